@@ -1,0 +1,18 @@
+#!/usr/bin/env python3
+"""Writes the client's own ring tones (res/ring/*.wav): short sine chimes, 16 kHz mono 16-bit."""
+import math, struct, sys, wave
+
+def chime(path, notes, rate=16000):
+    frames = bytearray()
+    for freq, ms in notes:
+        n = int(rate * ms / 1000)
+        for i in range(n):
+            env = min(1.0, i / (rate * 0.01)) * math.exp(-3.0 * i / n)
+            v = int(12000 * env * math.sin(2 * math.pi * freq * i / rate))
+            frames += struct.pack('<h', v)
+    with wave.open(path, 'wb') as w:
+        w.setnchannels(1); w.setsampwidth(2); w.setframerate(rate); w.writeframes(bytes(frames))
+
+if __name__ == '__main__':
+    out = sys.argv[1] if len(sys.argv) > 1 else 'resources/appdir/res/ring'
+    chime(out + '/Online.wav', [(880, 140), (1175, 220)])

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+
+// Shared ground for every test executable: each test process gets its own temporary XDG folders
+// (so the data directory, settings and databases never touch $HOME or another test), the
+// application directory of the build, and the resource bundles registered.
+namespace KqTest {
+
+// Points HOME and the XDG folders at a fresh temporary folder. Call before the application object.
+void isolateEnvironment();
+
+// The temporary root made by isolateEnvironment().
+QString tempRoot();
+
+// The application directory of the build (res/, AppConfig/, workdir/ ...).
+QString appDir();
+
+// The project's source folder (fixtures under tests/).
+QString sourceDir();
+
+// Registers every res/*.rcc of the application directory, in the start-up order.
+void registerBundles();
+
+// Pins the application font so that pixel widths do not depend on the fonts installed.
+void pinFont();
+
+} // namespace KqTest
+
+// QTEST_MAIN with the isolated environment and the bundles registered.
+#define KQ_TEST_MAIN(TestObject)                                  \
+    int main(int argc, char* argv[])                              \
+    {                                                             \
+        KqTest::isolateEnvironment();                             \
+        QApplication app(argc, argv);                             \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                  \
+        KqTest::registerBundles();                                \
+        KqTest::pinFont();                                        \
+        TestObject tc;                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                \
+        return QTest::qExec(&tc, argc, argv);                     \
+    }
