@@ -18,6 +18,7 @@ rc=$?
 set -e
 kq_stop_services
 trap - EXIT
-# The log ends with ctest's summary; keep it last.
-cat "$BUILD/ctest.log"
+# ctest's summary ("N% tests passed, …") closes the output.
+grep -v -E '^[0-9]+% tests passed' "$BUILD/ctest.log" || true
+grep -E '^[0-9]+% tests passed' "$BUILD/ctest.log" || echo "ctest failed before its summary (exit $rc)"
 exit $rc
