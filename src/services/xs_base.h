@@ -1,0 +1,54 @@
+#pragma once
+
+// Base service: start of the service layer, and the presence bundle of service numbers.
+
+#include "zelq.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+// Given to XS_BaseService::initial.
+struct XS_BaseInitData
+{
+    QString dataDir;       // data directory, native separators; the world database lives here
+    int reserved = 0;      // left at its default
+    QString logFilePath;   // service log file (ZELQ_LogInfoStr / ZELQ_LogErrStr)
+    QString version;       // "V1.7.13.33-01010000"
+    int mode = 1;
+    int terminalType = 0;
+};
+Q_DECLARE_METATYPE(XS_BaseInitData)
+
+// Registers every record, typedef and list that crosses a queued connection under the spelling
+// the signals use ("ZELQ_ULONG", "XS_ContactData", ...). Idempotent; XS_BaseService::initial calls it.
+void XS_registerMetaTypes();
+
+class XS_BaseService
+{
+public:
+    // Opens the world under dataDir and starts logging; 0 = ready.
+    static int initial(const XS_BaseInitData& data);
+};
+
+// Tells which numbers are accounts of the service.
+class XS_BasePresBundle : public QObject
+{
+    Q_OBJECT
+public:
+    explicit XS_BasePresBundle(QObject* parent = nullptr) : QObject(parent) {}
+    ~XS_BasePresBundle() override = default;
+
+    // true = the number (any accepted form) is an account of the service
+    virtual bool isServiceNumber(const QString& number) = 0;
+    virtual QString normalizeNumber(const QString& number) = 0;
+};
+typedef QSharedPointer<XS_BasePresBundle> XS_BasePresBundleSP;
+
+class XS_BaseContainer
+{
+public:
+    // null before the base service is ready
+    static XS_BasePresBundleSP getPresBundle();
+};
