@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the client's own ring tones (res/ring/*.wav): short sine chimes, 16 kHz mono 16-bit."""
+"""Writes the client's own ring tones (res/ring/*.wav, workdir/ring/Ring.wav): short sine chimes, 16 kHz mono 16-bit."""
 import math, struct, sys, wave
 
 def chime(path, notes, rate=16000):
@@ -16,3 +16,6 @@ def chime(path, notes, rate=16000):
 if __name__ == '__main__':
     out = sys.argv[1] if len(sys.argv) > 1 else 'resources/appdir/res/ring'
     chime(out + '/Online.wav', [(880, 140), (1175, 220)])
+    # The speaker test sound of the seed tree, copied into the data directory at start-up.
+    seed = sys.argv[2] if len(sys.argv) > 2 else 'resources/appdir/workdir/ring'
+    chime(seed + '/Ring.wav', [(660, 250), (880, 250), (660, 250), (880, 250)])

@@ -1,0 +1,54 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>main</name>
+    <message>
+        <source>应用目录</source>
+        <translation>Application folder</translation>
+    </message>
+    <message>
+        <source>数据目录</source>
+        <translation>Data folder</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>日志文件</source>
+        <translation>Log file</translation>
+    </message>
+    <message>
+        <source>应用名称</source>
+        <translation>Application name</translation>
+    </message>
+    <message>
+        <source>可选语言</source>
+        <translation>Languages offered</translation>
+    </message>
+    <message>
+        <source>终端类型</source>
+        <translation>Terminal type</translation>
+    </message>
+    <message>
+        <source>运营商版本</source>
+        <translation>Operator edition</translation>
+    </message>
+    <message>
+        <source>发送文件</source>
+        <translation>File sending</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>版权链接</source>
+        <translation>Legal notice link</translation>
+    </message>
+    <message>
+        <source>托盘图标</source>
+        <translation>Tray icon</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,54 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>main</name>
+    <message>
+        <source>应用目录</source>
+        <translation>Carpeta de la aplicación</translation>
+    </message>
+    <message>
+        <source>数据目录</source>
+        <translation>Carpeta de datos</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>日志文件</source>
+        <translation>Archivo de registro</translation>
+    </message>
+    <message>
+        <source>应用名称</source>
+        <translation>Nombre de la aplicación</translation>
+    </message>
+    <message>
+        <source>可选语言</source>
+        <translation>Idiomas disponibles</translation>
+    </message>
+    <message>
+        <source>终端类型</source>
+        <translation>Tipo de terminal</translation>
+    </message>
+    <message>
+        <source>运营商版本</source>
+        <translation>Edición del operador</translation>
+    </message>
+    <message>
+        <source>发送文件</source>
+        <translation>Envío de archivos</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>版权链接</source>
+        <translation>Enlace al aviso legal</translation>
+    </message>
+    <message>
+        <source>托盘图标</source>
+        <translation>Icono de la bandeja</translation>
+    </message>
+</context>
+</TS>

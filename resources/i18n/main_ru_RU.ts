@@ -1,0 +1,54 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
+<context>
+    <name>main</name>
+    <message>
+        <source>应用目录</source>
+        <translation>Папка приложения</translation>
+    </message>
+    <message>
+        <source>数据目录</source>
+        <translation>Папка данных</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>日志文件</source>
+        <translation>Файл журнала</translation>
+    </message>
+    <message>
+        <source>应用名称</source>
+        <translation>Название приложения</translation>
+    </message>
+    <message>
+        <source>可选语言</source>
+        <translation>Доступные языки</translation>
+    </message>
+    <message>
+        <source>终端类型</source>
+        <translation>Тип терминала</translation>
+    </message>
+    <message>
+        <source>运营商版本</source>
+        <translation>Версия оператора</translation>
+    </message>
+    <message>
+        <source>发送文件</source>
+        <translation>Отправка файлов</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>版权链接</source>
+        <translation>Ссылка на правовую информацию</translation>
+    </message>
+    <message>
+        <source>托盘图标</source>
+        <translation>Значок в трее</translation>
+    </message>
+</context>
+</TS>

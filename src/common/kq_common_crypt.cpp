@@ -1,0 +1,65 @@
+#include "kq_common_crypt.h"
+
+#include <QByteArray>
+
+#include <openssl/evp.h>
+
+#include <cstring>
+
+namespace {
+
+int aesCfb128(const unsigned char* in, int length, const char* key, unsigned char* out, bool encrypt)
+{
+    const size_t keyLength = key ? std::strlen(key) : 0;
+    if (keyLength != 16 && keyLength != 32)
+        return -1;
+    if (length <= 0)
+        return 0;
+    const EVP_CIPHER* cipher = keyLength == 16 ? EVP_aes_128_cfb128() : EVP_aes_256_cfb128();
+    const unsigned char iv[16] = {0};
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    if (!ctx)
+        return -1;
+    int written = 0;
+    int ok = EVP_CipherInit_ex(ctx, cipher, nullptr, reinterpret_cast<const unsigned char*>(key), iv, encrypt ? 1 : 0);
+    if (ok)
+        ok = EVP_CipherUpdate(ctx, out, &written, in, length);
+    int tail = 0;
+    if (ok)
+        ok = EVP_CipherFinal_ex(ctx, out + written, &tail);
+    EVP_CIPHER_CTX_free(ctx);
+    return ok ? 0 : -1;
+}
+
+} // namespace
+
+int aesCfb128Encrypt(const unsigned char* in, int length, const char* key, unsigned char* out)
+{
+    return aesCfb128(in, length, key, out, true);
+}
+
+int aesCfb128Decrypt(const unsigned char* in, int length, const char* key, unsigned char* out)
+{
+    return aesCfb128(in, length, key, out, false);
+}
+
+QString cryptText(const QString& text, const QString& key, int mode)
+{
+    if (text.isEmpty())
+        return QString();
+    const bool encrypt = mode == 1;
+    // Deciphering: the Base64 decoder skips characters outside its alphabet.
+    const QByteArray input = encrypt ? text.toUtf8() : QByteArray::fromBase64(text.toUtf8());
+    const QByteArray keyBytes = key.toUtf8();
+    QByteArray output(input.size() + 1, '\0');
+    const auto* in = reinterpret_cast<const unsigned char*>(input.constData());
+    auto* out = reinterpret_cast<unsigned char*>(output.data());
+    if (encrypt)
+        aesCfb128Encrypt(in, int(input.size()), keyBytes.constData(), out);
+    else
+        aesCfb128Decrypt(in, int(input.size()), keyBytes.constData(), out);
+
+    if (encrypt)
+        return QString::fromLatin1(output.left(input.size()).toBase64());
+    return QString::fromUtf8(output.constData()); // up to the first zero byte
+}

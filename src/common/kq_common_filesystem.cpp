@@ -1,0 +1,179 @@
+#include "kq_common_filesystem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kDataFolderName = QStringLiteral("Calvrenna");
+const QString kUserconf = QStringLiteral("/Userconf");
+
+// Creates path (and its parents) when missing; false when it still does not exist.
+bool ensureDir(const QString& path)
+{
+    QDir dir(path);
+    return dir.exists() || dir.mkpath(QStringLiteral("."));
+}
+
+// True when path lies below root, also once symbolic links are resolved.
+bool staysUnder(const QString& root, const QString& path)
+{
+    const QString cleanRoot = QDir::cleanPath(QDir::fromNativeSeparators(root));
+    const QString cleanPath = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    if (!cleanPath.startsWith(cleanRoot + QLatin1Char('/')))
+        return false;
+    const QFileInfo info(cleanPath);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    const QString canonicalRoot = QFileInfo(cleanRoot).canonicalFilePath();
+    const QString canonicalPath = info.canonicalFilePath();
+    return !canonicalRoot.isEmpty() && !canonicalPath.isEmpty()
+        && canonicalPath.startsWith(canonicalRoot + QLatin1Char('/'));
+}
+
+// The account's folder, checked but not created; "" for a refused account.
+QString userFolder(const QString& account)
+{
+    if (!isPlainAccount(account))
+        return QString();
+    const QString root = getAppDataDirPath() + kUserconf;
+    const QString path = root + QLatin1Char('/') + account;
+    return staysUnder(root, path) ? path : QString();
+}
+
+} // namespace
+
+QString getDataRootPath()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return QDir::fromNativeSeparators(QDir::homePath());
+    return QDir::fromNativeSeparators(base) + QLatin1Char('/') + kDataFolderName;
+}
+
+QString getAppDirPath()
+{
+    const QString fromEnv = qEnvironmentVariable("KQ_APP_DIR");
+    if (!fromEnv.isEmpty())
+        return QDir::cleanPath(QDir::fromNativeSeparators(fromEnv));
+    return QCoreApplication::applicationDirPath();
+}
+
+QString getAppDataDirPath()
+{
+    const QString root = getDataRootPath();
+    if (!QFileInfo::exists(root)) {
+        // Settings, logs and dumps are private to the user: the folder is made 0700.
+        QDir().mkpath(QFileInfo(root).absolutePath());
+        QDir().mkdir(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return QDir::toNativeSeparators(root);
+}
+
+QString getAppCfgPath()
+{
+    return getAppDataDirPath() + QStringLiteral("/appcfg.ini");
+}
+
+bool isPlainAccount(const QString& account)
+{
+    if (account.isEmpty() || account == QLatin1String(".") || account == QLatin1String(".."))
+        return false;
+    for (QChar c : account) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString getUserDirPath(const QString& account)
+{
+    const QString path = userFolder(account);
+    if (path.isEmpty() || !ensureDir(path))
+        return QString();
+    // Checked again once it exists: a link planted under "Userconf" must not lead elsewhere.
+    return staysUnder(getAppDataDirPath() + kUserconf, path) ? path : QString();
+}
+
+QString getUserIniPath(const QString& account)
+{
+    const QString dir = getUserDirPath(account);
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/user.ini");
+}
+
+QString getUserRecordDirPath(const QString& account)
+{
+    const QString dir = getUserDirPath(account);
+    if (dir.isEmpty())
+        return QString();
+    const QString record = dir + QStringLiteral("/record");
+    return ensureDir(record) ? record : QString();
+}
+
+QString getCustomConfigPath()
+{
+    return getAppDirPath() + QStringLiteral("/AppConfig/kqconfig.ini");
+}
+
+QString getRecvDir()
+{
+    const QString dir = getAppDataDirPath() + QStringLiteral("/recv/");
+    ensureDir(dir);
+    return dir;
+}
+
+QString getUserConfDir(const QString& account)
+{
+    const QString path = userFolder(account);
+    if (path.isEmpty())
+        return QString();
+    ensureDir(path);
+    return path + QLatin1Char('/');
+}
+
+QString getSendDir()
+{
+    const QString dir = getAppDataDirPath() + QStringLiteral("/send/");
+    ensureDir(dir);
+    return dir;
+}
+
+bool copyDirectory(const QString& source, const QString& destination, bool overwrite)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists())
+        return false;
+    const QFileInfo destinationInfo(destination);
+    if (QDir::cleanPath(sourceInfo.absoluteFilePath()) == QDir::cleanPath(destinationInfo.absoluteFilePath()))
+        return false;
+
+    if (sourceInfo.isDir()) {
+        const QString target = QDir::cleanPath(destination);
+        if (!QDir(target).exists()) {
+            // One level only: the destination's parent must exist.
+            QDir parent(target);
+            parent.cdUp();
+            parent.mkdir(QFileInfo(target).fileName());
+        }
+        // A failed entry does not stop the walk: what gets copied must not depend on its order.
+        bool allCopied = true;
+        const QStringList entries =
+            QDir(source).entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+        for (const QString& name : entries) {
+            if (!copyDirectory(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name, overwrite))
+                allCopied = false;
+        }
+        return allCopied;
+    }
+
+    if (destinationInfo.exists() || destinationInfo.isSymLink()) {
+        if (!overwrite)
+            return true; // existing files are kept, and that is not a failure
+        if (!QFile::remove(destination))
+            return false;
+    }
+    return QFile::copy(source, destination);
+}

@@ -1,0 +1,47 @@
+#include "kq_common_registrymap.h"
+
+#include <QWidget>
+
+QSharedPointer<QObject> KQ_Common_RegistryMap::get(const QString& name) const
+{
+    if (name.isEmpty())
+        return QSharedPointer<QObject>();
+    return m_objects.value(name);
+}
+
+bool KQ_Common_RegistryMap::add(const QString& name, const QSharedPointer<QObject>& object, QObject* registry)
+{
+    if (!object || name.isEmpty() || m_objects.contains(name))
+        return false;
+    m_objects.insert(name, object);
+    if (object->isWidgetType()) {
+        static_cast<QWidget*>(object.data())->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(object.data(), SIGNAL(destroyed(QObject*)), registry, SLOT(slotObjectDestroyed(QObject*)));
+    }
+    return true;
+}
+
+void KQ_Common_RegistryMap::removeObject(const QObject* object)
+{
+    if (!object)
+        return;
+    for (auto it = m_objects.begin(); it != m_objects.end(); ++it) {
+        if (it.value().data() == object) {
+            // Qt has destroyed the object: its pointer's deleter knows and does nothing.
+            m_objects.erase(it);
+            return;
+        }
+    }
+}
+
+void KQ_Common_RegistryMap::closeAll(QObject* registry)
+{
+    if (m_objects.isEmpty())
+        return;
+    for (const QSharedPointer<QObject>& object : std::as_const(m_objects))
+        QObject::disconnect(object.data(), nullptr, registry, nullptr);
+    // Swap first: releasing an object may run code that looks into the registry.
+    QMap<QString, QSharedPointer<QObject>> released;
+    released.swap(m_objects);
+    released.clear();
+}

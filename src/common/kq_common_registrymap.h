@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+
+class QObject;
+
+// The name -> object map shared by the three registries, with the bodies of their operations.
+// The registry passed in is the QObject whose slotObjectDestroyed(QObject*) tracks windows.
+class KQ_Common_RegistryMap
+{
+public:
+    // Null for an empty name or a name not present.
+    QSharedPointer<QObject> get(const QString& name) const;
+    // Refuses a null object, an empty name and a name already present (never replaces).
+    // A widget gets WA_DeleteOnClose, and its destroyed() reaches the registry.
+    bool add(const QString& name, const QSharedPointer<QObject>& object, QObject* registry);
+    // Forgets the first entry (in name order) that holds this very object.
+    void removeObject(const QObject* object);
+    // Disconnects every stored object from the registry, then drops every entry.
+    void closeAll(QObject* registry);
+
+private:
+    QMap<QString, QSharedPointer<QObject>> m_objects;
+};

@@ -1,0 +1,752 @@
+#include "kq_common_crypt.h"
+#include "kq_common_filesystem.h"
+#include "kq_common_instancemgr.h"
+#include "kq_common_writelog.h"
+#include "kq_model_uisetting.h"
+#include "kq_platform_autostart.h"
+#include "kq_platform_soundoutput.h"
+#include "kq_platform_xdgautostart.h"
+#include "kq_testenv.h"
+#include "xs_call.h"
+#include "xs_control.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kKey = QStringLiteral("Kq9vR2mXa7LpT4wZ"); // the shipped settings key
+
+enum class Store { User, Machine };
+
+// One settings key: how to read and write it through the model, and what it gives.
+struct KeyCase {
+    QString key;
+    Store store;
+    std::function<QVariant(KQ_Model_UISetting&)> get; // null: written, never read
+    std::function<void(KQ_Model_UISetting&, const QVariant&)> set;
+    QVariant byDefault;  // key absent
+    QVariant noUserFile; // per-user keys while no per-user file is open
+    QVariant sample;     // a value other than the default
+    QByteArray signal;   // emitted by the setter (normalised), or empty
+    bool enciphered = false;
+};
+
+#define GET(expr) [](KQ_Model_UISetting& m) { return QVariant::fromValue(m.expr); }
+#define SET(call) [](KQ_Model_UISetting& m, const QVariant& v) { Q_UNUSED(v) m.call; }
+
+QString recvFileDefault()
+{
+    return getAppDataDirPath() + QStringLiteral("/recvFile");
+}
+
+QList<KeyCase> keyCases()
+{
+    const QStringList list{QString::fromUtf8("稍后回复"), QString(), QStringLiteral("in a meeting")};
+    return {
+        {"Frame_Rect", Store::User, GET(getMainFrameRect()), SET(setMainFrameRect(v.toRect())), QRect(), QRect(),
+         QRect(10, 20, 300, 400), {}},
+        {"KQ_IM/input-color", Store::User, GET(getImTextColor()), SET(setImTextColor(v.value<QColor>())),
+         QColor(51, 51, 51), QColor(51, 51, 51), QColor(Qt::red), "sigImTextColorChanged(QColor)"},
+        {"KQ_IM/send-model", Store::User, [](KQ_Model_UISetting& m) { return QVariant(int(m.getImSendModel())); },
+         SET(setImSendModel(SENDMODEL(v.toInt()))), 0, 1, 1, "sigImSendModelChanged(SENDMODEL)"},
+        {"KQ_MAINFRAME/set-hide", Store::User, GET(getMainFrameHide()), SET(setMainFrameHide(v.toBool())), true, true,
+         false, "sigHideMainFrame(bool)"},
+        {"KQ_MAINFRAME/set-closeprompt", Store::User, GET(getMFClosePrompt()), SET(setMFClosePrompt(v.toBool())), true,
+         true, false, "sigShowMainFramePrompt(bool)"},
+        {"KQ_STATUS/status-type", Store::User, nullptr, SET(slotSetKQStatusType(KqStatusType(v.toInt()))), {}, {}, 2,
+         "sigKQStatusTypeChanged(KqStatusType)"},
+        {"KQ_IM/autoreply", Store::User, GET(getAutoReplyStatus()), SET(setAutoReplyStatus(v.toBool())), false, false,
+         true, "sigAutoReplyChanged(bool)"},
+        {"KQ_IM/AutoReplyList", Store::User, GET(getAutoReplyList()), SET(setAutoReplyList(v.toStringList())),
+         QStringList(), QStringList(), list, {}, true},
+        {"KQ_IM/SignaTure", Store::User, GET(getSignaTureList()), SET(setSignaTureList(v.toStringList())),
+         QStringList(), QStringList(), list, {}, true},
+        {"KQ_IM/CustomReplyList", Store::User, GET(getCustomReplyList()), SET(setCustomReplyList(v.toStringList())),
+         QStringList(), QStringList(), list, {}, true},
+        {"KQ_LOGIN/autologin", Store::User, GET(getAutoLogin()), SET(setAutoLogin(v.toBool())), false, false, true,
+         "sigLoginAutoLogin(bool)"},
+        {"KQ_LOGIN/RmbPsw", Store::User, GET(getRmbPsw()), SET(slotsetRmbPsw(v.toBool())), false, false, true,
+         "sigRmbPsw(bool)"},
+        {"KQ_LOGIN/Password", Store::User, GET(getPassword()), SET(setPassword(v.toString())), QString(), QString(),
+         QString::fromUtf8("pa55/密码="), {}, true},
+        {"KQ_IM/merge_imwidget", Store::User, GET(getMergeImWidget()), SET(setMergeImWidget(v.toBool())), true, true,
+         false, "sigMergeImWidget(bool)"},
+        {"KQ_IM/merge_promptshow", Store::User, GET(getMergePromptShow()), SET(setMergePromptShow(v.toBool())), true,
+         true, false, "sigMergePromptShow(bool)"},
+        {"KQ_IM/merge_closeall", Store::User, GET(getMergeCloseAllWidget()), SET(setMergeCloseAllWidget(v.toBool())),
+         false, false, true, "sigMergeCloseAll(bool)"},
+        {"KQ_CALL/record-audio", Store::User, nullptr, SET(setRecordAudioFile(v.toString())), {}, {},
+         QStringLiteral("/tmp/20240101120000.wav"), {}},
+        {"KQ_Setting/NoActionChangeStatus", Store::User, GET(getNoActionChangeStatus()),
+         SET(slotsetNoActionChangeStatus(v.toBool())), true, true, false, "sigNoActionStatusChange(bool)"},
+        {"KQ_Setting/NoActionTime", Store::User, GET(getNoActionTime()), SET(slotsetNoActionTime(v.toString())),
+         QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("12"), "sigNoActionTimeChange(QString)"},
+        {"KQ_Setting/AwaysOnTop", Store::User, GET(getAwaysOnTopStatus()), SET(slotsetAwaysOnTopStatus(v.toBool())),
+         false, true, true, "sigAwaysOnTopStatusChange(bool)"},
+        {"KQ_Setting/NewMsgPrompt", Store::User, GET(getNewMsgPrompt()), SET(slotsetNewMsgPrompt(v.toBool())), true,
+         true, false, "sigNewMsgPromptChange(bool)"},
+        {"KQ_Setting/MsgRing", Store::User, nullptr, SET(slotsetMsgRing(v.toString())), {}, {},
+         QStringLiteral("msg.wav"), "sigMsgRingChange(QString)"},
+        {"KQ_Setting/CallRing", Store::User, nullptr, SET(slotsetCallRing(v.toString())), {}, {},
+         QStringLiteral("call.wav"), "sigCallRingChange(QString)"},
+        {"KQ_Setting/MsgRingState", Store::User, GET(slotsetMsgRingState()), SET(slotsetMsgRingState(v.toBool())),
+         true, true, false, "sigMsgRingStateChange(bool)"},
+        {"KQ_Setting/CallRingState", Store::User, nullptr, SET(slotsetCallRingState(v.toBool())), {}, {}, false,
+         "sigCallRingStateChange(bool)"},
+        {"KQ_Setting/FileSavePath", Store::User, GET(getFileSavePath()), SET(slotsetFileSavePath(v.toString())),
+         recvFileDefault(), recvFileDefault(), QStringLiteral("/srv/files"), "sigFileSavePathChange(QString)"},
+        {"KQ_Setting/vedio_grade", Store::User, GET(getVideoGrade()), SET(slotSetVideoGrade(v.toInt())), -1, -1, 10,
+         {}},
+        {"KQ_Setting/FriendOnlineFlag", Store::User, GET(getFriendOnlineFlag()),
+         SET(slotsetFriendOnlineFlag(v.toBool())), false, false, true, {}},
+        {"KQ_Setting/NewMsgVoice", Store::User, GET(getNewMsgVoice()), SET(slotsetNewMsgVoice(v.toBool())), false,
+         false, true, {}},
+        {"KQ_Setting/MyAvatar", Store::User, GET(getMyAvatarPath()), SET(slotsetMyAvatarPath(v.toString())),
+         QString(), QString(), QString::fromUtf8("/home/u/头像.png"), "sigAvatarChanged(QString)", true},
+        {"KQ_Setting/MyDisplayName", Store::User, GET(getMyDisplayName()), SET(slotSaveMyDisplayname(v.toString())),
+         QString(), QString(), QString::fromUtf8("张三"), {}, true},
+        {"KQ_PersonInfo/signature", Store::User, GET(getSignature()), SET(slolSetSignature(v.toString())), QString(),
+         QString(), QString::fromUtf8("签名 signature"), "sigSignatureChange(QString)", true},
+        {"KQ_Contact/defaultgroup", Store::User, GET(getDefaultGroup()), SET(setDefaultGroup(v.toString())),
+         QString::fromUtf8("好友"), QString(), QString::fromUtf8("同事"), {}},
+        {"KQ_Contact/FirstLoad", Store::User, GET(isFirstLoad()), SET(setFirstLoad(v.toBool())), true, true, false, {}},
+        {"KQ_Contact/UnfoldGroupList", Store::User, GET(getUnfoldGroupList()), SET(slotsetUnfoldGroup(v.toStringList())),
+         QStringList(), QStringList(), list, {}, true},
+
+        {"KQ_Setting/HotKey", Store::Machine, GET(getHotKey()), SET(slotsetHotKey(v.toString())),
+         QStringLiteral("Ctrl+Shift+X"), {}, QStringLiteral("Ctrl+Alt+Z"), "sigHotKeyChange(QString)"},
+        {"KQ_Setting/CountryCode", Store::Machine, nullptr, SET(slotsetCountryCode(v.toString())), {}, {},
+         QStringLiteral("+86"), {}},
+        {"KQ_Setting/Mic", Store::Machine, GET(getMic()), SET(setMic(v.toString())), QString(), {},
+         QStringLiteral("USB Mic"), {}},
+        {"KQ_Setting/Speaker", Store::Machine, GET(getSpeaker()), SET(setSpeaker(v.toString())), QString(), {},
+         QStringLiteral("Headset"), {}},
+        {"KQ_Setting/Camera", Store::Machine, GET(getCamera()), SET(setCamera(v.toString())), QString(), {},
+         QStringLiteral("Webcam"), {}},
+        {"KQ_Setting/LastOpenPath", Store::Machine, GET(getLastOpenPath()), SET(setLastOpenPath(v.toString())),
+         QString(), {}, QStringLiteral("/home/u/docs"), {}},
+        {"KQ_Setting/UpgradeIsRemind", Store::Machine, GET(getUpgrageIsRemind()), SET(setUpgradeIsRemind(v.toBool())),
+         true, {}, false, {}},
+        {"KQ_Setting/UpgrageIsRemindVersion", Store::Machine, GET(getUpgrageIsRemindVersion()),
+         SET(setUpgrageIsRemindVersion(v.toString())), QString(), {}, QStringLiteral("2.0"), {}},
+    };
+}
+
+bool sameValue(const QVariant& actual, const QVariant& expected)
+{
+    if (expected.typeId() == QMetaType::Int)
+        return actual.toInt() == expected.toInt();
+    if (expected.typeId() == QMetaType::Bool || expected.typeId() == QMetaType::QString)
+        return actual.toString() == expected.toString();
+    return actual == expected;
+}
+
+QString userIni(const QString& account)
+{
+    return getAppDataDirPath() + QStringLiteral("/Userconf/") + account + QStringLiteral("/user.ini");
+}
+
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every file under the data directory with its content.
+QMap<QString, QString> dataFiles()
+{
+    QMap<QString, QString> files;
+    QDirIterator it(getAppDataDirPath(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, fileText(path));
+    }
+    return files;
+}
+
+// A fresh per-machine file for the next model.
+void removeMachineFile()
+{
+    QFile::remove(getAppCfgPath());
+}
+
+QSignalSpy* spyFor(KQ_Model_UISetting* model, const QByteArray& signal)
+{
+    return signal.isEmpty() ? nullptr : new QSignalSpy(model, QByteArray("2" + signal).constData());
+}
+
+class FakeSound : public KQ_Platform_SoundOutput
+{
+public:
+    QStringList played;
+    bool play(const QString& wavFile) override
+    {
+        played << wavFile;
+        return true;
+    }
+};
+
+} // namespace
+
+class TestUISetting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void borderWidth();
+    void singleton();
+    void keys_data();
+    void keys();
+    void volume_data();
+    void volume();
+    void autoReplyText();
+    void inputFont_data();
+    void inputFont();
+    void mainFrameRect();
+    void storedValueFallbacks_data();
+    void storedValueFallbacks();
+    void openingUserFiles();
+    void switchingUsersKeepsValues();
+    void refusedAccounts_data();
+    void refusedAccounts();
+    void privateFiles();
+    void needRemindUpgrade();
+    void startupPowerOn();
+    void onlineSound();
+    void savedAudioDevices();
+    void secretsNeverLogged();
+};
+
+void TestUISetting::borderWidth()
+{
+    // Before the model exists the free function answers 0.
+    QCOMPARE(settingBorderWidth(), 0);
+    const auto model = KQ_Model_UISetting::getInstance();
+    QCOMPARE(settingBorderWidth(), 20);
+    QSignalSpy changed(model.data(), &KQ_Model_UISetting::sigBorderWidthChanged);
+    QCOMPARE(model->getBorderWidth(), 20);
+    model->setBorderWidth(1, 20); // the first number changes from -1
+    QCOMPARE(changed.size(), 1);
+    model->setBorderWidth(1, 20);
+    QCOMPARE(changed.size(), 1);
+    model->setBorderWidth(1, 8);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(settingBorderWidth(), 8);
+    model->setBorderWidth(-1, 20);
+}
+
+void TestUISetting::singleton()
+{
+    const auto model = KQ_Model_UISetting::getInstance();
+    QCOMPARE(KQ_Model_UISetting::getInstance(), model);
+    QCOMPARE(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting")).data(),
+             static_cast<QObject*>(model.data()));
+}
+
+void TestUISetting::keys_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<KeyCase> cases = keyCases();
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::newRow(qPrintable(cases.at(i).key)) << i;
+}
+
+void TestUISetting::keys()
+{
+    QFETCH(int, row);
+    const KeyCase c = keyCases().at(row);
+    removeMachineFile();
+
+    if (c.store == Store::User) {
+        // No per-user file: fixed values, nothing written anywhere, no signal.
+        const QMap<QString, QString> before = dataFiles();
+        {
+            KQ_Model_UISetting model;
+            std::unique_ptr<QSignalSpy> spy(spyFor(&model, c.signal));
+            if (c.get)
+                QVERIFY(sameValue(c.get(model), c.noUserFile));
+            c.set(model, c.sample);
+            if (spy)
+                QCOMPARE(spy->size(), 0);
+            if (c.get)
+                QVERIFY(sameValue(c.get(model), c.noUserFile));
+        }
+        QCOMPARE(dataFiles(), before);
+    }
+
+    const QString account = QStringLiteral("keys-%1").arg(row);
+    {
+        KQ_Model_UISetting model;
+        if (c.store == Store::User)
+            model.setCurrentUser(account);
+        std::unique_ptr<QSignalSpy> spy(spyFor(&model, c.signal));
+        if (c.get)
+            QVERIFY2(sameValue(c.get(model), c.byDefault), qPrintable(c.get(model).toString()));
+        c.set(model, c.sample);
+        if (spy) {
+            QCOMPARE(spy->size(), 1);
+            QVERIFY(sameValue(spy->at(0).at(0), c.sample));
+        }
+        // The signal follows every write, also of an unchanged value.
+        c.set(model, c.sample);
+        if (spy)
+            QCOMPARE(spy->size(), 2);
+        if (c.get)
+            QVERIFY(sameValue(c.get(model), c.sample));
+    }
+
+    // On disk, in the right file, enciphered where it has to be.
+    const QString path = c.store == Store::User ? userIni(account) : getAppCfgPath();
+    QVERIFY(QFileInfo::exists(path));
+    QSettings raw(path, QSettings::IniFormat);
+    QVERIFY(raw.contains(c.key));
+    if (c.enciphered && c.sample.typeId() == QMetaType::QStringList) {
+        const QStringList stored = raw.value(c.key).toStringList();
+        const QStringList plain = c.sample.toStringList();
+        QCOMPARE(stored.size(), plain.size());
+        for (int i = 0; i < plain.size(); ++i) {
+            QCOMPARE(cryptText(stored.at(i), kKey, 0), plain.at(i));
+            QCOMPARE(stored.at(i).isEmpty(), plain.at(i).isEmpty());
+            if (!plain.at(i).isEmpty())
+                QVERIFY(stored.at(i) != plain.at(i));
+        }
+    } else if (c.enciphered) {
+        QCOMPARE(raw.value(c.key).toString(), cryptText(c.sample.toString(), kKey, 1));
+        QVERIFY(!fileText(path).contains(c.sample.toString()));
+    } else if (!c.get) {
+        QVERIFY(sameValue(raw.value(c.key), c.sample));
+    }
+
+    // A later run reads the value back.
+    if (c.get) {
+        KQ_Model_UISetting later;
+        if (c.store == Store::User)
+            later.setCurrentUser(account);
+        QVERIFY(sameValue(c.get(later), c.sample));
+    }
+}
+
+void TestUISetting::volume_data()
+{
+    QTest::addColumn<bool>("userFile");
+    QTest::addColumn<QString>("storedMic"); // written by hand before, "" = absent
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("writtenKey"); // "" = nothing written
+    QTest::addColumn<bool>("signalled");
+    QTest::addColumn<int>("micAfter");
+    QTest::addColumn<int>("speakerAfter");
+
+    QTest::newRow("no user file") << false << QString() << 0 << 40 << QString() << false << 100 << 100;
+    QTest::newRow("speaker already 100") << true << QString() << 1 << 100 << QString() << false << 100 << 100;
+    QTest::newRow("microphone 40") << true << QString() << 0 << 40 << QStringLiteral("KQ_IM/mic-volume") << true << 40
+                                   << 100;
+    QTest::newRow("speaker 0") << true << QString() << 1 << 0 << QStringLiteral("KQ_IM/sound-volume") << true << 100 << 0;
+    QTest::newRow("other type 5") << true << QString() << 5 << 40 << QString() << true << 100 << 100;
+    QTest::newRow("microphone same as stored") << true << QStringLiteral("40") << 0 << 40 << QString() << false << 40
+                                               << 100;
+    QTest::newRow("stored text not a number") << true << QStringLiteral("loud") << 0 << 100 << QString() << false << 100
+                                              << 100;
+}
+
+void TestUISetting::volume()
+{
+    QFETCH(bool, userFile);
+    QFETCH(QString, storedMic);
+    QFETCH(int, type);
+    QFETCH(int, value);
+    QFETCH(QString, writtenKey);
+    QFETCH(bool, signalled);
+    QFETCH(int, micAfter);
+    QFETCH(int, speakerAfter);
+
+    const QString account = QStringLiteral("volume-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+    if (!storedMic.isEmpty()) {
+        QSettings seed(getUserIniPath(account), QSettings::IniFormat);
+        seed.setValue(QStringLiteral("KQ_IM/mic-volume"), storedMic);
+    }
+    KQ_Model_UISetting model;
+    if (userFile)
+        model.setCurrentUser(account);
+    QSignalSpy changed(&model, &KQ_Model_UISetting::sigVolumeChanged);
+    model.setVolume(EnVolumeType(type), value);
+
+    QCOMPARE(changed.size(), signalled ? 1 : 0);
+    if (signalled)
+        QCOMPARE(changed.at(0), (QVariantList{QVariant::fromValue(EnVolumeType(type)), value, false}));
+    QSettings raw(getUserIniPath(account), QSettings::IniFormat);
+    for (const QString& key : {QStringLiteral("KQ_IM/mic-volume"), QStringLiteral("KQ_IM/sound-volume")}) {
+        if (key == writtenKey)
+            QCOMPARE(raw.value(key).toInt(), value);
+        else if (key == QLatin1String("KQ_IM/mic-volume") && !storedMic.isEmpty())
+            QCOMPARE(raw.value(key).toString(), storedMic);
+        else
+            QVERIFY(!raw.contains(key));
+    }
+    QCOMPARE(model.getVolume(VOLUME_MICROPHONE), micAfter);
+    QCOMPARE(model.getVolume(VOLUME_SPEAKER), speakerAfter);
+    QCOMPARE(model.getVolume(EnVolumeType(5)), 100);
+}
+
+void TestUISetting::autoReplyText()
+{
+    KQ_Model_UISetting model;
+    QSignalSpy changed(&model, &KQ_Model_UISetting::sigAutoReplyContentsChanged);
+    model.setAutoReplyText(QStringLiteral("nobody"), KQ_STATUS_AWAY);
+    QCOMPARE(changed.size(), 0); // no per-user file
+
+    model.setCurrentUser(QStringLiteral("autoreply"));
+    QSettings raw(userIni(QStringLiteral("autoreply")), QSettings::IniFormat);
+    model.setAutoReplyText(QString::fromUtf8("我不在"), KQ_STATUS_AWAY);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(model.getAutoReplyText(), QString::fromUtf8("我不在"));
+
+    model.setAutoReplyText(QString::fromUtf8("忙"), KQ_STATUS_BUSY);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(raw.value(QStringLiteral("KQ_IM/replycontent_busy")).toString(),
+             cryptText(QString::fromUtf8("忙"), kKey, 1));
+    QCOMPARE(model.getAutoReplyText(), QString::fromUtf8("我不在")); // the away text only
+
+    const QStringList keysBefore = raw.allKeys();
+    model.setAutoReplyText(QStringLiteral("online"), KQ_STATUS_ONLINE);
+    model.setAutoReplyText(QStringLiteral("offline"), KQ_STATUS_OFFLINE);
+    QCOMPARE(changed.size(), 4); // signalled, nothing written
+    QCOMPARE(raw.allKeys(), keysBefore);
+    QCOMPARE(model.getAutoReplyText(), QString::fromUtf8("我不在"));
+}
+
+void TestUISetting::inputFont_data()
+{
+    QTest::addColumn<bool>("userFile");
+    QTest::addColumn<QFont>("stored"); // family "" = key absent
+    QTest::addColumn<QFont>("expected");
+
+    QFont byDefault(QString::fromUtf8("微软雅黑"));
+    byDefault.setPointSize(9);
+    byDefault.setWeight(QFont::Normal);
+
+    QFont small(QStringLiteral("Sans"));
+    small.setPointSize(7);
+    small.setWeight(QFont::DemiBold); // 63 in the stored form
+    small.setStyle(QFont::StyleOblique);
+    small.setUnderline(true);
+    QFont smallRead(QStringLiteral("Sans"));
+    smallRead.setPointSize(9);
+    smallRead.setWeight(QFont::Bold); // 75
+    smallRead.setItalic(true);
+    smallRead.setUnderline(true);
+
+    QFont light(QStringLiteral("Serif"));
+    light.setPointSize(14);
+    light.setWeight(QFont::Light);
+    QFont lightRead(QStringLiteral("Serif"));
+    lightRead.setPointSize(14);
+    lightRead.setWeight(QFont::Normal);
+
+    QTest::newRow("no user file") << false << QFont(QString()) << byDefault;
+    QTest::newRow("key absent") << true << QFont(QString()) << byDefault;
+    QTest::newRow("7 pt demibold oblique") << true << small << smallRead;
+    QTest::newRow("14 pt light") << true << light << lightRead;
+}
+
+void TestUISetting::inputFont()
+{
+    QFETCH(bool, userFile);
+    QFETCH(QFont, stored);
+    QFETCH(QFont, expected);
+
+    const QString account = QStringLiteral("font-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+    if (!stored.family().isEmpty()) {
+        QSettings seed(getUserIniPath(account), QSettings::IniFormat);
+        seed.setValue(QStringLiteral("KQ_IM/input-font"), stored);
+    }
+    const QMap<QString, QString> before = dataFiles();
+    {
+        KQ_Model_UISetting model;
+        if (userFile)
+            model.setCurrentUser(account);
+        const QFont font = model.getImInputFont();
+        QCOMPARE(font.family(), expected.family());
+        QCOMPARE(font.pointSize(), expected.pointSize());
+        QCOMPARE(font.weight(), expected.weight());
+        QCOMPARE(font.italic(), expected.italic());
+        QCOMPARE(font.underline(), expected.underline());
+    }
+    if (!userFile) {
+        QCOMPARE(dataFiles(), before);
+        return;
+    }
+    // The getter writes back the font as read, not as normalised.
+    QSettings raw(userIni(account), QSettings::IniFormat);
+    const QFont written = raw.value(QStringLiteral("KQ_IM/input-font")).value<QFont>();
+    const QFont asRead = stored.family().isEmpty() ? expected : stored;
+    QCOMPARE(written.family(), asRead.family());
+    QCOMPARE(written.pointSize(), asRead.pointSize());
+    QCOMPARE(written.weight(), asRead.weight());
+}
+
+void TestUISetting::mainFrameRect()
+{
+    KQ_Model_UISetting model;
+    model.setCurrentUser(QStringLiteral("frame"));
+    model.setMainFrameRect(QRect(QPoint(100, -30), QPoint(899, 700)));
+    QCOMPARE(model.getMainFrameRect(), QRect(QPoint(100, 15), QPoint(899, 700)));
+    model.setMainFrameRect(QRect(5, 0, 640, 480));
+    QCOMPARE(model.getMainFrameRect(), QRect(5, 0, 640, 480));
+    // No group: the key stands in the general section.
+    QSettings raw(userIni(QStringLiteral("frame")), QSettings::IniFormat);
+    QVERIFY(raw.childKeys().contains(QStringLiteral("Frame_Rect")));
+}
+
+void TestUISetting::storedValueFallbacks_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored"); // written by hand
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("idle minutes not a number") << "KQ_Setting/NoActionTime" << "abc" << "0";
+    QTest::newRow("invalid colour") << "KQ_IM/input-color" << "not a colour" << "#333333";
+    QTest::newRow("empty hot key") << "KQ_Setting/HotKey" << "" << "Ctrl+Shift+X";
+    QTest::newRow("empty save folder") << "KQ_Setting/FileSavePath" << "" << "<recvFile>";
+}
+
+void TestUISetting::storedValueFallbacks()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    removeMachineFile();
+    const QString account = QStringLiteral("fallback-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+    const bool machine = key == QLatin1String("KQ_Setting/HotKey");
+    const QString path = machine ? getAppCfgPath() : getUserIniPath(account);
+    {
+        QSettings seed(path, QSettings::IniFormat);
+        seed.setValue(key, stored);
+    }
+    KQ_Model_UISetting model;
+    model.setCurrentUser(account);
+    const QMap<QString, std::function<QString()>> getters{
+        {QStringLiteral("KQ_Setting/NoActionTime"), [&] { return model.getNoActionTime(); }},
+        {QStringLiteral("KQ_IM/input-color"), [&] { return model.getImTextColor().name(); }},
+        {QStringLiteral("KQ_Setting/HotKey"), [&] { return model.getHotKey(); }},
+        {QStringLiteral("KQ_Setting/FileSavePath"), [&] { return model.getFileSavePath(); }},
+    };
+    const QString actual = getters.value(key)();
+    if (expected == QLatin1String("<recvFile>")) {
+        expected = recvFileDefault();
+        QVERIFY(QFileInfo(expected).isDir());
+    }
+    QCOMPARE(actual, expected);
+    // The fallback is not stored.
+    QSettings raw(path, QSettings::IniFormat);
+    QCOMPARE(raw.value(key).toString(), stored);
+}
+
+void TestUISetting::openingUserFiles()
+{
+    KQ_Model_UISetting model;
+    QVERIFY(!model.openUserIfExists(QStringLiteral("nobody")));
+    model.setCurrentUser(QString()); // no account: still no file
+    model.setAutoLogin(true);
+    QVERIFY(!model.getAutoLogin());
+
+    // A new account gets its folder; its file comes with the first write.
+    model.setCurrentUser(QStringLiteral("Alice"));
+    QVERIFY(QFileInfo(getAppDataDirPath() + QStringLiteral("/Userconf/Alice")).isDir());
+    QVERIFY(!QFileInfo::exists(userIni(QStringLiteral("Alice"))));
+    model.setAutoLogin(true);
+    QVERIFY(model.getAutoLogin());
+
+    // Another letter case is another account: the open file stays.
+    QVERIFY(!model.openUserIfExists(QStringLiteral("alice")));
+    QVERIFY(model.getAutoLogin());
+    model.setCurrentUser(QString());
+    QVERIFY(model.getAutoLogin());
+
+    // An existing folder opens.
+    QDir().mkpath(getAppDataDirPath() + QStringLiteral("/Userconf/Bob"));
+    QVERIFY(model.openUserIfExists(QStringLiteral("Bob")));
+    QVERIFY(!model.getAutoLogin());
+    QVERIFY(QFileInfo::exists(userIni(QStringLiteral("Alice")))); // Alice's file was written out
+}
+
+void TestUISetting::switchingUsersKeepsValues()
+{
+    KQ_Model_UISetting model;
+    model.setCurrentUser(QStringLiteral("A"));
+    model.setPassword(QStringLiteral("secret-A"));
+    model.slotSetVideoGrade(14);
+    model.setCurrentUser(QStringLiteral("B"));
+    QCOMPARE(model.getPassword(), QString());
+    QCOMPARE(model.getVideoGrade(), -1);
+    model.setPassword(QStringLiteral("secret-B"));
+    // A's file is on disk once B's is opened.
+    QVERIFY(fileText(userIni(QStringLiteral("A"))).contains(QStringLiteral("vedio_grade=14")));
+    model.setCurrentUser(QStringLiteral("A"));
+    QCOMPARE(model.getPassword(), QStringLiteral("secret-A"));
+    QCOMPARE(model.getVideoGrade(), 14);
+    QVERIFY(model.openUserIfExists(QStringLiteral("B")));
+    QCOMPARE(model.getPassword(), QStringLiteral("secret-B"));
+}
+
+void TestUISetting::refusedAccounts_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::newRow("dot dot") << QStringLiteral("..");
+    QTest::newRow("climbing") << QStringLiteral("../Userconf");
+    QTest::newRow("absolute") << QStringLiteral("/etc");
+    QTest::newRow("backslash") << QStringLiteral("a\\b");
+    QTest::newRow("control") << QStringLiteral("a\tb");
+}
+
+void TestUISetting::refusedAccounts()
+{
+    QFETCH(QString, account);
+    KQ_Model_UISetting model;
+    model.setCurrentUser(QStringLiteral("refusal-holder"));
+    model.setPassword(QStringLiteral("kept"));
+    QVERIFY(!model.openUserIfExists(account));
+    model.setCurrentUser(account);
+    // Refused like an empty account: the open file stays.
+    QCOMPARE(model.getPassword(), QStringLiteral("kept"));
+    model.setAutoLogin(true);
+    QSettings holder(userIni(QStringLiteral("refusal-holder")), QSettings::IniFormat);
+    QVERIFY(holder.value(QStringLiteral("KQ_LOGIN/autologin")).toBool());
+}
+
+void TestUISetting::privateFiles()
+{
+    removeMachineFile();
+    {
+        KQ_Model_UISetting model;
+        model.setCurrentUser(QStringLiteral("private"));
+        model.setPassword(QStringLiteral("x"));
+        model.slotsetHotKey(QStringLiteral("Ctrl+Q"));
+    }
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString& path : {userIni(QStringLiteral("private")), getAppCfgPath()}) {
+        const QFileDevice::Permissions p = QFileInfo(path).permissions();
+        QVERIFY2((p & ownerOnly) == ownerOnly && (p & others) == 0, qPrintable(path));
+    }
+}
+
+void TestUISetting::needRemindUpgrade()
+{
+    removeMachineFile();
+    KQ_Model_UISetting model;
+    QSettings* machine = model.getAppSettings();
+    QVERIFY(!machine->contains(QStringLiteral("KQ_Setting/UpgradeRemindNextTime")));
+    QVERIFY(model.needRemindUpgrade(QStringLiteral("2.0"))); // first check: stores the time
+    QVERIFY(machine->value(QStringLiteral("KQ_Setting/UpgradeRemindNextTime")).toDateTime().isValid());
+    QVERIFY(model.needRemindUpgrade(QStringLiteral("2.0"))); // no skip stored
+
+    model.setUpgradeIsRemind(true);
+    model.setUpgrageIsRemindVersion(QStringLiteral("2.0"));
+    QVERIFY(!model.needRemindUpgrade(QStringLiteral("2.0")));
+    QVERIFY(!model.needRemindUpgrade(QStringLiteral("2.0")));
+    QVERIFY(model.getUpgrageIsRemind());
+
+    QVERIFY(model.needRemindUpgrade(QStringLiteral("2.00"))); // another text, another version
+    QVERIFY(!model.getUpgrageIsRemind());                      // and the skip is cleared
+    QVERIFY(model.needRemindUpgrade(QStringLiteral("2.0")));
+}
+
+void TestUISetting::startupPowerOn()
+{
+    KQ_Platform_XdgAutoStart entry; // the user's autostart folder, in the test's own config home
+    KQ_Model_UISetting model;
+    QVERIFY(!model.getStartupPowerOn());
+
+    model.setCurrentUser(QStringLiteral("startup"));
+    model.slotsetStartupPowerOn(true);
+    QCOMPARE(entry.program(), QCoreApplication::applicationFilePath());
+    QVERIFY(model.getStartupPowerOn());
+    QSettings raw(userIni(QStringLiteral("startup")), QSettings::IniFormat);
+    QVERIFY(raw.value(QStringLiteral("KQ_Setting/AutoStartupPowerOn")).toBool());
+
+    // An entry left by a moved executable follows the running one.
+    QVERIFY(entry.setProgram(QStringLiteral("/opt/old place/Calvrenna")));
+    QVERIFY(model.getStartupPowerOn());
+    QCOMPARE(entry.program(), QCoreApplication::applicationFilePath());
+
+    model.slotsetStartupPowerOn(false);
+    QVERIFY(!QFileInfo::exists(entry.entryPath()));
+    QVERIFY(!model.getStartupPowerOn());
+    QVERIFY(!raw.value(QStringLiteral("KQ_Setting/AutoStartupPowerOn")).toBool());
+}
+
+void TestUISetting::onlineSound()
+{
+    FakeSound sound;
+    KQ_Platform_SoundOutput::setInstance(&sound);
+    KQ_Model_UISetting::playOnlineSound();
+    KQ_Platform_SoundOutput::setInstance(nullptr);
+    QCOMPARE(sound.played, QStringList(getAppDirPath() + QStringLiteral("/res/ring/Online.wav")));
+    QVERIFY(QFileInfo(sound.played.value(0)).isFile());
+}
+
+void TestUISetting::savedAudioDevices()
+{
+    XS_LocalControl* control = XS_LocalControl::instance();
+    auto operations = [control] {
+        QStringList ops;
+        for (const XS_LocalControl::LogEntry& entry : control->takeLog())
+            ops << entry.toString();
+        return ops;
+    };
+    removeMachineFile();
+    KQ_Model_UISetting model;
+    model.setMic(QStringLiteral("Saved Mic"));
+    model.setSpeaker(QStringLiteral("Saved Speaker"));
+
+    // Without a call service nothing is asked of anyone.
+    operations();
+    model.applySavedAudioDevices();
+    QCOMPARE(operations(), QStringList());
+
+    // With it: a saved device is handed over only while the service still lists it.
+    QCOMPARE(XS_CallFactory::initial(), 0);
+    const XS_CallMediaSP media = XS_CallFactory::getService()->getMedia();
+    const QStringList mics = media ? media->getMicrophones() : QStringList();
+    const QStringList speakers = media ? media->getSpeakers() : QStringList();
+    if (!mics.isEmpty())
+        model.setMic(mics.last());
+    operations();
+    model.applySavedAudioDevices();
+    const QStringList ops = operations();
+    QVERIFY(ops.contains(QStringLiteral("XS_CallService::getMedia()")));
+    QCOMPARE(ops.filter(QStringLiteral("setMicrophoneDevice")),
+             mics.isEmpty() ? QStringList() : QStringList(QStringLiteral("XS_CallService::setMicrophoneDevice(%1)").arg(mics.last())));
+    QCOMPARE(ops.filter(QStringLiteral("setSpeakerDevice")).size(), speakers.contains(QStringLiteral("Saved Speaker")) ? 1 : 0);
+    XS_CallFactory::destroy();
+}
+
+void TestUISetting::secretsNeverLogged()
+{
+    KQ_Common_WriteLog::init();
+    const QString secret = QStringLiteral("Very-Secret-Password-4711");
+    {
+        KQ_Model_UISetting model;
+        model.setCurrentUser(QStringLiteral("logged"));
+        model.setPassword(secret);
+        QCOMPARE(model.getPassword(), secret);
+        model.slolSetSignature(secret);
+        QCOMPARE(model.getSignature(), secret);
+    }
+    const auto writer = KQ_Common_WriteLog::getInstance();
+    QVERIFY(writer);
+    KQ_Common_WriteLog::release();
+    const QString log = fileText(writer->filePath());
+    QVERIFY(!log.contains(secret));
+    QVERIFY(!log.contains(kKey));
+}
+
+KQ_TEST_MAIN(TestUISetting)
+#include "tst_kq_model_uisetting.moc"
