@@ -1,0 +1,143 @@
+#include "xs_localbackend.h"
+
+#include "xs_localnumbers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+XS_LocalBackend* XS_LocalBackend::instance()
+{
+    static XS_LocalBackend* backend = [] {
+        auto* b = new XS_LocalBackend();
+        // Answers are delivered on the GUI thread, whichever thread touched the backend first.
+        if (QCoreApplication::instance() && b->thread() != QCoreApplication::instance()->thread())
+            b->moveToThread(QCoreApplication::instance()->thread());
+        return b;
+    }();
+    return backend;
+}
+
+XS_LocalBackend::XS_LocalBackend()
+    : m_scheduler(this)
+{
+}
+
+int XS_LocalBackend::start(const XS_BaseInitData& data)
+{
+    m_initData = data;
+    const QString dataDir = QDir::fromNativeSeparators(data.dataDir);
+    const int result = m_world.open(dataDir, worldFile(), now());
+    if (result != XS_LocalWorld::Ok) {
+        const QByteArray reason = m_world.lastError().toUtf8();
+        ZELQ_LogErrStr("XS_BaseService", "%s world not opened (%d): %s", "XS_LocalBackend::start", result, reason.constData());
+        qWarning("Local service world not opened: %s", reason.constData());
+        return result;
+    }
+    m_worldCountryCode = m_world.config(QStringLiteral("countryCode"), QStringLiteral("+375"));
+    m_domain = m_world.config(QStringLiteral("domain"));
+    const QByteArray path = m_world.path().toUtf8();
+    ZELQ_LogInfoStr("XS_BaseService", "%s world open: %s", "XS_LocalBackend::start", path.constData());
+    emit sigWorldOpened();
+    return result;
+}
+
+void XS_LocalBackend::closeWorld()
+{
+    const bool wasOpen = m_world.isOpen();
+    setCurrentAccount(QString());
+    m_world.close();
+    if (wasOpen)
+        emit sigWorldClosed();
+}
+
+bool XS_LocalBackend::isReady() const
+{
+    return m_world.isOpen();
+}
+
+const XS_BaseInitData& XS_LocalBackend::initData() const
+{
+    return m_initData;
+}
+
+XS_LocalWorld& XS_LocalBackend::world()
+{
+    return m_world;
+}
+
+XS_LocalScheduler& XS_LocalBackend::scheduler()
+{
+    return m_scheduler;
+}
+
+void XS_LocalBackend::post(const QString& op, QObject* context, std::function<void()> fn)
+{
+    m_scheduler.post(op, context, std::move(fn));
+}
+
+void XS_LocalBackend::setWorldFile(const QString& path)
+{
+    m_worldFile = path;
+}
+
+QString XS_LocalBackend::worldFile() const
+{
+    if (!m_worldFile.isEmpty())
+        return m_worldFile;
+    return appDir() + QStringLiteral("/world/world.json");
+}
+
+QString XS_LocalBackend::appDir()
+{
+    const QString fromEnv = qEnvironmentVariable("KQ_APP_DIR");
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    return QCoreApplication::applicationDirPath();
+}
+
+QDateTime XS_LocalBackend::now() const
+{
+    return m_clock.isValid() ? m_clock : QDateTime::currentDateTime();
+}
+
+void XS_LocalBackend::setClock(const QDateTime& time)
+{
+    m_clock = time;
+}
+
+QString XS_LocalBackend::currentAccount() const
+{
+    return m_account;
+}
+
+void XS_LocalBackend::setCurrentAccount(const QString& account)
+{
+    if (account == m_account)
+        return;
+    m_account = account;
+    emit sigAccountChanged(account);
+}
+
+QString XS_LocalBackend::countryCode() const
+{
+    if (!m_countryCode.isEmpty())
+        return m_countryCode;
+    if (!m_worldCountryCode.isEmpty())
+        return m_worldCountryCode;
+    return QStringLiteral("+375");
+}
+
+void XS_LocalBackend::setCountryCode(const QString& code)
+{
+    m_countryCode = code.trimmed();
+}
+
+QString XS_LocalBackend::domain() const
+{
+    return m_domain;
+}
+
+QString XS_LocalBackend::canonical(const QString& any) const
+{
+    return XS_LocalNumbers::canonical(any, countryCode(), m_domain);
+}

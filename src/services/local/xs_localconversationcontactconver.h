@@ -1,0 +1,18 @@
+#pragma once
+
+#include "xs_localconversation.h"
+
+#include <QSharedPointer>
+
+// The local conversation of kind Contact. Every operation answers a safe default until its behaviour is built.
+class XS_LocalConversationContactConver : public XS_LocalConversation<XS_ConversationContactConver>
+{
+    Q_OBJECT
+public:
+    explicit XS_LocalConversationContactConver(QObject* parent = nullptr);
+    ~XS_LocalConversationContactConver() override;
+
+    int getUnreadCount() override;
+    int getMissedCallCount() override;
+};
+typedef QSharedPointer<XS_LocalConversationContactConver> XS_LocalConversationContactConverSP;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "xs_localconversation.h"
+
+#include <QSharedPointer>
+
+// The local conversation of kind Multi. Every operation answers a safe default until its behaviour is built.
+class XS_LocalConversationMultiConver : public XS_LocalConversation<XS_ConversationMultiConver>
+{
+    Q_OBJECT
+public:
+    explicit XS_LocalConversationMultiConver(QObject* parent = nullptr);
+    ~XS_LocalConversationMultiConver() override;
+
+    int getUnreadCount() override;
+    int getMissedCallCount() override;
+};
+typedef QSharedPointer<XS_LocalConversationMultiConver> XS_LocalConversationMultiConverSP;

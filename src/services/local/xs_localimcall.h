@@ -1,0 +1,17 @@
+#pragma once
+
+#include "xs_localimmessage.h"
+
+#include <QSharedPointer>
+
+// The local message of kind Call. Every operation answers a safe default until its behaviour is built.
+class XS_LocalImCall : public XS_LocalImMessage<XS_ImCall>
+{
+    Q_OBJECT
+public:
+    explicit XS_LocalImCall(QObject* parent = nullptr);
+    ~XS_LocalImCall() override;
+
+    XS_ImCallInfo getCallInfo() override;
+};
+typedef QSharedPointer<XS_LocalImCall> XS_LocalImCallSP;

@@ -1,0 +1,90 @@
+#include "xs_localnumbers.h"
+
+namespace {
+
+bool isNumberLike(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    bool digitSeen = false;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c.isDigit())
+            digitSeen = true;
+        else if (c == QLatin1Char('+') && i == 0)
+            continue;
+        else if (c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('(') && c != QLatin1Char(')')
+                 && c != QLatin1Char('.'))
+            return false;
+    }
+    return digitSeen;
+}
+
+} // namespace
+
+QString XS_LocalNumbers::stripScheme(const QString& any)
+{
+    QString s = any.trimmed();
+    if (s.startsWith(QLatin1String("sip:"), Qt::CaseInsensitive) || s.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+        s = s.mid(4).trimmed();
+    return s;
+}
+
+QString XS_LocalNumbers::compact(const QString& number)
+{
+    if (!isNumberLike(number.trimmed()))
+        return number;
+    QString out;
+    const QString s = number.trimmed();
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c.isDigit() || (c == QLatin1Char('+') && i == 0))
+            out += c;
+    }
+    return out;
+}
+
+QString XS_LocalNumbers::digits(const QString& number)
+{
+    QString out;
+    for (const QChar c : number)
+        if (c.isDigit())
+            out += c;
+    return out;
+}
+
+QString XS_LocalNumbers::canonical(const QString& any, const QString& countryCode, const QString& ownDomain)
+{
+    QString s = stripScheme(any);
+    if (s.isEmpty())
+        return s;
+    const int at = s.indexOf(QLatin1Char('@'));
+    if (at >= 0) {
+        const QString domain = s.mid(at + 1);
+        // A parameter after the domain (";user=phone") is not part of it.
+        const QString bareDomain = domain.section(QLatin1Char(';'), 0, 0);
+        if (ownDomain.isEmpty() || bareDomain.compare(ownDomain, Qt::CaseInsensitive) != 0)
+            return s;
+        s = s.left(at);
+    }
+    if (!isNumberLike(s))
+        return s;
+    s = compact(s);
+    if (s.startsWith(QLatin1Char('+')))
+        return s;
+    if (s.startsWith(QLatin1String("00")))
+        return QLatin1Char('+') + s.mid(2);
+    return countryCode + s;
+}
+
+QString XS_LocalNumbers::uriOf(const QString& account, const QString& domain)
+{
+    return QStringLiteral("sip:") + account + QLatin1Char('@') + domain;
+}
+
+QString XS_LocalNumbers::serviceNumberOf(const QString& account, const QString& countryCode)
+{
+    if (!countryCode.isEmpty() && account.startsWith(countryCode))
+        return account.mid(countryCode.size());
+    return account;
+}

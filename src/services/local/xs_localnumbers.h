@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// Identities of the local service. An account is "+" country code and number ("+375291000001").
+// Every lookup accepts the account, "sip:acc@domain", "tel:n", the service number (the account
+// without its country code) or a number typed with separators; canonical() turns them into the
+// account form. Numbers that are no account (short numbers, numbers of number-only people) come
+// out with the country code too: lookups that also match stored numbers compare digits().
+class XS_LocalNumbers
+{
+public:
+    // "sip:Acc@own.domain" -> "Acc"; "tel:29 100-00-01" -> "+375291000001"; "00375..." -> "+375...";
+    // an address of another domain stays "user@domain" (its scheme removed). Empty in, empty out.
+    static QString canonical(const QString& any, const QString& countryCode, const QString& ownDomain);
+
+    // The input without "sip:" / "tel:" (any case) and without blanks around it.
+    static QString stripScheme(const QString& any);
+
+    // Only the digits and a leading "+" of a number ("+375 (29) 100" -> "+37529100"); other text unchanged.
+    static QString compact(const QString& number);
+
+    // The digits of a number, for comparing stored numbers in any form.
+    static QString digits(const QString& number);
+
+    // "sip:" + account + "@" + domain.
+    static QString uriOf(const QString& account, const QString& domain);
+
+    // The account without its country code ("+375291000001" -> "291000001"); other text unchanged.
+    static QString serviceNumberOf(const QString& account, const QString& countryCode);
+};

@@ -1,0 +1,561 @@
+#include "xs_localworld.h"
+
+#include "xs_localworldseeder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace {
+
+struct ContactField
+{
+    const char* name;
+    QString XS_ContactData::*member;
+};
+
+// XS_ContactData's text fields in record order; recordKind and id are handled apart.
+const ContactField kContactFields[] = {
+    {"uri", &XS_ContactData::uri},
+    {"name", &XS_ContactData::name},
+    {"secondName", &XS_ContactData::secondName},
+    {"nickName", &XS_ContactData::nickName},
+    {"serviceNumber", &XS_ContactData::serviceNumber},
+    {"number", &XS_ContactData::number},
+    {"jobNumber", &XS_ContactData::jobNumber},
+    {"gender", &XS_ContactData::gender},
+    {"mobileNumber", &XS_ContactData::mobileNumber},
+    {"companyNumber", &XS_ContactData::companyNumber},
+    {"homeNumber", &XS_ContactData::homeNumber},
+    {"otherNumber", &XS_ContactData::otherNumber},
+    {"faxNumber", &XS_ContactData::faxNumber},
+    {"email", &XS_ContactData::email},
+    {"extraText", &XS_ContactData::extraText},
+    {"extraNumber1", &XS_ContactData::extraNumber1},
+    {"extraNumber2", &XS_ContactData::extraNumber2},
+    {"photoPath", &XS_ContactData::photoPath},
+    {"address", &XS_ContactData::address},
+    {"postalCode", &XS_ContactData::postalCode},
+    {"department", &XS_ContactData::department},
+    {"title", &XS_ContactData::title},
+};
+
+QString contactColumnDefs()
+{
+    QString defs = QStringLiteral("recordKind INTEGER NOT NULL DEFAULT 0");
+    for (const ContactField& f : kContactFields)
+        defs += QStringLiteral(", %1 TEXT NOT NULL DEFAULT ''").arg(QLatin1String(f.name));
+    return defs;
+}
+
+QString text(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+XS_LocalWorld::XS_LocalWorld()
+    : m_connection(QStringLiteral("xs_localworld_") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
+XS_LocalWorld::~XS_LocalWorld()
+{
+    close();
+}
+
+int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const QDateTime& now)
+{
+    close();
+    m_error.clear();
+    if (dataDir.isEmpty() || !QDir().mkpath(dataDir)) {
+        setError(QStringLiteral("no usable data directory \"%1\"").arg(dataDir));
+        return NoDataDir;
+    }
+    m_path = QDir(dataDir).absoluteFilePath(QStringLiteral("simworld.sqlite"));
+    const bool existed = QFile::exists(m_path);
+
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(m_path);
+    if (!m_db.open()) {
+        setError(QStringLiteral("cannot open %1: %2").arg(m_path, m_db.lastError().text()));
+        close();
+        return DatabaseError;
+    }
+    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Whatever a signal has reported as stored must survive a crash: full sync on every commit.
+    exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    exec(QStringLiteral("PRAGMA synchronous=FULL"));
+
+    if (exists(QStringLiteral("meta"))) {
+        const int version = scalar(QStringLiteral("SELECT value FROM meta WHERE key = 'schemaVersion'"), {}, 0).toInt();
+        if (version != SchemaVersion) {
+            setError(QStringLiteral("%1 has schema version %2, this program needs %3; remove the file to build the world again")
+                         .arg(m_path)
+                         .arg(version)
+                         .arg(SchemaVersion));
+            close();
+            return SchemaMismatch;
+        }
+        return Ok;
+    }
+
+    // A new world (or a file left empty by an interrupted first start): build and seed it.
+    QFile file(worldFile);
+    int result = Ok;
+    if (worldFile.isEmpty() || !file.exists()) {
+        setError(QStringLiteral("world file \"%1\" is missing").arg(worldFile));
+        result = WorldFileMissing;
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        setError(QStringLiteral("world file \"%1\" cannot be read: %2").arg(worldFile, file.errorString()));
+        result = WorldFileMissing;
+    } else {
+        const QByteArray json = file.readAll();
+        QString seedError;
+        const bool ok = transaction([&] {
+            if (!createSchema())
+                return false;
+            if (!XS_LocalWorldSeeder::seed(*this, json, now, &seedError))
+                return false;
+            return exec(QStringLiteral("INSERT INTO meta(key, value) VALUES ('schemaVersion', :v), ('seededFrom', :f), ('seededAt', :t)"),
+                        {{QStringLiteral("v"), QString::number(SchemaVersion)},
+                         {QStringLiteral("f"), QFileInfo(worldFile).absoluteFilePath()},
+                         {QStringLiteral("t"), now.toUTC().toString(Qt::ISODate)}});
+        });
+        if (!ok) {
+            if (!seedError.isEmpty()) {
+                setError(QStringLiteral("world file \"%1\": %2").arg(worldFile, seedError));
+                result = WorldFileInvalid;
+            } else {
+                setError(QStringLiteral("cannot build the world in %1: %2").arg(m_path, m_error));
+                result = DatabaseError;
+            }
+        }
+    }
+    if (result != Ok) {
+        const QString error = m_error;
+        const QString path = m_path;
+        close();
+        // Leave no half-made file: the next start tries again from the world file.
+        if (!existed) {
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-wal"));
+            QFile::remove(path + QStringLiteral("-shm"));
+        }
+        m_error = error;
+    }
+    return result;
+}
+
+void XS_LocalWorld::close()
+{
+    if (m_db.isValid()) {
+        if (m_db.isOpen())
+            m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_txDepth = 0;
+    m_txFailed = false;
+}
+
+bool XS_LocalWorld::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+QString XS_LocalWorld::lastError() const
+{
+    return m_error;
+}
+
+QString XS_LocalWorld::path() const
+{
+    return m_path;
+}
+
+QSqlDatabase XS_LocalWorld::database() const
+{
+    return m_db;
+}
+
+void XS_LocalWorld::setError(const QString& error)
+{
+    m_error = error;
+}
+
+namespace {
+
+bool prepareAndRun(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantMap& binds, QString* error)
+{
+    q = QSqlQuery(db);
+    if (!q.prepare(sql)) {
+        *error = q.lastError().text() + QStringLiteral(" in: ") + sql;
+        return false;
+    }
+    for (auto it = binds.constBegin(); it != binds.constEnd(); ++it) {
+        // A null QString would be stored as SQL NULL: text columns hold "" instead.
+        const QVariant& v = it.value();
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            q.bindValue(QLatin1Char(':') + it.key(), QStringLiteral(""));
+        else
+            q.bindValue(QLatin1Char(':') + it.key(), v);
+    }
+    if (!q.exec()) {
+        *error = q.lastError().text() + QStringLiteral(" in: ") + sql;
+        return false;
+    }
+    return true;
+}
+
+QVariantMap rowOf(const QSqlQuery& q)
+{
+    QVariantMap row;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        row.insert(rec.fieldName(i), q.value(i));
+    return row;
+}
+
+} // namespace
+
+bool XS_LocalWorld::exec(const QString& sql, const QVariantMap& binds)
+{
+    if (!isOpen()) {
+        setError(QStringLiteral("world is not open"));
+        return false;
+    }
+    QSqlQuery q;
+    return prepareAndRun(m_db, q, sql, binds, &m_error);
+}
+
+QList<QVariantMap> XS_LocalWorld::select(const QString& sql, const QVariantMap& binds)
+{
+    QList<QVariantMap> rows;
+    if (!isOpen()) {
+        setError(QStringLiteral("world is not open"));
+        return rows;
+    }
+    QSqlQuery q;
+    if (!prepareAndRun(m_db, q, sql, binds, &m_error))
+        return rows;
+    while (q.next())
+        rows.append(rowOf(q));
+    return rows;
+}
+
+QVariantMap XS_LocalWorld::selectOne(const QString& sql, const QVariantMap& binds)
+{
+    if (!isOpen()) {
+        setError(QStringLiteral("world is not open"));
+        return {};
+    }
+    QSqlQuery q;
+    if (!prepareAndRun(m_db, q, sql, binds, &m_error) || !q.next())
+        return {};
+    return rowOf(q);
+}
+
+QVariant XS_LocalWorld::scalar(const QString& sql, const QVariantMap& binds, const QVariant& dflt)
+{
+    if (!isOpen()) {
+        setError(QStringLiteral("world is not open"));
+        return dflt;
+    }
+    QSqlQuery q;
+    if (!prepareAndRun(m_db, q, sql, binds, &m_error) || !q.next())
+        return dflt;
+    return q.value(0);
+}
+
+qint64 XS_LocalWorld::insert(const QString& sql, const QVariantMap& binds)
+{
+    if (!isOpen()) {
+        setError(QStringLiteral("world is not open"));
+        return -1;
+    }
+    QSqlQuery q;
+    if (!prepareAndRun(m_db, q, sql, binds, &m_error))
+        return -1;
+    const QVariant id = q.lastInsertId();
+    return id.isValid() ? id.toLongLong() : -1;
+}
+
+bool XS_LocalWorld::transaction(const std::function<bool()>& fn)
+{
+    if (!isOpen()) {
+        setError(QStringLiteral("world is not open"));
+        return false;
+    }
+    if (m_txDepth > 0) {
+        ++m_txDepth;
+        const bool ok = fn();
+        --m_txDepth;
+        if (!ok)
+            m_txFailed = true;
+        return ok;
+    }
+    if (!m_db.transaction()) {
+        setError(m_db.lastError().text());
+        return false;
+    }
+    m_txDepth = 1;
+    m_txFailed = false;
+    const bool ok = fn() && !m_txFailed;
+    m_txDepth = 0;
+    m_txFailed = false;
+    if (!ok) {
+        m_db.rollback();
+        return false;
+    }
+    if (!m_db.commit()) {
+        setError(m_db.lastError().text());
+        m_db.rollback();
+        return false;
+    }
+    return true;
+}
+
+QString XS_LocalWorld::config(const QString& key, const QString& dflt) const
+{
+    auto* self = const_cast<XS_LocalWorld*>(this);
+    const QVariant v = self->scalar(QStringLiteral("SELECT value FROM config WHERE key = :k"), {{QStringLiteral("k"), key}});
+    return v.isValid() ? v.toString() : dflt;
+}
+
+int XS_LocalWorld::configInt(const QString& key, int dflt) const
+{
+    bool ok = false;
+    const int v = config(key).toInt(&ok);
+    return ok ? v : dflt;
+}
+
+bool XS_LocalWorld::setConfig(const QString& key, const QString& value)
+{
+    return exec(QStringLiteral("INSERT INTO config(key, value) VALUES (:k, :v) ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
+                {{QStringLiteral("k"), key}, {QStringLiteral("v"), value}});
+}
+
+qint64 XS_LocalWorld::nextSequence(const QString& name)
+{
+    qint64 value = -1;
+    transaction([&] {
+        if (!exec(QStringLiteral("INSERT INTO sequences(name, value) VALUES (:n, 1) ON CONFLICT(name) DO UPDATE SET value = value + 1"),
+                  {{QStringLiteral("n"), name}}))
+            return false;
+        value = scalar(QStringLiteral("SELECT value FROM sequences WHERE name = :n"), {{QStringLiteral("n"), name}}, -1).toLongLong();
+        return value > 0;
+    });
+    return value;
+}
+
+bool XS_LocalWorld::hasAccount(const QString& account)
+{
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE account = :a"), {{QStringLiteral("a"), account}}, 0).toInt() > 0;
+}
+
+QString XS_LocalWorld::hashPassword(const QString& salt, const QString& password)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash((salt + QLatin1Char(':') + password).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+bool XS_LocalWorld::checkPassword(const QString& account, const QString& password)
+{
+    const QVariantMap row = selectOne(QStringLiteral("SELECT passwordSalt, passwordHash FROM accounts WHERE account = :a"),
+                                      {{QStringLiteral("a"), account}});
+    if (row.isEmpty())
+        return false;
+    return hashPassword(row.value(QStringLiteral("passwordSalt")).toString(), password)
+        == row.value(QStringLiteral("passwordHash")).toString();
+}
+
+bool XS_LocalWorld::setPassword(const QString& account, const QString& password)
+{
+    const QString salt = QUuid::createUuid().toString(QUuid::Id128);
+    return exec(QStringLiteral("UPDATE accounts SET passwordSalt = :s, passwordHash = :h WHERE account = :a"),
+                {{QStringLiteral("s"), salt}, {QStringLiteral("h"), hashPassword(salt, password)}, {QStringLiteral("a"), account}})
+        && hasAccount(account);
+}
+
+XS_ContactData XS_LocalWorld::personByAccount(const QString& account)
+{
+    if (account.isEmpty())
+        return {};
+    const QVariantMap row = selectOne(QStringLiteral("SELECT * FROM people WHERE account = :a"), {{QStringLiteral("a"), account}});
+    if (row.isEmpty())
+        return {};
+    XS_ContactData data = contactFromRow(row);
+    data.id = ZELQ_INVALID_ID;
+    return data;
+}
+
+QStringList XS_LocalWorld::contactGroupNames(const QString& owner)
+{
+    QStringList names;
+    const auto rows = select(QStringLiteral("SELECT name FROM contact_groups WHERE owner = :o ORDER BY position, rowid"),
+                             {{QStringLiteral("o"), owner}});
+    for (const QVariantMap& row : rows)
+        names.append(row.value(QStringLiteral("name")).toString());
+    return names;
+}
+
+const QStringList& XS_LocalWorld::contactColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c{QStringLiteral("recordKind")};
+        for (const ContactField& f : kContactFields)
+            c.append(QLatin1String(f.name));
+        return c;
+    }();
+    return columns;
+}
+
+XS_ContactData XS_LocalWorld::contactFromRow(const QVariantMap& row)
+{
+    XS_ContactData data;
+    data.recordKind = row.value(QStringLiteral("recordKind")).toInt();
+    if (row.contains(QStringLiteral("id")) && !row.value(QStringLiteral("id")).isNull())
+        data.id = ZELQ_ULONG(row.value(QStringLiteral("id")).toLongLong());
+    for (const ContactField& f : kContactFields)
+        data.*f.member = row.value(QLatin1String(f.name)).toString();
+    return data;
+}
+
+QVariantMap XS_LocalWorld::contactBinds(const XS_ContactData& data)
+{
+    QVariantMap binds;
+    binds.insert(QStringLiteral("recordKind"), data.recordKind);
+    for (const ContactField& f : kContactFields)
+        binds.insert(QLatin1String(f.name), data.*f.member);
+    return binds;
+}
+
+QString XS_LocalWorld::contactColumnList()
+{
+    return QStringLiteral(", ") + contactColumns().join(QStringLiteral(", "));
+}
+
+QString XS_LocalWorld::contactPlaceholderList()
+{
+    return QStringLiteral(", :") + contactColumns().join(QStringLiteral(", :"));
+}
+
+bool XS_LocalWorld::exists(const QString& table)
+{
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = :t"), {{QStringLiteral("t"), table}}, 0)
+               .toInt()
+        > 0;
+}
+
+bool XS_LocalWorld::createSchema()
+{
+    const QString c = contactColumnDefs();
+    const QStringList statements = {
+        text("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+        text("CREATE TABLE config (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+        text("CREATE TABLE sequences (name TEXT PRIMARY KEY, value INTEGER NOT NULL)"),
+        // Directory.
+        text("CREATE TABLE departments (id TEXT PRIMARY KEY, parentId TEXT, name TEXT NOT NULL, position INTEGER NOT NULL DEFAULT 0)"),
+        QStringLiteral("CREATE TABLE people (personId INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT UNIQUE, deptId TEXT, "
+                       "enterprise TEXT NOT NULL DEFAULT '', status INTEGER NOT NULL DEFAULT 4, position INTEGER NOT NULL DEFAULT 0, %1)")
+            .arg(c),
+        text("CREATE INDEX people_dept ON people(deptId, position)"),
+        // Accounts.
+        text("CREATE TABLE accounts (account TEXT PRIMARY KEY, passwordSalt TEXT NOT NULL, passwordHash TEXT NOT NULL, "
+             "loginKind TEXT NOT NULL DEFAULT '', locked INTEGER NOT NULL DEFAULT 0, tooManyAttempts INTEGER NOT NULL DEFAULT 0, "
+             "failedAttempts INTEGER NOT NULL DEFAULT 0)"),
+        text("CREATE TABLE saved_users (account TEXT PRIMARY KEY, password TEXT NOT NULL DEFAULT '', extra TEXT NOT NULL DEFAULT '', "
+             "position INTEGER NOT NULL DEFAULT 0)"),
+        // Personal contacts.
+        text("CREATE TABLE contact_groups (owner TEXT NOT NULL, name TEXT NOT NULL, position INTEGER NOT NULL DEFAULT 0, "
+             "PRIMARY KEY (owner, name))"),
+        QStringLiteral("CREATE TABLE contacts (id INTEGER PRIMARY KEY AUTOINCREMENT, owner TEXT NOT NULL, groupName TEXT, "
+                       "position INTEGER NOT NULL DEFAULT 0, account TEXT NOT NULL DEFAULT '', temporary INTEGER NOT NULL DEFAULT 0, "
+                       "subscribed INTEGER NOT NULL DEFAULT 0, %1)")
+            .arg(c),
+        text("CREATE INDEX contacts_owner ON contacts(owner, groupName, position)"),
+        // Presence.
+        text("CREATE TABLE presence (account TEXT PRIMARY KEY, status INTEGER NOT NULL DEFAULT 4, nickname TEXT NOT NULL DEFAULT '', "
+             "signature TEXT NOT NULL DEFAULT '', phone TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '', "
+             "avatarPath TEXT NOT NULL DEFAULT '', spare TEXT NOT NULL DEFAULT '', markState INTEGER NOT NULL DEFAULT 1)"),
+        text("CREATE TABLE presence_remarks (owner TEXT NOT NULL, account TEXT NOT NULL, remarkName TEXT NOT NULL DEFAULT '', "
+             "PRIMARY KEY (owner, account))"),
+        text("CREATE TABLE presence_watchers (account TEXT NOT NULL, watcher TEXT NOT NULL, state INTEGER NOT NULL DEFAULT 0, "
+             "PRIMARY KEY (account, watcher))"),
+        // Fixed chat groups.
+        text("CREATE TABLE chat_groups (groupId TEXT PRIMARY KEY, number TEXT NOT NULL UNIQUE, name TEXT NOT NULL DEFAULT '', "
+             "adminAccount TEXT NOT NULL DEFAULT '', summary TEXT NOT NULL DEFAULT '', announcement TEXT NOT NULL DEFAULT '', "
+             "joinPolicy INTEGER NOT NULL DEFAULT 0, maxMembers INTEGER NOT NULL DEFAULT 200, dismissed INTEGER NOT NULL DEFAULT 0, "
+             "createdAt TEXT NOT NULL DEFAULT '')"),
+        text("CREATE TABLE chat_group_members (groupId TEXT NOT NULL, account TEXT NOT NULL, name TEXT NOT NULL DEFAULT '', "
+             "joinState INTEGER NOT NULL DEFAULT 0, isAdmin INTEGER NOT NULL DEFAULT 0, msgFilterMask INTEGER NOT NULL DEFAULT 0, "
+             "position INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (groupId, account))"),
+        text("CREATE INDEX chat_group_members_account ON chat_group_members(account)"),
+        text("CREATE TABLE chat_group_requests (groupId TEXT NOT NULL, account TEXT NOT NULL, name TEXT NOT NULL DEFAULT '', "
+             "info TEXT NOT NULL DEFAULT '', state INTEGER NOT NULL DEFAULT 2, time TEXT NOT NULL DEFAULT '', "
+             "PRIMARY KEY (groupId, account))"),
+        // Chats and messages.
+        text("CREATE TABLE chats (owner TEXT NOT NULL, chatId TEXT NOT NULL, kind INTEGER NOT NULL, subject TEXT NOT NULL DEFAULT '', "
+             "chairAccount TEXT NOT NULL DEFAULT '', groupId TEXT NOT NULL DEFAULT '', confId TEXT NOT NULL DEFAULT '', "
+             "isMember INTEGER NOT NULL DEFAULT 1, createdAt TEXT NOT NULL DEFAULT '', PRIMARY KEY (owner, chatId))"),
+        text("CREATE TABLE chat_members (owner TEXT NOT NULL, chatId TEXT NOT NULL, account TEXT NOT NULL, name TEXT NOT NULL DEFAULT '', "
+             "role INTEGER NOT NULL DEFAULT 0, isChairman INTEGER NOT NULL DEFAULT 0, position INTEGER NOT NULL DEFAULT 0, "
+             "PRIMARY KEY (owner, chatId, account))"),
+        text("CREATE TABLE messages (msgId TEXT PRIMARY KEY, owner TEXT NOT NULL, chatId TEXT NOT NULL, chatKind INTEGER NOT NULL, "
+             "msgType INTEGER NOT NULL, isSend INTEGER NOT NULL DEFAULT 0, isRead INTEGER NOT NULL DEFAULT 0, "
+             "senderAccount TEXT NOT NULL DEFAULT '', senderName TEXT NOT NULL DEFAULT '', state INTEGER NOT NULL DEFAULT 0, "
+             "time TEXT NOT NULL DEFAULT '', seq INTEGER NOT NULL DEFAULT 0, text TEXT NOT NULL DEFAULT '', "
+             "filePath TEXT NOT NULL DEFAULT '', fileName TEXT NOT NULL DEFAULT '', totalSize INTEGER NOT NULL DEFAULT 0, "
+             "doneSize INTEGER NOT NULL DEFAULT 0, fetched INTEGER NOT NULL DEFAULT 0, duration INTEGER NOT NULL DEFAULT 0, "
+             "systemType INTEGER NOT NULL DEFAULT 0, peerNumber TEXT NOT NULL DEFAULT '', startTime INTEGER NOT NULL DEFAULT 0, "
+             "endTime INTEGER NOT NULL DEFAULT 0, mediaType INTEGER NOT NULL DEFAULT 0, isOutgoing INTEGER NOT NULL DEFAULT 0, "
+             "blobId INTEGER)"),
+        text("CREATE INDEX messages_chat ON messages(owner, chatId, seq)"),
+        text("CREATE TABLE blobs (blobId INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL DEFAULT '', data BLOB NOT NULL)"),
+        // Conversations and history.
+        text("CREATE TABLE conversations (owner TEXT NOT NULL, convId TEXT NOT NULL, kind INTEGER NOT NULL, time TEXT NOT NULL DEFAULT '', "
+             "lastText TEXT NOT NULL DEFAULT '', lastMsgType INTEGER NOT NULL DEFAULT 0, lastSystemType INTEGER NOT NULL DEFAULT 0, "
+             "unreadCount INTEGER NOT NULL DEFAULT 0, missedCallCount INTEGER NOT NULL DEFAULT 0, contactId INTEGER NOT NULL DEFAULT -1, "
+             "peerNumber TEXT NOT NULL DEFAULT '', groupId TEXT NOT NULL DEFAULT '', PRIMARY KEY (owner, convId))"),
+        text("CREATE TABLE call_history (id INTEGER PRIMARY KEY AUTOINCREMENT, owner TEXT NOT NULL, number TEXT NOT NULL DEFAULT '', "
+             "name TEXT NOT NULL DEFAULT '', account TEXT NOT NULL DEFAULT '', startTime INTEGER NOT NULL DEFAULT 0, "
+             "endTime INTEGER NOT NULL DEFAULT 0, type INTEGER NOT NULL DEFAULT 0)"),
+        text("CREATE INDEX call_history_owner ON call_history(owner, startTime)"),
+        // Conferences and templates.
+        text("CREATE TABLE conferences (conferenceId TEXT PRIMARY KEY, owner TEXT NOT NULL DEFAULT '', startTime TEXT NOT NULL DEFAULT '', "
+             "immediate INTEGER NOT NULL DEFAULT 0, presetCode INTEGER NOT NULL DEFAULT 56, duration INTEGER NOT NULL DEFAULT 60, "
+             "attendeeCount INTEGER NOT NULL DEFAULT 0, subject TEXT NOT NULL DEFAULT '', mediaType INTEGER NOT NULL DEFAULT 0, "
+             "language TEXT NOT NULL DEFAULT '', presetZero INTEGER NOT NULL DEFAULT 0, templateId INTEGER NOT NULL DEFAULT 2147483647, "
+             "presetFlag INTEGER NOT NULL DEFAULT 1, chairNumber TEXT NOT NULL DEFAULT '', accessId TEXT NOT NULL DEFAULT '', "
+             "chairPassword TEXT NOT NULL DEFAULT '', guestPassword TEXT NOT NULL DEFAULT '', state INTEGER NOT NULL DEFAULT 0, "
+             "multiPartyFlag INTEGER NOT NULL DEFAULT 0, chatId TEXT NOT NULL DEFAULT '')"),
+        text("CREATE TABLE conference_participants (conferenceId TEXT NOT NULL, position INTEGER NOT NULL, role INTEGER NOT NULL DEFAULT 0, "
+             "serviceNumber TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '', number TEXT NOT NULL DEFAULT '', "
+             "email TEXT NOT NULL DEFAULT '', state INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (conferenceId, position))"),
+        text("CREATE TABLE conference_attendance (account TEXT NOT NULL, conferenceId TEXT NOT NULL, created INTEGER NOT NULL DEFAULT 0, "
+             "attended INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (account, conferenceId))"),
+        text("CREATE TABLE conference_terminals (id TEXT PRIMARY KEY, name TEXT NOT NULL DEFAULT '', number TEXT NOT NULL DEFAULT '', "
+             "position INTEGER NOT NULL DEFAULT 0)"),
+        text("CREATE TABLE templates (owner TEXT NOT NULL, id INTEGER NOT NULL, name TEXT NOT NULL, subject TEXT NOT NULL DEFAULT '', "
+             "mediaType INTEGER NOT NULL DEFAULT 0, duration INTEGER NOT NULL DEFAULT 60, attendeeCount INTEGER NOT NULL DEFAULT 0, "
+             "language TEXT NOT NULL DEFAULT '', presetCode INTEGER NOT NULL DEFAULT 56, position INTEGER NOT NULL DEFAULT 0, "
+             "PRIMARY KEY (owner, id))"),
+        text("CREATE TABLE template_participants (owner TEXT NOT NULL, templateId INTEGER NOT NULL, position INTEGER NOT NULL, "
+             "role INTEGER NOT NULL DEFAULT 0, serviceNumber TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '', "
+             "number TEXT NOT NULL DEFAULT '', email TEXT NOT NULL DEFAULT '', PRIMARY KEY (owner, templateId, position))"),
+        // Devices.
+        text("CREATE TABLE devices (kind TEXT NOT NULL, id TEXT NOT NULL, name TEXT NOT NULL DEFAULT '', position INTEGER NOT NULL DEFAULT 0, "
+             "PRIMARY KEY (kind, id))"),
+    };
+    for (const QString& sql : statements)
+        if (!exec(sql))
+            return false;
+    return true;
+}

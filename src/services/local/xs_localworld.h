@@ -1,0 +1,175 @@
+#pragma once
+
+#include "xs_contact.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+
+// The simulated operator's world: one SQLite database, <dataDir>/simworld.sqlite, created and
+// seeded from the world file (XS_LocalWorldSeeder) on first start and kept across restarts.
+// Used on the GUI thread only (the thread that opened it).
+//
+// Data of one user (personal contacts, chats, messages, conversations, call history, templates)
+// lives in the same database, in rows whose "owner" column is that user's account.
+// Accounts, numbers and owners are always in the canonical form of XS_LocalNumbers.
+// Times are UTC text "yyyy-MM-ddThh:mm:ssZ" unless a column says seconds since 1970.
+//
+// Tables (columns named after the record fields they hold; C = the contact columns below):
+//   meta(key, value)                 schemaVersion, seededFrom (world file), seededAt
+//   config(key, value)               see the Config keys below
+//   sequences(name, value)           counters for ids (nextSequence)
+// Directory
+//   departments(id, parentId, name, position)         tree under "ROOT"
+//   people(personId, account, deptId, enterprise, status, position, C)
+//                                    account NULL = number-only person; enterprise "" = own,
+//                                    other = another enterprise (number kind 3); status = the
+//                                    directory status of XS_ContactEabData
+// Accounts
+//   accounts(account, passwordSalt, passwordHash, loginKind, locked, tooManyAttempts, failedAttempts)
+//                                    passwords are kept as salted SHA-256 only
+//   saved_users(account, password, extra, position)   accounts remembered on this device
+// Personal contacts
+//   contact_groups(owner, name, position)
+//   contacts(id, owner, groupName, position, account, temporary, subscribed, C)
+//                                    id = XS_ContactData::id (never 0 or -1); account "" = a
+//                                    user-defined contact; groupName NULL with temporary 1 = a
+//                                    temporary contact; subscribed 0 none, 1 asked, 2 subscribed
+// Presence
+//   presence(account, status, nickname, signature, phone, note, avatarPath, spare, markState)
+//   presence_remarks(owner, account, remarkName)
+//   presence_watchers(account, watcher, state)       state 0 asked, 1 accepted
+// Fixed chat groups
+//   chat_groups(groupId, number, name, adminAccount, summary, announcement, joinPolicy, maxMembers, dismissed, createdAt)
+//   chat_group_members(groupId, account, name, joinState, isAdmin, msgFilterMask, position)
+//                                    joinState 0 member, 1 invited (an open invitation)
+//   chat_group_requests(groupId, account, name, info, state, time)   join requests; state 0 accepted, 1 refused, 2 pending
+// Chats, messages, system chat
+//   chats(owner, chatId, kind, subject, chairAccount, groupId, confId, isMember, createdAt)
+//                                    kind 0 one-to-one (chatId = peer account), 1 multi-party,
+//                                    2 fixed group (chatId = group id), 3 system ("system"), 4 conference
+//   chat_members(owner, chatId, account, name, role, isChairman, position)
+//   messages(msgId, owner, chatId, chatKind, msgType, isSend, isRead, senderAccount, senderName,
+//            state, time, seq, text, filePath, fileName, totalSize, doneSize, fetched, duration,
+//            systemType, peerNumber, startTime, endTime, mediaType, isOutgoing, blobId)
+//                                    seq orders a chat; text holds the body of every text-like kind
+//                                    (text, SMS, location, card summary, notification, system content)
+//   blobs(blobId, name, data)        content of files, pictures, voice clips and cards
+// Conversations and history
+//   conversations(owner, convId, kind, time, lastText, lastMsgType, lastSystemType, unreadCount,
+//                 missedCallCount, contactId, peerNumber, groupId)
+//                                    kind 0 contact, 1 custom, 2 stranger, 3 group, 4 system, 5 multi-party
+//   call_history(id, owner, number, name, account, startTime, endTime, type)   seconds; type EnCallHistoryType
+//   (IM history is the messages table; conference history is conferences + conference_attendance)
+// Conferences
+//   conferences(conferenceId, owner, startTime, immediate, presetCode, duration, attendeeCount,
+//               subject, mediaType, language, presetZero, templateId, presetFlag, chairNumber,
+//               accessId, chairPassword, guestPassword, state, multiPartyFlag, chatId)
+//   conference_participants(conferenceId, position, role, serviceNumber, name, number, email, state)
+//   conference_attendance(account, conferenceId, created, attended)
+//   conference_terminals(id, name, number, position)
+//   templates(owner, id, name, subject, mediaType, duration, attendeeCount, language, presetCode, position)
+//   template_participants(owner, templateId, position, role, serviceNumber, name, number, email)
+// Devices
+//   devices(kind, id, name, position)   kind "microphone", "speaker" or "camera"
+//
+// Config keys: domain, countryCode, messagingEnabled (0/1), maxFileSizeKb, ownedGroupLimit,
+// groupSizeLimit, scriptedPeers (0/1), meetingMediaTypes ("0,1,2,4"), meetingAccessNumber,
+// templateMax, micLevel, upgradeForce, upgradeVersion, upgradeAddress, upgradeNotes, portalUrl,
+// selfServiceUrl, authToken, uploadResult, serverHost, serverPort, serverStandbyHost,
+// serverStandbyPort, serverSecureLogin.
+//
+// Extending: add tables or columns in createSchema() and raise SchemaVersion (an older file is
+// then refused with a clear error: remove it to reseed); query with the helpers below, which bind
+// every value (":name" placeholders), so no value ever becomes SQL text.
+class XS_LocalWorld
+{
+public:
+    static constexpr int SchemaVersion = 1;
+
+    // Results of open().
+    enum OpenResult {
+        Ok = 0,
+        NoDataDir = 1,       // empty or not writable data directory
+        WorldFileMissing = 2,
+        WorldFileInvalid = 3,
+        DatabaseError = 4,
+        SchemaMismatch = 5,
+    };
+
+    XS_LocalWorld();
+    ~XS_LocalWorld();
+    XS_LocalWorld(const XS_LocalWorld&) = delete;
+    XS_LocalWorld& operator=(const XS_LocalWorld&) = delete;
+
+    // Opens <dataDir>/simworld.sqlite; a new database is created and seeded from worldFile in one
+    // transaction (nothing is left behind when that fails). now anchors the world file's relative
+    // times. Closes a world that is open already.
+    int open(const QString& dataDir, const QString& worldFile, const QDateTime& now);
+    void close();
+    bool isOpen() const;
+    // What went wrong in the last open() or query, for the log.
+    QString lastError() const;
+    QString path() const;
+    QSqlDatabase database() const;
+
+    // Queries. Values are bound by name: exec("... WHERE owner = :owner", {{"owner", acc}}).
+    bool exec(const QString& sql, const QVariantMap& binds = QVariantMap());
+    // Rows as column -> value maps, in the order of the query.
+    QList<QVariantMap> select(const QString& sql, const QVariantMap& binds = QVariantMap());
+    // The first row, empty when none.
+    QVariantMap selectOne(const QString& sql, const QVariantMap& binds = QVariantMap());
+    // The first column of the first row, or dflt.
+    QVariant scalar(const QString& sql, const QVariantMap& binds = QVariantMap(), const QVariant& dflt = QVariant());
+    // Runs an INSERT; the new rowid, or -1 on failure.
+    qint64 insert(const QString& sql, const QVariantMap& binds = QVariantMap());
+    // Runs fn in one transaction: committed when fn returns true, rolled back otherwise. Nested
+    // calls join the outer transaction; a failing inner call makes the outer one roll back.
+    bool transaction(const std::function<bool()>& fn);
+
+    // Config values (table config).
+    QString config(const QString& key, const QString& dflt = QString()) const;
+    int configInt(const QString& key, int dflt = 0) const;
+    bool setConfig(const QString& key, const QString& value);
+
+    // The next value of a named counter (1, 2, ...), kept in the database.
+    qint64 nextSequence(const QString& name);
+
+    // Account helpers.
+    bool hasAccount(const QString& account);
+    bool checkPassword(const QString& account, const QString& password);
+    bool setPassword(const QString& account, const QString& password);
+    // The directory person with that account (id -1), or an empty record.
+    XS_ContactData personByAccount(const QString& account);
+    // Personal contact group names of owner, in order.
+    QStringList contactGroupNames(const QString& owner);
+
+    // The contact columns (XS_ContactData field names except id), in record order.
+    static const QStringList& contactColumns();
+    // A record from a row that has the contact columns (and "id" when present).
+    static XS_ContactData contactFromRow(const QVariantMap& row);
+    // Binds for the contact columns of a record.
+    static QVariantMap contactBinds(const XS_ContactData& data);
+    // ", uri, name, ..." and ", :uri, :name, ..." for INSERT statements.
+    static QString contactColumnList();
+    static QString contactPlaceholderList();
+
+    static QString hashPassword(const QString& salt, const QString& password);
+
+private:
+    bool createSchema();
+    bool exists(const QString& table);
+    void setError(const QString& error);
+
+    QString m_connection;
+    QString m_path;
+    QString m_error;
+    QSqlDatabase m_db;
+    int m_txDepth = 0;
+    bool m_txFailed = false;
+};

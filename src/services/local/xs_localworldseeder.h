@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+class XS_LocalWorld;
+
+// Fills a new world from the world file (JSON, UTF-8). The file is checked as it is read; the
+// first fault stops the seeding with a message that names the entry ("people[3]: \"name\" is
+// missing"), and the caller rolls the whole world back.
+//
+// The file is one object:
+//   formatVersion  1 (required)
+//   config         {domain, countryCode ("+375"), messagingEnabled, maxFileSizeKb (20480),
+//                   ownedGroupLimit (10), groupSizeLimit (200), scriptedPeers (false),
+//                   meetingMediaTypes ([0,1,2,4]), meetingAccessNumber, templateMax (60), micLevel (5)}
+//   departments    [{id, name, parent}] (required): a tree under the department "ROOT"
+//   people         [{account, dept, enterprise, status, <XS_ContactData fields by name>}] (required);
+//                   account absent = a number-only person; enterprise non-empty = another
+//                   enterprise; uri, serviceNumber and number default from the account
+//   accounts       [{account, password, loginKind, locked, tooManyAttempts}] (required): people
+//                   who can sign in
+//   presence       [{account, status, nickname, signature, phone, note, avatarPath, spare, markState}]
+//                   (everyone with an account has presence; unlisted: offline)
+//   contacts       [{owner, groups: [{name, members: [{account, remarkName} | {name, <fields>}]}]}]
+//                   personal contact groups; an account without an entry has none
+//   chatGroups     [{groupId, number, name, admin, summary, announcement, joinPolicy, maxMembers,
+//                    members: [{account, joinState, msgFilterMask}], requests: [{account, name, info, state}]}]
+//   chats          [{owner, chatId, subject, chair, isMember, members: [account]}] multi-party chats
+//   messages       [{owner, chatKind (0 one-to-one, 1 multi-party, 2 group), chatId, msgType, from,
+//                    time, text, read, state, fileName, fileSize, duration, mediaType, isOutgoing, peerNumber}]
+//   systemMessages [{owner, systemType, content, time, read}]
+//   calls          [{owner, number, name, account, time, duration, type}] call history
+//   conferences    [{conferenceId, owner, subject, time, immediate, duration, attendeeCount, mediaType,
+//                    language, chairNumber, accessId, chairPassword, guestPassword, state,
+//                    multiPartyFlag, chatId, participants: [{number, name, role, serviceNumber, email}],
+//                    attended: [account]}]
+//   terminals      [{id, name, number}] conference room terminals
+//   templates      [{owner, id, name, subject, mediaType, duration, attendeeCount, language,
+//                    participants: [...]}]; every account gets a "default" template if it has none
+//   devices        {microphones: [name], speakers: [name], cameras: [{id, name}]}
+//   om             {upgrade: {force, version, address, notes}, portalUrl, selfServiceUrl, authToken,
+//                   uploadResult, server: {host, port, standbyHost, standbyPort, secureLogin}}
+// Accounts may be written in any form XS_LocalNumbers accepts. Times are ISO 8601
+// ("2024-05-01T10:00:00Z") or relative to the first start: "day" or "day+N" / "day-N" and a
+// local time ("day-1 14:30" = yesterday at 14:30).
+class XS_LocalWorldSeeder
+{
+public:
+    static bool seed(XS_LocalWorld& world, const QByteArray& json, const QDateTime& now, QString* error);
+
+    // A time of the world file; invalid when the text is neither form.
+    static QDateTime parseTime(const QString& text, const QDateTime& now);
+};

@@ -1,0 +1,313 @@
+// The world database: seeding from the shipped and from faulty world files, restarts,
+// transactions, relative times, identities and the group-name cache read from another thread.
+#include "kq_testenv.h"
+#include "xs_control.h"
+#include "xs_contact.h"
+#include "xs_localbackend.h"
+#include "xs_localcontactservice.h"
+#include "xs_localnumbers.h"
+#include "xs_localworld.h"
+#include "xs_localworldseeder.h"
+#include "xs_testworld.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QThread>
+
+namespace {
+
+XS_LocalWorld& world()
+{
+    return XS_LocalBackend::instance()->world();
+}
+
+int count(const QString& sql, const QVariantMap& binds = QVariantMap())
+{
+    return world().scalar(sql, binds, -1).toInt();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString kSmall = QStringLiteral("small-world.json");
+
+} // namespace
+
+class TestWorld : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        XS_LocalControl::instance()->reset();
+        XS_LocalBackend::instance()->closeWorld();
+    }
+
+    void demoWorldSeeds()
+    {
+        const QString dir = XsTest::freshDataDir();
+        QCOMPARE(XsTest::startBase(dir), 0);   // the world file shipped in the application directory
+        QVERIFY(QFile::exists(dir + QStringLiteral("/simworld.sqlite")));
+
+        // Accounts: one locked, one administrator, and every one has the template "default".
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM accounts")), 4);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE locked = 1")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE loginKind = 'CorpAdminLogin'")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM accounts a WHERE NOT EXISTS "
+                                      "(SELECT 1 FROM templates t WHERE t.owner = a.account AND t.name = 'default')")),
+                 0);
+        // One account starts without personal contact groups (the first-load case), the others with some.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM accounts a WHERE NOT EXISTS "
+                                      "(SELECT 1 FROM contact_groups g WHERE g.owner = a.account)")),
+                 1);
+
+        // Directory: departments several levels deep, dozens of people, another enterprise, number-only people.
+        const int depth = count(QStringLiteral("WITH RECURSIVE d(id, depth) AS (SELECT 'ROOT', 0 UNION ALL "
+                                               "SELECT departments.id, d.depth + 1 FROM departments JOIN d ON departments.parentId = d.id) "
+                                               "SELECT MAX(depth) FROM d"));
+        QVERIFY(depth >= 3);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM people WHERE account IS NOT NULL AND enterprise = ''")) > 40);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM people WHERE enterprise <> ''")) > 0);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM people WHERE account IS NULL")) > 0);
+        for (const char* column : {"mobileNumber", "companyNumber", "homeNumber", "otherNumber", "faxNumber", "email", "extraNumber1"})
+            QVERIFY2(count(QStringLiteral("SELECT COUNT(*) FROM people WHERE %1 <> ''").arg(QLatin1String(column))) > 0, column);
+
+        // Chat groups of every join policy, with members; history, conferences, presence.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(DISTINCT joinPolicy) FROM chat_groups")), 3);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM chat_group_members")) > 5);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM messages")) > 0);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM conversations")) > 0);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM call_history")) > 0);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM conferences")) > 0);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(DISTINCT status) FROM presence")) > 2);
+        QCOMPARE(world().config(QStringLiteral("countryCode")), QStringLiteral("+375"));
+        QCOMPARE(world().config(QStringLiteral("scriptedPeers")), QStringLiteral("0"));
+
+        // Passwords are checked against salted hashes; the clear text is nowhere in the file.
+        QVERIFY(world().checkPassword(QStringLiteral("+375291000002"), QStringLiteral("demo1234")));
+        QVERIFY(!world().checkPassword(QStringLiteral("+375291000002"), QStringLiteral("demo12345")));
+        XS_LocalBackend::instance()->closeWorld();
+        QVERIFY(!readAll(dir + QStringLiteral("/simworld.sqlite")).contains("demo1234"));
+        QVERIFY(readAll(dir + QStringLiteral("/trelvane.log")).contains("world open"));
+    }
+
+    void worldSurvivesRestart()
+    {
+        const QString dir = XsTest::freshDataDir();
+        QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
+        const QString seededAt = world().scalar(QStringLiteral("SELECT value FROM meta WHERE key = 'seededAt'")).toString();
+        const QString alice = QStringLiteral("+375290000001");
+        QVERIFY(world().transaction([&] {
+            return world().exec(QStringLiteral("INSERT INTO contact_groups(owner, name, position) VALUES (:o, 'Added', 9)"),
+                                {{QStringLiteral("o"), alice}})
+                && world().nextSequence(QStringLiteral("msg")) > 0;
+        }));
+        QVERIFY(world().setPassword(alice, QStringLiteral("new-pw")));
+        XS_LocalBackend::instance()->closeWorld();
+        QVERIFY(!world().isOpen());
+
+        // The world file is no longer needed once the world exists.
+        QCOMPARE(XsTest::startBase(dir, QStringLiteral("/nonexistent/world.json")), 0);
+        QCOMPARE(world().contactGroupNames(alice), (QStringList{QStringLiteral("Friends"), QStringLiteral("Work"), QStringLiteral("Added")}));
+        QVERIFY(world().checkPassword(alice, QStringLiteral("new-pw")));
+        QCOMPARE(world().scalar(QStringLiteral("SELECT value FROM meta WHERE key = 'seededAt'")).toString(), seededAt);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM messages")), 1);   // not seeded twice
+    }
+
+    void faultyWorldFileGivesClearError_data()
+    {
+        QTest::addColumn<QByteArray>("json");   // empty = no file at all
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        const int invalid = XS_LocalWorld::WorldFileInvalid;
+        const QByteArray base = R"("formatVersion": 1, "departments": [{"id": "ROOT", "name": "R"}])";
+        const QByteArray person = R"("people": [{"account": "+375290000001", "name": "A"}])";
+        const QByteArray account = R"("accounts": [{"account": "+375290000001", "password": "p"}])";
+        auto world = [&](const QByteArray& more) { return "{" + base + ", " + person + ", " + account + more + "}"; };
+
+        QTest::newRow("missing") << QByteArray() << int(XS_LocalWorld::WorldFileMissing) << "is missing";
+        QTest::newRow("not JSON") << QByteArray("{\n \"formatVersion\": 1,\n \"people\": [\n") << invalid << "not valid JSON at line 4";
+        QTest::newRow("top level list") << QByteArray("[1, 2]") << invalid << "the top level must be an object";
+        QTest::newRow("format version") << QByteArray(R"({"formatVersion": 2})") << invalid << "\"formatVersion\" must be 1";
+        QTest::newRow("no ROOT") << QByteArray(R"({"formatVersion": 1, "departments": [{"id": "A", "parent": "B", "name": "A"}]})") << invalid
+                                 << "the department \"ROOT\" is missing";
+        QTest::newRow("department loop")
+            << QByteArray(R"({"formatVersion": 1, "departments": [{"id": "ROOT", "name": "R"}, {"id": "A", "parent": "B", "name": "A"},
+                            {"id": "B", "parent": "A", "name": "B"}]})")
+            << invalid << "part of a loop";
+        QTest::newRow("person without name") << QByteArray("{" + base + R"(, "people": [{"account": "+375290000001"}]})") << invalid
+                                             << "people[0]: \"name\" is missing";
+        QTest::newRow("account of nobody") << QByteArray("{" + base + ", " + person + R"(, "accounts": [{"account": "+375299999999", "password": "p"}]})")
+                                           << invalid << "accounts[0]: \"account\" names no person";
+        QTest::newRow("no accounts") << QByteArray("{" + base + ", " + person + R"(, "accounts": []})") << invalid << "at least one account";
+        QTest::newRow("text for a number") << world(R"(, "presence": [{"account": "+375290000001", "status": "busy"}])") << invalid
+                                           << "presence[0]: \"status\" must be a whole number";
+        QTest::newRow("policy out of range")
+            << world(R"(, "chatGroups": [{"groupId": "G", "number": "1", "name": "G", "admin": "+375290000001", "joinPolicy": 5}])") << invalid
+            << "chatGroups[0]: \"joinPolicy\" must lie between 0 and 2";
+        QTest::newRow("message to an unknown group")
+            << world(R"(, "messages": [{"owner": "+375290000001", "chatKind": 2, "chatId": "G9", "time": "day", "text": "x"}])") << invalid
+            << "messages[0]: \"chatId\" names no chat group";
+        QTest::newRow("bad time") << world(R"(, "calls": [{"owner": "+375290000001", "number": "1", "time": "yesterday"}])") << invalid
+                                  << "calls[0]: \"time\" is no time";
+    }
+
+    void faultyWorldFileGivesClearError()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        const QString dir = XsTest::freshDataDir();
+        const QString file = json.isEmpty() ? dir + QStringLiteral("/no-such-world.json") : XsTest::writeTempFile(QStringLiteral("world.json"), json);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("world not opened")));
+        QCOMPARE(XsTest::startBase(dir, file), result);
+        QVERIFY(!XS_LocalBackend::instance()->isReady());
+        QVERIFY2(world().lastError().contains(message), qPrintable(world().lastError()));
+        QVERIFY(readAll(dir + QStringLiteral("/trelvane.log")).contains(message.toUtf8()));
+        // Nothing is left half-built: the next start with a good file works in the same folder.
+        QVERIFY(!QFile::exists(dir + QStringLiteral("/simworld.sqlite")));
+        QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
+    }
+
+    void otherSchemaIsRefused()
+    {
+        const QString dir = XsTest::freshDataDir();
+        QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
+        QVERIFY(world().exec(QStringLiteral("UPDATE meta SET value = '99' WHERE key = 'schemaVersion'")));
+        XS_LocalBackend::instance()->closeWorld();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("world not opened")));
+        QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), int(XS_LocalWorld::SchemaMismatch));
+        QVERIFY(world().lastError().contains(QStringLiteral("remove the file")));
+        QVERIFY(QFile::exists(dir + QStringLiteral("/simworld.sqlite")));   // the user's data is not thrown away
+    }
+
+    void failedTransactionLeavesNothing()
+    {
+        QCOMPARE(XsTest::startBase(XsTest::freshDataDir(), XsTest::fixture(kSmall)), 0);
+        const QString insert = QStringLiteral("INSERT INTO contact_groups(owner, name) VALUES ('x', :n)");
+        // A failing statement, and a failing inner transaction, roll the whole outer one back.
+        QVERIFY(!world().transaction([&] {
+            return world().exec(insert, {{QStringLiteral("n"), QStringLiteral("a")}}) && world().exec(QStringLiteral("INSERT INTO nowhere VALUES (1)"));
+        }));
+        QVERIFY(!world().transaction([&] {
+            world().exec(insert, {{QStringLiteral("n"), QStringLiteral("b")}});
+            world().transaction([] { return false; });
+            return true;
+        }));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_groups WHERE owner = 'x'")), 0);
+        QVERIFY(world().transaction([&] { return world().exec(insert, {{QStringLiteral("n"), QStringLiteral("c")}}); }));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_groups WHERE owner = 'x'")), 1);
+    }
+
+    void valuesNeverBecomeSql()
+    {
+        QCOMPARE(XsTest::startBase(XsTest::freshDataDir(), XsTest::fixture(kSmall)), 0);
+        const QString evil = QStringLiteral("x'); DROP TABLE people; --");
+        QVERIFY(world().exec(QStringLiteral("INSERT INTO contact_groups(owner, name) VALUES ('o', :n)"), {{QStringLiteral("n"), evil}}));
+        QCOMPARE(world().contactGroupNames(QStringLiteral("o")), QStringList{evil});
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM people")) > 0);
+    }
+
+    void relativeTimes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected");
+        const QDate today(2024, 3, 15);
+        QTest::newRow("today") << "day 14:30" << QDateTime(today, QTime(14, 30));
+        QTest::newRow("yesterday") << "day-1 09:05" << QDateTime(today.addDays(-1), QTime(9, 5));
+        QTest::newRow("in two days, default hour") << "day+2" << QDateTime(today.addDays(2), QTime(9, 0));
+        QTest::newRow("ISO UTC") << "2024-05-01T10:00:00Z" << QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
+        QTest::newRow("words") << "yesterday" << QDateTime();
+        QTest::newRow("hour out of range") << "day 25:00" << QDateTime();
+    }
+
+    void relativeTimes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        const QDateTime now(QDate(2024, 3, 15), QTime(23, 59));
+        QCOMPARE(XS_LocalWorldSeeder::parseTime(text, now), expected);
+    }
+
+    void seededTimesFollowTheClock()
+    {
+        XS_LocalControl::instance()->setClock(QDateTime(QDate(2030, 1, 2), QTime(12, 0)));
+        QCOMPARE(XsTest::startBase(XsTest::freshDataDir(), XsTest::fixture(kSmall)), 0);
+        QCOMPARE(world().scalar(QStringLiteral("SELECT time FROM messages")).toString(),
+                 QDateTime(QDate(2030, 1, 1), QTime(10, 0)).toUTC().toString(QStringLiteral("yyyy-MM-ddThh:mm:ssZ")));
+    }
+
+    void canonicalAccounts_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("account") << "+375291000001" << "+375291000001";
+        QTest::newRow("service number") << "291000001" << "+375291000001";
+        QTest::newRow("typed with separators") << " 29 100-00-01 " << "+375291000001";
+        QTest::newRow("international 00") << "00375291000001" << "+375291000001";
+        QTest::newRow("tel uri") << "tel:+375291000001" << "+375291000001";
+        QTest::newRow("sip uri, own domain, any case") << "SIP:+375291000001@Calvrenna.Demo" << "+375291000001";
+        QTest::newRow("sip uri with parameter") << "sip:291000001@calvrenna.demo;user=phone" << "+375291000001";
+        QTest::newRow("other domain stays apart") << "sip:+375291000001@other.example" << "+375291000001@other.example";
+        QTest::newRow("a name is no number") << "Alice" << "Alice";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void canonicalAccounts()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(XS_LocalNumbers::canonical(input, QStringLiteral("+375"), QStringLiteral("calvrenna.demo")), expected);
+    }
+
+    void groupNamesServedToAnotherThread()
+    {
+        QCOMPARE(XsTest::startBase(XsTest::freshDataDir(), XsTest::fixture(kSmall)), 0);
+        QCOMPARE(XS_ContactFactory::initial(QStringLiteral("新的分组")), 0);
+        const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
+        QVERIFY(contacts->getGroupNames().isEmpty());   // nobody signed in
+        XS_LocalBackend::instance()->setCurrentAccount(QStringLiteral("+375290000001"));
+        const QStringList two{QStringLiteral("Friends"), QStringLiteral("Work")};
+        QCOMPARE(contacts->getGroupNames(), two);
+
+        // The loader thread reads while the GUI thread changes the groups; it never touches the
+        // GUI thread's database connection (that would warn) and always sees a whole list.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        const QStringList three = two + QStringList{QStringLiteral("New")};
+        QAtomicInt bad = 0;
+        QAtomicInt stop = 0;
+        QThread* reader = QThread::create([&] {
+            while (!stop.loadRelaxed()) {
+                const QStringList names = contacts->getGroupNames();
+                if (names != two && names != three)
+                    bad.ref();
+            }
+        });
+        reader->start();
+        for (int i = 0; i < 50; ++i) {
+            world().exec(QStringLiteral("INSERT INTO contact_groups(owner, name, position) VALUES ('+375290000001', 'New', 5)"));
+            XS_LocalContactService::active()->reloadGroupNames();
+            world().exec(QStringLiteral("DELETE FROM contact_groups WHERE name = 'New'"));
+            XS_LocalContactService::active()->reloadGroupNames();
+        }
+        stop.storeRelaxed(1);
+        reader->wait();
+        delete reader;
+        QCOMPARE(bad.loadRelaxed(), 0);
+
+        XS_LocalBackend::instance()->setCurrentAccount(QStringLiteral("+375290000002"));
+        QVERIFY(contacts->getGroupNames().isEmpty());
+    }
+};
+
+KQ_TEST_MAIN(TestWorld)
+#include "tst_world.moc"
