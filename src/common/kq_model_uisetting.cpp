@@ -103,7 +103,8 @@ bool KQ_Model_UISetting::openUserIfExists(const QString& account)
         return false;
     const QStringList accounts = QDir(getAppDataDirPath() + QStringLiteral("/Userconf/"))
                                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    if (!accounts.contains(account, Qt::CaseSensitive))
+    // A folder that leads out of "Userconf" (a planted link) does not count.
+    if (!accounts.contains(account, Qt::CaseSensitive) || getUserDirPath(account).isEmpty())
         return false;
     setCurrentUser(account);
     return true;

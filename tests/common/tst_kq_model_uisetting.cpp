@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -573,6 +574,13 @@ void TestUISetting::openingUserFiles()
     QVERIFY(model.openUserIfExists(QStringLiteral("Bob")));
     QVERIFY(!model.getAutoLogin());
     QVERIFY(QFileInfo::exists(userIni(QStringLiteral("Alice")))); // Alice's file was written out
+
+    // A folder that is a link out of "Userconf" is not an account's folder.
+    QTemporaryDir outside;
+    QVERIFY(QFile::link(outside.path(), getAppDataDirPath() + QStringLiteral("/Userconf/Planted")));
+    QVERIFY(!model.openUserIfExists(QStringLiteral("Planted")));
+    model.setAutoLogin(true);
+    QVERIFY(QDir(outside.path()).isEmpty());
 }
 
 void TestUISetting::switchingUsersKeepsValues()
