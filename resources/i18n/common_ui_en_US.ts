@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_Common_SelectGroupDialog</name>
+    <message>
+        <source>请选择分组</source>
+        <translation>Choose a group</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_TipsDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WExitPrompt</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>您正在通话或会议中。退出程序将使您结束通话或退出会议，确定退出？</source>
+        <translation>You are in a call or conference. Exiting ends the call or leaves the conference. Exit?</translation>
+    </message>
+    <message>
+        <source>您正在传输文件。退出程序将中止文件传输，确定退出？ </source>
+        <translation>A file transfer is in progress. Exiting stops it. Exit? </translation>
+    </message>
+    <message>
+        <source>您有未发送的消息。退出程序将放弃已输入的内容，确定退出？ </source>
+        <translation>You have an unsent message. Exiting discards what you typed. Exit? </translation>
+    </message>
+    <message>
+        <source>您正在通话或会议中。注销将使您结束通话或退出会议，确定注销？</source>
+        <translation>You are in a call or conference. Logging out ends the call or leaves the conference. Log out?</translation>
+    </message>
+    <message>
+        <source>您正在传输文件。注销将中止文件传输，确定注销？ </source>
+        <translation>A file transfer is in progress. Logging out stops it. Log out? </translation>
+    </message>
+    <message>
+        <source>  您有未发送的消息。注销将放弃已输入的内容，确定注销？</source>
+        <translation>  You have an unsent message. Logging out discards what you typed. Log out?</translation>
+    </message>
+    <message>
+        <source>您正在通话或会议中，关闭窗口将结束通话或退出会议，确定关闭？</source>
+        <translation>You are in a call or conference. Closing the window ends the call or leaves the conference. Close?</translation>
+    </message>
+    <message>
+        <source>您正在传输文件，关闭窗口将中止文件传输，确定关闭？</source>
+        <translation>A file transfer is in progress. Closing the window stops it. Close?</translation>
+    </message>
+    <message>
+        <source>您有未发送的消息，关闭窗口将放弃已输入的内容，确定关闭？</source>
+        <translation>You have an unsent message. Closing the window discards what you typed. Close?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WInputGroupName</name>
+    <message>
+        <source>请输入群名称</source>
+        <translation>Enter the group name</translation>
+    </message>
+    <message>
+        <source>忽略将使用默认群名称</source>
+        <translation>Ignore to keep the default group name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>Ignore</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WInputTextDlg</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WMessageBox</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_Common_SelectGroupDialog</name>
+    <message>
+        <source>请选择分组</source>
+        <translation>Elija un grupo</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_TipsDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WExitPrompt</name>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>您正在通话或会议中。退出程序将使您结束通话或退出会议，确定退出？</source>
+        <translation>Está en una llamada o conferencia. Al salir terminará la llamada o saldrá de la conferencia. ¿Salir?</translation>
+    </message>
+    <message>
+        <source>您正在传输文件。退出程序将中止文件传输，确定退出？ </source>
+        <translation>Hay una transferencia de archivo en curso. Al salir se detendrá. ¿Salir? </translation>
+    </message>
+    <message>
+        <source>您有未发送的消息。退出程序将放弃已输入的内容，确定退出？ </source>
+        <translation>Tiene un mensaje sin enviar. Al salir se descartará lo escrito. ¿Salir? </translation>
+    </message>
+    <message>
+        <source>您正在通话或会议中。注销将使您结束通话或退出会议，确定注销？</source>
+        <translation>Está en una llamada o conferencia. Al cerrar la sesión terminará la llamada o saldrá de la conferencia. ¿Cerrar la sesión?</translation>
+    </message>
+    <message>
+        <source>您正在传输文件。注销将中止文件传输，确定注销？ </source>
+        <translation>Hay una transferencia de archivo en curso. Al cerrar la sesión se detendrá. ¿Cerrar la sesión? </translation>
+    </message>
+    <message>
+        <source>  您有未发送的消息。注销将放弃已输入的内容，确定注销？</source>
+        <translation>  Tiene un mensaje sin enviar. Al cerrar la sesión se descartará lo escrito. ¿Cerrar la sesión?</translation>
+    </message>
+    <message>
+        <source>您正在通话或会议中，关闭窗口将结束通话或退出会议，确定关闭？</source>
+        <translation>Está en una llamada o conferencia. Al cerrar la ventana terminará la llamada o saldrá de la conferencia. ¿Cerrar?</translation>
+    </message>
+    <message>
+        <source>您正在传输文件，关闭窗口将中止文件传输，确定关闭？</source>
+        <translation>Hay una transferencia de archivo en curso. Al cerrar la ventana se detendrá. ¿Cerrar?</translation>
+    </message>
+    <message>
+        <source>您有未发送的消息，关闭窗口将放弃已输入的内容，确定关闭？</source>
+        <translation>Tiene un mensaje sin enviar. Al cerrar la ventana se descartará lo escrito. ¿Cerrar?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WInputGroupName</name>
+    <message>
+        <source>请输入群名称</source>
+        <translation>Escriba el nombre del grupo</translation>
+    </message>
+    <message>
+        <source>忽略将使用默认群名称</source>
+        <translation>Si omite, se usará el nombre de grupo predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>Omitir</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WInputTextDlg</name>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WMessageBox</name>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_Common_SelectGroupDialog</name>
+    <message>
+        <source>请选择分组</source>
+        <translation>Выберите группу</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_TipsDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WExitPrompt</name>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>您正在通话或会议中。退出程序将使您结束通话或退出会议，确定退出？</source>
+        <translation>Вы участвуете в звонке или конференции. Выход из программы завершит звонок или конференцию. Выйти?</translation>
+    </message>
+    <message>
+        <source>您正在传输文件。退出程序将中止文件传输，确定退出？ </source>
+        <translation>Идёт передача файла. Выход из программы прервёт её. Выйти? </translation>
+    </message>
+    <message>
+        <source>您有未发送的消息。退出程序将放弃已输入的内容，确定退出？ </source>
+        <translation>У вас есть неотправленное сообщение. При выходе из программы введённый текст будет потерян. Выйти? </translation>
+    </message>
+    <message>
+        <source>您正在通话或会议中。注销将使您结束通话或退出会议，确定注销？</source>
+        <translation>Вы участвуете в звонке или конференции. Выход из учётной записи завершит звонок или конференцию. Выйти?</translation>
+    </message>
+    <message>
+        <source>您正在传输文件。注销将中止文件传输，确定注销？ </source>
+        <translation>Идёт передача файла. Выход из учётной записи прервёт её. Выйти? </translation>
+    </message>
+    <message>
+        <source>  您有未发送的消息。注销将放弃已输入的内容，确定注销？</source>
+        <translation>  У вас есть неотправленное сообщение. При выходе из учётной записи введённый текст будет потерян. Выйти?</translation>
+    </message>
+    <message>
+        <source>您正在通话或会议中，关闭窗口将结束通话或退出会议，确定关闭？</source>
+        <translation>Вы участвуете в звонке или конференции. Закрытие окна завершит звонок или конференцию. Закрыть?</translation>
+    </message>
+    <message>
+        <source>您正在传输文件，关闭窗口将中止文件传输，确定关闭？</source>
+        <translation>Идёт передача файла. Закрытие окна прервёт её. Закрыть?</translation>
+    </message>
+    <message>
+        <source>您有未发送的消息，关闭窗口将放弃已输入的内容，确定关闭？</source>
+        <translation>У вас есть неотправленное сообщение. При закрытии окна введённый текст будет потерян. Закрыть?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WInputGroupName</name>
+    <message>
+        <source>请输入群名称</source>
+        <translation>Введите название группы</translation>
+    </message>
+    <message>
+        <source>忽略将使用默认群名称</source>
+        <translation>Если пропустить, будет использовано название группы по умолчанию</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>Пропустить</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WInputTextDlg</name>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WMessageBox</name>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_WTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Восстановить</translation>
+    </message>
+</context>
+</TS>

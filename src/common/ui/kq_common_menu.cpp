@@ -1,0 +1,88 @@
+#include "kq_common_menu.h"
+
+#include <QAction>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+QString elideMenuText(const QString& text, int pixelSize, int width)
+{
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width, 0);
+}
+
+KQ_Common_Menu::KQ_Common_Menu(QWidget* parent)
+    : QMenu(parent)
+    , m_titleCut(false)
+{
+}
+
+KQ_Common_Menu::KQ_Common_Menu(QString title, QWidget* parent)
+    : QMenu(title, parent)
+    , m_titleCut(false)
+{
+}
+
+KQ_Common_Menu::~KQ_Common_Menu() = default;
+
+void KQ_Common_Menu::setTitle(QString title)
+{
+    m_fullTitle = title;
+    QMenu::setTitle(elideText(title, 14, 120));
+}
+
+QString KQ_Common_Menu::elideText(QString text, int pixelSize, int width)
+{
+    const QString elided = elideMenuText(text, pixelSize, width);
+    if (elided != m_fullTitle)
+        m_titleCut = true;
+    return elided;
+}
+
+bool KQ_Common_Menu::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent*>(event)->globalPos();
+        if (QAction* action = activeAction()) {
+            if (action->text() != action->toolTip())
+                QToolTip::showText(at, action->toolTip());
+        } else if (m_titleCut) {
+            QToolTip::showText(at, m_fullTitle);
+        }
+    }
+    return QMenu::event(event);
+}
+
+bool KQ_Common_Menu::isRightClickInside(QMouseEvent* event) const
+{
+    return event->button() == Qt::RightButton && rect().contains(event->position().toPoint());
+}
+
+void KQ_Common_Menu::mousePressEvent(QMouseEvent* event)
+{
+    if (isRightClickInside(event))
+        return;
+    QMenu::mousePressEvent(event);
+}
+
+void KQ_Common_Menu::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (isRightClickInside(event))
+        return;
+    QMenu::mouseReleaseEvent(event);
+}
+
+void KQ_Common_Menu::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (isRightClickInside(event))
+        return;
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void KQ_Common_Menu::mouseMoveEvent(QMouseEvent* event)
+{
+    QMenu::mouseMoveEvent(event);
+}

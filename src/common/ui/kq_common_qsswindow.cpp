@@ -1,0 +1,146 @@
+#include "kq_common_qsswindow.h"
+
+#include <QDebug>
+#include <QHoverEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QRect>
+
+#include "kq_common_widgetgeometry.h"
+
+KQ_Common_QssWindow::KQ_Common_QssWindow(QWidget* parent, Qt::WindowFlags flags)
+    : KQ_Common_QssWidget(parent, flags)
+    , m_dragPoint(0, 0)
+    , m_pressedEdge(EdgeNone)
+    , m_resizable(false)
+    , m_hoverEdge(EdgeNone)
+{
+    setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+KQ_Common_QssWindow::~KQ_Common_QssWindow() = default;
+
+void setWidgetMarginWidth(QWidget* w, int width)
+{
+    if (!w)
+        return;
+    if (QLayout* layout = w->layout())
+        layout->setContentsMargins(width, width, width, width);
+    else
+        w->setContentsMargins(width, width, width, width);
+}
+
+void KQ_Common_QssWindow::setMarginWidth(int width)
+{
+    setWidgetMarginWidth(this, width);
+}
+
+void KQ_Common_QssWindow::setResizableByMouseDrag(bool Enable)
+{
+    if (Enable == m_resizable)
+        return;
+    if (Enable) {
+        m_resizable = true;
+        setAttribute(Qt::WA_Hover, true);
+    } else {
+        setAttribute(Qt::WA_Hover, false);
+        m_resizable = false;
+    }
+}
+
+bool KQ_Common_QssWindow::isMaximizedOrFullScreen() const
+{
+    return isFullScreen() || isMaximized();
+}
+
+void KQ_Common_QssWindow::FrameEdgeChangeEvent(int edge)
+{
+    if (m_resizable && m_pressedEdge == EdgeNone && !isMaximizedOrFullScreen())
+        setCursor(cursorForEdge(edge));
+}
+
+void KQ_Common_QssWindow::FrameMousePressEvent(QMouseEvent* event, int edge)
+{
+    if (m_resizable && event->button() == Qt::LeftButton && !isMaximizedOrFullScreen()) {
+        m_pressedEdge = edge;
+        m_dragPoint = mapToGlobal(event->position().toPoint());
+    }
+}
+
+void KQ_Common_QssWindow::FrameMouseReleaseEvent(QMouseEvent*, int)
+{
+    if (m_resizable && m_pressedEdge != EdgeNone) {
+        m_pressedEdge = EdgeNone;
+        m_dragPoint = QPoint(0, 0);
+    }
+}
+
+void KQ_Common_QssWindow::FrameEdgeHoverEvent(QHoverEvent* event, Qt::MouseButtons pressed, int edge)
+{
+    if (!(pressed & Qt::LeftButton) && edge != m_hoverEdge) {
+        m_hoverEdge = edge;
+        FrameEdgeChangeEvent(edge);
+    }
+    if (!m_resizable || m_pressedEdge == EdgeNone)
+        return;
+
+    int l = 0, t = 0, r = 0, b = 0;
+    getWidgetContentsMargins(this, &l, &t, &r, &b);
+    const QRect inner(QPoint(l, t), QPoint(width() - 1 - r, height() - 1 - b));
+    QRect geometryNow = geometry();
+    const QRect oldGeometry = geometryNow;
+    int x1 = geometryNow.left(), y1 = geometryNow.top(), x2 = geometryNow.right(), y2 = geometryNow.bottom();
+    const QPoint pos = event->position().toPoint();
+    const QPoint delta = pos - event->oldPosF().toPoint();
+    const int dx = delta.x();
+    const int dy = delta.y();
+    const QPoint inParent = mapToParent(pos);
+    m_dragPoint = mapToGlobal(pos);
+
+    const auto clampWidth = [this](int w) {
+        if (w < minimumWidth())
+            return minimumWidth();
+        if (w > maximumWidth())
+            return maximumWidth();
+        return w;
+    };
+    const auto clampHeight = [this](int h) {
+        if (h < minimumHeight())
+            return minimumHeight();
+        if (h > maximumHeight())
+            return maximumHeight();
+        return h;
+    };
+
+    if (m_pressedEdge & EdgeLeft) {
+        if (pos.x() < inner.left() || dx > 0) {
+            const int w = clampWidth(x2 - inParent.x() + l);
+            x1 = x2 - w;
+        }
+    }
+    if (m_pressedEdge & EdgeTop) {
+        qDebug() << pos.y() << "xxx" << t << "yyy" << dy;
+        if (pos.y() < inner.top() || dy > 0) {
+            const int h = clampHeight(y2 - inParent.y() + t);
+            y1 = y2 - h;
+        }
+    }
+    if (m_pressedEdge & EdgeRight) {
+        if (pos.x() > inner.right() || dx < 0) {
+            const int w = clampWidth(inParent.x() - x1 + r);
+            x2 = x1 + w - 1;
+        }
+    }
+    if (m_pressedEdge & EdgeBottom) {
+        if (pos.y() > inner.bottom() || dy < 0) {
+            const int h = clampHeight(inParent.y() - y1 + b);
+            y2 = y1 + h - 1;
+        }
+    }
+    geometryNow.setCoords(x1, y1, x2, y2);
+    if (geometryNow.width() != oldGeometry.width() || geometryNow.height() != oldGeometry.height()) {
+        setGeometry(geometryNow);
+        qDebug() << "Change geometry: " << oldGeometry << geometryNow << QPoint(dx, dy);
+    }
+}

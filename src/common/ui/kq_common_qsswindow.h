@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPoint>
+
+#include "kq_common_qsswidget.h"
+
+// Base of the frameless top-level windows: translucent, and once switched on, resized by
+// dragging the border that lies in the contents margins.
+class KQ_Common_QssWindow : public KQ_Common_QssWidget
+{
+    Q_OBJECT
+
+public:
+    explicit KQ_Common_QssWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~KQ_Common_QssWindow() override;
+
+public slots:
+    // All four contents margins (of the layout when there is one): the translucent outer border.
+    void setMarginWidth(int width);
+    void setResizableByMouseDrag(bool Enable);
+
+protected:
+    void FrameEdgeChangeEvent(int edge) override;
+    void FrameEdgeHoverEvent(QHoverEvent* event, Qt::MouseButtons pressed, int edge) override;
+    void FrameMousePressEvent(QMouseEvent* event, int edge) override;
+    void FrameMouseReleaseEvent(QMouseEvent* event, int edge) override;
+
+    QPoint m_dragPoint;
+    int m_pressedEdge;
+    bool m_resizable;
+    int m_hoverEdge;
+
+private:
+    bool isMaximizedOrFullScreen() const;
+};
+
+// Shared by the window and dialog bases.
+void setWidgetMarginWidth(QWidget* w, int width);

@@ -1,0 +1,221 @@
+#include "kq_common_wcombobox.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+#include "kq_common_functions.h"
+#include "kq_common_wlineedit.h"
+#include "kq_common_wlistview.h"
+
+KQ_Common_WComboBox::KQ_Common_WComboBox(QWidget* parent)
+    : KQ_Common_QssWidget(parent, Qt::WindowFlags())
+    , m_currentIndex()
+    , m_maxViewHeight(0)
+    , m_itemHeight(0)
+    , m_layout(nullptr)
+    , m_editLayout(nullptr)
+    , m_view(nullptr)
+    , m_model(nullptr)
+    , m_lineEdit(nullptr)
+    , m_showView(nullptr)
+{
+    setObjectName(QStringLiteral("KQ_Common_WComboBox"));
+
+    m_lineEdit = new KQ_Common_WLineEdit(this);
+    m_lineEdit->setObjectName(QStringLiteral("m_lineEdit"));
+    m_lineEdit->setTextMargins(0, 0, 25, 0);
+    m_lineEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_lineEdit->setContextMenuPolicy(Qt::NoContextMenu);
+
+    m_showView = new QPushButton(m_lineEdit);
+    m_showView->setObjectName(QStringLiteral("m_showView"));
+
+    m_layout = new QHBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(m_lineEdit);
+
+    m_editLayout = new QHBoxLayout(m_lineEdit);
+    m_editLayout->addStretch(1);
+    m_editLayout->addWidget(m_showView, 0);
+    m_editLayout->setContentsMargins(0, 0, 0, 0);
+    m_editLayout->setSpacing(0);
+
+    m_model = new QStandardItemModel;
+    m_view = new KQ_Common_WListView(this);
+    m_view->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_view->setModel(m_model);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->hide();
+
+    connect(m_showView, &QPushButton::clicked, this, &KQ_Common_WComboBox::slotShowView);
+    connect(m_lineEdit, &KQ_Common_WLineEdit::clicked, this, &KQ_Common_WComboBox::slotShowView);
+    connect(m_view, &QAbstractItemView::clicked, this, &KQ_Common_WComboBox::slotSelectItem);
+    connect(m_view, &KQ_Common_WListView::sigHideView, this, &KQ_Common_WComboBox::slotHideView);
+
+    setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_common_wcombobox.qss")));
+}
+
+KQ_Common_WComboBox::~KQ_Common_WComboBox()
+{
+    // The popup is a child and goes later; it must not outlive its model in use.
+    m_view->setModel(nullptr);
+    if (m_model->rowCount() > 0)
+        m_model->clear();
+    delete m_model;
+}
+
+QString KQ_Common_WComboBox::text()
+{
+    return m_lineEdit->text();
+}
+
+void KQ_Common_WComboBox::addItem(const QString& text, const QVariant& value)
+{
+    auto* item = new QStandardItem(text);
+    item->setData(value, Qt::UserRole);
+    m_model->appendRow(item);
+    updateViewHeight();
+}
+
+void KQ_Common_WComboBox::addItems(const QStringList& texts)
+{
+    for (const QString& text : texts)
+        addItem(text, text);
+}
+
+void KQ_Common_WComboBox::removeItem(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_model->removeRow(row);
+    updateViewHeight();
+}
+
+void KQ_Common_WComboBox::clear()
+{
+    m_model->removeRows(0, m_model->rowCount());
+}
+
+int KQ_Common_WComboBox::count()
+{
+    return m_model->rowCount();
+}
+
+QVariant KQ_Common_WComboBox::itemData(int row, int role)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return QVariant();
+    return m_model->index(row, 0).data(role);
+}
+
+int KQ_Common_WComboBox::findData(const QVariant& value, int role, int flags)
+{
+    if (m_model->rowCount() == 0)
+        return -1;
+    const QModelIndexList hits =
+        m_model->match(m_model->index(0, 0), role, value, 1, Qt::MatchFlags(QFlag(flags)));
+    return hits.isEmpty() ? -1 : hits.first().row();
+}
+
+int KQ_Common_WComboBox::currentIndex()
+{
+    return m_currentIndex.row();
+}
+
+void KQ_Common_WComboBox::setCurrentIndex(int row)
+{
+    m_currentIndex = m_model->index(row, 0);
+    m_lineEdit->setText(m_currentIndex.data(Qt::DisplayRole).toString());
+}
+
+void KQ_Common_WComboBox::setEditable(bool editable)
+{
+    m_lineEdit->setReadOnly(!editable);
+}
+
+void KQ_Common_WComboBox::setFocusPolicy(bool focus)
+{
+    m_showView->setFocusPolicy(focus ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void KQ_Common_WComboBox::setItemHeight(int visibleRows, int itemHeight)
+{
+    m_itemHeight = itemHeight;
+    m_view->setStyleSheet(m_view->styleSheet()
+                          + QStringLiteral("QListView::item{min-height:%1px;max-height:%1px;}").arg(itemHeight));
+    m_maxViewHeight = visibleRows * itemHeight;
+}
+
+void KQ_Common_WComboBox::updateViewHeight()
+{
+    if (m_itemHeight < 1)
+        return;
+    const int rows = m_model->rowCount();
+    if (rows * m_itemHeight > m_maxViewHeight) {
+        m_view->setFixedHeight(m_maxViewHeight);
+        m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    } else {
+        m_view->setFixedHeight(rows * m_itemHeight);
+        m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void KQ_Common_WComboBox::slotShowView()
+{
+    emit sigClickCombox();
+    m_view->setVisible(!m_view->isVisible());
+    if (!m_view->isVisible())
+        return;
+    m_view->verticalScrollBar()->setValue(0);
+
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    const int gx = topLeft.x();
+    const int gy = topLeft.y();
+    const int w = width();
+    const int h = height();
+    const int ph = m_view->height();
+    // The whole desktop, as the popup may open on any screen the combo box touches.
+    const QScreen* desktop = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = desktop ? desktop->virtualGeometry() : QRect();
+    QRect popup(gx, gy + h, w, ph);
+    if (gy + h + ph > area.bottom() + 1 && gy - ph >= area.top())
+        popup = QRect(gx, gy - ph, w, ph);
+    m_view->setGeometry(popup);
+}
+
+void KQ_Common_WComboBox::slotHideView()
+{
+    const QPoint topLeft = m_lineEdit->mapToGlobal(QPoint(0, 0));
+    const QPoint pastBottomRight = m_lineEdit->mapToGlobal(m_lineEdit->rect().bottomRight()) + QPoint(1, 1);
+    const QPoint cursor = QCursor::pos();
+    const bool insideField = topLeft.x() < cursor.x() && cursor.x() < pastBottomRight.x()
+                             && topLeft.y() < cursor.y() && cursor.y() < pastBottomRight.y();
+    // A click on the field or its button toggles the popup by itself.
+    if (!insideField)
+        m_view->hide();
+}
+
+void KQ_Common_WComboBox::slotSelectItem(QModelIndex index)
+{
+    if (emit sigSelectLastItem(index.row()))
+        return;
+    m_currentIndex = index;
+    m_view->hide();
+    const QString shown = index.data(Qt::DisplayRole).toString();
+    m_lineEdit->setText(shown);
+    emit activated(index.row());
+    emit activated(shown);
+}
+
+void KQ_Common_WComboBox::hideEvent(QHideEvent* event)
+{
+    m_view->hide();
+    KQ_Common_QssWidget::hideEvent(event);
+}
