@@ -79,7 +79,7 @@ void KQ_Common_Menu::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (isRightClickInside(event))
         return;
-    QWidget::mouseDoubleClickEvent(event);
+    QMenu::mouseDoubleClickEvent(event);
 }
 
 void KQ_Common_Menu::mouseMoveEvent(QMouseEvent* event)
