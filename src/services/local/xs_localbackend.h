@@ -12,6 +12,22 @@
 
 // The running local backend: the world, the scheduler of answers, the clock and the signed-in
 // session. One per process, on the GUI thread; every local service reaches the rest through it.
+//
+// The shape of an operation with a later answer (a search task that posts its own answer derives
+// from QEnableSharedFromThis so that it can keep itself alive until delivery):
+//   void XS_LocalContactEabSearch::start()
+//   {
+//       static const QString op = QStringLiteral("XS_ContactEabSearch::start");
+//       XS_LocalControl::instance()->record(op, {m_conds.keyword, m_conds.page});
+//       XS_LocalBackend::instance()->post(op, nullptr, [self = sharedFromThis()] {
+//           int error = 0;
+//           const int result = XS_LocalControl::instance()->resultOr(op, 0, &error);   // a test's choice
+//           ... read the world, fill self->m_results ...
+//           emit self->sigSearchRst(result, total);
+//       });
+//   }
+// Return values and out arguments are filled at once; signals are only ever emitted from posted
+// functions. Getters that hand out objects first ask XS_LocalControl::isGetterNull(op).
 class XS_LocalBackend : public QObject
 {
     Q_OBJECT

@@ -47,7 +47,8 @@
 // Fixed chat groups
 //   chat_groups(groupId, number, name, adminAccount, summary, announcement, joinPolicy, maxMembers, dismissed, createdAt)
 //   chat_group_members(groupId, account, name, joinState, isAdmin, msgFilterMask, position)
-//                                    joinState 0 member, 1 invited (an open invitation)
+//                                    joinState 0 member, 1 invited (an open invitation); a
+//                                    member's status is that of presence (people.status without)
 //   chat_group_requests(groupId, account, name, info, state, time)   join requests; state 0 accepted, 1 refused, 2 pending
 // Chats, messages, system chat
 //   chats(owner, chatId, kind, subject, chairAccount, groupId, confId, isMember, createdAt)
