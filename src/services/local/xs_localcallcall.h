@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local one call. Every operation answers a safe default until its behaviour is built.
+// One local call. Every operation answers a safe default until its behaviour is built.
 class XS_LocalCallCall : public XS_CallCall
 {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local one personal contact. Every operation answers a safe default until its behaviour is built.
+// One local personal contact. Every operation answers a safe default until its behaviour is built.
 class XS_LocalContact : public XS_Contact
 {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local one personal contact group. Every operation answers a safe default until its behaviour is built.
+// One local personal contact group. Every operation answers a safe default until its behaviour is built.
 class XS_LocalContactGroup : public XS_ContactGroup
 {
     Q_OBJECT

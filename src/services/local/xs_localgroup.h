@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local one fixed chat group. Every operation answers a safe default until its behaviour is built.
+// One local fixed chat group. Every operation answers a safe default until its behaviour is built.
 class XS_LocalGroup : public XS_Group
 {
     Q_OBJECT

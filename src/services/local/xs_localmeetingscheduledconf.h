@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local one scheduled or past conference. Every operation answers a safe default until its behaviour is built.
+// One local scheduled or past conference. Every operation answers a safe default until its behaviour is built.
 class XS_LocalMeetingScheduledConf : public XS_MeetingScheduledConf
 {
     Q_OBJECT

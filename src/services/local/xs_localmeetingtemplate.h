@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local one conference template. Every operation answers a safe default until its behaviour is built.
+// One local conference template. Every operation answers a safe default until its behaviour is built.
 class XS_LocalMeetingTemplate : public XS_MeetingTemplate
 {
     Q_OBJECT

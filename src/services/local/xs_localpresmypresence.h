@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local the signed-in user's own presence. Every operation answers a safe default until its behaviour is built.
+// The local signed-in user's own presence. Every operation answers a safe default until its behaviour is built.
 class XS_LocalPresMyPresence : public XS_PresMyPresence
 {
     Q_OBJECT
