@@ -6,7 +6,8 @@
 #include <QSharedPointer>
 #include <QStringList>
 
-// The local contact service. getGroupNames is served from a cache (any thread); every other operation answers a safe default until its behaviour is built.
+// The local contact service. getGroupNames is served from a cache (any thread); every other
+// operation answers a safe default until its behaviour is built.
 class XS_LocalContactService : public XS_ContactService
 {
     Q_OBJECT
