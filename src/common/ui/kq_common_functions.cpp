@@ -1,9 +1,19 @@
 #include "kq_common_functions.h"
 
+#include <QBrush>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QUrlQuery>
 #include <QWidget>
+
+#include "kq_common_serviceaccess.h"
+#include "kq_common_tipsdialog.h"
 
 QString readTextFile(QString path)
 {
@@ -36,6 +46,41 @@ void repolishWidget(QWidget* w)
     ensureStyleSheet(w);
 }
 
+QPixmap makeRoundPixmap(QPixmap source)
+{
+    QPixmap result(source.size());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addEllipse(0, 0, source.width(), source.height());
+    painter.fillPath(path, QBrush(source));
+    painter.end();
+    return result;
+}
+
+QString htmlEscape(QString text)
+{
+    text.replace(QLatin1String("&"), QLatin1String("&amp;"));
+    text.replace(QLatin1String("<"), QLatin1String("&lt;"));
+    text.replace(QLatin1String(">"), QLatin1String("&gt;"));
+    text.replace(QLatin1String("\""), QLatin1String("&quot;"));
+    text.replace(QLatin1String(" "), QLatin1String("&nbsp;"));
+    return text;
+}
+
+QString htmlUnescape(QString text)
+{
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    // Last: an ampersand restored earlier would make a literal "&nbsp;" of the user a blank.
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
 QString elideTitleText(QString text, int width)
 {
     QFont font(QStringLiteral("Microsoft YaHei"));
@@ -48,4 +93,276 @@ QString elideTextToWidth(QString text, QWidget* w)
     if (!w)
         return text;
     return w->fontMetrics().elidedText(text, Qt::ElideRight, w->width(), 0);
+}
+
+QString elideTextToWidget(QString text, QWidget* w)
+{
+    return elideTextToWidth(std::move(text), w);
+}
+
+QString stripTelPrefix(QString text)
+{
+    if (text.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+        return text.mid(4);
+    return text;
+}
+
+QString extractNumberFromUri(QString uri)
+{
+    const QString tel = QStringLiteral("tel:");
+    if (!uri.contains(tel) && !isOwnDomainAccount(uri))
+        return uri;
+    const QString prefix = uri.contains(tel) ? tel : QStringLiteral("sip:");
+    const qsizetype at = uri.indexOf(prefix);
+    if (at < 0)
+        return uri;
+    uri = uri.mid(at + prefix.size());
+    const qsizetype domain = uri.indexOf(QLatin1Char('@'));
+    if (domain >= 0)
+        uri = uri.left(domain);
+    return uri;
+}
+
+// ---- Mail ----
+
+namespace {
+
+// The addresses of a ";"-separated list, each percent-encoded, in the list's own shape: a
+// trailing ";" stays. Addresses that could end the path or start a query or fragment are dropped.
+QString encodedAddressList(const QString& list)
+{
+    QStringList kept;
+    const QStringList parts = list.split(QLatin1Char(';'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString address = parts.at(i).trimmed();
+        const bool last = i + 1 == parts.size();
+        if (address.isEmpty()) {
+            if (last && !kept.isEmpty())
+                kept.append(QString());
+            continue;
+        }
+        if (address.contains(QLatin1Char('?')) || address.contains(QLatin1Char('&')) || address.contains(QLatin1Char('#'))
+            || address.contains(QLatin1Char('\r')) || address.contains(QLatin1Char('\n')))
+            continue;
+        kept.append(QString::fromLatin1(QUrl::toPercentEncoding(address, "@")));
+    }
+    // Never null: an empty list still gives "cc=", not a bare "cc".
+    return kept.isEmpty() ? QStringLiteral("") : kept.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+QUrl mailtoUrl(QString to, QString cc)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(encodedAddressList(to), QUrl::TolerantMode);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("cc"), encodedAddressList(cc));
+    url.setQuery(query);
+    return url;
+}
+
+void openMailClient(QString to, QString cc)
+{
+    if (QDesktopServices::openUrl(mailtoUrl(to, cc)))
+        return;
+    QMessageBox::information(nullptr, QObject::tr("启动提示"), QObject::tr("邮箱启动失败"), QMessageBox::Cancel);
+}
+
+void sendMailToLists(QStringList to, QStringList cc)
+{
+    QString toText;
+    for (const QString& address : std::as_const(to))
+        toText += address + QLatin1Char(';');
+    QString ccText;
+    for (const QString& address : std::as_const(cc))
+        ccText += address + QLatin1Char(';');
+    openMailClient(toText, ccText);
+}
+
+// ---- Contact records ----
+
+namespace {
+
+QStringList phoneNumbers(const XS_ContactData& data)
+{
+    return {data.mobileNumber, data.companyNumber, data.homeNumber, data.otherNumber};
+}
+
+} // namespace
+
+QString firstPhoneNumber(XS_ContactData data)
+{
+    for (const QString& number : phoneNumbers(data)) {
+        if (!number.isEmpty())
+            return number;
+    }
+    return QString();
+}
+
+QString firstBundleNumber(XS_ContactData data)
+{
+    const XS_BasePresBundleSP bundle = KQ_Common_ServiceAccess::presBundle();
+    if (!bundle)
+        return QString();
+    for (const QString& number : phoneNumbers(data)) {
+        if (bundle->isServiceNumber(number))
+            return number;
+    }
+    return QString();
+}
+
+QString contactPrimaryNumber(XS_ContactData data)
+{
+    const QString number = firstBundleNumber(data);
+    return number.isEmpty() ? firstPhoneNumber(data) : number;
+}
+
+bool isSameContactData(XS_ContactData a, XS_ContactData b)
+{
+    return a.serviceNumber == b.serviceNumber && a.mobileNumber == b.mobileNumber && a.companyNumber == b.companyNumber
+        && a.homeNumber == b.homeNumber && a.otherNumber == b.otherNumber && a.name == b.name && a.email == b.email
+        && a.department == b.department && a.title == b.title;
+}
+
+void showTipsDialog(int borderWidth, QString text)
+{
+    KQ_Common_TipsDialog dialog(borderWidth, text, nullptr);
+    dialog.hideCancelButton();
+    dialog.exec();
+}
+
+// ---- Numbers and accounts ----
+
+QString normalizeNumber(QString number)
+{
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return QString();
+    QString converted;
+    if (service->convertServiceNum(number, converted) != 0)
+        return QString();
+    return converted;
+}
+
+bool numberContainsNumber(QString a, QString b)
+{
+    const QString second = normalizeNumber(b);
+    if (second.isEmpty())
+        return false;
+    return normalizeNumber(a).contains(second, Qt::CaseSensitive);
+}
+
+bool isOwnDomainAccount(QString account)
+{
+    const XS_PresenceServiceSP presence = KQ_Common_ServiceAccess::presenceService();
+    if (!presence)
+        return true;
+    const XS_PresMyPresenceSP mine = presence->getMyPresence();
+    if (!mine)
+        return true;
+    const QString uri = mine->getMyData().uri;
+    const qsizetype at = uri.indexOf(QLatin1Char('@'));
+    if (at < 0)
+        return true;
+    return account.contains(uri.mid(at), Qt::CaseSensitive);
+}
+
+bool isBundleAccount(QString number)
+{
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return false;
+    const XS_BasePresBundleSP bundle = KQ_Common_ServiceAccess::presBundle();
+    if (!bundle)
+        return false;
+    return bundle->isServiceNumber(service->toServiceNum(number));
+}
+
+QString contactServiceFormat(QString a, QString b)
+{
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return QString();
+    return stripTelPrefix(service->formatNumber(a, b));
+}
+
+// ---- Contact lookups ----
+
+XS_ContactSP findContact(QString account)
+{
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service || account.isEmpty())
+        return XS_ContactSP();
+    ZELQ_ULONG id = service->findContactId(account);
+    if (id == ZELQ_INVALID_ID) {
+        QString converted;
+        if (service->convertServiceNum(account, converted) == 0)
+            id = service->findContactId(converted);
+    }
+    if (id == ZELQ_INVALID_ID) {
+        id = service->findContactIdByNumber(account);
+        if (id == ZELQ_INVALID_ID)
+            return XS_ContactSP();
+    }
+    return service->getContact(id);
+}
+
+bool isContact(QString account)
+{
+    return !findContact(account).isNull();
+}
+
+XS_ContactSP findContactOfData(XS_ContactData data)
+{
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return XS_ContactSP();
+    const QString bundleNumber = firstBundleNumber(data);
+    if (!bundleNumber.isEmpty()) {
+        ZELQ_ULONG id = service->findContactId(bundleNumber);
+        QString converted;
+        if (id == ZELQ_INVALID_ID && service->convertServiceNum(bundleNumber, converted) == 0)
+            id = service->findContactId(converted);
+        if (id != ZELQ_INVALID_ID)
+            return service->getContact(id);
+    }
+    const QString phone = firstPhoneNumber(data);
+    if (phone.isEmpty())
+        return XS_ContactSP();
+    ZELQ_ULONG id = service->findContactId(phone);
+    if (id == ZELQ_INVALID_ID)
+        id = service->findContactIdByNumber(phone);
+    if (id == ZELQ_INVALID_ID)
+        return XS_ContactSP();
+    return service->getContact(id);
+}
+
+bool isContactOfData(XS_ContactData data)
+{
+    return !findContactOfData(data).isNull();
+}
+
+// ---- Service capabilities ----
+
+bool meetingServiceHasRight1()
+{
+    const XS_MeetingServiceSP service = KQ_Common_ServiceAccess::meetingService();
+    return service && service->getMediaTypes().contains(1);
+}
+
+bool meetingServiceHasRight2()
+{
+    const XS_MeetingServiceSP service = KQ_Common_ServiceAccess::meetingService();
+    if (!service)
+        return false;
+    const QVector<int> types = service->getMediaTypes();
+    return types.contains(1) || types.contains(2);
+}
+
+bool imServiceFlag()
+{
+    const XS_ImServiceSP service = KQ_Common_ServiceAccess::imService();
+    return service && service->isMessagingEnabled();
 }

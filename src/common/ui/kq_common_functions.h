@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QPixmap>
+#include <QSharedPointer>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include "xs_contact.h"
 
 class QWidget;
 
-// Shared helpers of the user-interface modules: style sheets and text eliding.
+// Shared helpers of the user-interface modules: style sheets, text, mail, numbers and contact
+// lookups. They keep no state, run on the GUI thread, and fetch every service anew for each call.
+
+// ---- Style sheets ----
 
 // The whole content of a file (in practice a style sheet of the resources) as Latin-1 text;
 // empty when the file cannot be read. Sheets are therefore kept in plain ASCII.
@@ -20,8 +29,85 @@ void ensureStyleSheet(QWidget* w);
 // To be called after one of w's dynamic properties changed.
 void repolishWidget(QWidget* w);
 
+// ---- Pictures and text ----
+
+// The source cut to the ellipse inscribed in its rectangle (a circle for square sources), on a
+// transparent pixmap of the same size: every circular avatar.
+QPixmap makeRoundPixmap(QPixmap source);
+
+// "&", "<", ">", the double quote and the blank as entities ("&amp;" first).
+QString htmlEscape(QString text);
+// The entities of htmlEscape back to their characters; "&amp;" last, so that a text holding a
+// literal "&nbsp;" or "&lt;" survives htmlEscape followed by htmlUnescape.
+QString htmlUnescape(QString text);
+
 // The text elided at the right to the given pixel width, measured in "Microsoft YaHei" at 18 px.
 QString elideTitleText(QString text, int width);
 
-// The text elided at the right to w's current width, measured in w's own font.
+// The text elided at the right to w's current width, measured in w's own font. Two names, one body.
 QString elideTextToWidth(QString text, QWidget* w);
+QString elideTextToWidget(QString text, QWidget* w);
+
+// The text after a leading "tel:" (any case); other texts unchanged.
+QString stripTelPrefix(QString text);
+// The number of a "tel:" address, or of a "sip:" address of the user's own domain (the part
+// between the prefix and "@"); an address of another domain, or without the prefix, stays whole.
+QString extractNumberFromUri(QString uri);
+
+// ---- Mail ----
+
+// The "mailto:" link of openMailClient: the addresses of to (the path) and cc (the query) split
+// at ";", each percent-encoded; an address holding "?", "&", "#", CR or LF is dropped.
+QUrl mailtoUrl(QString to, QString cc);
+// Opens the mail program with the link; when the system cannot, an information box says so.
+void openMailClient(QString to, QString cc);
+// Every address followed by ";" (the last one too), then openMailClient.
+void sendMailToLists(QStringList to, QStringList cc);
+
+// ---- Contact records ----
+
+// The first non-empty of the mobile, company, home and other numbers; empty when all are.
+QString firstPhoneNumber(XS_ContactData data);
+// The first of those four numbers that is an account of the service; empty when none is (or
+// there is no presence bundle).
+QString firstBundleNumber(XS_ContactData data);
+// firstBundleNumber, else firstPhoneNumber.
+QString contactPrimaryNumber(XS_ContactData data);
+// Service number, the four phone numbers, name, e-mail, department and title equal as texts.
+bool isSameContactData(XS_ContactData a, XS_ContactData b);
+// A modal tips dialog without parent and without its Cancel button.
+void showTipsDialog(int borderWidth, QString text);
+
+// ---- Numbers and accounts ----
+
+// The service's converted form of the number; empty when it does not convert (or without the
+// contact service).
+QString normalizeNumber(QString number);
+// Whether the converted a contains the converted b. A b that does not convert is contained in
+// nothing, so that numbers the service cannot read never match an arbitrary row.
+bool numberContainsNumber(QString a, QString b);
+// Whether the account lies in the user's own domain; true when the own record or its domain is
+// not known.
+bool isOwnDomainAccount(QString account);
+// Whether the number, in account form, is an account of the service.
+bool isBundleAccount(QString number);
+// The service's display form of the two numbers without a "tel:" prefix; empty without the
+// contact service.
+QString contactServiceFormat(QString a, QString b);
+
+// ---- Contact lookups (null when nothing is found or there is no contact service) ----
+
+XS_ContactSP findContact(QString account);
+bool isContact(QString account);
+// By the record's numbers (an account number first), not by its own id or account.
+XS_ContactSP findContactOfData(XS_ContactData data);
+bool isContactOfData(XS_ContactData data);
+
+// ---- Service capabilities ----
+
+// The meeting service offers media type 1 (a video conference of the first kind).
+bool meetingServiceHasRight1();
+// The meeting service offers media type 1 or 2 (some video conference).
+bool meetingServiceHasRight2();
+// The IM service lets the user send messages.
+bool imServiceFlag();

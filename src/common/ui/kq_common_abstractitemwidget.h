@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "kq_common_qsswidget.h"
+
+// Base of every row widget that a view places on its row (setIndexWidget). The view calls
+// refreshItem when the row's data changed; the row reads its item data again and redraws.
+class KQ_Common_AbstractItemWidget : public KQ_Common_QssWidget
+{
+    Q_OBJECT
+
+public:
+    explicit KQ_Common_AbstractItemWidget(QWidget* parent = nullptr);
+    ~KQ_Common_AbstractItemWidget() override;
+
+    virtual void refreshItem();
+    // Select-all of chat and history message rows; the arguments are not read (callers pass 0).
+    virtual void selectAllText(int, int, int, int);
+    // Appends the row's selected text when a copy spans several rows.
+    virtual void appendSelectedText(QString& out);
+
+    // Whether the row shows a message the user sent (message rows set it).
+    bool m_isSend = false;
+};

@@ -1,0 +1,115 @@
+#include "kq_common_notifywidgetmgr.h"
+
+#include <QEasingCurve>
+#include <QGuiApplication>
+#include <QPropertyAnimation>
+#include <QScreen>
+
+#include "kq_common_instancemgr.h"
+
+KQ_Common_NotifyWidgetMgr::KQ_Common_NotifyWidgetMgr(QObject* parent)
+    : KQ_Common_WidgetMgr(parent)
+{
+}
+
+KQ_Common_NotifyWidgetMgr::~KQ_Common_NotifyWidgetMgr()
+{
+    KQ_Common_NotifyWidgetMgr::slotCloseAll();
+}
+
+QSharedPointer<KQ_Common_NotifyWidgetMgr> KQ_Common_NotifyWidgetMgr::getInstance()
+{
+    return KQ_Common_InstanceMgr::namedInstance<KQ_Common_NotifyWidgetMgr>();
+}
+
+void KQ_Common_NotifyWidgetMgr::addWidget(QSharedPointer<QWidget> notice)
+{
+    if (!notice)
+        return;
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    m_newest = notice;
+    m_notices.append(notice);
+    connect(notice.data(), SIGNAL(destroyed(QObject*)), this, SLOT(slotObjectDestroyed(QObject*)));
+    layoutWidgets();
+}
+
+void KQ_Common_NotifyWidgetMgr::slotObjectDestroyed(QObject* object)
+{
+    if (!object)
+        return;
+    for (int i = 0; i < m_notices.size(); ++i) {
+        if (static_cast<QObject*>(m_notices.at(i).data()) == object) {
+            // Qt is destroying the notice: the pointer's deleter sees that and deletes nothing.
+            const QSharedPointer<QWidget> dropped = m_notices.takeAt(i);
+            if (m_newest == dropped)
+                m_newest.reset();
+            break;
+        }
+    }
+    layoutWidgets();
+}
+
+void KQ_Common_NotifyWidgetMgr::slotCloseAll()
+{
+    if (m_notices.isEmpty())
+        return;
+    for (const QSharedPointer<QWidget>& notice : std::as_const(m_notices)) {
+        if (notice)
+            disconnect(notice.data(), nullptr, this, nullptr);
+    }
+    // Swap first: releasing a notice may run code that comes back here.
+    QList<QSharedPointer<QWidget>> released;
+    released.swap(m_notices);
+    m_newest.reset();
+    released.clear();
+}
+
+QRect KQ_Common_NotifyWidgetMgr::availableArea() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void KQ_Common_NotifyWidgetMgr::layoutWidgets()
+{
+    // Measured from the available area's own edges, so that a work area that does not start at
+    // the desktop's origin (a panel at the top or left, a second screen) holds the stack.
+    const QRect area = availableArea();
+    const int left = area.left();
+    const int top = area.top();
+    const int right = area.right() + 1;
+    const int bottom = area.bottom() + 1;
+    int x = right;
+    int y = bottom;
+    const QList<QSharedPointer<QWidget>> notices = m_notices;
+    for (const QSharedPointer<QWidget>& notice : notices) {
+        if (!notice)
+            continue;
+        const int w = notice->width();
+        const int h = notice->height();
+        if (x == right)
+            x = right - w;
+        y -= h;
+        if (y < top) {
+            x -= w;
+            y = bottom - h;
+        }
+        if (x < left || x >= right || y < top || y >= bottom)
+            continue;
+        if (notice == m_newest) {
+            auto* animation = new QPropertyAnimation(notice.data(), "pos", notice.data());
+            animation->setDuration(1000);
+            animation->setStartValue(QPoint(x, y + h));
+            animation->setEndValue(QPoint(x, y));
+            animation->setEasingCurve(QEasingCurve::InOutQuad);
+            m_animation = animation;
+            m_newest.reset();
+            animation->start(QAbstractAnimation::KeepWhenStopped);
+        } else {
+            // A slide-in still running would carry the notice back to its old place.
+            if (m_animation && m_animation->targetObject() == notice.data())
+                m_animation->stop();
+            notice->move(x, y);
+        }
+    }
+}

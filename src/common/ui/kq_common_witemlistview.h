@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QListView>
+#include <QPointer>
+
+class KQ_Common_MVDFactory;
+
+// A list view whose rows are shown by row widgets of a view factory. A row gets its widget only
+// when it first comes into view, so lists of thousands of rows stay cheap; the factory still
+// decides the widget by the row's item type (createItemWidget), and a row it gives none stays
+// empty. Every row has the same height. Changed rows are refreshed through their widget.
+class KQ_Common_WItemListView : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit KQ_Common_WItemListView(QWidget* parent = nullptr);
+    ~KQ_Common_WItemListView() override;
+
+    // Not owned.
+    void setFactory(KQ_Common_MVDFactory* factory);
+    KQ_Common_MVDFactory* factory() const { return m_factory; }
+
+    void setRowHeight(int height);
+    int rowHeight() const { return m_rowHeight; }
+
+    // Makes the widgets of the rows in view now rather than on the next turn of the event loop.
+    void createVisibleWidgets();
+
+protected:
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void scheduleVisibleWidgets();
+
+    QPointer<KQ_Common_MVDFactory> m_factory;
+    int m_rowHeight;
+    bool m_scheduled;
+};
