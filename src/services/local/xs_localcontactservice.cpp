@@ -2,17 +2,99 @@
 
 #include "xs_control.h"
 #include "xs_localbackend.h"
+#include "xs_localcontact.h"
+#include "xs_localcontacteabsearch.h"
+#include "xs_localcontactgroup.h"
+#include "xs_localcontactstructuresearch.h"
+#include "xs_localnumbers.h"
+#include "xs_localsession.h"
 
 #include <QMutexLocker>
+
+namespace {
+
+XS_LocalBackend* backend()
+{
+    return XS_LocalBackend::instance();
+}
+
+XS_LocalWorld& world()
+{
+    return backend()->world();
+}
+
+QString key(const QString& owner, const QString& part)
+{
+    return owner + QLatin1Char('\n') + part;
+}
+
+// The numbers by which a record can be reached.
+QStringList numbersOf(const QVariantMap& row)
+{
+    QStringList out;
+    for (const char* column : {"number", "serviceNumber", "mobileNumber", "companyNumber", "homeNumber", "otherNumber", "extraNumber1",
+                               "extraNumber2"}) {
+        const QString n = row.value(QLatin1String(column)).toString();
+        if (!n.isEmpty())
+            out.append(n);
+    }
+    return out;
+}
+
+bool hasNumber(const QVariantMap& row, const QString& wantedKey)
+{
+    if (wantedKey.isEmpty())
+        return false;
+    for (const QString& n : numbersOf(row))
+        if (XS_LocalContactService::numberKey(n) == wantedKey)
+            return true;
+    return false;
+}
+
+// An account form: "+" and digits.
+bool isAccountForm(const QString& s)
+{
+    return s.size() > 1 && s.startsWith(QLatin1Char('+')) && XS_LocalNumbers::digits(s).size() == s.size() - 1;
+}
+
+// The directory person reached by key (account, or any number of a person without one matched
+// by its digits); empty when none.
+QVariantMap personRow(const QString& anyKey)
+{
+    const QString account = backend()->canonical(anyKey);
+    if (account.isEmpty())
+        return {};
+    QVariantMap row = world().selectOne(QStringLiteral("SELECT * FROM people WHERE account = :a"), {{QStringLiteral("a"), account}});
+    if (!row.isEmpty())
+        return row;
+    const QString wanted = XS_LocalContactService::numberKey(anyKey);
+    if (wanted.isEmpty())
+        return {};
+    const auto rows = world().select(QStringLiteral("SELECT * FROM people ORDER BY position, personId"));
+    for (const QVariantMap& r : rows)
+        if (hasNumber(r, wanted))
+            return r;
+    return {};
+}
+
+XS_ContactData personRecord(const QVariantMap& row)
+{
+    XS_ContactData data = XS_LocalWorld::contactFromRow(row);
+    data.id = ZELQ_INVALID_ID;
+    return data;
+}
+
+} // namespace
 
 XS_LocalContactService::XS_LocalContactService(QObject* parent)
     : XS_ContactService(parent)
 {
-    XS_LocalBackend* backend = XS_LocalBackend::instance();
-    connect(backend, &XS_LocalBackend::sigAccountChanged, this, &XS_LocalContactService::reloadGroupNames);
-    connect(backend, &XS_LocalBackend::sigWorldClosed, this, &XS_LocalContactService::reloadGroupNames);
+    connect(backend(), &XS_LocalBackend::sigAccountChanged, this, &XS_LocalContactService::reloadGroupNames);
+    connect(backend(), &XS_LocalBackend::sigWorldClosed, this, &XS_LocalContactService::reloadGroupNames);
     reloadGroupNames();
 }
+
+XS_LocalContactService::~XS_LocalContactService() = default;
 
 void XS_LocalContactService::setDefaultGroupName(const QString& name)
 {
@@ -26,142 +108,493 @@ QString XS_LocalContactService::defaultGroupName() const
 
 void XS_LocalContactService::reloadGroupNames()
 {
-    XS_LocalBackend* backend = XS_LocalBackend::instance();
     QStringList names;
-    if (backend->isReady() && !backend->currentAccount().isEmpty())
-        names = backend->world().contactGroupNames(backend->currentAccount());
+    if (backend()->isReady() && !backend()->currentAccount().isEmpty())
+        names = world().contactGroupNames(backend()->currentAccount());
     QMutexLocker lock(&m_groupNamesMutex);
     m_groupNames = names;
 }
 
-XS_LocalContactService::~XS_LocalContactService() = default;
-
 // Also called from the contact loader thread: only the cache, never the world's connection.
 QStringList XS_LocalContactService::getGroupNames()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::getGroupNames"), {});
+    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::getGroupNames"));
     QMutexLocker lock(&m_groupNamesMutex);
     return m_groupNames;
 }
 
 XS_ContactGroupSP XS_LocalContactService::getGroup(const QString& name)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::getGroup"), {name});
-    return {};
+    static const QString op = QStringLiteral("XS_ContactService::getGroup");
+    XS_LocalControl::instance()->record(op, {name});
+    if (XS_LocalControl::instance()->isGetterNull(op))
+        return {};
+    return groupObject(XS_LocalSession::account(), name);
 }
 
 QString XS_LocalContactService::getGroupNameByAccount(const QString& account)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::getGroupNameByAccount"), {account});
-    return {};
+    const QString owner = XS_LocalSession::account();
+    const ZELQ_ULONG id = findContact(owner, account);
+    if (id == ZELQ_INVALID_ID)
+        return QString();
+    return contactRow(owner, id).value(QStringLiteral("groupName")).toString();
 }
 
 ZELQ_ULONG XS_LocalContactService::findContactId(const QString& accountOrNumber)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::findContactId"), {accountOrNumber});
-    return ZELQ_INVALID_ID;
+    return findContact(XS_LocalSession::account(), accountOrNumber);
 }
 
 ZELQ_ULONG XS_LocalContactService::findContactIdByNumber(const QString& number)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::findContactIdByNumber"), {number});
+    const QString owner = XS_LocalSession::account();
+    const QString wanted = numberKey(number);
+    if (owner.isEmpty() || wanted.isEmpty())
+        return ZELQ_INVALID_ID;
+    const auto rows = world().select(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND temporary = 0 ORDER BY id"),
+                                     {{QStringLiteral("o"), owner}});
+    for (const QVariantMap& row : rows)
+        if (hasNumber(row, wanted))
+            return ZELQ_ULONG(row.value(QStringLiteral("id")).toLongLong());
     return ZELQ_INVALID_ID;
 }
 
 XS_ContactSP XS_LocalContactService::getContact(ZELQ_ULONG id)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::getContact"), {QVariant::fromValue(id)});
-    return {};
+    static const QString op = QStringLiteral("XS_ContactService::getContact");
+    XS_LocalControl::instance()->record(op, {QVariant::fromValue(id)});
+    if (XS_LocalControl::instance()->isGetterNull(op))
+        return {};
+    return contactObject(XS_LocalSession::account(), id);
 }
 
 int XS_LocalContactService::getContactInfo(const QString& key, XS_ContactData& out)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::getContactInfo"), {key, QVariant::fromValue(out)});
-    out = {};
-    return 0;
+    static const QString op = QStringLiteral("XS_ContactService::getContactInfo");
+    XS_LocalControl::instance()->record(op, {key});
+    out = XS_ContactData();
+    const QString owner = XS_LocalSession::account();
+    if (!backend()->isReady() || key.trimmed().isEmpty())
+        return 1;
+    const ZELQ_ULONG id = findContact(owner, key);
+    if (id != ZELQ_INVALID_ID) {
+        out = XS_LocalWorld::contactFromRow(contactRow(owner, id));
+        return 0;
+    }
+    const QVariantMap person = personRow(key);
+    if (!person.isEmpty()) {
+        out = personRecord(person);
+        // The directory answers once more, later, under the caller's key.
+        const XS_ContactData record = out;
+        backend()->post(op, this, [this, key, record] { emit sigContactInfoGetRst(key, record); });
+        return 0;
+    }
+    // A temporary contact (a typed number or a directory person met before).
+    const QString account = backend()->canonical(key);
+    const QString wanted = numberKey(key);
+    const auto temps = world().select(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND temporary = 1 ORDER BY id"),
+                                      {{QStringLiteral("o"), owner}});
+    for (const QVariantMap& row : temps) {
+        if ((!account.isEmpty() && row.value(QStringLiteral("account")).toString() == account) || hasNumber(row, wanted)) {
+            out = XS_LocalWorld::contactFromRow(row);
+            out.id = ZELQ_INVALID_ID;
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int XS_LocalContactService::getMyContactData(XS_ContactData& out)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::getMyContactData"), {QVariant::fromValue(out)});
-    out = {};
-    return 0;
+    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::getMyContactData"));
+    const QString me = XS_LocalSession::account();
+    out = me.isEmpty() ? XS_ContactData() : world().personByAccount(me);
+    return me.isEmpty() ? 1 : 0;
 }
 
 QList<ZELQ_ULONG> XS_LocalContactService::searchLocal(const QString& text)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::searchLocal"), {text});
-    return {};
+    QList<ZELQ_ULONG> ids;
+    const QString owner = XS_LocalSession::account();
+    const QString needle = text.trimmed();
+    if (owner.isEmpty() || needle.isEmpty())
+        return ids;
+    const auto rows = world().select(QStringLiteral("SELECT c.* FROM contacts c JOIN contact_groups g ON g.owner = c.owner AND g.name = c.groupName "
+                                                    "WHERE c.owner = :o AND c.temporary = 0 ORDER BY g.position, c.position, c.id"),
+                                     {{QStringLiteral("o"), owner}});
+    for (const QVariantMap& row : rows) {
+        QStringList texts = numbersOf(row);
+        texts << row.value(QStringLiteral("name")).toString() << row.value(QStringLiteral("account")).toString();
+        for (const QString& t : texts) {
+            if (t.contains(needle, Qt::CaseInsensitive)) {
+                ids.append(ZELQ_ULONG(row.value(QStringLiteral("id")).toLongLong()));
+                break;
+            }
+        }
+    }
+    return ids;
 }
 
 int XS_LocalContactService::convertServiceNum(const QString& in, QString& out)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::convertServiceNum"), {in, out});
-    out = {};
-    return 1;
+    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::convertServiceNum"), {in});
+    const QString account = backend()->canonical(in);
+    if (!isAccountForm(account)) {
+        out = in;
+        return 1;
+    }
+    out = account;
+    return 0;
 }
 
 QString XS_LocalContactService::toServiceNum(const QString& number)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::toServiceNum"), {number});
-    return {};
+    const QString account = backend()->canonical(number);
+    return isAccountForm(account) ? account : number;
 }
 
 QString XS_LocalContactService::formatNumber(const QString& a, const QString& b)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::formatNumber"), {a, b});
-    return {};
+    const QString owner = XS_LocalSession::account();
+    if (backend()->isReady() && !a.trimmed().isEmpty()) {
+        const ZELQ_ULONG id = findContact(owner, a);
+        const QString contactName = id == ZELQ_INVALID_ID ? QString() : contactRow(owner, id).value(QStringLiteral("name")).toString();
+        if (!contactName.isEmpty())
+            return contactName;
+        const QString personName = personRow(a).value(QStringLiteral("name")).toString();
+        if (!personName.isEmpty())
+            return personName;
+    }
+    if (!b.isEmpty() && b != a)
+        return b;
+    const QString account = backend()->canonical(a);
+    // A bare number is shown in the telephone form; callers strip the scheme.
+    return isAccountForm(account) ? QStringLiteral("tel:") + account : account;
 }
 
 int XS_LocalContactService::getNumberKind(const QString& numberOrName)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::getNumberKind"), {numberOrName});
-    return 0;
+    if (!backend()->isReady() || numberOrName.trimmed().isEmpty())
+        return 0;
+    QVariantMap row = personRow(numberOrName);
+    if (row.isEmpty())
+        row = world().selectOne(QStringLiteral("SELECT * FROM people WHERE name = :n ORDER BY position LIMIT 1"),
+                                {{QStringLiteral("n"), numberOrName.trimmed()}});
+    if (row.isEmpty())
+        return 0;
+    if (!row.value(QStringLiteral("enterprise")).toString().isEmpty())
+        return 3;
+    return row.value(QStringLiteral("account")).isNull() ? 2 : 1;
 }
 
 int XS_LocalContactService::getIconIndex(const QString& uri)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::getIconIndex"), {uri});
-    return 0;
+    // Stable for an address across runs and forms: a plain sum of the canonical form.
+    uint sum = 0;
+    for (const QChar c : backend()->canonical(uri))
+        sum += c.unicode();
+    return int(sum % 3);
+}
+
+QString XS_LocalContactService::uniqueDefaultName(const QString& owner)
+{
+    const QString base = m_defaultGroupName.isEmpty() ? QStringLiteral("New group") : m_defaultGroupName;
+    const QStringList names = world().contactGroupNames(owner);
+    QString name = base;
+    for (int n = 2; names.contains(name); ++n)
+        name = base + QString::number(n);
+    return name;
 }
 
 int XS_LocalContactService::addGroup(const QString& name)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::addGroup"), {name});
-    return 0;
+    static const QString op = QStringLiteral("XS_ContactService::addGroup");
+    XS_LocalControl::instance()->record(op, {name});
+    const QString owner = XS_LocalSession::account();
+    if (owner.isEmpty())
+        return 0;
+    const std::optional<XS_LocalControl::Result> chosen = XS_LocalControl::instance()->takeResult(op);
+    if (chosen && chosen->result != 1)
+        return chosen->result;
+    // A group asked for without a name gets the default name.
+    const bool named = !name.trimmed().isEmpty();
+    const QString groupName = named ? name : uniqueDefaultName(owner);
+    if (world().contactGroupNames(owner).contains(groupName))
+        return 0;
+    const bool ok = world().transaction([&] {
+        const qint64 position = world()
+                                    .scalar(QStringLiteral("SELECT COALESCE(MAX(position), -1) + 1 FROM contact_groups WHERE owner = :o"),
+                                            {{QStringLiteral("o"), owner}}, 0)
+                                    .toLongLong();
+        return world().exec(QStringLiteral("INSERT INTO contact_groups(owner, name, position) VALUES (:o, :n, :p)"),
+                            {{QStringLiteral("o"), owner}, {QStringLiteral("n"), groupName}, {QStringLiteral("p"), position}});
+    });
+    if (!ok)
+        return 0;
+    reloadGroupNames();
+    const int failure = chosen ? chosen->error : 0;
+    backend()->post(op, this, [this, owner, groupName, named, failure] {
+        if (failure != 0) {
+            // The server refused it after all: the group goes again.
+            world().exec(QStringLiteral("DELETE FROM contact_groups WHERE owner = :o AND name = :n"),
+                         {{QStringLiteral("o"), owner}, {QStringLiteral("n"), groupName}});
+            reloadGroupNames();
+            emit sigContactGroupAddFailed(groupName, ZELQ_ULONG(failure));
+        } else if (!named) {
+            // The caller does not know the name the service chose.
+            emit sigContactGroupAdd(groupName);
+        }
+    });
+    return 1;
 }
 
 int XS_LocalContactService::deleteGroup(const QString& name)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::deleteGroup"), {name});
-    return 0;
+    static const QString op = QStringLiteral("XS_ContactService::deleteGroup");
+    XS_LocalControl::instance()->record(op, {name});
+    const QString owner = XS_LocalSession::account();
+    if (owner.isEmpty() || !world().contactGroupNames(owner).contains(name))
+        return 0;
+    const std::optional<XS_LocalControl::Result> chosen = XS_LocalControl::instance()->takeResult(op);
+    if (chosen && chosen->result != 1)
+        return chosen->result;
+    const QVariantMap binds{{QStringLiteral("o"), owner}, {QStringLiteral("n"), name}};
+    const QVariantMap groupRow = world().selectOne(QStringLiteral("SELECT * FROM contact_groups WHERE owner = :o AND name = :n"), binds);
+    const QList<QVariantMap> members = world().select(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND groupName = :n"), binds);
+    // A group goes with every contact in it.
+    const bool ok = world().transaction([&] {
+        return world().exec(QStringLiteral("DELETE FROM contacts WHERE owner = :o AND groupName = :n"), binds)
+            && world().exec(QStringLiteral("DELETE FROM contact_groups WHERE owner = :o AND name = :n"), binds);
+    });
+    if (!ok)
+        return 0;
+    reloadGroupNames();
+    const int failure = chosen ? chosen->error : 0;
+    if (failure != 0) {
+        backend()->post(op, this, [this, name, groupRow, members, failure] {
+            world().transaction([&] {
+                if (!restoreRow(QStringLiteral("contact_groups"), groupRow))
+                    return false;
+                for (const QVariantMap& row : members)
+                    if (!restoreRow(QStringLiteral("contacts"), row))
+                        return false;
+                return true;
+            });
+            reloadGroupNames();
+            emit sigContactGroupDelFailed(name, ZELQ_ULONG(failure));
+        });
+    }
+    return 1;
 }
 
 int XS_LocalContactService::moveContact(ZELQ_ULONG id, const QString& oldGroup, const QString& newGroup)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::moveContact"), {QVariant::fromValue(id), oldGroup, newGroup});
-    return 0;
+    static const QString op = QStringLiteral("XS_ContactService::moveContact");
+    XS_LocalControl::instance()->record(op, {QVariant::fromValue(id), oldGroup, newGroup});
+    const QString owner = XS_LocalSession::account();
+    if (const std::optional<XS_LocalControl::Result> chosen = XS_LocalControl::instance()->takeResult(op); chosen && chosen->result != 0)
+        return chosen->result;
+    const QVariantMap row = contactRow(owner, id);
+    if (owner.isEmpty() || row.isEmpty() || row.value(QStringLiteral("temporary")).toInt() != 0
+        || row.value(QStringLiteral("groupName")).toString() != oldGroup || oldGroup == newGroup
+        || !world().contactGroupNames(owner).contains(newGroup))
+        return 1;
+    const bool ok = world().transaction([&] {
+        const qint64 position = world()
+                                    .scalar(QStringLiteral("SELECT COALESCE(MAX(position), -1) + 1 FROM contacts WHERE owner = :o AND groupName = :g"),
+                                            {{QStringLiteral("o"), owner}, {QStringLiteral("g"), newGroup}}, 0)
+                                    .toLongLong();
+        return world().exec(QStringLiteral("UPDATE contacts SET groupName = :g, position = :p WHERE owner = :o AND id = :id"),
+                            {{QStringLiteral("g"), newGroup}, {QStringLiteral("p"), position}, {QStringLiteral("o"), owner},
+                             {QStringLiteral("id"), qint64(id)}});
+    });
+    return ok ? 0 : 1;
 }
 
 void XS_LocalContactService::addTempContact(const XS_ContactData& data)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::addTempContact"), {QVariant::fromValue(data)});
+    const QString owner = XS_LocalSession::account();
+    if (owner.isEmpty())
+        return;
+    const QString account = accountOf(data);
+    const QString reach = account.isEmpty() ? (data.number.isEmpty() ? data.mobileNumber : data.number) : account;
+    if (reach.isEmpty() || findContact(owner, reach) != ZELQ_INVALID_ID)
+        return;   // nothing to reach, or a contact already
+    const QString wanted = numberKey(reach);
+    const auto temps = world().select(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND temporary = 1"), {{QStringLiteral("o"), owner}});
+    for (const QVariantMap& row : temps)
+        if ((!account.isEmpty() && row.value(QStringLiteral("account")).toString() == account) || hasNumber(row, wanted))
+            return;   // known already
+    QVariantMap binds = XS_LocalWorld::contactBinds(data);
+    binds.insert(QStringLiteral("owner"), owner);
+    binds.insert(QStringLiteral("account"), account);
+    if (binds.value(QStringLiteral("number")).toString().isEmpty())
+        binds.insert(QStringLiteral("number"), reach);
+    world().insert(QStringLiteral("INSERT INTO contacts(owner, groupName, position, account, temporary%1) VALUES (:owner, NULL, 0, :account, 1%2)")
+                       .arg(XS_LocalWorld::contactColumnList(), XS_LocalWorld::contactPlaceholderList()),
+                   binds);
 }
 
 int XS_LocalContactService::startSync(int mode)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::startSync"), {mode});
+    static const QString op = QStringLiteral("XS_ContactService::startSync");
+    XS_LocalControl::instance()->record(op, {mode});
+    if ((mode != 1 && mode != 3) || XS_LocalSession::account().isEmpty())
+        return 1;
+    const ZELQ_ULONG type = ZELQ_ULONG(mode);
+    for (const ZELQ_ULONG percent : {25u, 50u, 75u, 100u})
+        backend()->post(op, this, [this, type, percent] { emit sigSyncContactProgress(type, percent); });
+    backend()->post(op, this, [this, type] {
+        int error = 0;
+        const int result = XS_LocalControl::instance()->resultOr(op, 0, &error);
+        if (error == 0 && result != 0)
+            error = result;
+        if (error == 0 && !XS_LocalSession::online())
+            error = 5;   // the server went away meanwhile
+        emit sigSyncContactCompleted(type, error == 0 ? ZELQ_TRUE : ZELQ_FALSE, ZELQ_ULONG(error));
+        // The world is the server's list: a restore brings back what it holds.
+        if (error == 0 && type == 1) {
+            reloadGroupNames();
+            emit sigRestoreContactSuccess();
+        }
+    });
     return 0;
 }
 
 XS_ContactEabSearchSP XS_LocalContactService::createEabSearch(const XS_ContactEabSearchConds& conds)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::createEabSearch"), {QVariant::fromValue(conds)});
-    return {};
+    static const QString op = QStringLiteral("XS_ContactService::createEabSearch");
+    XS_LocalControl::instance()->record(op, {conds.keyword, conds.page, conds.pageSize});
+    if (XS_LocalControl::instance()->isGetterNull(op))
+        return {};
+    return QSharedPointer<XS_LocalContactEabSearch>::create(conds);
 }
 
 XS_ContactStructureSearchSP XS_LocalContactService::createStructureSearch(const XS_ContactStructureSearchConds& conds)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::createStructureSearch"), {QVariant::fromValue(conds)});
-    return {};
+    static const QString op = QStringLiteral("XS_ContactService::createStructureSearch");
+    XS_LocalControl::instance()->record(op, {conds.deptId, conds.page, conds.pageSize});
+    if (XS_LocalControl::instance()->isGetterNull(op))
+        return {};
+    return QSharedPointer<XS_LocalContactStructureSearch>::create(conds);
+}
+
+QSharedPointer<XS_LocalContactGroup> XS_LocalContactService::groupObject(const QString& owner, const QString& name)
+{
+    if (owner.isEmpty() || !backend()->isReady() || !world().contactGroupNames(owner).contains(name))
+        return {};
+    const QString k = key(owner, name);
+    if (QSharedPointer<XS_LocalContactGroup> live = m_groups.value(k).toStrongRef())
+        return live;
+    auto group = QSharedPointer<XS_LocalContactGroup>::create(owner, name);
+    m_groups.insert(k, group);
+    return group;
+}
+
+QSharedPointer<XS_LocalContact> XS_LocalContactService::contactObject(const QString& owner, ZELQ_ULONG id)
+{
+    if (owner.isEmpty() || id == 0 || id == ZELQ_INVALID_ID || contactRow(owner, id).isEmpty())
+        return {};
+    const QString k = key(owner, QString::number(id));
+    if (QSharedPointer<XS_LocalContact> live = m_contacts.value(k).toStrongRef())
+        return live;
+    auto contact = QSharedPointer<XS_LocalContact>::create(owner, id);
+    m_contacts.insert(k, contact);
+    return contact;
+}
+
+void XS_LocalContactService::renameGroupObject(const QString& owner, const QString& oldName, const QString& newName)
+{
+    const QWeakPointer<XS_LocalContactGroup> group = m_groups.take(key(owner, oldName));
+    if (!group.isNull())
+        m_groups.insert(key(owner, newName), group);
+}
+
+QVariantMap XS_LocalContactService::contactRow(const QString& owner, ZELQ_ULONG id)
+{
+    if (owner.isEmpty() || !backend()->isReady())
+        return {};
+    return world().selectOne(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND id = :id"),
+                             {{QStringLiteral("o"), owner}, {QStringLiteral("id"), qint64(id)}});
+}
+
+ZELQ_ULONG XS_LocalContactService::findContact(const QString& owner, const QString& accountOrNumber, ZELQ_ULONG except)
+{
+    if (owner.isEmpty() || !backend()->isReady() || accountOrNumber.trimmed().isEmpty())
+        return ZELQ_INVALID_ID;
+    const QString account = backend()->canonical(accountOrNumber);
+    const QString wanted = numberKey(accountOrNumber);
+    const auto rows = world().select(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND temporary = 0 ORDER BY id"),
+                                     {{QStringLiteral("o"), owner}});
+    for (const QVariantMap& row : rows) {
+        const ZELQ_ULONG id = ZELQ_ULONG(row.value(QStringLiteral("id")).toLongLong());
+        if (id == except)
+            continue;
+        const QString rowAccount = row.value(QStringLiteral("account")).toString();
+        if (!rowAccount.isEmpty() ? rowAccount == account
+                                  : !wanted.isEmpty() && numberKey(row.value(QStringLiteral("number")).toString()) == wanted)
+            return id;
+    }
+    return ZELQ_INVALID_ID;
+}
+
+QString XS_LocalContactService::accountOf(const XS_ContactData& data)
+{
+    if (!backend()->isReady())
+        return QString();
+    for (const QString& candidate : {data.number, data.serviceNumber, data.uri}) {
+        const QString account = backend()->canonical(candidate);
+        if (!account.isEmpty()
+            && world().scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE account = :a"), {{QStringLiteral("a"), account}}, 0).toInt() > 0)
+            return account;
+    }
+    return QString();
+}
+
+QString XS_LocalContactService::numberKey(const QString& number)
+{
+    const QString canonical = backend()->canonical(number);
+    return isAccountForm(canonical) ? XS_LocalNumbers::digits(canonical) : QString();
+}
+
+bool XS_LocalContactService::restoreRow(const QString& table, const QVariantMap& row)
+{
+    if (row.isEmpty())
+        return false;
+    // Column names come from the row read out of the same table, never from outside.
+    QStringList columns;
+    QStringList holders;
+    QVariantMap binds;
+    int i = 0;
+    for (auto it = row.constBegin(); it != row.constEnd(); ++it, ++i) {
+        columns.append(it.key());
+        holders.append(QStringLiteral(":v%1").arg(i));
+        binds.insert(QStringLiteral("v%1").arg(i), it.value());
+    }
+    return world().exec(QStringLiteral("INSERT OR REPLACE INTO %1(%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), holders.join(QLatin1Char(','))),
+                        binds);
+}
+
+void XS_LocalContactService::emitContactAdded(const QString& owner, const QString& group, ZELQ_ULONG id)
+{
+    emit sigContactAdd(group, id);
+    if (const auto object = m_groups.value(key(owner, group)).toStrongRef())
+        object->emitContactAdd(id);
+}
+
+void XS_LocalContactService::emitContactDeleted(const QString& owner, const QString& group, ZELQ_ULONG id)
+{
+    emit sigContactDel(group, id);
+    if (const auto object = m_groups.value(key(owner, group)).toStrongRef())
+        object->emitContactDel(id);
 }

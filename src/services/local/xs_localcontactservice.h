@@ -2,12 +2,37 @@
 
 #include "xs_contact.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QVariantMap>
+#include <QWeakPointer>
 
-// The local contact service. getGroupNames is served from a cache (any thread); every other
-// operation answers a safe default until its behaviour is built.
+class XS_LocalContact;
+class XS_LocalContactGroup;
+
+// The local contact service: the signed-in user's personal contact groups and contacts (tables
+// contact_groups and contacts, owner = the account), the own record, number helpers and the
+// directory searches. getGroupNames is served from a cache (any thread); everything else runs on
+// the GUI thread.
+//
+// Group and contact objects are shared: one object per group and per contact while anybody holds
+// it, so that the signals of a change reach every holder. An object keeps the account it was
+// made for and refuses to act after that account signed out.
+//
+// Chosen results (XS_LocalControl::setResult / setNextResult), per operation:
+//   "XS_ContactService::addGroup", "::deleteGroup"   result = the return value (1 done, other
+//                                    refused at once); error non-zero = the server undoes it later
+//                                    (sigContactGroupAddFailed / sigContactGroupDelFailed with error)
+//   "XS_ContactGroup::addContact", "::removeContact"  result non-zero = the server refuses
+//                                    (sigContactAddFailed / sigContactDelFailed with it); error
+//                                    non-zero = a network failure (sigContactAddAnomaly / ...DelAnomaly)
+//   "XS_PresenceService::sigPresAddRst"              the result of the subscription after an add
+//   "XS_ContactGroup::rename"        non-zero = refused later (sigContactGroupModFailed)
+//   "XS_Contact::modify", "XS_ContactService::moveContact"   the return value
+//   "XS_ContactService::startSync"   error non-zero = the sync fails with that error code
+//   "XS_ContactEabSearch::start", "XS_ContactStructureSearch::start"   the answer's result
 class XS_LocalContactService : public XS_ContactService
 {
     Q_OBJECT
@@ -31,12 +56,16 @@ public:
     ZELQ_ULONG findContactId(const QString& accountOrNumber) override;
     ZELQ_ULONG findContactIdByNumber(const QString& number) override;
     XS_ContactSP getContact(ZELQ_ULONG id) override;
+    // 0 = the person is known (out filled), 1 = unknown (out empty, id -1).
     int getContactInfo(const QString& key, XS_ContactData& out) override;
+    // 0 = filled, 1 = nobody signed in (out empty).
     int getMyContactData(XS_ContactData& out) override;
     QList<ZELQ_ULONG> searchLocal(const QString& text) override;
     int convertServiceNum(const QString& in, QString& out) override;
     QString toServiceNum(const QString& number) override;
     QString formatNumber(const QString& a, const QString& b) override;
+    // 1 a person of the own enterprise with an account, 2 one reached only by number, 3 a member
+    // of another enterprise, 0 unknown.
     int getNumberKind(const QString& numberOrName) override;
     int getIconIndex(const QString& uri) override;
     int addGroup(const QString& name) override;
@@ -47,9 +76,36 @@ public:
     XS_ContactEabSearchSP createEabSearch(const XS_ContactEabSearchConds& conds) override;
     XS_ContactStructureSearchSP createStructureSearch(const XS_ContactStructureSearchConds& conds) override;
 
+    // ---- For the contact objects and the control ----
+
+    // The shared object of a group or contact of owner; null when the world has none.
+    QSharedPointer<XS_LocalContactGroup> groupObject(const QString& owner, const QString& name);
+    QSharedPointer<XS_LocalContact> contactObject(const QString& owner, ZELQ_ULONG id);
+    // A live group object under its old name now answers to the new one.
+    void renameGroupObject(const QString& owner, const QString& oldName, const QString& newName);
+
+    // The row of one of owner's contacts (temporary ones included); empty when none.
+    static QVariantMap contactRow(const QString& owner, ZELQ_ULONG id);
+    // The contact (not temporary) of owner that has this account or number, other than except; -1.
+    static ZELQ_ULONG findContact(const QString& owner, const QString& accountOrNumber, ZELQ_ULONG except = ZELQ_INVALID_ID);
+    // The account of the service a record names (its number, service number or address), or "".
+    static QString accountOf(const XS_ContactData& data);
+    // Digits of the canonical form: numbers typed or stored in any form compare equal.
+    static QString numberKey(const QString& number);
+    // Puts a deleted row of a table back as it was (a refused deletion).
+    static bool restoreRow(const QString& table, const QVariantMap& row);
+
+    // Emitted from delivered answers: a contact appeared in or left a group (service and group object).
+    void emitContactAdded(const QString& owner, const QString& group, ZELQ_ULONG id);
+    void emitContactDeleted(const QString& owner, const QString& group, ZELQ_ULONG id);
+
 private:
+    QString uniqueDefaultName(const QString& owner);
+
     QString m_defaultGroupName;
     mutable QMutex m_groupNamesMutex;
     QStringList m_groupNames;   // of the signed-in user, guarded by m_groupNamesMutex
+    QHash<QString, QWeakPointer<XS_LocalContactGroup>> m_groups;   // owner + '\n' + name
+    QHash<QString, QWeakPointer<XS_LocalContact>> m_contacts;      // owner + '\n' + id
 };
 typedef QSharedPointer<XS_LocalContactService> XS_LocalContactServiceSP;

@@ -2,17 +2,24 @@
 
 #include "xs_contact.h"
 
+#include <QEnableSharedFromThis>
 #include <QSharedPointer>
 
-// The local department structure search task. Every operation answers a safe default until its behaviour is built.
-class XS_LocalContactStructureSearch : public XS_ContactStructureSearch
+// The child departments of one department ("ROOT" for the top), in the directory's order. The
+// people of a department come from a directory search by its name.
+class XS_LocalContactStructureSearch : public XS_ContactStructureSearch, public QEnableSharedFromThis<XS_LocalContactStructureSearch>
 {
     Q_OBJECT
 public:
-    explicit XS_LocalContactStructureSearch(QObject* parent = nullptr);
+    explicit XS_LocalContactStructureSearch(const XS_ContactStructureSearchConds& conds, QObject* parent = nullptr);
     ~XS_LocalContactStructureSearch() override;
 
+    // Answers result 0, 1 without a session or server, 2 for an unknown department.
     void start() override;
     void getResults(XS_ContactStructureData& out) override;
+
+private:
+    XS_ContactStructureSearchConds m_conds;
+    XS_ContactStructureData m_results;
 };
 typedef QSharedPointer<XS_LocalContactStructureSearch> XS_LocalContactStructureSearchSP;

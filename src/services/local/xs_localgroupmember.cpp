@@ -1,9 +1,15 @@
 #include "xs_localgroupmember.h"
 
 #include "xs_control.h"
+#include "xs_localbackend.h"
+#include "xs_localcontactservice.h"
+#include "xs_localgroupservice.h"
+#include "xs_localsession.h"
 
-XS_LocalGroupMember::XS_LocalGroupMember(QObject* parent)
+XS_LocalGroupMember::XS_LocalGroupMember(const QString& groupId, const QString& account, QObject* parent)
     : XS_GroupMember(parent)
+    , m_groupId(groupId)
+    , m_account(account)
 {
 }
 
@@ -11,30 +17,33 @@ XS_LocalGroupMember::~XS_LocalGroupMember() = default;
 
 QString XS_LocalGroupMember::getAccount()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupMember::getAccount"), {});
-    return {};
+    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupMember::getAccount"), {m_account});
+    return m_account;
 }
 
 int XS_LocalGroupMember::getJoinState()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupMember::getJoinState"), {});
-    return 0;
+    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupMember::getJoinState"), {m_account});
+    return XS_LocalGroupService::memberRow(m_groupId, m_account).value(QStringLiteral("joinState"), 0).toInt();
 }
 
 int XS_LocalGroupMember::isAdmin()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupMember::isAdmin"), {});
-    return 0;
+    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupMember::isAdmin"), {m_account});
+    return XS_LocalGroupService::groupRow(m_groupId).value(QStringLiteral("adminAccount")).toString() == m_account ? 1 : 0;
 }
 
 int XS_LocalGroupMember::isPersonalContact()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupMember::isPersonalContact"), {});
-    return 0;
+    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupMember::isPersonalContact"), {m_account});
+    return XS_LocalContactService::findContact(XS_LocalSession::account(), m_account) != ZELQ_INVALID_ID ? 1 : 0;
 }
 
 int XS_LocalGroupMember::getState()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupMember::getState"), {});
-    return 0;
+    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupMember::getState"), {m_account});
+    XS_LocalBackend* backend = XS_LocalBackend::instance();
+    if (!backend->isReady())
+        return 4;
+    return backend->world().scalar(QStringLiteral("SELECT status FROM presence WHERE account = :a"), {{QStringLiteral("a"), m_account}}, 4).toInt();
 }

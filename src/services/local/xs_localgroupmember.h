@@ -4,18 +4,23 @@
 
 #include <QSharedPointer>
 
-// The local member of a fixed chat group. Every operation answers a safe default until its behaviour is built.
+// A member or invitee of a fixed chat group, read from the world on each call.
 class XS_LocalGroupMember : public XS_GroupMember
 {
     Q_OBJECT
 public:
-    explicit XS_LocalGroupMember(QObject* parent = nullptr);
+    XS_LocalGroupMember(const QString& groupId, const QString& account, QObject* parent = nullptr);
     ~XS_LocalGroupMember() override;
 
     QString getAccount() override;
     int getJoinState() override;
     int isAdmin() override;
     int isPersonalContact() override;
+    // The member's presence status; 4 (offline) without presence.
     int getState() override;
+
+private:
+    QString m_groupId;
+    QString m_account;
 };
 typedef QSharedPointer<XS_LocalGroupMember> XS_LocalGroupMemberSP;

@@ -1,6 +1,24 @@
 #include "xs_localgroupservice.h"
 
 #include "xs_control.h"
+#include "xs_localbackend.h"
+#include "xs_localgroup.h"
+#include "xs_localgroupsearch.h"
+#include "xs_localsession.h"
+
+namespace {
+
+XS_LocalBackend* backend()
+{
+    return XS_LocalBackend::instance();
+}
+
+XS_LocalWorld& world()
+{
+    return backend()->world();
+}
+
+} // namespace
 
 XS_LocalGroupService::XS_LocalGroupService(QObject* parent)
     : XS_GroupService(parent)
@@ -11,34 +29,252 @@ XS_LocalGroupService::~XS_LocalGroupService() = default;
 
 QStringList XS_LocalGroupService::getMyGroupIds()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupService::getMyGroupIds"), {});
-    return {};
+    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupService::getMyGroupIds"));
+    QStringList ids;
+    const QString me = XS_LocalSession::account();
+    if (me.isEmpty())
+        return ids;
+    const auto rows = world().select(QStringLiteral("SELECT g.groupId FROM chat_groups g JOIN chat_group_members m ON m.groupId = g.groupId "
+                                                    "WHERE m.account = :a AND m.joinState = 0 AND g.dismissed = 0 ORDER BY g.rowid"),
+                                     {{QStringLiteral("a"), me}});
+    for (const QVariantMap& row : rows)
+        ids.append(row.value(QStringLiteral("groupId")).toString());
+    return ids;
 }
 
 XS_GroupSP XS_LocalGroupService::getGroup(const QString& groupId)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupService::getGroup"), {groupId});
-    return {};
+    static const QString op = QStringLiteral("XS_GroupService::getGroup");
+    XS_LocalControl::instance()->record(op, {groupId});
+    if (XS_LocalControl::instance()->isGetterNull(op))
+        return {};
+    return groupObject(groupId);
 }
 
-int XS_LocalGroupService::createGroup(const QString& name, const QString& summary, const QString& announcement, int joinPolicy, const QList<XS_MemberInfo>& members)
+int XS_LocalGroupService::createGroup(const QString& name, const QString& summary, const QString& announcement, int joinPolicy,
+                                      const QList<XS_MemberInfo>& members)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupService::createGroup"), {name, summary, announcement, joinPolicy, QVariant::fromValue(members)});
-    return 0;
+    static const QString op = QStringLiteral("XS_GroupService::createGroup");
+    QStringList invited;
+    for (const XS_MemberInfo& m : members)
+        invited.append(m.account);
+    XS_LocalControl::instance()->record(op, {name, summary, announcement, joinPolicy, invited});
+    const QString me = XS_LocalSession::account();
+    if (me.isEmpty() || name.trimmed().isEmpty() || joinPolicy < EN_GROUP_JOIN_VERIFY || joinPolicy > EN_GROUP_JOIN_NOBODY)
+        return Failed;
+    backend()->post(op, this, [this, me, name, summary, announcement, joinPolicy, invited] {
+        const std::optional<XS_LocalControl::Result> chosen = XS_LocalControl::instance()->takeResult(op);
+        if (chosen && chosen->result < 0) {
+            emit sigCreateGroupTimeOut(name);
+            return;
+        }
+        int result = chosen ? chosen->result : Ok;
+        if (result == Ok && (me != XS_LocalSession::account() || !XS_LocalSession::online()))
+            result = Failed;
+        if (result == Ok) {
+            const int owned = world()
+                                  .scalar(QStringLiteral("SELECT COUNT(*) FROM chat_groups WHERE adminAccount = :a AND dismissed = 0"),
+                                          {{QStringLiteral("a"), me}}, 0)
+                                  .toInt();
+            if (owned >= world().configInt(QStringLiteral("ownedGroupLimit"), 10))
+                result = LimitReached;
+        }
+        if (result != Ok) {
+            emit sigCreateGroupRst(QString(), result);
+            return;
+        }
+        QString groupId;
+        const int limit = world().configInt(QStringLiteral("groupSizeLimit"), 200);
+        const bool ok = world().transaction([&] {
+            qint64 number = world().scalar(QStringLiteral("SELECT COALESCE(MAX(CAST(number AS INTEGER)), 1000) + 1 FROM chat_groups"), {}, 1001).toLongLong();
+            while (world().scalar(QStringLiteral("SELECT COUNT(*) FROM chat_groups WHERE groupId = :g OR number = :n"),
+                                  {{QStringLiteral("g"), QStringLiteral("G%1").arg(number)}, {QStringLiteral("n"), QString::number(number)}}, 1)
+                       .toInt()
+                   > 0)
+                ++number;
+            groupId = QStringLiteral("G%1").arg(number);
+            if (!world().exec(QStringLiteral("INSERT INTO chat_groups(groupId, number, name, adminAccount, summary, announcement, joinPolicy, "
+                                             "maxMembers, createdAt) VALUES (:id, :num, :name, :admin, :sum, :ann, :pol, :max, :at)"),
+                              {{QStringLiteral("id"), groupId},
+                               {QStringLiteral("num"), QString::number(number)},
+                               {QStringLiteral("name"), name},
+                               {QStringLiteral("admin"), me},
+                               {QStringLiteral("sum"), summary},
+                               {QStringLiteral("ann"), announcement},
+                               {QStringLiteral("pol"), joinPolicy},
+                               {QStringLiteral("max"), limit},
+                               {QStringLiteral("at"), backend()->now().toUTC().toString(Qt::ISODate)}}))
+                return false;
+            if (!putMember(groupId, me, 0)
+                || !world().exec(QStringLiteral("UPDATE chat_group_members SET isAdmin = 1 WHERE groupId = :g AND account = :a"),
+                                 {{QStringLiteral("g"), groupId}, {QStringLiteral("a"), me}}))
+                return false;
+            // The chosen people are invited, as far as the group has room.
+            int room = limit - 1;
+            for (const QString& account : invited) {
+                const QString acc = backend()->canonical(account);
+                if (room <= 0 || acc.isEmpty() || acc == me || !memberRow(groupId, acc).isEmpty()
+                    || world().scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE account = :a"), {{QStringLiteral("a"), acc}}, 0).toInt() == 0)
+                    continue;
+                if (!putMember(groupId, acc, 1))
+                    return false;
+                --room;
+            }
+            return true;
+        });
+        if (!ok) {
+            emit sigCreateGroupRst(QString(), Failed);
+            return;
+        }
+        emit sigCreateGroupRst(groupId, Ok);
+        emit sigGroupCreated(groupId);
+    });
+    return Ok;
 }
 
 void XS_LocalGroupService::acceptInvitation(const QString& groupId)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupService::acceptInvitation"), {groupId});
+    static const QString op = QStringLiteral("XS_GroupService::acceptInvitation");
+    XS_LocalControl::instance()->record(op, {groupId});
+    const QString me = XS_LocalSession::account();
+    backend()->post(op, this, [this, me, groupId] {
+        int result = XS_LocalControl::instance()->resultOr(op, Ok);
+        const QVariantMap group = groupRow(groupId);
+        if (result == Ok && (me.isEmpty() || me != XS_LocalSession::account() || !XS_LocalSession::online()))
+            result = Failed;
+        else if (result == Ok && group.isEmpty())
+            result = NoSuchGroup;
+        else if (result == Ok && memberRow(groupId, me).value(QStringLiteral("joinState"), -1).toInt() != 1)
+            result = InvitationExpired;
+        else if (result == Ok && joinedCount(groupId) >= maxMembers(group))
+            result = GroupFull;
+        if (result == Ok && !putMember(groupId, me, 0))
+            result = Failed;
+        emit sigAcceptInvitationRst(groupId, result);
+        if (result != Ok)
+            return;
+        emit sigGroupChanged(groupId, 0);
+        if (const auto object = liveGroup(groupId))
+            object->emitMemberEntered(me);
+    });
 }
 
 void XS_LocalGroupService::rejectInvitation(const QString& groupId)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_GroupService::rejectInvitation"), {groupId});
+    const QString me = XS_LocalSession::account();
+    if (me.isEmpty() || memberRow(groupId, me).value(QStringLiteral("joinState")).toInt() != 1)
+        return;
+    dropMember(groupId, me);
 }
 
 XS_GroupSearchSP XS_LocalGroupService::createGroupSearch(int page, int pageSize, const QString& keyword)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_GroupService::createGroupSearch"), {page, pageSize, keyword});
-    return {};
+    static const QString op = QStringLiteral("XS_GroupService::createGroupSearch");
+    XS_LocalControl::instance()->record(op, {page, pageSize, keyword});
+    if (XS_LocalControl::instance()->isGetterNull(op))
+        return {};
+    return QSharedPointer<XS_LocalGroupSearch>::create(page, pageSize, keyword);
+}
+
+QSharedPointer<XS_LocalGroup> XS_LocalGroupService::groupObject(const QString& groupId)
+{
+    if (!backend()->isReady() || groupRow(groupId).isEmpty())
+        return {};
+    if (QSharedPointer<XS_LocalGroup> live = liveGroup(groupId))
+        return live;
+    auto group = QSharedPointer<XS_LocalGroup>::create(groupId);
+    m_groups.insert(groupId, group);
+    return group;
+}
+
+QSharedPointer<XS_LocalGroup> XS_LocalGroupService::liveGroup(const QString& groupId) const
+{
+    return m_groups.value(groupId).toStrongRef();
+}
+
+void XS_LocalGroupService::emitMemberStatus(const QString& account, int status)
+{
+    const QString me = XS_LocalSession::account();
+    if (me.isEmpty() || account.isEmpty())
+        return;
+    const auto rows = world().select(QStringLiteral("SELECT m.groupId FROM chat_group_members m JOIN chat_group_members mine "
+                                                    "ON mine.groupId = m.groupId AND mine.account = :me AND mine.joinState = 0 "
+                                                    "JOIN chat_groups g ON g.groupId = m.groupId AND g.dismissed = 0 WHERE m.account = :a"),
+                                     {{QStringLiteral("me"), me}, {QStringLiteral("a"), account}});
+    for (const QVariantMap& row : rows)
+        emit sigStatusChanged(row.value(QStringLiteral("groupId")).toString(), account, status);
+}
+
+QVariantMap XS_LocalGroupService::groupRow(const QString& groupId)
+{
+    if (!backend()->isReady() || groupId.isEmpty())
+        return {};
+    return world().selectOne(QStringLiteral("SELECT * FROM chat_groups WHERE groupId = :g AND dismissed = 0"), {{QStringLiteral("g"), groupId}});
+}
+
+XS_GroupInfo XS_LocalGroupService::infoOf(const QVariantMap& row)
+{
+    XS_GroupInfo info;
+    info.groupId = row.value(QStringLiteral("groupId")).toString();
+    info.number = row.value(QStringLiteral("number")).toString();
+    info.name = row.value(QStringLiteral("name")).toString();
+    info.adminAccount = row.value(QStringLiteral("adminAccount")).toString();
+    info.summary = row.value(QStringLiteral("summary")).toString();
+    info.announcement = row.value(QStringLiteral("announcement")).toString();
+    info.joinPolicy = row.value(QStringLiteral("joinPolicy")).toInt();
+    return info;
+}
+
+QVariantMap XS_LocalGroupService::memberRow(const QString& groupId, const QString& account)
+{
+    if (!backend()->isReady() || account.isEmpty())
+        return {};
+    return world().selectOne(QStringLiteral("SELECT * FROM chat_group_members WHERE groupId = :g AND account = :a"),
+                             {{QStringLiteral("g"), groupId}, {QStringLiteral("a"), account}});
+}
+
+int XS_LocalGroupService::joinedCount(const QString& groupId)
+{
+    return world().scalar(QStringLiteral("SELECT COUNT(*) FROM chat_group_members WHERE groupId = :g AND joinState = 0"),
+                          {{QStringLiteral("g"), groupId}}, 0)
+        .toInt();
+}
+
+int XS_LocalGroupService::invitedCount(const QString& groupId)
+{
+    return world().scalar(QStringLiteral("SELECT COUNT(*) FROM chat_group_members WHERE groupId = :g AND joinState = 1"),
+                          {{QStringLiteral("g"), groupId}}, 0)
+        .toInt();
+}
+
+int XS_LocalGroupService::maxMembers(const QVariantMap& groupRow)
+{
+    return groupRow.value(QStringLiteral("maxMembers"), 200).toInt();
+}
+
+bool XS_LocalGroupService::putMember(const QString& groupId, const QString& account, int joinState)
+{
+    const QVariantMap existing = memberRow(groupId, account);
+    if (!existing.isEmpty())
+        return world().exec(QStringLiteral("UPDATE chat_group_members SET joinState = :j WHERE groupId = :g AND account = :a"),
+                            {{QStringLiteral("j"), joinState}, {QStringLiteral("g"), groupId}, {QStringLiteral("a"), account}});
+    const qint64 position = world()
+                                .scalar(QStringLiteral("SELECT COALESCE(MAX(position), 0) + 1 FROM chat_group_members WHERE groupId = :g"),
+                                        {{QStringLiteral("g"), groupId}}, 1)
+                                .toLongLong();
+    const QString name = world().personByAccount(account).name;
+    return world().exec(QStringLiteral("INSERT INTO chat_group_members(groupId, account, name, joinState, isAdmin, msgFilterMask, position) "
+                                       "VALUES (:g, :a, :n, :j, 0, 0, :p)"),
+                        {{QStringLiteral("g"), groupId},
+                         {QStringLiteral("a"), account},
+                         {QStringLiteral("n"), name},
+                         {QStringLiteral("j"), joinState},
+                         {QStringLiteral("p"), position}});
+}
+
+bool XS_LocalGroupService::dropMember(const QString& groupId, const QString& account)
+{
+    return world().exec(QStringLiteral("DELETE FROM chat_group_members WHERE groupId = :g AND account = :a"),
+                        {{QStringLiteral("g"), groupId}, {QStringLiteral("a"), account}});
 }

@@ -4,7 +4,8 @@
 
 #include <QSharedPointer>
 
-// The local operations-and-maintenance service. Every operation answers a safe default until its behaviour is built.
+// The local operations-and-maintenance service: one upgrade, maintenance and URL configuration
+// object each, kept for the service's life.
 class XS_LocalOmService : public XS_OmService
 {
     Q_OBJECT
@@ -18,5 +19,10 @@ public:
     XS_OmUpgradeSP getUpgrade() override;
     XS_OmMaintainSP getMaintain() override;
     XS_OmUrlConfigSP getUrlConfig() override;
+
+private:
+    XS_OmUpgradeSP m_upgrade;
+    XS_OmMaintainSP m_maintain;
+    XS_OmUrlConfigSP m_urlConfig;
 };
 typedef QSharedPointer<XS_LocalOmService> XS_LocalOmServiceSP;

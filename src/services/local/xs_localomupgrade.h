@@ -4,7 +4,9 @@
 
 #include <QSharedPointer>
 
-// The local upgrade check of the O&M service. Every operation answers a safe default until its behaviour is built.
+// The upgrade check: the world's upgrade answer (config upgradeForce, upgradeVersion,
+// upgradeAddress, upgradeNotes). A check answers sigUpgradeCheckResult (0, or the chosen result of
+// "XS_OmUpgrade::checkUpgrade"), then, when it succeeded, sigUpgradeNotify.
 class XS_LocalOmUpgrade : public XS_OmUpgrade
 {
     Q_OBJECT
@@ -15,5 +17,8 @@ public:
     void setLanguage(const QString& language) override;
     void checkUpgrade() override;
     void getUpgradeInfo(XS_OmUpgradeInfo& out) override;
+
+private:
+    QString m_language;
 };
 typedef QSharedPointer<XS_LocalOmUpgrade> XS_LocalOmUpgradeSP;

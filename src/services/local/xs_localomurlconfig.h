@@ -4,7 +4,8 @@
 
 #include <QSharedPointer>
 
-// The local URL configuration of the O&M service. Every operation answers a safe default until its behaviour is built.
+// The URL configuration: the world's portal and self-service addresses and token, and the login
+// kind of the signed-in account ("" when nobody is signed in).
 class XS_LocalOmUrlConfig : public XS_OmUrlConfig
 {
     Q_OBJECT
