@@ -4,6 +4,7 @@
 #include "xs_localbackend.h"
 #include "xs_localsecretbox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -16,6 +17,8 @@ const QString kModifyPassword = QStringLiteral("XS_LoginService::modifyPassword"
 const QString kConnectionLost = QStringLiteral("XS_LocalControl::connectionLost");
 const QString kConnectionBack = QStringLiteral("XS_LocalControl::connectionBack");
 const QString kHidden = QStringLiteral("<hidden>");
+// The "logging in" step of an attempt: delivered even while the attempt's answer is delayed or withheld.
+const QString kLoggingIn = QStringLiteral("XS_LoginService::sigUserStatusChanged");
 
 XS_LocalBackend* backend()
 {
@@ -52,8 +55,9 @@ XS_LocalLoginService::XS_LocalLoginService(QObject* parent)
 
 XS_LocalLoginService::~XS_LocalLoginService()
 {
-    // The service goes at shut-down: the session ends with it.
-    if (m_state != EN_LOGIN_STATE_LOGGED_OUT)
+    // The service goes at shut-down: the session ends with it. At process exit (no application
+    // object any more) the world is left alone.
+    if (m_state != EN_LOGIN_STATE_LOGGED_OUT && QCoreApplication::instance())
         endSession();
 }
 
@@ -248,7 +252,7 @@ void XS_LocalLoginService::startAttempt(const QString& op, int fromState)
     m_retryTimer.stop();
     const quint64 attempt = ++m_attempt;
     m_state = EN_LOGIN_STATE_LOGGING_IN;
-    postState(op, fromState, EN_LOGIN_STATE_LOGGING_IN, EN_LOGIN_REASON_NONE);
+    postState(kLoggingIn, fromState, EN_LOGIN_STATE_LOGGING_IN, EN_LOGIN_REASON_NONE);
     const bool reconnecting = fromState == EN_LOGIN_STATE_RECONNECTING;
     backend()->post(op, this, [this, op, attempt, reconnecting] {
         if (attempt != m_attempt || m_state != EN_LOGIN_STATE_LOGGING_IN)

@@ -17,6 +17,8 @@
 //   kicked           1->0 (or 2->0) with reason 7
 // The state itself (state()) changes when the transition is posted; the outcome of a login is
 // decided when its answer is delivered, so that a result chosen after the call still counts.
+// The step 0->3 (or 2->3) goes under "XS_LoginService::sigUserStatusChanged", the outcome under
+// the operation's name, so that a withheld answer leaves the client waiting in state 3.
 // A result chosen for "XS_LoginService::login" (or "::loginAgain") other than 0 is the failure
 // reason of that attempt; 0 lets the world decide.
 class XS_LocalLoginService : public XS_LoginService
