@@ -1,0 +1,317 @@
+// Personal contacts: the user's groups and contacts, additions and removals with the server's
+// verdicts, group changes, lookups and number helpers, remote changes, sync, and what survives a
+// restart.
+#include "kq_testenv.h"
+#include "xs_contact.h"
+#include "xs_control.h"
+#include "xs_localbackend.h"
+#include "xs_login.h"
+#include "xs_presence.h"
+#include "xs_testsession.h"
+#include "xs_testworld.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+namespace {
+
+XS_ContactServiceSP contacts()
+{
+    return XS_ContactFactory::getService();
+}
+
+XS_ContactData personData(const char* account)
+{
+    XS_ContactData data;
+    contacts()->getContactInfo(QString::fromLatin1(account), data);
+    return data;
+}
+
+} // namespace
+
+class TestContacts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(!XsSession::start().isEmpty());
+        QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+    }
+
+    void lookups()
+    {
+        QCOMPARE(contacts()->getGroupNames(), (QStringList{QStringLiteral("Friends"), QStringLiteral("Work")}));
+        QVERIFY(contacts()->getGroup(QStringLiteral("Family")).isNull());
+        const XS_ContactGroupSP friends = contacts()->getGroup(QStringLiteral("Friends"));
+        QCOMPARE(contacts()->getGroup(QStringLiteral("Friends")), friends);   // one object per group
+        const QList<ZELQ_ULONG> ids = friends->getMemberIds();
+        QCOMPARE(ids.size(), 1);
+        const ZELQ_ULONG bob = ids.first();
+        QVERIFY(bob != 0 && bob != ZELQ_INVALID_ID);
+        QCOMPARE(friends->getContact(bob)->getData().name, QStringLiteral("Bob"));
+        QVERIFY(contacts()->getGroup(QStringLiteral("Work"))->getContact(bob).isNull());   // the membership test
+        QCOMPARE(contacts()->getContact(bob)->getGroupName(), QStringLiteral("Friends"));
+        QCOMPARE(contacts()->getGroupNameByAccount(QStringLiteral("sip:+375290000002@test.example")), QStringLiteral("Friends"));
+        for (const char* form : {"+375290000002", "290000002", "tel:290000002"})
+            QCOMPARE(contacts()->findContactId(QLatin1String(form)), bob);
+        QCOMPARE(contacts()->findContactId(QString::fromLatin1(XsSession::Carol)), ZELQ_INVALID_ID);
+        QVERIFY(contacts()->getContact(4242).isNull());
+        QCOMPARE(contacts()->searchLocal(QStringLiteral("bo")), QList<ZELQ_ULONG>{bob});
+
+        // The record: a contact has its id, a directory person -1 and a later answer under the
+        // caller's key, an unknown person nothing.
+        XS_ContactData data;
+        QCOMPARE(contacts()->getContactInfo(QStringLiteral("290000002"), data), 0);
+        QCOMPARE(data.id, bob);
+        QSignalSpy late(contacts().data(), &XS_ContactService::sigContactInfoGetRst);
+        QCOMPARE(contacts()->getContactInfo(QStringLiteral("sip:+375290000003@test.example"), data), 0);
+        QCOMPARE(data.id, ZELQ_INVALID_ID);
+        QCOMPARE(data.name, QStringLiteral("Carol"));
+        QTRY_COMPARE(late.size(), 1);
+        QCOMPARE(late.first().first().toString(), QStringLiteral("sip:+375290000003@test.example"));
+        QCOMPARE(late.first().last().value<XS_ContactData>().name, QStringLiteral("Carol"));
+        QCOMPARE(contacts()->getContactInfo(QStringLiteral("+375299999999"), data), 1);
+        QVERIFY(data.name.isEmpty());
+        QCOMPARE(contacts()->getMyContactData(data), 0);
+        QCOMPARE(data.jobNumber, QStringLiteral("E1"));
+    }
+
+    void numberHelpers_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("convertResult");
+        QTest::addColumn<QString>("serviceNumber");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("contact") << "290000002" << 0 << "+375290000002" << "Bob" << 1;
+        QTest::newRow("directory person") << "sip:+375290000003@test.example" << 0 << "+375290000003" << "Carol" << 1;
+        QTest::newRow("number-only person") << "017-1000000" << 0 << "+3750171000000" << "Front desk" << 2;
+        QTest::newRow("other enterprise") << "+375330000001" << 0 << "+375330000001" << "Pat Partner" << 3;
+        QTest::newRow("unknown number") << "29 999-99-99" << 0 << "+375299999999" << "tel:+375299999999" << 0;
+        QTest::newRow("a name") << "Nobody" << 1 << "Nobody" << "Nobody" << 0;
+    }
+
+    void numberHelpers()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, convertResult);
+        QFETCH(QString, serviceNumber);
+        QFETCH(QString, display);
+        QFETCH(int, kind);
+        QString out;
+        QCOMPARE(contacts()->convertServiceNum(input, out), convertResult);
+        QCOMPARE(out, serviceNumber);
+        QCOMPARE(contacts()->toServiceNum(input), serviceNumber);
+        QCOMPARE(contacts()->formatNumber(input, input), display);
+        QCOMPARE(contacts()->getNumberKind(input), kind);
+        const int icon = contacts()->getIconIndex(input);
+        QVERIFY(icon >= 0 && icon <= 2);
+        QCOMPARE(contacts()->getIconIndex(input), icon);
+    }
+
+    void addContactVerdicts_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("subscription");
+        QTest::newRow("added and subscribed") << 0 << 0 << 0;
+        QTest::newRow("subscription refused") << 0 << 0 << 1;
+        QTest::newRow("refused by the server") << 6 << 0 << 0;
+        QTest::newRow("lost on the way") << 0 << 5 << 0;
+    }
+
+    void addContactVerdicts()
+    {
+        QFETCH(int, result);
+        QFETCH(int, error);
+        QFETCH(int, subscription);
+        XS_LocalControl* control = XS_LocalControl::instance();
+        if (result || error)
+            control->setNextResult(QStringLiteral("XS_ContactGroup::addContact"), result, error);
+        control->setNextResult(QStringLiteral("XS_PresenceService::sigPresAddRst"), subscription);
+        const XS_ContactGroupSP work = contacts()->getGroup(QStringLiteral("Work"));
+        QSignalSpy ok(work.data(), &XS_ContactGroup::sigContactAddSuccessed);
+        QSignalSpy failed(work.data(), &XS_ContactGroup::sigContactAddFailed);
+        QSignalSpy anomaly(contacts().data(), &XS_ContactService::sigContactAddAnomaly);
+        QSignalSpy presence(XS_PresenceFactory::getService().data(), &XS_PresenceService::sigPresAddRst);
+
+        XS_ContactData carol = personData(XsSession::Carol);
+        const ZELQ_ULONG id = work->addContact(carol);
+        QVERIFY(id != ZELQ_INVALID_ID && id != 0);
+        QCOMPARE(carol.id, id);
+        QVERIFY(work->getContact(id));   // there at once
+        XS_ContactData again = personData(XsSession::Carol);
+        QCOMPARE(work->addContact(again), ZELQ_INVALID_ID);   // the number exists already
+        QCOMPARE(ok.size() + failed.size() + anomaly.size() + presence.size(), 0);
+        XsSession::drain();
+
+        const QString account = QString::fromLatin1(XsSession::Carol);
+        if (result) {
+            QCOMPARE(failed.size(), 1);
+            QCOMPARE(failed.first(), (QList<QVariant>{account, QVariant::fromValue(id), QVariant::fromValue(ZELQ_ULONG(result))}));
+        } else if (error) {
+            QCOMPARE(anomaly.size(), 1);
+            QCOMPARE(anomaly.first(), (QList<QVariant>{account, QVariant::fromValue(id)}));
+        } else {
+            QCOMPARE(ok.size(), 1);
+            QCOMPARE(ok.first().first().value<ZELQ_ULONG>(), id);
+            QCOMPARE(presence.size(), 1);
+            QCOMPARE(presence.first(), (QList<QVariant>{account, QVariant::fromValue(ZELQ_ULONG(subscription))}));
+        }
+        const bool kept = result == 0 && error == 0;
+        QCOMPARE(ok.size(), kept ? 1 : 0);
+        QCOMPARE(contacts()->findContactId(account), kept ? id : ZELQ_INVALID_ID);
+        QCOMPARE(work->getMemberIds(), kept ? QList<ZELQ_ULONG>{id} : QList<ZELQ_ULONG>{});
+    }
+
+    void removeContactVerdicts()
+    {
+        const XS_ContactGroupSP friends = contacts()->getGroup(QStringLiteral("Friends"));
+        const ZELQ_ULONG bob = friends->getMemberIds().first();
+        QCOMPARE(friends->removeContact(4242), 0);
+
+        // Refused by the server: the contact is back before the client hears of it.
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_ContactGroup::removeContact"), 7);
+        QSignalSpy failed(friends.data(), &XS_ContactGroup::sigContactDelFailed);
+        bool memberAtSignal = false;
+        connect(friends.data(), &XS_ContactGroup::sigContactDelFailed, this, [&] { memberAtSignal = !friends->getContact(bob).isNull(); });
+        QCOMPARE(friends->removeContact(bob), 1);
+        QVERIFY(friends->getContact(bob).isNull());
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed.first(), (QList<QVariant>{QString::fromLatin1(XsSession::Bob), QVariant::fromValue(bob), QVariant::fromValue(ZELQ_ULONG(7))}));
+        QVERIFY(memberAtSignal);
+
+        QCOMPARE(friends->removeContact(bob), 1);
+        XsSession::drain();
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(friends->getMemberIds().isEmpty());
+        QCOMPARE(contacts()->findContactId(QString::fromLatin1(XsSession::Bob)), ZELQ_INVALID_ID);
+    }
+
+    void groupChanges()
+    {
+        QCOMPARE(contacts()->addGroup(QStringLiteral("Family")), 1);
+        QCOMPARE(contacts()->addGroup(QStringLiteral("Family")), 0);
+        QCOMPARE(contacts()->getGroupNames().last(), QStringLiteral("Family"));
+
+        // Created at once, then undone by the server.
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_ContactService::addGroup"), 1, 12);
+        QSignalSpy addFailed(contacts().data(), &XS_ContactService::sigContactGroupAddFailed);
+        QCOMPARE(contacts()->addGroup(QStringLiteral("Doomed")), 1);
+        QVERIFY(contacts()->getGroupNames().contains(QStringLiteral("Doomed")));
+        QTRY_COMPARE(addFailed.size(), 1);
+        QCOMPARE(addFailed.first(), (QList<QVariant>{QStringLiteral("Doomed"), QVariant::fromValue(ZELQ_ULONG(12))}));
+        QVERIFY(!contacts()->getGroupNames().contains(QStringLiteral("Doomed")));
+
+        // A group asked for without a name gets the default name and is announced.
+        QSignalSpy added(contacts().data(), &XS_ContactService::sigContactGroupAdd);
+        QCOMPARE(contacts()->addGroup(QString()), 1);
+        QTRY_COMPARE(added.size(), 1);
+        QCOMPARE(added.first().first().toString(), QStringLiteral("新的分组"));
+
+        // Rename keeps the object; a move answers 0; deleting a group deletes its contacts.
+        const XS_ContactGroupSP friends = contacts()->getGroup(QStringLiteral("Friends"));
+        const ZELQ_ULONG bob = friends->getMemberIds().first();
+        QCOMPARE(friends->rename(QStringLiteral("Work")), 0);
+        QCOMPARE(friends->rename(QStringLiteral("Pals")), 1);
+        QCOMPARE(friends->getName(), QStringLiteral("Pals"));
+        QCOMPARE(contacts()->getGroup(QStringLiteral("Pals")), friends);
+        QCOMPARE(contacts()->moveContact(bob, QStringLiteral("Friends"), QStringLiteral("Family")), 1);
+        QCOMPARE(contacts()->moveContact(bob, QStringLiteral("Pals"), QStringLiteral("Family")), 0);
+        QCOMPARE(contacts()->getContact(bob)->getGroupName(), QStringLiteral("Family"));
+        QCOMPARE(contacts()->deleteGroup(QStringLiteral("Family")), 1);
+        QCOMPARE(contacts()->deleteGroup(QStringLiteral("Family")), 0);
+        QVERIFY(contacts()->getContact(bob).isNull());
+        QCOMPARE(contacts()->getGroupNames(), (QStringList{QStringLiteral("Pals"), QStringLiteral("Work"), QStringLiteral("新的分组")}));
+        XsSession::drain();
+    }
+
+    void modifyContact()
+    {
+        const XS_ContactGroupSP work = contacts()->getGroup(QStringLiteral("Work"));
+        XS_ContactData mine;
+        mine.name = QStringLiteral("Old Chen");
+        mine.number = QStringLiteral("+375296660001");
+        const ZELQ_ULONG chen = work->addContact(mine);
+        XS_ContactData other;
+        other.name = QStringLiteral("Plumber");
+        other.number = QStringLiteral("+375296660002");
+        const ZELQ_ULONG plumber = work->addContact(other);
+        XsSession::drain();
+
+        const XS_ContactSP contact = contacts()->getContact(plumber);
+        QSignalSpy objectChanged(contact.data(), &XS_Contact::sigContactInfoChanged);
+        QSignalSpy serviceChanged(contacts().data(), &XS_ContactService::sigContactInfoChanged);
+        XS_ContactData edit = contact->getData();
+        edit.number = QStringLiteral("29 666-00-01");   // Old Chen's number in another form
+        QCOMPARE(contact->modify(edit), 2);
+        edit.number = QStringLiteral("+375296660003");
+        edit.email = QStringLiteral("fix@example.com");
+        QCOMPARE(contact->modify(edit), 0);
+        QCOMPARE(objectChanged.size(), 0);
+        QTRY_COMPARE(serviceChanged.size(), 1);
+        QCOMPARE(serviceChanged.first().first().value<ZELQ_ULONG>(), plumber);
+        QCOMPARE(objectChanged.first().first().value<XS_ContactData>().email, QStringLiteral("fix@example.com"));
+        QCOMPARE(contacts()->findContactIdByNumber(QStringLiteral("296660003")), plumber);
+        QCOMPARE(contacts()->findContactIdByNumber(QStringLiteral("296660001")), chen);
+    }
+
+    void remoteEventsAndSync()
+    {
+        QSignalSpy request(contacts().data(), &XS_ContactService::sigContactRecvAddReq);
+        QSignalSpy watch(XS_PresenceFactory::getService().data(), &XS_PresenceService::sigPresAddReq);
+        XS_LocalControl::instance()->contactEvent(QStringLiteral("sigContactRecvAddReq"), {QStringLiteral("290000003")});
+        QTRY_COMPARE(watch.size(), 1);
+        QCOMPARE(request.size(), 1);
+        QCOMPARE(request.first().first().toString(), QString::fromLatin1(XsSession::Carol));
+
+        // Another device adds a contact: service and group object both hear it.
+        const XS_ContactGroupSP work = contacts()->getGroup(QStringLiteral("Work"));
+        QSignalSpy serviceAdd(contacts().data(), &XS_ContactService::sigContactAdd);
+        QSignalSpy groupAdd(work.data(), &XS_ContactGroup::sigContactAdd);
+        XS_LocalControl::instance()->contactEvent(QStringLiteral("sigContactAdd"), {QStringLiteral("Work"), QString::fromLatin1(XsSession::Carol)});
+        QTRY_COMPARE(groupAdd.size(), 1);
+        QCOMPARE(serviceAdd.first().first().toString(), QStringLiteral("Work"));
+        QCOMPARE(work->getMemberIds(), QList<ZELQ_ULONG>{groupAdd.first().first().value<ZELQ_ULONG>()});
+
+        QSignalSpy progress(contacts().data(), &XS_ContactService::sigSyncContactProgress);
+        QSignalSpy completed(contacts().data(), &XS_ContactService::sigSyncContactCompleted);
+        QSignalSpy restored(contacts().data(), &XS_ContactService::sigRestoreContactSuccess);
+        QCOMPARE(contacts()->startSync(1), 0);
+        QCOMPARE(progress.size(), 0);
+        QTRY_COMPARE(restored.size(), 1);
+        QCOMPARE(progress.size(), 4);
+        QCOMPARE(progress.last().last().value<ZELQ_ULONG>(), 100u);
+        QCOMPARE(completed.first(), (QList<QVariant>{QVariant::fromValue(ZELQ_ULONG(1)), QVariant::fromValue(ZELQ_BOOL(1)), QVariant::fromValue(ZELQ_ULONG(0))}));
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_ContactService::startSync"), 0, 9);
+        QCOMPARE(contacts()->startSync(3), 0);
+        QTRY_COMPARE(completed.size(), 2);
+        QCOMPARE(completed.last(), (QList<QVariant>{QVariant::fromValue(ZELQ_ULONG(3)), QVariant::fromValue(ZELQ_BOOL(0)), QVariant::fromValue(ZELQ_ULONG(9))}));
+        QCOMPARE(contacts()->startSync(2), 1);
+    }
+
+    void changesSurviveARestart()
+    {
+        QVERIFY(!(XsSession::start(XsTest::writeTempFile(QStringLiteral("world.json"), XsSession::worldJson()))).isEmpty());
+        const QString dataDir = QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir);
+        QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+        QCOMPARE(contacts()->addGroup(QStringLiteral("Family")), 1);
+        XS_ContactData carol = personData(XsSession::Carol);
+        const ZELQ_ULONG id = contacts()->getGroup(QStringLiteral("Family"))->addContact(carol);
+        XsSession::drain();
+        XS_LoginFactory::getService()->logout();
+        XsSession::drain();
+        XS_LocalBackend::instance()->closeWorld();
+
+        QCOMPARE(XsTest::startBase(dataDir), 0);
+        QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+        QCOMPARE(contacts()->getGroupNames(), (QStringList{QStringLiteral("Friends"), QStringLiteral("Work"), QStringLiteral("Family")}));
+        QCOMPARE(contacts()->getGroup(QStringLiteral("Family"))->getMemberIds(), QList<ZELQ_ULONG>{id});
+        QCOMPARE(contacts()->getContact(id)->getData().name, QStringLiteral("Carol"));
+    }
+};
+
+KQ_TEST_MAIN(TestContacts)
+#include "tst_contacts.moc"
