@@ -1,0 +1,188 @@
+// Directory searches: pages of 40 with a total that stays the same over the pages, what a keyword
+// matches, tasks that still answer after being replaced, withheld answers, and the department
+// structure.
+#include "kq_testenv.h"
+#include "xs_contact.h"
+#include "xs_control.h"
+#include "xs_login.h"
+#include "xs_testsession.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+const QString kEab = QStringLiteral("XS_ContactEabSearch::start");
+
+XS_ContactEabSearchSP search(const QString& keyword, int page)
+{
+    XS_ContactEabSearchConds conds;
+    conds.keyword = keyword;
+    conds.page = page;
+    conds.pageSize = 40;
+    return XS_ContactFactory::getService()->createEabSearch(conds);
+}
+
+QStringList names(const XS_ContactEabSearchSP& task)
+{
+    QList<XS_ContactEabData> results;
+    task->getResults(results);
+    QStringList out;
+    for (const XS_ContactEabData& r : results)
+        out.append(r.contactData.name);
+    return out;
+}
+
+} // namespace
+
+class TestDirectory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(!XsSession::start().isEmpty());
+        QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+    }
+
+    void pagesAndTotal_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("first page") << 1 << 40;
+        QTest::newRow("last page, partly filled") << 2 << 4;
+        QTest::newRow("past the end") << 3 << 0;
+    }
+
+    void pagesAndTotal()
+    {
+        QFETCH(int, page);
+        QFETCH(int, rows);
+        // "Sales" is a department: its people and those of "Sales East" below it (44).
+        const XS_ContactEabSearchSP task = search(QStringLiteral("Sales"), page);
+        QSignalSpy spy(task.data(), &XS_ContactEabSearch::sigSearchRst);
+        task->start();
+        QCOMPARE(spy.size(), 0);
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy.first(), (QList<QVariant>{QVariant::fromValue(ZELQ_ULONG(0)), QVariant::fromValue(ZELQ_ULONG(44))}));
+        const QStringList found = names(task);
+        QCOMPARE(found.size(), rows);
+        if (page == 1)
+            QCOMPARE(found.mid(0, 3), (QStringList{QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Person 10")}));
+        if (page == 2)
+            QCOMPARE(found.last(), QStringLiteral("Front desk"));
+    }
+
+    void keywordMatches_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("name, any case") << "carol" << QStringList{"Carol"};
+        QTest::newRow("account digits") << "290000003" << QStringList{"Carol"};
+        QTest::newRow("staff number") << "E1" << QStringList{"Alice"};
+        QTest::newRow("mobile number") << "440000001" << QStringList{"Alice"};
+        QTest::newRow("fixed number") << "017-1000000" << QStringList{"Front desk"};
+        QTest::newRow("department name") << "Labs" << QStringList{"Carol", "Dave"};
+        QTest::newRow("another enterprise") << "Partner" << QStringList{"Pat Partner"};
+        QTest::newRow("nobody") << "zzz" << QStringList{};
+    }
+
+    void keywordMatches()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QStringList, expected);
+        const XS_ContactEabSearchSP task = search(keyword, 1);
+        QSignalSpy spy(task.data(), &XS_ContactEabSearch::sigSearchRst);
+        task->start();
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().last().value<ZELQ_ULONG>(), ZELQ_ULONG(expected.size()));
+        QCOMPARE(names(task), expected);
+    }
+
+    void replacedTasksStillAnswer()
+    {
+        // The first task's answer comes late; the client has replaced the task meanwhile and
+        // tells the answers apart by their sender.
+        XS_LocalControl::instance()->withhold(kEab);
+        const XS_ContactEabSearchSP first = search(QStringLiteral("Labs"), 1);
+        QSignalSpy firstSpy(first.data(), &XS_ContactEabSearch::sigSearchRst);
+        first->start();
+        QTest::qWait(20);
+        QCOMPARE(firstSpy.size(), 0);   // withheld
+        QCOMPARE(XS_LocalControl::instance()->pending(kEab), 1);
+        XS_LocalControl::instance()->release(kEab);
+        const XS_ContactEabSearchSP second = search(QStringLiteral("carol"), 1);
+        QSignalSpy secondSpy(second.data(), &XS_ContactEabSearch::sigSearchRst);
+        second->start();
+        QTRY_COMPARE(secondSpy.size(), 1);
+        QCOMPARE(firstSpy.size(), 1);
+        QCOMPARE(names(first), (QStringList{QStringLiteral("Carol"), QStringLiteral("Dave")}));
+        QCOMPARE(names(second), QStringList{QStringLiteral("Carol")});
+
+        // A task dropped by its caller still answers.
+        XS_ContactEabSearchSP dropped = search(QStringLiteral("Labs"), 1);
+        QSignalSpy droppedSpy(dropped.data(), &XS_ContactEabSearch::sigSearchRst);
+        dropped->start();
+        dropped.reset();
+        QTRY_COMPARE(droppedSpy.size(), 1);
+    }
+
+    void failedSearches()
+    {
+        XS_LocalControl::instance()->setNextResult(kEab, 8);
+        XS_ContactEabSearchSP task = search(QStringLiteral("Labs"), 1);
+        QSignalSpy spy(task.data(), &XS_ContactEabSearch::sigSearchRst);
+        task->start();
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().first().value<ZELQ_ULONG>(), 8u);
+        QVERIFY(names(task).isEmpty());
+
+        // Without a session the directory does not answer with people.
+        XS_LoginFactory::getService()->logout();
+        XsSession::drain();
+        task = search(QStringLiteral("Labs"), 1);
+        QSignalSpy signedOut(task.data(), &XS_ContactEabSearch::sigSearchRst);
+        task->start();
+        QTRY_COMPARE(signedOut.size(), 1);
+        QVERIFY(signedOut.first().first().value<ZELQ_ULONG>() != 0);
+        QVERIFY(names(task).isEmpty());
+
+        XS_LocalControl::instance()->setGetterNull(QStringLiteral("XS_ContactService::createEabSearch"));
+        QVERIFY(search(QStringLiteral("Labs"), 1).isNull());
+    }
+
+    void structure_data()
+    {
+        QTest::addColumn<QString>("deptId");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("children");   // "id name"
+        QTest::newRow("top") << "ROOT" << 0 << QStringList{"D1 Sales", "D2 Labs"};
+        QTest::newRow("middle") << "D1" << 0 << QStringList{"D11 Sales East"};
+        QTest::newRow("leaf") << "D11" << 0 << QStringList{};
+        QTest::newRow("unknown") << "D9" << 2 << QStringList{};
+    }
+
+    void structure()
+    {
+        QFETCH(QString, deptId);
+        QFETCH(int, result);
+        QFETCH(QStringList, children);
+        XS_ContactStructureSearchConds conds;
+        conds.deptId = deptId;
+        const XS_ContactStructureSearchSP task = XS_ContactFactory::getService()->createStructureSearch(conds);
+        QSignalSpy spy(task.data(), &XS_ContactStructureSearch::sigSearchStructureRst);
+        task->start();
+        QCOMPARE(spy.size(), 0);
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy.first(), (QList<QVariant>{QVariant::fromValue(ZELQ_ULONG(result)), deptId}));
+        XS_ContactStructureData data;
+        task->getResults(data);
+        QStringList got;
+        for (const XS_ContactDepartmentData& d : data.departments)
+            got.append(d.id + QLatin1Char(' ') + d.name);
+        QCOMPARE(got, children);
+    }
+};
+
+KQ_TEST_MAIN(TestDirectory)
+#include "tst_directory.moc"
