@@ -2,9 +2,17 @@
 
 #include "kq_conf.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QSharedPointer>
+#include <QString>
 
-// The local conference-window module. Each slot is logged until conferences are run here.
+class KQ_LocalConferenceWindow;
+
+// The local conference-window module: it shows a plain window for each running conference the
+// user enters on the meeting side (a join by id and password, a join from the list, an ad-hoc
+// conference, a call handed over to a meeting) and answers the four slots of the client. Every
+// slot call is logged.
 class KQ_LocalConference : public KQ_Conference
 {
     Q_OBJECT
@@ -16,5 +24,17 @@ public:
     void slotRejectCall(ZELQ_ULONG callId) override;
     void slotFromCallTwoToThree(ZELQ_ULONG callId) override;
     void slotFromCall(ZELQ_ULONG callId) override;
+
+    // The window of a conference (or of a call without one), null when none is shown.
+    KQ_LocalConferenceWindow* window(const QString& confId, ZELQ_ULONG callId = ZELQ_INVALID_ID) const;
+
+private slots:
+    void slotConferenceEntered(const QString& confId);
+
+private:
+    // Shows (or brings forward) the window of the conference of a call, or of the call itself.
+    KQ_LocalConferenceWindow* show(const QString& confId, ZELQ_ULONG callId);
+
+    QHash<QString, QPointer<KQ_LocalConferenceWindow>> m_windows;
 };
 typedef QSharedPointer<KQ_LocalConference> KQ_LocalConferenceSP;

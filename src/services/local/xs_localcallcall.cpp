@@ -1,201 +1,533 @@
 #include "xs_localcallcall.h"
 
 #include "xs_control.h"
+#include "xs_localbackend.h"
+#include "xs_localcallservice.h"
+#include "xs_localimstore.h"
+#include "xs_localmediafiles.h"
+#include "xs_localmeetingstore.h"
+#include "xs_localpeers.h"
 
-XS_LocalCallCall::XS_LocalCallCall(QObject* parent)
-    : XS_CallCall(parent)
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString k(const char* s)
 {
+    return QString::fromLatin1(s);
+}
+
+QString op(const char* name)
+{
+    return QStringLiteral("XS_CallCall::") + QLatin1String(name);
+}
+
+} // namespace
+
+XS_LocalCallCall::XS_LocalCallCall(XS_LocalCallService* service, ZELQ_ULONG id, const Setup& setup)
+    : m_service(service)
+    , m_id(id)
+    , m_setup(setup)
+    , m_state(setup.outgoing ? Dialing : Ringing)
+    , m_createdAt(XS_LocalBackend::instance()->now())
+{
+    m_qos.recvBitRate = m_qos.sendBitRate = setup.video ? 512000 : 64000;
+    m_qos.delay = 40;
+    m_qos.jitter = 5;
 }
 
 XS_LocalCallCall::~XS_LocalCallCall() = default;
 
+void XS_LocalCallCall::post(const QString& operation, std::function<void(XS_LocalCallCall*)> fn)
+{
+    XS_LocalCallCallSP self = sharedFromThis();
+    XS_LocalBackend::instance()->post(operation, nullptr, [self, fn] { fn(self.data()); });
+}
+
 ZELQ_ULONG XS_LocalCallCall::getCallId()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::getCallId"), {});
-    return ZELQ_INVALID_ID;
+    return m_id;
 }
 
 QString XS_LocalCallCall::getPeerNumber()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::getPeerNumber"), {});
-    return {};
+    return m_setup.peerNumber;
 }
 
 QString XS_LocalCallCall::getPeerAccount()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::getPeerAccount"), {});
-    return {};
+    return m_setup.peerAccount;
 }
 
 QString XS_LocalCallCall::getPeerName()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::getPeerName"), {});
-    return {};
+    return m_setup.peerName;
 }
 
 int XS_LocalCallCall::isVideo()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::isVideo"), {});
-    return 0;
+    return m_setup.video ? 1 : 0;
 }
 
 bool XS_LocalCallCall::isAudioCall()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::isAudioCall"), {});
-    return false;
+    return !m_setup.video && !m_setup.conference;
 }
 
 bool XS_LocalCallCall::isConference()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::isConference"), {});
-    return false;
+    return m_setup.conference && !m_setup.video;
 }
 
 bool XS_LocalCallCall::isVideoConference()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::isVideoConference"), {});
-    return false;
+    return m_setup.conference && m_setup.video;
 }
 
 int XS_LocalCallCall::isMeetingCall()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::isMeetingCall"), {});
-    return 0;
+    return (m_setup.meeting || m_movedToMeeting) ? 1 : 0;
 }
 
 int XS_LocalCallCall::isGroupCall()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::isGroupCall"), {});
-    return 0;
+    return m_setup.groupCall ? 1 : 0;
 }
 
 int XS_LocalCallCall::getCallStatus()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::getCallStatus"), {});
-    return 0;
+    return connectedType();
+}
+
+int XS_LocalCallCall::connectedType() const
+{
+    if (m_setup.conference)
+        return m_setup.video ? 2 : 3;
+    return m_setup.video ? 1 : 0;
 }
 
 QString XS_LocalCallCall::getConfId()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::getConfId"), {});
-    return {};
+    return m_setup.confId;
 }
 
 QString XS_LocalCallCall::getSubject()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::getSubject"), {});
-    return {};
+    return m_setup.subject;
 }
 
 int XS_LocalCallCall::answer()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::answer"), {});
-    return 0;
+    XS_LocalControl::instance()->record(op("answer"), {m_id});
+    if (m_state != Ringing)
+        return 1;
+    // Taken with audio only.
+    if (!m_setup.conference)
+        m_setup.video = false;
+    return connectNow(connectedType()) ? 0 : 1;
 }
 
 int XS_LocalCallCall::answerVideo(WId localWnd, WId remoteWnd)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::answerVideo"), {QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
-    return 0;
+    XS_LocalControl::instance()->record(op("answerVideo"), {m_id, QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
+    if (m_state != Ringing)
+        return 1;
+    return connectNow(connectedType()) ? 0 : 1;
+}
+
+bool XS_LocalCallCall::connectNow(int callType)
+{
+    if (m_state != Ringing && m_state != Dialing)
+        return false;
+    const bool wasDialing = m_state == Dialing;
+    m_state = Connected;
+    m_connectedAt = XS_LocalBackend::instance()->now();
+    if (!m_setup.confId.isEmpty()) {
+        XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
+        meetings->setState(m_setup.confId, EN_MEETING_STATE_RUNNING);
+        meetings->setParticipantState(m_setup.confId, m_setup.owner, 1);
+        meetings->markAttended(m_setup.owner, m_setup.confId);
+    }
+    post(op("answer"), [callType, wasDialing](XS_LocalCallCall* call) {
+        if (call->m_state != Connected)
+            return;
+        emit call->sigCallConnected(callType);
+        if (wasDialing && call->m_service)
+            emit call->m_service->sigMakingCall(0);
+    });
+    return true;
 }
 
 int XS_LocalCallCall::hangup()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::hangup"), {});
-    return 0;
+    XS_LocalControl::instance()->record(op("hangup"), {m_id});
+    const bool refused = m_state == Ringing;
+    return end(0, refused) ? 0 : 1;
+}
+
+bool XS_LocalCallCall::end(int reason, bool refusedByUser)
+{
+    if (m_state == Ending || m_state == Ended)
+        return false;
+    m_state = Ending;
+    post(op("hangup"), [reason, refusedByUser](XS_LocalCallCall* call) { call->finish(reason, refusedByUser); });
+    return true;
+}
+
+void XS_LocalCallCall::finish(int reason, bool refusedByUser)
+{
+    if (m_state == Ended)
+        return;
+    const bool connected = m_connectedAt.isValid();
+    const QDateTime endTime = XS_LocalBackend::instance()->now();
+    m_state = Ended;
+    if (m_recording) {
+        XS_RecordInfoData info = m_record;
+        stopRecord(info, "hangup");
+    }
+    // Stored first: the history knows the call before anybody is told it ended.
+    const QString owner = m_setup.owner;
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    if (XS_LocalBackend::instance()->isReady() && !owner.isEmpty()) {
+        if (!m_setup.confId.isEmpty()) {
+            XS_LocalMeetingStore::instance()->setParticipantState(m_setup.confId, owner, 0);
+        } else {
+            const bool missed = !m_setup.outgoing && !connected;
+            int type = 0;
+            if (m_setup.outgoing)
+                type = m_setup.video ? EN_CALL_HISTORY_OUT_VIDEO : EN_CALL_HISTORY_OUT_VOICE;
+            else if (connected)
+                type = m_setup.video ? EN_CALL_HISTORY_IN_VIDEO : EN_CALL_HISTORY_IN_VOICE;
+            else
+                type = m_setup.video ? EN_CALL_HISTORY_MISSED_VIDEO : EN_CALL_HISTORY_MISSED_VOICE;
+            const qint64 start = (connected ? m_connectedAt : m_createdAt).toSecsSinceEpoch();
+            const QString peer = store->peerId(m_setup.peerAccount.isEmpty() ? m_setup.peerNumber : m_setup.peerAccount);
+            store->world().insert(QStringLiteral("INSERT INTO call_history(owner, number, name, account, startTime, endTime, type) "
+                                                 "VALUES (:o, :n, :name, :a, :s, :e, :t)"),
+                                  {{k("o"), owner},
+                                   {k("n"), m_setup.peerNumber},
+                                   {k("name"), m_setup.peerName},
+                                   {k("a"), peer},
+                                   {k("s"), start},
+                                   {k("e"), connected ? endTime.toSecsSinceEpoch() : start},
+                                   {k("t"), type}});
+            // The call record of the one-to-one chat; a call missed (not refused) counts as missed.
+            if (!peer.isEmpty()) {
+                store->arrive({{k("owner"), owner},
+                               {k("chatId"), peer},
+                               {k("chatKind"), 0},
+                               {k("msgType"), int(EN_IM_MSG_CALL)},
+                               {k("isSend"), m_setup.outgoing ? 1 : 0},
+                               {k("isRead"), 1},
+                               {k("senderAccount"), m_setup.outgoing ? owner : peer},
+                               {k("senderName"), m_setup.outgoing ? store->personName(owner) : m_setup.peerName},
+                               {k("peerNumber"), m_setup.peerNumber},
+                               {k("startTime"), start},
+                               {k("endTime"), connected ? endTime.toSecsSinceEpoch() : start},
+                               {k("mediaType"), m_setup.video ? 1 : 0},
+                               {k("isOutgoing"), m_setup.outgoing ? 1 : 0},
+                               {k("missed"), (missed && !refusedByUser) ? 1 : 0}},
+                              QStringLiteral("XS_CallCall::callRecord"), false);
+            }
+        }
+    }
+    const bool placing = m_setup.outgoing && !connected;
+    if (m_service)
+        m_service->removeCall(m_id);
+    emit sigCallTermed(reason);
+    emit sigCallTermedEx(reason, m_id);
+    if (!m_setup.confId.isEmpty()) {
+        emit XS_LocalMeetingStore::instance()->participantStateChanged(m_setup.confId, owner, 0);
+        emit XS_LocalMeetingStore::instance()->conferenceLeft(m_setup.confId);
+    }
+    if (m_service) {
+        if (placing)
+            emit m_service->sigMakingCall(0);
+        if (m_service->calls().isEmpty())
+            emit m_service->sigCalling(0);
+    }
 }
 
 int XS_LocalCallCall::hold()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::hold"), {});
+    static const QString name = op("hold");
+    XS_LocalControl::instance()->record(name, {m_id});
+    if (m_state != Connected || m_held) {
+        post(name, [](XS_LocalCallCall* call) { emit call->sigHoldRst(1); });
+        return 1;
+    }
+    const int result = XS_LocalControl::instance()->resultOr(name, 0);
+    if (result == 0)
+        m_held = true;
+    post(name, [result](XS_LocalCallCall* call) { emit call->sigHoldRst(result); });
     return 0;
 }
 
 int XS_LocalCallCall::unhold()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::unhold"), {});
+    static const QString name = op("unhold");
+    XS_LocalControl::instance()->record(name, {m_id});
+    if (m_state != Connected || !m_held) {
+        post(name, [](XS_LocalCallCall* call) { emit call->sigUnHoldRst(1); });
+        return 1;
+    }
+    const int result = XS_LocalControl::instance()->resultOr(name, 0);
+    if (result == 0)
+        m_held = false;
+    post(name, [result](XS_LocalCallCall* call) { emit call->sigUnHoldRst(result); });
     return 0;
 }
 
 int XS_LocalCallCall::transferTo(const QString& target)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::transferTo"), {target});
+    static const QString name = op("transferTo");
+    XS_LocalControl::instance()->record(name, {m_id, target});
+    XS_LocalBackend* backend = XS_LocalBackend::instance();
+    // "tel:" + access number + conference id hands the peer over to that conference.
+    QString confId;
+    const QString access = XS_LocalMeetingStore::instance()->accessNumber();
+    const QString bare = target.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive) ? target.mid(4) : target;
+    if (!access.isEmpty() && bare.startsWith(access) && bare.size() > access.size())
+        confId = bare.mid(access.size());
+    const QString to = backend->canonical(target);
+    const bool valid = m_state == Connected && !m_setup.conference && !target.trimmed().isEmpty()
+        && (!confId.isEmpty() ? !XS_LocalMeetingStore::instance()->row(confId).isEmpty()
+                              : (!to.isEmpty() && to != backend->canonical(m_setup.peerNumber) && to != m_setup.owner));
+    if (!valid) {
+        post(name, [](XS_LocalCallCall* call) { emit call->sigCallTransferQuicklyRts(1); });
+        return 1;
+    }
+    const int result = XS_LocalControl::instance()->resultOr(name, 0);
+    if (result != 0) {
+        post(name, [result](XS_LocalCallCall* call) { emit call->sigCallTransferQuicklyRts(result); });
+        return 0;
+    }
+    m_state = Ending;
+    const QString peer = m_setup.peerAccount.isEmpty() ? backend->canonical(m_setup.peerNumber) : m_setup.peerAccount;
+    post(name, [confId, peer](XS_LocalCallCall* call) {
+        if (!confId.isEmpty()) {
+            XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
+            meetings->setParticipantState(confId, peer, 1);
+            emit meetings->participantStateChanged(confId, peer, 1);
+        }
+        emit call->sigCallTransferQuicklyRts(0);
+        call->finish(0, false);
+    });
     return 0;
 }
 
 void XS_LocalCallCall::moveToMeeting(const QString& name)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::moveToMeeting"), {name});
+    XS_LocalControl::instance()->record(op("moveToMeeting"), {m_id, name});
+    // The conference window takes the call over when the meeting side hands it on.
+    if (m_state == Connected)
+        m_movedToMeeting = true;
 }
 
 int XS_LocalCallCall::addVideo(WId localWnd, WId remoteWnd)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::addVideo"), {QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
+    XS_LocalControl::instance()->record(op("addVideo"), {m_id, QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
+    if (m_state != Connected || m_setup.video || m_held || m_setup.conference || m_videoRequested)
+        return 1;
+    m_videoRequested = true;
+    XS_LocalPeers::instance()->videoRequested(sharedFromThis());
     return 0;
 }
 
 int XS_LocalCallCall::removeVideo()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::removeVideo"), {});
+    static const QString name = op("removeVideo");
+    XS_LocalControl::instance()->record(name, {m_id});
+    if (m_state != Connected || !m_setup.video || m_setup.conference)
+        return 1;
+    m_setup.video = false;
+    post(name, [](XS_LocalCallCall* call) { emit call->sigVideoRemoved(); });
     return 0;
 }
 
 int XS_LocalCallCall::acceptVideo(WId localWnd, WId remoteWnd)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::acceptVideo"), {QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
+    static const QString name = op("acceptVideo");
+    XS_LocalControl::instance()->record(name, {m_id, QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
+    if (m_state != Connected || !m_peerVideoRequest)
+        return 1;
+    m_peerVideoRequest = false;
+    m_setup.video = true;
+    post(name, [](XS_LocalCallCall* call) { emit call->sigVideoAdded(); });
     return 0;
 }
 
 int XS_LocalCallCall::rejectVideo()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::rejectVideo"), {});
+    XS_LocalControl::instance()->record(op("rejectVideo"), {m_id});
+    if (m_state != Connected || !m_peerVideoRequest)
+        return 1;
+    m_peerVideoRequest = false;
     return 0;
 }
 
 int XS_LocalCallCall::sendDtmf(int key)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::sendDtmf"), {key});
-    return 0;
+    XS_LocalControl::instance()->record(op("sendDtmf"), {m_id, key});
+    return (m_state == Connected && key >= 0 && key <= 11) ? 0 : 1;
 }
 
 int XS_LocalCallCall::setMicVolume(int volume)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::setMicVolume"), {volume});
+    XS_LocalControl::instance()->record(op("setMicVolume"), {m_id, volume});
+    if (m_state == Ended || m_state == Ending || volume < 0 || volume > 100)
+        return 1;
+    m_micVolume = volume;
     return 0;
 }
 
 int XS_LocalCallCall::setSpeakerVolume(int volume)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::setSpeakerVolume"), {volume});
+    XS_LocalControl::instance()->record(op("setSpeakerVolume"), {m_id, volume});
+    if (m_state == Ended || m_state == Ending || volume < 0 || volume > 100)
+        return 1;
+    m_speakerVolume = volume;
     return 0;
 }
 
 int XS_LocalCallCall::startAudioRecord(XS_RecordInfoData& info, int format)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::startAudioRecord"), {QVariant::fromValue(info), format});
-    return 0;
+    return startRecord(info, format, "startAudioRecord");
 }
 
 int XS_LocalCallCall::stopAudioRecord(XS_RecordInfoData& info)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::stopAudioRecord"), {QVariant::fromValue(info)});
-    return 0;
+    return stopRecord(info, "stopAudioRecord");
 }
 
 int XS_LocalCallCall::startVideoRecord(XS_RecordInfoData& info)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::startVideoRecord"), {QVariant::fromValue(info)});
-    return 0;
+    return startRecord(info, 0, "startVideoRecord");
 }
 
 int XS_LocalCallCall::stopVideoRecord(XS_RecordInfoData& info)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::stopVideoRecord"), {QVariant::fromValue(info)});
+    return stopRecord(info, "stopVideoRecord");
+}
+
+int XS_LocalCallCall::startRecord(XS_RecordInfoData& info, int format, const char* name)
+{
+    const QString operation = op(name);
+    XS_LocalControl::instance()->record(operation, {m_id, info.filePath, format});
+    const QString path = QDir::fromNativeSeparators(info.filePath);
+    if (m_state != Connected || m_recording || path.isEmpty() || QFileInfo(path).isDir() || QFileInfo(path).isSymLink())
+        return 1;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || XS_LocalControl::instance()->resultOr(operation, 0) != 0)
+        return 1;
+    // The file exists from the start; it gets its sound when the recording stops.
+    if (!XS_LocalMediaFiles::writeWav(path, 0))
+        return 1;
+    info.callId = m_id;
+    info.format = format;
+    info.startTime = uint(XS_LocalBackend::instance()->now().toSecsSinceEpoch());
+    info.endTime = 0;
+    m_record = info;
+    m_recordStart = XS_LocalBackend::instance()->now();
+    m_recording = true;
+    return 0;
+}
+
+int XS_LocalCallCall::stopRecord(XS_RecordInfoData& info, const char* name)
+{
+    const QString operation = op(name);
+    XS_LocalControl::instance()->record(operation, {m_id, info.filePath});
+    if (!m_recording)
+        return 1;
+    m_recording = false;
+    const QDateTime now = XS_LocalBackend::instance()->now();
+    // A short real recording: the length of the call part recorded, at most ten seconds.
+    const qint64 ms = qBound(qint64(200), m_recordStart.msecsTo(now), qint64(10000));
+    const QString path = QDir::fromNativeSeparators(m_record.filePath);
+    XS_LocalMediaFiles::writeWav(path, int(ms));
+    m_record.endTime = uint(now.toSecsSinceEpoch());
+    info = m_record;
+    const XS_RecordInfoData finished = m_record;
+    // The recording also shows in the chat with the peer.
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QString peer = store->peerId(m_setup.peerAccount.isEmpty() ? m_setup.peerNumber : m_setup.peerAccount);
+    if (!m_setup.conference && !peer.isEmpty() && XS_LocalBackend::instance()->isReady()) {
+        store->arrive({{k("owner"), m_setup.owner},
+                       {k("chatId"), peer},
+                       {k("chatKind"), 0},
+                       {k("msgType"), int(EN_IM_MSG_RECORD)},
+                       {k("isSend"), 1},
+                       {k("isRead"), 1},
+                       {k("senderAccount"), m_setup.owner},
+                       {k("filePath"), path},
+                       {k("fileName"), QFileInfo(path).fileName()},
+                       {k("startTime"), qint64(finished.startTime)},
+                       {k("endTime"), qint64(finished.endTime)}},
+                      QStringLiteral("XS_CallCall::recordFinished"), false);
+    }
+    QPointer<XS_LocalCallService> service = m_service;
+    XS_LocalBackend::instance()->post(operation, nullptr, [service, finished] {
+        if (service)
+            emit service->sigRecordFinished(finished);
+    });
     return 0;
 }
 
 void XS_LocalCallCall::getQos(XS_QosInfoData& out)
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_CallCall::getQos"), {QVariant::fromValue(out)});
-    out = {};
+    out = m_qos;
+}
+
+void XS_LocalCallCall::peerHeld(bool held)
+{
+    if (m_state != Connected)
+        return;
+    post(QStringLiteral("XS_LocalControl::peerHold"), [held](XS_LocalCallCall* call) {
+        if (call->m_state != Connected)
+            return;
+        if (held)
+            emit call->sigHelded();
+        else
+            emit call->sigUnHelded();
+    });
+}
+
+void XS_LocalCallCall::peerVideo(const QString& signal)
+{
+    if (m_state != Connected)
+        return;
+    if (signal == QLatin1String("sigAddVideoRequest")) {
+        m_peerVideoRequest = true;
+    } else if (signal == QLatin1String("sigAddVideoCancel")) {
+        m_peerVideoRequest = false;
+    } else if (signal == QLatin1String("sigVideoAdded")) {
+        m_videoRequested = false;
+        m_setup.video = true;
+    } else if (signal == QLatin1String("sigAddVideoReject")) {
+        m_videoRequested = false;
+    } else if (signal == QLatin1String("sigVideoRemoved")) {
+        m_setup.video = false;
+    } else {
+        return;
+    }
+    post(QStringLiteral("XS_LocalControl::peerVideo"), [signal](XS_LocalCallCall* call) {
+        if (signal == QLatin1String("sigAddVideoRequest"))
+            emit call->sigAddVideoRequest();
+        else if (signal == QLatin1String("sigAddVideoCancel"))
+            emit call->sigAddVideoCancel();
+        else if (signal == QLatin1String("sigVideoAdded"))
+            emit call->sigVideoAdded();
+        else if (signal == QLatin1String("sigAddVideoReject"))
+            emit call->sigAddVideoReject();
+        else
+            emit call->sigVideoRemoved();
+    });
+}
+
+void XS_LocalCallCall::setQos(int level, const XS_QosInfoData& figures)
+{
+    if (m_state == Ended)
+        return;
+    m_qos = figures;
+    post(QStringLiteral("XS_LocalControl::qos"), [level](XS_LocalCallCall* call) { emit call->sigQosReport(ZELQ_ULONG(level)); });
 }

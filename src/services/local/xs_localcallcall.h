@@ -2,14 +2,42 @@
 
 #include "xs_call.h"
 
+#include <QDateTime>
+#include <QPointer>
+#include <QEnableSharedFromThis>
 #include <QSharedPointer>
 
-// One local call. Every operation answers a safe default until its behaviour is built.
-class XS_LocalCallCall : public XS_CallCall
+#include <functional>
+
+class XS_LocalCallService;
+
+// One local call. It is placed (outgoing, ringing at the peer), offered (incoming) or joined (a
+// conference call), then connected, and ends once; while it lasts the service hands it out by id.
+// Every result comes later through the backend's delivery; a refused request answers with its
+// result signal carrying 1 (hold, resume, transfer) or with a non-zero return value.
+class XS_LocalCallCall : public XS_CallCall, public QEnableSharedFromThis<XS_LocalCallCall>
 {
     Q_OBJECT
 public:
-    explicit XS_LocalCallCall(QObject* parent = nullptr);
+    enum State { Dialing, Ringing, Connected, Ending, Ended };
+
+    // What the call is.
+    struct Setup
+    {
+        QString owner;
+        QString peerNumber;
+        QString peerAccount;
+        QString peerName;
+        bool outgoing = false;
+        bool video = false;
+        bool conference = false;      // a conference call (merged calls, chat conferences, meetings)
+        bool meeting = false;         // a call of the meeting side
+        bool groupCall = false;       // the call of a chat's group call
+        QString confId;
+        QString subject;
+    };
+
+    XS_LocalCallCall(XS_LocalCallService* service, ZELQ_ULONG id, const Setup& setup);
     ~XS_LocalCallCall() override;
 
     ZELQ_ULONG getCallId() override;
@@ -44,5 +72,52 @@ public:
     int startVideoRecord(XS_RecordInfoData& info) override;
     int stopVideoRecord(XS_RecordInfoData& info) override;
     void getQos(XS_QosInfoData& out) override;
+
+    // ---- For the backend ----
+    State state() const { return m_state; }
+    const Setup& setup() const { return m_setup; }
+    bool isHeld() const { return m_held; }
+    bool wasConnected() const { return m_connectedAt.isValid(); }
+    bool movedToMeeting() const { return m_movedToMeeting; }
+    QDateTime createdAt() const { return m_createdAt; }
+    QDateTime connectedAt() const { return m_connectedAt; }
+    int micVolume() const { return m_micVolume; }
+    int speakerVolume() const { return m_speakerVolume; }
+    // The call type sigCallConnected carries: 3 conference, 2 video conference, 1 video, 0 audio.
+    int connectedType() const;
+
+    // The peer (or the conference) takes the call: Connected, sigCallConnected later.
+    bool connectNow(int callType);
+    // Ends the call with reason: the end is stored and reported later (sigCallTermed and
+    // sigCallTermedEx); refusedByUser marks an offer the user turned down. false when it ends already.
+    bool end(int reason, bool refusedByUser = false);
+    // The peer's side: hold, resume, video requests and answers, network quality.
+    void peerHeld(bool held);
+    void peerVideo(const QString& signal);
+    void setQos(int level, const XS_QosInfoData& figures);
+
+private:
+    // Applied on delivery: state Ended, stored, then the end signals.
+    void finish(int reason, bool refusedByUser);
+    int startRecord(XS_RecordInfoData& info, int format, const char* op);
+    int stopRecord(XS_RecordInfoData& info, const char* op);
+    void post(const QString& op, std::function<void(XS_LocalCallCall*)> fn);
+
+    QPointer<XS_LocalCallService> m_service;
+    ZELQ_ULONG m_id;
+    Setup m_setup;
+    State m_state;
+    bool m_held = false;
+    bool m_movedToMeeting = false;
+    bool m_videoRequested = false;      // the user asked the peer for video
+    bool m_peerVideoRequest = false;    // the peer asked the user for video
+    int m_micVolume = 80;
+    int m_speakerVolume = 80;
+    QDateTime m_createdAt;
+    QDateTime m_connectedAt;
+    bool m_recording = false;
+    XS_RecordInfoData m_record;
+    QDateTime m_recordStart;
+    XS_QosInfoData m_qos;
 };
 typedef QSharedPointer<XS_LocalCallCall> XS_LocalCallCallSP;

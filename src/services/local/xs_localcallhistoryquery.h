@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local call history query. Every operation answers a safe default until its behaviour is built.
+// The local call history query over the user's stored calls, newest first.
 class XS_LocalCallHistoryQuery : public XS_CallHistoryQuery
 {
     Q_OBJECT
@@ -12,6 +12,8 @@ public:
     explicit XS_LocalCallHistoryQuery(QObject* parent = nullptr);
     ~XS_LocalCallHistoryQuery() override;
 
+    // kind 1 missed, 2 received, 3 dialled, 4 all; the keyword matches number, name or account;
+    // the time window (fromTime, toTime) narrows a keyword search (timeFilter 0); pages from 1.
     void search(const XS_CallHistorySearchConds& conds, QList<XS_CallHistoryData>& out, ZELQ_ULONG& total) override;
 };
 typedef QSharedPointer<XS_LocalCallHistoryQuery> XS_LocalCallHistoryQuerySP;

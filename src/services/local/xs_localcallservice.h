@@ -1,10 +1,16 @@
 #pragma once
 
 #include "xs_call.h"
+#include "xs_localcallcall.h"
 
+#include <QMap>
 #include <QSharedPointer>
 
-// The local call service. Every operation answers a safe default until its behaviour is built.
+class XS_LocalCallMedia;
+
+// The local call service: the calls of the signed-in user, their media devices and the call
+// history. Calls live in memory while they last; their end is stored in the call history (and as
+// a call record in the one-to-one chat with the peer) before it is reported.
 class XS_LocalCallService : public XS_CallService
 {
     Q_OBJECT
@@ -32,5 +38,40 @@ public:
     void setSpeakerDevice(const QString& name) override;
     void setVideoGrade(int grade) override;
     XS_CallHistoryQuerySP getHistoryQuery() override;
+
+    // ---- For the backend ----
+    // A call of the user by id, whatever the null switches say; null when it is over.
+    XS_LocalCallCallSP call(ZELQ_ULONG callId) const;
+    QList<XS_LocalCallCallSP> calls() const;
+    // An incoming call from the remote side: offered, then announced (sigCallArrived).
+    XS_LocalCallCallSP offer(const XS_LocalCallCall::Setup& setup);
+    // Joins the user to a conference of the meeting store by a new conference call, announced
+    // and connected later; null when the conference cannot be joined. meeting = the meeting side's
+    // call (the conference window follows it).
+    XS_LocalCallCallSP joinConferenceCall(const QString& confId, bool meeting);
+    // Ends the user's calls in a conference (it was closed or ended).
+    void endConferenceCalls(const QString& confId, int reason);
+    // A call's end was reported: it is no call of the service any more.
+    void removeCall(ZELQ_ULONG callId);
+    bool microphoneMuted() const { return m_micMuted; }
+    bool speakerMuted() const { return m_speakerMuted; }
+    QString microphoneDevice() const { return m_micDevice; }
+    QString speakerDevice() const { return m_speakerDevice; }
+    int videoGrade() const { return m_videoGrade; }
+
+private:
+    XS_LocalCallCallSP place(const QString& number, const QString& accountOrId, bool video, const char* op);
+    // Adds a call and announces it: sigMakingCall for a placed call, sigCallStarted or
+    // sigCallArrived, and sigCalling(true) for the first call.
+    void add(const XS_LocalCallCallSP& call, const QString& op);
+    static ZELQ_ULONG nextCallId();
+
+    QMap<ZELQ_ULONG, XS_LocalCallCallSP> m_calls;
+    QSharedPointer<XS_LocalCallMedia> m_media;
+    bool m_micMuted = false;
+    bool m_speakerMuted = false;
+    QString m_micDevice;
+    QString m_speakerDevice;
+    int m_videoGrade = 10;
 };
 typedef QSharedPointer<XS_LocalCallService> XS_LocalCallServiceSP;

@@ -2,10 +2,12 @@
 
 #include "xs_meeting.h"
 
+#include <QEnableSharedFromThis>
 #include <QSharedPointer>
 
-// The local conference terminal search task. Every operation answers a safe default until its behaviour is built.
-class XS_LocalConfTerminalSearch : public XS_ConfTerminalSearch
+// The local search of conference room terminals by name or number, answered later with
+// sigConfTerminalSearchResult(0, 0).
+class XS_LocalConfTerminalSearch : public XS_ConfTerminalSearch, public QEnableSharedFromThis<XS_LocalConfTerminalSearch>
 {
     Q_OBJECT
 public:
@@ -14,5 +16,10 @@ public:
 
     void start(const XS_ConfTerminalSearchCondition& cond) override;
     QSharedPointer<QList<XS_ConfTerminalPartInfo>> getResults(int& page, int& total) override;
+
+private:
+    QSharedPointer<QList<XS_ConfTerminalPartInfo>> m_results;
+    int m_page = 0;
+    int m_total = 0;
 };
 typedef QSharedPointer<XS_LocalConfTerminalSearch> XS_LocalConfTerminalSearchSP;

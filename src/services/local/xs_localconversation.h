@@ -3,13 +3,17 @@
 #include "xs_control.h"
 #include "xs_conversation.h"
 #include "xs_localbackend.h"
+#include "xs_localimstore.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantMap>
 
 // The part every local conversation shares: the XS_ConversationConver operations over the stored
-// values. A kind class derives from XS_LocalConversation<XS_ConversationGroupConver> (and so on);
-// XS_LocalConversationConver itself is the system conversation.
+// row of table conversations. A kind class derives from XS_LocalConversation<XS_ConversationGroupConver>
+// (and so on); XS_LocalConversationConver itself is the system conversation. The row is read
+// again by refresh() and by every count, so the object follows the store; the last row read
+// answers while the world is closed or after the conversation was removed.
 template <class Kind>
 class XS_LocalConversation : public Kind
 {
@@ -19,34 +23,81 @@ public:
     {
     }
 
-    // The stored values; set by whoever creates or refreshes the conversation.
-    void setValues(const QString& id, int kind, const QDateTime& time, const XS_ImLastMsg& lastMsg)
+    // The owner's stored conversation; set by whoever creates the object.
+    void bind(const QString& owner, const QVariantMap& row)
     {
-        m_id = id;
-        m_kind = kind;
-        m_time = time;
-        m_lastMsg = lastMsg;
+        m_owner = owner;
+        m_row = row;
+        m_id = row.value(QStringLiteral("convId")).toString();
     }
 
     QString getId() override { return m_id; }
-    int getKind() override { return m_kind; }
-    QDateTime getTime() override { return m_time; }
-    // 0 today, 1 yesterday, 2 older, by the backend's clock.
+    int getKind() override { return m_row.value(QStringLiteral("kind")).toInt(); }
+    QDateTime getTime() override { return XS_LocalImStore::fromUtc(m_row.value(QStringLiteral("time")).toString()); }
+    // 0 today, 1 yesterday, 2 older, by the backend's clock in local time.
     int getDayKind() override
     {
         const QDate today = XS_LocalBackend::instance()->now().toLocalTime().date();
-        const QDate day = m_time.toLocalTime().date();
+        const QDate day = getTime().toLocalTime().date();
         if (day == today)
             return 0;
         return day == today.addDays(-1) ? 1 : 2;
     }
-    void getLastMsg(XS_ImLastMsg& out) override { out = m_lastMsg; }
-    void refresh() override { XS_LocalControl::instance()->record(QStringLiteral("XS_ConversationConver::refresh"), {m_id}); }
-    void markRead() override { XS_LocalControl::instance()->record(QStringLiteral("XS_ConversationConver::markRead"), {m_id}); }
+    void getLastMsg(XS_ImLastMsg& out) override
+    {
+        out.text = m_row.value(QStringLiteral("lastText")).toString();
+        out.msgType = m_row.value(QStringLiteral("lastMsgType")).toInt();
+        out.systemType = m_row.value(QStringLiteral("lastSystemType")).toInt();
+    }
+    void refresh() override
+    {
+        XS_LocalControl::instance()->record(QStringLiteral("XS_ConversationConver::refresh"), {m_id});
+        reload();
+    }
+    // Unread messages and missed calls to 0; the service reports the update later.
+    void markRead() override
+    {
+        XS_LocalControl::instance()->record(QStringLiteral("XS_ConversationConver::markRead"), {m_id});
+        if (!XS_LocalBackend::instance()->isReady())
+            return;
+        XS_LocalImStore::instance()->markChatRead(m_owner, m_id, true);
+        reload();
+        postUpdated();
+    }
 
 protected:
+    void reload()
+    {
+        if (!XS_LocalBackend::instance()->isReady())
+            return;
+        const QVariantMap fresh = XS_LocalBackend::instance()->world().selectOne(
+            QStringLiteral("SELECT * FROM conversations WHERE owner = :o AND convId = :c"),
+            {{QStringLiteral("o"), m_owner}, {QStringLiteral("c"), m_id}});
+        if (!fresh.isEmpty())
+            m_row = fresh;
+    }
+    int unread()
+    {
+        reload();
+        return m_row.value(QStringLiteral("unreadCount")).toInt();
+    }
+    int missed()
+    {
+        reload();
+        return m_row.value(QStringLiteral("missedCallCount")).toInt();
+    }
+    QString column(const char* name) { return m_row.value(QString::fromLatin1(name)).toString(); }
+    void postUpdated();
+
+    QString m_owner;
     QString m_id;
-    int m_kind = 0;
-    QDateTime m_time;
-    XS_ImLastMsg m_lastMsg;
+    QVariantMap m_row;
 };
+
+#include "xs_localconversationservice.h"
+
+template <class Kind>
+void XS_LocalConversation<Kind>::postUpdated()
+{
+    XS_LocalConversationService::postUpdated(m_owner, m_id, QStringLiteral("XS_ConversationConver::markRead"));
+}

@@ -1,7 +1,5 @@
 #include "xs_localconversationcontactconver.h"
 
-#include "xs_control.h"
-
 XS_LocalConversationContactConver::XS_LocalConversationContactConver(QObject* parent)
     : XS_LocalConversation<XS_ConversationContactConver>(parent)
 {
@@ -11,12 +9,10 @@ XS_LocalConversationContactConver::~XS_LocalConversationContactConver() = defaul
 
 int XS_LocalConversationContactConver::getUnreadCount()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ConversationContactConver::getUnreadCount"), {});
-    return 0;
+    return unread();
 }
 
 int XS_LocalConversationContactConver::getMissedCallCount()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ConversationContactConver::getMissedCallCount"), {});
-    return 0;
+    return missed();
 }

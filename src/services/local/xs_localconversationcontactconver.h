@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local conversation of kind Contact. Every operation answers a safe default until its behaviour is built.
+// The local conversation with a personal contact.
 class XS_LocalConversationContactConver : public XS_LocalConversation<XS_ConversationContactConver>
 {
     Q_OBJECT

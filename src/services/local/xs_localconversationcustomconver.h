@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local conversation of kind Custom. Every operation answers a safe default until its behaviour is built.
+// The local conversation with a user-defined contact (a contact without account).
 class XS_LocalConversationCustomConver : public XS_LocalConversation<XS_ConversationCustomConver>
 {
     Q_OBJECT

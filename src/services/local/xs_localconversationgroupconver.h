@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local conversation of kind Group. Every operation answers a safe default until its behaviour is built.
+// The local conversation of a fixed chat group.
 class XS_LocalConversationGroupConver : public XS_LocalConversation<XS_ConversationGroupConver>
 {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local conversation of kind Multi. Every operation answers a safe default until its behaviour is built.
+// The local conversation of a multi-party chat.
 class XS_LocalConversationMultiConver : public XS_LocalConversation<XS_ConversationMultiConver>
 {
     Q_OBJECT

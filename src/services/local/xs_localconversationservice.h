@@ -4,7 +4,9 @@
 
 #include <QSharedPointer>
 
-// The local conversation service. Every operation answers a safe default until its behaviour is built.
+// The local conversation service: the recent conversations of the signed-in user, as the IM and
+// call services store them (XS_LocalImStore). The store keeps every conversation; the recent
+// model trims it to 50 through removeConversation.
 class XS_LocalConversationService : public XS_ConversationService
 {
     Q_OBJECT
@@ -14,6 +16,16 @@ public:
 
     // The service the factory holds, also while getService() is switched to null; null when none.
     static QSharedPointer<XS_LocalConversationService> active();
+
+    // Emits sigConversationArrived (isNew) or sigConversationUpdated for owner's conversation at
+    // once; only from a function that the backend delivers. Nothing when owner is no longer signed in.
+    static void emitStored(const QString& owner, const QString& convId, bool isNew);
+    // Posts sigConversationUpdated under op.
+    static void postUpdated(const QString& owner, const QString& convId, const QString& op);
+    // Every message of owner read and every unread count 0 (stored); then, under op,
+    // sigConversationUpdated for each conversation that had unread messages and the IM service's
+    // sigAllUnreadMsgsCleared.
+    static void clearAllUnread(const QString& owner, const QString& op);
 
     QStringList getConversations() override;
     XS_ConversationConverSP getConversation(const QString& id) override;

@@ -1,7 +1,5 @@
 #include "xs_localconversationstrangerconver.h"
 
-#include "xs_control.h"
-
 XS_LocalConversationStrangerConver::XS_LocalConversationStrangerConver(QObject* parent)
     : XS_LocalConversation<XS_ConversationStrangerConver>(parent)
 {
@@ -11,18 +9,15 @@ XS_LocalConversationStrangerConver::~XS_LocalConversationStrangerConver() = defa
 
 int XS_LocalConversationStrangerConver::getUnreadCount()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ConversationStrangerConver::getUnreadCount"), {});
-    return 0;
+    return unread();
 }
 
 QString XS_LocalConversationStrangerConver::getPeerNumber()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ConversationStrangerConver::getPeerNumber"), {});
-    return {};
+    return column("peerNumber").isEmpty() ? m_id : column("peerNumber");
 }
 
 int XS_LocalConversationStrangerConver::getMissedCallCount()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ConversationStrangerConver::getMissedCallCount"), {});
-    return 0;
+    return missed();
 }

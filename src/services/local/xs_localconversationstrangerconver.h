@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local conversation of kind Stranger. Every operation answers a safe default until its behaviour is built.
+// The local conversation with somebody who is not a contact.
 class XS_LocalConversationStrangerConver : public XS_LocalConversation<XS_ConversationStrangerConver>
 {
     Q_OBJECT

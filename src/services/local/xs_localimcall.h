@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local message of kind Call. Every operation answers a safe default until its behaviour is built.
+// The local call record of a chat.
 class XS_LocalImCall : public XS_LocalImMessage<XS_ImCall>
 {
     Q_OBJECT

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "xs_localimmessage.h"
+#include "xs_localimtransfer.h"
 
 #include <QSharedPointer>
 
-// The local message of kind Image. Every operation answers a safe default until its behaviour is built.
-class XS_LocalImImage : public XS_LocalImMessage<XS_ImImage>
+// The local picture message. A received picture is 0 until fetched, then 5 (6 failed, 7
+// refused or cancelled); a sent one 10 while sending, then 1 (6 failed, 7 cancelled).
+class XS_LocalImImage : public XS_LocalImMessage<XS_ImImage>, public XS_LocalImTransfer
 {
     Q_OBJECT
 public:
@@ -16,5 +18,14 @@ public:
     int accept(const QString& path) override;
     int reject() override;
     int cancel() override;
+    void resend() override;
+
+    void applyStep(const QString& step) override;
+
+    // Starts sending a picture the user sent (state 10): later sigImageSendOK or sigImageSendFailed.
+    static void startSending(const XS_ImMessageSP& message, bool fail, const QString& op);
+
+private:
+    void finishReceiving();
 };
 typedef QSharedPointer<XS_LocalImImage> XS_LocalImImageSP;

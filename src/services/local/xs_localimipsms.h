@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local message of kind IpSMS. Every operation answers a safe default until its behaviour is built.
+// The local IP SMS message; a sent one that failed has state 2. There is no read report.
 class XS_LocalImIpSMS : public XS_LocalImMessage<XS_ImIpSMS>
 {
     Q_OBJECT
@@ -13,5 +13,9 @@ public:
     ~XS_LocalImIpSMS() override;
 
     XS_ImTextInfo getSmsInfo() override;
+    void resend() override;
+
+    // Reports the outcome of a sent SMS later (sigIpSMSSendOK or sigIpSMSSendFailed).
+    static void report(const XS_ImMessageSP& message, bool fail, const QString& op);
 };
 typedef QSharedPointer<XS_LocalImIpSMS> XS_LocalImIpSMSSP;

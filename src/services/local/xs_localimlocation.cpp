@@ -1,7 +1,5 @@
 #include "xs_localimlocation.h"
 
-#include "xs_control.h"
-
 XS_LocalImLocation::XS_LocalImLocation(QObject* parent)
     : XS_LocalImMessage<XS_ImLocation>(parent)
 {
@@ -11,6 +9,10 @@ XS_LocalImLocation::~XS_LocalImLocation() = default;
 
 XS_ImLocationInfo XS_LocalImLocation::getLocationInfo()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ImLocation::getLocationInfo"), {});
-    return {};
+    const QVariantMap r = row();
+    XS_ImLocationInfo info;
+    info.stCommonInfo = common();
+    info.sendTime = r.value(QStringLiteral("time")).toString();
+    info.locationText = r.value(QStringLiteral("text")).toString();
+    return info;
 }

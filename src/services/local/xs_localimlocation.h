@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local message of kind Location. Every operation answers a safe default until its behaviour is built.
+// The local location message: a description whose map query lies between its first and second "?".
 class XS_LocalImLocation : public XS_LocalImMessage<XS_ImLocation>
 {
     Q_OBJECT

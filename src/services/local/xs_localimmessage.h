@@ -2,12 +2,16 @@
 
 #include "xs_control.h"
 #include "xs_im.h"
+#include "xs_localbackend.h"
+#include "xs_localimstore.h"
 
 #include <QString>
+#include <QVariantMap>
 
-// The part every local message kind shares: the XS_ImMessage operations over the message's
-// common record. A kind class derives from XS_LocalImMessage<XS_ImText> (and so on), so that
-// callers' qSharedPointerDynamicCast to the kind class works.
+// The part every local message kind shares: the XS_ImMessage operations over the message's stored
+// row. A kind class derives from XS_LocalImMessage<XS_ImText> (and so on), so that callers'
+// qSharedPointerDynamicCast to the kind class works. The row is read again on every question, so
+// the object always tells the stored state; when the world is closed the last row read answers.
 template <class Kind>
 class XS_LocalImMessage : public Kind
 {
@@ -17,27 +21,86 @@ public:
     {
     }
 
-    // The message's identity and state; set by whoever creates or loads the message.
-    void setCommon(const XS_ImCommonInfo& common, int msgType)
+    // The message's stored row; set by whoever creates the object.
+    void bind(const QVariantMap& row)
     {
-        m_common = common;
-        m_msgType = msgType;
+        m_row = row;
+        m_owner = row.value(QStringLiteral("owner")).toString();
+        m_msgId = row.value(QStringLiteral("msgId")).toString();
+        m_msgType = row.value(QStringLiteral("msgType")).toInt();
     }
-    const XS_ImCommonInfo& common() const { return m_common; }
+    QString owner() const { return m_owner; }
+    QString chatId() { return row().value(QStringLiteral("chatId")).toString(); }
 
-    QString getMsgId() override { return m_common.msgId; }
+    // The stored row as it is now.
+    QVariantMap row()
+    {
+        if (XS_LocalBackend::instance()->isReady()) {
+            const QVariantMap fresh = XS_LocalImStore::instance()->messageRow(m_owner, m_msgId);
+            if (!fresh.isEmpty())
+                m_row = fresh;
+        }
+        return m_row;
+    }
+    // The common part of every info record.
+    XS_ImCommonInfo common()
+    {
+        const QVariantMap r = row();
+        XS_ImCommonInfo c;
+        c.msgId = m_msgId;
+        c.chatId = r.value(QStringLiteral("chatId")).toString();
+        c.bSend = r.value(QStringLiteral("isSend")).toInt() ? 1 : 0;
+        c.bRead = r.value(QStringLiteral("isRead")).toInt() ? 1 : 0;
+        c.senderAccount = r.value(QStringLiteral("senderAccount")).toString();
+        c.senderName = r.value(QStringLiteral("senderName")).toString();
+        c.msgState = r.value(QStringLiteral("state")).toInt();
+        return c;
+    }
+    // Changes stored columns of the message.
+    bool store(const QVariantMap& values) { return XS_LocalImStore::instance()->updateMessage(m_msgId, values); }
+
+    QString getMsgId() override { return m_msgId; }
     int getMsgType() override { return m_msgType; }
-    int isSend() override { return m_common.bSend; }
-    int isRead() override { return m_common.bRead; }
+    int isSend() override { return row().value(QStringLiteral("isSend")).toInt() ? 1 : 0; }
+    int isRead() override { return row().value(QStringLiteral("isRead")).toInt() ? 1 : 0; }
+    QString getSender() override { return row().value(QStringLiteral("senderAccount")).toString(); }
+
+    // Read here: the conversation's unread count follows (reported later).
     void setRead() override
     {
-        XS_LocalControl::instance()->record(QStringLiteral("XS_ImMessage::setRead"), {m_common.msgId});
-        m_common.bRead = 1;
+        XS_LocalControl::instance()->record(QStringLiteral("XS_ImMessage::setRead"), {m_msgId});
+        const QVariantMap r = row();
+        if (r.isEmpty() || r.value(QStringLiteral("isRead")).toInt())
+            return;
+        XS_LocalImStore* store = XS_LocalImStore::instance();
+        const QString chat = r.value(QStringLiteral("chatId")).toString();
+        const QString owner = m_owner;
+        bool changed = false;
+        XS_LocalBackend::instance()->world().transaction([&] {
+            if (!store->updateMessage(m_msgId, {{QStringLiteral("isRead"), 1}}))
+                return false;
+            changed = store->recountUnread(owner, chat);
+            return true;
+        });
+        if (changed)
+            announceConversation(owner, chat);
     }
-    QString getSender() override { return m_common.senderAccount; }
-    void resend() override { XS_LocalControl::instance()->record(QStringLiteral("XS_ImMessage::resend"), {m_common.msgId}); }
+    // Kinds that can be sent again override this.
+    void resend() override { XS_LocalControl::instance()->record(QStringLiteral("XS_ImMessage::resend"), {m_msgId}); }
 
 protected:
-    XS_ImCommonInfo m_common;
+    static void announceConversation(const QString& owner, const QString& chatId);
+
+    QVariantMap m_row;
+    QString m_owner;
+    QString m_msgId;
     int m_msgType = 0;
 };
+
+#include "xs_localconversationservice.h"
+
+template <class Kind>
+void XS_LocalImMessage<Kind>::announceConversation(const QString& owner, const QString& chatId)
+{
+    XS_LocalConversationService::postUpdated(owner, chatId, QStringLiteral("XS_ImMessage::setRead"));
+}

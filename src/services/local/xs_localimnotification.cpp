@@ -1,7 +1,5 @@
 #include "xs_localimnotification.h"
 
-#include "xs_control.h"
-
 XS_LocalImNotification::XS_LocalImNotification(QObject* parent)
     : XS_LocalImMessage<XS_ImNotification>(parent)
 {
@@ -11,6 +9,10 @@ XS_LocalImNotification::~XS_LocalImNotification() = default;
 
 XS_ImNotificationInfo XS_LocalImNotification::getNotificationInfo()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ImNotification::getNotificationInfo"), {});
-    return {};
+    const QVariantMap r = row();
+    XS_ImNotificationInfo info;
+    info.stCommonInfo = common();
+    info.sendTime = r.value(QStringLiteral("time")).toString();
+    info.notifyText = r.value(QStringLiteral("text")).toString();
+    return info;
 }

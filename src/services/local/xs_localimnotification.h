@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local message of kind Notification. Every operation answers a safe default until its behaviour is built.
+// The local membership notification: "1||acc||..." members joined, "0||..." members left.
 class XS_LocalImNotification : public XS_LocalImMessage<XS_ImNotification>
 {
     Q_OBJECT

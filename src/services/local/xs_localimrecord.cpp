@@ -1,7 +1,5 @@
 #include "xs_localimrecord.h"
 
-#include "xs_control.h"
-
 XS_LocalImRecord::XS_LocalImRecord(QObject* parent)
     : XS_LocalImMessage<XS_ImRecord>(parent)
 {
@@ -11,6 +9,11 @@ XS_LocalImRecord::~XS_LocalImRecord() = default;
 
 XS_ImRecordInfo XS_LocalImRecord::getRecordInfo()
 {
-    XS_LocalControl::instance()->record(QStringLiteral("XS_ImRecord::getRecordInfo"), {});
-    return {};
+    const QVariantMap r = row();
+    XS_ImRecordInfo info;
+    info.stCommonInfo = common();
+    info.recordPath = r.value(QStringLiteral("filePath")).toString();
+    info.startTime = uint(r.value(QStringLiteral("startTime")).toLongLong());
+    info.endTime = uint(r.value(QStringLiteral("endTime")).toLongLong());
+    return info;
 }

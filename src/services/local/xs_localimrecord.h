@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local message of kind Record. Every operation answers a safe default until its behaviour is built.
+// The local call recording of a chat: the WAV file the call service wrote.
 class XS_LocalImRecord : public XS_LocalImMessage<XS_ImRecord>
 {
     Q_OBJECT

@@ -4,7 +4,9 @@
 
 #include <QSharedPointer>
 
-// The local IM service. Every operation answers a safe default until its behaviour is built.
+// The local IM service: the chats of the signed-in user (XS_LocalImUnifiedChat, one live object
+// per chat), multi-party chats, the system chat and the IM history. Arrivals are delivered by
+// XS_LocalImStore::arrive.
 class XS_LocalImService : public XS_ImService
 {
     Q_OBJECT
@@ -26,5 +28,10 @@ public:
     void exitMultiChat(const QString& id) override;
     XS_ImHistoryQuerySP getHistoryQuery() override;
     bool isMessagingEnabled() override;
+
+private:
+    // The chat of any id of the signed-in user, null when it names none.
+    XS_ImUnifiedChatSP resolve(const QString& chatId);
+    bool getterNull(const char* name) const;
 };
 typedef QSharedPointer<XS_LocalImService> XS_LocalImServiceSP;

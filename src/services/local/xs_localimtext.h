@@ -4,7 +4,7 @@
 
 #include <QSharedPointer>
 
-// The local message of kind Text. Every operation answers a safe default until its behaviour is built.
+// The local text message; a sent text that could not be delivered has state 2.
 class XS_LocalImText : public XS_LocalImMessage<XS_ImText>
 {
     Q_OBJECT
@@ -13,5 +13,7 @@ public:
     ~XS_LocalImText() override;
 
     XS_ImTextInfo getTextInfo() override;
+    // A failed text is sent again; a new failure is reported again with sigTextSendFailed.
+    void resend() override;
 };
 typedef QSharedPointer<XS_LocalImText> XS_LocalImTextSP;

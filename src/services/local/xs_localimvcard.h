@@ -1,11 +1,12 @@
 #pragma once
 
 #include "xs_localimmessage.h"
+#include "xs_localimtransfer.h"
 
 #include <QSharedPointer>
 
-// The local message of kind Vcard. Every operation answers a safe default until its behaviour is built.
-class XS_LocalImVcard : public XS_LocalImMessage<XS_ImVcard>
+// The local business card message: a UTF-8 vCard file, 0 until received, then 5 (6 failed).
+class XS_LocalImVcard : public XS_LocalImMessage<XS_ImVcard>, public XS_LocalImTransfer
 {
     Q_OBJECT
 public:
@@ -15,5 +16,7 @@ public:
     XS_ImVcardInfo getVcardInfo() override;
     int accept(const QString& path) override;
     XS_ImVcardInfo getVcardInfoOf(const QString& path) override;
+
+    void applyStep(const QString& step) override;
 };
 typedef QSharedPointer<XS_LocalImVcard> XS_LocalImVcardSP;

@@ -2,9 +2,17 @@
 
 #include "xs_meeting.h"
 
+#include <QHash>
 #include <QSharedPointer>
+#include <QWeakPointer>
 
-// The local meeting service. Every operation answers a safe default until its behaviour is built.
+class XS_LocalMeetingConfControl;
+class XS_LocalMeetingScheduleManager;
+class XS_LocalMeetingTemplateManager;
+
+// The local meeting service: the schedule manager and the template manager of the signed-in user
+// (one each), the searches, joining a conference by id and password, and one live control object
+// per conference.
 class XS_LocalMeetingService : public XS_MeetingService
 {
     Q_OBJECT
@@ -20,7 +28,17 @@ public:
     XS_MeetingTemplateManagerSP getTemplateManager() override;
     XS_MeetingHistorySearchSP createHistorySearch() override;
     XS_ConfTerminalSearchSP createTerminalSearch() override;
+    // The password is the conference's chair or guest password. sigJoinResult(0, 0), or (1, 11021)
+    // for a wrong password or unknown conference, 11026 ended, 11029 locked.
     void joinConference(const QString& confIdOrNumber, const QString& password, int origin) override;
     XS_MeetingConfControlSP getConfControl(const QString& confId) override;
+
+    // The live control object of a conference, null when nobody holds one.
+    QSharedPointer<XS_LocalMeetingConfControl> liveControl(const QString& confId) const;
+
+private:
+    QSharedPointer<XS_LocalMeetingScheduleManager> m_schedule;
+    QSharedPointer<XS_LocalMeetingTemplateManager> m_templates;
+    QHash<QString, QWeakPointer<XS_LocalMeetingConfControl>> m_controls;
 };
 typedef QSharedPointer<XS_LocalMeetingService> XS_LocalMeetingServiceSP;

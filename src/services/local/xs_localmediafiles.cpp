@@ -1,0 +1,159 @@
+#include "xs_localmediafiles.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QSaveFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+
+void putLe32(QByteArray& out, quint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+void putLe16(QByteArray& out, quint16 v)
+{
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+QString vcardText(const QString& s)
+{
+    QString out = s;
+    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char(','), QStringLiteral("\\,")).replace(QLatin1Char(';'), QStringLiteral("\\;"));
+    out.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return out;
+}
+
+QString unescape(const QString& s)
+{
+    QString out;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s.at(i) == QLatin1Char('\\') && i + 1 < s.size()) {
+            const QChar n = s.at(++i);
+            out.append(n == QLatin1Char('n') || n == QLatin1Char('N') ? QChar(QLatin1Char('\n')) : n);
+        } else {
+            out.append(s.at(i));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray XS_LocalMediaFiles::wav(int milliseconds)
+{
+    const quint32 rate = 8000;
+    const quint32 samples = quint32(qMax(0, milliseconds)) * rate / 1000;
+    const quint32 dataBytes = samples * 2;
+    QByteArray out;
+    out.reserve(int(44 + dataBytes));
+    out.append("RIFF");
+    putLe32(out, 36 + dataBytes);
+    out.append("WAVEfmt ");
+    putLe32(out, 16);
+    putLe16(out, 1);          // PCM
+    putLe16(out, 1);          // mono
+    putLe32(out, rate);
+    putLe32(out, rate * 2);   // bytes per second
+    putLe16(out, 2);          // block align
+    putLe16(out, 16);         // bits per sample
+    out.append("data");
+    putLe32(out, dataBytes);
+    for (quint32 i = 0; i < samples; ++i)
+        putLe16(out, quint16(qint16(600.0 * std::sin(2.0 * M_PI * 440.0 * i / rate))));
+    return out;
+}
+
+bool XS_LocalMediaFiles::writeWav(const QString& path, int milliseconds)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(wav(milliseconds));
+    return file.commit();
+}
+
+QByteArray XS_LocalMediaFiles::amr(int seconds)
+{
+    QByteArray out("#!AMR\n");
+    const int frames = qBound(1, seconds, 600) * 50;
+    for (int i = 0; i < frames; ++i) {
+        out.append(char(0x04));           // frame type 0 (4.75 kbit/s), quality bit set
+        out.append(QByteArray(12, '\0'));
+    }
+    return out;
+}
+
+QByteArray XS_LocalMediaFiles::png()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(0x3d, 0x7e, 0xc9));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x / 8 + y / 8) % 2)
+                image.setPixelColor(x, y, QColor(0xf2, 0xf5, 0xfa));
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return out;
+}
+
+QByteArray XS_LocalMediaFiles::vcard(const QString& name, const QString& number)
+{
+    QString text = QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+    text += QStringLiteral("N:%1;;;;\r\nFN:%1\r\n").arg(vcardText(name));
+    if (!number.isEmpty())
+        text += QStringLiteral("TEL;TYPE=CELL:%1\r\n").arg(vcardText(number));
+    text += QStringLiteral("END:VCARD\r\n");
+    return text.toUtf8();
+}
+
+QString XS_LocalMediaFiles::cardSummary(const QByteArray& vcard)
+{
+    QString fn;
+    QString n;
+    QString tel;
+    const QStringList lines = QString::fromUtf8(vcard).split(QRegularExpression(QStringLiteral("\r?\n")));
+    for (const QString& line : lines) {
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            continue;
+        const QString name = line.left(colon).section(QLatin1Char(';'), 0, 0).trimmed().toUpper();
+        const QString value = line.mid(colon + 1).trimmed();
+        if (name == QLatin1String("FN") && fn.isEmpty())
+            fn = unescape(value);
+        else if (name == QLatin1String("N") && n.isEmpty())
+            n = unescape(value.section(QLatin1Char(';'), 1, 1) + value.section(QLatin1Char(';'), 0, 0));
+        else if (name == QLatin1String("TEL") && tel.isEmpty())
+            tel = unescape(value);
+    }
+    const QString who = fn.isEmpty() ? n : fn;
+    if (who.isEmpty() && tel.isEmpty())
+        return QString();
+    return who + QStringLiteral("||") + tel;
+}
+
+QByteArray XS_LocalMediaFiles::filler(qint64 size)
+{
+    static const QByteArray line("Calvrenna demo file content.\n");
+    const qint64 n = qBound(qint64(0), size, qint64(4 * 1024 * 1024));
+    QByteArray out;
+    out.reserve(int(n));
+    while (out.size() < n)
+        out.append(line);
+    out.truncate(int(n));
+    return out;
+}

@@ -1,0 +1,392 @@
+#include "xs_localmeetingstore.h"
+
+#include "xs_localbackend.h"
+#include "xs_localimstore.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString k(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+} // namespace
+
+XS_LocalMeetingStore* XS_LocalMeetingStore::instance()
+{
+    static XS_LocalMeetingStore* store = [] {
+        auto* s = new XS_LocalMeetingStore();
+        if (QCoreApplication::instance() && s->thread() != QCoreApplication::instance()->thread())
+            s->moveToThread(QCoreApplication::instance()->thread());
+        return s;
+    }();
+    return store;
+}
+
+XS_LocalMeetingStore::XS_LocalMeetingStore() = default;
+
+QString XS_LocalMeetingStore::chatTag()
+{
+    return QStringLiteral("0fxx1grr2");
+}
+
+QString XS_LocalMeetingStore::canonical(const QString& number) const
+{
+    return XS_LocalBackend::instance()->canonical(number);
+}
+
+QVariantMap XS_LocalMeetingStore::row(const QString& confId)
+{
+    if (confId.isEmpty())
+        return {};
+    return XS_LocalBackend::instance()->world().selectOne(QStringLiteral("SELECT * FROM conferences WHERE conferenceId = :c"), {{k("c"), confId}});
+}
+
+XS_MeetingManageConfInfo XS_LocalMeetingStore::infoOf(const QVariantMap& row)
+{
+    XS_MeetingManageConfInfo info;
+    if (row.isEmpty())
+        return info;
+    const QString start = row.value(k("startTime")).toString();
+    if (!start.isEmpty())
+        info.startTime = XS_LocalImStore::fromUtc(start);
+    info.immediate = row.value(k("immediate")).toInt();
+    info.presetCode = row.value(k("presetCode")).toInt();
+    info.duration = row.value(k("duration")).toInt();
+    info.attendeeCount = row.value(k("attendeeCount")).toInt();
+    info.subject = row.value(k("subject")).toString();
+    info.mediaType = row.value(k("mediaType")).toInt();
+    info.language = row.value(k("language")).toString();
+    info.presetZero = row.value(k("presetZero")).toInt();
+    info.templateId = row.value(k("templateId")).toInt();
+    info.presetFlag = row.value(k("presetFlag")).toInt();
+    info.chairNumber = row.value(k("chairNumber")).toString();
+    info.accessId = row.value(k("accessId")).toString();
+    info.chairPassword = row.value(k("chairPassword")).toString();
+    info.guestPassword = row.value(k("guestPassword")).toString();
+    info.state = row.value(k("state")).toInt();
+    info.conferenceId = row.value(k("conferenceId")).toString();
+    info.multiPartyFlag = row.value(k("multiPartyFlag")).toInt();
+    return info;
+}
+
+QVector<XS_MeetingManagePartInfo> XS_LocalMeetingStore::participants(const QString& confId)
+{
+    QVector<XS_MeetingManagePartInfo> out;
+    const QList<QVariantMap> rows = XS_LocalBackend::instance()->world().select(
+        QStringLiteral("SELECT * FROM conference_participants WHERE conferenceId = :c ORDER BY position"), {{k("c"), confId}});
+    for (const QVariantMap& r : rows) {
+        XS_MeetingManagePartInfo p;
+        p.role = r.value(k("role")).toInt();
+        p.serviceNumber = r.value(k("serviceNumber")).toString();
+        p.name = r.value(k("name")).toString();
+        p.number = r.value(k("number")).toString();
+        p.email = r.value(k("email")).toString();
+        p.state = r.value(k("state")).toInt();
+        out.append(p);
+    }
+    return out;
+}
+
+QStringList XS_LocalMeetingStore::conferencesOf(const QString& account)
+{
+    QStringList out;
+    if (account.isEmpty())
+        return out;
+    const QList<QVariantMap> rows = XS_LocalBackend::instance()->world().select(
+        QStringLiteral("SELECT conferenceId, owner, chairNumber FROM conferences WHERE state < 3 ORDER BY startTime, conferenceId"));
+    for (const QVariantMap& r : rows) {
+        const QString id = r.value(k("conferenceId")).toString();
+        if (r.value(k("owner")).toString() == account || canonical(r.value(k("chairNumber")).toString()) == account || takesPart(id, account))
+            out.append(id);
+    }
+    return out;
+}
+
+bool XS_LocalMeetingStore::takesPart(const QString& confId, const QString& account)
+{
+    const QList<QVariantMap> rows = XS_LocalBackend::instance()->world().select(
+        QStringLiteral("SELECT number FROM conference_participants WHERE conferenceId = :c"), {{k("c"), confId}});
+    for (const QVariantMap& r : rows)
+        if (canonical(r.value(k("number")).toString()) == account)
+            return true;
+    return false;
+}
+
+bool XS_LocalMeetingStore::isChair(const QString& confId, const QString& account)
+{
+    const QVariantMap r = row(confId);
+    return !r.isEmpty() && !account.isEmpty() && canonical(r.value(k("chairNumber")).toString()) == account;
+}
+
+QString XS_LocalMeetingStore::accessNumber()
+{
+    const QString number = XS_LocalBackend::instance()->world().config(QStringLiteral("meetingAccessNumber"));
+    return number.isEmpty() ? QStringLiteral("+375172990000") : number;
+}
+
+QString XS_LocalMeetingStore::create(const QString& owner, XS_MeetingManageConfInfo info, QList<XS_MeetingManagePartInfo> parts, const QString& chatId)
+{
+    XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+    QString id;
+    const bool ok = world.transaction([&] {
+        do {
+            id = QStringLiteral("C%1").arg(30000 + world.nextSequence(QStringLiteral("conference")));
+        } while (!row(id).isEmpty());
+        const QString chair = canonical(info.chairNumber.isEmpty() ? owner : info.chairNumber);
+        // The chair takes part, first in the list.
+        bool chairListed = false;
+        for (XS_MeetingManagePartInfo& p : parts) {
+            const bool isChairPart = canonical(p.number) == chair;
+            p.role = isChairPart ? 1 : 0;
+            chairListed = chairListed || isChairPart;
+        }
+        if (!chairListed) {
+            XS_MeetingManagePartInfo p;
+            p.role = 1;
+            p.number = chair;
+            p.name = XS_LocalImStore::instance()->personName(chair);
+            parts.prepend(p);
+        }
+        if (info.accessId.isEmpty())
+            info.accessId = accessNumber();
+        if (info.chairPassword.isEmpty())
+            info.chairPassword = QString::number(100000 + world.nextSequence(QStringLiteral("confPassword")) * 7919 % 900000);
+        if (info.guestPassword.isEmpty())
+            info.guestPassword = QString::number(100000 + world.nextSequence(QStringLiteral("confPassword")) * 6007 % 900000);
+        const bool inserted = world.exec(
+            QStringLiteral("INSERT INTO conferences(conferenceId, owner, startTime, immediate, presetCode, duration, attendeeCount, subject, "
+                           "mediaType, language, presetZero, templateId, presetFlag, chairNumber, accessId, chairPassword, guestPassword, "
+                           "state, multiPartyFlag, chatId) VALUES (:id, :o, :st, :imm, :pc, :dur, :att, :sub, :mt, :lang, :pz, :tid, :pf, "
+                           ":chair, :acc, :cp, :gp, :state, :multi, :chat)"),
+            {{k("id"), id},
+             {k("o"), owner},
+             {k("st"), info.startTime.isValid() ? XS_LocalImStore::utc(info.startTime) : QString()},
+             {k("imm"), info.immediate},
+             {k("pc"), info.presetCode},
+             {k("dur"), info.duration},
+             {k("att"), info.attendeeCount ? info.attendeeCount : int(parts.size())},
+             {k("sub"), info.subject},
+             {k("mt"), info.mediaType},
+             {k("lang"), info.language},
+             {k("pz"), info.presetZero},
+             {k("tid"), info.templateId},
+             {k("pf"), info.presetFlag},
+             {k("chair"), chair},
+             {k("acc"), info.accessId},
+             {k("cp"), info.chairPassword},
+             {k("gp"), info.guestPassword},
+             {k("state"), info.state},
+             {k("multi"), info.multiPartyFlag},
+             {k("chat"), chatId}});
+        if (!inserted)
+            return false;
+        for (int i = 0; i < parts.size(); ++i) {
+            const XS_MeetingManagePartInfo& p = parts.at(i);
+            if (!world.exec(QStringLiteral("INSERT INTO conference_participants(conferenceId, position, role, serviceNumber, name, number, email, state) "
+                                           "VALUES (:c, :p, :r, :s, :n, :num, :e, 0)"),
+                            {{k("c"), id}, {k("p"), i}, {k("r"), p.role}, {k("s"), p.serviceNumber}, {k("n"), p.name}, {k("num"), p.number}, {k("e"), p.email}}))
+                return false;
+        }
+        return world.exec(QStringLiteral("INSERT OR REPLACE INTO conference_attendance(account, conferenceId, created, attended) VALUES (:a, :c, 1, 0)"),
+                          {{k("a"), owner}, {k("c"), id}});
+    });
+    return ok ? id : QString();
+}
+
+bool XS_LocalMeetingStore::modify(const QString& confId, const XS_MeetingManageConfInfo& info, const QList<XS_MeetingManagePartInfo>& parts)
+{
+    XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+    return world.transaction([&] {
+        const QVariantMap old = row(confId);
+        if (old.isEmpty())
+            return false;
+        const QString chair = canonical(info.chairNumber.isEmpty() ? old.value(k("chairNumber")).toString() : info.chairNumber);
+        if (!world.exec(QStringLiteral("UPDATE conferences SET startTime = :st, immediate = :imm, presetCode = :pc, duration = :dur, "
+                                       "attendeeCount = :att, subject = :sub, mediaType = :mt, language = :lang, templateId = :tid, "
+                                       "chairNumber = :chair, chairPassword = :cp, guestPassword = :gp WHERE conferenceId = :id"),
+                        {{k("id"), confId},
+                         {k("st"), info.startTime.isValid() ? XS_LocalImStore::utc(info.startTime) : QString()},
+                         {k("imm"), info.immediate},
+                         {k("pc"), info.presetCode},
+                         {k("dur"), info.duration},
+                         {k("att"), info.attendeeCount ? info.attendeeCount : int(parts.size())},
+                         {k("sub"), info.subject},
+                         {k("mt"), info.mediaType},
+                         {k("lang"), info.language},
+                         {k("tid"), info.templateId},
+                         {k("chair"), chair},
+                         {k("cp"), info.chairPassword.isEmpty() ? old.value(k("chairPassword")) : info.chairPassword},
+                         {k("gp"), info.guestPassword.isEmpty() ? old.value(k("guestPassword")) : info.guestPassword}}))
+            return false;
+        if (!world.exec(QStringLiteral("DELETE FROM conference_participants WHERE conferenceId = :c"), {{k("c"), confId}}))
+            return false;
+        QList<XS_MeetingManagePartInfo> list = parts;
+        bool chairListed = false;
+        for (XS_MeetingManagePartInfo& p : list) {
+            p.role = canonical(p.number) == chair ? 1 : 0;
+            chairListed = chairListed || p.role == 1;
+        }
+        if (!chairListed) {
+            XS_MeetingManagePartInfo p;
+            p.role = 1;
+            p.number = chair;
+            p.name = XS_LocalImStore::instance()->personName(chair);
+            list.prepend(p);
+        }
+        for (int i = 0; i < list.size(); ++i) {
+            const XS_MeetingManagePartInfo& p = list.at(i);
+            if (!world.exec(QStringLiteral("INSERT INTO conference_participants(conferenceId, position, role, serviceNumber, name, number, email, state) "
+                                           "VALUES (:c, :p, :r, :s, :n, :num, :e, 0)"),
+                            {{k("c"), confId}, {k("p"), i}, {k("r"), p.role}, {k("s"), p.serviceNumber}, {k("n"), p.name}, {k("num"), p.number}, {k("e"), p.email}}))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool XS_LocalMeetingStore::setState(const QString& confId, int state)
+{
+    return XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE conferences SET state = :s WHERE conferenceId = :c"),
+                                                     {{k("s"), state}, {k("c"), confId}});
+}
+
+bool XS_LocalMeetingStore::setParticipantState(const QString& confId, const QString& account, int state, const QString& name)
+{
+    XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+    return world.transaction([&] {
+        const QList<QVariantMap> rows = world.select(QStringLiteral("SELECT position, number FROM conference_participants WHERE conferenceId = :c ORDER BY position"),
+                                                     {{k("c"), confId}});
+        int next = 0;
+        for (const QVariantMap& r : rows) {
+            next = qMax(next, r.value(k("position")).toInt() + 1);
+            if (canonical(r.value(k("number")).toString()) == account)
+                return world.exec(QStringLiteral("UPDATE conference_participants SET state = :s WHERE conferenceId = :c AND position = :p"),
+                                  {{k("s"), state}, {k("c"), confId}, {k("p"), r.value(k("position"))}});
+        }
+        return world.exec(QStringLiteral("INSERT INTO conference_participants(conferenceId, position, role, name, number, state) VALUES (:c, :p, 0, :n, :num, :s)"),
+                          {{k("c"), confId},
+                           {k("p"), next},
+                           {k("n"), name.isEmpty() ? XS_LocalImStore::instance()->personName(account) : name},
+                           {k("num"), account},
+                           {k("s"), state}});
+    });
+}
+
+int XS_LocalMeetingStore::participantState(const QString& confId, const QString& account)
+{
+    const QList<QVariantMap> rows = XS_LocalBackend::instance()->world().select(
+        QStringLiteral("SELECT number, state FROM conference_participants WHERE conferenceId = :c"), {{k("c"), confId}});
+    for (const QVariantMap& r : rows)
+        if (canonical(r.value(k("number")).toString()) == account)
+            return r.value(k("state")).toInt();
+    return -1;
+}
+
+QVariantMap XS_LocalMeetingStore::runningOfChat(const QString& chatId)
+{
+    if (chatId.isEmpty())
+        return {};
+    return XS_LocalBackend::instance()->world().selectOne(
+        QStringLiteral("SELECT * FROM conferences WHERE chatId = :c AND state = 2 ORDER BY rowid DESC"), {{k("c"), chatId}});
+}
+
+QVariantMap XS_LocalMeetingStore::conferenceOfChat(const QString& chatId)
+{
+    if (chatId.isEmpty())
+        return {};
+    return XS_LocalBackend::instance()->world().selectOne(
+        QStringLiteral("SELECT * FROM conferences WHERE chatId = :c AND state < 3 ORDER BY rowid DESC"), {{k("c"), chatId}});
+}
+
+void XS_LocalMeetingStore::markAttended(const QString& account, const QString& confId)
+{
+    XS_LocalBackend::instance()->world().exec(
+        QStringLiteral("INSERT INTO conference_attendance(account, conferenceId, created, attended) VALUES (:a, :c, 0, 1) "
+                       "ON CONFLICT(account, conferenceId) DO UPDATE SET attended = 1"),
+        {{k("a"), account}, {k("c"), confId}});
+}
+
+bool XS_LocalMeetingStore::clearPresence(const QString& confId)
+{
+    m_muted.remove(confId);
+    m_speaking.remove(confId);
+    return XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE conference_participants SET state = 0 WHERE conferenceId = :c"),
+                                                     {{k("c"), confId}});
+}
+
+QVector<int> XS_LocalMeetingStore::mediaTypes()
+{
+    QVector<int> out;
+    const QString text = XS_LocalBackend::instance()->world().config(QStringLiteral("meetingMediaTypes"), QStringLiteral("0,1,2,4"));
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int type = part.trimmed().toInt(&ok);
+        if (ok)
+            out.append(type);
+    }
+    return out;
+}
+
+int XS_LocalMeetingStore::refusal(const XS_MeetingManageConfInfo& info, int participantCount)
+{
+    static constexpr int MaxMinutes = 24 * 60;
+    static constexpr int MaxAttendees = 200;
+    if (info.chairNumber.trimmed().isEmpty())
+        return EN_MEETING_ERR_NO_CHAIR;
+    const QVector<int> offered = mediaTypes();
+    const int base = info.mediaType & 3;
+    const bool data = info.mediaType & 4;
+    if (info.mediaType < 0 || info.mediaType > 7 || (base != 0 && !offered.contains(base == 3 ? 1 : base)) || (data && !offered.contains(4)))
+        return EN_MEETING_ERR_MEDIA_TYPE;
+    if (info.duration > MaxMinutes)
+        return EN_MEETING_ERR_TOO_LONG;
+    if (info.duration <= 0)
+        return EN_MEETING_ERR_BOOK_FAILED;
+    if (!info.immediate && (!info.startTime.isValid() || info.startTime.secsTo(XS_LocalBackend::instance()->now()) > 60))
+        return EN_MEETING_ERR_START_PAST;
+    if (participantCount > MaxAttendees || info.attendeeCount > MaxAttendees)
+        return EN_MEETING_ERR_CAPACITY;
+    return 0;
+}
+
+bool XS_LocalMeetingStore::isMuted(const QString& confId, const QString& account) const
+{
+    return m_muted.value(confId).contains(account);
+}
+
+void XS_LocalMeetingStore::setMuted(const QString& confId, const QString& account, bool muted)
+{
+    if (muted)
+        m_muted[confId].insert(account);
+    else
+        m_muted[confId].remove(account);
+}
+
+bool XS_LocalMeetingStore::isSpeaking(const QString& confId, const QString& account) const
+{
+    return m_speaking.value(confId).contains(account);
+}
+
+void XS_LocalMeetingStore::setSpeaking(const QString& confId, const QString& account, bool speaking)
+{
+    if (speaking)
+        m_speaking[confId].insert(account);
+    else
+        m_speaking[confId].remove(account);
+}
+
+bool XS_LocalMeetingStore::isLocked(const QString& confId) const
+{
+    return m_locked.contains(confId);
+}
+
+void XS_LocalMeetingStore::setLocked(const QString& confId, bool locked)
+{
+    if (locked)
+        m_locked.insert(confId);
+    else
+        m_locked.remove(confId);
+}

@@ -1,0 +1,203 @@
+#include "xs_localpeers.h"
+
+#include "xs_localbackend.h"
+#include "xs_localimstore.h"
+#include "xs_localmeetingstore.h"
+#include "xs_localworld.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString k(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+const QString& replyOp()
+{
+    static const QString op = QStringLiteral("XS_LocalPeers::reply");
+    return op;
+}
+
+const QString& answerOp()
+{
+    static const QString op = QStringLiteral("XS_LocalPeers::answer");
+    return op;
+}
+
+const QString& joinOp()
+{
+    static const QString op = QStringLiteral("XS_LocalPeers::join");
+    return op;
+}
+
+// Presence statuses in which a person reacts: online, away.
+bool reachable(int status)
+{
+    return status == 0 || status == 2;
+}
+
+} // namespace
+
+XS_LocalPeers* XS_LocalPeers::instance()
+{
+    static XS_LocalPeers* peers = [] {
+        auto* p = new XS_LocalPeers();
+        if (QCoreApplication::instance() && p->thread() != QCoreApplication::instance()->thread())
+            p->moveToThread(QCoreApplication::instance()->thread());
+        return p;
+    }();
+    return peers;
+}
+
+XS_LocalPeers::XS_LocalPeers()
+{
+    connect(XS_LocalBackend::instance(), &XS_LocalBackend::sigWorldOpened, this, &XS_LocalPeers::worldOpened);
+}
+
+void XS_LocalPeers::worldOpened()
+{
+    m_override.reset();
+    m_paced = false;
+}
+
+bool XS_LocalPeers::isEnabled()
+{
+    if (m_override)
+        return *m_override;
+    XS_LocalBackend* backend = XS_LocalBackend::instance();
+    const bool on = backend->isReady() && backend->world().config(QStringLiteral("scriptedPeers")) == QLatin1String("1");
+    // A world that wants scripted people gets people who take their time.
+    if (on && !m_paced) {
+        m_paced = true;
+        XS_LocalScheduler& scheduler = backend->scheduler();
+        scheduler.setDelay(replyOp(), 1500);
+        scheduler.setDelay(answerOp(), 2500);
+        scheduler.setDelay(joinOp(), 3000);
+    }
+    return on;
+}
+
+void XS_LocalPeers::setEnabled(bool on)
+{
+    m_override = on;
+}
+
+int XS_LocalPeers::status(const QString& account)
+{
+    return XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT status FROM presence WHERE account = :a"), {{k("a"), account}}, 4).toInt();
+}
+
+void XS_LocalPeers::messageSent(const QString& owner, int chatKind, const QString& chatId, const QString& msgId, const QString& text)
+{
+    Q_UNUSED(msgId)
+    if (!isEnabled() || (chatKind != 0 && chatKind != 1 && chatKind != 2))
+        return;
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    // Who answers: the peer; in a multi-party or group chat the first other member.
+    QString who;
+    if (chatKind == 0) {
+        who = chatId;
+    } else {
+        const QStringList members = chatKind == 2
+            ? store->groupMembers(chatId)
+            : [&] {
+                  QStringList list;
+                  for (const QVariantMap& r : store->world().select(QStringLiteral("SELECT account FROM chat_members WHERE owner = :o AND chatId = :c ORDER BY position"),
+                                                                    {{k("o"), owner}, {k("c"), chatId}}))
+                      list.append(r.value(k("account")).toString());
+                  return list;
+              }();
+        for (const QString& m : members)
+            if (m != owner && store->isAccount(m)) {
+                who = m;
+                break;
+            }
+    }
+    if (who.isEmpty() || !store->isAccount(who) || !reachable(status(who)))
+        return;
+    // What is shown of a message ends at its style suffix.
+    const QString shown = text.section(QStringLiteral("#{clfabd22-5fd5-45e4-a34e-bed4782f7992}#"), 0, 0).left(40);
+    const QString reply = QStringLiteral("收到：") + shown;
+    XS_LocalBackend::instance()->post(replyOp(), this, [owner, chatKind, chatId, who, reply] {
+        if (XS_LocalBackend::instance()->currentAccount() != owner)
+            return;
+        XS_LocalImStore* s = XS_LocalImStore::instance();
+        s->arrive({{k("owner"), owner},
+                   {k("chatId"), chatId},
+                   {k("chatKind"), chatKind},
+                   {k("msgType"), int(EN_IM_MSG_TEXT)},
+                   {k("senderAccount"), who},
+                   {k("senderName"), s->personName(who)},
+                   {k("text"), reply}},
+                  replyOp());
+    });
+}
+
+void XS_LocalPeers::fileSent(const QString& owner, const QString& chatId, const XS_ImMessageSP& message)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    if (!isEnabled() || !store->isAccount(chatId) || !reachable(status(chatId)))
+        return;
+    Q_UNUSED(owner)
+    XS_LocalImStore::playSteps(message, {QStringLiteral("deliver")}, replyOp());
+}
+
+void XS_LocalPeers::callPlaced(const XS_LocalCallCallSP& call)
+{
+    if (!isEnabled() || !call)
+        return;
+    const QString peer = call->setup().peerAccount;
+    const int presence = peer.isEmpty() ? 0 : status(peer);
+    XS_LocalBackend::instance()->post(answerOp(), this, [call, presence] {
+        if (call->state() != XS_LocalCallCall::Dialing)
+            return;
+        // Busy people refuse, absent ones cannot be reached; the others take the call.
+        if (presence == 1)
+            call->end(1);
+        else if (!reachable(presence))
+            call->end(3);
+        else
+            call->connectNow(call->connectedType());
+    });
+}
+
+void XS_LocalPeers::videoRequested(const XS_LocalCallCallSP& call)
+{
+    if (!isEnabled() || !call)
+        return;
+    XS_LocalBackend::instance()->post(answerOp(), this, [call] { call->peerVideo(QStringLiteral("sigVideoAdded")); });
+}
+
+void XS_LocalPeers::conferenceStarted(const QString& confId)
+{
+    if (!isEnabled())
+        return;
+    const QString owner = XS_LocalBackend::instance()->currentAccount();
+    for (const XS_MeetingManagePartInfo& p : XS_LocalMeetingStore::instance()->participants(confId)) {
+        const QString who = XS_LocalBackend::instance()->canonical(p.number);
+        if (who != owner && p.state != 1)
+            participantCalled(confId, who);
+    }
+}
+
+void XS_LocalPeers::conferenceJoined(const QString& confId)
+{
+    conferenceStarted(confId);
+}
+
+void XS_LocalPeers::participantCalled(const QString& confId, const QString& account)
+{
+    if (!isEnabled() || account.isEmpty() || (XS_LocalImStore::instance()->isAccount(account) && !reachable(status(account))))
+        return;
+    XS_LocalBackend::instance()->post(joinOp(), this, [confId, account] {
+        XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
+        const QVariantMap conf = meetings->row(confId);
+        if (conf.isEmpty() || conf.value(QStringLiteral("state")).toInt() == EN_MEETING_STATE_ENDED || meetings->participantState(confId, account) == 1)
+            return;
+        meetings->setParticipantState(confId, account, 1);
+        meetings->markAttended(account, confId);
+        emit meetings->participantStateChanged(confId, account, 1);
+    });
+}

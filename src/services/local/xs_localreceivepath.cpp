@@ -1,0 +1,88 @@
+#include "xs_localreceivepath.h"
+
+#include "xs_localbackend.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QString XS_LocalReceivePath::defaultFolder()
+{
+    return QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir) + QStringLiteral("/recv");
+}
+
+bool XS_LocalReceivePath::isSafeName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            return false;
+    }
+    return !name.trimmed().isEmpty();
+}
+
+QString XS_LocalReceivePath::namePart(const QString& offeredName)
+{
+    QString name = offeredName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return name.section(QLatin1Char('/'), -1);
+}
+
+QString XS_LocalReceivePath::target(const QString& savePath, const QString& offeredName, const QString& fallbackName)
+{
+    const QString path = QDir::fromNativeSeparators(savePath);
+    const QString offered = QDir::fromNativeSeparators(offeredName);
+    QString folder;
+    QString name;
+    if (path.isEmpty()) {
+        folder = defaultFolder();
+        name = offered;
+    } else if (!offered.isEmpty() && path == offered) {
+        folder = defaultFolder();
+        name = offered;
+    } else if (!offered.isEmpty() && path.endsWith(offered) && path.at(path.size() - offered.size() - 1) == QLatin1Char('/')) {
+        // The client put the peer's name after its folder: the folder is what it chose.
+        folder = path.left(path.size() - offered.size() - 1);
+        name = offered;
+    } else {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        folder = slash < 0 ? defaultFolder() : path.left(slash);
+        name = slash < 0 ? path : path.mid(slash + 1);
+    }
+    if (folder.isEmpty())
+        folder = QStringLiteral("/");
+    if (QDir::isRelativePath(folder))
+        folder = defaultFolder() + QLatin1Char('/') + folder;
+
+    name = namePart(name);
+    if (!isSafeName(name))
+        name = fallbackName;
+    if (!isSafeName(name) || !QDir().mkpath(folder))
+        return QString();
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFolder.isEmpty())
+        return QString();
+    QString result = canonicalFolder + QLatin1Char('/') + name;
+    const QFileInfo info(result);
+    // A link (or anything else than a plain file) standing at that name is not written through.
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        result = canonicalFolder + QLatin1Char('/') + fallbackName;
+    const QFileInfo checked(result);
+    if (checked.isSymLink() || (checked.exists() && !checked.isFile()))
+        return QString();
+    if (QFileInfo(checked.absolutePath()).canonicalFilePath() != canonicalFolder)
+        return QString();
+    return result;
+}
+
+bool XS_LocalReceivePath::write(const QString& path, const QByteArray& data)
+{
+    if (path.isEmpty() || QFileInfo(path).isSymLink())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(data);
+    return file.commit();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Where a received file, picture, voice clip or card is written. The name offered by the peer is
+// outside text: only its file-name part is used, a name that could still leave the folder (empty,
+// ".", "..", control characters) is replaced by a generated one, and the canonical result must lie
+// inside the receive folder before anything is written.
+class XS_LocalReceivePath
+{
+public:
+    // Folder for a save path without a folder: <data directory>/recv.
+    static QString defaultFolder();
+
+    // The file to write for a client's savePath (the client's receive folder + "/" + the offered
+    // name, or a path of the user's choice). When savePath ends with the raw offered name, the
+    // folder is what comes before it; otherwise the folder of savePath. fallbackName (itself
+    // safe) replaces a name that is not safe. "" when the folder cannot be made or the result
+    // would leave it.
+    static QString target(const QString& savePath, const QString& offeredName, const QString& fallbackName);
+
+    // One plain file name: not empty, not "." or "..", no separator and no control character.
+    static bool isSafeName(const QString& name);
+    // The file-name part of an offered name ("../x" -> "x", "C:\\a\\b" -> "b").
+    static QString namePart(const QString& offeredName);
+
+    // Writes data to path (created or replaced, never through a link). false on failure.
+    static bool write(const QString& path, const QByteArray& data);
+};
