@@ -25,7 +25,15 @@ XS_LocalMeetingStore* XS_LocalMeetingStore::instance()
     return store;
 }
 
-XS_LocalMeetingStore::XS_LocalMeetingStore() = default;
+XS_LocalMeetingStore::XS_LocalMeetingStore()
+{
+    // What lives only while conferences run does not outlive the world.
+    connect(XS_LocalBackend::instance(), &XS_LocalBackend::sigWorldOpened, this, [this] {
+        m_muted.clear();
+        m_speaking.clear();
+        m_locked.clear();
+    });
+}
 
 QString XS_LocalMeetingStore::chatTag()
 {
