@@ -1,0 +1,390 @@
+// Calls through the call service and the control object: the announcements and results of an
+// outgoing call, incoming calls answered, missed and refused, the peer's refusals, hold and remote
+// hold, blind and consultative transfers, merging two calls, recording to a real WAV file, video,
+// network quality, the media devices, and what the call history keeps.
+#include "kq_testenv.h"
+#include "xs_call.h"
+#include "xs_control.h"
+#include "xs_conversation.h"
+#include "xs_im.h"
+#include "xs_testcomms.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+namespace {
+
+const QString bob = QString::fromLatin1(XsComms::Bob);
+const QString carol = QString::fromLatin1(XsComms::Carol);
+
+XS_CallServiceSP calls()
+{
+    return XS_CallFactory::getService();
+}
+
+XS_LocalControl* control()
+{
+    return XS_LocalControl::instance();
+}
+
+// A connected outgoing audio call to peer.
+XS_CallCallSP connectedCall(const QString& peer)
+{
+    const XS_CallCallSP call = calls()->makeAudioCall(peer, QString());
+    if (!call)
+        return {};
+    QSignalSpy connected(call.data(), &XS_CallCall::sigCallConnected);
+    control()->peerAnswer(call->getCallId(), 0);
+    return connected.wait(2000) ? call : XS_CallCallSP();
+}
+
+// The type of the newest stored call.
+int newestHistoryType()
+{
+    XS_CallHistorySearchConds conds;
+    conds.kind = 4;
+    QList<XS_CallHistoryData> out;
+    ZELQ_ULONG total = 0;
+    calls()->getHistoryQuery()->search(conds, out, total);
+    return out.isEmpty() ? -1 : out.first().type;
+}
+
+int missedCountOf(const QString& peer)
+{
+    const auto conv = qSharedPointerDynamicCast<XS_ConversationContactConver>(XS_ConversationFactory::getService()->getConversation(peer));
+    return conv ? conv->getMissedCallCount() : -1;
+}
+
+} // namespace
+
+class TestCalls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(!XsComms::start().isEmpty()); }
+
+    void outgoingCallFromStartToEnd()
+    {
+        QStringList events;
+        const auto log = [&](const QString& e) { events.append(e); };
+        connect(calls().data(), &XS_CallService::sigMakingCall, this, [&](ZELQ_BOOL on) { log(QStringLiteral("making %1").arg(on)); });
+        connect(calls().data(), &XS_CallService::sigCalling, this, [&](ZELQ_BOOL on) { log(QStringLiteral("calling %1").arg(on)); });
+        connect(calls().data(), &XS_CallService::sigCallStarted, this, [&](ZELQ_ULONG) { log(QStringLiteral("started")); });
+        const XS_CallCallSP call = calls()->makeAudioCall(QStringLiteral("290000002"), bob);
+        QVERIFY(call);
+        QCOMPARE(call->getPeerNumber(), bob);
+        QCOMPARE(call->getPeerName(), QStringLiteral("Bob"));
+        QVERIFY(events.isEmpty());   // announced later, after the caller has connected
+        QTRY_COMPARE(events, (QStringList{"making 1", "calling 1", "started"}));
+        QCOMPARE(calls()->getCall(call->getCallId()), call);
+        QCOMPARE(calls()->isInCall(), 1);
+
+        QSignalSpy connected(call.data(), &XS_CallCall::sigCallConnected);
+        QSignalSpy held(call.data(), &XS_CallCall::sigHoldRst);
+        QSignalSpy resumed(call.data(), &XS_CallCall::sigUnHoldRst);
+        QSignalSpy heldByPeer(call.data(), &XS_CallCall::sigHelded);
+        QCOMPARE(call->hold(), 1);   // not connected yet: refused, and told so
+        QVERIFY(held.wait(2000));
+        QCOMPARE(held.takeFirst().at(0).toInt(), 1);
+        control()->peerAnswer(call->getCallId(), 0);
+        QVERIFY(connected.wait(2000));
+        QCOMPARE(connected.at(0).at(0).toInt(), 0);
+        QTRY_VERIFY(events.contains(QStringLiteral("making 0")));
+
+        QCOMPARE(call->hold(), 0);
+        QVERIFY(held.wait(2000));
+        QCOMPARE(held.takeFirst().at(0).toInt(), 0);
+        QCOMPARE(call->hold(), 1);   // held already
+        QVERIFY(held.wait(2000));
+        QCOMPARE(held.takeFirst().at(0).toInt(), 1);
+        control()->peerHold(call->getCallId());
+        QVERIFY(heldByPeer.wait(2000));
+        QCOMPARE(call->unhold(), 0);
+        QVERIFY(resumed.wait(2000));
+        QCOMPARE(resumed.at(0).at(0).toInt(), 0);
+
+        QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
+        QSignalSpy termedEx(call.data(), &XS_CallCall::sigCallTermedEx);
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(bob);
+        QSignalSpy record(chat.data(), &XS_ImUnifiedChat::sigCallArrived);
+        QCOMPARE(call->hangup(), 0);
+        QVERIFY(termed.wait(2000));
+        QCOMPARE(termed.at(0).at(0).toInt(), 0);
+        QCOMPARE(termedEx.at(0).at(1).value<ZELQ_ULONG>(), call->getCallId());
+        QVERIFY(!calls()->getCall(call->getCallId()));   // null once over
+        QCOMPARE(call->hangup(), 1);
+        QCOMPARE(events.last(), QStringLiteral("calling 0"));
+        QCOMPARE(calls()->isInCall(), 0);
+        QCOMPARE(newestHistoryType(), int(EN_CALL_HISTORY_OUT_VOICE));
+        QVERIFY(record.wait(2000));   // the call record in the chat with Bob
+    }
+
+    void incomingCalls_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("historyType");
+        QTest::addColumn<int>("missedMore");
+        QTest::newRow("answered") << false << "answer" << 0 << 0;
+        QTest::newRow("video answered") << true << "answerVideo" << 2 << 0;
+        QTest::newRow("missed") << false << "peerHangsUp" << 4 << 1;
+        QTest::newRow("missed video") << true << "peerHangsUp" << 5 << 1;
+        QTest::newRow("refused") << false << "refuse" << 4 << 0;
+    }
+
+    void incomingCalls()
+    {
+        QFETCH(bool, video);
+        QFETCH(QString, road);
+        QFETCH(int, historyType);
+        QFETCH(int, missedMore);
+        const int missedBefore = missedCountOf(bob);
+        QSignalSpy arrived(calls().data(), &XS_CallService::sigCallArrived);
+        const ZELQ_ULONG id = control()->incomingCall(QStringLiteral("290000002"), video);
+        QVERIFY(arrived.wait(2000));
+        QCOMPARE(arrived.at(0).at(0).value<ZELQ_ULONG>(), id);
+        const XS_CallCallSP call = calls()->getCall(id);
+        QCOMPARE(call->getPeerNumber(), bob);
+        QCOMPARE(call->isVideo(), video ? 1 : 0);
+        QSignalSpy connected(call.data(), &XS_CallCall::sigCallConnected);
+        QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
+        if (road == QLatin1String("answer") || road == QLatin1String("answerVideo")) {
+            QCOMPARE(road == QLatin1String("answer") ? call->answer() : call->answerVideo(1, 2), 0);
+            QVERIFY(connected.wait(2000));
+            QCOMPARE(connected.at(0).at(0).toInt(), video ? 1 : 0);
+            QCOMPARE(call->answer(), 1);
+            control()->peerHangup(id, 0);
+        } else if (road == QLatin1String("peerHangsUp")) {
+            control()->peerHangup(id, 0);
+        } else {
+            QCOMPARE(call->hangup(), 0);
+        }
+        QVERIFY(termed.wait(2000));
+        QCOMPARE(connected.count(), road.startsWith(QLatin1String("answer")) ? 1 : 0);
+        QCOMPARE(newestHistoryType(), historyType);
+        QTRY_COMPARE(missedCountOf(bob), missedBefore + missedMore);
+    }
+
+    void peerRefusesOrCannotBeReached_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("busy") << 1;
+        QTest::newRow("rejected") << 2;
+        QTest::newRow("unreachable") << 3;
+    }
+
+    void peerRefusesOrCannotBeReached()
+    {
+        QFETCH(int, reason);
+        control()->setNextResult(QStringLiteral("XS_CallService::makeAudioCall"), reason);
+        const XS_CallCallSP call = calls()->makeAudioCall(bob, QString());
+        QVERIFY(call);
+        QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
+        QSignalSpy termedEx(call.data(), &XS_CallCall::sigCallTermedEx);
+        QVERIFY(termed.wait(2000));
+        QCOMPARE(termed.at(0).at(0).toInt(), reason);
+        QCOMPARE(termedEx.at(0).at(0).toInt(), reason);
+        QVERIFY(!calls()->getCall(call->getCallId()));
+    }
+
+    void scriptedPeersTakeOrRefuse()
+    {
+        control()->setScriptedPeers(true);
+        const XS_CallCallSP toBob = calls()->makeAudioCall(bob, QString());     // online
+        const XS_CallCallSP toCarol = calls()->makeAudioCall(carol, QString()); // busy
+        QSignalSpy bobConnected(toBob.data(), &XS_CallCall::sigCallConnected);
+        QSignalSpy carolTermed(toCarol.data(), &XS_CallCall::sigCallTermed);
+        QVERIFY(bobConnected.wait(2000));
+        QTRY_COMPARE(carolTermed.count(), 1);
+        QCOMPARE(carolTermed.at(0).at(0).toInt(), 1);
+    }
+
+    void blindTransfer_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("result");
+        QTest::newRow("to another person") << carol << 0 << 0;
+        QTest::newRow("to the peer itself") << bob << 0 << 1;
+        QTest::newRow("to nobody") << QString() << 0 << 1;
+        QTest::newRow("restricted by the service") << carol << 5 << 5;
+    }
+
+    void blindTransfer()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, chosen);
+        QFETCH(int, result);
+        const XS_CallCallSP call = connectedCall(bob);
+        QVERIFY(call);
+        if (chosen)
+            control()->setNextResult(QStringLiteral("XS_CallCall::transferTo"), chosen);
+        QSignalSpy rts(call.data(), &XS_CallCall::sigCallTransferQuicklyRts);
+        QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
+        call->transferTo(target);
+        QVERIFY(rts.wait(2000));
+        QCOMPARE(rts.at(0).at(0).toInt(), result);
+        XsComms::drain();
+        // A transferred call ends; a refused transfer leaves it as it was.
+        QCOMPARE(termed.count(), result == 0 ? 1 : 0);
+        QCOMPARE(!calls()->getCall(call->getCallId()), result == 0);
+    }
+
+    void consultativeTransfer()
+    {
+        const XS_CallCallSP current = connectedCall(bob);
+        QVERIFY(current);
+        QSignalSpy held(current.data(), &XS_CallCall::sigHoldRst);
+        current->hold();
+        QVERIFY(held.wait(2000));
+        const XS_CallCallSP consult = connectedCall(carol);
+        QVERIFY(consult);
+        QSignalSpy rts(calls().data(), &XS_CallService::sigCallTransferNormallyRts);
+        calls()->transferNormally(XS_CallCallSP(), current);   // no consultation call
+        QVERIFY(rts.wait(2000));
+        QCOMPARE(rts.takeFirst().at(0).toInt(), 1);
+        QSignalSpy currentTermed(current.data(), &XS_CallCall::sigCallTermed);
+        QSignalSpy consultTermed(consult.data(), &XS_CallCall::sigCallTermed);
+        calls()->transferNormally(consult, current);
+        QVERIFY(rts.wait(2000));
+        QCOMPARE(rts.at(0).at(0).toInt(), 0);
+        QTRY_COMPARE(currentTermed.count() + consultTermed.count(), 2);
+        QCOMPARE(calls()->isInCall(), 0);
+    }
+
+    void mergeTwoCalls()
+    {
+        const XS_CallCallSP first = connectedCall(bob);
+        QSignalSpy held(first.data(), &XS_CallCall::sigHoldRst);
+        first->hold();
+        QVERIFY(held.wait(2000));
+        const XS_CallCallSP second = connectedCall(carol);
+        QVERIFY(first && second);
+        QVERIFY(!calls()->mergeCalls({}, {first->getCallId()}));   // one call is no merge
+        QVERIFY(!calls()->mergeCalls({}, {first->getCallId(), 424242}));
+        QSignalSpy started(calls().data(), &XS_CallService::sigCallStarted);
+        QSignalSpy firstTermed(first.data(), &XS_CallCall::sigCallTermed);
+        QSignalSpy secondTermed(second.data(), &XS_CallCall::sigCallTermed);
+        const XS_CallCallSP merged = calls()->mergeCalls({}, {first->getCallId(), second->getCallId()});
+        QVERIFY(merged);
+        QVERIFY(merged->isConference());
+        QCOMPARE(merged->getCallStatus(), 3);
+        QSignalSpy connected(merged.data(), &XS_CallCall::sigCallConnected);
+        QVERIFY(connected.wait(2000));
+        QCOMPARE(connected.at(0).at(0).toInt(), 3);
+        QCOMPARE(started.at(0).at(0).value<ZELQ_ULONG>(), merged->getCallId());
+        QTRY_COMPARE(firstTermed.count() + secondTermed.count(), 2);
+        QCOMPARE(calls()->getCall(merged->getCallId()), merged);   // one call is left
+        QCOMPARE(calls()->isInCall(), 1);
+    }
+
+    void recordingWritesAWavFile()
+    {
+        const XS_CallCallSP call = connectedCall(bob);
+        QVERIFY(call);
+        const QString path = KqTest::tempRoot() + QStringLiteral("/records/20240101120000.wav");
+        XS_RecordInfoData info;
+        info.filePath = path;
+        QCOMPARE(call->startAudioRecord(info, 3), 0);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(call->startAudioRecord(info, 3), 1);   // one recording at a time
+        QSignalSpy finished(calls().data(), &XS_CallService::sigRecordFinished);
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(bob);
+        QSignalSpy shown(chat.data(), &XS_ImUnifiedChat::sigRecordArrived);
+        QCOMPARE(call->stopAudioRecord(info), 0);
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(finished.at(0).at(0).value<XS_RecordInfoData>().filePath, path);
+        QFile wav(path);
+        QVERIFY(wav.open(QIODevice::ReadOnly));
+        const QByteArray data = wav.readAll();
+        QVERIFY(data.startsWith("RIFF"));
+        QCOMPARE(data.mid(8, 8), QByteArray("WAVEfmt "));
+        QVERIFY(data.size() > 44 + 1000);   // some sound after the header
+        QTRY_COMPARE(shown.count(), 1);
+        QCOMPARE(call->stopAudioRecord(info), 1);
+
+        // Nothing is recorded before a call is connected.
+        const XS_CallCallSP ringing = calls()->makeAudioCall(carol, QString());
+        XS_RecordInfoData other;
+        other.filePath = KqTest::tempRoot() + QStringLiteral("/records/other.wav");
+        QCOMPARE(ringing->startAudioRecord(other, 3), 1);
+        QVERIFY(!QFile::exists(other.filePath));
+    }
+
+    void callControls()
+    {
+        const XS_CallCallSP call = connectedCall(bob);
+        QVERIFY(call);
+        QCOMPARE(calls()->muteMicrophone(), 0);
+        QCOMPARE(calls()->unmuteMicrophone(), 0);
+        QCOMPARE(calls()->muteSpeaker(), 0);
+        QCOMPARE(calls()->unmuteSpeaker(), 0);
+        QCOMPARE(call->setMicVolume(80), 0);
+        QCOMPARE(call->setSpeakerVolume(101), 1);
+        QCOMPARE(call->sendDtmf(11), 0);   // '#'
+        QCOMPARE(call->sendDtmf(12), 1);
+
+        // Video: asked for, then the peer agrees; and taken away again.
+        QSignalSpy added(call.data(), &XS_CallCall::sigVideoAdded);
+        QSignalSpy removed(call.data(), &XS_CallCall::sigVideoRemoved);
+        QCOMPARE(call->addVideo(1, 2), 0);
+        QCOMPARE(call->addVideo(1, 2), 1);   // asked already
+        control()->peerVideo(call->getCallId(), QStringLiteral("sigVideoAdded"));
+        QVERIFY(added.wait(2000));
+        QCOMPARE(call->isVideo(), 1);
+        QCOMPARE(call->removeVideo(), 0);
+        QVERIFY(removed.wait(2000));
+        QCOMPARE(call->isVideo(), 0);
+
+        XS_QosInfoData figures;
+        figures.recvLoss = 250;
+        figures.delay = 300;
+        QSignalSpy qos(call.data(), &XS_CallCall::sigQosReport);
+        control()->qos(call->getCallId(), 2, figures);
+        QVERIFY(qos.wait(2000));
+        QCOMPARE(qos.at(0).at(0).value<ZELQ_ULONG>(), ZELQ_ULONG(2));
+        XS_QosInfoData read;
+        call->getQos(read);
+        QCOMPARE(read.recvLoss, 250);
+        QCOMPARE(read.delay, 300);
+    }
+
+    void twoToThreeFromThePeer()
+    {
+        const XS_CallCallSP call = connectedCall(bob);
+        QSignalSpy arrived(XS_ImFactory::getService().data(), &XS_ImService::sigTwoToThreeArrived);
+        control()->twoToThreeArrived(QStringLiteral("T5001"), call->getCallId());
+        QVERIFY(arrived.wait(2000));
+        QCOMPARE(arrived.at(0).at(0).toString(), QStringLiteral("T5001"));
+        QCOMPARE(arrived.at(0).at(1).value<ZELQ_ULONG>(), call->getCallId());
+        QSignalSpy closed(call.data(), &XS_CallCall::sigCallCloseTwoToThree);
+        QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
+        control()->closeTwoToThree(call->getCallId(), 0);
+        QVERIFY(closed.wait(2000));
+        QTRY_COMPARE(termed.count(), 1);
+    }
+
+    void mediaDevices()
+    {
+        const XS_CallMediaSP media = calls()->getMedia();
+        QVERIFY(media);
+        QCOMPARE(media->getMicrophones(), (QStringList{"Built-in microphone", "Headset microphone"}));
+        QCOMPARE(media->getSpeakers(), QStringList{"Built-in speaker"});
+        QCOMPARE(media->getCameras().value(QStringLiteral("cam0")), QStringLiteral("Camera"));
+        QCOMPARE(calls()->getVideoDevices(), media->getCameras());
+        const QString testFile = KqTest::tempRoot() + QStringLiteral("/testMic");
+        QCOMPARE(media->selectMicrophone(testFile, QStringLiteral("Headset microphone")), 0);
+        QFile wav(testFile);
+        QVERIFY(wav.open(QIODevice::ReadOnly));
+        QVERIFY(wav.readAll().startsWith("RIFF"));
+        QCOMPARE(media->selectMicrophone(testFile, QStringLiteral("No such microphone")), 1);
+        QVERIFY(media->getMicLevel() >= 1 && media->getMicLevel() <= 10);
+        QCOMPARE(media->selectCamera(QStringLiteral("cam0")), 0);
+        QCOMPARE(media->selectCamera(QStringLiteral("cam9")), 1);
+        QCOMPARE(media->startCameraPreview(QStringLiteral("cam0"), 5), 0);
+    }
+};
+
+KQ_TEST_MAIN(TestCalls)
+#include "tst_calls.moc"
