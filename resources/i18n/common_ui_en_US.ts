@@ -130,4 +130,15 @@
         <translation>Restore</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>启动提示</source>
+        <translation>Start-up notice</translation>
+    </message>
+    <message>
+        <source>邮箱启动失败</source>
+        <translation>The mail program could not be started</translation>
+    </message>
+</context>
 </TS>

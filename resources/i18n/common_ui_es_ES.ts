@@ -130,4 +130,15 @@
         <translation>Restaurar</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>启动提示</source>
+        <translation>Aviso de inicio</translation>
+    </message>
+    <message>
+        <source>邮箱启动失败</source>
+        <translation>No se pudo iniciar el programa de correo</translation>
+    </message>
+</context>
 </TS>

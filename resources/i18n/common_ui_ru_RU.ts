@@ -130,4 +130,15 @@
         <translation>Восстановить</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>启动提示</source>
+        <translation>Уведомление о запуске</translation>
+    </message>
+    <message>
+        <source>邮箱启动失败</source>
+        <translation>Не удалось запустить почтовую программу</translation>
+    </message>
+</context>
 </TS>

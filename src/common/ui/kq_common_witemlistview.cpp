@@ -68,19 +68,42 @@ void KQ_Common_WItemListView::createVisibleWidgets()
         return;
     executeDelayedItemsLayout();
     const int rows = model()->rowCount(rootIndex());
-    if (rows == 0)
-        return;
-    const QModelIndex first = indexAt(QPoint(0, 0));
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    const int first = top.isValid() ? top.row() : 0;
+    int last = first - 1;
     const int bottom = viewport()->height();
-    for (int row = first.isValid() ? first.row() : 0; row < rows; ++row) {
+    for (int row = first; row < rows; ++row) {
         const QModelIndex index = model()->index(row, 0, rootIndex());
         if (visualRect(index).top() >= bottom)
             break;
+        last = row;
         if (indexWidget(index))
             continue;
-        if (QWidget* widget = m_factory->createItemWidget(index))
+        if (QWidget* widget = m_factory->createItemWidget(index)) {
             setIndexWidget(index, widget);
+            m_rowsWithWidgets.emplace_back(index);
+        }
     }
+    releaseFarWidgets(first, last);
+}
+
+void KQ_Common_WItemListView::releaseFarWidgets(int first, int last)
+{
+    // Every widget kept costs time at each layout of the view: only those near the view stay.
+    const int page = viewport()->height() / m_rowHeight + 1;
+    auto kept = m_rowsWithWidgets.begin();
+    for (auto it = m_rowsWithWidgets.begin(); it != m_rowsWithWidgets.end(); ++it) {
+        const QModelIndex index = *it;
+        // A removed row's widget went with the row.
+        if (!index.isValid() || !indexWidget(index))
+            continue;
+        if (index.row() < first - page || index.row() > last + page) {
+            setIndexWidget(index, nullptr);
+            continue;
+        }
+        *kept++ = *it;
+    }
+    m_rowsWithWidgets.erase(kept, m_rowsWithWidgets.end());
 }
 
 void KQ_Common_WItemListView::rowsInserted(const QModelIndex& parent, int start, int end)

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QPointer>
+
+#include <vector>
 
 class KQ_Common_MVDFactory;
 
-// A list view whose rows are shown by row widgets of a view factory. A row gets its widget only
-// when it first comes into view, so lists of thousands of rows stay cheap; the factory still
-// decides the widget by the row's item type (createItemWidget), and a row it gives none stays
-// empty. Every row has the same height. Changed rows are refreshed through their widget.
+// A list view whose rows are shown by row widgets of a view factory. A row gets its widget when it
+// comes into view and gives it back once it is more than a page out of view, so lists of thousands
+// of rows stay cheap however far they are scrolled. The factory still decides the widget by the
+// row's item type (createItemWidget), and a row it gives none stays empty. Row widgets therefore
+// keep their state in their item data and show it in refreshItem, which the view calls when the
+// row's data changed. Every row has the same height.
 class KQ_Common_WItemListView : public QListView
 {
     Q_OBJECT
@@ -24,7 +29,8 @@ public:
     void setRowHeight(int height);
     int rowHeight() const { return m_rowHeight; }
 
-    // Makes the widgets of the rows in view now rather than on the next turn of the event loop.
+    // Makes the widgets of the rows in view (and gives back the far ones) now rather than on the
+    // next turn of the event loop.
     void createVisibleWidgets();
 
 protected:
@@ -37,8 +43,11 @@ protected:
 
 private:
     void scheduleVisibleWidgets();
+    void releaseFarWidgets(int first, int last);
 
     QPointer<KQ_Common_MVDFactory> m_factory;
     int m_rowHeight;
     bool m_scheduled;
+    // The rows that have a widget of this view's making.
+    std::vector<QPersistentModelIndex> m_rowsWithWidgets;
 };

@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "kq_common_itemdelegate.h"
 #include "kq_common_scrollbar.h"
@@ -71,7 +72,7 @@ void KQ_Common_WTableView::layoutHeadLine()
 {
     const int W = width();
     const int H = height();
-    const int VW = verticalScrollBar()->width();
+    const int VW = scrollBarWidth();
     const int HH = horizontalScrollBar()->height();
     const int HD = horizontalHeader()->height();
     const int R = m_rightSpace;
@@ -109,7 +110,7 @@ bool KQ_Common_WTableView::isCursorOverRows() const
 {
     const QPoint p = mapFromGlobal(QCursor::pos());
     return rect().contains(p) && p.y() > horizontalHeader()->height()
-        && p.x() < width() - m_rightLabel->width() - verticalScrollBar()->width();
+        && p.x() < width() - m_rightLabel->width() - scrollBarWidth();
 }
 
 void KQ_Common_WTableView::mousePressEvent(QMouseEvent* event)
@@ -151,5 +152,12 @@ void KQ_Common_WTableView::rowsInserted(const QModelIndex& parent, int start, in
 void KQ_Common_WTableView::updateDelegateWidth()
 {
     if (m_delegate)
-        m_delegate->setViewWidth(width() - verticalScrollBar()->width() - m_rightSpace);
+        m_delegate->setViewWidth(width() - scrollBarWidth() - m_rightSpace);
+}
+
+int KQ_Common_WTableView::scrollBarWidth() const
+{
+    // A bar that was never shown has no laid-out width yet: its sheet's width is the one meant.
+    const QScrollBar* bar = verticalScrollBar();
+    return bar->isVisible() ? bar->width() : bar->sizeHint().width();
 }

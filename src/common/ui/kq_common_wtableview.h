@@ -49,6 +49,8 @@ protected slots:
 
 private:
     void updateDelegateWidth();
+    // The vertical scroll bar's width, also while it is hidden.
+    int scrollBarWidth() const;
 
     KQ_Common_ItemDelegate* m_delegate;
     QAbstractItemModel* m_model;

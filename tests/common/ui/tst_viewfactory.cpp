@@ -1,0 +1,314 @@
+// View factories, composite views and row widgets: the page built once, the model owned and
+// replaced, the registry by name, row widgets chosen by item type, and a list that makes its row
+// widgets only as rows come into view.
+
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "kq_common_abstractitemdata.h"
+#include "kq_common_abstractitemwidget.h"
+#include "kq_common_listmodel.h"
+#include "kq_common_mvdfactory.h"
+#include "kq_common_objectmgr.h"
+#include "kq_common_sharedobject.h"
+#include "kq_common_treemodel.h"
+#include "kq_common_wcompsiteview.h"
+#include "kq_common_witemlistview.h"
+#include "kq_testenv.h"
+
+namespace {
+
+class Item : public KQ_Common_AbstractItemData
+{
+public:
+    explicit Item(int type) { m_itemType = type; }
+};
+
+class CountingModel : public KQ_Common_ListModel
+{
+public:
+    void add(int type)
+    {
+        beginInsertRows(QModelIndex(), rowCount(), rowCount());
+        appendItemData(QSharedPointer<KQ_Common_AbstractItemData>(new Item(type)));
+        endInsertRows();
+    }
+    void addMany(int count, int type)
+    {
+        beginInsertRows(QModelIndex(), rowCount(), rowCount() + count - 1);
+        for (int i = 0; i < count; ++i)
+            appendItemData(QSharedPointer<KQ_Common_AbstractItemData>(new Item(type)));
+        endInsertRows();
+    }
+    void addEmpty()
+    {
+        beginInsertRows(QModelIndex(), rowCount(), rowCount());
+        appendItemData(QSharedPointer<KQ_Common_AbstractItemData>());
+        endInsertRows();
+    }
+    void touch(int row) { emit dataChanged(index(row, 0), index(row, 0)); }
+};
+
+class Row : public KQ_Common_AbstractItemWidget
+{
+public:
+    explicit Row(const QModelIndex& index)
+        : type(KQ_Common_AbstractItemModel::itemDataOf(index)->type())
+    {
+        setFixedHeight(28);
+    }
+    void refreshItem() override { ++refreshes; }
+    int type;
+    int refreshes = 0;
+};
+
+// A page factory as the modules build theirs: the page once, the model handed to setModel,
+// row widgets by item type (only 5 and 12 have one here).
+class PageFactory : public KQ_Common_MVDFactory
+{
+public:
+    int modelsCreated = 0;
+    bool giveView = true;
+
+    QWidget* createCompsiteView(QWidget* parent) override
+    {
+        if (m_compsiteView)
+            return m_compsiteView;
+        auto* page = new KQ_Common_WCompsiteView(parent);
+        QWidget* view = createView();
+        if (!view) {
+            delete page;
+            return nullptr;
+        }
+        page->setView(view);
+        auto* list = static_cast<KQ_Common_WItemListView*>(view);
+        KQ_Common_AbstractItemModel* model = createModel();
+        if (!model) {
+            delete page;
+            return nullptr;
+        }
+        list->setModel(model);
+        list->setFactory(this);
+        m_compsiteView = page;
+        return page;
+    }
+    QWidget* createView() override { return giveView ? new KQ_Common_WItemListView : nullptr; }
+    KQ_Common_AbstractItemModel* createModel() override
+    {
+        ++modelsCreated;
+        setModel(new CountingModel);
+        return model();
+    }
+    QWidget* createItemWidget(const QModelIndex& index) override
+    {
+        // As the module factories do: the model must be one of the bases, and the row needs item data.
+        const auto* model = index.model();
+        if (!qobject_cast<const KQ_Common_TreeModel*>(model) && !qobject_cast<const KQ_Common_ListModel*>(model))
+            return nullptr;
+        const QSharedPointer<KQ_Common_AbstractItemData> data = KQ_Common_AbstractItemModel::itemDataOf(index);
+        if (!data)
+            return nullptr;
+        switch (data->type()) {
+        case ITEM_TYPE_IM_TEXT:
+        case ITEM_TYPE_IM_VOICE:
+            return new Row(index);
+        default:
+            return nullptr;
+        }
+    }
+};
+
+} // namespace
+
+class TestViewFactory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageIsBuiltOnce()
+    {
+        PageFactory factory;
+        QWidget host;
+        QWidget* page = factory.createCompsiteView(&host);
+        QVERIFY(page);
+        QCOMPARE(page->parentWidget(), &host);
+        QCOMPARE(factory.createCompsiteView(&host), page);
+        QCOMPARE(factory.modelsCreated, 1);
+        QCOMPARE(factory.compsiteView(), page);
+    }
+
+    void missingViewLeavesNothing()
+    {
+        PageFactory factory;
+        factory.giveView = false;
+        QWidget host;
+        QVERIFY(!factory.createCompsiteView(&host));
+        QVERIFY(host.children().isEmpty());
+        factory.giveView = true;
+        QVERIFY(factory.createCompsiteView(&host));
+    }
+
+    void modelOwnership()
+    {
+        QPointer<KQ_Common_AbstractItemModel> first = new CountingModel;
+        QPointer<KQ_Common_AbstractItemModel> second = new CountingModel;
+        {
+            KQ_Common_MVDFactory factory;
+            QVERIFY(!factory.createModel());
+            factory.setModel(first);
+            QCOMPARE(factory.createModel(), first.data());
+            factory.setModel(first);
+            QVERIFY(first);
+            factory.setModel(second);
+            QVERIFY(!first);
+            QCOMPARE(factory.model(), second.data());
+        }
+        QVERIFY(!second);
+    }
+
+    // A model that its view or dialog deleted first is not deleted a second time.
+    void modelDeletedElsewhere()
+    {
+        KQ_Common_MVDFactory factory;
+        auto* model = new CountingModel;
+        factory.setModel(model);
+        delete model;
+        QVERIFY(!factory.model());
+        factory.setModel(new CountingModel);
+    }
+
+    void registryByName()
+    {
+        const auto factory = kqSharedObject(new PageFactory);
+        QVERIFY(!KQ_Common_MVDFactory::registerObject(QString(), factory));
+        QVERIFY(!KQ_Common_MVDFactory::registerObject(QStringLiteral("testViewFactory"), QSharedPointer<KQ_Common_MVDFactory>()));
+        QVERIFY(KQ_Common_MVDFactory::registerObject(QStringLiteral("testViewFactory"), factory));
+        QVERIFY(!KQ_Common_MVDFactory::registerObject(QStringLiteral("testViewFactory"), kqSharedObject(new PageFactory)));
+        const QSharedPointer<KQ_Common_MVDFactory> found = KQ_Common_MVDFactory::findObject(QStringLiteral("testViewFactory"));
+        QCOMPARE(found.data(), factory.data());
+        QVERIFY(!KQ_Common_MVDFactory::findObject(QStringLiteral("nothingHere")));
+
+        KQ_Common_ObjectMgr::getInstance()->addObject(QStringLiteral("notAFactory"), kqSharedObject(new QObject));
+        QVERIFY(!KQ_Common_MVDFactory::findObject(QStringLiteral("notAFactory")));
+    }
+
+    void compositeViewKeepsOneView()
+    {
+        KQ_Common_WCompsiteView page;
+        QPointer<QWidget> first = new QWidget;
+        page.setView(first);
+        QCOMPARE(first->parentWidget(), &page);
+        page.setView(nullptr);
+        QCOMPARE(page.view(), first.data());
+        page.setView(first);
+        QVERIFY(first);
+        QPointer<QWidget> second = new QWidget;
+        page.setView(second);
+        QVERIFY(!first);
+        QCOMPARE(page.view(), second.data());
+    }
+
+    void rowWidgetsByItemType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("widget");
+        QTest::newRow("text") << int(ITEM_TYPE_IM_TEXT) << true;
+        QTest::newRow("voice") << int(ITEM_TYPE_IM_VOICE) << true;
+        QTest::newRow("system message: no case") << int(ITEM_TYPE_IM_SYS_MSG) << false;
+        QTest::newRow("message base: no case") << int(ITEM_TYPE_IM_MSG) << false;
+    }
+
+    void rowWidgetsByItemType()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, widget);
+        PageFactory factory;
+        CountingModel model;
+        model.add(type);
+        std::unique_ptr<QWidget> row(factory.createItemWidget(model.index(0, 0)));
+        QCOMPARE(bool(row), widget);
+        if (row)
+            QCOMPARE(static_cast<Row*>(row.get())->type, type);
+    }
+
+    void rowWithoutItemData()
+    {
+        PageFactory factory;
+        CountingModel model;
+        model.addEmpty();
+        QVERIFY(!factory.createItemWidget(model.index(0, 0)));
+        QVERIFY(!factory.createItemWidget(QModelIndex()));
+    }
+
+    void itemWidgetBase()
+    {
+        KQ_Common_AbstractItemWidget row;
+        QVERIFY(!row.m_isSend);
+        QString out = QStringLiteral("kept");
+        row.appendSelectedText(out);
+        row.selectAllText(0, 0, 0, 0);
+        row.refreshItem();
+        QCOMPARE(out, QStringLiteral("kept"));
+    }
+
+    // Of 5,000 rows only those in view have a widget; scrolling makes the next ones and gives
+    // back the far ones, and a row whose type has no widget stays empty.
+    void listMakesRowWidgetsAsRowsComeIntoView()
+    {
+        PageFactory factory;
+        KQ_Common_WItemListView view;
+        CountingModel model;
+        view.setModel(&model);
+        view.setFactory(&factory);
+        view.setRowHeight(28);
+        view.resize(300, 280);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        model.add(ITEM_TYPE_IM_SYS_MSG);
+        model.addMany(4999, ITEM_TYPE_IM_TEXT);
+        view.createVisibleWidgets();
+
+        auto widgetCount = [&] { return view.viewport()->findChildren<Row*>(QString(), Qt::FindDirectChildrenOnly).size(); };
+        const int inView = view.viewport()->height() / 28 + 1;
+        QVERIFY2(widgetCount() <= inView && widgetCount() >= inView - 2, qPrintable(QString::number(widgetCount())));
+        QVERIFY(!view.indexWidget(model.index(0, 0)));
+        QVERIFY(view.indexWidget(model.index(1, 0)));
+        QVERIFY(!view.indexWidget(model.index(200, 0)));
+
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        QTRY_VERIFY(view.indexWidget(model.index(4999, 0)));
+        QVERIFY(!view.indexWidget(model.index(2500, 0)));
+        QCOMPARE(view.indexWidget(model.index(4999, 0))->width(), view.viewport()->width());
+        // The rows left far behind gave their widgets back; they get new ones when they return.
+        QVERIFY(!view.indexWidget(model.index(1, 0)));
+        QTRY_VERIFY(widgetCount() <= 3 * inView);
+        view.verticalScrollBar()->setValue(0);
+        QTRY_VERIFY(view.indexWidget(model.index(1, 0)));
+        QVERIFY(!view.indexWidget(model.index(4999, 0)));
+    }
+
+    void listRefreshesChangedRows()
+    {
+        PageFactory factory;
+        KQ_Common_WItemListView view;
+        CountingModel model;
+        model.addMany(3, ITEM_TYPE_IM_TEXT);
+        view.setModel(&model);
+        view.setFactory(&factory);
+        view.resize(200, 200);
+        view.show();
+        view.createVisibleWidgets();
+        auto* row = static_cast<Row*>(view.indexWidget(model.index(1, 0)));
+        QVERIFY(row);
+        const int before = row->refreshes;
+        model.touch(1);
+        QCOMPARE(row->refreshes, before + 1);
+        model.removeRowAt(1);
+        QTRY_COMPARE(view.viewport()->findChildren<Row*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+    }
+};
+
+KQ_TEST_MAIN(TestViewFactory)
+#include "tst_viewfactory.moc"
