@@ -7,6 +7,7 @@
 #include "xs_control.h"
 #include "xs_conversation.h"
 #include "xs_im.h"
+#include "xs_meeting.h"
 #include "xs_testcomms.h"
 
 #include <QFile>
@@ -363,6 +364,63 @@ private slots:
         control()->closeTwoToThree(call->getCallId(), 0);
         QVERIFY(closed.wait(2000));
         QTRY_COMPARE(termed.count(), 1);
+    }
+
+    void escalationToAConference()
+    {
+        // From a one-to-one call: the call is held, the chat asks for a conference, and the held
+        // peer is moved into it with "tel:" + access number + conference id.
+        const XS_CallCallSP call = connectedCall(bob);
+        QSignalSpy held(call.data(), &XS_CallCall::sigHoldRst);
+        call->hold();
+        QVERIFY(held.wait(2000));
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(bob);
+        QSignalSpy invited(XS_MeetingFactory::getService().data(), &XS_MeetingService::sigConferenceInvited);
+        chat->inviteToConferenceSingle(QStringLiteral("zh-CN"), call->getPeerNumber());
+        QVERIFY(invited.wait(2000));
+        const QString confId = invited.at(0).at(0).toString();
+        const XS_MeetingScheduledConfSP conf = XS_MeetingFactory::getService()->getScheduleManager()->getConf(confId);
+        QVERIFY(conf);
+        QCOMPARE(conf->isChairman(), 1);
+        QSignalSpy moved(call.data(), &XS_CallCall::sigCallTransferQuicklyRts);
+        QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
+        call->transferTo(QStringLiteral("tel:") + conf->getConfInfo().accessId + confId);
+        QVERIFY(moved.wait(2000));
+        QCOMPARE(moved.at(0).at(0).toInt(), 0);
+        QTRY_COMPARE(termed.count(), 1);
+        bool bobIsIn = false;
+        for (const XS_MeetingManagePartInfo& p : conf->getParticipants())
+            bobIsIn = bobIsIn || (p.number == bob && p.state == 1);
+        QVERIFY(bobIsIn);
+    }
+
+    void escalationOfAChatTurnedMultiParty()
+    {
+        // Members added during a call: the chat becomes multi-party, its conference is prepared,
+        // the user joins it, logs in, and the held peer is moved over.
+        const XS_CallCallSP call = connectedCall(bob);
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(bob);
+        QCOMPARE(chat->addMembers({carol}), 0);
+        QSignalSpy held(call.data(), &XS_CallCall::sigHoldRst);
+        call->hold();
+        QVERIFY(held.wait(2000));
+        QSignalSpy prepared(chat.data(), &XS_ImUnifiedChat::sigGroupConferencePrepared);
+        chat->inviteToConference(QStringLiteral("zh-CN"), bob);
+        QVERIFY(prepared.wait(2000));
+        const QString confId = prepared.at(0).at(0).toString();
+        const XS_MeetingCallJoinInfo join = prepared.at(0).at(1).value<XS_MeetingCallJoinInfo>();
+        QSignalSpy login(chat.data(), &XS_ImUnifiedChat::sigLoginResult);
+        const XS_CallCallSP conference = calls()->joinGroupCall(join.accessNumber, confId, join.joinCode);
+        QVERIFY(conference);
+        QVERIFY(conference->isGroupCall());
+        QVERIFY(login.wait(2000));
+        QCOMPARE(login.at(0).at(0).toInt(), 0);
+        QCOMPARE(chat->getConfState(), 1);
+        QSignalSpy moved(call.data(), &XS_CallCall::sigCallTransferQuicklyRts);
+        call->transferTo(QStringLiteral("tel:") + join.accessNumber + confId);
+        QVERIFY(moved.wait(2000));
+        QCOMPARE(moved.at(0).at(0).toInt(), 0);
+        QCOMPARE(chat->getMember(bob)->getCallId(), 1);   // Bob is in the conference
     }
 
     void mediaDevices()

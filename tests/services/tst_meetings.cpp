@@ -282,6 +282,35 @@ private slots:
         QCOMPARE(again.at(0).at(0).value<XS_MeetingOperateRst>().errorCode, 11026);
     }
 
+    void conferenceModuleSlots()
+    {
+        std::unique_ptr<KQ_Conference> module(KQ_ConfFactory::createMeetingModule(QStringLiteral("zh_CN"), KqTest::tempRoot() + QLatin1Char('/')));
+        auto* local = qobject_cast<KQ_LocalConference*>(module.get());
+        const XS_CallServiceSP calls = XS_CallFactory::getService();
+        control()->takeLog();
+        // A conference call offered to the user is taken by the module, which shows it.
+        const ZELQ_ULONG offered = control()->incomingCall(bob, false, true, false, QStringLiteral("Stand-up"));
+        XsComms::drain();
+        QSignalSpy connected(calls->getCall(offered).data(), &XS_CallCall::sigCallConnected);
+        QMetaObject::invokeMethod(module.get(), "slotAcceptCall", Qt::QueuedConnection, Q_ARG(ZELQ_ULONG, offered));
+        QVERIFY(connected.wait(2000));
+        QCOMPARE(connected.at(0).at(0).toInt(), 3);
+        QVERIFY(local->window(QString(), offered) && local->window(QString(), offered)->isVisible());
+        // Refusing ends the call; a call handed over shows in a window of its own.
+        const ZELQ_ULONG refused = control()->incomingCall(carol, false, true);
+        XsComms::drain();
+        QSignalSpy termed(calls->getCall(refused).data(), &XS_CallCall::sigCallTermed);
+        module->slotRejectCall(refused);
+        QVERIFY(termed.wait(2000));
+        module->slotFromCall(offered);
+        module->slotFromCallTwoToThree(424242);   // no such call: only logged
+        QStringList called;
+        for (const XS_LocalControl::LogEntry& e : control()->takeLog())
+            if (e.op.startsWith(QLatin1String("KQ_Conference::")))
+                called.append(e.op.mid(15));
+        QCOMPARE(called, (QStringList{"slotAcceptCall", "slotRejectCall", "slotFromCall", "slotFromCallTwoToThree"}));
+    }
+
     void groupCallOfAChat()
     {
         const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->getGroupChat(QStringLiteral("G1"));
