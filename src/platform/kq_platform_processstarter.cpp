@@ -1,0 +1,31 @@
+#include "kq_platform_processstarter.h"
+
+#include <QProcess>
+
+namespace {
+
+class QProcessStarter : public KQ_Platform_ProcessStarter
+{
+public:
+    bool startDetached(const QString& program, const QStringList& arguments) override
+    {
+        return QProcess::startDetached(program, arguments);
+    }
+};
+
+KQ_Platform_ProcessStarter* g_replacement = nullptr;
+
+} // namespace
+
+KQ_Platform_ProcessStarter::~KQ_Platform_ProcessStarter() = default;
+
+KQ_Platform_ProcessStarter* KQ_Platform_ProcessStarter::instance()
+{
+    static QProcessStarter starter;
+    return g_replacement ? g_replacement : &starter;
+}
+
+void KQ_Platform_ProcessStarter::setInstance(KQ_Platform_ProcessStarter* starter)
+{
+    g_replacement = starter;
+}

@@ -1,0 +1,10 @@
+#include "kq_platform_traysweep.h"
+
+void sweepStaleTrayIcons()
+{
+}
+
+bool isWow64()
+{
+    return false;
+}
