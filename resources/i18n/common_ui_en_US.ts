@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>KQ_Common_SyncProgress</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>同步失败！</source>
+        <translation>Synchronisation failed!</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Common_TipsDialog</name>
     <message>
         <source>确定</source>

@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>KQ_Common_SyncProgress</name>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>同步失败！</source>
+        <translation>¡La sincronización ha fallado!</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Common_TipsDialog</name>
     <message>
         <source>确定</source>
