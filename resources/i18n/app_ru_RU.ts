@@ -1,7 +1,19 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
-    <name>main</name>
+    <name>KQ_App</name>
+    <message>
+        <source>新的分组</source>
+        <translation>Новая группа</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请检查网络！</source>
+        <translation>Не удаётся подключиться к серверу. Проверьте сеть!</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_App_ReadyWindow</name>
     <message>
         <source>应用目录</source>
         <translation>Папка приложения</translation>
@@ -49,6 +61,10 @@
     <message>
         <source>托盘图标</source>
         <translation>Значок в трее</translation>
+    </message>
+    <message>
+        <source>客户端已就绪</source>
+        <translation>Клиент готов</translation>
     </message>
 </context>
 </TS>

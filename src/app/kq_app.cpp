@@ -1,0 +1,187 @@
+#include "kq_app.h"
+
+#include "kq_application.h"
+#include "kq_common_filesystem.h"
+#include "kq_common_instancemgr.h"
+#include "kq_common_objectmgr.h"
+#include "kq_common_tipsdialog.h"
+#include "kq_common_widgetmgr.h"
+#include "kq_conf.h"
+#include "kq_model_uisetting.h"
+#include "kq_platform_processstarter.h"
+#include "kq_systembaseinfoapi.h"
+#include "xs_base.h"
+#include "xs_call.h"
+#include "xs_contact.h"
+#include "xs_conversation.h"
+#include "xs_im.h"
+#include "xs_login.h"
+#include "xs_meeting.h"
+#include "xs_om.h"
+#include "xs_presence.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QMetaObject>
+
+#include <climits>
+
+namespace {
+
+void releaseInstanceLock()
+{
+    if (KQ_SystemBaseInfoApi* api = KQ_SystemBaseInfoApi::getInstance())
+        api->releaseInstance();
+}
+
+// The module controllers, created through their accessors in this order (each registers itself
+// in the instance registry under its class name):
+//   KQ_Login, KQ_MainFrame, KQ_Contact, KQ_Meeting, KQ_IM, KQ_Search, KQ_EtpContact, KQ_Setting,
+//   KQ_History, KQ_Web, KQ_Recent, KQ_Group, then the settings model.
+// A module's controller joins this list, at its place, when the module is built. The main
+// window's controller must come before KQ_IM (KQ_IM looks up the tray icon it registers), and
+// KQ_Group before the first login (the main window fetches its page factory then).
+QList<QSharedPointer<QObject>> createControllers()
+{
+    QList<QSharedPointer<QObject>> controllers;
+    controllers << KQ_Model_UISetting::getInstance();
+    return controllers;
+}
+
+} // namespace
+
+KQ_App::KQ_App(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KQ_App::~KQ_App()
+{
+    delete m_conference;
+}
+
+KQ_Conference* KQ_App::conferenceModule() const
+{
+    return m_conference;
+}
+
+const KQ_App_ConnectionTable::Result& KQ_App::connections() const
+{
+    return m_connections;
+}
+
+int KQ_App::initServices()
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    const QString dataDir = QDir::toNativeSeparators(getAppDataDirPath());
+    XS_BaseInitData data;
+    data.dataDir = dataDir;
+    const QString logName = setting->isRcsVersion() ? QStringLiteral("/%1.log").arg(QStringLiteral("Calvrenna"))
+                                                    : QStringLiteral("/trelvane.log");
+    data.logFilePath = QDir::toNativeSeparators(dataDir + logName);
+    data.version = QStringLiteral("V1.7.13.33-01010000");
+    data.mode = 1;
+    data.terminalType = setting->getTerminalType();
+
+    // Every service is started, whatever the others answer.
+    int failed = XS_BaseService::initial(data);
+    failed |= XS_OmFactory::initial();
+    failed |= XS_LoginFactory::initial();
+    failed |= XS_PresenceFactory::initial();
+    failed |= XS_ContactFactory::initial(tr("新的分组"));
+    failed |= XS_CallFactory::initial();
+    failed |= XS_MeetingFactory::initial();
+    failed |= XS_ImFactory::initial();
+    failed |= XS_ConversationFactory::initial();
+    if (failed == 0)
+        return 0;
+
+    qDebug() << "services not started:" << failed;
+    auto* dialog = new KQ_Common_TipsDialog(20, tr("无法连接服务器，请检查网络！"), nullptr);
+    dialog->hideCancelButton();
+    dialog->exec();
+    delete dialog;
+    return -1;
+}
+
+QObject* KQ_App::connectionEnd(const QString& name) const
+{
+    if (name == QLatin1String(KQ_App_ConnectionTable::kApp))
+        return const_cast<KQ_App*>(this);
+    if (name == QLatin1String(KQ_App_ConnectionTable::kConference))
+        return m_conference;
+    if (name == QLatin1String(KQ_App_ConnectionTable::kApplication))
+        return qobject_cast<KQ_Application*>(QCoreApplication::instance());
+    return KQ_Common_InstanceMgr::findInstance(name).data();
+}
+
+int KQ_App::initModules()
+{
+    KQ_Common_InstanceMgr::getInstance();
+    // Held only while the wiring runs; the instance registry owns the controllers.
+    const QList<QSharedPointer<QObject>> controllers = createControllers();
+
+    QString language = QStringLiteral("zh_CN");
+    const QSharedPointer<KQ_Model_UISetting> setting =
+        qSharedPointerObjectCast<KQ_Model_UISetting>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting")));
+    if (setting)
+        language = setting->getLanguage();
+    m_conference = KQ_ConfFactory::createMeetingModule(language, getAppDataDirPath() + QDir::separator());
+
+    const auto endOf = [this](const QString& name) { return connectionEnd(name); };
+    m_connections = KQ_App_ConnectionTable::connectRows(1, 22, endOf);
+
+    // A conference link from the command line: the main window keeps it until login has finished.
+    if (auto* application = qobject_cast<KQ_Application*>(QCoreApplication::instance())) {
+        const QString link = application->getMeetingArg();
+        if (!link.isEmpty()) {
+            if (QObject* mainFrame = connectionEnd(QStringLiteral("KQ_MainFrame")))
+                QMetaObject::invokeMethod(mainFrame, "slotNewMeeting", Qt::DirectConnection, Q_ARG(QString, link));
+        }
+    }
+
+    const KQ_App_ConnectionTable::Result rest = KQ_App_ConnectionTable::connectRows(23, INT_MAX, endOf);
+    m_connections.made += rest.made;
+    m_connections.skipped += rest.skipped;
+    m_connections.failed += rest.failed;
+    qDebug() << "connections made:" << m_connections.made.size() << "left out:" << m_connections.skipped.size()
+             << "failed:" << m_connections.failed.size();
+    return 0;
+}
+
+void KQ_App::releaseModules()
+{
+    delete m_conference;
+    m_conference = nullptr;
+    KQ_Common_WidgetMgr::getInstance()->slotCloseAll();
+    KQ_Common_ObjectMgr::getInstance()->slotCloseAll();
+    KQ_Common_InstanceMgr::getInstance()->slotCloseAll();
+}
+
+void KQ_App::slotLogout()
+{
+    // The lock goes first, so that the new process can take it while this one shuts down.
+    releaseInstanceLock();
+    KQ_Platform_ProcessStarter::instance()->startDetached(QCoreApplication::applicationFilePath(),
+                                                          {QStringLiteral("logout_login")});
+    QCoreApplication::quit();
+}
+
+void KQ_App::slotExit()
+{
+    releaseInstanceLock();
+    QCoreApplication::quit();
+}
+
+void destroyServices()
+{
+    XS_CallFactory::destroy();
+    XS_ConversationFactory::destroy();
+    XS_ImFactory::destroy();
+    XS_ContactFactory::destroy();
+    XS_MeetingFactory::destroy();
+    XS_PresenceFactory::destroy();
+    XS_LoginFactory::destroy();
+    XS_OmFactory::destroy();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "kq_app_connectiontable.h"
+
+#include <QObject>
+#include <QString>
+
+class KQ_Conference;
+
+// The composition root: starts the services, creates the module controllers and the conference
+// module and connects them (KQ_App_ConnectionTable), and takes it all down again at shutdown.
+// Logout and exit end the event loop from here. One per process, on the GUI thread.
+class KQ_App : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KQ_App(QObject* parent = nullptr);
+    ~KQ_App() override;
+
+    // Starts every service in its fixed order, each one whatever the others answer. When any
+    // failed, tells the user (modal) and returns -1; else 0.
+    int initServices();
+    // Creates the controllers, the conference module and the connections, and hands a
+    // conference link from the command line to the main window. Returns 0.
+    int initModules();
+    // Deletes the conference module and clears the widget, object and instance registries.
+    void releaseModules();
+
+    // Null before initModules and after releaseModules.
+    KQ_Conference* conferenceModule() const;
+    // What the last initModules connected.
+    const KQ_App_ConnectionTable::Result& connections() const;
+
+public slots:
+    // Gives up the single-instance lock, starts the client anew with "logout_login" (no
+    // automatic login there) and ends the event loop.
+    void slotLogout();
+    // Gives up the single-instance lock and ends the event loop.
+    void slotExit();
+
+private:
+    // An end of a connection by name: this object, the conference module, the application
+    // object when it is a KQ_Application, or a controller of the instance registry.
+    QObject* connectionEnd(const QString& name) const;
+
+    KQ_Conference* m_conference = nullptr;
+    KQ_App_ConnectionTable::Result m_connections;
+};
+
+// Stops the services in their fixed order (the base and group services stay).
+void destroyServices();

@@ -1,0 +1,257 @@
+#include "kq_app_startup.h"
+
+#include "kq_app.h"
+#include "kq_app_readywindow.h"
+#include "kq_application.h"
+#include "kq_common_filesystem.h"
+#include "kq_common_fontalias.h"
+#include "kq_common_functions.h"
+#include "kq_common_instancemgr.h"
+#include "kq_common_types.h"
+#include "kq_common_writelog.h"
+#include "kq_model_uisetting.h"
+#include "kq_platform_lockfilesysteminfoapi.h"
+#include "kq_platform_terminationsignal.h"
+#include "kq_platform_traysweep.h"
+#include "kq_systembaseinfoapi.h"
+#include "rcsserverinfo.h"
+#include "serverinfo.h"
+#include "xs_base.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFont>
+#include <QLocale>
+#include <QMetaObject>
+#include <QMetaType>
+#include <QResource>
+#include <QStringConverter>
+#include <QSysInfo>
+#include <QThread>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+const char* const kInstanceKey = "kq-instance-unique-id";
+
+// The folder of the running executable, known before the application object exists.
+QString executableDirectory()
+{
+    const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return executable.isEmpty() ? QString() : QFileInfo(executable).absolutePath();
+}
+
+// Deletes what deleteLater() left for an event loop that no longer runs.
+void deletePendingObjects()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+bool isAlreadyRunning()
+{
+    KQ_SystemBaseInfoApi* api = KQ_SystemBaseInfoApi::getInstance();
+    return api && api->isInstanceRunning(QString::fromLatin1(kInstanceKey));
+}
+
+int restartFlagOf(const QStringList& arguments)
+{
+    return arguments.size() == 2 && arguments.at(1) == QLatin1String("logout_login") ? 1 : 0;
+}
+
+QString applicationNameFor(const QString& configuredName)
+{
+    return configuredName == QLatin1String("Ferlo") ? QStringLiteral("trelvane") : configuredName;
+}
+
+QString translationFileFor(const QString& language)
+{
+    if (language == QLatin1String("zh_CN"))
+        return QStringLiteral("qt_zh_CN.qm");
+    return QStringLiteral("lang-") + language + QStringLiteral(".qm");
+}
+
+QStringList resourceBundleNames()
+{
+    return {QStringLiteral("/res/login.rcc"),  QStringLiteral("/res/mainframe.rcc"), QStringLiteral("/res/global.rcc"),
+            QStringLiteral("/res/contact.rcc"), QStringLiteral("/res/group.rcc"),   QStringLiteral("/res/im.rcc"),
+            QStringLiteral("/res/recent.rcc"),  QStringLiteral("/res/meeting.rcc"), QStringLiteral("/res/etpcontact.rcc"),
+            QStringLiteral("/res/search.rcc"),  QStringLiteral("/res/setting.rcc"), QStringLiteral("/res/history.rcc"),
+            QStringLiteral("/res/web.rcc")};
+}
+
+QStringList styleSheetNamesFor(const QString& language)
+{
+    QStringList names;
+    if (language == QLatin1String("zh_CN")) {
+        names << QStringLiteral(":/qss/login.qss") << QStringLiteral(":/qss/qmenu.qss");
+    } else if (language == QLatin1String("en_US") || language == QLatin1String("ru_RU") || language == QLatin1String("es_ES")) {
+        names << QStringLiteral(":/qss/login_en.qss") << QStringLiteral(":/qss/qmenu_en.qss");
+    }
+    names << QStringLiteral(":/qss/mainframe.qss") << QStringLiteral(":/qss/contact.qss") << QStringLiteral(":/qss/group.qss")
+          << QStringLiteral(":/qss/im.qss") << QStringLiteral(":/qss/recent.qss") << QStringLiteral(":/qss/meeting.qss")
+          << QStringLiteral(":/qss/etpcontact.qss") << QStringLiteral(":/qss/common.qss")
+          << QStringLiteral(":/qss/kq_common_wtitlebar.qss") << QStringLiteral(":/qss/kq_common_wmessagebox.qss")
+          << QStringLiteral(":/qss/kq_search_contactitemwidget.qss") << QStringLiteral(":/qss/kq_etpcontact_wtopwidget.qss")
+          << QStringLiteral(":/qss/kq_etpcontact_wselectwidget.qss") << QStringLiteral(":/qss/kq_etpcontact_wresultwidget.qss")
+          << QStringLiteral(":/qss/kq_etpcontact_wsearchbar.qss") << QStringLiteral(":/qss/kq_common_winputtextdlg.qss")
+          << QStringLiteral(":/qss/kq_etpcontact_witemwidget.qss") << QStringLiteral(":/qss/kq_history_wtelwidget.qss")
+          << QStringLiteral(":/qss/kq_history_wmeetingwidget.qss") << QStringLiteral(":/qss/web.qss")
+          << QStringLiteral(":/qss/kq_common_wtableview.qss") << QStringLiteral(":/qss/kq_common_wstatusicon.qss")
+          << QStringLiteral(":/qss/kq_common_wtextprompt.qss");
+    return names;
+}
+
+QString assembleStyleSheet(const QString& language)
+{
+    QString sheet;
+    for (const QString& name : styleSheetNamesFor(language))
+        sheet += readTextFile(name);
+    return sheet;
+}
+
+void registerConnectionTypes()
+{
+    // The service layer's records, ids and shared pointers.
+    XS_registerMetaTypes();
+    // The client's own types in signals of the settings model and the modules. A module that
+    // brings a type into a signal that is connected by string or queued adds it here.
+    qRegisterMetaType<EnVolumeType>("EnVolumeType");
+    qRegisterMetaType<KqStatusType>("KqStatusType");
+    qRegisterMetaType<SENDMODEL>("SENDMODEL");
+    qRegisterMetaType<ServerInfo>("ServerInfo");
+    qRegisterMetaType<RCSServerInfo>("RCSServerInfo");
+}
+
+int runApplication(int argc, char* argv[])
+{
+    // 1. Who we are; plug-ins only from beside the executable, never from the current folder.
+    QCoreApplication::setOrganizationName(QStringLiteral("Morvex"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.1"));
+    const QString executableDir = executableDirectory();
+    if (!executableDir.isEmpty())
+        QCoreApplication::addLibraryPath(executableDir + QStringLiteral("/plugins"));
+
+    // 2. The application object; it remembers a conference link.
+    KQ_Application app(argc, argv);
+
+    // 3. The settings model, held to the end.
+    QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    const QString configuredName = setting->getAppName();
+
+    // 4. One instance per user.
+    if (!KQ_SystemBaseInfoApi::getInstance())
+        KQ_SystemBaseInfoApi::setInstance(new KQ_Platform_LockFileSystemInfoApi(getAppDataDirPath()));
+    if (isAlreadyRunning())
+        return 0;
+
+    // 5. Tray icons of a crashed run.
+    sweepStaleTrayIcons();
+
+    // 6. The application name.
+    QCoreApplication::setApplicationName(applicationNameFor(configuredName));
+
+    // 7. The log.
+    KQ_Common_WriteLog::init(QStringLiteral("appui.log"));
+    qDebug() << "start-up: application" << QCoreApplication::applicationName() << "version"
+             << QCoreApplication::applicationVersion();
+
+    // 8. Started by a logout?
+    const int restartFlag = restartFlagOf(QCoreApplication::arguments());
+    qDebug() << "start-up: restart flag" << restartFlag;
+
+    // 9. Folders and the seed tree.
+    const QString appDir = getAppDirPath();
+    const QString dataDir = getAppDataDirPath();
+    qDebug() << "appDirPath:" << appDir;
+    qDebug() << "appDataDirPath:" << dataDir;
+    QDir::setCurrent(appDir);
+    copyDirectory(appDir + QStringLiteral("/workdir"), dataDir, false);
+
+    // 10. Only logout and exit end the client, not its last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // 11. Font: the sheets and texts ask for "Microsoft YaHei", an alias of the installed CJK font.
+    installFontAliases();
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    QApplication::setFont(font);
+    qDebug() << "ntVer:" << QSysInfo::kernelType() << QSysInfo::kernelVersion();
+    qDebug() << "codecName" << QString::fromLatin1(QStringConverter::nameForEncoding(QStringConverter::System));
+
+    // 12. Sources and translations are UTF-8: there is no codec to choose.
+    qDebug() << "QLocale::system().name():" << QLocale::system().name();
+
+    // 13. The translator of the chosen language.
+    const QString language = setting->getLanguage();
+    auto* translator = new QTranslator(&app);
+    if (translator->load(translationFileFor(language), appDir + QStringLiteral("/res/lang/")))
+        QCoreApplication::installTranslator(translator);
+    else
+        qDebug() << "start-up: no translation" << translationFileFor(language);
+
+    // 14. The resource bundles; a missing one is skipped.
+    for (const QString& bundle : resourceBundleNames())
+        QResource::registerResource(appDir + bundle);
+
+    // 15. The application-wide style sheet.
+    app.setStyleSheet(assembleStyleSheet(language));
+
+    // 16. The composition root.
+    registerConnectionTypes();
+    QSharedPointer<KQ_App> kqApp(new KQ_App);
+    // A request from outside to end the client takes the ordinary exit.
+    if (KQ_Platform_TerminationSignal* termination = KQ_Platform_TerminationSignal::install())
+        QObject::connect(termination, &KQ_Platform_TerminationSignal::sigTerminate, kqApp.data(), &KQ_App::slotExit);
+
+    // 17. The services.
+    qDebug() << "start-up: services";
+    if (kqApp->initServices() != 0) {
+        qDebug() << "start-up: a service did not start, the client ends";
+        kqApp.reset();
+        return -1;
+    }
+
+    // 18. Controllers, conference module, connections.
+    qDebug() << "start-up: modules";
+    kqApp->initModules();
+
+    // 19. The login. Until the client has its login controller, a window says it is ready.
+    std::unique_ptr<KQ_App_ReadyWindow> readyWindow;
+    if (QObject* login = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data()) {
+        qDebug() << "start-up: login" << restartFlag;
+        QMetaObject::invokeMethod(login, "slotLogin", Qt::DirectConnection, Q_ARG(int, restartFlag));
+    } else {
+        readyWindow = std::make_unique<KQ_App_ReadyWindow>();
+        QObject::connect(readyWindow.get(), &KQ_App_ReadyWindow::sigClosed, kqApp.data(), &KQ_App::slotExit);
+        readyWindow->move(40, 40);
+        readyWindow->show();
+        qDebug() << "start-up: ready";
+    }
+
+    // 20. The event loop.
+    const int code = app.exec();
+
+    // Shutdown, in this order.
+    qDebug() << "shutdown: event loop ended with" << code;
+    readyWindow.reset();
+    QThread::msleep(2000);
+    kqApp->releaseModules();
+    qDebug() << "shutdown: modules released";
+    destroyServices();
+    qDebug() << "shutdown: services destroyed";
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    deletePendingObjects();
+    qDebug() << "shutdown: log closed";
+    KQ_Common_WriteLog::release();
+    kqApp.reset();
+    setting.reset();
+    deletePendingObjects();
+    return code;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The process from start to end: prepares the process and the user interface, starts the
+// services, hands over to the composition root and the login, runs the event loop and takes
+// everything down in a fixed order. Returns 0 when another instance runs, -1 when a service
+// fails to start, else the event loop's exit code.
+int runApplication(int argc, char* argv[]);
+
+// Whether another instance of the client runs for this user (takes the lock when not); false
+// without a single-instance object.
+bool isAlreadyRunning();
+
+// 1 when the process was started by a logout (its only argument is exactly "logout_login"),
+// else 0. arguments as QCoreApplication::arguments() gives them, the program first.
+int restartFlagOf(const QStringList& arguments);
+
+// The application name for the configured one: "Ferlo" becomes "trelvane".
+QString applicationNameFor(const QString& configuredName);
+
+// The translation file of a language under res/lang/.
+QString translationFileFor(const QString& language);
+
+// The resource bundles, relative to the application directory, in the order of registration.
+QStringList resourceBundleNames();
+
+// The application-wide style sheets for a language, in order: the language's login and menu
+// sheets (none for a language without them), then the common ones.
+QStringList styleSheetNamesFor(const QString& language);
+
+// The text of those sheets appended without separator; a missing sheet adds nothing.
+QString assembleStyleSheet(const QString& language);
+
+// Registers every type that crosses a string connection or a queued connection under the
+// spelling the signatures use. Once per process is enough; more do no harm.
+void registerConnectionTypes();

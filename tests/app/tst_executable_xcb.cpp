@@ -1,0 +1,134 @@
+// The client's executable under a real X server: one instance (a second start ends at once with
+// 0), the start-up steps and the shutdown in their order, and a service that fails to start:
+// the user is told, and the client ends with -1.
+
+#include "kq_testenv.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QString executable()
+{
+    return KqTest::appDir() + QStringLiteral("/Calvrenna");
+}
+
+QString readLog(const QString& dataHome)
+{
+    QFile file(dataHome + QStringLiteral("/Calvrenna/appui.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// True when every marker is found in the text after the one before it.
+bool inOrder(const QString& text, const QStringList& markers, QString* missing)
+{
+    qsizetype at = 0;
+    for (const QString& marker : markers) {
+        const qsizetype found = text.indexOf(marker, at);
+        if (found < 0) {
+            *missing = marker;
+            return false;
+        }
+        at = found + marker.size();
+    }
+    return true;
+}
+
+} // namespace
+
+class TestExecutable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X display (run by the test command under Xvfb)");
+        QVERIFY2(QFile::exists(executable()), qPrintable(executable()));
+    }
+
+    void oneInstanceStartsAndShutsDownInOrder()
+    {
+        const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+        QProcess first;
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        first.start(executable(), {});
+        QVERIFY(first.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome).contains(QStringLiteral("start-up: ready")), 30000);
+
+        QProcess second;
+        second.start(executable(), {});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        // A request to end from outside takes the ordinary exit.
+        first.terminate();
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+
+        const QString log = readLog(dataHome);
+        QString missing;
+        QVERIFY2(inOrder(log,
+                         {QStringLiteral("start-up: application"), QStringLiteral("start-up: restart flag 0"),
+                          QStringLiteral("appDirPath:"), QStringLiteral("appDataDirPath:"), QStringLiteral("ntVer:"),
+                          QStringLiteral("QLocale::system().name():"), QStringLiteral("start-up: services"),
+                          QStringLiteral("start-up: modules"), QStringLiteral("connections made:"),
+                          QStringLiteral("start-up: ready"), QStringLiteral("shutdown: event loop ended with 0"),
+                          QStringLiteral("shutdown: modules released"), QStringLiteral("shutdown: services destroyed"),
+                          QStringLiteral("shutdown: log closed")},
+                         &missing),
+                 qPrintable(missing + QStringLiteral(" missing or out of order in:\n") + log));
+        // The second start ended before it wrote to the log.
+        QCOMPARE(log.count(QStringLiteral("start-up: application")), 1);
+        QVERIFY(!QFile::exists(dataHome + QStringLiteral("/Calvrenna/kq-instance-unique-id.lock")));
+    }
+
+    void failingServiceEndsWithMinusOne()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("needs xdotool to answer the dialog");
+        // An application directory whose world file is broken: the base service cannot start.
+        QTemporaryDir appDir;
+        QTemporaryDir dataHome;
+        QVERIFY(QDir(appDir.path()).mkpath(QStringLiteral("world")));
+        QFile world(appDir.path() + QStringLiteral("/world/world.json"));
+        QVERIFY(world.open(QIODevice::WriteOnly));
+        world.write("{ \"accounts\": [ broken");
+        world.close();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KQ_APP_DIR"), appDir.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+        QProcess client;
+        client.setProcessEnvironment(env);
+        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        client.start(executable(), {});
+        QVERIFY(client.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome.path()).contains(QStringLiteral("services not started")), 30000);
+        // The user answers the message (its OK button has the focus).
+        QElapsedTimer clock;
+        clock.start();
+        while (!client.waitForFinished(300) && clock.elapsed() < 20000)
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        QCOMPARE(client.state(), QProcess::NotRunning);
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 255);   // -1
+        const QString log = readLog(dataHome.path());
+        QVERIFY(log.contains(QStringLiteral("start-up: a service did not start")));
+        QVERIFY(!log.contains(QStringLiteral("start-up: modules")));
+    }
+};
+
+KQ_TEST_MAIN(TestExecutable)
+
+#include "tst_executable_xcb.moc"
