@@ -528,6 +528,10 @@ private slots:
         } else {
             QVERIFY2(reached(expected), qPrintable(expected + QStringLiteral(" not in:\n") + g_hits.join(QLatin1Char('\n'))));
         }
+        // Exactly once (a download paused or continued reaches the web controller once).
+        QCoreApplication::processEvents();
+        collectConferenceCalls();
+        QCOMPARE(g_hits.count(expected), 1);
     }
 
     void receiversOfOneSignalRunInTableOrder_data()
