@@ -157,20 +157,26 @@ public:
     // An arrival of any kind; returns the new message id. chatKind 0 one-to-one (chatOrPeer = the
     // peer), 1 multi-party, 2 fixed group (chatOrPeer = the chat or group id), 3 system chat.
     // msgType EnImMsgType; payload by kind: "text" (text, SMS, location, notification, system
-    // content), "fileName", "fileSize", "data" (QByteArray content), "duration", "state",
-    // "systemType", "peerNumber", "mediaType", "isOutgoing", "startTime", "endTime".
+    // content; a card as "name||number"), "fileName", "fileSize", "data" (QByteArray content),
+    // "duration", "state", "systemType", "peerNumber", "mediaType", "isOutgoing", "startTime",
+    // "endTime", "filePath" (recording), "read". A failed send is chosen with setNextResult on
+    // the send operation ("XS_ImUnifiedChat::sendText", ...).
     QString injectMessage(int chatKind, const QString& chatOrPeer, const QString& sender, int msgType,
                           const QVariantMap& payload = QVariantMap());
     // The course of a transfer of a file, picture, voice clip or card: steps of "NN" (percent),
-    // "ok", "fail", "reject", "cancel", "deliver", "timeout", played in order.
+    // "ok", "fail", "reject", "cancel", "deliver", "timeout", played in order. Progress and "ok"
+    // for an offer not taken yet wait for its accept.
     void scriptTransfer(const QString& msgId, const QStringList& steps);
     // The peer types (sigComposing(true)).
     void peerTyping(const QString& peer);
     // Every message is read elsewhere (sigAllUnreadMsgsCleared).
     void markAllRead();
     // A chat event, named by the signal of XS_ImUnifiedChat, XS_ImChatMember or XS_ImService it
-    // causes, with that signal's arguments: "sigMembersUpdated", "sigExitTempGroup",
-    // "sigUnifiedChatChanged", "sigPartStateChanged", "sigPartSpeaking", ...
+    // causes, with that signal's arguments: "sigMembersUpdated" (joined, left), "sigExitTempGroup",
+    // "sigUnifiedChatChanged" (new subject), "sigPartStateChanged" (account, state),
+    // "sigPartSpeaking" and "sigStatusChanged" (account, value), "sigGroupAdminChanged",
+    // "sigComposing", "sigShareStarted", "sigGroupCallRst", "sigConfCloseRst", "sigConfMuteRst",
+    // "sigConfUnmuteRst", "sigLoginResult", "sigAddMemberRst".
     void chatEvent(const QString& chatId, const QString& signal, const QVariantList& args = QVariantList());
 
     // ---- Calls (xs_control_call.cpp) ----
@@ -197,8 +203,11 @@ public:
 
     // A conference event, named by the signal of the meeting service or one of its objects it
     // causes, with that signal's arguments (conference id first where it has one):
-    // "sigStateChanged", "sigConfInfoChanged", "sigConferenceCanceled", "sigNewConferenceScheduled",
-    // "sigConferenceInvited", "sigLoginResult", "sigJoinConfRst", "sigLeaveConfRst", ...
+    // "sigStateChanged", "sigConfInfoChanged" (id, new subject, new start), "sigConferenceCanceled",
+    // "sigConferenceInvited", "sigJoinResult", "sigPartStateChanged" (id, account, state),
+    // "sigRefurbishRst", "sigLoginResult", "sigConfHangupRst", "sigJoinConfRst", "sigLeaveConfRst";
+    // "sigNewConferenceScheduled" (chair, subject, start, minutes) books one with the user in it;
+    // "locked" (id, on) locks a conference against joining.
     void meetingEvent(const QString& signal, const QVariantList& args = QVariantList());
 
     // ---- Operations and maintenance (xs_control_om.cpp) ----
