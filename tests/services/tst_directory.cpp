@@ -151,6 +151,24 @@ private slots:
         QVERIFY(search(QStringLiteral("Labs"), 1).isNull());
     }
 
+    void listedFewerThanThePage()
+    {
+        // A server may count entries it does not hand out: the answer lists fewer persons than a
+        // page while the total still counts every match; the next answer lists whole pages again.
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_ContactEabSearch::getResults"), 5);
+        const XS_ContactEabSearchSP cut = search(QStringLiteral("Sales"), 1);
+        QSignalSpy cutSpy(cut.data(), &XS_ContactEabSearch::sigSearchRst);
+        cut->start();
+        QTRY_COMPARE(cutSpy.size(), 1);
+        QCOMPARE(cutSpy.first().last().value<ZELQ_ULONG>(), ZELQ_ULONG(44));
+        QCOMPARE(names(cut).size(), 5);
+        const XS_ContactEabSearchSP whole = search(QStringLiteral("Sales"), 1);
+        QSignalSpy wholeSpy(whole.data(), &XS_ContactEabSearch::sigSearchRst);
+        whole->start();
+        QTRY_COMPARE(wholeSpy.size(), 1);
+        QCOMPARE(names(whole).size(), 40);
+    }
+
     void structure_data()
     {
         QTest::addColumn<QString>("deptId");

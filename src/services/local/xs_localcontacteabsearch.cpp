@@ -61,6 +61,11 @@ void XS_LocalContactEabSearch::start()
         const qint64 first = qint64(qMax(1, self->m_conds.page) - 1) * pageSize;
         if (first < matches.size())
             self->m_results = matches.mid(int(first), pageSize);
+        // A server that counts entries it does not hand out: a test's chosen result of
+        // "XS_ContactEabSearch::getResults" is the most persons the answer lists; the total
+        // still counts every match.
+        if (const auto listed = XS_LocalControl::instance()->takeResult(QStringLiteral("XS_ContactEabSearch::getResults")))
+            self->m_results = self->m_results.mid(0, qMax(0, listed->result));
         emit self->sigSearchRst(0, ZELQ_ULONG(matches.size()));
     });
 }
