@@ -1,0 +1,17 @@
+#pragma once
+
+#include "xs_contact.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QVector>
+
+// One contact row read from an import file. Copied by value; travels in QVector<Datastruct> from
+// the readers through the preview table to the contact tree.
+struct Datastruct
+{
+    QString groupName;      // the group the contact goes into; empty when the file names none
+    bool selected = false;  // ticked in the preview table; the readers store false
+    XS_ContactData contact; // the record read from the file
+};
+Q_DECLARE_METATYPE(Datastruct)

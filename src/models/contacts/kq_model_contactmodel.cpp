@@ -1,0 +1,786 @@
+#include "kq_model_contactmodel.h"
+
+#include "kq_common_tipsdialog.h"
+#include "kq_model_contactgroupitemdata.h"
+#include "kq_model_contactitemdata.h"
+#include "kq_model_rootitemdata.h"
+#include "kq_model_threadloadcontactdata.h"
+#include "kq_model_uisetting.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kAddTickMs = 30;
+constexpr int kAddsPerTick = 5;
+
+// Offline ranks with the unknown state 8, after every other state.
+quint32 statusRank(int status)
+{
+    return status == 4 ? 8u : quint32(status);
+}
+
+bool countsAsOnline(int status)
+{
+    return status != 4 && status != 8;
+}
+
+QSharedPointer<KQ_Model_ContactItemData> contactItemOf(const KQ_Common_TreeNode* node)
+{
+    return node ? qSharedPointerObjectCast<KQ_Model_ContactItemData>(node->itemData()) : QSharedPointer<KQ_Model_ContactItemData>();
+}
+
+QSharedPointer<KQ_Model_ContactGroupItemData> groupItemOf(const KQ_Common_TreeNode* node)
+{
+    return node ? qSharedPointerObjectCast<KQ_Model_ContactGroupItemData>(node->itemData())
+                : QSharedPointer<KQ_Model_ContactGroupItemData>();
+}
+
+// The ordering key of a contact row: its status rank and its name read from the contact service.
+struct SortKey
+{
+    quint32 rank;
+    QString name;
+};
+
+// Whether a goes before b: lower rank first; on equal ranks the locale's order of the names and,
+// where the locale sees no difference, the case-sensitive order. Returning false for equal keys
+// keeps this a strict order, which the sort needs.
+bool sortsBefore(const SortKey& a, const SortKey& b)
+{
+    if (a.rank != b.rank)
+        return a.rank < b.rank;
+    if (a.name.compare(b.name, Qt::CaseInsensitive) != 0) {
+        const int byLocale = QString::localeAwareCompare(a.name, b.name);
+        if (byLocale != 0)
+            return byLocale < 0;
+    }
+    return QString::compare(a.name, b.name, Qt::CaseSensitive) < 0;
+}
+
+} // namespace
+
+KQ_Model_ContactModel::KQ_Model_ContactModel(QObject* parent)
+    : KQ_Common_TreeModel(parent)
+    , m_loadThread(nullptr)
+    , m_addTimer(new QTimer(this))
+{
+    m_addTimer->setInterval(kAddTickMs);
+    m_addTimer->setSingleShot(false);
+    connect(m_addTimer, &QTimer::timeout, this, &KQ_Model_ContactModel::slotContactAddTaskTimeout);
+}
+
+KQ_Model_ContactModel::~KQ_Model_ContactModel()
+{
+    if (m_loadThread) {
+        m_loadThread->quit();
+        m_loadThread->wait();
+        delete m_loadThread;
+        m_loadThread = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- start
+
+void KQ_Model_ContactModel::slotInitializeMode()
+{
+    const bool rootMade = initRoot();
+    const bool connected = initConnections();
+    if (!rootMade || !connected)
+        return;
+    if (m_loadThread) {
+        // A second start on the same model: the earlier loader has one call to finish.
+        m_loadThread->wait();
+        delete m_loadThread;
+    }
+    m_loadThread = new KQ_Model_ThreadLoadContactData(nullptr);
+    connect(m_loadThread, &KQ_Model_ThreadLoadContactData::sigLoadFinished, this, &KQ_Model_ContactModel::slotLoadFinished);
+    m_loadThread->start(QThread::InheritPriority);
+}
+
+bool KQ_Model_ContactModel::initRoot()
+{
+    auto item = QSharedPointer<KQ_Model_RootItemData>::create(nullptr);
+    if (const XS_ContactServiceSP service = XS_ContactFactory::getService())
+        item->setObject(service);
+    auto* root = new KQ_Common_TreeNode;
+    root->setItemData(item);
+    setRootNode(root);
+    return true;
+}
+
+bool KQ_Model_ContactModel::initConnections()
+{
+    const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
+    if (contacts) {
+        XS_ContactService* s = contacts.data();
+        connect(s, &XS_ContactService::sigContactGroupDel, this, &KQ_Model_ContactModel::slotDeleteGroup);
+        connect(s, &XS_ContactService::sigContactRecvAddReq, this, &KQ_Model_ContactModel::slotContactRecvAddReq);
+        connect(s, &XS_ContactService::sigContactAdd, this, qOverload<QString, ZELQ_ULONG>(&KQ_Model_ContactModel::slotContactAdd));
+        connect(s, &XS_ContactService::sigContactDel, this, &KQ_Model_ContactModel::slotContactDel);
+        connect(s, &XS_ContactService::sigContactGroupAdd, this, &KQ_Model_ContactModel::slotContactGroupAdd);
+        connect(s, &XS_ContactService::sigContactInfoChanged, this, qOverload<ZELQ_ULONG>(&KQ_Model_ContactModel::slotContactInfoChanged));
+        connect(s, &XS_ContactService::sigContactGroupAddFailed, this, &KQ_Model_ContactModel::slotContactGroupAddFailed);
+        connect(s, &XS_ContactService::sigContactGroupDelFailed, this, &KQ_Model_ContactModel::slotContactGroupDelFailed);
+        connect(s, &XS_ContactService::sigContactGroupModFailed, this, &KQ_Model_ContactModel::slotContactGroupModFailed);
+        connect(s, &XS_ContactService::sigRestoreContactSuccess, this, &KQ_Model_ContactModel::slotLoadFinished);
+        // Made before any group row exists, so it runs ahead of the rows' relays of a report.
+        connect(s, &XS_ContactService::sigContactAddAnomaly, this, &KQ_Model_ContactModel::slotAddAnomalyReported);
+    }
+    const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
+    if (presence) {
+        connect(presence.data(), &XS_PresenceService::sigPresInfoChanged, this, qOverload<QString>(&KQ_Model_ContactModel::slotPresInfoChanged));
+        connect(presence.data(), &XS_PresenceService::sigPresAddRst, this, &KQ_Model_ContactModel::slotPresAddRst);
+    }
+    return contacts && presence;
+}
+
+void KQ_Model_ContactModel::slotLoadFinished()
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance()) {
+        const QString defaultGroup = tr("好友");
+        if (setting->isFirstLoad()) {
+            if (service && service->getGroupNames().isEmpty() && service->addGroup(defaultGroup) != 1)
+                ZELQ_LogErrStr("TRELVAN", "%s add group friend is fail", "KQ_Model_ContactModel::slotLoadFinished");
+            setting->setFirstLoad(false);
+        }
+        setting->setDefaultGroup(defaultGroup);
+    }
+    buildTree();
+    emit sigLoadFinished();
+}
+
+bool KQ_Model_ContactModel::buildTree()
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!rootNode() || !service)
+        return false;
+    const QStringList names = service->getGroupNames();
+    for (const QString& name : names) {
+        const XS_ContactGroupSP group = service->getGroup(name);
+        if (!group)
+            continue;
+        // Refused quietly when the row exists already, as after a restore.
+        addGroupRow(name, group);
+        for (const ZELQ_ULONG id : group->getMemberIds())
+            m_pendingAdds.append({name, id});
+    }
+    if (!m_pendingAdds.isEmpty())
+        startAddTimer();
+    return true;
+}
+
+// ---------------------------------------------------------------- the add queue
+
+void KQ_Model_ContactModel::startAddTimer()
+{
+    if (!m_addTimer->isActive())
+        m_addTimer->start();
+}
+
+void KQ_Model_ContactModel::queueMembers(const QString& group, const XS_ContactGroupSP& object)
+{
+    if (object)
+        for (const ZELQ_ULONG id : object->getMemberIds())
+            m_pendingAdds.append({group, id});
+    if (!m_pendingAdds.isEmpty())
+        startAddTimer();
+}
+
+void KQ_Model_ContactModel::slotContactAdd(QString group, ZELQ_ULONG id)
+{
+    m_pendingAdds.append({group, id});
+    startAddTimer();
+}
+
+void KQ_Model_ContactModel::slotContactAdd(QString group, ZELQ_ULONG id, XS_ContactSP)
+{
+    slotContactAdd(group, id);
+}
+
+void KQ_Model_ContactModel::slotContactAddTaskTimeout()
+{
+    for (int n = 0; n < kAddsPerTick; ++n) {
+        if (m_pendingAdds.isEmpty())
+            return;
+        const PendingAdd entry = m_pendingAdds.takeFirst();
+        const XS_ContactServiceSP service = XS_ContactFactory::getService();
+        const XS_ContactSP contact = service ? service->getContact(entry.id) : XS_ContactSP();
+        if (!contact)
+            return;   // dropped; the entries behind it wait for the next tick
+        slotCreateContact(entry.group, entry.id, contact);
+    }
+}
+
+// ---------------------------------------------------------------- contact rows
+
+void KQ_Model_ContactModel::slotCreateContact(QString group, ZELQ_ULONG id, XS_ContactSP contact)
+{
+    if (group.isEmpty())
+        return;
+    if (createContactRow(group, id, contact))
+        updateGroupInfo(group);
+    sortGroupOfContact(id);
+}
+
+bool KQ_Model_ContactModel::createContactRow(const QString& group, ZELQ_ULONG id, XS_ContactSP contact)
+{
+    QModelIndex groupIndex;
+    int row = 0;
+    if (!getInsertRow(group, id, groupIndex, row))
+        return false;
+    KQ_Common_TreeNode* groupNode = nodeFromIndex(groupIndex);
+    if (!groupNode || !contact)
+        return false;
+    const QString account = contact->getAccount();
+    auto item = QSharedPointer<KQ_Model_ContactItemData>::create(nullptr);
+    item->setContactId(id);
+    item->setContact(contact);
+    if (const XS_PresenceServiceSP presence = XS_PresenceFactory::getService())
+        if (const XS_PresContactPresenceSP object = presence->getPresence(account))
+            item->setPresence(object);
+
+    beginInsertRows(groupIndex, row, row);
+    auto* node = new KQ_Common_TreeNode;
+    node->setItemData(item);
+    node->m_parentNode = groupNode;
+    groupNode->m_children.insert(qBound(0, row, int(groupNode->m_children.size())), node);
+    if (const auto groupItem = groupItemOf(groupNode))
+        connect(item.data(), &KQ_Model_ContactItemData::sigPresInfoChanged, groupItem.data(), &KQ_Model_ContactGroupItemData::slotPresInfoChanged);
+    connect(item.data(), &KQ_Model_ContactItemData::sigContactInfoChanged, this,
+            qOverload<XS_ContactData>(&KQ_Model_ContactModel::slotContactInfoChanged));
+    endInsertRows();
+    return true;
+}
+
+bool KQ_Model_ContactModel::getInsertRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    const XS_ContactSP contact = service ? service->getContact(id) : XS_ContactSP();
+    if (!contact)
+        return false;
+    const XS_ContactData data = contact->getData();
+    if (contactIdExists(group, id)) {
+        ZELQ_LogInfoStr("TRELVANE", "%s return false, contactId Exist", "KQ_Model_ContactModel::getInsertRow");
+        return false;
+    }
+    if (!judgeIsDiffContact(group, data.uri)) {
+        ZELQ_LogInfoStr("TRELVANE", "%s return false: !judgeIsDiffContact()", "KQ_Model_ContactModel::getInsertRow");
+        return false;
+    }
+    int groupRow = -1;
+    if (!findGroupRow(group, groupRow))
+        return false;
+    groupIndex = index(groupRow, 0);
+    if (!groupIndex.isValid())
+        return false;
+    KQ_Common_TreeNode* groupNode = nodeFromIndex(groupIndex);
+    row = groupNode->childCount();
+
+    XS_PresData presence;
+    if (const XS_PresenceServiceSP presenceService = XS_PresenceFactory::getService())
+        if (const XS_PresContactPresenceSP object = presenceService->getPresence(data.number))
+            presence = object->getData();
+    const quint32 rank = statusRank(presence.status);
+    const QString text = presence.remarkName.isEmpty() ? data.name : presence.remarkName;
+
+    for (int j = 0; j < groupNode->childCount(); ++j) {
+        const auto child = contactItemOf(groupNode->child(j));
+        if (!child)
+            continue;
+        XS_PresData childPresence;
+        child->presData(childPresence);
+        const quint32 childRank = statusRank(childPresence.status);
+        QString childText = childPresence.remarkName;
+        if (childText.isEmpty()) {
+            XS_ContactData childData;
+            child->contactData(childData);
+            childText = childData.name;
+        }
+        if (childRank > rank || (childRank == rank && !(childText < text))) {
+            row = j;
+            break;
+        }
+    }
+    return true;
+}
+
+void KQ_Model_ContactModel::slotDeleteContact(QString group, ZELQ_ULONG id)
+{
+    if (!rootNode())
+        return;
+    QModelIndex groupIndex;
+    int row = -1;
+    if (findContactRow(group, id, groupIndex, row))
+        removeContactRowAt(groupIndex, row);
+}
+
+bool KQ_Model_ContactModel::removeContactRowAt(const QModelIndex& groupIndex, int row)
+{
+    KQ_Common_TreeNode* groupNode = groupIndex.isValid() ? nodeFromIndex(groupIndex) : nullptr;
+    if (!groupNode || row < 0 || row >= groupNode->childCount())
+        return false;
+    beginRemoveRows(groupIndex, row, row);
+    KQ_Common_TreeNode* node = groupNode->m_children.takeAt(row);
+    endRemoveRows();
+    delete node;
+    return true;
+}
+
+bool KQ_Model_ContactModel::reinsertContact(const QString& group, ZELQ_ULONG id)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!service || !service->getContact(id))
+        return false;
+    slotDeleteContact(group, id);
+    slotContactAdd(group, id);
+    return true;
+}
+
+// ---------------------------------------------------------------- group rows
+
+QString KQ_Model_ContactModel::groupNameOf(const KQ_Common_TreeNode* node)
+{
+    const auto item = groupItemOf(node);
+    return item ? item->name() : QString();
+}
+
+bool KQ_Model_ContactModel::findGroupRow(const QString& name, int& row) const
+{
+    const KQ_Common_TreeNode* root = rootNode();
+    if (!root)
+        return false;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (groupItemOf(root->child(i)) && groupNameOf(root->child(i)) == name) {
+            row = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KQ_Model_ContactModel::findContactRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row) const
+{
+    int groupRow = -1;
+    if (!findGroupRow(group, groupRow))
+        return false;
+    const KQ_Common_TreeNode* groupNode = rootNode()->child(groupRow);
+    for (int j = 0; j < groupNode->childCount(); ++j) {
+        const auto item = contactItemOf(groupNode->child(j));
+        if (item && item->contactId() == id) {
+            groupIndex = index(groupRow, 0);
+            row = j;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KQ_Model_ContactModel::groupExists(const QString& name) const
+{
+    int row = -1;
+    return findGroupRow(name, row);
+}
+
+int KQ_Model_ContactModel::groupInsertRow(const QString& name) const
+{
+    const KQ_Common_TreeNode* root = rootNode();
+    if (!root)
+        return -1;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (groupItemOf(root->child(i)) && name < groupNameOf(root->child(i)))
+            return i;
+    }
+    return root->childCount();
+}
+
+bool KQ_Model_ContactModel::addGroupRow(const QString& name, XS_ContactGroupSP group)
+{
+    if (groupExists(name))
+        return false;
+    auto item = QSharedPointer<KQ_Model_ContactGroupItemData>::create(nullptr);
+    KQ_Model_ContactGroupItemData* g = item.data();
+    connect(g, &KQ_Model_ContactGroupItemData::sigContactAddFailed, this, &KQ_Model_ContactModel::slotContactAddFailed);
+    connect(g, &KQ_Model_ContactGroupItemData::sigContactAddSuccessed, this, &KQ_Model_ContactModel::slotContactAddSuccessed);
+    connect(g, &KQ_Model_ContactGroupItemData::sigContactDelFailed, this, &KQ_Model_ContactModel::slotContactDelFailed);
+    connect(g, &KQ_Model_ContactGroupItemData::sigContactDel, this, &KQ_Model_ContactModel::slotContactDel);
+    connect(g, &KQ_Model_ContactGroupItemData::sigContactAdd, this,
+            qOverload<QString, ZELQ_ULONG, XS_ContactSP>(&KQ_Model_ContactModel::slotContactAdd));
+    connect(g, &KQ_Model_ContactGroupItemData::sigPresInfoChanged, this,
+            qOverload<QString, ZELQ_ULONG, XS_PresData>(&KQ_Model_ContactModel::slotPresInfoChanged));
+    connect(g, &KQ_Model_ContactGroupItemData::sigAddContactNetAnomaly, this, &KQ_Model_ContactModel::slotAddContactNetAnomaly);
+    connect(g, &KQ_Model_ContactGroupItemData::sigDelContactNetAnomaly, this, &KQ_Model_ContactModel::slotDelContactNetAnomaly);
+    item->setName(name);
+    item->setGroup(group);
+
+    KQ_Common_TreeNode* root = rootNode();
+    if (!root)
+        return false;
+    int row = groupInsertRow(name);
+    if (row < 0 || row > root->childCount())
+        row = root->childCount();
+    beginInsertRows(QModelIndex(), row, row);
+    auto* node = new KQ_Common_TreeNode;
+    node->setItemData(item);
+    node->m_parentNode = root;
+    root->m_children.insert(row, node);
+    endInsertRows();
+    return true;
+}
+
+bool KQ_Model_ContactModel::removeGroupRowAt(int row)
+{
+    KQ_Common_TreeNode* root = rootNode();
+    if (!root || row < 0 || row >= root->childCount())
+        return false;
+    beginRemoveRows(QModelIndex(), row, row);
+    KQ_Common_TreeNode* node = root->m_children.takeAt(row);
+    endRemoveRows();
+    delete node;
+    return true;
+}
+
+void KQ_Model_ContactModel::slotDeleteGroup(QString name)
+{
+    if (name.isEmpty())
+        return;
+    int row = -1;
+    if (findGroupRow(name, row))
+        removeGroupRowAt(row);
+}
+
+void KQ_Model_ContactModel::slotContactGroupAdd(QString name)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!service)
+        return;
+    if (const XS_ContactGroupSP group = service->getGroup(name))
+        slotCreateGroup(name, group);
+}
+
+void KQ_Model_ContactModel::slotCreateGroup(QString name, XS_ContactGroupSP group)
+{
+    addGroupRow(name, group);
+    queueMembers(name, group);
+}
+
+QModelIndex KQ_Model_ContactModel::indexGroup(QString name)
+{
+    const KQ_Common_TreeNode* root = rootNode();
+    if (!root)
+        return QModelIndex();
+    for (int i = 0; i < root->childCount(); ++i) {
+        const auto item = groupItemOf(root->child(i));
+        if (!item)
+            continue;
+        const XS_ContactGroupSP group = item->group();
+        if (group && group->getName() == name)
+            return index(i, 0);
+    }
+    return QModelIndex();
+}
+
+void KQ_Model_ContactModel::slotSortGroups(QString name)
+{
+    if (name.isEmpty())
+        return;
+    slotDeleteGroup(name);
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!service)
+        return;
+    if (const XS_ContactGroupSP group = service->getGroup(name))
+        slotCreateGroup(name, group);
+}
+
+// ---------------------------------------------------------------- counts and order
+
+void KQ_Model_ContactModel::countGroupMembers(const QString& name, int& online, int& total) const
+{
+    total = 0;
+    int row = -1;
+    if (!findGroupRow(name, row))
+        return;
+    const KQ_Common_TreeNode* groupNode = rootNode()->child(row);
+    total = groupNode->childCount();
+    for (int j = 0; j < groupNode->childCount(); ++j) {
+        const auto item = contactItemOf(groupNode->child(j));
+        if (!item)
+            continue;
+        XS_PresData presence;
+        item->presData(presence);
+        if (countsAsOnline(presence.status))
+            ++online;
+    }
+}
+
+void KQ_Model_ContactModel::updateGroupInfo(const QString& name)
+{
+    int online = 0;
+    int total = 0;
+    countGroupMembers(name, online, total);
+    emit sigGroupInfoChanged(name, online, total);
+}
+
+void KQ_Model_ContactModel::sortGroupOfContact(ZELQ_ULONG id)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    const XS_ContactSP contact = service ? service->getContact(id) : XS_ContactSP();
+    if (!contact)
+        return;
+    const QModelIndex groupIndex = indexGroup(contact->getGroupName());
+    KQ_Common_TreeNode* groupNode = groupIndex.isValid() ? nodeFromIndex(groupIndex) : nullptr;
+    if (!groupNode)
+        return;
+
+    emit layoutAboutToBeChanged();
+    // Each row's key is read once per sort; rows that are not contacts keep rank and name empty.
+    QList<QPair<SortKey, KQ_Common_TreeNode*>> keyed;
+    keyed.reserve(groupNode->childCount());
+    for (KQ_Common_TreeNode* child : std::as_const(groupNode->m_children)) {
+        SortKey key{0, QString()};
+        if (const auto item = contactItemOf(child)) {
+            XS_PresData presence;
+            item->presData(presence);
+            key.rank = statusRank(presence.status);
+            if (const XS_ContactSP object = item->contact())
+                key.name = object->getData().name;
+        }
+        keyed.append({key, child});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return sortsBefore(a.first, b.first); });
+    for (int j = 0; j < keyed.size(); ++j)
+        groupNode->m_children[j] = keyed.at(j).second;
+
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before) {
+        KQ_Common_TreeNode* node = static_cast<KQ_Common_TreeNode*>(old.internalPointer());
+        after.append(node ? createIndex(node->row(), 0, node) : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+// ---------------------------------------------------------------- service and page events
+
+void KQ_Model_ContactModel::slotContactDel(QString group, ZELQ_ULONG id)
+{
+    slotDeleteContact(group, id);
+    updateGroupInfo(group);
+}
+
+void KQ_Model_ContactModel::slotContactGroupAddFailed(QString name, ZELQ_ULONG)
+{
+    showTips(tr("新建分组失败"));
+    slotDeleteGroup(name);
+}
+
+void KQ_Model_ContactModel::slotContactGroupDelFailed(QString name, ZELQ_ULONG)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!service)
+        return;
+    if (const XS_ContactGroupSP group = service->getGroup(name))
+        slotCreateGroup(name, group);
+}
+
+void KQ_Model_ContactModel::slotContactGroupModFailed(QString, QString, ZELQ_ULONG)
+{
+}
+
+void KQ_Model_ContactModel::slotContactAddFailed(QString account, QString group, ZELQ_ULONG id, ZELQ_ULONG)
+{
+    slotDeleteContact(group, id);
+    updateGroupInfo(group);
+    QString text = tr("添加联系人失败");
+    if (const XS_ContactServiceSP service = XS_ContactFactory::getService()) {
+        XS_ContactData data;
+        service->getContactInfo(account, data);
+        if (!data.name.isEmpty())
+            text = tr("添加联系人%1失败").arg(data.name);
+    }
+    showTips(text);
+}
+
+void KQ_Model_ContactModel::slotContactAddSuccessed(QString, ZELQ_ULONG id, ZELQ_ULONG)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    const XS_ContactSP contact = service ? service->getContact(id) : XS_ContactSP();
+    if (!contact)
+        return;
+    emit sigUpdateInfo(contact->getData().name, true, QString());
+}
+
+void KQ_Model_ContactModel::slotContactDelFailed(QString, QString group, ZELQ_ULONG id, ZELQ_ULONG, XS_ContactSP contact)
+{
+    slotCreateContact(group, id, contact);
+}
+
+void KQ_Model_ContactModel::slotDelContactNetAnomaly(QString account, QString group, ZELQ_ULONG id, XS_ContactSP contact)
+{
+    slotCreateContact(group, id, contact);
+    emit sigDelContactNetAnomaly(account, id);
+}
+
+void KQ_Model_ContactModel::slotAddAnomalyReported(QString account, ZELQ_ULONG id)
+{
+    m_anomalyOpen = true;
+    m_anomalyAccount = account;
+    m_anomalyId = id;
+    m_anomalyGroup.clear();
+    // The row that holds the contact passes the report on; the first group row when none does.
+    const KQ_Common_TreeNode* root = rootNode();
+    if (!root)
+        return;
+    for (int i = 0; i < root->childCount() && m_anomalyGroup.isEmpty(); ++i) {
+        QModelIndex groupIndex;
+        int row = -1;
+        const QString name = groupNameOf(root->child(i));
+        if (!name.isEmpty() && findContactRow(name, id, groupIndex, row))
+            m_anomalyGroup = name;
+    }
+    for (int i = 0; i < root->childCount() && m_anomalyGroup.isEmpty(); ++i)
+        m_anomalyGroup = groupNameOf(root->child(i));
+}
+
+void KQ_Model_ContactModel::slotAddContactNetAnomaly(QString account, QString group, ZELQ_ULONG id)
+{
+    // Every group row relays the report: each takes the row from its group and refreshes its
+    // counts; the page hears of it once.
+    slotDeleteContact(group, id);
+    updateGroupInfo(group);
+    if (m_anomalyOpen && account == m_anomalyAccount && id == m_anomalyId && group == m_anomalyGroup) {
+        m_anomalyOpen = false;
+        emit sigAddContactNetAnomaly(account, id);
+    }
+}
+
+void KQ_Model_ContactModel::slotMoveContact(ZELQ_ULONG id, XS_ContactSP contact, QString oldGroup, QString newGroup)
+{
+    slotDeleteContact(oldGroup, id);
+    updateGroupInfo(oldGroup);
+    slotCreateContact(newGroup, id, contact);
+}
+
+void KQ_Model_ContactModel::slotContactInfoChanged(ZELQ_ULONG id)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    const XS_ContactSP contact = service ? service->getContact(id) : XS_ContactSP();
+    if (!contact)
+        return;
+    const QString group = contact->getGroupName();
+    const XS_ContactData data = contact->getData();
+    if (!group.isEmpty() && !data.name.isEmpty())
+        reinsertContact(group, id);
+}
+
+void KQ_Model_ContactModel::slotContactInfoChanged(XS_ContactData data)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!service)
+        return;
+    if (!data.number.isEmpty()) {
+        const QString group = service->getGroupNameByAccount(data.number);
+        if (!group.isEmpty() && !data.name.isEmpty())
+            reinsertContact(group, data.id);
+        return;
+    }
+    if (const XS_ContactSP contact = service->getContact(data.id))
+        reinsertContact(contact->getGroupName(), data.id);
+}
+
+void KQ_Model_ContactModel::slotPresInfoChanged(QString group, ZELQ_ULONG id, XS_PresData)
+{
+    reinsertContact(group, id);
+}
+
+void KQ_Model_ContactModel::slotPresInfoChanged(QString account)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!service)
+        return;
+    const QString group = service->getGroupNameByAccount(account);
+    const ZELQ_ULONG id = service->findContactId(account);
+    reinsertContact(group, id);
+    sortGroupOfContact(id);
+}
+
+void KQ_Model_ContactModel::slotPresAddRst(QString account, ZELQ_ULONG result)
+{
+    if (result == 0)
+        return;
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!service)
+        return;
+    const QString group = service->getGroupNameByAccount(account);
+    const ZELQ_ULONG id = service->findContactId(account);
+    const XS_ContactGroupSP object = service->getGroup(group);
+    if (!object)
+        return;
+    object->removeContact(id);
+    slotDeleteContact(group, id);
+    updateGroupInfo(group);
+    showTips(tr("添加联系人失败"));
+}
+
+void KQ_Model_ContactModel::slotContactRecvAddReq(QString account)
+{
+    emit sigContactRecvAddReq(account);
+}
+
+void KQ_Model_ContactModel::slotUpdateGroupInfo(QString name)
+{
+    updateGroupInfo(name);
+}
+
+// ---------------------------------------------------------------- helpers
+
+bool KQ_Model_ContactModel::contactIdExists(const QString& group, ZELQ_ULONG id) const
+{
+    const KQ_Common_TreeNode* root = rootNode();
+    if (!root)
+        return false;
+    for (const KQ_Common_TreeNode* groupNode : root->m_children) {
+        if (!groupItemOf(groupNode) || groupNameOf(groupNode) != group)
+            continue;
+        for (const KQ_Common_TreeNode* child : groupNode->m_children) {
+            const auto item = contactItemOf(child);
+            if (item && item->contactId() == id)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool KQ_Model_ContactModel::judgeIsDiffContact(const QString& group, const QString& uri) const
+{
+    if (uri.isEmpty())
+        return true;
+    const KQ_Common_TreeNode* root = rootNode();
+    if (!root)
+        return true;
+    for (const KQ_Common_TreeNode* groupNode : root->m_children) {
+        if (!groupItemOf(groupNode) || groupNameOf(groupNode) != group)
+            continue;
+        for (const KQ_Common_TreeNode* child : groupNode->m_children) {
+            const auto item = contactItemOf(child);
+            if (!item)
+                continue;
+            XS_ContactData data;
+            item->contactData(data);
+            if (data.uri == uri)
+                return false;
+        }
+    }
+    return true;
+}
+
+void KQ_Model_ContactModel::showTips(const QString& text)
+{
+    KQ_Common_TipsDialog dialog(settingBorderWidth(), text, nullptr);
+    dialog.exec();
+}

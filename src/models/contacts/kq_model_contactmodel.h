@@ -1,0 +1,113 @@
+#pragma once
+
+#include "kq_common_treemodel.h"
+#include "xs_contact.h"
+#include "xs_presence.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+
+class QTimer;
+class KQ_Model_ThreadLoadContactData;
+
+// The model behind the contact tab: the user's contact groups and, under each group, its
+// contacts, ordered by presence and name and kept in step with the contact and presence services.
+// The list is loaded once in the background; contact rows then arrive through a queue, at most five
+// every 30 ms. Rows carry the item data of the contact tree; the model has no display roles.
+class KQ_Model_ContactModel : public KQ_Common_TreeModel
+{
+    Q_OBJECT
+
+public:
+    // Builds nothing but the empty members and the stopped add timer.
+    explicit KQ_Model_ContactModel(QObject* parent = nullptr);
+    // Waits for the loader thread: a running QThread must not be destroyed.
+    ~KQ_Model_ContactModel() override;
+
+signals:
+    void sigLoadFinished();
+    void sigContactRecvAddReq(QString account);
+    void sigGroupInfoChanged(QString group, int online, int total);
+    void sigUpdateInfo(QString name, bool success, QString text = QString());
+    void sigAddContactNetAnomaly(QString account, ZELQ_ULONG id);
+    void sigDelContactNetAnomaly(QString account, ZELQ_ULONG id);
+
+public slots:
+    void slotInitializeMode();
+    void slotDeleteContact(QString group, ZELQ_ULONG id);
+    void slotCreateContact(QString group, ZELQ_ULONG id, XS_ContactSP contact);
+    void slotContactAdd(QString group, ZELQ_ULONG id);
+    void slotDeleteGroup(QString name);
+    void slotContactGroupAdd(QString name);
+    void slotCreateGroup(QString name, XS_ContactGroupSP group);
+    void slotContactInfoChanged(ZELQ_ULONG id);
+    void slotContactInfoChanged(XS_ContactData data);
+    void slotMoveContact(ZELQ_ULONG id, XS_ContactSP contact, QString oldGroup, QString newGroup);
+    void slotContactRecvAddReq(QString account);
+    QModelIndex indexGroup(QString name);
+    void slotContactGroupAddFailed(QString name, ZELQ_ULONG code);
+    void slotContactGroupDelFailed(QString name, ZELQ_ULONG code);
+    void slotContactGroupModFailed(QString oldName, QString newName, ZELQ_ULONG code);
+    void slotContactDelFailed(QString account, QString group, ZELQ_ULONG id, ZELQ_ULONG code, XS_ContactSP contact);
+    void slotContactAddFailed(QString account, QString group, ZELQ_ULONG id, ZELQ_ULONG code);
+    void slotContactAddSuccessed(QString group, ZELQ_ULONG id, ZELQ_ULONG result);
+    void slotContactAdd(QString group, ZELQ_ULONG id, XS_ContactSP contact);
+    void slotContactDel(QString group, ZELQ_ULONG id);
+    void slotPresInfoChanged(QString group, ZELQ_ULONG id, XS_PresData data);
+    void slotPresInfoChanged(QString account);
+    void slotPresAddRst(QString account, ZELQ_ULONG result);
+    void slotUpdateGroupInfo(QString name);
+    void slotLoadFinished();
+    void slotContactAddTaskTimeout();
+    void slotAddContactNetAnomaly(QString account, QString group, ZELQ_ULONG id);
+    void slotDelContactNetAnomaly(QString account, QString group, ZELQ_ULONG id, XS_ContactSP contact);
+    void slotSortGroups(QString name);
+
+private slots:
+    // Runs before the group rows relay the same report: picks the one row whose relay reaches
+    // the page, so that one network failure gives one prompt.
+    void slotAddAnomalyReported(QString account, ZELQ_ULONG id);
+
+private:
+    struct PendingAdd
+    {
+        QString group;
+        ZELQ_ULONG id;
+    };
+
+    bool initRoot();
+    bool initConnections();
+    bool buildTree();
+    bool findGroupRow(const QString& name, int& row) const;
+    bool findContactRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row) const;
+    bool groupExists(const QString& name) const;
+    int groupInsertRow(const QString& name) const;
+    bool addGroupRow(const QString& name, XS_ContactGroupSP group);
+    bool contactIdExists(const QString& group, ZELQ_ULONG id) const;
+    bool judgeIsDiffContact(const QString& group, const QString& uri) const;
+    bool getInsertRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row);
+    bool createContactRow(const QString& group, ZELQ_ULONG id, XS_ContactSP contact);
+    bool removeContactRowAt(const QModelIndex& groupIndex, int row);
+    bool removeGroupRowAt(int row);
+    void countGroupMembers(const QString& name, int& online, int& total) const;
+    void updateGroupInfo(const QString& name);
+    void sortGroupOfContact(ZELQ_ULONG id);
+    bool reinsertContact(const QString& group, ZELQ_ULONG id);
+    void showTips(const QString& text);
+
+    void queueMembers(const QString& group, const XS_ContactGroupSP& object);
+    void startAddTimer();
+    // The group name of a top-level node; empty for a node that is not a group row.
+    static QString groupNameOf(const KQ_Common_TreeNode* node);
+
+    KQ_Model_ThreadLoadContactData* m_loadThread;
+    QList<PendingAdd> m_pendingAdds;
+    QTimer* m_addTimer;
+
+    // The add-failure report being relayed by the group rows, and the row chosen to pass it on.
+    bool m_anomalyOpen = false;
+    QString m_anomalyAccount;
+    ZELQ_ULONG m_anomalyId = 0;
+    QString m_anomalyGroup;
+};

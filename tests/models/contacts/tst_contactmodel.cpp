@@ -1,0 +1,504 @@
+// The personal contact list model and its tree rows against the local backend: the first load,
+// the add queue's ticks, the order inside a group, counts, refused rows, failures reported by the
+// service, network failures, group rows and the fixed answers of rows without service objects.
+#include "kq_contactmodelworld.h"
+#include "kq_model_contactgroupitemdata.h"
+#include "kq_model_contactitemdata.h"
+#include "kq_model_contactmodel.h"
+#include "kq_model_rootitemdata.h"
+#include "kq_model_uisetting.h"
+#include "kq_testenv.h"
+#include "xs_contact.h"
+#include "xs_control.h"
+#include "xs_presence.h"
+
+#include <QAbstractItemModelTester>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+
+using namespace KqContactWorld;
+
+namespace {
+
+XS_ContactServiceSP contacts()
+{
+    return XS_ContactFactory::getService();
+}
+
+QString account(int n)
+{
+    return QStringLiteral("+3752910%1").arg(n, 5, 10, QLatin1Char('0'));
+}
+
+QJsonObject member(const QString& acc)
+{
+    return QJsonObject{{"account", acc}};
+}
+
+QJsonObject contactGroup(const QString& name, const QJsonArray& members)
+{
+    return QJsonObject{{"name", name}, {"members", members}};
+}
+
+QJsonObject presence(const QString& acc, int status)
+{
+    return QJsonObject{{"account", acc}, {"status", status}};
+}
+
+// People 1..n named by the list, each with the status given (same index).
+struct Crowd
+{
+    QJsonArray people;
+    QJsonArray presence;
+    QJsonArray members;
+};
+
+Crowd crowd(int first, const QStringList& names, const QList<int>& statuses)
+{
+    Crowd c;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString acc = account(first + i);
+        c.people.append(person(acc, names.at(i)));
+        c.presence.append(presence(acc, statuses.value(i, 4)));
+        c.members.append(member(acc));
+    }
+    return c;
+}
+
+QJsonArray joined(const QJsonArray& a, const QJsonArray& b)
+{
+    QJsonArray out = a;
+    for (const QJsonValue& v : b)
+        out.append(v);
+    return out;
+}
+
+bool load(KQ_Model_ContactModel& model)
+{
+    QSignalSpy loaded(&model, &KQ_Model_ContactModel::sigLoadFinished);
+    model.slotInitializeMode();
+    return loaded.wait(3000);
+}
+
+QStringList groupNames(KQ_Model_ContactModel& model)
+{
+    QStringList out;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (const auto item = qSharedPointerObjectCast<KQ_Model_ContactGroupItemData>(model.itemData(model.index(row, 0))))
+            out.append(item->name());
+    return out;
+}
+
+QModelIndex groupIndex(KQ_Model_ContactModel& model, const QString& name)
+{
+    const int row = groupNames(model).indexOf(name);
+    return row < 0 ? QModelIndex() : model.index(row, 0);
+}
+
+QSharedPointer<KQ_Model_ContactGroupItemData> groupItem(KQ_Model_ContactModel& model, const QString& name)
+{
+    return qSharedPointerObjectCast<KQ_Model_ContactGroupItemData>(model.itemData(groupIndex(model, name)));
+}
+
+QStringList namesIn(KQ_Model_ContactModel& model, const QString& group)
+{
+    QStringList out;
+    const QModelIndex parent = groupIndex(model, group);
+    if (!parent.isValid())
+        return out;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const auto item = qSharedPointerObjectCast<KQ_Model_ContactItemData>(model.itemData(model.index(row, 0, parent)));
+        XS_ContactData data;
+        if (item)
+            item->contactData(data);
+        out.append(data.name);
+    }
+    return out;
+}
+
+int contactRows(KQ_Model_ContactModel& model)
+{
+    int n = 0;
+    for (int row = 0; row < model.rowCount(); ++row)
+        n += model.rowCount(model.index(row, 0));
+    return n;
+}
+
+ZELQ_ULONG idOf(const QString& acc)
+{
+    return contacts()->findContactId(acc);
+}
+
+int logCount(const QString& op)
+{
+    int n = 0;
+    for (const XS_LocalControl::LogEntry& e : XS_LocalControl::instance()->takeLog())
+        if (e.op == op)
+            ++n;
+    return n;
+}
+
+} // namespace
+
+class TestContactModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The names' order follows the locale; pin one.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void firstLoad_data()
+    {
+        QTest::addColumn<bool>("hasGroups");
+        QTest::addColumn<QStringList>("groupsAfter");
+        QTest::newRow("no groups: the default group is made") << false << QStringList{QStringLiteral("好友")};
+        QTest::newRow("groups exist: nothing is made") << true << QStringList{QStringLiteral("Work")};
+    }
+
+    void firstLoad()
+    {
+        QFETCH(bool, hasGroups);
+        QFETCH(QStringList, groupsAfter);
+        const Crowd c = crowd(1, {QStringLiteral("Ann")}, {0});
+        const QJsonArray groups = hasGroups ? QJsonArray{contactGroup("Work", c.members)} : QJsonArray{};
+        QVERIFY(!start(world(c.people, groups, c.presence)).isEmpty());
+        const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+        setting->setFirstLoad(true);
+        setting->setDefaultGroup(QStringLiteral("elsewhere"));
+
+        {
+            KQ_Model_ContactModel model;
+            QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QVERIFY(load(model));
+            QCOMPARE(groupNames(model), groupsAfter);
+            QCOMPARE(logCount(QStringLiteral("XS_ContactService::addGroup")), hasGroups ? 0 : 1);
+            QVERIFY(!setting->isFirstLoad());
+            QCOMPARE(setting->getDefaultGroup(), QStringLiteral("好友"));
+            QTRY_COMPARE(contactRows(model), hasGroups ? 1 : 0);
+        }
+
+        // Even with every group gone, a later load makes none.
+        for (const QString& name : groupsAfter)
+            XS_LocalControl::instance()->contactEvent(QStringLiteral("sigContactGroupDel"), {name});
+        drain();
+        XS_LocalControl::instance()->takeLog();
+        KQ_Model_ContactModel again;
+        QVERIFY(load(again));
+        QCOMPARE(logCount(QStringLiteral("XS_ContactService::addGroup")), 0);
+        QCOMPARE(again.rowCount(), 0);
+    }
+
+    void droppedWhileLoading()
+    {
+        QVERIFY(!start(world({}, QJsonArray{contactGroup("Work", {})})).isEmpty());
+        // The loader may still be running when the page goes: the model waits for it.
+        for (int i = 0; i < 20; ++i) {
+            auto model = std::make_unique<KQ_Model_ContactModel>();
+            model->slotInitializeMode();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void queueTicks()
+    {
+        QStringList names;
+        for (int i = 1; i <= 12; ++i)
+            names.append(QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0')));
+        const Crowd c = crowd(1, names, {});
+        QVERIFY(!start(world(c.people, QJsonArray{contactGroup("Twelve", c.members)}, c.presence)).isEmpty());
+
+        KQ_Model_ContactModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto* timer = model.findChild<QTimer*>();
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), 30);
+        QList<int> afterTick;
+        connect(timer, &QTimer::timeout, this, [&] { afterTick.append(contactRows(model)); });
+        QVERIFY(load(model));
+        QCOMPARE(model.rowCount(), 1);   // the group row at once
+        QTRY_COMPARE(contactRows(model), 12);
+        QCOMPARE(afterTick.mid(0, 3), (QList<int>{5, 10, 12}));
+
+        // An id the service does not know ends its tick; the entries behind it wait.
+        timer->stop();
+        const ZELQ_ULONG first = idOf(account(1));
+        const ZELQ_ULONG second = idOf(account(2));
+        model.slotDeleteContact(QStringLiteral("Twelve"), first);
+        model.slotDeleteContact(QStringLiteral("Twelve"), second);
+        model.slotContactAdd(QStringLiteral("Twelve"), first);
+        model.slotContactAdd(QStringLiteral("Twelve"), 4242);
+        model.slotContactAdd(QStringLiteral("Twelve"), second);
+        timer->stop();
+        model.slotContactAddTaskTimeout();
+        QCOMPARE(contactRows(model), 11);
+        model.slotContactAddTaskTimeout();
+        QCOMPARE(contactRows(model), 12);
+    }
+
+    void orderInsideGroup()
+    {
+        // Ranks: online, busy, away, the other states up to 7, then offline with 8.
+        const Crowd status = crowd(1, {"Dan", "Amy", "Zed", "Eve", "Cal", "Bob", "Fay", "Ann"}, {4, 1, 0, 8, 3, 2, 7, 4});
+        // Locale order, and the case-sensitive order where names differ only in case.
+        const Crowd locale = crowd(20, {"bob", "B", QString::fromUtf8("ábc"), "Bob", "abd", "a"}, {0, 0, 0, 0, 0, 0});
+        // Names the locale rates equal ("a" and "b" around an ignorable soft hyphen) get one order
+        // whatever order they come in.
+        const QString soft = QString::fromUtf8("a\u00ADb");
+        const Crowd ties = crowd(40, {"ab", soft}, {0, 0});
+        const Crowd tiesReversed = crowd(50, {soft, "ab"}, {0, 0});
+        const QJsonArray groups{contactGroup("Status", status.members), contactGroup("Locale", locale.members),
+                                contactGroup("Ties", ties.members), contactGroup("Ties2", tiesReversed.members)};
+        const QJsonArray people = joined(joined(status.people, locale.people), joined(ties.people, tiesReversed.people));
+        const QJsonArray pres = joined(joined(status.presence, locale.presence), joined(ties.presence, tiesReversed.presence));
+        QVERIFY(!start(world(people, groups, pres)).isEmpty());
+
+        KQ_Model_ContactModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(load(model));
+        QTRY_COMPARE(contactRows(model), 18);
+        QCOMPARE(namesIn(model, "Status"), (QStringList{"Zed", "Amy", "Bob", "Cal", "Fay", "Ann", "Dan", "Eve"}));
+        QCOMPARE(namesIn(model, "Locale"), (QStringList{"a", QString::fromUtf8("ábc"), "abd", "B", "Bob", "bob"}));
+        QCOMPARE(namesIn(model, "Ties"), (QStringList{"ab", soft}));
+        QCOMPARE(namesIn(model, "Ties2"), (QStringList{"ab", soft}));
+
+        // A presence change moves the row: it leaves and comes back at its new place.
+        XS_LocalControl::instance()->setPresence(account(1), 0);
+        QTRY_COMPARE(namesIn(model, "Status"), (QStringList{"Dan", "Zed", "Amy", "Bob", "Cal", "Fay", "Ann", "Eve"}));
+    }
+
+    void onlineCounts()
+    {
+        const Crowd c = crowd(1, {"On", "Off", "Unknown"}, {0, 4, 8});
+        QVERIFY(!start(world(c.people, QJsonArray{contactGroup("Counts", c.members)}, c.presence)).isEmpty());
+        KQ_Model_ContactModel model;
+        QSignalSpy counts(&model, &KQ_Model_ContactModel::sigGroupInfoChanged);
+        QVERIFY(load(model));
+        QTRY_COMPARE(contactRows(model), 3);
+        QVERIFY(!counts.isEmpty());
+        QCOMPARE(counts.last(), (QVariantList{QStringLiteral("Counts"), 1, 3}));
+    }
+
+    void refusedRows()
+    {
+        auto own = [](const QString& name, const QString& uri) { return QJsonObject{{"name", name}, {"uri", uri}, {"mobileNumber", "+375441112233"}}; };
+        const QJsonArray dup{own("Same A", "sip:shared@test.example"), own("Same B", "sip:shared@test.example"), own("Plain 1", ""),
+                             own("Plain 2", "")};
+        const QString dataDir = start(world({}, QJsonArray{contactGroup("Dup", dup)}));
+        QVERIFY(!dataDir.isEmpty());
+        KQ_Model_ContactModel model;
+        QVERIFY(load(model));
+        QTRY_COMPARE(contactRows(model), 3);
+        drain();
+        // One row per address in a group; an empty address never blocks.
+        QCOMPARE(namesIn(model, "Dup").size(), 3);
+        QVERIFY(namesIn(model, "Dup").contains("Same A"));
+        QVERIFY(!namesIn(model, "Dup").contains("Same B"));
+        QVERIFY(serviceLog(dataDir).contains(QStringLiteral("KQ_Model_ContactModel::getInsertRow return false: !judgeIsDiffContact()")));
+
+        // A contact queued again keeps its one row.
+        const ZELQ_ULONG known = contacts()->getGroup("Dup")->getMemberIds().first();
+        model.slotContactAdd(QStringLiteral("Dup"), known);
+        QTRY_VERIFY(serviceLog(dataDir).contains(QStringLiteral("KQ_Model_ContactModel::getInsertRow return false, contactId Exist")));
+        QCOMPARE(contactRows(model), 3);
+    }
+
+    void groupRows()
+    {
+        const Crowd c = crowd(1, {"Ann", "Ben"}, {0, 0});
+        const QJsonArray groups{contactGroup("b", QJsonArray{c.members.at(0)}), contactGroup("A", {}), contactGroup("好友", {}),
+                                contactGroup("a", QJsonArray{c.members.at(1)})};
+        QVERIFY(!start(world(c.people, groups, c.presence)).isEmpty());
+        KQ_Model_ContactModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy loaded(&model, &KQ_Model_ContactModel::sigLoadFinished);
+        QVERIFY(load(model));
+        // Code-unit order of the names; the default group has no place of its own.
+        QCOMPARE(groupNames(model), (QStringList{"A", "a", "b", "好友"}));
+        QTRY_COMPARE(contactRows(model), 2);
+
+        // A renamed group is rebuilt at its new place, its members through the queue.
+        const auto b = groupItem(model, "b");
+        QCOMPARE(b->renameGroup(QStringLiteral("c")), 1);
+        QCOMPARE(b->name(), QStringLiteral("b"));
+        b->setName(QStringLiteral("c"));
+        model.slotSortGroups(QStringLiteral("c"));
+        QCOMPARE(groupNames(model), (QStringList{"A", "a", "c", "好友"}));
+        QTRY_COMPARE(namesIn(model, "c"), QStringList{"Ann"});
+
+        // A restore loads again: the rows stay one per group.
+        QCOMPARE(contacts()->startSync(1), 0);
+        QTRY_COMPARE(loaded.size(), 2);
+        QCOMPARE(groupNames(model), (QStringList{"A", "a", "c", "好友"}));
+        QTRY_COMPARE(contactRows(model), 2);
+    }
+
+    void failedGroupCreation()
+    {
+        QVERIFY(!start(world({}, QJsonArray{contactGroup("Work", {})})).isEmpty());
+        KQ_Model_ContactModel model;
+        QVERIFY(load(model));
+        const auto root = qSharedPointerObjectCast<KQ_Model_RootItemData>(model.itemData(QModelIndex()));
+        QVERIFY(root);
+        // Made at once, refused by the server later.
+        XS_LocalControl::instance()->setResult(QStringLiteral("XS_ContactService::addGroup"), 1, 5);
+        QCOMPARE(root->addGroup(QStringLiteral("New")), 1);
+        model.slotCreateGroup(QStringLiteral("New"), contacts()->getGroup(QStringLiteral("New")));
+        QCOMPARE(groupNames(model), (QStringList{"New", "Work"}));
+
+        ModalWatcher watcher;
+        QTRY_COMPARE(groupNames(model), QStringList{"Work"});
+        QCOMPARE(watcher.texts.size(), 1);
+        QVERIFY(watcher.texts.first().contains(QStringLiteral("新建分组失败")));
+    }
+
+    void failedContactAddition_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a person with a name") << account(7) << QStringLiteral("添加联系人Gus失败");
+        QTest::newRow("a typed number") << QStringLiteral("+375447654321") << QStringLiteral("添加联系人失败");
+    }
+
+    void failedContactAddition()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, message);
+        QVERIFY(!start(world(QJsonArray{person(account(7), "Gus")}, QJsonArray{contactGroup("Work", {})})).isEmpty());
+        KQ_Model_ContactModel model;
+        QVERIFY(load(model));
+        const auto work = groupItem(model, "Work");
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_ContactGroup::addContact"), 7);
+        XS_ContactData data;
+        data.number = number;
+        data.name = QStringLiteral("Typed");
+        const ZELQ_ULONG id = work->addContact(data);
+        QVERIFY(id != ZELQ_INVALID_ID);
+        model.slotCreateContact(QStringLiteral("Work"), id, contacts()->getContact(id));
+        QCOMPARE(contactRows(model), 1);
+
+        ModalWatcher watcher;
+        QTRY_COMPARE(contactRows(model), 0);
+        QCOMPARE(watcher.texts.size(), 1);
+        QVERIFY2(watcher.texts.first().contains(message), qPrintable(watcher.texts.first()));
+    }
+
+    void failedGroupDeletion()
+    {
+        const Crowd c = crowd(1, {"Ann", "Ben"}, {0, 4});
+        QVERIFY(!start(world(c.people, QJsonArray{contactGroup("Work", c.members)}, c.presence)).isEmpty());
+        KQ_Model_ContactModel model;
+        QVERIFY(load(model));
+        QTRY_COMPARE(contactRows(model), 2);
+        const auto root = qSharedPointerObjectCast<KQ_Model_RootItemData>(model.itemData(QModelIndex()));
+        XS_LocalControl::instance()->setResult(QStringLiteral("XS_ContactService::deleteGroup"), 1, 5);
+        QCOMPARE(root->deleteGroup(QStringLiteral("Work")), 1);
+        model.slotDeleteGroup(QStringLiteral("Work"));
+        QCOMPARE(model.rowCount(), 0);
+        // The server keeps it: the row and its members come back.
+        QTRY_COMPARE(groupNames(model), QStringList{"Work"});
+        QTRY_COMPARE(namesIn(model, "Work"), (QStringList{"Ann", "Ben"}));
+    }
+
+    void addNetworkFailureReportedOnce_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("the contact has a row") << true;
+        QTest::newRow("no row holds the contact") << false;
+    }
+
+    void addNetworkFailureReportedOnce()
+    {
+        QFETCH(bool, listed);
+        const Crowd c = crowd(1, {"Ann"}, {0});
+        const QJsonArray groups{contactGroup("A", {}), contactGroup("B", c.members), contactGroup("C", {})};
+        QVERIFY(!start(world(c.people, groups, c.presence)).isEmpty());
+        KQ_Model_ContactModel model;
+        QVERIFY(load(model));
+        QTRY_COMPARE(contactRows(model), 1);
+        const ZELQ_ULONG id = listed ? idOf(account(1)) : ZELQ_ULONG(4242);
+        QSignalSpy anomalies(&model, &KQ_Model_ContactModel::sigAddContactNetAnomaly);
+        QSignalSpy counts(&model, &KQ_Model_ContactModel::sigGroupInfoChanged);
+        XS_LocalControl::instance()->contactEvent(QStringLiteral("sigContactAddAnomaly"), {account(1), QVariant::fromValue(id)});
+        QTRY_COMPARE(anomalies.size(), 1);
+        drain();
+        // One prompt per failure, while every group still reports its counts.
+        QCOMPARE(anomalies.size(), 1);
+        QCOMPARE(anomalies.first().at(1).value<ZELQ_ULONG>(), id);
+        QCOMPARE(counts.size(), 3);
+        QCOMPARE(contactRows(model), listed ? 0 : 1);
+    }
+
+    void rowsWithoutObjects()
+    {
+        QVERIFY(!start(world(QJsonArray{person(account(1), "Ann")}, QJsonArray{contactGroup("Work", QJsonArray{member(account(1))})},
+                             QJsonArray{presence(account(1), 1)}))
+                     .isEmpty());
+        KQ_Model_RootItemData root;
+        QCOMPARE(root.type(), int(ITEM_TYPE_ROOT));
+        QCOMPARE(root.addGroup("x"), 0);
+        QCOMPARE(root.deleteGroup("x"), 0);
+        QCOMPARE(root.moveContact(1, "a", "b"), 1);
+
+        KQ_Model_ContactGroupItemData group;
+        XS_ContactData data;
+        QCOMPARE(group.renameGroup("x"), 0);
+        QCOMPARE(group.addContact(data), ZELQ_INVALID_ID);
+        // Nothing was removed, so nothing is reported as removed.
+        QCOMPARE(group.removeContact(1), 0);
+
+        KQ_Model_ContactItemData row;
+        QCOMPARE(row.contactId(), ZELQ_ULONG(0));
+        QVERIFY(row.contact().isNull());
+        QCOMPARE(row.modifyContact(data), 1);
+        data.name = QStringLiteral("untouched");
+        row.contactData(data);
+        QCOMPARE(data.name, QStringLiteral("untouched"));
+
+        // A presence object loads its record at once; a null one keeps it.
+        row.setContactId(idOf(account(1)));
+        row.setPresence(XS_PresenceFactory::getService()->getPresence(account(1)));
+        row.setPresence(XS_PresContactPresenceSP());
+        XS_PresData pres;
+        row.presData(pres);
+        QCOMPARE(pres.status, 1);
+    }
+
+    void remarkNames_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("changes");
+        // A name that was set is reported by the answer and by the presence object's own change.
+        QTest::newRow("set") << 0 << 2;
+        QTest::newRow("refused") << 1 << 0;
+    }
+
+    void remarkNames()
+    {
+        QFETCH(int, result);
+        QFETCH(int, changes);
+        QVERIFY(!start(world(QJsonArray{person(account(1), "Ann")}, QJsonArray{contactGroup("Work", QJsonArray{member(account(1))})}))
+                     .isEmpty());
+        KQ_Model_ContactItemData row;
+        row.setContactId(idOf(account(1)));
+        row.setPresence(XS_PresenceFactory::getService()->getPresence(account(1)));
+        QSignalSpy changed(&row, &KQ_Model_ContactItemData::sigPresInfoChanged);
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_PresContactPresence::setRemarksName"), result);
+        row.setRemarksName(QStringLiteral("Annie"));
+        drain();
+        QCOMPARE(changed.size(), changes);
+        for (const QVariantList& args : std::as_const(changed)) {
+            QCOMPARE(args.at(0).value<ZELQ_ULONG>(), idOf(account(1)));
+            QCOMPARE(args.at(1).value<XS_PresData>().remarkName, QStringLiteral("Annie"));
+        }
+    }
+};
+
+KQ_TEST_MAIN(TestContactModel)
+#include "tst_contactmodel.moc"
