@@ -1,0 +1,219 @@
+#include "kq_model_etpcontactresultmodel.h"
+
+#include "kq_common_functions.h"
+#include "kq_common_listnode.h"
+#include "kq_common_serviceaccess.h"
+#include "kq_model_etpcontactitemdata.h"
+#include "kq_model_etpcontactrules.h"
+#include "kq_model_uisetting.h"
+
+#include <QHash>
+
+namespace {
+
+// A temporary contact is reached by its typed number only: no presence, so it starts offline.
+constexpr int kTempContactStatus = 4;
+
+QSharedPointer<KQ_Model_EtpContactItemData> personRow(const KQ_Common_TableModel* model, int row)
+{
+    return qSharedPointerDynamicCast<KQ_Model_EtpContactItemData>(model->rowData(row));
+}
+
+} // namespace
+
+KQ_Model_EtpContactResultModel::KQ_Model_EtpContactResultModel(QObject* parent)
+    : KQ_Common_TableModel(parent)
+{
+    QStringList titles{tr("联系人")};
+    if (KQ_Model_UISetting::getInstance()->getAppName() == QLatin1String("Ferlo"))
+        titles.append(tr("KQ账号"));
+    titles.append(tr("手机号码"));
+    setHeaderLabels(titles);
+    if (const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService())
+        service->getMyContactData(m_myContact);
+}
+
+KQ_Model_EtpContactResultModel::~KQ_Model_EtpContactResultModel() = default;
+
+bool KQ_Model_EtpContactResultModel::threeColumns() const
+{
+    return headerLabels().size() == 3;
+}
+
+QVariant KQ_Model_EtpContactResultModel::data(const QModelIndex& index, int role) const
+{
+    const QVariant empty = QVariant(QString());
+    if (!index.isValid())
+        return empty;
+    const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, index.row());
+    if (!item)
+        return empty;
+    const KQ_Model_EtpContactData record = item->etpContactData();
+    const XS_ContactData& c = record.contactData;
+    // The chosen number stands in the last title's column; the edition with three titles shows
+    // the service number between the person and the number.
+    const int numberColumn = threeColumns() ? 2 : 1;
+    const int column = index.column();
+    if (role == Qt::DisplayRole) {
+        if (column == 0)
+            return KQ_Model_EtpContactRules::personCell(KQ_Model_EtpContactRules::ResultTable, c, record.eabKind, m_myContact);
+        if (column == numberColumn)
+            return record.chosenNumber;
+        if (column == 1 && threeColumns())
+            return c.serviceNumber;
+        switch (column) {
+        case 4:
+            return c.companyNumber;
+        case 5:
+            return c.otherNumber;
+        case 6:
+            return c.homeNumber;
+        case 7:
+            return c.faxNumber;
+        case 8:
+            return c.email;
+        default:
+            return empty;
+        }
+    }
+    if (role == Qt::CheckStateRole) {
+        if (column == numberColumn)
+            return record.checked;
+        if (column == 1 && threeColumns())
+            return record.primaryChosen;
+        if (column == 4)
+            return record.companyChosen;
+        if (column == 5)
+            return record.otherChosen;
+    }
+    return empty;
+}
+
+QVariant KQ_Model_EtpContactResultModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return KQ_Model_EtpContactRules::headerData(this, section, orientation, role);
+}
+
+bool KQ_Model_EtpContactResultModel::isPresent(const XS_ContactData& contact) const
+{
+    const QString key = firstBundleNumber(contact);
+    // A person without a number the service knows cannot be told apart: never added.
+    if (key.isEmpty())
+        return true;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
+        if (item && KQ_Model_EtpContactRules::isSameNumber(firstBundleNumber(item->etpContactData().toContactData()), key))
+            return true;
+    }
+    return false;
+}
+
+int KQ_Model_EtpContactResultModel::appendRecord(const KQ_Model_EtpContactData& record)
+{
+    auto item = QSharedPointer<KQ_Model_EtpContactItemData>::create();
+    item->setData(record);
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    appendRowData(item);
+    endInsertRows();
+    return rowCount() + 1;
+}
+
+int KQ_Model_EtpContactResultModel::addPerson(XS_ContactEabData person)
+{
+    if (isPresent(person.contactData))
+        return -1;
+    KQ_Model_EtpContactData record(person.contactData);
+    record.eabKind = person.status;
+    record.checked = true;
+    record.chosenNumber = firstBundleNumber(person.contactData);
+    return appendRecord(record);
+}
+
+int KQ_Model_EtpContactResultModel::addTempContact(XS_ContactEabData person)
+{
+    const QString mobile = person.contactData.mobileNumber;
+    if (mobile.isEmpty())
+        return -1;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
+        if (item && item->etpContactData().contactData.mobileNumber == mobile)
+            return 0;
+    }
+    KQ_Model_EtpContactData record(person.contactData);
+    record.mobileChosen = true;
+    // Typed by hand to be chosen: it is listed marked, like a person taken from the results.
+    record.checked = true;
+    record.eabKind = kTempContactStatus;
+    return appendRecord(record);
+}
+
+bool KQ_Model_EtpContactResultModel::rowFlag(int row, int kind)
+{
+    const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
+    if (!item)
+        return false;
+    const KQ_Model_EtpContactData record = item->etpContactData();
+    switch (kind) {
+    case 1:
+        return record.checked;
+    case 4:
+        return record.companyChosen;
+    case 5:
+        return record.otherChosen;
+    default:
+        return false;
+    }
+}
+
+void KQ_Model_EtpContactResultModel::setRowFlag(int row, int kind, bool value)
+{
+    const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
+    if (!item)
+        return;
+    beginResetModel();
+    KQ_Model_EtpContactData record = item->etpContactData();
+    if (kind == 1)
+        record.checked = value;
+    item->setData(record);
+    endResetModel();
+}
+
+void KQ_Model_EtpContactResultModel::removeRowList(QList<int> rows)
+{
+    if (rows.isEmpty())
+        return;
+    // Rows are found again by their node: earlier removals shift the numbers of later ones.
+    QHash<int, KQ_Common_ListNode*> nodes;
+    for (const int row : rows) {
+        if (KQ_Common_ListNode* node = rowNode(row))
+            nodes.insert(row, node);
+    }
+    for (const int row : rows) {
+        KQ_Common_ListNode* node = nodes.take(row);
+        if (!node)
+            continue;
+        const int now = int(m_rows.indexOf(node));
+        if (now < 0)
+            continue;
+        beginRemoveRows(QModelIndex(), now, now);
+        m_rows.removeAt(now);
+        endRemoveRows();
+        delete node;
+    }
+}
+
+void KQ_Model_EtpContactResultModel::collectRows(QList<KQ_Model_EtpContactData>& out)
+{
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
+        if (!item)
+            continue;
+        const KQ_Model_EtpContactData record = item->etpContactData();
+        out.append(record);
+        service->addTempContact(record.toContactData());
+    }
+}

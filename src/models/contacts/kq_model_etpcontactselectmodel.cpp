@@ -1,0 +1,400 @@
+#include "kq_model_etpcontactselectmodel.h"
+
+#include "kq_common_functions.h"
+#include "kq_common_serviceaccess.h"
+#include "kq_model_etpcontactrules.h"
+#include "kq_model_etpcontactselectitemdata.h"
+#include "kq_model_uisetting.h"
+
+#include <QTimer>
+
+namespace {
+
+QSharedPointer<KQ_Model_EtpContactSelectItemData> entryRow(const KQ_Common_TableModel* model, int row)
+{
+    return qSharedPointerDynamicCast<KQ_Model_EtpContactSelectItemData>(model->rowData(row));
+}
+
+} // namespace
+
+KQ_Model_EtpContactSelectModel::KQ_Model_EtpContactSelectModel(int mode, QObject* parent)
+    : KQ_Common_TableModel(parent)
+    , m_mode(mode)
+    , m_guardTimer(new QTimer(this))
+{
+    QStringList titles{tr("联系人")};
+    if (KQ_Model_UISetting::getInstance()->getAppName() == QLatin1String("Ferlo"))
+        titles.append(tr("KQ账号"));
+    titles.append(tr("手机号码"));
+    setHeaderLabels(titles);
+    connect(m_guardTimer, &QTimer::timeout, this, &KQ_Model_EtpContactSelectModel::slotSearchOvertime);
+    if (m_mode & ModeSelection)
+        addAllContacts();
+    if (const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService())
+        service->getMyContactData(m_ownEntry.contactData);
+    m_ownEntry.status = 0;
+
+    if (m_mode & ModeSelection)
+        connect(this, &KQ_Model_EtpContactSelectModel::sigSearchFinished, this, &KQ_Model_EtpContactSelectModel::slotSearchFinished);
+    connect(this, &KQ_Model_EtpContactSelectModel::sigOneSearchFinished, this, &KQ_Model_EtpContactSelectModel::slotOneSearchFinished);
+    connect(this, &KQ_Model_EtpContactSelectModel::sigOneSearchAllFinished, this,
+            &KQ_Model_EtpContactSelectModel::slotOneSearchAllFinished);
+    if (const XS_PresenceServiceSP presence = KQ_Common_ServiceAccess::presenceService()) {
+        if (const XS_PresMyPresenceSP mine = presence->getMyPresence())
+            connect(mine.data(), &XS_PresMyPresence::sigPresMyInfoChanged, this, &KQ_Model_EtpContactSelectModel::sloPresMyInfoChanged,
+                    Qt::QueuedConnection);
+    }
+}
+
+KQ_Model_EtpContactSelectModel::~KQ_Model_EtpContactSelectModel() = default;
+
+QVariant KQ_Model_EtpContactSelectModel::data(const QModelIndex& index, int role) const
+{
+    const QVariant empty = QVariant(QString());
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return empty;
+    const QSharedPointer<KQ_Model_EtpContactSelectItemData> item = entryRow(this, index.row());
+    if (!item)
+        return empty;
+    const XS_ContactEabData entry = item->eabData();
+    // The number stands in the last title's column; the edition with three titles shows the
+    // service number between the person and the number.
+    const bool threeColumns = headerLabels().size() == 3;
+    const int numberColumn = threeColumns ? 2 : 1;
+    if (index.column() == 0)
+        return KQ_Model_EtpContactRules::personCell(KQ_Model_EtpContactRules::PickerTable, entry.contactData, entry.status,
+                                                    m_ownEntry.contactData, m_ownEntry.status);
+    if (index.column() == numberColumn)
+        return firstBundleNumber(entry.contactData);
+    if (index.column() == 1 && threeColumns)
+        return entry.contactData.serviceNumber;
+    return empty;
+}
+
+QVariant KQ_Model_EtpContactSelectModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return KQ_Model_EtpContactRules::headerData(this, section, orientation, role);
+}
+
+bool KQ_Model_EtpContactSelectModel::isPresent(const XS_ContactEabData& entry) const
+{
+    const QString key = firstBundleNumber(entry.contactData);
+    // A person without a number the service knows cannot be told apart: never added.
+    if (key.isEmpty())
+        return true;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QSharedPointer<KQ_Model_EtpContactSelectItemData> item = entryRow(this, row);
+        if (item && KQ_Model_EtpContactRules::isSameNumber(firstBundleNumber(item->eabData().contactData), key))
+            return true;
+    }
+    return false;
+}
+
+QSharedPointer<KQ_Common_AbstractItemData> KQ_Model_EtpContactSelectModel::addPersonRow(const XS_ContactEabData& entry)
+{
+    if (isPresent(entry))
+        return {};
+    auto item = QSharedPointer<KQ_Model_EtpContactSelectItemData>::create();
+    item->setEabData(entry);
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    appendRowData(item);
+    endInsertRows();
+    return item;
+}
+
+void KQ_Model_EtpContactSelectModel::addTerminalRow(const XS_ContactEabData& entry)
+{
+    const QString number = entry.contactData.companyNumber;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QSharedPointer<KQ_Model_EtpContactSelectItemData> item = entryRow(this, row);
+        if (!item)
+            continue;
+        const QString listed = item->eabData().contactData.companyNumber;
+        if (!listed.isEmpty() && listed == number)
+            return;
+    }
+    auto item = QSharedPointer<KQ_Model_EtpContactSelectItemData>::create();
+    item->setEabData(entry);
+    beginInsertRows(QModelIndex(), 0, 0);
+    prependRowData(item);
+    endInsertRows();
+}
+
+void KQ_Model_EtpContactSelectModel::addLocalContact(const XS_ContactSP& contact)
+{
+    if (!contact)
+        return;
+    XS_ContactEabData entry;
+    contact->getData(entry.contactData);
+    addPersonRow(entry);
+}
+
+void KQ_Model_EtpContactSelectModel::addAllContacts()
+{
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return;
+    QStringList names;
+    service->getGroupNames(names);
+    for (const QString& name : names) {
+        XS_ContactGroupSP group;
+        service->getGroup(group, name);
+        if (!group)
+            continue;
+        QList<ZELQ_ULONG> ids;
+        group->getMemberIds(ids);
+        for (const ZELQ_ULONG id : ids) {
+            XS_ContactSP contact;
+            group->getContact(contact, id);
+            addLocalContact(contact);
+        }
+    }
+}
+
+int KQ_Model_EtpContactSelectModel::rowOfItem(const QSharedPointer<KQ_Common_AbstractItemData>& item) const
+{
+    if (!item)
+        return -1;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (rowData(row) == item)
+            return row;
+    }
+    return -1;
+}
+
+void KQ_Model_EtpContactSelectModel::searchText(QString keyword)
+{
+    removeAllRows();
+    m_numberRow.clear();
+    m_keyword = keyword;
+    m_stage = ETP_SEARCH_LOCAL;
+    if (keyword.isEmpty()) {
+        m_stage = ETP_SEARCH_ALL_CONTACTS;
+        addAllContacts();
+        emit sigSearchFinished(rowCount(), ETP_SEARCH_ALL_CONTACTS, false);
+        return;
+    }
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return;
+    QList<ZELQ_ULONG> ids;
+    service->searchLocal(ids, keyword);
+    for (const ZELQ_ULONG id : ids) {
+        XS_ContactSP contact;
+        service->getContact(contact, id);
+        addLocalContact(contact);
+    }
+    if (KQ_Model_EtpContactRules::isAllDigits(keyword)) {
+        XS_ContactEabData typed;
+        XS_ContactData& c = typed.contactData;
+        c.serviceNumber = c.name = c.mobileNumber = c.companyNumber = c.homeNumber = c.otherNumber = keyword;
+        if (const QSharedPointer<KQ_Common_AbstractItemData> added = addPersonRow(typed))
+            m_numberRow = added;
+    }
+    emit sigSearchFinished(rowCount(), ETP_SEARCH_LOCAL, false);
+}
+
+void KQ_Model_EtpContactSelectModel::search(QString keyword, bool nextPage, bool keepRows)
+{
+    m_directoryDone = false;
+    m_directoryAllLoaded = false;
+    const bool skipTerminals = nextPage || !(m_mode & ModeTerminals);
+    m_terminalsDone = skipTerminals;
+    m_terminalsAllLoaded = skipTerminals;
+
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service) {
+        m_stage = ETP_SEARCH_DIRECTORY;
+        m_directoryDone = true;
+        m_directoryAllLoaded = true;
+        emit sigOneSearchFinished();
+        emit sigOneSearchAllFinished();
+    } else {
+        const QString word = keyword.isEmpty() ? m_keyword : keyword;
+        int page = 1;
+        bool ask = true;
+        if (nextPage) {
+            if (m_pages.allLoaded()) {
+                m_directoryAllLoaded = true;
+                emit sigOneSearchAllFinished();
+                ask = false;
+            } else {
+                page = m_pages.nextPage();
+            }
+        } else {
+            m_pages.reset();
+        }
+        if (ask) {
+            XS_ContactEabSearchSP task;
+            service->createEabSearch(task, KQ_Model_EtpContactRules::searchConds(word, page));
+            m_directoryTask = task;
+            if (m_directoryTask) {
+                connect(m_directoryTask.data(), &XS_ContactEabSearch::sigSearchRst, this, &KQ_Model_EtpContactSelectModel::slotSearchRst);
+                if (!nextPage && m_stage != ETP_SEARCH_LOCAL && !keepRows)
+                    removeAllRows();
+                m_directoryTask->start();
+            } else {
+                if (m_stage != ETP_SEARCH_LOCAL)
+                    removeAllRows();
+                m_stage = ETP_SEARCH_DIRECTORY;
+                m_directoryDone = true;
+                m_directoryAllLoaded = true;
+                emit sigOneSearchFinished();
+                emit sigOneSearchAllFinished();
+            }
+        }
+    }
+
+    if (!skipTerminals) {
+        if (const XS_MeetingServiceSP meeting = KQ_Common_ServiceAccess::meetingService()) {
+            m_terminalTask = meeting->createTerminalSearch();
+            if (m_terminalTask) {
+                connect(m_terminalTask.data(), &XS_ConfTerminalSearch::sigConfTerminalSearchResult, this,
+                        &KQ_Model_EtpContactSelectModel::slotConfTerminalSearchResult);
+                XS_ConfTerminalSearchCondition condition;
+                condition.page = 1;
+                condition.pageSize = KQ_Model_EtpContactRules::PageSize;
+                condition.keyword = keyword;
+                m_terminalTask->start(condition);
+            }
+        }
+    }
+    m_guardTimer->start(KQ_Model_EtpContactRules::GuardMs);
+}
+
+void KQ_Model_EtpContactSelectModel::resetSearch()
+{
+    m_directoryTask.reset();
+    m_terminalTask.reset();
+    m_directoryTotal = 0;
+    m_numberRowPending = false;
+    m_numberRow.clear();
+    m_directoryDone = false;
+    m_terminalsDone = false;
+    m_directoryAllLoaded = false;
+    m_terminalsAllLoaded = false;
+    m_keyword.clear();
+    m_pages.reset();
+    removeAllRows();
+}
+
+bool KQ_Model_EtpContactSelectModel::eabDataAt(int row, XS_ContactEabData& out)
+{
+    const QSharedPointer<KQ_Model_EtpContactSelectItemData> item = entryRow(this, row);
+    if (!item)
+        return false;
+    out = item->eabData();
+    return true;
+}
+
+void KQ_Model_EtpContactSelectModel::removeRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    removeRowData(row);
+    endRemoveRows();
+}
+
+void KQ_Model_EtpContactSelectModel::saveSelection(QList<int> rows)
+{
+    for (const int row : rows) {
+        if (row >= 0 && row < rowCount())
+            m_savedSelection.append(rowData(row).toWeakRef());
+    }
+}
+
+void KQ_Model_EtpContactSelectModel::takeSavedSelection(QList<int>& rows)
+{
+    while (!m_savedSelection.isEmpty()) {
+        const int row = rowOfItem(m_savedSelection.takeFirst().toStrongRef());
+        if (row >= 0)
+            rows.append(row);
+    }
+}
+
+void KQ_Model_EtpContactSelectModel::slotSearchRst(ZELQ_ULONG result, ZELQ_ULONG total)
+{
+    m_stage = ETP_SEARCH_DIRECTORY;
+    // An answer of a replaced task belongs to an earlier search.
+    if (!m_directoryTask || sender() != m_directoryTask.data())
+        return;
+    m_directoryDone = true;
+    if (m_terminalsDone)
+        m_guardTimer->stop();
+    if (m_numberRowPending) {
+        // Only the typed-number row this model added goes; a local match is never taken for it.
+        removeRow(rowOfItem(m_numberRow.toStrongRef()));
+        m_numberRow.clear();
+        m_numberRowPending = false;
+    }
+    if (result == 0) {
+        m_directoryTotal = int(total);
+        QList<XS_ContactEabData> persons;
+        m_directoryTask->getResults(persons);
+        for (const XS_ContactEabData& person : persons)
+            addPersonRow(person);
+        m_pages.takeAnswer(m_directoryTotal, int(persons.size()));
+    }
+    emit sigOneSearchFinished();
+}
+
+void KQ_Model_EtpContactSelectModel::slotConfTerminalSearchResult(ZELQ_INT, ZELQ_INT)
+{
+    if (!m_terminalTask || sender() != m_terminalTask.data())
+        return;
+    const QSharedPointer<QList<XS_ConfTerminalPartInfo>> terminals = m_terminalTask->getResults(m_terminalPage, m_terminalTotal);
+    if (terminals) {
+        for (const XS_ConfTerminalPartInfo& terminal : *terminals) {
+            XS_ContactEabData entry;
+            entry.contactData.name = terminal.name;
+            entry.contactData.companyNumber = terminal.number;
+            addTerminalRow(entry);
+        }
+    }
+    m_terminalsDone = true;
+    emit sigOneSearchFinished();
+    m_terminalsAllLoaded = true;
+    emit sigOneSearchAllFinished();
+}
+
+void KQ_Model_EtpContactSelectModel::slotSearchFinished(int rowCount, int stage, bool)
+{
+    if (stage != ETP_SEARCH_LOCAL || m_numberRowPending || !KQ_Model_EtpContactRules::isAllDigits(m_keyword) || rowCount <= 0)
+        return;
+    XS_ContactEabData typed;
+    typed.contactData.serviceNumber = typed.contactData.name = typed.contactData.mobileNumber = m_keyword;
+    if (const QSharedPointer<KQ_Common_AbstractItemData> added = addPersonRow(typed))
+        m_numberRow = added;
+    m_numberRowPending = true;
+}
+
+void KQ_Model_EtpContactSelectModel::slotSearchOvertime()
+{
+    m_guardTimer->stop();
+    m_directoryDone = true;
+    m_terminalsDone = true;
+    emit sigSearchFinished(rowCount(), ETP_SEARCH_DIRECTORY, true);
+}
+
+void KQ_Model_EtpContactSelectModel::slotOneSearchFinished()
+{
+    if (!m_directoryDone || !m_terminalsDone)
+        return;
+    m_guardTimer->stop();
+    emit sigSearchFinished(rowCount(), ETP_SEARCH_DIRECTORY, false);
+}
+
+void KQ_Model_EtpContactSelectModel::slotOneSearchAllFinished()
+{
+    if (!m_terminalsAllLoaded || !m_directoryAllLoaded)
+        return;
+    m_guardTimer->stop();
+    emit sigAllSearchFinished();
+}
+
+void KQ_Model_EtpContactSelectModel::sloPresMyInfoChanged(XS_PresMyData data)
+{
+    m_ownEntry.status = data.status;
+}

@@ -1,0 +1,159 @@
+#include "kq_model_searchmodel.h"
+
+#include "kq_common_serviceaccess.h"
+#include "kq_model_etpcontactrules.h"
+#include "kq_model_searchcontactitemdata.h"
+
+#include <QElapsedTimer>
+#include <QDebug>
+
+namespace {
+
+// Whole pages of 40 that n rows fill, a partly filled one counting.
+int pagesOf(int n)
+{
+    const int size = KQ_Model_EtpContactRules::PageSize;
+    return n / size + (n % size ? 1 : 0);
+}
+
+} // namespace
+
+KQ_Model_SearchModel::KQ_Model_SearchModel(QObject* parent)
+    : KQ_Common_ListModel(parent)
+{
+    // Views may take the result through a queued connection.
+    qRegisterMetaType<SearchType>("SearchType");
+    qRegisterMetaType<SearchState>("SearchState");
+}
+
+KQ_Model_SearchModel::~KQ_Model_SearchModel() = default;
+
+void KQ_Model_SearchModel::emitResult()
+{
+    emit sigSearchResult(SearchType(m_searchType), SearchState(m_searchState), rowCount());
+}
+
+void KQ_Model_SearchModel::search(QString text)
+{
+    m_searchType = SEARCH_TYPE_LOCAL;
+    m_searchState = SEARCH_STATE_MORE;
+    m_directoryTotal = 0;
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return;
+    QElapsedTimer time;
+    time.start();
+    QList<ZELQ_ULONG> ids;
+    service->searchLocal(ids, text);
+    removeAll();
+    for (const ZELQ_ULONG id : ids) {
+        XS_ContactSP contact;
+        service->getContact(contact, id);
+        if (!contact)
+            continue;
+        XS_ContactData data;
+        contact->getData(data);
+        appendContactRow(data);
+    }
+    appendNumberRow(text);
+    qDebug("foreach() Time1 elapsed: %d ms", int(time.elapsed()));
+    emitResult();
+}
+
+void KQ_Model_SearchModel::searchEnterprise(QString text, bool nextPage)
+{
+    m_searchType = SEARCH_TYPE_ENTERPRISE;
+    m_searchState = SEARCH_STATE_RUNNING;
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return;
+    int page = 1;
+    if (nextPage) {
+        const int loaded = pagesOf(rowCount());
+        if (loaded >= pagesOf(m_directoryTotal)) {
+            m_searchState = SEARCH_STATE_ALL_LOADED;
+            emitResult();
+            return;
+        }
+        page = loaded + 1;
+    }
+    XS_ContactEabSearchSP task;
+    service->createEabSearch(task, KQ_Model_EtpContactRules::searchConds(text, page));
+    m_task = task;
+    if (!m_task) {
+        removeAll();
+        emit sigSearchResult(SEARCH_TYPE_ENTERPRISE, SEARCH_STATE_RUNNING, 0);
+        return;
+    }
+    connect(m_task.data(), &XS_ContactEabSearch::sigSearchRst, this, &KQ_Model_SearchModel::slotSearchRst);
+    if (!nextPage)
+        removeAll();
+    m_task->start();
+    emitResult();
+}
+
+void KQ_Model_SearchModel::setTimedOut()
+{
+    m_searchType = SEARCH_TYPE_ENTERPRISE;
+    m_searchState = SEARCH_STATE_TIMED_OUT;
+    emitResult();
+}
+
+void KQ_Model_SearchModel::slotSearchRst(ZELQ_ULONG result, ZELQ_ULONG total)
+{
+    // Answers of replaced tasks, and answers after the user typed again or after a page that
+    // left more to come, belong to nothing shown now.
+    if (!m_task || sender() != m_task.data() || m_searchState == SEARCH_STATE_MORE || m_searchType == SEARCH_TYPE_LOCAL)
+        return;
+    if (result == 0) {
+        m_directoryTotal = int(total);
+        QList<XS_ContactEabData> persons;
+        m_task->getResults(persons);
+        for (const XS_ContactEabData& person : persons)
+            appendDirectoryRow(person);
+    }
+    m_searchState = rowCount() < m_directoryTotal ? SEARCH_STATE_MORE : SEARCH_STATE_ALL_LOADED;
+    emitResult();
+}
+
+bool KQ_Model_SearchModel::isAllDigits(QString text)
+{
+    // Byte by byte over the Latin-1 form: the empty text counts as digits too.
+    const QByteArray bytes = text.toLatin1();
+    for (const char c : bytes) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+void KQ_Model_SearchModel::appendContactRow(XS_ContactData data)
+{
+    auto item = QSharedPointer<KQ_Model_SearchContactItemData>::create();
+    item->setContactData(data);
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    appendItemData(item);
+    endInsertRows();
+}
+
+void KQ_Model_SearchModel::appendDirectoryRow(XS_ContactEabData data)
+{
+    auto item = QSharedPointer<KQ_Model_SearchContactItemData>::create();
+    item->setContactData(data.contactData);
+    item->setPresenceStatus(data.status);
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    appendItemData(item);
+    endInsertRows();
+}
+
+void KQ_Model_SearchModel::appendNumberRow(QString text)
+{
+    if (!isAllDigits(text))
+        return;
+    XS_ContactData data;
+    data.id = ZELQ_INVALID_ID;
+    data.mobileNumber = text;
+    appendContactRow(data);
+}

@@ -1,0 +1,342 @@
+#include "kq_model_transfermodel.h"
+
+#include "kq_common_serviceaccess.h"
+#include "kq_model_etpcontactitemdata.h"
+#include "kq_model_etpcontactrules.h"
+
+#include <QTimer>
+#include <QVariantHash>
+
+namespace {
+
+// Records of this table come from contact records, which carry no status: the person cell
+// starts from offline until presence data says otherwise.
+constexpr int kUnknownStatus = 4;
+
+// Columns 2 to 5: which number and which chosen flag.
+QString numberOfColumn(const KQ_Model_EtpContactData& record, int column)
+{
+    switch (column) {
+    case 2:
+        return record.contactData.serviceNumber;
+    case 3:
+        return record.contactData.mobileNumber;
+    case 4:
+        return record.contactData.companyNumber;
+    case 5:
+        return record.contactData.otherNumber;
+    default:
+        return QString();
+    }
+}
+
+bool flagOfColumn(const KQ_Model_EtpContactData& record, int column)
+{
+    switch (column) {
+    case 2:
+        return record.primaryChosen;
+    case 3:
+        return record.mobileChosen;
+    case 4:
+        return record.companyChosen;
+    case 5:
+        return record.otherChosen;
+    default:
+        return false;
+    }
+}
+
+QSharedPointer<KQ_Model_EtpContactItemData> personRow(const KQ_Common_TableModel* model, int row)
+{
+    return qSharedPointerDynamicCast<KQ_Model_EtpContactItemData>(model->rowData(row));
+}
+
+} // namespace
+
+KQ_Model_TransferModel::KQ_Model_TransferModel(QObject* parent)
+    : KQ_Common_TableModel(parent)
+    , m_guardTimer(new QTimer(this))
+{
+    setHeaderLabels({tr("联系人(工号)"), tr("部门"), tr("KQ账号"), tr("手机号码"), tr("固定号码"), tr("其它号码"), tr("短号"), tr("传真"),
+                     tr("Email")});
+    if (const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService())
+        service->getMyContactData(m_myContact);
+    connect(m_guardTimer, &QTimer::timeout, this, &KQ_Model_TransferModel::slotSearchTimeOut);
+    loadAllContacts();
+}
+
+KQ_Model_TransferModel::~KQ_Model_TransferModel() = default;
+
+QVariant KQ_Model_TransferModel::data(const QModelIndex& index, int role) const
+{
+    const QVariant empty = QVariant(QString());
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return empty;
+    const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, index.row());
+    if (!item)
+        return empty;
+    const KQ_Model_EtpContactData record = item->etpContactData();
+    const XS_ContactData& c = record.contactData;
+    const int column = index.column();
+    switch (column) {
+    case 0:
+        return KQ_Model_EtpContactRules::personCell(KQ_Model_EtpContactRules::TransferTable, c, record.eabKind, m_myContact);
+    case 1:
+        return c.department;
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
+        QVariantHash cell;
+        cell.insert(QStringLiteral("EtpColumn"), column);
+        cell.insert(QStringLiteral("EtpColumnData"), numberOfColumn(record, column));
+        cell.insert(QStringLiteral("EtpState"), flagOfColumn(record, column));
+        return cell;
+    }
+    case 6:
+        return c.homeNumber;
+    case 7:
+        return c.faxNumber;
+    case 8:
+        return c.email;
+    default:
+        return empty;
+    }
+}
+
+QVariant KQ_Model_TransferModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return KQ_Model_EtpContactRules::headerData(this, section, orientation, role);
+}
+
+bool KQ_Model_TransferModel::containsAccount(const XS_ContactData& contact) const
+{
+    // People without an account are never the same person: each of them keeps a row.
+    if (contact.number.isEmpty())
+        return false;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
+        if (item && item->etpContactData().contactData.number == contact.number)
+            return true;
+    }
+    return false;
+}
+
+bool KQ_Model_TransferModel::appendRecord(KQ_Model_EtpContactData record)
+{
+    if (containsAccount(record.contactData))
+        return false;
+    // The service number is the chosen one until the user clicks another.
+    record.primaryChosen = true;
+    auto item = QSharedPointer<KQ_Model_EtpContactItemData>::create();
+    item->setData(record);
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    appendRowData(item);
+    endInsertRows();
+    return true;
+}
+
+bool KQ_Model_TransferModel::prependRecord(const KQ_Model_EtpContactData& record)
+{
+    if (containsAccount(record.contactData))
+        return false;
+    auto item = QSharedPointer<KQ_Model_EtpContactItemData>::create();
+    item->setData(record);
+    beginInsertRows(QModelIndex(), 0, 0);
+    prependRowData(item);
+    endInsertRows();
+    return true;
+}
+
+void KQ_Model_TransferModel::addLocalContact(const XS_ContactSP& contact)
+{
+    if (!contact)
+        return;
+    XS_ContactData data;
+    contact->getData(data);
+    if (data.number.isEmpty())
+        return;
+    KQ_Model_EtpContactData record(data);
+    record.eabKind = kUnknownStatus;
+    appendRecord(record);
+}
+
+void KQ_Model_TransferModel::removeRowAt(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    removeRowData(row);
+    endRemoveRows();
+}
+
+void KQ_Model_TransferModel::loadAllContacts()
+{
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return;
+    QStringList names;
+    service->getGroupNames(names);
+    for (const QString& name : names) {
+        XS_ContactGroupSP group;
+        service->getGroup(group, name);
+        if (!group)
+            continue;
+        QList<ZELQ_ULONG> ids;
+        group->getMemberIds(ids);
+        for (const ZELQ_ULONG id : ids) {
+            XS_ContactSP contact;
+            group->getContact(contact, id);
+            addLocalContact(contact);
+        }
+    }
+    emit sigSearchFinished(QString(), rowCount(), 0);
+}
+
+void KQ_Model_TransferModel::searchText(QString keyword, int nextPage)
+{
+    m_guardTimer->stop();
+    m_keyword.clear();
+    m_allLoaded = false;
+    m_stage = 1;
+    clearRows();
+    m_keyword = keyword;
+    if (keyword.isEmpty()) {
+        loadAllContacts();
+        return;
+    }
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return;
+    QList<ZELQ_ULONG> ids;
+    service->searchLocal(ids, keyword);
+    for (const ZELQ_ULONG id : ids) {
+        XS_ContactSP contact;
+        service->getContact(contact, id);
+        addLocalContact(contact);
+    }
+    if (ids.isEmpty()) {
+        search(keyword, nextPage != 0, false);
+        return;
+    }
+    // The first row holds the place of the dialog's link to the directory search.
+    prependRecord(KQ_Model_EtpContactData());
+    emit sigSearchFinished(m_keyword, rowCount(), 1);
+}
+
+void KQ_Model_TransferModel::search(QString keyword, bool nextPage, bool dropFirstRow)
+{
+    if (dropFirstRow)
+        removeRowAt(0);
+    m_stage = 2;
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return;
+    m_keyword = keyword;
+    m_guardTimer->stop();
+    int page = 1;
+    if (nextPage) {
+        if (m_pages.allLoaded()) {
+            m_allLoaded = true;
+            return;
+        }
+        page = m_pages.nextPage();
+    } else {
+        m_pages.reset();
+    }
+    XS_ContactEabSearchSP task;
+    service->createEabSearch(task, KQ_Model_EtpContactRules::searchConds(keyword, page));
+    m_task = task;
+    if (!m_task) {
+        clearRows();
+        return;
+    }
+    connect(m_task.data(), &XS_ContactEabSearch::sigSearchRst, this, &KQ_Model_TransferModel::slotSearchRst);
+    m_task->start();
+    m_guardTimer->start(KQ_Model_EtpContactRules::GuardMs);
+}
+
+void KQ_Model_TransferModel::clearRows()
+{
+    m_guardTimer->stop();
+    removeAllRows();
+}
+
+bool KQ_Model_TransferModel::isLocalResult()
+{
+    return m_stage == 1;
+}
+
+bool KQ_Model_TransferModel::isAllLoaded(QString keyword)
+{
+    if (keyword != m_keyword)
+        return true;
+    return m_allLoaded;
+}
+
+bool KQ_Model_TransferModel::rowData(int row, KQ_Model_EtpContactData& out)
+{
+    const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
+    if (!item)
+        return false;
+    out = item->etpContactData();
+    return true;
+}
+
+void KQ_Model_TransferModel::slotFilterClicked(int row, int column)
+{
+    const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
+    if (!item)
+        return;
+    KQ_Model_EtpContactData record = item->etpContactData();
+    record.primaryChosen = false;
+    record.mobileChosen = false;
+    record.companyChosen = false;
+    record.otherChosen = false;
+    // A click on an empty number chooses nothing.
+    const bool chosen = !numberOfColumn(record, column).isEmpty();
+    switch (column) {
+    case 2:
+        record.primaryChosen = chosen;
+        break;
+    case 3:
+        record.mobileChosen = chosen;
+        break;
+    case 4:
+        record.companyChosen = chosen;
+        break;
+    case 5:
+        record.otherChosen = chosen;
+        break;
+    default:
+        break;
+    }
+    item->setData(record);
+}
+
+void KQ_Model_TransferModel::slotSearchRst(ZELQ_ULONG result, ZELQ_ULONG total)
+{
+    // An answer of a replaced task belongs to an earlier search.
+    if (!m_task || sender() != m_task.data())
+        return;
+    m_guardTimer->stop();
+    if (result == 0) {
+        m_total = int(total);
+        QList<XS_ContactEabData> persons;
+        m_task->getResults(persons);
+        for (const XS_ContactEabData& person : persons) {
+            KQ_Model_EtpContactData record(person.contactData);
+            record.eabKind = kUnknownStatus;
+            appendRecord(record);
+        }
+        m_pages.takeAnswer(m_total, int(persons.size()));
+    }
+    emit sigSearchFinished(m_keyword, rowCount(), 2);
+}
+
+void KQ_Model_TransferModel::slotSearchTimeOut()
+{
+    m_guardTimer->stop();
+    emit sigTimeout(m_keyword, rowCount());
+}
