@@ -160,6 +160,22 @@ bool start()
     return true;
 }
 
+QList<XS_ContactEabData> directory(const QString& keyword)
+{
+    XS_ContactEabSearchConds conds;
+    conds.keyword = keyword;
+    const XS_ContactEabSearchSP task = XS_ContactFactory::getService()->createEabSearch(conds);
+    QList<XS_ContactEabData> out;
+    if (!task)
+        return out;
+    QSignalSpy spy(task.data(), &XS_ContactEabSearch::sigSearchRst);
+    task->start();
+    if (spy.wait(5000))
+        task->getResults(out);
+    XS_LocalControl::instance()->takeLog();
+    return out;
+}
+
 void drain()
 {
     if (!QTest::qWaitFor([] { return XS_LocalControl::instance()->pending() == 0; }, 5000))

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "xs_contact.h"
+
 // A directory world for the directory and search models, and the steps to run the local
 // services on it signed in as its user.
 //
@@ -39,6 +41,9 @@ QByteArray worldJson();
 // Closes a running world, starts the base, O&M, login, presence, contact and meeting services on
 // a fresh data directory with worldJson() and signs in as Me. False when any step failed.
 bool start();
+
+// The first page of the directory for the keyword, straight from the service.
+QList<XS_ContactEabData> directory(const QString& keyword);
 
 // Lets every queued answer be delivered.
 void drain();
