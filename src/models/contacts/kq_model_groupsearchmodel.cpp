@@ -13,6 +13,24 @@ constexpr int kProtectMs = 10000;
 
 enum Column { ColumnId = 0, ColumnName = 1, ColumnNumber = 2, ColumnAdmin = 3, ColumnPolicy = 4, ColumnJoined = 5 };
 
+// The answer of a cell that shows nothing: an empty text where the role takes a text, no value where
+// a view would read an empty text as a colour, font, size or check state.
+QVariant emptyFor(int role)
+{
+    switch (role) {
+    case Qt::DecorationRole:
+    case Qt::FontRole:
+    case Qt::TextAlignmentRole:
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::CheckStateRole:
+    case Qt::SizeHintRole:
+        return QVariant();
+    default:
+        return QString();
+    }
+}
+
 } // namespace
 
 KQ_Model_GroupSearchModel::KQ_Model_GroupSearchModel(QObject* parent)
@@ -133,7 +151,7 @@ QVariant KQ_Model_GroupSearchModel::data(const QModelIndex& index, int role) con
     if (role == Qt::EditRole)
         return column == ColumnId ? QVariant(groupInfoAt(index.row()).groupId) : QVariant(QString());
     if (role != Qt::DisplayRole)
-        return QString();
+        return emptyFor(role);
     switch (column) {
     case ColumnName:
         return groupInfoAt(index.row()).name;
@@ -159,7 +177,7 @@ QVariant KQ_Model_GroupSearchModel::data(const QModelIndex& index, int role) con
         return item->groupState() != 0 || item->isOwner() != 0;
     }
     default:
-        return QString();
+        return emptyFor(role);
     }
 }
 

@@ -68,6 +68,7 @@ public:
     // A null service from getService() while on.
     void setServiceNull(Service service, bool on = true);
     // A null sub-object from that getter while on ("XS_OmService::getUpgrade", "XS_ImUnifiedChat::getMsg").
+    // "XS_Group::getMember/<canonical account>" nulls one member object only.
     void setGetterNull(const QString& op, bool on = true);
 
     // The result (and error code) of every answer of op from now on, also of answers still

@@ -96,7 +96,9 @@ XS_GroupMemberSP XS_LocalGroup::getMember(const QString& account)
     static const QString op = QStringLiteral("XS_Group::getMember");
     XS_LocalControl::instance()->record(op, {m_groupId, account});
     const QString acc = backend()->canonical(account);
-    if (XS_LocalControl::instance()->isGetterNull(op) || GS::groupRow(m_groupId).isEmpty() || GS::memberRow(m_groupId, acc).isEmpty())
+    // "XS_Group::getMember/<account>" nulls the member object of that account only.
+    if (XS_LocalControl::instance()->isGetterNull(op) || XS_LocalControl::instance()->isGetterNull(op + QLatin1Char('/') + acc)
+        || GS::groupRow(m_groupId).isEmpty() || GS::memberRow(m_groupId, acc).isEmpty())
         return {};
     return QSharedPointer<XS_LocalGroupMember>::create(m_groupId, acc);
 }

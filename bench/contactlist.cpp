@@ -1,0 +1,200 @@
+// The personal contact list of a user with 5,000 contacts in 20 groups on the local backend, with
+// presence changes arriving: the time until every contact is listed (the add queue gives at most
+// five rows a 30 ms tick, so about 30 s is the floor), the resident memory the list adds, and the
+// cost of one presence change, both the model's own work and the time until the row is back.
+// Prints plain lines.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QUuid>
+
+#include <cstdio>
+
+#include "kq_model_contactitemdata.h"
+#include "kq_model_contactmodel.h"
+#include "kq_model_uisetting.h"
+#include "kq_testenv.h"
+#include "xs_base.h"
+#include "xs_contact.h"
+#include "xs_control.h"
+#include "xs_localbackend.h"
+#include "xs_login.h"
+#include "xs_om.h"
+#include "xs_presence.h"
+
+namespace {
+
+const int kGroups = 20;
+const int kPerGroup = 250;
+const int kChanges = 50;
+const char* kMe = "+375290000001";
+
+QString accountOf(int n)
+{
+    return QStringLiteral("+37529%1").arg(2000000 + n);
+}
+
+QByteArray worldJson()
+{
+    QJsonArray people{QJsonObject{{"account", kMe}, {"name", "Me"}}};
+    QJsonArray presence;
+    QJsonArray groups;
+    int n = 0;
+    for (int g = 0; g < kGroups; ++g) {
+        QJsonArray members;
+        for (int i = 0; i < kPerGroup; ++i, ++n) {
+            const QString account = accountOf(n);
+            people.append(QJsonObject{{"account", account}, {"name", QStringLiteral("联系人 %1").arg((n * 7919) % 100000)}});
+            presence.append(QJsonObject{{"account", account}, {"status", QJsonArray{0, 1, 2, 4, 4, 8}.at(n % 6)}});
+            members.append(QJsonObject{{"account", account}});
+        }
+        groups.append(QJsonObject{{"name", QStringLiteral("分组 %1").arg(g, 2, 10, QLatin1Char('0'))}, {"members", members}});
+    }
+    const QJsonObject root{
+        {"formatVersion", 1},
+        {"config", QJsonObject{{"domain", "bench.example"}, {"countryCode", "+375"}}},
+        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Bench"}}}},
+        {"people", people},
+        {"accounts", QJsonArray{QJsonObject{{"account", kMe}, {"password", "pw"}}}},
+        {"presence", presence},
+        {"contacts", QJsonArray{QJsonObject{{"owner", kMe}, {"groups", groups}}}},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+long rssKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+bool startServices()
+{
+    const QString dir = KqTest::tempRoot() + QStringLiteral("/bench-data");
+    QDir().mkpath(dir);
+    const QString worldFile = KqTest::tempRoot() + QStringLiteral("/bench-world.json");
+    QFile f(worldFile);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(worldJson());
+    f.close();
+    XS_BaseInitData init;
+    init.dataDir = dir;
+    init.logFilePath = dir + QStringLiteral("/trelvane.log");
+    init.version = QStringLiteral("V1.7.13.33-01010000");
+    init.mode = 1;
+    XS_LocalControl::instance()->setWorldFile(worldFile);
+    if (XS_BaseService::initial(init) != 0 || XS_OmFactory::initial() != 0 || XS_LoginFactory::initial() != 0
+        || XS_PresenceFactory::initial() != 0 || XS_ContactFactory::initial(QStringLiteral("新的分组")) != 0)
+        return false;
+    const XS_LoginServiceSP login = XS_LoginFactory::getService();
+    QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
+    login->setCountryCode(QStringLiteral("+375"));
+    login->login(QString::fromLatin1(kMe), QStringLiteral("pw"), 1, false, QString());
+    if (!QTest::qWaitFor([&] { return states.size() >= 2; }, 10000))
+        return false;
+    KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(kMe));
+    return true;
+}
+
+int contactRows(const KQ_Model_ContactModel& model)
+{
+    int n = 0;
+    for (int row = 0; row < model.rowCount(); ++row)
+        n += model.rowCount(model.index(row, 0));
+    return n;
+}
+
+// The status of the account's row in the model; -1 while it has no row.
+int rowStatus(KQ_Model_ContactModel& model, ZELQ_ULONG id)
+{
+    for (int g = 0; g < model.rowCount(); ++g) {
+        const QModelIndex group = model.index(g, 0);
+        for (int r = 0; r < model.rowCount(group); ++r) {
+            const auto item = qSharedPointerObjectCast<KQ_Model_ContactItemData>(model.itemData(model.index(r, 0, group)));
+            if (item && item->contactId() == id) {
+                XS_PresData data;
+                item->presData(data);
+                return data.status;
+            }
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    KqTest::isolateEnvironment();
+    QApplication app(argc, argv);
+    QElapsedTimer clock;
+    clock.start();
+    if (!startServices()) {
+        std::printf("contactlist: the services did not start\n");
+        return 1;
+    }
+    std::printf("contactlist: world of %d contacts in %d groups seeded and signed in: %lld ms\n", kGroups * kPerGroup, kGroups,
+                clock.elapsed());
+
+    const long rssBefore = rssKiB();
+    auto* model = new KQ_Model_ContactModel;
+    clock.restart();
+    QSignalSpy loaded(model, &KQ_Model_ContactModel::sigLoadFinished);
+    model->slotInitializeMode();
+    if (!loaded.wait(30000)) {
+        std::printf("contactlist: no load\n");
+        return 1;
+    }
+    std::printf("contactlist: group rows shown after %lld ms\n", clock.elapsed());
+    const bool listed = QTest::qWaitFor([&] { return contactRows(*model) == kGroups * kPerGroup; }, 600000);
+    std::printf("contactlist: %d of %d contacts listed after %lld ms%s\n", contactRows(*model), kGroups * kPerGroup, clock.elapsed(),
+                listed ? "" : " (gave up)");
+    std::printf("contactlist: resident memory %ld KiB before the list, %ld KiB with it (+%ld KiB)\n", rssBefore, rssKiB(),
+                rssKiB() - rssBefore);
+
+    // Presence changes as they arrive: the time until the row is back at its place.
+    const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
+    qint64 endToEnd = 0;
+    for (int i = 0; i < kChanges; ++i) {
+        const QString account = accountOf(i * 97 % (kGroups * kPerGroup));
+        const ZELQ_ULONG id = contacts->findContactId(account);
+        const int status = rowStatus(*model, id) == 0 ? 4 : 0;
+        clock.restart();
+        XS_LocalControl::instance()->setPresence(account, status);
+        if (!QTest::qWaitFor([&] { return rowStatus(*model, id) == status; }, 10000))
+            std::printf("contactlist: the row of %s did not come back\n", qPrintable(account));
+        endToEnd += clock.nsecsElapsed();
+    }
+    std::printf("contactlist: one presence change until its row is back: %.2f ms on average (the 30 ms tick included)\n",
+                endToEnd / 1e6 / kChanges);
+
+    // The model's own work for one change: the removal, the re-sort and the row made again.
+    auto* timer = model->findChild<QTimer*>();
+    qint64 work = 0;
+    for (int i = 0; i < kChanges; ++i) {
+        const QString account = accountOf(i * 89 % (kGroups * kPerGroup));
+        timer->stop();
+        clock.restart();
+        model->slotPresInfoChanged(account);
+        timer->stop();
+        model->slotContactAddTaskTimeout();
+        work += clock.nsecsElapsed();
+    }
+    std::printf("contactlist: the model's work for one presence change (group of %d): %.2f ms on average\n", kPerGroup,
+                work / 1e6 / kChanges);
+    delete model;
+    return 0;
+}
