@@ -71,6 +71,9 @@ QByteArray worldJson()
                 p.insert("jobNumber", QStringLiteral("E%1%2").arg(g).arg(n, 3, 10, QLatin1Char('0')));
             p.insert("companyNumber", QStringLiteral("017-%1%2").arg(g).arg(n, 6, 10, QLatin1Char('0')));
             p.insert("department", QLatin1String(kGroupNames[g]));
+            // The directory reports the same status as the presence below.
+            if (g == Alpha && n <= 6)
+                p.insert("status", QList<int>{0, 1, 2, 3, 4, 8}.at(n - 1));
             people.append(p);
         }
     }

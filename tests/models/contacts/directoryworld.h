@@ -19,8 +19,8 @@
 // "Delta 001".."Delta 100", "Foxtrot 01".."Foxtrot 80" (one department each); "Echo Short"
 // and "Echo Long", whose accounts contain one another; the number-only "Front Desk" and
 // "Back Desk".
-// Presence: Alpha 01 online with an avatar, Alpha 02 busy, 03 away, 04 status 3, 05 offline,
-// 06 status 8. The user's contacts: "Friends" (Delta 001 named "Dee", Alpha 02, "Plumber Pete"
+// Presence (and the directory's status): Alpha 01 online with an avatar, Alpha 02 busy, 03 away,
+// 04 status 3, 05 offline, 06 status 8. The user's contacts: "Friends" (Delta 001 named "Dee", Alpha 02, "Plumber Pete"
 // without an account), "Work" (Delta 099, Alpha 02 again). Terminals: "Room Alpha" and
 // "Room Alpha Twin" with one number, "Room Bravo".
 namespace DirWorld {
