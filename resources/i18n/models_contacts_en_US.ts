@@ -23,30 +23,30 @@
     <name>KQ_Model_EtpContactResultModel</name>
     <message>
         <source>联系人</source>
-        <translation type="unfinished" />
+        <translation>Contact</translation>
     </message>
     <message>
         <source>KQ账号</source>
-        <translation type="unfinished" />
+        <translation>KQ account</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished" />
+        <translation>Mobile number</translation>
     </message>
 </context>
 <context>
     <name>KQ_Model_EtpContactSelectModel</name>
     <message>
         <source>联系人</source>
-        <translation type="unfinished" />
+        <translation>Contact</translation>
     </message>
     <message>
         <source>KQ账号</source>
-        <translation type="unfinished" />
+        <translation>KQ account</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished" />
+        <translation>Mobile number</translation>
     </message>
 </context>
 <context>
@@ -94,39 +94,39 @@
     <name>KQ_Model_TransferModel</name>
     <message>
         <source>联系人(工号)</source>
-        <translation type="unfinished" />
+        <translation>Contact (staff no.)</translation>
     </message>
     <message>
         <source>部门</source>
-        <translation type="unfinished" />
+        <translation>Department</translation>
     </message>
     <message>
         <source>KQ账号</source>
-        <translation type="unfinished" />
+        <translation>KQ account</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished" />
+        <translation>Mobile number</translation>
     </message>
     <message>
         <source>固定号码</source>
-        <translation type="unfinished" />
+        <translation>Landline number</translation>
     </message>
     <message>
         <source>其它号码</source>
-        <translation type="unfinished" />
+        <translation>Other number</translation>
     </message>
     <message>
         <source>短号</source>
-        <translation type="unfinished" />
+        <translation>Short number</translation>
     </message>
     <message>
         <source>传真</source>
-        <translation type="unfinished" />
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>Email</translation>
     </message>
 </context>
 </TS>

@@ -23,30 +23,30 @@
     <name>KQ_Model_EtpContactResultModel</name>
     <message>
         <source>联系人</source>
-        <translation type="unfinished" />
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>KQ账号</source>
-        <translation type="unfinished" />
+        <translation>Cuenta KQ</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished" />
+        <translation>Número de móvil</translation>
     </message>
 </context>
 <context>
     <name>KQ_Model_EtpContactSelectModel</name>
     <message>
         <source>联系人</source>
-        <translation type="unfinished" />
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>KQ账号</source>
-        <translation type="unfinished" />
+        <translation>Cuenta KQ</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished" />
+        <translation>Número de móvil</translation>
     </message>
 </context>
 <context>
@@ -94,39 +94,39 @@
     <name>KQ_Model_TransferModel</name>
     <message>
         <source>联系人(工号)</source>
-        <translation type="unfinished" />
+        <translation>Contacto (n.º de empleado)</translation>
     </message>
     <message>
         <source>部门</source>
-        <translation type="unfinished" />
+        <translation>Departamento</translation>
     </message>
     <message>
         <source>KQ账号</source>
-        <translation type="unfinished" />
+        <translation>Cuenta KQ</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished" />
+        <translation>Número de móvil</translation>
     </message>
     <message>
         <source>固定号码</source>
-        <translation type="unfinished" />
+        <translation>Número fijo</translation>
     </message>
     <message>
         <source>其它号码</source>
-        <translation type="unfinished" />
+        <translation>Otro número</translation>
     </message>
     <message>
         <source>短号</source>
-        <translation type="unfinished" />
+        <translation>Número corto</translation>
     </message>
     <message>
         <source>传真</source>
-        <translation type="unfinished" />
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>Correo electrónico</translation>
     </message>
 </context>
 </TS>

@@ -23,30 +23,30 @@
     <name>KQ_Model_EtpContactResultModel</name>
     <message>
         <source>联系人</source>
-        <translation type="unfinished" />
+        <translation>Контакт</translation>
     </message>
     <message>
         <source>KQ账号</source>
-        <translation type="unfinished" />
+        <translation>Учётная запись KQ</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished" />
+        <translation>Мобильный номер</translation>
     </message>
 </context>
 <context>
     <name>KQ_Model_EtpContactSelectModel</name>
     <message>
         <source>联系人</source>
-        <translation type="unfinished" />
+        <translation>Контакт</translation>
     </message>
     <message>
         <source>KQ账号</source>
-        <translation type="unfinished" />
+        <translation>Учётная запись KQ</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished" />
+        <translation>Мобильный номер</translation>
     </message>
 </context>
 <context>
@@ -94,39 +94,39 @@
     <name>KQ_Model_TransferModel</name>
     <message>
         <source>联系人(工号)</source>
-        <translation type="unfinished" />
+        <translation>Контакт (таб. номер)</translation>
     </message>
     <message>
         <source>部门</source>
-        <translation type="unfinished" />
+        <translation>Отдел</translation>
     </message>
     <message>
         <source>KQ账号</source>
-        <translation type="unfinished" />
+        <translation>Учётная запись KQ</translation>
     </message>
     <message>
         <source>手机号码</source>
-        <translation type="unfinished" />
+        <translation>Мобильный номер</translation>
     </message>
     <message>
         <source>固定号码</source>
-        <translation type="unfinished" />
+        <translation>Стационарный номер</translation>
     </message>
     <message>
         <source>其它号码</source>
-        <translation type="unfinished" />
+        <translation>Другой номер</translation>
     </message>
     <message>
         <source>短号</source>
-        <translation type="unfinished" />
+        <translation>Короткий номер</translation>
     </message>
     <message>
         <source>传真</source>
-        <translation type="unfinished" />
+        <translation>Факс</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>Эл. почта</translation>
     </message>
 </context>
 </TS>
