@@ -115,11 +115,16 @@ private slots:
         client.start(executable(), {});
         QVERIFY(client.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome.path()).contains(QStringLiteral("services not started")), 30000);
-        // The user answers the message (its OK button has the focus).
+        // The user answers the message: the client's window gets the focus (where its OK button
+        // has it), then the key.
+        const QString pid = QString::number(client.processId());
         QElapsedTimer clock;
         clock.start();
-        while (!client.waitForFinished(300) && clock.elapsed() < 20000)
-            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        while (!client.waitForFinished(300) && clock.elapsed() < 20000) {
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                                          pid, QString(), QStringLiteral("windowfocus"), QStringLiteral("key"),
+                                                          QStringLiteral("Return")});
+        }
         QCOMPARE(client.state(), QProcess::NotRunning);
         QCOMPARE(client.exitStatus(), QProcess::NormalExit);
         QCOMPARE(client.exitCode(), 255);   // -1

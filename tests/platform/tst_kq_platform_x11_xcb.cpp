@@ -96,17 +96,15 @@ private slots:
 
     void idleTimeFollowsTheDisplaysInput()
     {
+        // Other tests may type on the same display at the same time: their input can only make
+        // the last input later, never earlier than ours.
         KQ_Platform_LastInput* source = KQ_Platform_LastInput::instance();
         QVERIFY(dynamic_cast<KQ_Platform_XssLastInput*>(source));
+        QVERIFY(getLastInputTick() != -1);
+        QTest::qWait(100);
+        const quint32 beforePress = getTickCount();
         QVERIFY(pressKeys(QStringLiteral("shift")));
-        QTest::qWait(300);
-        const int before = getLastInputTick();
-        QVERIFY(before != -1);
-        // Some time without input, then a key: the last input moves on to about now.
-        QTest::qWait(300);
-        QVERIFY(quint32(getLastInputTick()) - quint32(before) < 200);
-        QVERIFY(pressKeys(QStringLiteral("shift")));
-        QTRY_VERIFY_WITH_TIMEOUT(quint32(getLastInputTick()) - quint32(before) >= 250, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(qint32(quint32(getLastInputTick()) - beforePress) >= 0, 5000);
         QVERIFY(getTickCount() - quint32(getLastInputTick()) < 2000);
     }
 };
