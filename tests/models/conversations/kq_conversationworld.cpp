@@ -47,7 +47,9 @@ QByteArray world(const QJsonObject& lists, int extraPeople, const QJsonObject& e
         {"config", QJsonObject{{"domain", "test.example"}, {"countryCode", "+375"}}},
         {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Acme"}}, QJsonObject{{"id", "D1"}, {"parent", "ROOT"}, {"name", "Sales"}}}},
         {"people", people},
-        {"accounts", QJsonArray{QJsonObject{{"account", Me}, {"password", Password}}}},
+        {"accounts", QJsonArray{QJsonObject{{"account", Me}, {"password", Password}}, QJsonObject{{"account", Bob}, {"password", Password}},
+                                QJsonObject{{"account", Carol}, {"password", Password}}, QJsonObject{{"account", Dave}, {"password", Password}},
+                                QJsonObject{{"account", Zed}, {"password", Password}}}},
         {"contacts", QJsonArray{QJsonObject{
                          {"owner", Me},
                          {"groups", QJsonArray{QJsonObject{{"name", "Friends"},

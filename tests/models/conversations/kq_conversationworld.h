@@ -23,7 +23,7 @@ constexpr const char* Password = "pw";
 // The n-th extra person's account: "+3752901" followed by n in five digits.
 QString extra(int n);
 
-// A world of Me, Bob, Carol, Dave and Zed (with e-mail addresses as given in emails, account ->
+// A world of Me, Bob, Carol, Dave and Zed, who all have accounts (with e-mail addresses as given in emails, account ->
 // address), extraPeople more people (extra(0) ...), Me's contact group "Friends" (Bob, Carol and
 // the user-defined "Plumber"), and the given lists under their keys ("chatGroups", "chats",
 // "messages", "systemMessages").

@@ -1,0 +1,314 @@
+#include "kq_model_immessagemodel.h"
+
+#include "kq_common_abstractitemnode.h"
+#include "kq_common_listnode.h"
+#include "kq_common_serviceaccess.h"
+#include "kq_model_immsgcallitemdata.h"
+#include "kq_model_immsgfilercvitemdata.h"
+#include "kq_model_immsgfilesenditemdata.h"
+#include "kq_model_immsgimageitemdata.h"
+#include "kq_model_immsglocationitemdata.h"
+#include "kq_model_immsgmoremsgitemdata.h"
+#include "kq_model_immsgnotificationitemdata.h"
+#include "kq_model_immsgrecordingitemdata.h"
+#include "kq_model_immsgsmsitemdata.h"
+#include "kq_model_immsgsysmsgitemdata.h"
+#include "kq_model_immsgtextitemdata.h"
+#include "kq_model_immsgvcarditemdata.h"
+#include "kq_model_immsgvoiceitemdata.h"
+#include "zelq.h"
+
+namespace {
+
+constexpr const char* Tag = "Trelvane";
+
+} // namespace
+
+KQ_Model_ImMessageModel::KQ_Model_ImMessageModel(const QString& chatId, int chatType, QObject* parent)
+    : KQ_Common_ListModel(parent)
+    , m_chatType(chatType)
+    , m_chatId(chatId)
+{
+}
+
+KQ_Model_ImMessageModel::~KQ_Model_ImMessageModel() = default;
+
+void KQ_Model_ImMessageModel::init()
+{
+    openChat();
+    connectChatSignals();
+}
+
+void KQ_Model_ImMessageModel::openChat()
+{
+    const XS_ImServiceSP im = KQ_Common_ServiceAccess::imService();
+    if (!im)
+        return;
+    switch (m_chatType) {
+    case EN_CHAT_TYPE_SINGLE: m_chat = im->createSingleChat(m_chatId); break;
+    case EN_CHAT_TYPE_GROUP: m_chat = im->getGroupChat(m_chatId); break;
+    case EN_CHAT_TYPE_MULTI: m_chat = im->getUnifiedChat(m_chatId); break;
+    case EN_CHAT_TYPE_SYSTEM: m_chat = im->getSystemChat(); break;
+    default: return;
+    }
+    if (!m_chat)
+        return;
+    const QStringList unread = m_chat->getUnreadMsgs();
+    m_chat->markUnreadTaken();
+    for (const QString& id : unread)
+        insertMsg(id, true);
+    loadOlderPage();
+}
+
+void KQ_Model_ImMessageModel::connectChatSignals()
+{
+    if (!m_chat)
+        return;
+    XS_ImUnifiedChat* chat = m_chat.data();
+    connect(chat, &XS_ImUnifiedChat::sigTextArrived, this, &KQ_Model_ImMessageModel::slotMsgArrived);
+    connect(chat, &XS_ImUnifiedChat::sigFileArrived, this, &KQ_Model_ImMessageModel::slotMsgArrived);
+    connect(chat, &XS_ImUnifiedChat::sigImageArrived, this, &KQ_Model_ImMessageModel::slotMsgArrived);
+    connect(chat, &XS_ImUnifiedChat::sigLocationArrived, this, &KQ_Model_ImMessageModel::slotMsgArrived);
+    connect(chat, &XS_ImUnifiedChat::sigVoiceArrived, this, &KQ_Model_ImMessageModel::slotMsgArrived);
+    connect(chat, &XS_ImUnifiedChat::sigVcardArrived, this, &KQ_Model_ImMessageModel::slotMsgArrived);
+    connect(chat, &XS_ImUnifiedChat::sigNotificationArrived, this, &KQ_Model_ImMessageModel::slotMsgArrived);
+    connect(chat, &XS_ImUnifiedChat::sigCallArrived, this, &KQ_Model_ImMessageModel::slotMsgArrived);
+    connect(chat, &XS_ImUnifiedChat::sigRecordArrived, this, &KQ_Model_ImMessageModel::slotMsgArrived);
+    if (m_chatType == EN_CHAT_TYPE_SINGLE)
+        connect(chat, &XS_ImUnifiedChat::sigSmsArrived, this, &KQ_Model_ImMessageModel::slotMsgArrived);
+    if (m_chatType == EN_CHAT_TYPE_SYSTEM)
+        connect(chat, &XS_ImUnifiedChat::sigSystemArrived, this, &KQ_Model_ImMessageModel::slotMsgArrived);
+    connect(chat, &XS_ImUnifiedChat::sigMsgSendOut, this, &KQ_Model_ImMessageModel::slotMsgSendOut);
+}
+
+QString KQ_Model_ImMessageModel::msgIdAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return QString();
+    const auto item = qSharedPointerObjectCast<KQ_Model_ImMsgAbstractData>(m_rows.at(row)->itemData());
+    return item ? item->msgId() : QString();
+}
+
+int KQ_Model_ImMessageModel::itemTypeAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return -1;
+    const QSharedPointer<KQ_Common_AbstractItemData> item = m_rows.at(row)->itemData();
+    return item ? item->type() : -1;
+}
+
+bool KQ_Model_ImMessageModel::fetchOlderMsgIds(QStringList& ids)
+{
+    const QStringList older = m_chat->getMsgs(msgIdAt(0), PageSize);
+    if (older.isEmpty())
+        return false;
+    ids.append(older);
+    return true;
+}
+
+void KQ_Model_ImMessageModel::prependMsgs(const QStringList& ids)
+{
+    for (auto it = ids.crbegin(); it != ids.crend(); ++it)
+        insertMsg(*it, false);
+}
+
+void KQ_Model_ImMessageModel::insertMoreRow()
+{
+    auto* node = new KQ_Common_ListNode;
+    node->setItemData(QSharedPointer<KQ_Model_ImMsgMoreMsgItemData>::create(nullptr));
+    beginInsertRows(QModelIndex(), 0, 0);
+    m_rows.prepend(node);
+    endInsertRows();
+}
+
+void KQ_Model_ImMessageModel::loadOlderPage()
+{
+    if (!m_chat)
+        return;
+    QStringList ids;
+    if (!fetchOlderMsgIds(ids))
+        return;
+    prependMsgs(ids);
+    insertMoreRow();
+}
+
+void KQ_Model_ImMessageModel::loadMoreMessages()
+{
+    if (!m_chat)
+        return;
+    removeMoreRow();
+    const QStringList ids = m_chat->getMsgs(msgIdAt(0), PageSize);
+    prependMsgs(ids);
+    // A full page suggests more: one more page comes with it, and the view-more row when it was
+    // not empty.
+    if (ids.size() >= PageSize)
+        loadOlderPage();
+}
+
+QSharedPointer<KQ_Model_ImMsgAbstractData> KQ_Model_ImMessageModel::createRow(const XS_ImMessageSP& message)
+{
+    XS_ImMessage* m = message.data();
+    switch (message->getMsgType()) {
+    case EN_IM_MSG_TEXT: {
+        auto row = QSharedPointer<KQ_Model_ImMsgTextItemData>::create(nullptr);
+        if (auto* text = qobject_cast<XS_ImText*>(m))
+            connect(text, &XS_ImText::sigTextSendFailed, row.data(), &KQ_Model_ImMsgTextItemData::sigTextSendFailed);
+        return row;
+    }
+    case EN_IM_MSG_LOCATION: return QSharedPointer<KQ_Model_ImMsgLocationItemData>::create(nullptr);
+    case EN_IM_MSG_FILE:
+    case EN_IM_MSG_FILE2:
+    case EN_IM_MSG_FILE3: {
+        auto* file = qobject_cast<XS_ImFile*>(m);
+        if (message->isSend()) {
+            auto row = QSharedPointer<KQ_Model_ImMsgFileSendItemData>::create(nullptr);
+            if (file) {
+                KQ_Model_ImMsgFileSendItemData* r = row.data();
+                connect(file, &XS_ImFile::sigFileProgress, r, &KQ_Model_ImMsgFileSendItemData::slotFileProgress, Qt::QueuedConnection);
+                connect(file, &XS_ImFile::sigFileSendOK, r, &KQ_Model_ImMsgFileSendItemData::slotFileSendOK, Qt::QueuedConnection);
+                connect(file, &XS_ImFile::sigFileSendFailed, r, &KQ_Model_ImMsgFileSendItemData::slotFileSendFailed, Qt::QueuedConnection);
+                connect(file, &XS_ImFile::sigFileRejected, r, &KQ_Model_ImMsgFileSendItemData::slotFileRejected, Qt::QueuedConnection);
+                connect(file, &XS_ImFile::sigFileDeliverOK, r, &KQ_Model_ImMsgFileSendItemData::slotFileDeliverOK, Qt::QueuedConnection);
+            }
+            return row;
+        }
+        // An offer is shown once: a repeated report replaces its row.
+        removeMsgRows(message->getMsgId());
+        auto row = QSharedPointer<KQ_Model_ImMsgFileRcvItemData>::create(nullptr);
+        if (file) {
+            KQ_Model_ImMsgFileRcvItemData* r = row.data();
+            connect(file, &XS_ImFile::sigFileProgress, r, &KQ_Model_ImMsgFileRcvItemData::slotFileProgress, Qt::QueuedConnection);
+            connect(file, &XS_ImFile::sigFileReceiveOK, r, &KQ_Model_ImMsgFileRcvItemData::slotFileReceiveOK, Qt::QueuedConnection);
+            connect(file, &XS_ImFile::sigFileReceiveFailed, r, &KQ_Model_ImMsgFileRcvItemData::slotFileReceiveFailed, Qt::QueuedConnection);
+            connect(file, &XS_ImFile::sigFileCanceled, r, &KQ_Model_ImMsgFileRcvItemData::slotFileCanceled, Qt::QueuedConnection);
+            connect(file, &XS_ImFile::sigFileRejected, r, &KQ_Model_ImMsgFileRcvItemData::slotFileRejected, Qt::QueuedConnection);
+            connect(file, &XS_ImFile::sigFileReject, r, &KQ_Model_ImMsgFileRcvItemData::slotFileReject, Qt::QueuedConnection);
+            connect(file, &XS_ImFile::sigFileReceivedTimeOut, r, &KQ_Model_ImMsgFileRcvItemData::slotFileReceiveTimeOut, Qt::QueuedConnection);
+        }
+        return row;
+    }
+    case EN_IM_MSG_IMAGE: {
+        auto row = QSharedPointer<KQ_Model_ImMsgImageItemData>::create(nullptr);
+        if (auto* image = qobject_cast<XS_ImImage*>(m)) {
+            KQ_Model_ImMsgImageItemData* r = row.data();
+            connect(image, &XS_ImImage::sigImageProgress, r, &KQ_Model_ImMsgImageItemData::sigImageProgress);
+            connect(image, &XS_ImImage::sigImageSendOK, r, &KQ_Model_ImMsgImageItemData::sigImageSendOK);
+            connect(image, &XS_ImImage::sigImageSendFailed, r, &KQ_Model_ImMsgImageItemData::sigImageSendFailed);
+            connect(image, &XS_ImImage::sigImageReceiveOK, r, &KQ_Model_ImMsgImageItemData::sigImageReceiveOK);
+            connect(image, &XS_ImImage::sigImageReceiveFailed, r, &KQ_Model_ImMsgImageItemData::sigImageReceiveFailed);
+            connect(image, &XS_ImImage::sigImageRejected, r, &KQ_Model_ImMsgImageItemData::sigImageRejected);
+            connect(image, &XS_ImImage::sigImageCanceled, r, &KQ_Model_ImMsgImageItemData::sigImageCanceled);
+        }
+        return row;
+    }
+    case EN_IM_MSG_VOICE: {
+        auto row = QSharedPointer<KQ_Model_ImMsgVoiceItemData>::create(nullptr);
+        if (auto* voice = qobject_cast<XS_ImVoice*>(m)) {
+            KQ_Model_ImMsgVoiceItemData* r = row.data();
+            connect(voice, &XS_ImVoice::sigVoiceSendOK, r, &KQ_Model_ImMsgVoiceItemData::sigVoiceSendOK);
+            connect(voice, &XS_ImVoice::sigVoiceSendFailed, r, &KQ_Model_ImMsgVoiceItemData::sigVoiceSendFailed);
+            connect(voice, &XS_ImVoice::sigVoiceReceiveOK, r, &KQ_Model_ImMsgVoiceItemData::sigVoiceReceiveOK);
+            connect(voice, &XS_ImVoice::sigVoiceReceiveFailed, r, &KQ_Model_ImMsgVoiceItemData::sigVoiceReceiveFailed);
+        }
+        return row;
+    }
+    case EN_IM_MSG_IPSMS: {
+        auto row = QSharedPointer<KQ_Model_ImMsgSmsItemData>::create(nullptr);
+        if (auto* sms = qobject_cast<XS_ImIpSMS*>(m)) {
+            connect(sms, &XS_ImIpSMS::sigIpSMSSendOK, row.data(), &KQ_Model_ImMsgSmsItemData::sigIpSMSSendOK);
+            connect(sms, &XS_ImIpSMS::sigIpSMSSendFailed, row.data(), &KQ_Model_ImMsgSmsItemData::sigIpSMSSendFailed);
+        }
+        return row;
+    }
+    case EN_IM_MSG_SYSTEM: return QSharedPointer<KQ_Model_ImMsgSysMsgItemData>::create(nullptr);
+    case EN_IM_MSG_VCARD: {
+        auto row = QSharedPointer<KQ_Model_ImMsgVcardItemData>::create(nullptr);
+        if (auto* card = qobject_cast<XS_ImVcard*>(m)) {
+            connect(card, &XS_ImVcard::sigVcardReceiveOK, row.data(), &KQ_Model_ImMsgVcardItemData::sigVcardReceiveOK);
+            connect(card, &XS_ImVcard::sigVcardReceiveFailed, row.data(), &KQ_Model_ImMsgVcardItemData::sigVcardReceiveFailed);
+        }
+        return row;
+    }
+    case EN_IM_MSG_NOTIFICATION: return QSharedPointer<KQ_Model_ImMsgNotificationItemData>::create(nullptr);
+    case EN_IM_MSG_CALL: return QSharedPointer<KQ_Model_ImMsgCallItemData>::create(nullptr);
+    case EN_IM_MSG_RECORD: return QSharedPointer<KQ_Model_ImMsgRecordingItemData>::create(nullptr);
+    default: return {};
+    }
+}
+
+bool KQ_Model_ImMessageModel::insertMsg(const QString& msgId, bool append)
+{
+    if (!m_chat)
+        return false;
+    const XS_ImMessageSP message = m_chat->getMsg(msgId);
+    if (!message) {
+        ZELQ_LogErrStr(Tag, "%s get XS_ImMessageSP fail msgid:%s", "KQ_Model_ImMessageModel::insertMsg", msgId.toLocal8Bit().constData());
+        return false;
+    }
+    const QSharedPointer<KQ_Model_ImMsgAbstractData> row = createRow(message);
+    if (!row) {
+        ZELQ_LogErrStr(Tag, "%s new datasp fail msgtype:%d", "KQ_Model_ImMessageModel::insertMsg", message->getMsgType());
+        return false;
+    }
+    row->setMessage(message);
+    auto* node = new KQ_Common_ListNode;
+    node->setItemData(row);
+    if (append) {
+        const int at = rowCount();
+        beginInsertRows(QModelIndex(), at, at);
+        m_rows.append(node);
+        endInsertRows();
+        trimRows();
+    } else {
+        beginInsertRows(QModelIndex(), 0, 0);
+        m_rows.prepend(node);
+        endInsertRows();
+    }
+    return true;
+}
+
+void KQ_Model_ImMessageModel::removeMsgRows(const QString& msgId)
+{
+    for (int row = 0; row < m_rows.size();) {
+        if (itemTypeAt(row) != ITEM_TYPE_IM_MORE_MSG && msgIdAt(row) == msgId)
+            removeRowAt(row);
+        else
+            ++row;
+    }
+}
+
+void KQ_Model_ImMessageModel::removeMoreRow()
+{
+    if (!m_rows.isEmpty() && itemTypeAt(0) == ITEM_TYPE_IM_MORE_MSG)
+        removeRowAt(0);
+}
+
+void KQ_Model_ImMessageModel::trimRows()
+{
+    if (m_rows.size() <= MaxRows)
+        return;
+    // The oldest message goes, never the view-more row.
+    removeRowAt(itemTypeAt(0) == ITEM_TYPE_IM_MORE_MSG ? 1 : 0);
+}
+
+void KQ_Model_ImMessageModel::slotMsgArrived(QString msgId)
+{
+    if (msgId.isEmpty()) {
+        ZELQ_LogErrStr(Tag, "%s msgid is null", "KQ_Model_ImMessageModel::slotMsgArrived");
+        return;
+    }
+    insertMsg(msgId, true);
+}
+
+void KQ_Model_ImMessageModel::slotMsgSendOut(QString msgId)
+{
+    if (msgId.isEmpty())
+        return;
+    insertMsg(msgId, true);
+}
+
+void KQ_Model_ImMessageModel::slotRemoveAllMsg()
+{
+    while (!m_rows.isEmpty())
+        removeRowAt(m_rows.size() - 1);
+}

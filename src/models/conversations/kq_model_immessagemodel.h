@@ -1,0 +1,70 @@
+#pragma once
+
+#include "kq_common_listmodel.h"
+#include "xs_im.h"
+
+#include <QString>
+#include <QStringList>
+
+class KQ_Model_ImMsgAbstractData;
+
+// The chat types of the message model (they differ from the IM service's chat kinds).
+enum EnChatType : int {
+    EN_CHAT_TYPE_SINGLE = 0,     // one-to-one; the chat id is the peer's account
+    EN_CHAT_TYPE_GROUP = 1,      // fixed group; the chat id is the group id
+    EN_CHAT_TYPE_MULTI = 2,      // multi-party; the chat id is the multi-party chat id
+    EN_CHAT_TYPE_SYSTEM = 3,     // the system messages; no chat id
+};
+
+// The message list of one chat: its unread messages and a page of older ones at first, then each
+// message that arrives or that the user sends; older pages come on request behind the view-more
+// row at the top. Rows run from the oldest message to the newest, one row object per message
+// (item types 5 to 17); a received file has at most one row.
+class KQ_Model_ImMessageModel : public KQ_Common_ListModel
+{
+    Q_OBJECT
+
+public:
+    // Rows kept after an append.
+    static constexpr int MaxRows = 150;
+    // Message ids asked for per page.
+    static constexpr int PageSize = 10;
+
+    KQ_Model_ImMessageModel(const QString& chatId, int chatType, QObject* parent = nullptr);
+    ~KQ_Model_ImMessageModel() override;
+
+    // Opens the chat and loads the first rows, then follows the chat.
+    void init();
+    // Creates and inserts the row of one message, at the bottom or at the top; true when inserted.
+    bool insertMsg(const QString& msgId, bool append);
+    // Loads older messages above the current top (the view-more row was activated).
+    void loadMoreMessages();
+
+public slots:
+    void slotRemoveAllMsg();
+    void slotMsgArrived(QString msgId);
+    void slotMsgSendOut(QString msgId);
+
+private:
+    void openChat();
+    void connectChatSignals();
+    void loadOlderPage();
+    bool fetchOlderMsgIds(QStringList& ids);
+    void removeMsgRows(const QString& msgId);
+    void removeMoreRow();
+    void trimRows();
+
+    // Prepends the ids so that the list's first element ends at the top.
+    void prependMsgs(const QStringList& ids);
+    void insertMoreRow();
+    // The message id of a row; empty for the view-more row and outside the list.
+    QString msgIdAt(int row) const;
+    int itemTypeAt(int row) const;
+    // The row object of a message by its type, connected to the message's signals; null for a
+    // type without a row.
+    QSharedPointer<KQ_Model_ImMsgAbstractData> createRow(const XS_ImMessageSP& message);
+
+    int m_chatType;
+    QString m_chatId;
+    XS_ImUnifiedChatSP m_chat;
+};

@@ -1,0 +1,433 @@
+// The chat message model and its rows against the local backend: the first load, older pages
+// behind the view-more row, the 150-row limit, one row per received file, the arrival signals
+// each chat type follows, and the rows relaying their message's transfer signals; message types
+// without a row through a stand-in chat.
+#include "kq_common_serviceaccess.h"
+#include "kq_conversationworld.h"
+#include "kq_fakechat.h"
+#include "kq_model_immessagemodel.h"
+#include "kq_model_immsgfilercvitemdata.h"
+#include "kq_model_immsgfilesenditemdata.h"
+#include "kq_model_immsgimageitemdata.h"
+#include "kq_model_immsgmoremsgitemdata.h"
+#include "kq_model_immsgsmsitemdata.h"
+#include "kq_model_immsgtextitemdata.h"
+#include "kq_testenv.h"
+#include "xs_control.h"
+#include "xs_im.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <memory>
+
+using namespace KqConversationWorld;
+
+namespace {
+
+const QString bob = QString::fromLatin1(Bob);
+const QString carol = QString::fromLatin1(Carol);
+const QString zed = QString::fromLatin1(Zed);
+const QString more = QStringLiteral("<more>");
+
+QSharedPointer<KQ_Model_ImMsgAbstractData> rowAt(KQ_Model_ImMessageModel& model, int row)
+{
+    return qSharedPointerObjectCast<KQ_Model_ImMsgAbstractData>(model.itemData(model.index(row, 0)));
+}
+
+// What each row shows: its text, "<more>" for the view-more row, else "<type N>".
+QStringList shown(KQ_Model_ImMessageModel& model)
+{
+    QStringList out;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const auto item = rowAt(model, row);
+        if (item->type() == ITEM_TYPE_IM_MORE_MSG)
+            out.append(more);
+        else if (const auto text = qSharedPointerObjectCast<KQ_Model_ImMsgTextItemData>(item))
+            out.append(text->textInfo().text);
+        else
+            out.append(QStringLiteral("<type %1>").arg(item->type()));
+    }
+    return out;
+}
+
+QStringList texts(const QString& prefix, int from, int to)
+{
+    QStringList out;
+    for (int n = from; n <= to; ++n)
+        out.append(prefix + QString::number(n));
+    return out;
+}
+
+// count texts prefix0, prefix1 ... from the peer, oldest first; the last unread of them unread.
+void addTexts(QJsonArray& messages, int chatKind, const QString& chatId, const QString& from, const QString& prefix, int count, int unread = 0)
+{
+    for (int n = 0; n < count; ++n)
+        messages.append(message(chatKind, chatId, from, QStringLiteral("day-1 %1:%2").arg(8 + n / 60).arg(n % 60, 2, 10, QLatin1Char('0')),
+                                prefix + QString::number(n), n < count - unread));
+}
+
+// A spy on one signal of the next row of class Row that the model inserts, from its insertion on:
+// the first answers of a message follow its row at once.
+template <class Row>
+class NextRowSpy
+{
+public:
+    template <typename... Args>
+    NextRowSpy(KQ_Model_ImMessageModel& model, void (Row::*signal)(Args...))
+    {
+        m_watch = QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, [this, &model, signal](const QModelIndex&, int first) {
+            if (row)
+                return;
+            row = qSharedPointerObjectCast<Row>(rowAt(model, first));
+            if (row)
+                spy = std::make_unique<QSignalSpy>(row.data(), signal);
+        });
+    }
+    ~NextRowSpy() { QObject::disconnect(m_watch); }
+    int count() const { return spy ? int(spy->size()) : -1; }
+
+    QSharedPointer<Row> row;
+    std::unique_ptr<QSignalSpy> spy;
+
+private:
+    QMetaObject::Connection m_watch;
+};
+
+} // namespace
+
+class TestMessageModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_dir;
+
+    // Bob: 25 read texts and 3 unread; Carol: 5 texts; Zed: none; extra(0): 24 texts; extra(1):
+    // 17; extra(2): 150, the last 139 unread; the group G1 and the multi-party chat T1 with one
+    // text each; one system message.
+    void startWorld()
+    {
+        QJsonArray messages;
+        addTexts(messages, 0, bob, bob, QStringLiteral("b"), 28, 3);
+        addTexts(messages, 0, carol, carol, QStringLiteral("c"), 5);
+        addTexts(messages, 0, extra(0), extra(0), QStringLiteral("p"), 24);
+        addTexts(messages, 0, extra(1), extra(1), QStringLiteral("q"), 17);
+        addTexts(messages, 0, extra(2), extra(2), QStringLiteral("r"), 150, 139);
+        messages.append(message(2, QStringLiteral("G1"), bob, QStringLiteral("day-1 07:00"), QStringLiteral("g0")));
+        messages.append(message(1, QStringLiteral("T1"), bob, QStringLiteral("day-1 07:00"), QStringLiteral("t0")));
+        const QJsonObject lists{
+            {"chatGroups", QJsonArray{QJsonObject{{"groupId", "G1"}, {"number", "101"}, {"name", "Team"}, {"admin", Me},
+                                                  {"members", QJsonArray{QJsonObject{{"account", Bob}}}}}}},
+            {"chats", QJsonArray{QJsonObject{{"owner", Me}, {"chatId", "T1"}, {"subject", "Weekend"}, {"members", QJsonArray{Me, Bob, Carol}}}}},
+            {"messages", messages},
+            {"systemMessages", QJsonArray{QJsonObject{{"owner", Me}, {"systemType", 0}, {"content", "maintenance"}, {"time", "day-3 07:00"}}}},
+        };
+        m_dir = start(world(lists, 3));
+        QVERIFY(!m_dir.isEmpty());
+    }
+
+private slots:
+    void initTestCase() { startWorld(); }
+
+    void cleanup() { KQ_Common_ServiceAccess::reset(); }
+
+    void firstLoad_data()
+    {
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("unread at the bottom, ten older above") << bob << QStringList{more} + texts("b", 15, 24) + texts("b", 25, 27);
+        QTest::newRow("nothing unread: the newest up to ten") << carol << QStringList{more} + texts("c", 0, 4);
+        QTest::newRow("a chat without messages") << zed << QStringList();
+    }
+
+    void firstLoad()
+    {
+        QFETCH(QString, peer);
+        QFETCH(QStringList, rows);
+        startWorld();
+        KQ_Model_ImMessageModel model(peer, EN_CHAT_TYPE_SINGLE);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.init();
+        QCOMPARE(shown(model), rows);
+        // The unread messages are taken: a second list of the chat shows them as older ones.
+        KQ_Model_ImMessageModel again(peer, EN_CHAT_TYPE_SINGLE);
+        again.init();
+        QCOMPARE(again.rowCount(), qMin(rows.size(), 11));
+    }
+
+    void loadMore_data()
+    {
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<QStringList>("rows");
+        // 24 texts: 10 at first, then 10 and the 4 before them; the last page was not empty.
+        QTest::newRow("a full page and four more") << extra(0) << QStringList{more} + texts("p", 0, 23);
+        // 17 texts: 10 at first, then the 7 before them and no view-more row.
+        QTest::newRow("seven more") << extra(1) << texts("q", 0, 16);
+    }
+
+    void loadMore()
+    {
+        QFETCH(QString, peer);
+        QFETCH(QStringList, rows);
+        KQ_Model_ImMessageModel model(peer, EN_CHAT_TYPE_SINGLE);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.init();
+        QCOMPARE(model.rowCount(), 11);
+        model.loadMoreMessages();
+        QCOMPARE(shown(model), rows);
+        // Nothing older remains: the view-more row goes and nothing comes back.
+        model.loadMoreMessages();
+        QCOMPARE(shown(model), rows.mid(rows.first() == more ? 1 : 0));
+    }
+
+    void anArrivalBeyondTheLimitKeepsTheViewMoreRow()
+    {
+        startWorld();
+        KQ_Model_ImMessageModel model(extra(2), EN_CHAT_TYPE_SINGLE);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.init();
+        QCOMPARE(shown(model), QStringList{more} + texts("r", 1, 149));
+        QVERIFY(!XS_LocalControl::instance()->injectMessage(0, extra(2), extra(2), 0, {{"text", "r150"}}).isEmpty());
+        drain();
+        QCOMPARE(shown(model), QStringList{more} + texts("r", 2, 150));
+    }
+
+    void aReceivedFileHasOneRow()
+    {
+        KQ_Model_ImMessageModel model(bob, EN_CHAT_TYPE_SINGLE);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.init();
+        const QString offered = XS_LocalControl::instance()->injectMessage(0, bob, bob, EN_IM_MSG_FILE, {{"fileName", "report.pdf"}});
+        drain();
+        const int rows = model.rowCount();
+        QCOMPARE(rowAt(model, rows - 1)->type(), int(ITEM_TYPE_IM_FILE_RCV));
+        QCOMPARE(rowAt(model, rows - 1)->msgId(), offered);
+        // The offer reported again: the old row goes, the new one is at the bottom.
+        const QString before = rowAt(model, rows - 2)->msgId();
+        emit XS_ImFactory::getService()->createSingleChat(bob)->sigFileArrived(offered);
+        QCOMPARE(model.rowCount(), rows);
+        QCOMPARE(rowAt(model, rows - 1)->msgId(), offered);
+        QCOMPARE(rowAt(model, rows - 2)->msgId(), before);
+
+        // A sent file is never merged with another row of the same id.
+        const QString path = QDir(KqTest::tempRoot()).filePath(QStringLiteral("notes.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("notes") == 5);
+        file.close();
+        const XS_ImMessageSP sent = XS_ImFactory::getService()->createSingleChat(bob)->sendFile(path, QString());
+        QVERIFY(sent);
+        drain();
+        QCOMPARE(model.rowCount(), rows + 1);
+        model.slotMsgSendOut(sent->getMsgId());
+        QCOMPARE(model.rowCount(), rows + 2);
+        QCOMPARE(rowAt(model, rows)->type(), int(ITEM_TYPE_IM_FILE_SEND));
+        QCOMPARE(rowAt(model, rows + 1)->msgId(), sent->getMsgId());
+    }
+
+    void arrivalsByChatType_data()
+    {
+        QTest::addColumn<int>("chatType");
+        QTest::addColumn<QString>("chatId");
+        QTest::addColumn<int>("injectKind");    // the chat kind of the arrival
+        QTest::addColumn<int>("msgType");
+        QTest::addColumn<int>("itemType");      // 0: no row
+        QTest::newRow("text, one-to-one") << 0 << bob << 0 << 0 << 5;
+        QTest::newRow("location") << 0 << bob << 0 << 1 << 9;
+        QTest::newRow("picture") << 0 << bob << 0 << 3 << 8;
+        QTest::newRow("voice") << 0 << bob << 0 << 4 << 12;
+        QTest::newRow("card") << 0 << bob << 0 << 10 << 13;
+        QTest::newRow("call record") << 0 << bob << 0 << 257 << 14;
+        QTest::newRow("recording") << 0 << bob << 0 << 258 << 15;
+        QTest::newRow("IP SMS, one-to-one") << 0 << bob << 0 << 5 << 10;
+        QTest::newRow("IP SMS in a fixed group") << 1 << QStringLiteral("G1") << 2 << 5 << 0;
+        QTest::newRow("IP SMS in a multi-party chat") << 2 << QStringLiteral("T1") << 1 << 5 << 0;
+        QTest::newRow("text in a fixed group") << 1 << QStringLiteral("G1") << 2 << 0 << 5;
+        QTest::newRow("notification in a multi-party chat") << 2 << QStringLiteral("T1") << 1 << 256 << 17;
+        QTest::newRow("system message") << 3 << QString() << 3 << 7 << 16;
+    }
+
+    void arrivalsByChatType()
+    {
+        QFETCH(int, chatType);
+        QFETCH(QString, chatId);
+        QFETCH(int, injectKind);
+        QFETCH(int, msgType);
+        QFETCH(int, itemType);
+        KQ_Model_ImMessageModel model(chatId, chatType);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.init();
+        const int rows = model.rowCount();
+        QVERIFY(rows > 0);
+        const QString id = XS_LocalControl::instance()->injectMessage(injectKind, chatType == 3 ? QString() : chatId, bob, msgType,
+                                                                      {{"text", "x||+375290000002"}});
+        QVERIFY(!id.isEmpty());
+        drain();
+        if (itemType == 0) {
+            QCOMPARE(model.rowCount(), rows);
+            return;
+        }
+        QCOMPARE(model.rowCount(), rows + 1);
+        QCOMPARE(rowAt(model, rows)->type(), itemType);
+        QCOMPARE(rowAt(model, rows)->msgId(), id);
+    }
+
+    void theSystemSignalOnlyInTheSystemList()
+    {
+        KQ_Model_ImMessageModel model(carol, EN_CHAT_TYPE_SINGLE);
+        model.init();
+        const int rows = model.rowCount();
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(carol);
+        const QString own = chat->getMsgs(QString(), 1).value(0);
+        emit chat->sigSystemArrived(own);
+        QCOMPARE(model.rowCount(), rows);
+        emit chat->sigTextArrived(own);
+        QCOMPARE(model.rowCount(), rows + 1);
+    }
+
+    void rowsRelayTheirMessageSignals()
+    {
+        XS_LocalControl* control = XS_LocalControl::instance();
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(bob);
+        KQ_Model_ImMessageModel model(bob, EN_CHAT_TYPE_SINGLE);
+        model.init();
+        const auto last = [&] { return rowAt(model, model.rowCount() - 1); };
+
+        // A received file: its time-out leaves the row under the row's own name, after a log line.
+        const QString offered = control->injectMessage(0, bob, bob, EN_IM_MSG_FILE, {{"fileName", "late.bin"}});
+        drain();
+        const auto received = qSharedPointerObjectCast<KQ_Model_ImMsgFileRcvItemData>(last());
+        QVERIFY(received);
+        QSignalSpy timedOut(received.data(), &KQ_Model_ImMsgFileRcvItemData::sigFileReceivedTimeOut);
+        control->scriptTransfer(offered, {QStringLiteral("timeout")});
+        drain();
+        QTRY_COMPARE(timedOut.size(), 1);
+        QVERIFY(serviceLog(m_dir).contains(QStringLiteral("KQ_Model_ImMsgFileRcvItemData::slotFileReceiveTimeOut is called ! ")));
+        QVERIFY(!received->isAccepted());
+
+        // A sent file: progress and success, then the peer's receipt; a cancel notice has no relay.
+        const QString path = QDir(KqTest::tempRoot()).filePath(QStringLiteral("sent.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("0123456789") == 10);
+        file.close();
+        NextRowSpy progress(model, &KQ_Model_ImMsgFileSendItemData::sigFileProgress);
+        NextRowSpy sentOk(model, &KQ_Model_ImMsgFileSendItemData::sigFileSendOK);
+        NextRowSpy delivered(model, &KQ_Model_ImMsgFileSendItemData::sigFileDeliverOK);
+        const XS_ImMessageSP message = chat->sendFile(path, QString());
+        QVERIFY(message);
+        QTRY_COMPARE(sentOk.count(), 1);
+        QCOMPARE(sentOk.row->msgId(), message->getMsgId());
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(progress.spy->at(0).at(0).value<ZELQ_ULONG>(), ZELQ_ULONG(10));
+        QCOMPARE(progress.spy->at(0).at(1).value<ZELQ_INT>(), 100);
+        control->scriptTransfer(message->getMsgId(), {QStringLiteral("cancel"), QStringLiteral("deliver")});
+        drain();
+        QTRY_COMPARE(delivered.count(), 1);
+        QCOMPARE(delivered.row->fileInfo().stCommonInfo.msgId, message->getMsgId());
+
+        // A text that fails to go out.
+        control->setNextResult(QStringLiteral("XS_ImUnifiedChat::sendText"), 1);
+        NextRowSpy failed(model, &KQ_Model_ImMsgTextItemData::sigTextSendFailed);
+        chat->sendText(QStringLiteral("lost"));
+        QTRY_COMPARE(failed.count(), 1);
+
+        // A picture taken: its success reaches the row.
+        control->injectMessage(0, bob, bob, EN_IM_MSG_IMAGE, {{"fileName", "cat.png"}});
+        drain();
+        const auto picture = qSharedPointerObjectCast<KQ_Model_ImMsgImageItemData>(last());
+        QVERIFY(picture);
+        QSignalSpy pictureOk(picture.data(), &KQ_Model_ImMsgImageItemData::sigImageReceiveOK);
+        QCOMPARE(picture->acceptImage(QDir(KqTest::tempRoot()).filePath(QStringLiteral("cat.png"))), 0);
+        drain();
+        QTRY_COMPARE(pictureOk.size(), 1);
+    }
+
+    void rowsWithoutTheirKindOfMessage()
+    {
+        // A file row holding a text: the file actions answer 1 and the service is not asked.
+        KQ_Model_ImMessageModel model(carol, EN_CHAT_TYPE_SINGLE);
+        model.init();
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(carol);
+        KQ_Model_ImMsgFileRcvItemData row;
+        row.setMessage(chat->getMsg(chat->getMsgs(QString(), 1).value(0)));
+        XS_LocalControl::instance()->takeLog();
+        QCOMPARE(row.acceptFile(QStringLiteral("/tmp/x")), 1);
+        QCOMPARE(row.rejectFile(), 1);
+        QCOMPARE(row.cancelFile(), 1);
+        QCOMPARE(row.timeOutFile(), 1);
+        QVERIFY(!row.isAccepted());
+        QVERIFY(row.fileInfo().stCommonInfo.msgId.isEmpty());
+        QCOMPARE(operations(QStringLiteral("XS_ImFile::accept")).size(), 0);
+        QCOMPARE(row.msgType(), 0);
+
+        // The view-more row holds no message.
+        KQ_Model_ImMsgMoreMsgItemData moreRow;
+        QCOMPARE(moreRow.type(), int(ITEM_TYPE_IM_MORE_MSG));
+        QVERIFY(moreRow.msgId().isEmpty());
+        QCOMPARE(moreRow.msgType(), 0);
+        QCOMPARE(moreRow.isSend(), 1);
+        QCOMPARE(moreRow.isRead(), 1);
+        KQ_Model_ImMsgSmsItemData sms;
+        QVERIFY(sms.smsInfo().text.isEmpty());
+        KQ_Model_ImMsgImageItemData picture;
+        QCOMPARE(picture.acceptImage(QStringLiteral("/tmp/y")), 1);
+    }
+
+    void removeAllThenAnArrival()
+    {
+        KQ_Model_ImMessageModel model(carol, EN_CHAT_TYPE_SINGLE);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.init();
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        const int rows = model.rowCount();
+        model.slotRemoveAllMsg();
+        QCOMPARE(model.rowCount(), 0);
+        // One notice per row.
+        QCOMPARE(removed.size(), rows);
+        XS_LocalControl::instance()->injectMessage(0, carol, carol, 0, {{"text", "again"}});
+        drain();
+        QCOMPARE(shown(model), QStringList{QStringLiteral("again")});
+    }
+
+    void messagesWithoutARow()
+    {
+        auto im = QSharedPointer<FakeImService>::create();
+        im->chat->order = {QStringLiteral("t1"), QStringLiteral("odd"), QStringLiteral("t2")};
+        im->chat->messages.insert(QStringLiteral("t1"), XS_ImMessageSP(new FakeMessage(QStringLiteral("t1"), EN_IM_MSG_LOCATION)));
+        im->chat->messages.insert(QStringLiteral("odd"), XS_ImMessageSP(new FakeMessage(QStringLiteral("odd"), EN_IM_MSG_NO_ROW)));
+        im->chat->messages.insert(QStringLiteral("t2"), XS_ImMessageSP(new FakeMessage(QStringLiteral("t2"), EN_IM_MSG_LOCATION)));
+        KQ_Common_ServiceAccess::setImService(im);
+        KQ_Model_ImMessageModel model(QStringLiteral("fake"), EN_CHAT_TYPE_MULTI);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.init();
+        // A message of type 6 has no row: the page shows the other two.
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(rowAt(model, 1)->msgId(), QStringLiteral("t1"));
+        QCOMPARE(rowAt(model, 2)->msgId(), QStringLiteral("t2"));
+        QVERIFY(!model.insertMsg(QStringLiteral("odd"), true));
+        QVERIFY(!model.insertMsg(QStringLiteral("missing"), true));
+        emit im->chat->sigTextArrived(QString());
+        model.slotMsgSendOut(QString());
+        QCOMPARE(model.rowCount(), 3);
+        const QString log = serviceLog(m_dir);
+        QVERIFY(log.contains(QStringLiteral("KQ_Model_ImMessageModel::insertMsg new datasp fail msgtype:6")));
+        QVERIFY(log.contains(QStringLiteral("KQ_Model_ImMessageModel::insertMsg get XS_ImMessageSP fail msgid:missing")));
+        QVERIFY(log.contains(QStringLiteral("KQ_Model_ImMessageModel::slotMsgArrived msgid is null")));
+
+        // A chat type outside 0 to 3, and a missing IM service: an empty, inert list.
+        KQ_Model_ImMessageModel other(QStringLiteral("fake"), 7);
+        other.init();
+        QCOMPARE(other.rowCount(), 0);
+        KQ_Common_ServiceAccess::setImService(XS_ImServiceSP());
+        KQ_Model_ImMessageModel none(bob, EN_CHAT_TYPE_SINGLE);
+        none.init();
+        none.loadMoreMessages();
+        QVERIFY(!none.insertMsg(QStringLiteral("t1"), true));
+        QCOMPARE(none.rowCount(), 0);
+    }
+};
+
+KQ_TEST_MAIN(TestMessageModel)
+#include "tst_messagemodel.moc"
