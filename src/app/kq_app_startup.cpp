@@ -206,9 +206,6 @@ int runApplication(int argc, char* argv[])
     // 16. The composition root.
     registerConnectionTypes();
     QSharedPointer<KQ_App> kqApp(new KQ_App);
-    // A request from outside to end the client takes the ordinary exit.
-    if (KQ_Platform_TerminationSignal* termination = KQ_Platform_TerminationSignal::install())
-        QObject::connect(termination, &KQ_Platform_TerminationSignal::sigTerminate, kqApp.data(), &KQ_App::slotExit);
 
     // 17. The services.
     qDebug() << "start-up: services";
@@ -235,7 +232,11 @@ int runApplication(int argc, char* argv[])
         qDebug() << "start-up: ready";
     }
 
-    // 20. The event loop.
+    // 20. The event loop. From here on a request from outside to end the client (the session
+    // ending, a kill) takes the ordinary exit; before, it ends the process as usual.
+    if (KQ_Platform_TerminationSignal* termination = KQ_Platform_TerminationSignal::install())
+        QObject::connect(termination, &KQ_Platform_TerminationSignal::sigTerminate, kqApp.data(), &KQ_App::slotExit);
+    qDebug() << "start-up: event loop";
     const int code = app.exec();
 
     // Shutdown, in this order.

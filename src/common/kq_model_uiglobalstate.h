@@ -28,7 +28,7 @@ public:
     // login (the own-presence object exists only then).
     void initConnections();
     // Takes the own-presence object (null: none). A user who is not online is set back online,
-    // and the object's changes are followed (queued). Part of initConnections.
+    // and the object's changes are followed (queued). initConnections does this with the service's object.
     void attachMyPresence(const XS_PresMyPresenceSP& myPresence);
 
     bool isDisconnected() const;

@@ -61,7 +61,7 @@ private slots:
         first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         first.start(executable(), {});
         QVERIFY(first.waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome).contains(QStringLiteral("start-up: ready")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome).contains(QStringLiteral("start-up: event loop")), 30000);
 
         QProcess second;
         second.start(executable(), {});
@@ -83,7 +83,8 @@ private slots:
                           QStringLiteral("appDirPath:"), QStringLiteral("appDataDirPath:"), QStringLiteral("ntVer:"),
                           QStringLiteral("QLocale::system().name():"), QStringLiteral("start-up: services"),
                           QStringLiteral("start-up: modules"), QStringLiteral("connections made:"),
-                          QStringLiteral("start-up: ready"), QStringLiteral("shutdown: event loop ended with 0"),
+                          QStringLiteral("start-up: ready"), QStringLiteral("start-up: event loop"),
+                          QStringLiteral("shutdown: event loop ended with 0"),
                           QStringLiteral("shutdown: modules released"), QStringLiteral("shutdown: services destroyed"),
                           QStringLiteral("shutdown: log closed")},
                          &missing),

@@ -50,7 +50,7 @@ private slots:
         QVERIFY(qobject_cast<KQ_Platform_XcbHotKey*>(hotKey));
         QSignalSpy spy(hotKey, &KQ_Platform_HotKey::sigHotKey);
         QVERIFY(registerGlobalHotKey(VK_X, kCtrlShift));
-        // Windows semantics: the same key twice is refused.
+        // The same key twice is refused.
         QVERIFY(!registerGlobalHotKey(VK_X, kCtrlShift));
 
         QVERIFY(pressKeys(QStringLiteral("ctrl+shift+x")));
