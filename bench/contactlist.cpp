@@ -16,6 +16,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "kq_model_contactitemdata.h"
 #include "kq_model_contactmodel.h"
@@ -31,8 +32,9 @@
 
 namespace {
 
-const int kGroups = 20;
-const int kPerGroup = 250;
+// The world's size; "contactlist GROUPS PER_GROUP" runs a smaller one.
+int kGroups = 20;
+int kPerGroup = 250;
 const int kChanges = 50;
 const char* kMe = "+375290000001";
 
@@ -140,6 +142,10 @@ int main(int argc, char* argv[])
 {
     KqTest::isolateEnvironment();
     QApplication app(argc, argv);
+    if (argc == 3) {
+        kGroups = qMax(1, atoi(argv[1]));
+        kPerGroup = qMax(1, atoi(argv[2]));
+    }
     QElapsedTimer clock;
     clock.start();
     if (!startServices()) {

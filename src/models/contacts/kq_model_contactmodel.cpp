@@ -62,6 +62,41 @@ bool sortsBefore(const SortKey& a, const SortKey& b)
 
 } // namespace
 
+// Keeps the rows' contact data for as long as the outermost scope lives.
+class KQ_Model_ContactModel::DataCacheScope
+{
+public:
+    explicit DataCacheScope(KQ_Model_ContactModel* model)
+        : m_model(model)
+    {
+        ++m_model->m_dataCacheDepth;
+    }
+    ~DataCacheScope()
+    {
+        if (--m_model->m_dataCacheDepth == 0)
+            m_model->m_dataCache.clear();
+    }
+    DataCacheScope(const DataCacheScope&) = delete;
+    DataCacheScope& operator=(const DataCacheScope&) = delete;
+
+private:
+    KQ_Model_ContactModel* m_model;
+};
+
+XS_ContactData KQ_Model_ContactModel::rowContactData(const KQ_Model_ContactItemData& item)
+{
+    if (m_dataCacheDepth > 0) {
+        const auto cached = m_dataCache.constFind(&item);
+        if (cached != m_dataCache.constEnd())
+            return cached.value();
+    }
+    XS_ContactData data;
+    item.contactData(data);
+    if (m_dataCacheDepth > 0)
+        m_dataCache.insert(&item, data);
+    return data;
+}
+
 KQ_Model_ContactModel::KQ_Model_ContactModel(QObject* parent)
     : KQ_Common_TreeModel(parent)
     , m_loadThread(nullptr)
@@ -203,6 +238,7 @@ void KQ_Model_ContactModel::slotContactAdd(QString group, ZELQ_ULONG id, XS_Cont
 
 void KQ_Model_ContactModel::slotContactAddTaskTimeout()
 {
+    const DataCacheScope cache(this);
     for (int n = 0; n < kAddsPerTick; ++n) {
         if (m_pendingAdds.isEmpty())
             return;
@@ -221,6 +257,7 @@ void KQ_Model_ContactModel::slotCreateContact(QString group, ZELQ_ULONG id, XS_C
 {
     if (group.isEmpty())
         return;
+    const DataCacheScope cache(this);
     if (createContactRow(group, id, contact))
         updateGroupInfo(group);
     sortGroupOfContact(id);
@@ -295,11 +332,8 @@ bool KQ_Model_ContactModel::getInsertRow(const QString& group, ZELQ_ULONG id, QM
         child->presData(childPresence);
         const quint32 childRank = statusRank(childPresence.status);
         QString childText = childPresence.remarkName;
-        if (childText.isEmpty()) {
-            XS_ContactData childData;
-            child->contactData(childData);
-            childText = childData.name;
-        }
+        if (childText.isEmpty())
+            childText = rowContactData(*child).name;
         if (childRank > rank || (childRank == rank && !(childText < text))) {
             row = j;
             break;
@@ -535,6 +569,7 @@ void KQ_Model_ContactModel::sortGroupOfContact(ZELQ_ULONG id)
     if (!groupNode)
         return;
 
+    const DataCacheScope cache(this);
     emit layoutAboutToBeChanged();
     // Each row's key is read once per sort; rows that are not contacts keep rank and name empty.
     QList<QPair<SortKey, KQ_Common_TreeNode*>> keyed;
@@ -545,8 +580,7 @@ void KQ_Model_ContactModel::sortGroupOfContact(ZELQ_ULONG id)
             XS_PresData presence;
             item->presData(presence);
             key.rank = statusRank(presence.status);
-            if (const XS_ContactSP object = item->contact())
-                key.name = object->getData().name;
+            key.name = rowContactData(*item).name;
         }
         keyed.append({key, child});
     }
@@ -756,7 +790,7 @@ bool KQ_Model_ContactModel::contactIdExists(const QString& group, ZELQ_ULONG id)
     return false;
 }
 
-bool KQ_Model_ContactModel::judgeIsDiffContact(const QString& group, const QString& uri) const
+bool KQ_Model_ContactModel::judgeIsDiffContact(const QString& group, const QString& uri)
 {
     if (uri.isEmpty())
         return true;
@@ -768,11 +802,7 @@ bool KQ_Model_ContactModel::judgeIsDiffContact(const QString& group, const QStri
             continue;
         for (const KQ_Common_TreeNode* child : groupNode->m_children) {
             const auto item = contactItemOf(child);
-            if (!item)
-                continue;
-            XS_ContactData data;
-            item->contactData(data);
-            if (data.uri == uri)
+            if (item && rowContactData(*item).uri == uri)
                 return false;
         }
     }

@@ -4,11 +4,13 @@
 #include "xs_contact.h"
 #include "xs_presence.h"
 
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QString>
 
 class QTimer;
+class KQ_Model_ContactItemData;
 class KQ_Model_ThreadLoadContactData;
 
 // The model behind the contact tab: the user's contact groups and, under each group, its
@@ -85,7 +87,7 @@ private:
     int groupInsertRow(const QString& name) const;
     bool addGroupRow(const QString& name, XS_ContactGroupSP group);
     bool contactIdExists(const QString& group, ZELQ_ULONG id) const;
-    bool judgeIsDiffContact(const QString& group, const QString& uri) const;
+    bool judgeIsDiffContact(const QString& group, const QString& uri);
     bool getInsertRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row);
     bool createContactRow(const QString& group, ZELQ_ULONG id, XS_ContactSP contact);
     bool removeContactRowAt(const QModelIndex& groupIndex, int row);
@@ -96,6 +98,12 @@ private:
     bool reinsertContact(const QString& group, ZELQ_ULONG id);
     void showTips(const QString& text);
 
+    // The contact data of a row, read from its contact object once per cache scope. Within one
+    // synchronous step (a tick of the queue, one re-sort) the service's records cannot change,
+    // and a group of n rows would otherwise be read several times n per new row.
+    XS_ContactData rowContactData(const KQ_Model_ContactItemData& item);
+    class DataCacheScope;
+
     void queueMembers(const QString& group, const XS_ContactGroupSP& object);
     void startAddTimer();
     // The group name of a top-level node; empty for a node that is not a group row.
@@ -104,6 +112,9 @@ private:
     KQ_Model_ThreadLoadContactData* m_loadThread;
     QList<PendingAdd> m_pendingAdds;
     QTimer* m_addTimer;
+
+    int m_dataCacheDepth = 0;
+    QHash<const KQ_Model_ContactItemData*, XS_ContactData> m_dataCache;
 
     // The add-failure report being relayed by the group rows, and the row chosen to pass it on.
     bool m_anomalyOpen = false;
