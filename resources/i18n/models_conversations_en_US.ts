@@ -75,4 +75,22 @@
         <translation>You are in a voice call, so a conference cannot be started.</translation>
     </message>
 </context>
+<context>
+    <name>KQ_Model_ImGroupChatMemberModel</name>
+    <message>
+        <source>删除联系人失败。</source>
+        <translation>Failed to remove the contact.</translation>
+    </message>
+    <message>
+        <source>添加联系人失败。</source>
+        <translation>Failed to add the contact.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_RecentAbstractItemData</name>
+    <message>
+        <source>昨天</source>
+        <translation>Yesterday</translation>
+    </message>
+</context>
 </TS>

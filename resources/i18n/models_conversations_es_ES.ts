@@ -75,4 +75,22 @@
         <translation>Está en una llamada de voz, por lo que no se puede iniciar una conferencia.</translation>
     </message>
 </context>
+<context>
+    <name>KQ_Model_ImGroupChatMemberModel</name>
+    <message>
+        <source>删除联系人失败。</source>
+        <translation>No se pudo quitar el contacto.</translation>
+    </message>
+    <message>
+        <source>添加联系人失败。</source>
+        <translation>No se pudo añadir el contacto.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_RecentAbstractItemData</name>
+    <message>
+        <source>昨天</source>
+        <translation>Ayer</translation>
+    </message>
+</context>
 </TS>

@@ -75,4 +75,22 @@
         <translation>Вы участвуете в голосовом вызове, поэтому конференцию начать нельзя.</translation>
     </message>
 </context>
+<context>
+    <name>KQ_Model_ImGroupChatMemberModel</name>
+    <message>
+        <source>删除联系人失败。</source>
+        <translation>Не удалось удалить контакт.</translation>
+    </message>
+    <message>
+        <source>添加联系人失败。</source>
+        <translation>Не удалось добавить контакт.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_RecentAbstractItemData</name>
+    <message>
+        <source>昨天</source>
+        <translation>Вчера</translation>
+    </message>
+</context>
 </TS>

@@ -31,13 +31,16 @@ class FakeMember : public XS_ImChatMember
 {
 public:
     FakeMember(const QString& account, int chair = 0, int role = 0) : m_account(account), m_chair(chair), m_role(role) {}
+    // firstStateFlag (one of the user's contacts) and secondStateFlag (takes instant messages).
+    int first = 0;
+    int second = 0;
     QString getInfo() override { return m_account; }
     int getRole() override { return m_role; }
     int isChairman() override { return m_chair; }
     int getSubState() override { return 0; }
     int getMuteState() override { return 0; }
-    int firstStateFlag() override { return 0; }
-    int secondStateFlag() override { return 0; }
+    int firstStateFlag() override { return first; }
+    int secondStateFlag() override { return second; }
     int getCallId() override { return 0; }
     void setCallId(int) override {}
     int canRecall() override { return 0; }
