@@ -76,6 +76,99 @@
     </message>
 </context>
 <context>
+    <name>KQ_Model_HistoryContactmodel</name>
+    <message>
+        <source>联系人</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>陌生人</source>
+        <translation>Strangers</translation>
+    </message>
+    <message>
+        <source>多人会话</source>
+        <translation>Multi-party chats</translation>
+    </message>
+    <message>
+        <source>群组</source>
+        <translation>Groups</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_HistoryMeetingModel</name>
+    <message>
+        <source>会议主题</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>创建人</source>
+        <translation>Creator</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>的即时会议</source>
+        <translation>'s instant conference</translation>
+    </message>
+    <message>
+        <source>音频会议</source>
+        <translation>Audio conference</translation>
+    </message>
+    <message>
+        <source>视频会议</source>
+        <translation>Video conference</translation>
+    </message>
+    <message>
+        <source>语音数据会议</source>
+        <translation>Voice and data conference</translation>
+    </message>
+    <message>
+        <source>视频数据会议</source>
+        <translation>Video and data conference</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_HistoryTelModel</name>
+    <message>
+        <source>号码</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>视频通话</source>
+        <translation>Video call</translation>
+    </message>
+    <message>
+        <source>语音通话</source>
+        <translation>Voice call</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Model_ImGroupChatMemberModel</name>
     <message>
         <source>删除联系人失败。</source>
@@ -91,6 +184,33 @@
     <message>
         <source>昨天</source>
         <translation>Yesterday</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_SettingMeetingModel</name>
+    <message>
+        <source>   模板名称</source>
+        <translation>   Template name</translation>
+    </message>
+    <message>
+        <source>   会议主题</source>
+        <translation>   Conference subject</translation>
+    </message>
+    <message>
+        <source>   会议类型</source>
+        <translation>   Conference type</translation>
+    </message>
+    <message>
+        <source>默认模板无法删除！</source>
+        <translation>The default template cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>音频会议</source>
+        <translation>Audio conference</translation>
+    </message>
+    <message>
+        <source>视频会议</source>
+        <translation>Video conference</translation>
     </message>
 </context>
 </TS>

@@ -76,6 +76,99 @@
     </message>
 </context>
 <context>
+    <name>KQ_Model_HistoryContactmodel</name>
+    <message>
+        <source>联系人</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>陌生人</source>
+        <translation>Desconocidos</translation>
+    </message>
+    <message>
+        <source>多人会话</source>
+        <translation>Chats multiusuario</translation>
+    </message>
+    <message>
+        <source>群组</source>
+        <translation>Grupos</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_HistoryMeetingModel</name>
+    <message>
+        <source>会议主题</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>创建人</source>
+        <translation>Creador</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>的即时会议</source>
+        <translation>: conferencia instantánea</translation>
+    </message>
+    <message>
+        <source>音频会议</source>
+        <translation>Audioconferencia</translation>
+    </message>
+    <message>
+        <source>视频会议</source>
+        <translation>Videoconferencia</translation>
+    </message>
+    <message>
+        <source>语音数据会议</source>
+        <translation>Conferencia de voz y datos</translation>
+    </message>
+    <message>
+        <source>视频数据会议</source>
+        <translation>Conferencia de vídeo y datos</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_HistoryTelModel</name>
+    <message>
+        <source>号码</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>视频通话</source>
+        <translation>Videollamada</translation>
+    </message>
+    <message>
+        <source>语音通话</source>
+        <translation>Llamada de voz</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Model_ImGroupChatMemberModel</name>
     <message>
         <source>删除联系人失败。</source>
@@ -91,6 +184,33 @@
     <message>
         <source>昨天</source>
         <translation>Ayer</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_SettingMeetingModel</name>
+    <message>
+        <source>   模板名称</source>
+        <translation>   Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>   会议主题</source>
+        <translation>   Asunto de la conferencia</translation>
+    </message>
+    <message>
+        <source>   会议类型</source>
+        <translation>   Tipo de conferencia</translation>
+    </message>
+    <message>
+        <source>默认模板无法删除！</source>
+        <translation>¡La plantilla predeterminada no se puede eliminar!</translation>
+    </message>
+    <message>
+        <source>音频会议</source>
+        <translation>Audioconferencia</translation>
+    </message>
+    <message>
+        <source>视频会议</source>
+        <translation>Videoconferencia</translation>
     </message>
 </context>
 </TS>

@@ -76,6 +76,99 @@
     </message>
 </context>
 <context>
+    <name>KQ_Model_HistoryContactmodel</name>
+    <message>
+        <source>联系人</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>陌生人</source>
+        <translation>Незнакомцы</translation>
+    </message>
+    <message>
+        <source>多人会话</source>
+        <translation>Групповые беседы</translation>
+    </message>
+    <message>
+        <source>群组</source>
+        <translation>Группы</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_HistoryMeetingModel</name>
+    <message>
+        <source>会议主题</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>创建人</source>
+        <translation>Организатор</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Время начала</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>的即时会议</source>
+        <translation>: мгновенная конференция</translation>
+    </message>
+    <message>
+        <source>音频会议</source>
+        <translation>Аудиоконференция</translation>
+    </message>
+    <message>
+        <source>视频会议</source>
+        <translation>Видеоконференция</translation>
+    </message>
+    <message>
+        <source>语音数据会议</source>
+        <translation>Конференция с голосом и данными</translation>
+    </message>
+    <message>
+        <source>视频数据会议</source>
+        <translation>Конференция с видео и данными</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_HistoryTelModel</name>
+    <message>
+        <source>号码</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>视频通话</source>
+        <translation>Видеозвонок</translation>
+    </message>
+    <message>
+        <source>语音通话</source>
+        <translation>Голосовой звонок</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Model_ImGroupChatMemberModel</name>
     <message>
         <source>删除联系人失败。</source>
@@ -91,6 +184,33 @@
     <message>
         <source>昨天</source>
         <translation>Вчера</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Model_SettingMeetingModel</name>
+    <message>
+        <source>   模板名称</source>
+        <translation>   Название шаблона</translation>
+    </message>
+    <message>
+        <source>   会议主题</source>
+        <translation>   Тема конференции</translation>
+    </message>
+    <message>
+        <source>   会议类型</source>
+        <translation>   Тип конференции</translation>
+    </message>
+    <message>
+        <source>默认模板无法删除！</source>
+        <translation>Шаблон по умолчанию нельзя удалить!</translation>
+    </message>
+    <message>
+        <source>音频会议</source>
+        <translation>Аудиоконференция</translation>
+    </message>
+    <message>
+        <source>视频会议</source>
+        <translation>Видеоконференция</translation>
     </message>
 </context>
 </TS>
