@@ -28,6 +28,8 @@ KQ_Model_EtpContactSelectModel::KQ_Model_EtpContactSelectModel(int mode, QObject
     titles.append(tr("手机号码"));
     setHeaderLabels(titles);
     connect(m_guardTimer, &QTimer::timeout, this, &KQ_Model_EtpContactSelectModel::slotSearchOvertime);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, [this] { m_rowKeys.clear(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_rowKeys.clear(); });
     if (m_mode & ModeSelection)
         addAllContacts();
     if (const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService())
@@ -76,15 +78,34 @@ QVariant KQ_Model_EtpContactSelectModel::headerData(int section, Qt::Orientation
     return KQ_Model_EtpContactRules::headerData(this, section, orientation, role);
 }
 
+KQ_Model_EtpContactSelectModel::RowKey KQ_Model_EtpContactSelectModel::rowKey(const QSharedPointer<KQ_Common_AbstractItemData>& item) const
+{
+    const auto cached = m_rowKeys.constFind(item.data());
+    if (cached != m_rowKeys.constEnd())
+        return *cached;
+    RowKey key;
+    if (const auto entry = qSharedPointerDynamicCast<KQ_Model_EtpContactSelectItemData>(item)) {
+        key.number = firstBundleNumber(entry->eabData().contactData);
+        if (!key.number.isEmpty())
+            key.converted = normalizeNumber(key.number);
+    }
+    m_rowKeys.insert(item.data(), key);
+    return key;
+}
+
 bool KQ_Model_EtpContactSelectModel::isPresent(const XS_ContactEabData& entry) const
 {
     const QString key = firstBundleNumber(entry.contactData);
     // A person without a number the service knows cannot be told apart: never added.
     if (key.isEmpty())
         return true;
+    // The same person: equal converted numbers (equal texts when the new one does not convert).
+    const QString converted = normalizeNumber(key);
     for (int row = 0; row < rowCount(); ++row) {
-        const QSharedPointer<KQ_Model_EtpContactSelectItemData> item = entryRow(this, row);
-        if (item && KQ_Model_EtpContactRules::isSameNumber(firstBundleNumber(item->eabData().contactData), key))
+        const RowKey listed = rowKey(rowData(row));
+        if (listed.number.isEmpty())
+            continue;
+        if (converted.isEmpty() ? listed.number == key : listed.converted == converted)
             return true;
     }
     return false;

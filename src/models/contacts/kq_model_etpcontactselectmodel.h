@@ -7,6 +7,7 @@
 #include "xs_presence.h"
 #include "zelq.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWeakPointer>
@@ -74,6 +75,13 @@ public slots:
 
 private:
     bool isPresent(const XS_ContactEabData& entry) const;
+    // The row's first bundle number, and its converted form, worked out once per row.
+    struct RowKey
+    {
+        QString number;
+        QString converted;
+    };
+    RowKey rowKey(const QSharedPointer<KQ_Common_AbstractItemData>& item) const;
     // The new row's item data; null when the person is listed already.
     QSharedPointer<KQ_Common_AbstractItemData> addPersonRow(const XS_ContactEabData& entry);
     void addTerminalRow(const XS_ContactEabData& entry);
@@ -102,4 +110,7 @@ private:
     // The typed-number row that was really added: the next directory answer removes it.
     QWeakPointer<KQ_Common_AbstractItemData> m_numberRow;
     KQ_Model_EtpPageCounter m_pages;
+    // Each key costs the services a lookup, and every new person is compared with every row:
+    // kept until rows go (a freed row's address may come back for another).
+    mutable QHash<const KQ_Common_AbstractItemData*, RowKey> m_rowKeys;
 };

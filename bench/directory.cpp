@@ -1,0 +1,225 @@
+// The enterprise directory with 100,000 people on the local backend, searched for a keyword that
+// matches everyone: the time from the keyword to the first page shown and to each next page, for
+// the directory picker's table and for the search bar's drop-down, and the resident memory after
+// 50 pages. "Shown" includes reading each new row's cells once, as a view does when it paints.
+// The world is made here, in a temporary data folder. Prints plain lines.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "kq_model_etpcontactselectmodel.h"
+#include "kq_model_searchmodel.h"
+#include "kq_testenv.h"
+#include "xs_base.h"
+#include "xs_contact.h"
+#include "xs_control.h"
+#include "xs_login.h"
+#include "xs_om.h"
+#include "xs_presence.h"
+
+namespace {
+
+const int kPeople = 100000;
+const int kPages = 50;
+const char* kMe = "+375290000001";
+const QString kKeyword = QStringLiteral("Staff");
+
+QString accountOf(int n)
+{
+    return QStringLiteral("+37533%1").arg(n, 7, 10, QLatin1Char('0'));
+}
+
+QByteArray worldJson()
+{
+    QJsonArray departments{QJsonObject{{"id", "ROOT"}, {"name", "Bench"}}};
+    for (int d = 0; d < 50; ++d)
+        departments.append(QJsonObject{{"id", QStringLiteral("D%1").arg(d)}, {"parent", "ROOT"}, {"name", QStringLiteral("部门 %1").arg(d)}});
+    QJsonArray people{QJsonObject{{"account", kMe}, {"name", "Me"}, {"mobileNumber", kMe}}};
+    QJsonArray presence;
+    for (int n = 0; n < kPeople; ++n) {
+        const QString account = accountOf(n);
+        people.append(QJsonObject{{"account", account},
+                                  {"dept", QStringLiteral("D%1").arg(n % 50)},
+                                  {"name", QStringLiteral("Staff %1").arg(n, 6, 10, QLatin1Char('0'))},
+                                  {"jobNumber", QStringLiteral("S%1").arg(n, 6, 10, QLatin1Char('0'))},
+                                  {"mobileNumber", account},
+                                  {"status", QJsonArray{0, 1, 2, 4}.at(n % 4)}});
+        if (n % 10 == 0)
+            presence.append(QJsonObject{{"account", account}, {"status", QJsonArray{0, 1, 2, 4}.at(n % 4)}});
+    }
+    const QJsonObject root{
+        {"formatVersion", 1},
+        {"config", QJsonObject{{"domain", "bench.example"}, {"countryCode", "+375"}}},
+        {"departments", departments},
+        {"people", people},
+        {"accounts", QJsonArray{QJsonObject{{"account", kMe}, {"password", "pw"}}}},
+        {"presence", presence},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+long rssKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+bool startServices()
+{
+    const QString dir = KqTest::tempRoot() + QStringLiteral("/bench-data");
+    QDir().mkpath(dir);
+    const QString worldFile = KqTest::tempRoot() + QStringLiteral("/bench-world.json");
+    QFile f(worldFile);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(worldJson());
+    f.close();
+    XS_BaseInitData init;
+    init.dataDir = dir;
+    init.logFilePath = dir + QStringLiteral("/trelvane.log");
+    init.version = QStringLiteral("V1.7.13.33-01010000");
+    init.mode = 1;
+    XS_LocalControl::instance()->setWorldFile(worldFile);
+    if (XS_BaseService::initial(init) != 0 || XS_OmFactory::initial() != 0 || XS_LoginFactory::initial() != 0
+        || XS_PresenceFactory::initial() != 0 || XS_ContactFactory::initial(QStringLiteral("新的分组")) != 0)
+        return false;
+    const XS_LoginServiceSP login = XS_LoginFactory::getService();
+    QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
+    login->setCountryCode(QStringLiteral("+375"));
+    login->login(QString::fromLatin1(kMe), QStringLiteral("pw"), 1, false, QString());
+    return QTest::qWaitFor([&] { return states.size() >= 2; }, 30000);
+}
+
+// Reads the cells of rows [from, to) as a view painting them would.
+void readRows(QAbstractItemModel& model, int from, int to)
+{
+    for (int row = from; row < to; ++row) {
+        for (int column = 0; column < model.columnCount(); ++column)
+            model.data(model.index(row, column));
+    }
+}
+
+void report(const char* what, const QList<double>& nextPages)
+{
+    QList<double> sorted = nextPages;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (const double ms : nextPages)
+        sum += ms;
+    std::printf("directory: %s: next page %.1f ms on average, median %.1f ms, slowest %.1f ms (%lld pages)\n", what,
+                sum / nextPages.size(), sorted.at(sorted.size() / 2), sorted.last(), qlonglong(nextPages.size()));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    KqTest::isolateEnvironment();
+    QApplication app(argc, argv);
+    QElapsedTimer clock;
+    clock.start();
+    if (!startServices()) {
+        std::printf("directory: the services did not start\n");
+        return 1;
+    }
+    std::printf("directory: world of %d people seeded and signed in: %lld ms\n", kPeople, clock.elapsed());
+    {
+        // The directory service alone, for comparison: what every page costs before any model.
+        const XS_ContactServiceSP service = XS_ContactFactory::getService();
+        QList<double> pages;
+        for (int page = 1; page <= 10; ++page) {
+            XS_ContactEabSearchConds conds;
+            conds.keyword = kKeyword;
+            conds.page = page;
+            const XS_ContactEabSearchSP task = service->createEabSearch(conds);
+            QSignalSpy answered(task.data(), &XS_ContactEabSearch::sigSearchRst);
+            clock.restart();
+            task->start();
+            answered.wait(60000);
+            pages.append(clock.nsecsElapsed() / 1e6);
+        }
+        report("the service alone", pages);
+    }
+    // After the service's own pages, so that the memory the service takes to answer is not
+    // counted as the models'.
+    const long rssStart = rssKiB();
+    std::printf("directory: resident memory before the models: %ld KiB\n", rssStart);
+
+    {
+        // The directory picker's table.
+        KQ_Model_EtpContactSelectModel model(0);
+        QSignalSpy finished(&model, SIGNAL(sigSearchFinished(int,int,bool)));
+        clock.restart();
+        model.search(kKeyword, false, false);
+        if (!finished.wait(60000)) {
+            std::printf("directory: picker: no first page\n");
+            return 1;
+        }
+        readRows(model, 0, model.rowCount());
+        std::printf("directory: picker: keyword to first page shown (%d rows): %.1f ms\n", model.rowCount(), clock.nsecsElapsed() / 1e6);
+        QList<double> next;
+        for (int page = 2; page <= kPages; ++page) {
+            const int before = model.rowCount();
+            clock.restart();
+            model.search(kKeyword, true, false);
+            if (!finished.wait(60000)) {
+                std::printf("directory: picker: page %d did not come\n", page);
+                return 1;
+            }
+            readRows(model, before, model.rowCount());
+            next.append(clock.nsecsElapsed() / 1e6);
+        }
+        report("picker", next);
+        std::printf("directory: picker: %d rows after %d pages, resident memory %ld KiB (+%ld KiB)\n", model.rowCount(), kPages, rssKiB(),
+                    rssKiB() - rssStart);
+    }
+
+    {
+        // The search bar's drop-down.
+        const long rssBefore = rssKiB();
+        KQ_Model_SearchModel model;
+        QSignalSpy result(&model, &KQ_Model_SearchModel::sigSearchResult);
+        auto answered = [&] { return !result.isEmpty() && result.last().at(1).toInt() != SEARCH_STATE_RUNNING; };
+        clock.restart();
+        model.searchEnterprise(kKeyword, false);
+        if (!QTest::qWaitFor(answered, 60000)) {
+            std::printf("directory: search bar: no first page\n");
+            return 1;
+        }
+        for (int row = 0; row < model.rowCount(); ++row)
+            model.itemData(model.index(row, 0));
+        std::printf("directory: search bar: keyword to first page shown (%d rows): %.1f ms\n", model.rowCount(), clock.nsecsElapsed() / 1e6);
+        QList<double> next;
+        for (int page = 2; page <= kPages; ++page) {
+            const int before = model.rowCount();
+            clock.restart();
+            model.searchEnterprise(kKeyword, true);
+            if (!QTest::qWaitFor(answered, 60000)) {
+                std::printf("directory: search bar: page %d did not come\n", page);
+                return 1;
+            }
+            for (int row = before; row < model.rowCount(); ++row)
+                model.itemData(model.index(row, 0));
+            next.append(clock.nsecsElapsed() / 1e6);
+        }
+        report("search bar", next);
+        std::printf("directory: search bar: %d rows after %d pages, resident memory %ld KiB (+%ld KiB)\n", model.rowCount(), kPages,
+                    rssKiB(), rssKiB() - rssBefore);
+    }
+    return 0;
+}
