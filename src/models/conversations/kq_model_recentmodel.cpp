@@ -24,14 +24,15 @@ KQ_Model_RecentModel::~KQ_Model_RecentModel() = default;
 
 bool KQ_Model_RecentModel::init()
 {
+    // Without the conversation service the page stays empty and follows nothing.
+    m_conversationService = XS_ConversationFactory::getService();
+    if (!m_conversationService)
+        return false;
     if (const XS_ContactServiceSP contacts = KQ_Common_ServiceAccess::contactService()) {
         connect(contacts.data(), &XS_ContactService::sigContactInfoGetRst, this, &KQ_Model_RecentModel::slotContactInfoGetRst,
                 Qt::QueuedConnection);
         connect(contacts.data(), &XS_ContactService::sigContactUpdate, this, &KQ_Model_RecentModel::slotContactUpdate, Qt::QueuedConnection);
     }
-    m_conversationService = XS_ConversationFactory::getService();
-    if (!m_conversationService)
-        return false;
     XS_ConversationService* service = m_conversationService.data();
     connect(service, &XS_ConversationService::sigConversationArrived, this, &KQ_Model_RecentModel::slotConversationArrived);
     connect(service, &XS_ConversationService::sigConversationRemoved, this, &KQ_Model_RecentModel::slotConversationRemoved);
@@ -173,13 +174,15 @@ void KQ_Model_RecentModel::sort(int, Qt::SortOrder)
         QDateTime time;
         KQ_Common_AbstractItemNode* node;
     };
-    // Each row's time is read once per sort, so that the order is consistent while sorting.
+    // Each row's time is read once per sort, so that the order is consistent while sorting. A row
+    // on its way out keeps the time it had: reading the store again for it would only cost.
     QList<Entry> entries;
     entries.reserve(m_rows.size());
     for (int row = 0; row < m_rows.size(); ++row) {
         QDateTime time;
         if (const auto item = recentItemAt(row)) {
-            item->refreshConversation();
+            if (m_removalAsked.isEmpty() || !m_removalAsked.contains(item->conversationId()))
+                item->refreshConversation();
             time = item->lastTime();
         }
         entries.append({time, m_rows.at(row)});

@@ -364,6 +364,13 @@ private slots:
         QVERIFY(!model.init());
         QCOMPARE(model.rowCount(), 0);
         control->setServiceNull(XS_LocalControl::Conversation, false);
+        // It follows nothing then.
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+        emit XS_ContactFactory::getService()->sigContactUpdate(XS_ContactData());
+        emit XS_ConversationFactory::getService()->sigConversationArrived(bob);
+        QCoreApplication::processEvents();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(layouts.size(), 0);
         // The rows answer empty values while the services they ask are missing.
         KQ_Model_RecentModel shown;
         QVERIFY(shown.init());

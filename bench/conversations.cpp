@@ -1,0 +1,236 @@
+// The conversation models on the local backend: a chat of 10,000 stored messages (the time to open
+// it with its first screen, to load "more" pages, the resident memory of the rows) and a recent
+// list over 1,000 stored conversations receiving arrivals (the first load with its trimming, the
+// model's own work for one arrival and the time until the arrival's row is on top).
+// Prints plain lines.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "kq_model_immessagemodel.h"
+#include "kq_model_recentabstractitemdata.h"
+#include "kq_model_recentmodel.h"
+#include "kq_testenv.h"
+#include "xs_base.h"
+#include "xs_call.h"
+#include "xs_contact.h"
+#include "xs_control.h"
+#include "xs_conversation.h"
+#include "xs_im.h"
+#include "xs_login.h"
+#include "xs_meeting.h"
+#include "xs_om.h"
+#include "xs_presence.h"
+
+namespace {
+
+// The world's size; "conversations MESSAGES CONVERSATIONS" runs a smaller one.
+int kMessages = 10000;
+int kConversations = 1000;
+const int kArrivals = 100;
+const char* kMe = "+375290000001";
+const char* kPeer = "+375290000002";
+
+QString accountOf(int n)
+{
+    return QStringLiteral("+37529%1").arg(3000000 + n);
+}
+
+QString minuteOf(int day, int n)
+{
+    return QStringLiteral("day-%1 %2:%3").arg(day).arg(n / 60 % 24, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray worldJson()
+{
+    QJsonArray people{QJsonObject{{"account", kMe}, {"name", "Me"}}, QJsonObject{{"account", kPeer}, {"name", "Peer"}}};
+    QJsonArray messages;
+    for (int i = 0; i < kMessages; ++i)
+        messages.append(QJsonObject{{"owner", kMe}, {"chatKind", 0}, {"chatId", kPeer}, {"from", i % 3 ? kPeer : kMe},
+                                    {"time", minuteOf(5, i / 10)}, {"text", QStringLiteral("消息 %1 of a long chat").arg(i)}});
+    for (int n = 0; n < kConversations; ++n) {
+        people.append(QJsonObject{{"account", accountOf(n)}, {"name", QStringLiteral("联系人 %1").arg(n)}});
+        messages.append(QJsonObject{{"owner", kMe}, {"chatKind", 0}, {"chatId", accountOf(n)}, {"from", accountOf(n)},
+                                    {"time", minuteOf(2, n)}, {"text", QStringLiteral("hello %1").arg(n)}});
+    }
+    const QJsonObject root{
+        {"formatVersion", 1},
+        {"config", QJsonObject{{"domain", "bench.example"}, {"countryCode", "+375"}}},
+        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Bench"}}}},
+        {"people", people},
+        {"accounts", QJsonArray{QJsonObject{{"account", kMe}, {"password", "pw"}}, QJsonObject{{"account", kPeer}, {"password", "pw"}}}},
+        {"messages", messages},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+long rssKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+bool startServices()
+{
+    const QString dir = KqTest::tempRoot() + QStringLiteral("/bench-data");
+    QDir().mkpath(dir);
+    const QString worldFile = KqTest::tempRoot() + QStringLiteral("/bench-world.json");
+    QFile f(worldFile);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(worldJson());
+    f.close();
+    XS_BaseInitData init;
+    init.dataDir = dir;
+    init.logFilePath = dir + QStringLiteral("/trelvane.log");
+    init.version = QStringLiteral("V1.7.13.33-01010000");
+    init.mode = 1;
+    XS_LocalControl::instance()->setWorldFile(worldFile);
+    if (XS_BaseService::initial(init) != 0 || XS_OmFactory::initial() != 0 || XS_LoginFactory::initial() != 0
+        || XS_PresenceFactory::initial() != 0 || XS_ContactFactory::initial(QStringLiteral("新的分组")) != 0 || XS_CallFactory::initial() != 0
+        || XS_MeetingFactory::initial() != 0 || XS_ImFactory::initial() != 0 || XS_ConversationFactory::initial() != 0)
+        return false;
+    const XS_LoginServiceSP login = XS_LoginFactory::getService();
+    QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
+    login->setCountryCode(QStringLiteral("+375"));
+    login->login(QString::fromLatin1(kMe), QStringLiteral("pw"), 1, false, QString());
+    return QTest::qWaitFor([&] { return states.size() >= 2; }, 10000);
+}
+
+// Runs the event loop without pauses until cond holds (false after timeoutMs): the backend
+// delivers one answer per pass, so a waiting loop that sleeps between passes would measure itself.
+template <typename Cond>
+bool spinUntil(Cond cond, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!cond()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+void drain()
+{
+    if (!spinUntil([] { return XS_LocalControl::instance()->pending() == 0; }, 600000))
+        std::printf("conversations: answers still pending\n");
+    QCoreApplication::processEvents();
+}
+
+QString topId(KQ_Model_RecentModel& model)
+{
+    const auto item = qSharedPointerObjectCast<KQ_Model_RecentAbstractItemData>(model.itemData(model.index(0, 0)));
+    return item ? item->conversationId() : QString();
+}
+
+void benchChat()
+{
+    const long rssBefore = rssKiB();
+    QElapsedTimer clock;
+    clock.start();
+    auto* model = new KQ_Model_ImMessageModel(QString::fromLatin1(kPeer), EN_CHAT_TYPE_SINGLE);
+    model->init();
+    std::printf("conversations: a chat of %d messages opened with its first screen (%d rows): %.2f ms\n", kMessages, model->rowCount(),
+                clock.nsecsElapsed() / 1e6);
+
+    // The first pages as a user scrolls back, then every page to the oldest message.
+    const int firstPages = 20;
+    clock.restart();
+    for (int i = 0; i < firstPages; ++i)
+        model->loadMoreMessages();
+    std::printf("conversations: one \"more\" activation (up to 20 messages), first %d: %.2f ms on average, %d rows\n", firstPages,
+                clock.nsecsElapsed() / 1e6 / firstPages, model->rowCount());
+    clock.restart();
+    int pages = 0;
+    for (int before = -1; model->rowCount() != before; ++pages) {
+        before = model->rowCount();
+        model->loadMoreMessages();
+    }
+    std::printf("conversations: %d more activations to the oldest message: %.2f ms on average, %d rows\n", pages,
+                clock.nsecsElapsed() / 1e6 / qMax(1, pages), model->rowCount());
+    std::printf("conversations: resident memory %ld KiB before the chat, %ld KiB with every message listed (+%ld KiB)\n", rssBefore,
+                rssKiB(), rssKiB() - rssBefore);
+    delete model;
+    drain();
+}
+
+void benchRecent()
+{
+    QElapsedTimer clock;
+    clock.start();
+    KQ_Model_RecentModel model;
+    model.init();
+    const qint64 load = clock.nsecsElapsed();
+    drain();
+    std::printf("conversations: a recent list over %d stored conversations loaded in %.2f ms, %d rows once the service dropped the "
+                "oldest (%.2f ms)\n",
+                kConversations, load / 1e6, model.rowCount(), clock.nsecsElapsed() / 1e6);
+
+    // Arrivals in conversations that are listed and in ones that the list dropped.
+    XS_LocalControl* control = XS_LocalControl::instance();
+    const QDateTime now = QDateTime::currentDateTime();
+    qint64 endToEnd = 0;
+    for (int i = 0; i < kArrivals; ++i) {
+        // Each arrival a second after the one before: equal times keep their order.
+        control->setClock(now.addSecs(i + 1));
+        const QString peer = accountOf((i * 37) % qMax(1, kConversations));
+        clock.restart();
+        if (control->injectMessage(0, peer, peer, 0, {{"text", QStringLiteral("news %1").arg(i)}}).isEmpty())
+            std::printf("conversations: no arrival from %s\n", qPrintable(peer));
+        if (!spinUntil([&] { return topId(model) == peer; }, 10000))
+            std::printf("conversations: the row of %s did not come on top\n", qPrintable(peer));
+        endToEnd += clock.nsecsElapsed();
+    }
+    drain();
+    std::printf("conversations: one arrival until its row is on top: %.2f ms on average, %d rows\n", endToEnd / 1e6 / kArrivals,
+                model.rowCount());
+
+    // The model's own work for one update of a listed conversation: the repaint and the re-sort.
+    qint64 work = 0;
+    for (int i = 0; i < kArrivals; ++i) {
+        const QString id = topId(model);
+        clock.restart();
+        model.slotConversationUpdated(id);
+        work += clock.nsecsElapsed();
+    }
+    std::printf("conversations: the model's work for one update (%d rows): %.3f ms on average\n", model.rowCount(), work / 1e6 / kArrivals);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    KqTest::isolateEnvironment();
+    QApplication app(argc, argv);
+    if (argc == 3) {
+        kMessages = qMax(1, atoi(argv[1]));
+        kConversations = qMax(1, atoi(argv[2]));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    if (!startServices()) {
+        std::printf("conversations: the services did not start\n");
+        return 1;
+    }
+    std::printf("conversations: world of %d messages and %d conversations seeded and signed in: %lld ms\n", kMessages, kConversations,
+                clock.elapsed());
+    benchChat();
+    benchRecent();
+    return 0;
+}
