@@ -40,7 +40,8 @@ QString start(const QByteArray& worldJson, const QDateTime& clock = QDateTime())
 QString serviceLog(const QString& dataDir);
 // Lets every queued answer of the backend be delivered.
 void drain();
-// The arguments of every logged client operation of that name since the last takeLog.
+// The arguments of every logged client operation of that name since the last takeLog (the log is
+// emptied).
 QList<QVariantList> operations(const QString& op);
 
 // Answers every modal dialog that opens while it lives, keeping the texts of its labels.
