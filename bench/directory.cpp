@@ -1,7 +1,8 @@
 // The enterprise directory with 100,000 people on the local backend, searched for a keyword that
 // matches everyone: the time from the keyword to the first page shown and to each next page, for
-// the directory picker's table and for the search bar's drop-down, and the resident memory after
-// 50 pages. "Shown" includes reading each new row's cells once, as a view does when it paints.
+// the directory picker's table and for the search bar's drop-down, and the memory the models
+// hold after 50 pages. "Shown" includes reading each new row's cells once, as a view does when it
+// paints.
 // The world is made here, in a temporary data folder. Prints plain lines.
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 
 #include "kq_model_etpcontactselectmodel.h"
 #include "kq_model_searchmodel.h"
@@ -65,6 +67,14 @@ QByteArray worldJson()
         {"presence", presence},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+// Heap bytes in use: unlike the resident size, it falls again when the service frees what it
+// took to answer a page, so it shows what the models keep.
+long heapKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
 }
 
 long rssKiB()
@@ -157,8 +167,8 @@ int main(int argc, char* argv[])
     }
     // After the service's own pages, so that the memory the service takes to answer is not
     // counted as the models'.
-    const long rssStart = rssKiB();
-    std::printf("directory: resident memory before the models: %ld KiB\n", rssStart);
+    const long heapStart = heapKiB();
+    std::printf("directory: before the models: heap in use %ld KiB, resident %ld KiB\n", heapStart, rssKiB());
 
     {
         // The directory picker's table.
@@ -185,13 +195,13 @@ int main(int argc, char* argv[])
             next.append(clock.nsecsElapsed() / 1e6);
         }
         report("picker", next);
-        std::printf("directory: picker: %d rows after %d pages, resident memory %ld KiB (+%ld KiB)\n", model.rowCount(), kPages, rssKiB(),
-                    rssKiB() - rssStart);
+        std::printf("directory: picker: %d rows after %d pages: heap in use +%ld KiB, resident %ld KiB\n", model.rowCount(), kPages,
+                    heapKiB() - heapStart, rssKiB());
     }
 
     {
         // The search bar's drop-down.
-        const long rssBefore = rssKiB();
+        const long heapBefore = heapKiB();
         KQ_Model_SearchModel model;
         QSignalSpy result(&model, &KQ_Model_SearchModel::sigSearchResult);
         auto answered = [&] { return !result.isEmpty() && result.last().at(1).toInt() != SEARCH_STATE_RUNNING; };
@@ -218,8 +228,8 @@ int main(int argc, char* argv[])
             next.append(clock.nsecsElapsed() / 1e6);
         }
         report("search bar", next);
-        std::printf("directory: search bar: %d rows after %d pages, resident memory %ld KiB (+%ld KiB)\n", model.rowCount(), kPages,
-                    rssKiB(), rssKiB() - rssBefore);
+        std::printf("directory: search bar: %d rows after %d pages: heap in use +%ld KiB, resident %ld KiB\n", model.rowCount(), kPages,
+                    heapKiB() - heapBefore, rssKiB());
     }
     return 0;
 }
