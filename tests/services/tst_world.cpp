@@ -16,6 +16,8 @@
 #include <QObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 
 namespace {
@@ -37,6 +39,26 @@ QByteArray readAll(const QString& path)
 }
 
 const QString kSmall = QStringLiteral("small-world.json");
+
+// Rows of contact_groups owned by owner as another connection sees them: what is committed.
+int committedGroups(const QString& dataDir, const QString& owner)
+{
+    int n = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_world_check"));
+        db.setDatabaseName(dataDir + QStringLiteral("/simworld.sqlite"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT COUNT(*) FROM contact_groups WHERE owner = :o"));
+            q.bindValue(QStringLiteral(":o"), owner);
+            if (q.exec() && q.next())
+                n = q.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_world_check"));
+    return n;
+}
 
 } // namespace
 
@@ -206,6 +228,86 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_groups WHERE owner = 'x'")), 0);
         QVERIFY(world().transaction([&] { return world().exec(insert, {{QStringLiteral("n"), QStringLiteral("c")}}); }));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_groups WHERE owner = 'x'")), 1);
+    }
+
+    void keptStatementsNestAndRebind()
+    {
+        QCOMPARE(XsTest::startBase(XsTest::freshDataDir(), XsTest::fixture(kSmall)), 0);
+        const QString insert = QStringLiteral("INSERT INTO contact_groups(owner, name) VALUES (:o, :n)");
+        for (const QString& n : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("x")})
+            QVERIFY(world().exec(insert, {{QStringLiteral("o"), QStringLiteral("k")}, {QStringLiteral("n"), n}}));
+        // A value left out is NULL, not the one the kept statement had last time.
+        const QString department = QStringLiteral("INSERT INTO departments(id, parentId, name) VALUES (:i, :p, 'n')");
+        QVERIFY(world().exec(department, {{QStringLiteral("i"), QStringLiteral("k1")}, {QStringLiteral("p"), QStringLiteral("k0")}}));
+        QVERIFY(world().exec(department, {{QStringLiteral("i"), QStringLiteral("k2")}}));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM departments WHERE id = 'k2' AND parentId IS NULL")), 1);
+
+        // The same statement used again while its rows are being read: both readings whole.
+        const QString byOwner = QStringLiteral("SELECT name FROM contact_groups WHERE owner = :o ORDER BY name");
+        QStringList outer;
+        int inner = 0;
+        QVERIFY(world().forEach(byOwner, {{QStringLiteral("o"), QStringLiteral("k")}}, [&](const QSqlQuery& q) {
+            outer.append(q.value(0).toString());
+            inner += int(world().select(byOwner, {{QStringLiteral("o"), QStringLiteral("k")}}).size());
+        }));
+        QCOMPARE(outer, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("x")}));
+        QCOMPARE(inner, 16);
+        QCOMPARE(world().select(byOwner, {{QStringLiteral("o"), QStringLiteral("k")}}).size(), 4);
+        QCOMPARE(world().execRows(QStringLiteral("UPDATE contact_groups SET position = 9 WHERE owner = :o"), {{QStringLiteral("o"), QStringLiteral("k")}}), 4);
+        QCOMPARE(world().execRows(QStringLiteral("UPDATE nowhere SET a = 1")), -1);
+    }
+
+    void deferredWritesAreStoredBeforeOthers()
+    {
+        const QString dir = XsTest::freshDataDir();
+        QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
+        const QString insert = QStringLiteral("INSERT INTO contact_groups(owner, name) VALUES (:o, :n)");
+        const QVariantMap a{{QStringLiteral("o"), QStringLiteral("d")}, {QStringLiteral("n"), QStringLiteral("a")}};
+        const QVariantMap b{{QStringLiteral("o"), QStringLiteral("d")}, {QStringLiteral("n"), QStringLiteral("b")}};
+
+        // Seen at once by this connection, stored at the next turn of the event loop.
+        QCOMPARE(world().execDeferred(insert, a), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_groups WHERE owner = 'd'")), 1);
+        QCOMPARE(committedGroups(dir, QStringLiteral("d")), 0);
+        QTRY_COMPARE(committedGroups(dir, QStringLiteral("d")), 1);
+
+        // Another write stores the deferred ones first; a transaction that fails does not undo them.
+        QCOMPARE(world().execDeferred(insert, b), 1);
+        QVERIFY(!world().transaction([&] { return world().exec(insert, {{QStringLiteral("o"), QStringLiteral("d")}, {QStringLiteral("n"), QStringLiteral("c")}}) && false; }));
+        QCOMPARE(committedGroups(dir, QStringLiteral("d")), 2);
+        QCOMPARE(world().execDeferred(QStringLiteral("DELETE FROM contact_groups WHERE owner = :o"), {{QStringLiteral("o"), QStringLiteral("d")}}), 2);
+        QVERIFY(world().exec(QStringLiteral("UPDATE contact_groups SET position = 1 WHERE owner = 'none'")));
+        QCOMPARE(committedGroups(dir, QStringLiteral("d")), 0);
+
+        // Committed on demand, and when the world closes.
+        QCOMPARE(world().execDeferred(insert, a), 1);
+        QVERIFY(world().commitDeferred());
+        QCOMPARE(committedGroups(dir, QStringLiteral("d")), 1);
+        QCOMPARE(world().execDeferred(insert, b), 1);
+        XS_LocalBackend::instance()->closeWorld();
+        QCOMPARE(committedGroups(dir, QStringLiteral("d")), 2);
+        QVERIFY(world().commitDeferred());
+    }
+
+    void changeStampsFollowWrites()
+    {
+        QCOMPARE(XsTest::startBase(XsTest::freshDataDir(), XsTest::fixture(kSmall)), 0);
+        const QString groups = QStringLiteral("contact_groups");
+        const QString people = QStringLiteral("people");
+        quint64 g = world().changeStamp(groups);
+        const quint64 p = world().changeStamp(people);
+        count(QStringLiteral("SELECT COUNT(*) FROM contact_groups"));
+        QCOMPARE(world().changeStamp(groups), g);
+        QVERIFY(world().exec(QStringLiteral("INSERT INTO contact_groups(owner, name) VALUES ('s', 'a')")));
+        QVERIFY(world().changeStamp(groups) != g);
+        QCOMPARE(world().changeStamp(people), p);   // another table's caches stay current
+        g = world().changeStamp(groups);
+        QCOMPARE(world().execDeferred(QStringLiteral("update Contact_Groups SET position = 2 WHERE owner = 's'")), 1);
+        QVERIFY(world().changeStamp(groups) != g);
+        QCOMPARE(world().changeStamp(people), p);
+        // A rolled-back transaction may have undone anything.
+        QVERIFY(!world().transaction([] { return false; }));
+        QVERIFY(world().changeStamp(people) != p);
     }
 
     void valuesNeverBecomeSql()

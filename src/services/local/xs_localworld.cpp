@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace {
@@ -155,6 +157,12 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
 
 void XS_LocalWorld::close()
 {
+    if (isOpen())
+        commitDeferred();
+    m_deferredOpen = false;
+    m_deferredContext.reset();
+    dropStatements();
+    changedAll();
     if (m_db.isValid()) {
         if (m_db.isOpen())
             m_db.close();
@@ -192,99 +200,282 @@ void XS_LocalWorld::setError(const QString& error)
 
 namespace {
 
-bool prepareAndRun(QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantMap& binds, QString* error)
+// Beyond this many kept statements the oldest texts are dropped: SQL built per call (column
+// lists of a row) must not grow the cache without end.
+constexpr int kMaxStatements = 256;
+
+bool isHolderChar(QChar c)
 {
-    q = QSqlQuery(db);
-    if (!q.prepare(sql)) {
-        *error = q.lastError().text() + QStringLiteral(" in: ") + sql;
-        return false;
-    }
-    for (auto it = binds.constBegin(); it != binds.constEnd(); ++it) {
-        // A null QString would be stored as SQL NULL: text columns hold "" instead.
-        const QVariant& v = it.value();
-        if (v.typeId() == QMetaType::QString && v.toString().isNull())
-            q.bindValue(QLatin1Char(':') + it.key(), QStringLiteral(""));
-        else
-            q.bindValue(QLatin1Char(':') + it.key(), v);
-    }
-    if (!q.exec()) {
-        *error = q.lastError().text() + QStringLiteral(" in: ") + sql;
-        return false;
-    }
-    return true;
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
 }
 
-QVariantMap rowOf(const QSqlQuery& q)
+// The ":name" placeholders of a statement as QtSql reads them: outside quotes, not after a
+// second ':'.
+QStringList placeholdersOf(const QString& sql)
+{
+    QStringList out;
+    QChar closing;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = sql.at(i);
+        if (!closing.isNull()) {
+            if (ch == closing)
+                closing = QChar();
+            continue;
+        }
+        if (ch == QLatin1Char(':') && (i == 0 || sql.at(i - 1) != QLatin1Char(':')) && i + 1 < n && isHolderChar(sql.at(i + 1))) {
+            qsizetype end = i + 2;
+            while (end < n && isHolderChar(sql.at(end)))
+                ++end;
+            const QString holder = sql.mid(i, end - i);
+            if (!out.contains(holder))
+                out.append(holder);
+            i = end - 1;
+        } else if (ch == QLatin1Char('\'') || ch == QLatin1Char('"') || ch == QLatin1Char('`')) {
+            closing = ch;
+        } else if (ch == QLatin1Char('[')) {
+            closing = QLatin1Char(']');
+        }
+    }
+    return out;
+}
+
+QVariantMap rowOf(const QSqlQuery& q, const QStringList& names)
 {
     QVariantMap row;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        row.insert(rec.fieldName(i), q.value(i));
+    for (int i = 0; i < names.size(); ++i)
+        row.insert(names.at(i), q.value(i));
     return row;
 }
 
+QStringList fieldNames(const QSqlQuery& q)
+{
+    QStringList names;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        names.append(rec.fieldName(i));
+    return names;
+}
+
+// Ends a statement's use: its read lock goes, it stays prepared.
+struct Release
+{
+    std::shared_ptr<void> statement;
+    QSqlQuery* query;
+    bool* busy;
+    ~Release()
+    {
+        if (query)
+            query->finish();
+        if (busy)
+            *busy = false;
+    }
+};
+
 } // namespace
 
-bool XS_LocalWorld::exec(const QString& sql, const QVariantMap& binds)
+std::shared_ptr<XS_LocalWorld::Statement> XS_LocalWorld::prepared(const QString& sql)
+{
+    if (const auto kept = m_statements.value(sql); kept && !kept->busy)
+        return kept;
+    auto statement = std::make_shared<Statement>();
+    statement->query = QSqlQuery(m_db);
+    statement->query.setForwardOnly(true);
+    if (!statement->query.prepare(sql)) {
+        setError(statement->query.lastError().text() + QStringLiteral(" in: ") + sql);
+        return {};
+    }
+    statement->holders = placeholdersOf(sql);
+    static const QRegularExpression write(
+        QStringLiteral("^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|REPLACE\\s+INTO|UPDATE(?:\\s+OR\\s+\\w+)?|DELETE\\s+FROM)\\s+[\"`\\[]?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression read(QStringLiteral("^\\s*(?:SELECT|PRAGMA)\\b"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = write.match(sql);
+    if (m.hasMatch())
+        statement->writes = m.captured(1).toLower();
+    else
+        statement->mayChangeAny = !read.match(sql).hasMatch();
+    // One in use (a nested use of the same text) gets a statement of its own, not kept.
+    if (!m_statements.contains(sql)) {
+        if (m_statements.size() >= kMaxStatements)
+            dropStatements();
+        m_statements.insert(sql, statement);
+    }
+    return statement;
+}
+
+std::shared_ptr<XS_LocalWorld::Statement> XS_LocalWorld::run(const QString& sql, const QVariantMap& binds)
 {
     if (!isOpen()) {
         setError(QStringLiteral("world is not open"));
-        return false;
+        return {};
     }
-    QSqlQuery q;
-    return prepareAndRun(m_db, q, sql, binds, &m_error);
+    std::shared_ptr<Statement> statement = prepared(sql);
+    if (!statement)
+        return {};
+    QSqlQuery& q = statement->query;
+    for (const QString& holder : std::as_const(statement->holders)) {
+        // A null QString would be stored as SQL NULL: text columns hold "" instead. A placeholder
+        // without a value is NULL.
+        const QVariant v = binds.value(holder.mid(1));
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            q.bindValue(holder, QStringLiteral(""));
+        else
+            q.bindValue(holder, v);
+    }
+    const bool ok = q.exec();
+    noteWrite(*statement);
+    if (!ok) {
+        setError(q.lastError().text() + QStringLiteral(" in: ") + sql);
+        q.finish();
+        return {};
+    }
+    return statement;
+}
+
+void XS_LocalWorld::noteWrite(const Statement& statement)
+{
+    if (!statement.writes.isEmpty())
+        m_tableChanged.insert(statement.writes, ++m_stampClock);
+    else if (statement.mayChangeAny)
+        changedAll();
+}
+
+void XS_LocalWorld::changedAll()
+{
+    m_allChanged = ++m_stampClock;
+}
+
+quint64 XS_LocalWorld::changeStamp(const QString& table) const
+{
+    return qMax(m_allChanged, m_tableChanged.value(table.toLower()));
+}
+
+void XS_LocalWorld::dropStatements()
+{
+    for (const auto& statement : std::as_const(m_statements))
+        if (!statement->busy)
+            statement->query.finish();
+    m_statements.clear();
+}
+
+bool XS_LocalWorld::exec(const QString& sql, const QVariantMap& binds)
+{
+    return execRows(sql, binds) >= 0;
+}
+
+int XS_LocalWorld::execRows(const QString& sql, const QVariantMap& binds)
+{
+    if (m_txDepth == 0 && !commitDeferred())
+        return -1;
+    const std::shared_ptr<Statement> statement = run(sql, binds);
+    if (!statement)
+        return -1;
+    const int rows = qMax(0, statement->query.numRowsAffected());
+    statement->query.finish();
+    return rows;
 }
 
 QList<QVariantMap> XS_LocalWorld::select(const QString& sql, const QVariantMap& binds)
 {
     QList<QVariantMap> rows;
-    if (!isOpen()) {
-        setError(QStringLiteral("world is not open"));
+    const std::shared_ptr<Statement> statement = run(sql, binds);
+    if (!statement)
         return rows;
+    statement->busy = true;
+    const Release release{statement, &statement->query, &statement->busy};
+    QSqlQuery& q = statement->query;
+    QStringList names;
+    while (q.next()) {
+        if (names.isEmpty())
+            names = fieldNames(q);
+        rows.append(rowOf(q, names));
     }
-    QSqlQuery q;
-    if (!prepareAndRun(m_db, q, sql, binds, &m_error))
-        return rows;
-    while (q.next())
-        rows.append(rowOf(q));
     return rows;
+}
+
+bool XS_LocalWorld::forEach(const QString& sql, const QVariantMap& binds, const std::function<void(const QSqlQuery&)>& fn)
+{
+    const std::shared_ptr<Statement> statement = run(sql, binds);
+    if (!statement)
+        return false;
+    statement->busy = true;
+    const Release release{statement, &statement->query, &statement->busy};
+    while (statement->query.next())
+        fn(statement->query);
+    return true;
 }
 
 QVariantMap XS_LocalWorld::selectOne(const QString& sql, const QVariantMap& binds)
 {
-    if (!isOpen()) {
-        setError(QStringLiteral("world is not open"));
+    const std::shared_ptr<Statement> statement = run(sql, binds);
+    if (!statement)
         return {};
-    }
-    QSqlQuery q;
-    if (!prepareAndRun(m_db, q, sql, binds, &m_error) || !q.next())
+    const Release release{statement, &statement->query, nullptr};
+    if (!statement->query.next())
         return {};
-    return rowOf(q);
+    return rowOf(statement->query, fieldNames(statement->query));
 }
 
 QVariant XS_LocalWorld::scalar(const QString& sql, const QVariantMap& binds, const QVariant& dflt)
 {
-    if (!isOpen()) {
-        setError(QStringLiteral("world is not open"));
+    const std::shared_ptr<Statement> statement = run(sql, binds);
+    if (!statement)
         return dflt;
-    }
-    QSqlQuery q;
-    if (!prepareAndRun(m_db, q, sql, binds, &m_error) || !q.next())
+    const Release release{statement, &statement->query, nullptr};
+    if (!statement->query.next())
         return dflt;
-    return q.value(0);
+    return statement->query.value(0);
 }
 
 qint64 XS_LocalWorld::insert(const QString& sql, const QVariantMap& binds)
+{
+    if (m_txDepth == 0 && !commitDeferred())
+        return -1;
+    const std::shared_ptr<Statement> statement = run(sql, binds);
+    if (!statement)
+        return -1;
+    const QVariant id = statement->query.lastInsertId();
+    statement->query.finish();
+    return id.isValid() ? id.toLongLong() : -1;
+}
+
+int XS_LocalWorld::execDeferred(const QString& sql, const QVariantMap& binds)
 {
     if (!isOpen()) {
         setError(QStringLiteral("world is not open"));
         return -1;
     }
-    QSqlQuery q;
-    if (!prepareAndRun(m_db, q, sql, binds, &m_error))
+    if (m_txDepth == 0 && !m_deferredOpen) {
+        if (!m_db.transaction()) {
+            setError(m_db.lastError().text());
+            return -1;
+        }
+        m_deferredOpen = true;
+        if (!m_deferredContext)
+            m_deferredContext = std::make_unique<QObject>();
+        QMetaObject::invokeMethod(m_deferredContext.get(), [this] { commitDeferred(); }, Qt::QueuedConnection);
+    }
+    const std::shared_ptr<Statement> statement = run(sql, binds);
+    if (!statement)
         return -1;
-    const QVariant id = q.lastInsertId();
-    return id.isValid() ? id.toLongLong() : -1;
+    const int rows = qMax(0, statement->query.numRowsAffected());
+    statement->query.finish();
+    return rows;
+}
+
+bool XS_LocalWorld::commitDeferred()
+{
+    if (!m_deferredOpen)
+        return true;
+    m_deferredOpen = false;
+    if (m_db.commit())
+        return true;
+    setError(m_db.lastError().text());
+    m_db.rollback();
+    changedAll();
+    return false;
 }
 
 bool XS_LocalWorld::transaction(const std::function<bool()>& fn)
@@ -301,6 +492,8 @@ bool XS_LocalWorld::transaction(const std::function<bool()>& fn)
             m_txFailed = true;
         return ok;
     }
+    if (!commitDeferred())
+        return false;
     if (!m_db.transaction()) {
         setError(m_db.lastError().text());
         return false;
@@ -312,11 +505,13 @@ bool XS_LocalWorld::transaction(const std::function<bool()>& fn)
     m_txFailed = false;
     if (!ok) {
         m_db.rollback();
+        changedAll();
         return false;
     }
     if (!m_db.commit()) {
         setError(m_db.lastError().text());
         m_db.rollback();
+        changedAll();
         return false;
     }
     return true;

@@ -3,13 +3,18 @@
 #include "xs_contact.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
+
+class QObject;
 
 // The simulated operator's world: one SQLite database, <dataDir>/simworld.sqlite, created and
 // seeded from the world file (XS_LocalWorldSeeder) on first start and kept across restarts.
@@ -87,7 +92,9 @@
 //
 // Extending: add tables or columns in createSchema() and raise SchemaVersion (an older file is
 // then refused with a clear error: remove it to reseed); query with the helpers below, which bind
-// every value (":name" placeholders), so no value ever becomes SQL text.
+// every value (":name" placeholders), so no value ever becomes SQL text. Each statement text is
+// prepared once and kept for the next call with other values: build SQL text from fixed parts
+// only, never from values.
 class XS_LocalWorld
 {
 public:
@@ -129,6 +136,25 @@ public:
     QVariant scalar(const QString& sql, const QVariantMap& binds = QVariantMap(), const QVariant& dflt = QVariant());
     // Runs an INSERT; the new rowid, or -1 on failure.
     qint64 insert(const QString& sql, const QVariantMap& binds = QVariantMap());
+    // Runs a write; the number of rows it changed, or -1 on failure.
+    int execRows(const QString& sql, const QVariantMap& binds = QVariantMap());
+    // Hands each row to fn (values by column index, in the query's order) without making a map
+    // per row: for reading many rows. fn must not query the world. false on failure.
+    bool forEach(const QString& sql, const QVariantMap& binds, const std::function<void(const QSqlQuery&)>& fn);
+
+    // A write whose commit is shared with the other deferred writes made until the event loop
+    // turns, or until the next other write, transaction or close, whichever comes first: many
+    // small writes in a row then cost one commit. Reads see the change at once. The rows changed,
+    // or -1 on failure. Inside a transaction() it simply joins that transaction.
+    int execDeferred(const QString& sql, const QVariantMap& binds = QVariantMap());
+    // Commits the deferred writes now. true when they are stored (or there were none); false when
+    // the commit failed and they were undone. Call before reporting a deferred change.
+    bool commitDeferred();
+
+    // A stamp that changes whenever rows of the table may have changed: a write to it, a
+    // rolled-back transaction, the world opened or closed. A cache of the table is current while
+    // the stamp is the one it was built at.
+    quint64 changeStamp(const QString& table) const;
     // Runs fn in one transaction: committed when fn returns true, rolled back otherwise. Nested
     // calls join the outer transaction; a failing inner call makes the outer one roll back.
     bool transaction(const std::function<bool()>& fn);
@@ -163,9 +189,25 @@ public:
     static QString hashPassword(const QString& salt, const QString& password);
 
 private:
+    // A prepared statement kept for its text, with its placeholders and the table it writes.
+    struct Statement
+    {
+        QSqlQuery query;
+        QStringList holders;   // ":name" as the statement names them
+        QString writes;        // the table an INSERT, UPDATE or DELETE changes; "" for reads
+        bool mayChangeAny = false;   // any other statement that is no plain read
+        bool busy = false;
+    };
+
     bool createSchema();
     bool exists(const QString& table);
     void setError(const QString& error);
+    // The statement for sql, executed with binds; null on failure (with the error set).
+    std::shared_ptr<Statement> run(const QString& sql, const QVariantMap& binds);
+    std::shared_ptr<Statement> prepared(const QString& sql);
+    void noteWrite(const Statement& statement);
+    void changedAll();
+    void dropStatements();
 
     QString m_connection;
     QString m_path;
@@ -173,4 +215,11 @@ private:
     QSqlDatabase m_db;
     int m_txDepth = 0;
     bool m_txFailed = false;
+
+    QHash<QString, std::shared_ptr<Statement>> m_statements;
+    quint64 m_stampClock = 0;
+    quint64 m_allChanged = 0;
+    QHash<QString, quint64> m_tableChanged;   // lower-case table name -> stamp of its last write
+    bool m_deferredOpen = false;
+    std::unique_ptr<QObject> m_deferredContext;   // delivers the commit at the next turn
 };
