@@ -4,6 +4,8 @@
 #include "kq_testenv.h"
 #include "xs_contact.h"
 #include "xs_control.h"
+#include "xs_localbackend.h"
+#include "xs_localdirectoryindex.h"
 #include "xs_login.h"
 #include "xs_testsession.h"
 
@@ -97,6 +99,44 @@ private slots:
         QTRY_COMPARE(spy.size(), 1);
         QCOMPARE(spy.first().last().value<ZELQ_ULONG>(), ZELQ_ULONG(expected.size()));
         QCOMPARE(names(task), expected);
+    }
+
+    void indexAgreesWithReadingEveryone_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("everybody") << "";
+        QTest::newRow("name, other case") << "PERSON 1";
+        QTest::newRow("department above") << "sales";
+        QTest::newRow("department, other case") << "EAST";
+        QTest::newRow("digits") << "2900000";
+        QTest::newRow("across two texts") << "Carol+375";
+        QTest::newRow("cyrillic, other case") << "ПЁТР";
+        QTest::newRow("greek final sigma") << "ΟΔΥΣΣΕΥΣ";
+        QTest::newRow("sharp s") << "STRASSE";
+        QTest::newRow("outside the basic plane") << QString::fromUtf8("\xf0\x90\x90\x80");
+        QTest::newRow("a nul") << QString(QChar(u'\0'));
+        QTest::newRow("nobody") << "zzz";
+    }
+
+    void indexAgreesWithReadingEveryone()
+    {
+        // The index answers exactly what reading every person would, also once people and
+        // departments changed after it was built.
+        QFETCH(QString, keyword);
+        XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+        XS_LocalDirectoryIndex& index = XS_LocalDirectoryIndex::instance();
+        QCOMPARE(index.matches(world, keyword), XS_LocalDirectoryIndex::scan(world, keyword));
+        const QString insert = QStringLiteral("INSERT INTO people(account, deptId, name, mobileNumber, position) VALUES (:a, :d, :n, :m, :p)");
+        QVERIFY(world.exec(insert, {{"a", "+375290009001"}, {"d", "D2"}, {"n", QString::fromUtf8("Пётр Ὀδυσσεύς")}, {"m", "+375290009001"}, {"p", -1}}));
+        QVERIFY(world.exec(insert, {{"a", "+375290009002"}, {"d", "D11"}, {"n", QString::fromUtf8("Straße \xf0\x90\x90\xa8")}, {"m", "+375290009002"}, {"p", 0}}));
+        QCOMPARE(index.matches(world, keyword), XS_LocalDirectoryIndex::scan(world, keyword));
+        QVERIFY(world.exec(QStringLiteral("UPDATE departments SET name = 'Person Labs ZZZ' WHERE id = 'D2'")));
+        QVERIFY(world.exec(QStringLiteral("UPDATE departments SET parentId = 'D11' WHERE id = 'D1'")));   // a loop
+        QCOMPARE(index.matches(world, keyword), XS_LocalDirectoryIndex::scan(world, keyword));
+        QVERIFY(world.exec(QStringLiteral("DELETE FROM people WHERE account = '+375290000003'")));
+        const QList<qint64> after = index.matches(world, keyword);
+        QCOMPARE(after, XS_LocalDirectoryIndex::scan(world, keyword));
+        QCOMPARE(index.matches(world, keyword), after);
     }
 
     void replacedTasksStillAnswer()
