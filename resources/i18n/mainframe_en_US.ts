@@ -31,6 +31,29 @@
     </message>
 </context>
 <context>
+    <name>KQ_MainFrame_WPersonInfo</name>
+    <message>
+        <source>单击此处输入个性签名</source>
+        <translation>Click here to enter a personal signature</translation>
+    </message>
+    <message>
+        <source>在线</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Offline</translation>
+    </message>
+</context>
+<context>
     <name>KQ_MainFrame_WSetExitPrompt</name>
     <message>
         <source>确定</source>

@@ -31,6 +31,29 @@
     </message>
 </context>
 <context>
+    <name>KQ_MainFrame_WPersonInfo</name>
+    <message>
+        <source>单击此处输入个性签名</source>
+        <translation>Haga clic aquí para escribir una firma personal</translation>
+    </message>
+    <message>
+        <source>在线</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Desconectado</translation>
+    </message>
+</context>
+<context>
     <name>KQ_MainFrame_WSetExitPrompt</name>
     <message>
         <source>确定</source>

@@ -31,6 +31,29 @@
     </message>
 </context>
 <context>
+    <name>KQ_MainFrame_WPersonInfo</name>
+    <message>
+        <source>单击此处输入个性签名</source>
+        <translation>Нажмите, чтобы ввести личную подпись</translation>
+    </message>
+    <message>
+        <source>在线</source>
+        <translation>В сети</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Отошёл</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Занят</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Не в сети</translation>
+    </message>
+</context>
+<context>
     <name>KQ_MainFrame_WSetExitPrompt</name>
     <message>
         <source>确定</source>
