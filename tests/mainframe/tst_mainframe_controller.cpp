@@ -6,7 +6,7 @@
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_mainframe_wtranicon.h"
-#include "kq_mainframeworld.h"
+#include "kq_mainwindowworld.h"
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
 
@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QWidget>
 
-using namespace KqMainFrameWorld;
+using namespace KqMainWindowWorld;
 
 class TestMainFrameController : public QObject
 {
