@@ -54,6 +54,17 @@
     </message>
 </context>
 <context>
+    <name>KQ_MainFrame_WSearchBar</name>
+    <message>
+        <source>输入姓名、号码等进行查找</source>
+        <translation>Type a name, number and so on to search</translation>
+    </message>
+    <message>
+        <source>拨号盘</source>
+        <translation>Dial pad</translation>
+    </message>
+</context>
+<context>
     <name>KQ_MainFrame_WSetExitPrompt</name>
     <message>
         <source>确定</source>

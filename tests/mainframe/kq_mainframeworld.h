@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imparam.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -45,4 +47,5 @@ public:
 signals:
     void sigShowSetting(int page);
     void sigShowCopyRightWidget();
+    void sigShowIM(QSharedPointer<IMParam> param);
 };
