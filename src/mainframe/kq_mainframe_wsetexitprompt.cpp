@@ -63,7 +63,6 @@ void KQ_MainFrame_WSetExitPrompt::initUi()
 
     auto* closeRow = new QHBoxLayout();
     closeRow->setContentsMargins(376, 4, 4, 0);
-    closeRow->addWidget(spacer(this, "m_setBottomRight"));
     closeRow->addWidget(m_closeBtn);
     layout->addLayout(closeRow);
     layout->addWidget(spacer(this, "m_closeToinfo"));
@@ -94,6 +93,7 @@ void KQ_MainFrame_WSetExitPrompt::initUi()
     buttonRow->addWidget(m_okBtn);
     buttonRow->addWidget(m_cancelBtn);
     buttonRow->addStretch();
+    buttonRow->addWidget(spacer(this, "m_setBottomRight"));
     layout->addLayout(buttonRow);
     layout->addWidget(spacer(this, "m_setBottomcenter"));
 
