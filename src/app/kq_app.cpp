@@ -7,6 +7,7 @@
 #include "kq_common_tipsdialog.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_conf.h"
+#include "kq_login.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_processstarter.h"
 #include "kq_systembaseinfoapi.h"
@@ -45,6 +46,7 @@ void releaseInstanceLock()
 QList<QSharedPointer<QObject>> createControllers()
 {
     QList<QSharedPointer<QObject>> controllers;
+    controllers << KQ_Login::getInstance();
     controllers << KQ_Model_UISetting::getInstance();
     return controllers;
 }

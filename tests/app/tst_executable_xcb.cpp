@@ -83,7 +83,7 @@ private slots:
                           QStringLiteral("appDirPath:"), QStringLiteral("appDataDirPath:"), QStringLiteral("ntVer:"),
                           QStringLiteral("QLocale::system().name():"), QStringLiteral("start-up: services"),
                           QStringLiteral("start-up: modules"), QStringLiteral("connections made:"),
-                          QStringLiteral("start-up: ready"), QStringLiteral("start-up: event loop"),
+                          QStringLiteral("start-up: login 0"), QStringLiteral("start-up: event loop"),
                           QStringLiteral("shutdown: event loop ended with 0"),
                           QStringLiteral("shutdown: modules released"), QStringLiteral("shutdown: services destroyed"),
                           QStringLiteral("shutdown: log closed")},

@@ -187,9 +187,12 @@ private slots:
         const QString prompt = readTextFile(QStringLiteral(":/qss/kq_common_wtextprompt.qss"));
         QVERIFY(!menu.isEmpty() && !menuEn.isEmpty() && !common.isEmpty() && !prompt.isEmpty());
         const QString chinese = assembleStyleSheet(QStringLiteral("zh_CN"));
-        QVERIFY(chinese.startsWith(menu + readTextFile(QStringLiteral(":/qss/mainframe.qss"))));
+        const QString login = readTextFile(QStringLiteral(":/qss/login.qss"));
+        const QString loginEn = readTextFile(QStringLiteral(":/qss/login_en.qss"));
+        QVERIFY(!login.isEmpty() && !loginEn.isEmpty());
+        QVERIFY(chinese.startsWith(login + menu + readTextFile(QStringLiteral(":/qss/mainframe.qss"))));
         QVERIFY(chinese.endsWith(prompt));
-        QVERIFY(assembleStyleSheet(QStringLiteral("es_ES")).startsWith(menuEn));
+        QVERIFY(assembleStyleSheet(QStringLiteral("es_ES")).startsWith(loginEn + menuEn));
         const QString other = assembleStyleSheet(QStringLiteral("fr_FR"));
         QVERIFY(!other.contains(menu) && !other.contains(menuEn));
         QVERIFY(other.contains(common));

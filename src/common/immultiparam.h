@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+// The subject and members of a new multi-party chat, sent beside an IMParam of chat kind 1 in
+// sigShowIM(QSharedPointer<IMParam>,IMMultiParamSP). Keep the typedef's spelling in signatures:
+// those signals are connected by string.
+struct IMMultiParam
+{
+    QString subject;       // name of the new temporary group
+    QStringList members;   // accounts of the chosen participants
+};
+typedef QSharedPointer<IMMultiParam> IMMultiParamSP;
