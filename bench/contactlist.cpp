@@ -3,6 +3,15 @@
 // five rows a 30 ms tick, so about 30 s is the floor), the resident memory the list adds, and the
 // cost of one presence change, both the model's own work and the time until the row is back.
 // Prints plain lines.
+//
+// Figures on the shared 8-core machine (RelWithDebInfo), before and after the contact service kept
+// its rows and account/number lookups (hash lookups instead of reading every contact), the
+// service's call log stopped shifting 20,000 entries per call, and a group already in order is
+// left as it is instead of being sorted again:
+//   5,000 contacts listed:                    30.5 s              ->  30.4 s (the floor of the queue)
+//   one presence change until its row is back: 171 ms             ->  32-40 ms (the 30 ms tick included)
+//   the model's work for one presence change:  114 ms             ->  4.1-4.4 ms
+//   resident memory the list adds:             +11 MiB            ->  +18 MiB (the service keeps the rows)
 
 #include <QCoreApplication>
 #include <QDir>

@@ -190,6 +190,64 @@ private slots:
         QCOMPARE(contacts()->findContactId(QString::fromLatin1(XsSession::Bob)), ZELQ_INVALID_ID);
     }
 
+    void lookupsFollowChanges()
+    {
+        // The lookups are served from what the service keeps of the contacts: every change of the
+        // contacts, the number rules or the user shows in the next answer.
+        const XS_ContactGroupSP friends = contacts()->getGroup(QStringLiteral("Friends"));
+        const ZELQ_ULONG bob = friends->getMemberIds().first();
+        const QString bobAccount = QString::fromLatin1(XsSession::Bob);
+        QCOMPARE(contacts()->getGroupNameByAccount(bobAccount), QStringLiteral("Friends"));
+
+        // Moved, and its group renamed.
+        QCOMPARE(contacts()->moveContact(bob, QStringLiteral("Friends"), QStringLiteral("Work")), 0);
+        QCOMPARE(contacts()->getGroupNameByAccount(bobAccount), QStringLiteral("Work"));
+        QCOMPARE(contacts()->getGroup(QStringLiteral("Work"))->rename(QStringLiteral("Office")), 1);
+        QCOMPARE(contacts()->getGroupNameByAccount(bobAccount), QStringLiteral("Office"));
+        QCOMPARE(contacts()->getContact(bob)->getGroupName(), QStringLiteral("Office"));
+
+        // A number-only contact: found by any form of its number, then under its new number only.
+        const XS_ContactGroupSP office = contacts()->getGroup(QStringLiteral("Office"));
+        XS_ContactData plumber;
+        plumber.name = QStringLiteral("Plumber");
+        plumber.number = QStringLiteral("+375296660002");
+        const ZELQ_ULONG id = office->addContact(plumber);
+        QCOMPARE(contacts()->findContactId(QStringLiteral("29 666-00-02")), id);
+        QCOMPARE(contacts()->findContactIdByNumber(QStringLiteral("296660002")), id);
+        XS_ContactData edit = contacts()->getContact(id)->getData();
+        edit.number = QStringLiteral("+375296660003");
+        edit.name = QStringLiteral("Plumber Two");
+        QCOMPARE(contacts()->getContact(id)->modify(edit), 0);
+        QCOMPARE(contacts()->findContactId(QStringLiteral("296660002")), ZELQ_INVALID_ID);
+        QCOMPARE(contacts()->findContactIdByNumber(QStringLiteral("296660002")), ZELQ_INVALID_ID);
+        QCOMPARE(contacts()->findContactId(QStringLiteral("296660003")), id);
+        QCOMPARE(contacts()->getContact(id)->getData().name, QStringLiteral("Plumber Two"));
+
+        // The short form follows the country code.
+        XS_LoginFactory::getService()->setCountryCode(QStringLiteral("+7"));
+        QCOMPARE(contacts()->findContactId(QStringLiteral("296660003")), ZELQ_INVALID_ID);
+        QCOMPARE(contacts()->findContactId(QStringLiteral("+375296660003")), id);
+        XS_LoginFactory::getService()->setCountryCode(QStringLiteral("+375"));
+        QCOMPARE(contacts()->findContactId(QStringLiteral("296660003")), id);
+
+        // Written to the world directly (a restore), and removed.
+        QVERIFY(XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE contacts SET name = 'Robert' WHERE id = :id"),
+                                                         {{QStringLiteral("id"), qint64(bob)}}));
+        QCOMPARE(contacts()->getContact(bob)->getData().name, QStringLiteral("Robert"));
+        QCOMPARE(office->removeContact(bob), 1);
+        QCOMPARE(contacts()->findContactId(bobAccount), ZELQ_INVALID_ID);
+        QCOMPARE(contacts()->getGroupNameByAccount(bobAccount), QString());
+        QVERIFY(contacts()->getContact(bob).isNull());
+        XsSession::drain();
+
+        // Another user has contacts of their own.
+        XS_LoginFactory::getService()->logout();
+        XsSession::drain();
+        QVERIFY(XsSession::signIn(XsSession::Bob, QStringLiteral("bob-pw")));
+        QCOMPARE(contacts()->findContactId(QStringLiteral("296660003")), ZELQ_INVALID_ID);
+        QVERIFY(contacts()->getContact(id).isNull());
+    }
+
     void groupChanges()
     {
         QCOMPARE(contacts()->addGroup(QStringLiteral("Family")), 1);

@@ -584,9 +584,14 @@ void KQ_Model_ContactModel::sortGroupOfContact(ZELQ_ULONG id)
         }
         keyed.append({key, child});
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return sortsBefore(a.first, b.first); });
-    for (int j = 0; j < keyed.size(); ++j)
-        groupNode->m_children[j] = keyed.at(j).second;
+    // A group in order already (one row changed and came back at its place) is what the sort
+    // would give: checking the neighbours is enough then.
+    const auto keyOrder = [](const auto& a, const auto& b) { return sortsBefore(a.first, b.first); };
+    if (!std::is_sorted(keyed.cbegin(), keyed.cend(), keyOrder)) {
+        std::stable_sort(keyed.begin(), keyed.end(), keyOrder);
+        for (int j = 0; j < keyed.size(); ++j)
+            groupNode->m_children[j] = keyed.at(j).second;
+    }
 
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;

@@ -164,11 +164,12 @@ int XS_LocalControl::pending(const QString& op) const
 
 void XS_LocalControl::record(const QString& op, const QVariantList& args)
 {
-    // A long demo run never takes the log: keep only the newest entries.
+    // A long demo run never takes the log: keep only the newest entries. The oldest quarter goes
+    // at once, so that a full log does not shift every entry on each call.
     static constexpr int MaxEntries = 20000;
     QMutexLocker lock(&m_mutex);
     if (m_log.size() >= MaxEntries)
-        m_log.remove(0, m_log.size() - MaxEntries + 1);
+        m_log.remove(0, m_log.size() - MaxEntries * 3 / 4 + 1);
     m_log.append(LogEntry{op, args});
 }
 

@@ -9,7 +9,9 @@
 #include "xs_localnumbers.h"
 #include "xs_localsession.h"
 
+#include <QHash>
 #include <QMutexLocker>
+#include <QSqlQuery>
 
 namespace {
 
@@ -84,6 +86,87 @@ XS_ContactData personRecord(const QVariantMap& row)
     return data;
 }
 
+// The signed-in user's contacts as the lookups see them, kept while the contacts table, the
+// owner and the number rules stay the same: rows by id, read when first asked for, and the
+// non-temporary contacts by account, by the number key of a contact without one, and by the key
+// of any of their numbers, each with the lowest id first.
+struct ContactCache
+{
+    const XS_LocalWorld* source = nullptr;
+    quint64 stamp = 0;
+    QString owner;
+    QString rules;   // country code and domain the keys were made with
+    // Rows by id as their values in the order of columns (a map per row would take several times
+    // the memory); an empty list for an id without a row.
+    QStringList columns;
+    QHash<qint64, QVariantList> rows;
+    bool indexed = false;
+    QHash<QString, QList<qint64>> byAccount;
+    QHash<QString, QList<qint64>> byNumber;   // contacts without an account, by the key of "number"
+    QHash<QString, qint64> byAnyNumber;
+
+    // Clears what no longer holds; true when the cache was kept.
+    bool check(const QString& forOwner)
+    {
+        const quint64 now = XS_LocalBackend::instance()->world().changeStamp(QStringLiteral("contacts"));
+        const QString nowRules = backend()->countryCode() + QLatin1Char('\n') + backend()->domain();
+        if (source == &XS_LocalBackend::instance()->world() && stamp == now && owner == forOwner && rules == nowRules)
+            return true;
+        source = &XS_LocalBackend::instance()->world();
+        stamp = now;
+        owner = forOwner;
+        rules = nowRules;
+        rows.clear();
+        columns.clear();
+        indexed = false;
+        byAccount.clear();
+        byNumber.clear();
+        byAnyNumber.clear();
+        return false;
+    }
+
+    void index()
+    {
+        if (indexed)
+            return;
+        indexed = true;
+        world().forEach(QStringLiteral("SELECT id, account, number, serviceNumber, mobileNumber, companyNumber, homeNumber, otherNumber, "
+                                       "extraNumber1, extraNumber2 FROM contacts WHERE owner = :o AND temporary = 0 ORDER BY id"),
+                        {{QStringLiteral("o"), owner}}, [&](const QSqlQuery& q) {
+                            const qint64 id = q.value(0).toLongLong();
+                            const QString account = q.value(1).toString();
+                            if (!account.isEmpty()) {
+                                byAccount[account].append(id);
+                            } else if (const QString k = XS_LocalContactService::numberKey(q.value(2).toString()); !k.isEmpty()) {
+                                byNumber[k].append(id);
+                            }
+                            for (int i = 2; i <= 9; ++i) {
+                                const QString n = q.value(i).toString();
+                                if (n.isEmpty())
+                                    continue;
+                                const QString k = XS_LocalContactService::numberKey(n);
+                                if (!k.isEmpty() && !byAnyNumber.contains(k))
+                                    byAnyNumber.insert(k, id);
+                            }
+                        });
+    }
+};
+
+ContactCache& contactCache()
+{
+    static ContactCache cache;
+    return cache;
+}
+
+// The lowest id of ids that is not except.
+qint64 lowestBut(const QList<qint64>& ids, qint64 except, qint64 below)
+{
+    for (const qint64 id : ids)
+        if (id != except)
+            return below < 0 ? id : qMin(id, below);
+    return below;
+}
+
 } // namespace
 
 XS_LocalContactService::XS_LocalContactService(QObject* parent)
@@ -155,11 +238,14 @@ ZELQ_ULONG XS_LocalContactService::findContactIdByNumber(const QString& number)
     const QString wanted = numberKey(number);
     if (owner.isEmpty() || wanted.isEmpty())
         return ZELQ_INVALID_ID;
-    const auto rows = world().select(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND temporary = 0 ORDER BY id"),
-                                     {{QStringLiteral("o"), owner}});
-    for (const QVariantMap& row : rows)
-        if (hasNumber(row, wanted))
-            return ZELQ_ULONG(row.value(QStringLiteral("id")).toLongLong());
+    if (!backend()->isReady())
+        return ZELQ_INVALID_ID;
+    ContactCache& cache = contactCache();
+    cache.check(owner);
+    cache.index();
+    const qint64 id = cache.byAnyNumber.value(wanted, -1);
+    if (id >= 0)
+        return ZELQ_ULONG(id);
     return ZELQ_INVALID_ID;
 }
 
@@ -524,8 +610,24 @@ QVariantMap XS_LocalContactService::contactRow(const QString& owner, ZELQ_ULONG 
 {
     if (owner.isEmpty() || !backend()->isReady())
         return {};
-    return world().selectOne(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND id = :id"),
-                             {{QStringLiteral("o"), owner}, {QStringLiteral("id"), qint64(id)}});
+    ContactCache& cache = contactCache();
+    cache.check(owner);
+    auto kept = cache.rows.constFind(qint64(id));
+    if (kept == cache.rows.constEnd()) {
+        const QVariantMap row = world().selectOne(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND id = :id"),
+                                                  {{QStringLiteral("o"), owner}, {QStringLiteral("id"), qint64(id)}});
+        if (!row.isEmpty() && cache.columns.isEmpty())
+            cache.columns = row.keys();
+        // Kept only in the shape of the first row; another shape is read each time.
+        if (row.isEmpty() || row.keys() == cache.columns)
+            cache.rows.insert(qint64(id), row.values());
+        return row;
+    }
+    QVariantMap row;
+    const QVariantList& values = kept.value();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        row.insert(row.cend(), cache.columns.at(i), values.at(i));   // the columns are in key order
+    return row;
 }
 
 ZELQ_ULONG XS_LocalContactService::findContact(const QString& owner, const QString& accountOrNumber, ZELQ_ULONG except)
@@ -534,18 +636,16 @@ ZELQ_ULONG XS_LocalContactService::findContact(const QString& owner, const QStri
         return ZELQ_INVALID_ID;
     const QString account = backend()->canonical(accountOrNumber);
     const QString wanted = numberKey(accountOrNumber);
-    const auto rows = world().select(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND temporary = 0 ORDER BY id"),
-                                     {{QStringLiteral("o"), owner}});
-    for (const QVariantMap& row : rows) {
-        const ZELQ_ULONG id = ZELQ_ULONG(row.value(QStringLiteral("id")).toLongLong());
-        if (id == except)
-            continue;
-        const QString rowAccount = row.value(QStringLiteral("account")).toString();
-        if (!rowAccount.isEmpty() ? rowAccount == account
-                                  : !wanted.isEmpty() && numberKey(row.value(QStringLiteral("number")).toString()) == wanted)
-            return id;
-    }
-    return ZELQ_INVALID_ID;
+    ContactCache& cache = contactCache();
+    cache.check(owner);
+    cache.index();
+    // A contact with an account is found by it; one without by the key of its number.
+    qint64 found = -1;
+    if (!account.isEmpty())
+        found = lowestBut(cache.byAccount.value(account), qint64(except), found);
+    if (!wanted.isEmpty())
+        found = lowestBut(cache.byNumber.value(wanted), qint64(except), found);
+    return found < 0 ? ZELQ_INVALID_ID : ZELQ_ULONG(found);
 }
 
 QString XS_LocalContactService::accountOf(const XS_ContactData& data)

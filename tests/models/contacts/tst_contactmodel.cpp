@@ -271,6 +271,12 @@ private slots:
         // A presence change moves the row: it leaves and comes back at its new place.
         XS_LocalControl::instance()->setPresence(account(1), 0);
         QTRY_COMPARE(namesIn(model, "Status"), (QStringList{"Dan", "Zed", "Amy", "Bob", "Cal", "Fay", "Ann", "Eve"}));
+        // One that comes back where the code-unit order puts it ("B" before "a") is sorted into
+        // the locale's place.
+        XS_LocalControl::instance()->setPresence(account(21), 4);
+        QTRY_COMPARE(namesIn(model, "Locale"), (QStringList{"a", QString::fromUtf8("ábc"), "abd", "Bob", "bob", "B"}));
+        XS_LocalControl::instance()->setPresence(account(21), 0);
+        QTRY_COMPARE(namesIn(model, "Locale"), (QStringList{"a", QString::fromUtf8("ábc"), "abd", "B", "Bob", "bob"}));
     }
 
     void onlineCounts()
