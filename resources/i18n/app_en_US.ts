@@ -66,9 +66,5 @@
         <source>客户端已就绪</source>
         <translation>The client is ready</translation>
     </message>
-    <message>
-        <source>已登录</source>
-        <translation>Signed in as</translation>
-    </message>
 </context>
 </TS>

@@ -66,9 +66,5 @@
         <source>客户端已就绪</source>
         <translation>El cliente está listo</translation>
     </message>
-    <message>
-        <source>已登录</source>
-        <translation>Sesión iniciada como</translation>
-    </message>
 </context>
 </TS>

@@ -66,9 +66,5 @@
         <source>客户端已就绪</source>
         <translation>Клиент готов</translation>
     </message>
-    <message>
-        <source>已登录</source>
-        <translation>Вход выполнен как</translation>
-    </message>
 </context>
 </TS>

@@ -7,7 +7,9 @@
 #include "kq_common_tipsdialog.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_conf.h"
+#include "kq_group.h"
 #include "kq_login.h"
+#include "kq_mainframe.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_processstarter.h"
 #include "kq_systembaseinfoapi.h"
@@ -47,6 +49,8 @@ QList<QSharedPointer<QObject>> createControllers()
 {
     QList<QSharedPointer<QObject>> controllers;
     controllers << KQ_Login::getInstance();
+    controllers << KQ_MainFrame::getInstance();
+    controllers << KQ_Group::getInstance();
     controllers << KQ_Model_UISetting::getInstance();
     return controllers;
 }

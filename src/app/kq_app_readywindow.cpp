@@ -9,7 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 
-KQ_App_ReadyWindow::KQ_App_ReadyWindow(const QString& signedInAccount, QWidget* parent)
+KQ_App_ReadyWindow::KQ_App_ReadyWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("KQ_App_ReadyWindow"));
@@ -17,7 +17,7 @@ KQ_App_ReadyWindow::KQ_App_ReadyWindow(const QString& signedInAccount, QWidget* 
     const ServerInfo server = setting->getInServiceInfo();
     const QSharedPointer<KQ_Common_WriteLog> log = KQ_Common_WriteLog::getInstance();
     const auto yesNo = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
-    QList<QPair<QString, QString>> rows = {
+    const QList<QPair<QString, QString>> rows = {
         {tr("应用目录"), getAppDirPath()},
         {tr("数据目录"), getAppDataDirPath()},
         {tr("语言"), setting->getLanguage()},
@@ -31,8 +31,6 @@ KQ_App_ReadyWindow::KQ_App_ReadyWindow(const QString& signedInAccount, QWidget* 
         {tr("版权链接"), setting->getCopyRightUrl()},
         {tr("托盘图标"), setting->getTrayLogo()},
     };
-    if (!signedInAccount.isEmpty())
-        rows.prepend({tr("已登录"), signedInAccount});
 
     setWindowTitle(setting->getAppName());
     auto* form = new QFormLayout(this);

@@ -9,7 +9,6 @@
 #include "kq_common_instancemgr.h"
 #include "kq_common_types.h"
 #include "kq_common_writelog.h"
-#include "kq_login.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_lockfilesysteminfoapi.h"
 #include "kq_platform_terminationsignal.h"
@@ -18,7 +17,6 @@
 #include "rcsserverinfo.h"
 #include "serverinfo.h"
 #include "xs_base.h"
-#include "xs_login.h"
 
 #include <QDebug>
 #include <QDir>
@@ -221,29 +219,10 @@ int runApplication(int argc, char* argv[])
     qDebug() << "start-up: modules";
     kqApp->initModules();
 
-    // 19. The login. Until the client has its login controller, a window says it is ready.
+    // 19. The login (the main-window controller takes its result). Without a login controller, a
+    // window says that the client is ready.
     std::unique_ptr<KQ_App_ReadyWindow> readyWindow;
     if (QObject* login = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data()) {
-        // Stand-in while there is no main window (it goes when KQ_MainFrame arrives): a finished
-        // login shows the ready window with the account signed in, any other result ends the client.
-        auto* loginController = qobject_cast<KQ_Login*>(login);
-        if (loginController && !KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_MainFrame"))) {
-            KQ_App* const root = kqApp.data();
-            QObject::connect(loginController, &KQ_Login::sigLoginFinish, root, [&readyWindow, root](int result) {
-                qDebug() << "login finished:" << result;
-                if (result != 0) {
-                    root->slotExit();
-                    return;
-                }
-                const XS_LoginServiceSP service = XS_LoginFactory::getService();
-                const QString account = service ? service->getCurrentAccount() : QString();
-                qDebug() << "signed in as" << account;
-                readyWindow = std::make_unique<KQ_App_ReadyWindow>(account);
-                QObject::connect(readyWindow.get(), &KQ_App_ReadyWindow::sigClosed, root, &KQ_App::slotExit);
-                readyWindow->move(40, 40);
-                readyWindow->show();
-            });
-        }
         qDebug() << "start-up: login" << restartFlag;
         QMetaObject::invokeMethod(login, "slotLogin", Qt::DirectConnection, Q_ARG(int, restartFlag));
     } else {

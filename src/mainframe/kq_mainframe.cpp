@@ -40,7 +40,11 @@ KQ_MainFrame::KQ_MainFrame(QObject* parent)
     KQ_Common_ObjectMgr::getInstance()->addObject(QStringLiteral("tranIconLogo"), m_tranIcon);
 }
 
-KQ_MainFrame::~KQ_MainFrame() = default;
+KQ_MainFrame::~KQ_MainFrame()
+{
+    // The window goes with the registries at shutdown, not with the process's statics.
+    heldMainFrame().clear();
+}
 
 QSharedPointer<KQ_MainFrame> KQ_MainFrame::getInstance()
 {

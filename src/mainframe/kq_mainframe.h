@@ -30,7 +30,7 @@ public:
     // logout, an exit or a failed login.
     static QSharedPointer<KQ_MainFrame_WMainFrame> mainFrame();
     KQ_MainFrame_wTranIcon* tranIcon() const;
-    QString pendingMeeting() const;
+    Q_INVOKABLE QString pendingMeeting() const;
     bool isShown() const;
 
 signals:

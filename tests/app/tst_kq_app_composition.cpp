@@ -487,8 +487,9 @@ private slots:
 
     void init()
     {
-        // A connection Qt refuses (a signature missing on either side) fails the test.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
+        // A connection Qt refuses (a signature missing on either side) fails the test; the tray
+        // icon's own platform connection, which a platform without a tray refuses, does not.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect(?!: No such signal QPlatformNativeInterface::)")));
         XS_LocalControl::instance()->reset();
         XS_LocalControl::instance()->takeLog();
         g_hits.clear();
@@ -570,13 +571,15 @@ private slots:
 
     void rowsWithAMissingEndAreLeftOut()
     {
-        // Only the login and settings controllers exist: just the rows between them (and the
+        // Only the login and settings controllers are stand-ins, and the composition root makes
+        // the main-window and group controllers itself: just the rows between these (and the
         // composition root) are made, the others are left out without a refused connection.
         Fixture fixture({QStringLiteral("KQ_Login"), QStringLiteral("KQ_Setting")});
         fixture.app.initModules();
-        QCOMPARE(fixture.app.connections().made, (QList<int>{3, 4, 5, 67}));
+        const QList<int> made = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 17, 19, 20, 22, 64, 65, 66, 67};
+        QCOMPARE(fixture.app.connections().made, made);
         QCOMPARE(fixture.app.connections().failed, QList<int>());
-        QCOMPARE(fixture.app.connections().skipped.size(), KQ_App_ConnectionTable::rows().size() - 4);
+        QCOMPARE(fixture.app.connections().skipped.size(), KQ_App_ConnectionTable::rows().size() - made.size());
     }
 
     void commandLineLinkReachesTheMainFrameDuringWiring()
@@ -596,12 +599,19 @@ private slots:
         QCOMPARE(mainFrame->row23AtLink, recorded23);
     }
 
-    void withoutTheMainFrameTheLinkWaits()
+    void theMainFrameKeepsTheLinkUntilLogin()
     {
+        // The composition root's own main-window controller takes the link and keeps it.
         Fixture fixture({QStringLiteral("KQ_Login")});
         fixture.app.initModules();
         QVERIFY(g_links.isEmpty());
-        QVERIFY(fixture.app.connections().skipped.contains(22));
+        QVERIFY(fixture.app.connections().made.contains(22));
+        QObject* mainFrame = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_MainFrame")).data();
+        QVERIFY(mainFrame);
+        QString pending;
+        QVERIFY(QMetaObject::invokeMethod(mainFrame, "pendingMeeting", Qt::DirectConnection, Q_RETURN_ARG(QString, pending)));
+        QCOMPARE(pending, QStringLiteral("meeting:x;y;1001;pw"));
+        QVERIFY(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Group")));
     }
 
     void directoryRecordShowsThePersonByAccount()
