@@ -1003,9 +1003,9 @@ bool KQ_Login_WMainFrame::eventFilter(QObject* watched, QEvent* event)
             slotShowCpasLock(true);
         break;
     case QEvent::KeyRelease:
-        // Seen on the field: it accepts its key releases, so they never reach the window.
+        // The field accepts its key releases, so the window would never see this one.
         if (watched == m_edtPassWord && static_cast<QKeyEvent*>(event)->key() == Qt::Key_CapsLock)
-            slotShowCpasLock(isCapsLockOn());
+            keyReleaseEvent(static_cast<QKeyEvent*>(event));
         break;
     default:
         break;
@@ -1040,6 +1040,15 @@ void KQ_Login_WMainFrame::keyPressEvent(QKeyEvent* event)
     default:
         KQ_Common_QssWindow::keyPressEvent(event);
     }
+}
+
+void KQ_Login_WMainFrame::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_CapsLock && m_edtPassWord->hasFocus()) {
+        slotShowCpasLock(isCapsLockOn());
+        return;
+    }
+    KQ_Common_QssWindow::keyReleaseEvent(event);
 }
 
 void KQ_Login_WMainFrame::closeEvent(QCloseEvent* event)
