@@ -202,7 +202,8 @@ void KQ_MainFrame_WMainFrame::initConnections()
 void KQ_MainFrame_WMainFrame::placeBottomBar()
 {
     const QRect pseudo = m_pseudoBottomBar->geometry();
-    const int height = m_bottomBar->height() > 0 ? m_bottomBar->height() : m_bottomBar->sizeHint().height();
+    // Its own height is the one its contents ask for (its size before it is laid out is Qt's default).
+    const int height = m_bottomBar->sizeHint().height();
     m_bottomBar->setGeometry(pseudo.x(), pseudo.y() + pseudo.height() - height, pseudo.width(), height);
 }
 
