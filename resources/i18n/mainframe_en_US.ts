@@ -107,6 +107,97 @@
     </message>
 </context>
 <context>
+    <name>KQ_MainFrame_wTranIcon</name>
+    <message>
+        <source>在线</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>打开登录界面</source>
+        <translation>Open the login window</translation>
+    </message>
+    <message>
+        <source>我的状态</source>
+        <translation>My status</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>History manager</translation>
+    </message>
+    <message>
+        <source>联系人管理</source>
+        <translation>Contact management</translation>
+    </message>
+    <message>
+        <source>恢复联系人</source>
+        <translation>Restore contacts</translation>
+    </message>
+    <message>
+        <source>备份联系人</source>
+        <translation>Back up contacts</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>官网</source>
+        <translation>Official website</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>问题反馈</source>
+        <translation>Report a problem</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>打开主面板</source>
+        <translation>Open the main panel</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>备份后，服务器上的联系人将会被全部替换！</source>
+        <translation>After a backup, all contacts on the server will be replaced!</translation>
+    </message>
+    <message>
+        <source>备份</source>
+        <translation>Back up</translation>
+    </message>
+    <message>
+        <source>恢复后，本地的联系人将会被全部替换！</source>
+        <translation>After a restore, all local contacts will be replaced!</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
     <name>KQ_MainframeMainMenu</name>
     <message>
         <source>我的状态</source>

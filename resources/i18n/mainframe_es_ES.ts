@@ -107,6 +107,97 @@
     </message>
 </context>
 <context>
+    <name>KQ_MainFrame_wTranIcon</name>
+    <message>
+        <source>在线</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>打开登录界面</source>
+        <translation>Abrir la ventana de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>我的状态</source>
+        <translation>Mi estado</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Gestor del historial</translation>
+    </message>
+    <message>
+        <source>联系人管理</source>
+        <translation>Gestión de contactos</translation>
+    </message>
+    <message>
+        <source>恢复联系人</source>
+        <translation>Restaurar contactos</translation>
+    </message>
+    <message>
+        <source>备份联系人</source>
+        <translation>Copia de seguridad de contactos</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>官网</source>
+        <translation>Sitio web oficial</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>问题反馈</source>
+        <translation>Informar de un problema</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>打开主面板</source>
+        <translation>Abrir el panel principal</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>备份后，服务器上的联系人将会被全部替换！</source>
+        <translation>Tras la copia de seguridad, se reemplazarán todos los contactos del servidor.</translation>
+    </message>
+    <message>
+        <source>备份</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>恢复后，本地的联系人将会被全部替换！</source>
+        <translation>Tras la restauración, se reemplazarán todos los contactos locales.</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
     <name>KQ_MainframeMainMenu</name>
     <message>
         <source>我的状态</source>

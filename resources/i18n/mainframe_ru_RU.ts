@@ -107,6 +107,97 @@
     </message>
 </context>
 <context>
+    <name>KQ_MainFrame_wTranIcon</name>
+    <message>
+        <source>在线</source>
+        <translation>В сети</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Занят</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Отошёл</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>打开登录界面</source>
+        <translation>Открыть окно входа</translation>
+    </message>
+    <message>
+        <source>我的状态</source>
+        <translation>Мой статус</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Диспетчер истории</translation>
+    </message>
+    <message>
+        <source>联系人管理</source>
+        <translation>Управление контактами</translation>
+    </message>
+    <message>
+        <source>恢复联系人</source>
+        <translation>Восстановить контакты</translation>
+    </message>
+    <message>
+        <source>备份联系人</source>
+        <translation>Резервная копия контактов</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>官网</source>
+        <translation>Официальный сайт</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>问题反馈</source>
+        <translation>Сообщить о проблеме</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>打开主面板</source>
+        <translation>Открыть главную панель</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>备份后，服务器上的联系人将会被全部替换！</source>
+        <translation>После резервного копирования все контакты на сервере будут заменены!</translation>
+    </message>
+    <message>
+        <source>备份</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>恢复后，本地的联系人将会被全部替换！</source>
+        <translation>После восстановления все локальные контакты будут заменены!</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Восстановить</translation>
+    </message>
+</context>
+<context>
     <name>KQ_MainframeMainMenu</name>
     <message>
         <source>我的状态</source>
