@@ -32,6 +32,14 @@
 
 namespace {
 
+// The decision to end has been taken (the main window asked its questions before): the event
+// loops end without offering the windows another close, which the main window would answer by
+// hiding to the tray or asking again, and the process would stay.
+void leaveEventLoop()
+{
+    QCoreApplication::exit(0);
+}
+
 void releaseInstanceLock()
 {
     if (KQ_SystemBaseInfoApi* api = KQ_SystemBaseInfoApi::getInstance())
@@ -171,13 +179,13 @@ void KQ_App::slotLogout()
     releaseInstanceLock();
     KQ_Platform_ProcessStarter::instance()->startDetached(QCoreApplication::applicationFilePath(),
                                                           {QStringLiteral("logout_login")});
-    QCoreApplication::quit();
+    leaveEventLoop();
 }
 
 void KQ_App::slotExit()
 {
     releaseInstanceLock();
-    QCoreApplication::quit();
+    leaveEventLoop();
 }
 
 void destroyServices()

@@ -253,7 +253,9 @@ private slots:
 
     void releaseGoesConferenceThenRegistriesInOrder()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect")));
+        // A refused connection fails the test; the tray icon's own platform connection, which a
+        // platform without a tray refuses, does not.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect(?!: No such signal QPlatformNativeInterface::)")));
         KQ_App app;
         app.initModules();
         // Without the client's application object the conference-link row is left out, not refused.
