@@ -1,0 +1,204 @@
+#include "kq_mainframe_wmainframe.h"
+#include "kq_mainframeworld.h"
+#include "kq_model_uisetting.h"
+#include "kq_platform_keepontop.h"
+#include "kq_testenv.h"
+
+#include <QCursor>
+#include <QEnterEvent>
+#include <QHash>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+// Records what the window manager is asked for and keeps the resulting state per window.
+class RecordingKeepOnTop : public KQ_Platform_KeepOnTop
+{
+public:
+    bool setKeepOnTop(QWidget* window, bool on) override
+    {
+        state[window] = on;
+        ++requests;
+        return true;
+    }
+    QHash<QWidget*, bool> state;
+    int requests = 0;
+};
+
+// Edge docking of the main window on the offscreen screen: the drag limits, the slides and the
+// keep-on-top state, with the pointer placed where the user would put it.
+class TestDocking : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<KQ_MainFrame_WMainFrame> m_window;
+    RecordingKeepOnTop m_keepOnTop;
+
+    int hiddenTop() const { return 21 - m_window->height(); }
+    QWidget* strip() const { return m_window->bogusWidget(); }
+    // Drags the window's top to the row, as the top panel's drag steps do.
+    void dragTopTo(int y) { m_window->slotMove(QPoint(0, y - m_window->y())); }
+    void pointerOutside() { QCursor::setPos(m_window->geometry().center() + QPoint(0, 2000)); }
+    void leaveWindow()
+    {
+        pointerOutside();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_window.get(), &leave);
+    }
+    void hoverStrip()
+    {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(strip()->x() + 5, 5));
+        QCoreApplication::sendEvent(strip(), &enter);
+    }
+    bool onTop(QWidget* w) const { return m_keepOnTop.state.value(w, false); }
+
+private slots:
+    void initTestCase()
+    {
+        KQ_Platform_KeepOnTop::setInstance(&m_keepOnTop);
+        QVERIFY(KqMainFrameWorld::start(KqMainFrameWorld::world({})));
+    }
+    void cleanupTestCase() { KQ_Platform_KeepOnTop::setInstance(nullptr); }
+
+    void init()
+    {
+        KQ_Model_UISetting::getInstance()->slotsetAwaysOnTopStatus(false);
+        m_keepOnTop.state.clear();
+        m_window = std::make_unique<KQ_MainFrame_WMainFrame>();
+        m_window->setGeometry(100, 100, 300, 500);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        pointerOutside();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void stripFollowsTheWindowAlongTheTopEdge()
+    {
+        QVERIFY(strip());
+        QVERIFY(strip()->isWindow());
+        QVERIFY(strip()->windowFlags() & Qt::WindowStaysOnTopHint);
+        dragTopTo(40);
+        QCOMPARE(strip()->geometry(), QRect(m_window->x() + 22, 0, 300 - 44, 10));
+    }
+
+    void dragStopsAtMinus20()
+    {
+        dragTopTo(-20);
+        QCOMPARE(m_window->y(), -20);
+        m_window->slotMove(QPoint(0, -1));
+        QCOMPARE(m_window->y(), -20);
+        dragTopTo(0);
+        dragTopTo(-21);
+        QCOMPARE(m_window->y(), 0);
+    }
+
+    void dockingStartsAtMinus15_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<bool>("slidesUp");
+        QTest::newRow("-14 is free") << -14 << false;
+        QTest::newRow("-15 docks") << -15 << true;
+        QTest::newRow("-20 docks") << -20 << true;
+    }
+    void dockingStartsAtMinus15()
+    {
+        QFETCH(int, top);
+        QFETCH(bool, slidesUp);
+        dragTopTo(top);
+        QCOMPARE(m_window->y(), top);
+        leaveWindow();
+        if (slidesUp) {
+            // The first docked window the pointer leaves slides up at once.
+            QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), hiddenTop(), 1000);
+            QVERIFY(strip()->isVisible());
+        } else {
+            QTest::qWait(400);
+            QCOMPARE(m_window->y(), top);
+        }
+    }
+
+    void afterTheFirstSlideUpADockedWindowWaitsForTheStrip()
+    {
+        dragTopTo(-15);
+        leaveWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), hiddenTop(), 1000);
+        // Dragged down (undocked) and up again: not slid out, so leaving does not hide it.
+        m_window->move(m_window->x(), 50);
+        dragTopTo(50);
+        dragTopTo(-16);
+        leaveWindow();
+        QTest::qWait(400);
+        QCOMPARE(m_window->y(), -16);
+        // The strip slides it down only from hidden; activation brings it out likewise.
+        m_window->move(m_window->x(), hiddenTop());
+        hoverStrip();
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), -20, 1000);
+        QVERIFY(!strip()->isVisible());
+        leaveWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), hiddenTop(), 1000);
+        QVERIFY(strip()->isVisible());
+    }
+
+    void pointerBackWithin100msKeepsTheWindow()
+    {
+        dragTopTo(-18);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_window.get(), &leave);
+        QCursor::setPos(m_window->geometry().center());
+        QTest::qWait(400);
+        QCOMPARE(m_window->y(), -18);
+    }
+
+    void slideDownFromTheStripDropsTopmostUnlessAlwaysOnTop_data()
+    {
+        QTest::addColumn<bool>("alwaysOnTop");
+        QTest::newRow("setting off") << false;
+        QTest::newRow("setting on") << true;
+    }
+    void slideDownFromTheStripDropsTopmostUnlessAlwaysOnTop()
+    {
+        QFETCH(bool, alwaysOnTop);
+        KQ_Model_UISetting::getInstance()->slotsetAwaysOnTopStatus(alwaysOnTop);
+        dragTopTo(-20);
+        leaveWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), hiddenTop(), 1000);
+        QVERIFY(onTop(m_window.get()));
+        hoverStrip();
+        QVERIFY(onTop(m_window.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), -20, 1000);
+        QTRY_COMPARE(onTop(m_window.get()), alwaysOnTop);
+        QVERIFY(onTop(strip()));
+    }
+
+    void draggingADockedWindowDownUndocksIt()
+    {
+        dragTopTo(-20);
+        leaveWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), hiddenTop(), 1000);
+        QVERIFY(onTop(m_window.get()));
+        m_window->move(m_window->x(), -20);
+        dragTopTo(30);
+        QCOMPARE(m_window->y(), 30);
+        QVERIFY(!onTop(m_window.get()));
+        QVERIFY(onTop(strip()));
+        leaveWindow();
+        QTest::qWait(400);
+        QCOMPARE(m_window->y(), 30);
+    }
+
+    void activationSlidesTheHiddenWindowDown()
+    {
+        dragTopTo(-20);
+        leaveWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), hiddenTop(), 1000);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(m_window.get(), &activate);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), -20, 1000);
+        QVERIFY(onTop(m_window.get()));
+    }
+};
+
+KQ_TEST_MAIN(TestDocking)
+#include "tst_docking.moc"
