@@ -9,6 +9,8 @@
 #include "xs_testcomms.h"
 
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -42,7 +44,11 @@ class TestHistory : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(!XsComms::start(Bulk).isEmpty()); }
+    void initTestCase()
+    {
+        m_dataDir = XsComms::start(Bulk);
+        QVERIFY(!m_dataDir.isEmpty());
+    }
 
     void messageHistoryPages_data()
     {
@@ -226,6 +232,55 @@ private slots:
         QCOMPARE(int(total), types.size());
         QCOMPARE(out.size(), qBound(0, int(types.size()) - 2, 2));
     }
+
+    void removalsInARowAreStoredWhenReported()
+    {
+        // Every conversation removed at once, one twice and an unknown one among them: one signal
+        // per removed id, each after the removal is stored (read through another connection).
+        QStringList ids = conversations()->getConversations();
+        QVERIFY(ids.size() >= 3);
+        QStringList storedAtSignal;
+        QStringList reported;
+        connect(conversations().data(), &XS_ConversationService::sigConversationRemoved, this, [&](const QString& id) {
+            reported.append(id);
+            if (storedConversations().contains(id))
+                storedAtSignal.append(id);
+        });
+        for (const QString& id : std::as_const(ids))
+            conversations()->removeConversation(id);
+        conversations()->removeConversation(ids.first());
+        conversations()->removeConversation(QStringLiteral("nobody"));
+        QVERIFY(conversations()->getConversations().isEmpty());
+        QTRY_COMPARE(reported.size(), ids.size());
+        XsComms::drain();
+        QCOMPARE(reported, ids);
+        QCOMPARE(storedAtSignal, QStringList());
+        QVERIFY(storedConversations().isEmpty());
+    }
+
+private:
+    // Alice's conversations as another connection sees them: what is committed.
+    QStringList storedConversations() const
+    {
+        QStringList out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_history_check"));
+            db.setDatabaseName(m_dataDir + QStringLiteral("/simworld.sqlite"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("SELECT convId FROM conversations WHERE owner = :o"));
+                q.bindValue(QStringLiteral(":o"), alice);
+                if (q.exec())
+                    while (q.next())
+                        out.append(q.value(0).toString());
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("tst_history_check"));
+        return out;
+    }
+
+    QString m_dataDir;
 };
 
 KQ_TEST_MAIN(TestHistory)

@@ -305,9 +305,16 @@ private slots:
         QCOMPARE(world().execDeferred(QStringLiteral("update Contact_Groups SET position = 2 WHERE owner = 's'")), 1);
         QVERIFY(world().changeStamp(groups) != g);
         QCOMPARE(world().changeStamp(people), p);
+        // A deletion changes no row that is left: the content stamp stays.
+        g = world().changeStamp(groups);
+        const quint64 content = world().contentStamp(groups);
+        QVERIFY(world().exec(QStringLiteral("DELETE FROM contact_groups WHERE owner = 's'")));
+        QVERIFY(world().changeStamp(groups) != g);
+        QCOMPARE(world().contentStamp(groups), content);
         // A rolled-back transaction may have undone anything.
         QVERIFY(!world().transaction([] { return false; }));
         QVERIFY(world().changeStamp(people) != p);
+        QVERIFY(world().contentStamp(groups) != content);
     }
 
     void valuesNeverBecomeSql()

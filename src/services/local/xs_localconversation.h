@@ -33,7 +33,17 @@ public:
 
     QString getId() override { return m_id; }
     int getKind() override { return m_row.value(QStringLiteral("kind")).toInt(); }
-    QDateTime getTime() override { return XS_LocalImStore::fromUtc(m_row.value(QStringLiteral("time")).toString()); }
+    QDateTime getTime() override
+    {
+        // Parsed once per text: a list sorts by it on every change.
+        const QString text = m_row.value(QStringLiteral("time")).toString();
+        if (text != m_timeText || !m_timeParsed) {
+            m_time = XS_LocalImStore::fromUtc(text);
+            m_timeText = text;
+            m_timeParsed = true;
+        }
+        return m_time;
+    }
     // 0 today, 1 yesterday, 2 older, by the backend's clock in local time.
     int getDayKind() override
     {
@@ -66,15 +76,22 @@ public:
     }
 
 protected:
+    // Reads the row again unless no conversation was changed or added since the last reading (a
+    // removal changes no row that is left, and a removed row is kept as it was).
     void reload()
     {
         if (!XS_LocalBackend::instance()->isReady())
             return;
-        const QVariantMap fresh = XS_LocalBackend::instance()->world().selectOne(
-            QStringLiteral("SELECT * FROM conversations WHERE owner = :o AND convId = :c"),
-            {{QStringLiteral("o"), m_owner}, {QStringLiteral("c"), m_id}});
+        XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+        const quint64 stamp = world.contentStamp(QStringLiteral("conversations"));
+        if (m_read && stamp == m_readAt)
+            return;
+        const QVariantMap fresh = world.selectOne(QStringLiteral("SELECT * FROM conversations WHERE owner = :o AND convId = :c"),
+                                                  {{QStringLiteral("o"), m_owner}, {QStringLiteral("c"), m_id}});
         if (!fresh.isEmpty())
             m_row = fresh;
+        m_read = true;
+        m_readAt = stamp;
     }
     int unread()
     {
@@ -92,6 +109,11 @@ protected:
     QString m_owner;
     QString m_id;
     QVariantMap m_row;
+    QString m_timeText;
+    QDateTime m_time;
+    bool m_timeParsed = false;
+    bool m_read = false;
+    quint64 m_readAt = 0;   // the conversations' change stamp at the last reading
 };
 
 #include "xs_localconversationservice.h"

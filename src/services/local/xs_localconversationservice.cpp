@@ -94,13 +94,16 @@ void XS_LocalConversationService::removeConversation(const QString& id)
     const QString owner = backend->currentAccount();
     if (owner.isEmpty() || id.isEmpty() || !backend->isReady())
         return;
-    // The conversation goes; its messages stay in the history.
+    // The conversation goes; its messages stay in the history. Removals in a row (a list trimmed
+    // at its first load) share one commit, which is made before any of them is reported.
     const QVariantMap binds{{QStringLiteral("o"), owner}, {QStringLiteral("c"), id}};
-    if (backend->world().scalar(QStringLiteral("SELECT COUNT(*) FROM conversations WHERE owner = :o AND convId = :c"), binds, 0).toInt() == 0)
+    if (backend->world().execDeferred(QStringLiteral("DELETE FROM conversations WHERE owner = :o AND convId = :c"), binds) <= 0)
         return;
-    if (!backend->world().exec(QStringLiteral("DELETE FROM conversations WHERE owner = :o AND convId = :c"), binds))
-        return;
-    backend->post(op, this, [owner, id] {
+    const quint64 batch = backend->world().deferredBatch();
+    backend->post(op, this, [owner, id, batch] {
+        // A removal whose commit failed was undone: it is not reported.
+        if (!XS_LocalBackend::instance()->world().deferredStored(batch))
+            return;
         const QSharedPointer<XS_LocalConversationService> service = active();
         if (service && XS_LocalBackend::instance()->currentAccount() == owner)
             emit service->sigConversationRemoved(id);

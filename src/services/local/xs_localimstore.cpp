@@ -309,10 +309,13 @@ XS_ImMessageSP XS_LocalImStore::message(const QString& owner, const QString& msg
     case EN_IM_MSG_RECORD: m = made<XS_LocalImRecord>(row); break;
     default: return {};
     }
-    // Drop the entries of messages nobody holds any more now and then.
-    if (m_messages.size() > 4096) {
+    // Drop the entries of messages nobody holds any more now and then: when the table has grown
+    // to twice what was held after the last sweep, so that a chat holding thousands of messages
+    // does not sweep on every message.
+    if (m_messages.size() > m_sweepAt) {
         for (auto it = m_messages.begin(); it != m_messages.end();)
             it = it.value().isNull() ? m_messages.erase(it) : std::next(it);
+        m_sweepAt = qMax<qsizetype>(4096, m_messages.size() * 2);
     }
     m_messages.insert(msgId, m);
     return m;

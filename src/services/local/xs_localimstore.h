@@ -131,5 +131,6 @@ private:
 
     QHash<QString, QWeakPointer<XS_LocalImUnifiedChat>> m_chats;
     QHash<QString, QWeakPointer<XS_ImMessage>> m_messages;
+    qsizetype m_sweepAt = 4096;   // the size at which m_messages is swept next
     QHash<QString, QStringList> m_scripts;
 };

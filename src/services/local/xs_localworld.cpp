@@ -292,8 +292,10 @@ std::shared_ptr<XS_LocalWorld::Statement> XS_LocalWorld::prepared(const QString&
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression read(QStringLiteral("^\\s*(?:SELECT|PRAGMA)\\b"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = write.match(sql);
-    if (m.hasMatch())
+    if (m.hasMatch()) {
         statement->writes = m.captured(1).toLower();
+        statement->removes = sql.trimmed().startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
+    }
     else
         statement->mayChangeAny = !read.match(sql).hasMatch();
     // One in use (a nested use of the same text) gets a statement of its own, not kept.
@@ -336,9 +338,11 @@ std::shared_ptr<XS_LocalWorld::Statement> XS_LocalWorld::run(const QString& sql,
 
 void XS_LocalWorld::noteWrite(const Statement& statement)
 {
-    if (!statement.writes.isEmpty())
+    if (!statement.writes.isEmpty()) {
         m_tableChanged.insert(statement.writes, ++m_stampClock);
-    else if (statement.mayChangeAny)
+        if (!statement.removes)
+            m_tableContent.insert(statement.writes, m_stampClock);
+    } else if (statement.mayChangeAny)
         changedAll();
 }
 
@@ -350,6 +354,11 @@ void XS_LocalWorld::changedAll()
 quint64 XS_LocalWorld::changeStamp(const QString& table) const
 {
     return qMax(m_allChanged, m_tableChanged.value(table.toLower()));
+}
+
+quint64 XS_LocalWorld::contentStamp(const QString& table) const
+{
+    return qMax(m_allChanged, m_tableContent.value(table.toLower()));
 }
 
 void XS_LocalWorld::dropStatements()
@@ -386,11 +395,10 @@ QList<QVariantMap> XS_LocalWorld::select(const QString& sql, const QVariantMap& 
     statement->busy = true;
     const Release release{statement, &statement->query, &statement->busy};
     QSqlQuery& q = statement->query;
-    QStringList names;
     while (q.next()) {
-        if (names.isEmpty())
-            names = fieldNames(q);
-        rows.append(rowOf(q, names));
+        if (statement->names.isEmpty())
+            statement->names = fieldNames(q);
+        rows.append(rowOf(q, statement->names));
     }
     return rows;
 }
@@ -415,7 +423,9 @@ QVariantMap XS_LocalWorld::selectOne(const QString& sql, const QVariantMap& bind
     const Release release{statement, &statement->query, nullptr};
     if (!statement->query.next())
         return {};
-    return rowOf(statement->query, fieldNames(statement->query));
+    if (statement->names.isEmpty())
+        statement->names = fieldNames(statement->query);
+    return rowOf(statement->query, statement->names);
 }
 
 QVariant XS_LocalWorld::scalar(const QString& sql, const QVariantMap& binds, const QVariant& dflt)
@@ -453,10 +463,12 @@ int XS_LocalWorld::execDeferred(const QString& sql, const QVariantMap& binds)
             return -1;
         }
         m_deferredOpen = true;
+        ++m_deferredBatch;
         if (!m_deferredContext)
             m_deferredContext = std::make_unique<QObject>();
         QMetaObject::invokeMethod(m_deferredContext.get(), [this] { commitDeferred(); }, Qt::QueuedConnection);
     }
+    m_lastBatchOfWrite = m_deferredOpen ? m_deferredBatch : 0;
     const std::shared_ptr<Statement> statement = run(sql, binds);
     if (!statement)
         return -1;
@@ -475,7 +487,24 @@ bool XS_LocalWorld::commitDeferred()
     setError(m_db.lastError().text());
     m_db.rollback();
     changedAll();
+    if (m_failedBatches.size() >= 64)
+        m_failedBatches.removeFirst();
+    m_failedBatches.append(m_deferredBatch);
     return false;
+}
+
+quint64 XS_LocalWorld::deferredBatch() const
+{
+    return m_lastBatchOfWrite;
+}
+
+bool XS_LocalWorld::deferredStored(quint64 batch)
+{
+    if (batch == 0)
+        return true;
+    if (m_deferredOpen && batch == m_deferredBatch)
+        return commitDeferred();
+    return !m_failedBatches.contains(batch);
 }
 
 bool XS_LocalWorld::transaction(const std::function<bool()>& fn)

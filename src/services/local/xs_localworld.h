@@ -150,11 +150,21 @@ public:
     // Commits the deferred writes now. true when they are stored (or there were none); false when
     // the commit failed and they were undone. Call before reporting a deferred change.
     bool commitDeferred();
+    // The commit the last deferred write joined (0 inside a transaction()): to ask later, before
+    // reporting the change, whether it was stored.
+    quint64 deferredBatch() const;
+    // Commits the deferred writes and tells whether the given commit stored its writes (true for
+    // 0); false once it failed and they were undone.
+    bool deferredStored(quint64 batch);
 
     // A stamp that changes whenever rows of the table may have changed: a write to it, a
     // rolled-back transaction, the world opened or closed. A cache of the table is current while
     // the stamp is the one it was built at.
     quint64 changeStamp(const QString& table) const;
+    // Like changeStamp, but a DELETE leaves it as it is: for a cache of rows read one by one by
+    // their key that keeps a row once it is gone, which only a change or an insertion can make
+    // out of date.
+    quint64 contentStamp(const QString& table) const;
     // Runs fn in one transaction: committed when fn returns true, rolled back otherwise. Nested
     // calls join the outer transaction; a failing inner call makes the outer one roll back.
     bool transaction(const std::function<bool()>& fn);
@@ -194,7 +204,9 @@ private:
     {
         QSqlQuery query;
         QStringList holders;   // ":name" as the statement names them
+        QStringList names;     // the columns of its rows, once it has given one (shared by the rows' maps)
         QString writes;        // the table an INSERT, UPDATE or DELETE changes; "" for reads
+        bool removes = false;  // a DELETE
         bool mayChangeAny = false;   // any other statement that is no plain read
         bool busy = false;
     };
@@ -220,6 +232,10 @@ private:
     quint64 m_stampClock = 0;
     quint64 m_allChanged = 0;
     QHash<QString, quint64> m_tableChanged;   // lower-case table name -> stamp of its last write
+    QHash<QString, quint64> m_tableContent;   // the same, without deletions
     bool m_deferredOpen = false;
+    quint64 m_deferredBatch = 0;        // the open one, or the last one
+    quint64 m_lastBatchOfWrite = 0;
+    QList<quint64> m_failedBatches;     // rare; the newest few
     std::unique_ptr<QObject> m_deferredContext;   // delivers the commit at the next turn
 };
