@@ -1,5 +1,6 @@
 // The main window: tabs and pages, the close decision, the command codes of the menus, the
 // service logging the user out, the bottom bar and the main menu.
+#include "kq_common_menu.h"
 #include "kq_common_mvdfactory.h"
 #include "kq_common_objectmgr.h"
 #include "kq_common_sharedobject.h"
@@ -12,14 +13,18 @@
 #include "kq_mainframe_wtabbar.h"
 #include "kq_mainframemainmenu.h"
 #include "kq_mainwindowworld.h"
+#include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
+#include "xs_login.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -138,6 +143,9 @@ private slots:
     void menuShowingFlag();
     void menuButtonClosesOpenMenu();
     void closePromptSettings();
+    void mainMenuEntries();
+    void contactBackupAndRestore_data();
+    void contactBackupAndRestore();
 
 private:
     std::unique_ptr<KQ_MainFrame_WMainFrame> newWindow();
@@ -571,6 +579,103 @@ void TestMainFrameWindow::closePromptSettings()
     window->close();
     QCOMPARE(script.seen, QStringList());
     QVERIFY(!window->isVisible());
+}
+
+void TestMainFrameWindow::mainMenuEntries()
+{
+    KQ_MainframeMainMenu menu;
+    const auto iconIs = [&](const char* state) {
+        const QImage shown = menu.statusMenu()->icon().pixmap(16, 16).toImage();
+        const QImage expected = QIcon(QStringLiteral(":/image/a-mainmenu-icon01-%1.png").arg(QLatin1String(state))).pixmap(16, 16).toImage();
+        return !expected.isNull() && shown == expected;
+    };
+    QVERIFY(iconIs("online"));
+
+    const QSharedPointer<KQ_Model_UIGlobalState> state = KQ_Model_UIGlobalState::getInstance();
+    QSignalSpy uiState(state.data(), &KQ_Model_UIGlobalState::sigUiChangedState);
+    menu.slotBusyAction();
+    QVERIFY(iconIs("busy"));
+    QCOMPARE(uiState.count(), 1);
+    QCOMPARE(uiState.at(0).at(0).toInt(), 1);
+
+    // States the menu has no icon for leave the icon as it was.
+    menu.slotStatusChanged(3);
+    menu.slotStatusChanged(5);
+    QVERIFY(iconIs("busy"));
+    menu.slotStatusChanged(2);
+    QVERIFY(iconIs("away"));
+
+    // The history entry reaches the controller directly; nothing reaches the main window.
+    QSignalSpy history(KQ_MainFrame::getInstance().data(), &KQ_MainFrame::sigShowHistory);
+    QSignalSpy command(&menu, &KQ_MainframeMainMenu::sigMainMenuTrigger);
+    const QList<QAction*> entries = menu.menu()->actions();
+    entries.at(2)->trigger();
+    QCOMPARE(history.count(), 1);
+    QCOMPARE(history.at(0).at(0).toString(), QString());
+    QCOMPARE(command.count(), 0);
+
+    // Offline logs the user out of the service; the icon shows offline at once.
+    XS_LocalControl::instance()->takeLog();
+    QSignalSpy loginStates(XS_LoginFactory::getService().data(), &XS_LoginService::sigUserStatusChanged);
+    menu.slotOfflineAction();
+    QVERIFY(iconIs("offline"));
+    bool loggedOut = false;
+    for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
+        loggedOut = loggedOut || entry.op == QLatin1String("XS_LoginService::logout");
+    QVERIFY(loggedOut);
+    QTRY_VERIFY_WITH_TIMEOUT(!loginStates.isEmpty() && loginStates.last().at(1).toInt() == 0, 3000);
+    QVERIFY(signIn(1));
+}
+
+void TestMainFrameWindow::contactBackupAndRestore_data()
+{
+    QTest::addColumn<bool>("backup");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("backup") << true << 1 << "tips:备份后，服务器上的联系人将会被全部替换！" << 3;
+    QTest::newRow("backup declined") << true << 0 << "tips:备份后，服务器上的联系人将会被全部替换！" << -1;
+    QTest::newRow("restore") << false << 1 << "tips:恢复后，本地的联系人将会被全部替换！" << 1;
+    QTest::newRow("restore declined") << false << 0 << "tips:恢复后，本地的联系人将会被全部替换！" << -1;
+}
+
+void TestMainFrameWindow::contactBackupAndRestore()
+{
+    QFETCH(bool, backup);
+    QFETCH(int, answer);
+    QFETCH(QString, warning);
+    QFETCH(int, mode);
+
+    KQ_MainframeMainMenu menu;
+    XS_LocalControl::instance()->takeLog();
+    QStringList seen;
+    {
+        DialogScript script;
+        QString okText;
+        script.answer([&](QDialog* dialog) {
+            okText = part<QPushButton>(dialog, "m_certainBtn")->text();
+            return answer;
+        });
+        script.answer(0); // the progress box
+        if (backup)
+            menu.slotUploadContact();
+        else
+            menu.slotDownloadContact();
+        seen = script.seen;
+        QCOMPARE(okText, backup ? QStringLiteral("备份") : QStringLiteral("恢复"));
+    }
+    QList<int> modes;
+    for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog()) {
+        if (entry.op == QLatin1String("XS_ContactService::startSync"))
+            modes << entry.args.value(0).toInt();
+    }
+    if (mode < 0) {
+        QCOMPARE(seen, QStringList{warning});
+        QCOMPARE(modes, QList<int>());
+    } else {
+        QCOMPARE(seen, (QStringList{warning, QStringLiteral("KQ_Common_SyncProgress")}));
+        QCOMPARE(modes, QList<int>{mode});
+    }
 }
 
 KQ_TEST_MAIN(TestMainFrameWindow)
