@@ -7,6 +7,7 @@
 #include "kq_login_wuserlistitem.h"
 #include "kq_loginworld.h"
 #include "kq_testenv.h"
+#include "xs_login.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -211,6 +212,25 @@ private slots:
         const bool cleared = accept && who == 1;
         QCOMPARE(accountField(window.get())->text(), cleared ? QString() : account(1));
         QCOMPARE(passwordField(window.get())->text(), cleared ? QString() : QString::fromLatin1(Password));
+    }
+
+    void aRefusedDeletionKeepsTheFolder()
+    {
+        QVERIFY(rememberAtService({account(1), account(2)}));
+        writeUserLogin(account(2), true, false, QString::fromLatin1(Password));
+        auto window = openWindow();
+        KQ_Login_WUserList* list = clickArrow(window.get());
+        QVERIFY(list);
+        // Forgotten behind the window's back: the service refuses the window's deletion.
+        QCOMPARE(XS_LoginFactory::getService()->deleteSavedUser(account(2)), 0);
+        QVERIFY(!deleteThroughRow(window.get(), account(2), true, true).isEmpty());
+        QVERIFY(QFile::exists(userFolder(account(2)) + QStringLiteral("/user.ini")));
+        // The window's accounts follow the service all the same.
+        KQ_Login_WUserList* again = openList(window.get());
+        if (!again)
+            again = clickArrow(window.get());
+        QCOMPARE(rowTexts(again), QStringList{account(1)});
+        QCOMPARE(accountField(window.get())->text(), account(1));
     }
 
     void deletingAFolderNeverFollowsALink()
