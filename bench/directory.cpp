@@ -14,6 +14,9 @@
 //   search bar, keyword to first page:    2964 ms             ->  4.5 ms
 //   search bar, next page:                3187 ms on average  ->  4.1 ms
 //   heap the backend keeps for the index: about 19 MiB at 100,000 people
+// and before and after the contact service kept the directory people's numbers by their keys:
+//   a number lookup that is no account:   2960-3230 ms (a read of every person)  ->  0.02-0.04 ms (360-570 ms once)
+//   heap the backend keeps for it:        about 2.6 MiB at 100,000 people
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +37,7 @@
 #include "xs_base.h"
 #include "xs_contact.h"
 #include "xs_control.h"
+#include "xs_localbackend.h"
 #include "xs_login.h"
 #include "xs_om.h"
 #include "xs_presence.h"
@@ -185,6 +189,21 @@ int main(int argc, char* argv[])
         std::printf("directory: the service alone: first page of another keyword (%llu matches): %.1f ms\n",
                     answered.isEmpty() ? 0ULL : qulonglong(answered.first().last().value<ZELQ_ULONG>()), clock.nsecsElapsed() / 1e6);
     }
+    {
+        // Number lookups that are no account (a stranger's number, a number-only person): each
+        // call used to read every person; now the first reads the people's numbers once.
+        const XS_ContactServiceSP service = XS_ContactFactory::getService();
+        QElapsedTimer lookup;
+        lookup.start();
+        service->formatNumber(QStringLiteral("017-5550000"), QString());
+        const double first = lookup.nsecsElapsed() / 1e6;
+        lookup.restart();
+        const int calls = 100;
+        for (int i = 0; i < calls; ++i)
+            service->formatNumber(QStringLiteral("017-555%1").arg(i, 4, 10, QLatin1Char('0')), QString());
+        std::printf("directory: number lookups that are no account: first %.1f ms, then %.3f ms each (%d calls)\n", first,
+                    lookup.nsecsElapsed() / 1e6 / calls, calls);
+    }
     // After the service's own pages, so that the memory the service takes to answer is not
     // counted as the models'.
     const long heapStart = heapKiB();
@@ -250,6 +269,14 @@ int main(int argc, char* argv[])
         report("search bar", next);
         std::printf("directory: search bar: %d rows after %d pages: heap in use +%ld KiB, resident %ld KiB\n", model.rowCount(), kPages,
                     heapKiB() - heapBefore, rssKiB());
+    }
+    {
+        // What each number lookup that is no account cost before: reading every person. Last, as
+        // it leaves the process larger.
+        QElapsedTimer lookup;
+        lookup.start();
+        const int rows = int(XS_LocalBackend::instance()->world().select(QStringLiteral("SELECT * FROM people ORDER BY position, personId")).size());
+        std::printf("directory: reading every person (%d), as each such lookup did before: %.1f ms\n", rows, lookup.nsecsElapsed() / 1e6);
     }
     return 0;
 }

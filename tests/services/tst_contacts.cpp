@@ -111,6 +111,28 @@ private slots:
         QCOMPARE(contacts()->getIconIndex(input), icon);
     }
 
+    void directoryNumbersFollowChanges()
+    {
+        // A number-only person is found by any form of any of its numbers, the first in directory
+        // order when two share one; people written to the world later are found as well.
+        QCOMPARE(contacts()->formatNumber(QStringLiteral("0171000000"), QString()), QStringLiteral("Front desk"));
+        XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+        const QString insert = QStringLiteral("INSERT INTO people(deptId, name, mobileNumber, otherNumber, position) VALUES ('D1', :n, :m, :o, :p)");
+        QVERIFY(world.exec(insert, {{"n", "Night desk"}, {"m", "+375297770001"}, {"o", "017-1000000"}, {"p", 100000}}));
+        QVERIFY(world.exec(insert, {{"n", "Early desk"}, {"m", "+375297770002"}, {"o", "017-1000000"}, {"p", -1}}));
+        QCOMPARE(contacts()->formatNumber(QStringLiteral("29 777-00-01"), QString()), QStringLiteral("Night desk"));
+        QCOMPARE(contacts()->formatNumber(QStringLiteral("tel:017-1000000"), QString()), QStringLiteral("Early desk"));
+        QCOMPARE(contacts()->getNumberKind(QStringLiteral("297770001")), 2);
+        QVERIFY(world.exec(QStringLiteral("DELETE FROM people WHERE name = 'Early desk'")));
+        QCOMPARE(contacts()->formatNumber(QStringLiteral("0171000000"), QString()), QStringLiteral("Front desk"));
+        QCOMPARE(contacts()->formatNumber(QStringLiteral("297770002"), QString()), QStringLiteral("tel:+375297770002"));
+        // The short form follows the country code.
+        XS_LoginFactory::getService()->setCountryCode(QStringLiteral("+7"));
+        QCOMPARE(contacts()->getNumberKind(QStringLiteral("297770001")), 0);
+        QCOMPARE(contacts()->getNumberKind(QStringLiteral("+375297770001")), 2);
+        XS_LoginFactory::getService()->setCountryCode(QStringLiteral("+375"));
+    }
+
     void addContactVerdicts_data()
     {
         QTest::addColumn<int>("result");
