@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -83,21 +84,29 @@ private slots:
     void backspaceRepeatsAfter300ThenEvery100()
     {
         QTest::keyClicks(field(), QStringLiteral("123456789"));
+        auto* repeat = m_pad->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(repeat);
         QList<qint64> deletions;
+        QList<int> intervals;
         QElapsedTimer held;
-        connect(field(), &QLineEdit::textChanged, this, [&] { deletions.append(held.elapsed()); });
+        connect(field(), &QLineEdit::textChanged, this, [&] {
+            deletions.append(held.elapsed());
+            intervals.append(repeat->interval());
+        });
         held.start();
         QTest::mousePress(key("m_backspaceButton"), Qt::LeftButton);
+        // One at once, the next after 300 ms, then every 100 ms.
         QCOMPARE(field()->text(), QStringLiteral("12345678"));
         QTRY_VERIFY_WITH_TIMEOUT(deletions.size() >= 4, 3000);
         QTest::mouseRelease(key("m_backspaceButton"), Qt::LeftButton);
         const QString left = field()->text();
         QVERIFY2(deletions.at(1) - deletions.at(0) >= 295, qPrintable(QString::number(deletions.at(1) - deletions.at(0))));
-        QVERIFY2(deletions.at(1) - deletions.at(0) < 395, qPrintable(QString::number(deletions.at(1) - deletions.at(0))));
         for (int i = 2; i < 4; ++i)
-            QVERIFY2(deletions.at(i) - deletions.at(i - 1) >= 95 && deletions.at(i) - deletions.at(i - 1) < 295,
-                     qPrintable(QString::number(deletions.at(i) - deletions.at(i - 1))));
+            QVERIFY2(deletions.at(i) - deletions.at(i - 1) >= 95, qPrintable(QString::number(deletions.at(i) - deletions.at(i - 1))));
+        // The timer that fired each repeat: 300 ms for the first, 100 ms after it.
+        QCOMPARE(intervals.mid(1, 3), (QList<int>{300, 100, 100}));
         // Released: no more deletions.
+        QVERIFY(!repeat->isActive());
         QTest::qWait(250);
         QCOMPARE(field()->text(), left);
     }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -117,7 +118,8 @@ private slots:
         offAt.append(clock.elapsed());
         QTRY_VERIFY_WITH_TIMEOUT(!m_tray->trayIcon()->icon().pixmap(16, 16).isNull(), 2000);
         onAt.append(clock.elapsed());
-        QVERIFY2(offAt[0] >= 495 && offAt[0] < 900, qPrintable(QString::number(offAt[0])));
+        QVERIFY2(offAt[0] >= 495, qPrintable(QString::number(offAt[0])));
+        QCOMPARE(m_tray->findChild<QTimer*>()->interval(), 500);
         QVERIFY2(onAt[0] - offAt[0] >= 400, qPrintable(QString::number(onAt[0] - offAt[0])));
         QTRY_VERIFY_WITH_TIMEOUT(m_tray->trayIcon()->icon().pixmap(16, 16).isNull(), 2000);
         m_tray->slotFlicker(false);
