@@ -8,8 +8,11 @@
 // commit (made before they are reported), a conversation read its row again only after a change or
 // an insertion and parsed its time once, kept statements shared their rows' column names, and the
 // message table was swept only when it had doubled:
-//   recent list over 1,000 conversations, first load:  2980 ms (2998 ms with the removals answered)  ->  ~600 ms (~630-770 ms)
-//   the recent model's work for one update:            1.10 ms  ->  0.03-0.04 ms
+//   recent list over 1,000 conversations, first load:  2980 ms (2998 ms with the removals answered)  ->  260-500 ms (280-515 ms)
+//     (with each removal committed at once instead, but the rest as now: 720-930 ms)
+//   the recent model's work for one update:            1.10 ms  ->  0.02-0.03 ms
+//   one arrival until its row is on top:               3.4 ms   ->  4.4-5.2 ms (2.4-2.5 ms with each removal committed at
+//     once: an arrival in a dropped conversation pays for its one removal's commit on the next turn)
 //   chat of 10,000 messages, each older page:          3.89 ms  ->  1.16 ms
 //   resident memory of every message listed:           +42 MiB  ->  +30 MiB
 

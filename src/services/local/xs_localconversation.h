@@ -28,6 +28,7 @@ public:
     {
         m_owner = owner;
         m_row = row;
+        m_timeParsed = false;
         m_id = row.value(QStringLiteral("convId")).toString();
     }
 
@@ -35,11 +36,9 @@ public:
     int getKind() override { return m_row.value(QStringLiteral("kind")).toInt(); }
     QDateTime getTime() override
     {
-        // Parsed once per text: a list sorts by it on every change.
-        const QString text = m_row.value(QStringLiteral("time")).toString();
-        if (text != m_timeText || !m_timeParsed) {
-            m_time = XS_LocalImStore::fromUtc(text);
-            m_timeText = text;
+        // Parsed once per row read: a list sorts by it on every change.
+        if (!m_timeParsed) {
+            m_time = XS_LocalImStore::fromUtc(m_row.value(QStringLiteral("time")).toString());
             m_timeParsed = true;
         }
         return m_time;
@@ -88,8 +87,10 @@ protected:
             return;
         const QVariantMap fresh = world.selectOne(QStringLiteral("SELECT * FROM conversations WHERE owner = :o AND convId = :c"),
                                                   {{QStringLiteral("o"), m_owner}, {QStringLiteral("c"), m_id}});
-        if (!fresh.isEmpty())
+        if (!fresh.isEmpty()) {
             m_row = fresh;
+            m_timeParsed = false;
+        }
         m_read = true;
         m_readAt = stamp;
     }
@@ -109,7 +110,6 @@ protected:
     QString m_owner;
     QString m_id;
     QVariantMap m_row;
-    QString m_timeText;
     QDateTime m_time;
     bool m_timeParsed = false;
     bool m_read = false;
