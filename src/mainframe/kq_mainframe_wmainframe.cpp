@@ -249,7 +249,8 @@ void KQ_MainFrame_WMainFrame::slotShowDialWidget(bool show)
     }
     const QRect frame = frameGeometry();
     const int dialWidth = m_dialWidget->width();
-    const int x = frame.left() - dialWidth < 0 ? frame.right() - 34 : frame.left() - dialWidth + 34;
+    // Too near the screen's left edge: the pad opens over the window's right edge instead.
+    const int x = frame.left() - dialWidth < 0 ? frame.left() + frame.width() - 34 : frame.left() - dialWidth + 34;
     const int y = m_searchBar ? m_searchBar->mapToGlobal(QPoint(0, 0)).y() - 20 : frame.top();
     m_dialWidget->move(x, y);
     QMetaObject::invokeMethod(m_dialWidget, "slotClearNum", Qt::DirectConnection);
