@@ -133,6 +133,37 @@ private slots:
         XS_LoginFactory::getService()->setCountryCode(QStringLiteral("+375"));
     }
 
+    void temporaryContacts()
+    {
+        // A typed number met once is known by any form of any of its numbers, is added once, and
+        // is forgotten with its row.
+        XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM contacts WHERE temporary = 1 AND owner = :o");
+        const QVariantMap me{{"o", QString::fromLatin1(XsSession::Alice)}};
+        XS_ContactData typed;
+        typed.name = QStringLiteral("Courier");
+        typed.number = QStringLiteral("+375295550001");
+        typed.mobileNumber = QStringLiteral("+375445550002");
+        contacts()->addTempContact(typed);
+        contacts()->addTempContact(typed);
+        QCOMPARE(world.scalar(count, me).toInt(), 1);
+        for (const char* form : {"29 555-00-01", "tel:+375295550001", "445550002"}) {
+            XS_ContactData out;
+            QCOMPARE(contacts()->getContactInfo(QLatin1String(form), out), 0);
+            QCOMPARE(out.name, QStringLiteral("Courier"));
+            QCOMPARE(out.id, ZELQ_INVALID_ID);
+        }
+        XS_ContactData again;
+        again.number = QStringLiteral("445550002");
+        contacts()->addTempContact(again);
+        QCOMPARE(world.scalar(count, me).toInt(), 1);
+        QVERIFY(world.exec(QStringLiteral("DELETE FROM contacts WHERE temporary = 1")));
+        XS_ContactData out;
+        QCOMPARE(contacts()->getContactInfo(QStringLiteral("295550001"), out), 1);
+        contacts()->addTempContact(again);
+        QCOMPARE(world.scalar(count, me).toInt(), 1);
+    }
+
     void addContactVerdicts_data()
     {
         QTest::addColumn<int>("result");

@@ -43,16 +43,6 @@ QStringList numbersOf(const QVariantMap& row)
     return out;
 }
 
-bool hasNumber(const QVariantMap& row, const QString& wantedKey)
-{
-    if (wantedKey.isEmpty())
-        return false;
-    for (const QString& n : numbersOf(row))
-        if (XS_LocalContactService::numberKey(n) == wantedKey)
-            return true;
-    return false;
-}
-
 // An account form: "+" and digits.
 bool isAccountForm(const QString& s)
 {
@@ -180,6 +170,20 @@ struct ContactCache
     QHash<QString, QList<qint64>> byAccount;
     QHash<QString, QList<qint64>> byNumber;   // contacts without an account, by the key of "number"
     QHash<QString, qint64> byAnyNumber;
+    // Temporary contacts (typed numbers, people met before) by account and by any number's key.
+    QHash<QString, qint64> tempByAccount;
+    QHash<QString, qint64> tempByAnyNumber;
+
+    // The first temporary contact with the account or a number of the key; -1 when none.
+    qint64 findTemporary(const QString& account, const QString& key)
+    {
+        index();
+        const qint64 byAccount = account.isEmpty() ? -1 : tempByAccount.value(account, -1);
+        const qint64 byKey = key.isEmpty() ? -1 : tempByAnyNumber.value(key, -1);
+        if (byAccount < 0 || byKey < 0)
+            return qMax(byAccount, byKey);
+        return qMin(byAccount, byKey);
+    }
 
     // Clears what no longer holds; true when the cache was kept.
     bool check(const QString& forOwner)
@@ -198,6 +202,8 @@ struct ContactCache
         byAccount.clear();
         byNumber.clear();
         byAnyNumber.clear();
+        tempByAccount.clear();
+        tempByAnyNumber.clear();
         return false;
     }
 
@@ -207,10 +213,21 @@ struct ContactCache
             return;
         indexed = true;
         world().forEach(QStringLiteral("SELECT id, account, number, serviceNumber, mobileNumber, companyNumber, homeNumber, otherNumber, "
-                                       "extraNumber1, extraNumber2 FROM contacts WHERE owner = :o AND temporary = 0 ORDER BY id"),
+                                       "extraNumber1, extraNumber2, temporary FROM contacts WHERE owner = :o ORDER BY id"),
                         {{QStringLiteral("o"), owner}}, [&](const QSqlQuery& q) {
                             const qint64 id = q.value(0).toLongLong();
                             const QString account = q.value(1).toString();
+                            if (q.value(10).toInt() != 0) {
+                                if (!account.isEmpty() && !tempByAccount.contains(account))
+                                    tempByAccount.insert(account, id);
+                                for (int i = 2; i <= 9; ++i) {
+                                    const QString n = q.value(i).toString();
+                                    const QString k = n.isEmpty() ? QString() : XS_LocalContactService::numberKey(n);
+                                    if (!k.isEmpty() && !tempByAnyNumber.contains(k))
+                                        tempByAnyNumber.insert(k, id);
+                                }
+                                return;
+                            }
                             if (!account.isEmpty()) {
                                 byAccount[account].append(id);
                             } else if (const QString k = XS_LocalContactService::numberKey(q.value(2).toString()); !k.isEmpty()) {
@@ -358,16 +375,14 @@ int XS_LocalContactService::getContactInfo(const QString& key, XS_ContactData& o
     // A temporary contact (a typed number or a directory person met before).
     const QString account = backend()->canonical(key);
     const QString wanted = numberKey(key);
-    const auto temps = world().select(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND temporary = 1 ORDER BY id"),
-                                      {{QStringLiteral("o"), owner}});
-    for (const QVariantMap& row : temps) {
-        if ((!account.isEmpty() && row.value(QStringLiteral("account")).toString() == account) || hasNumber(row, wanted)) {
-            out = XS_LocalWorld::contactFromRow(row);
-            out.id = ZELQ_INVALID_ID;
-            return 0;
-        }
-    }
-    return 1;
+    ContactCache& cache = contactCache();
+    cache.check(owner);
+    const qint64 temporary = cache.findTemporary(account, wanted);
+    if (temporary < 0)
+        return 1;
+    out = XS_LocalWorld::contactFromRow(contactRow(owner, ZELQ_ULONG(temporary)));
+    out.id = ZELQ_INVALID_ID;
+    return 0;
 }
 
 int XS_LocalContactService::getMyContactData(XS_ContactData& out)
@@ -593,10 +608,10 @@ void XS_LocalContactService::addTempContact(const XS_ContactData& data)
     if (reach.isEmpty() || findContact(owner, reach) != ZELQ_INVALID_ID)
         return;   // nothing to reach, or a contact already
     const QString wanted = numberKey(reach);
-    const auto temps = world().select(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND temporary = 1"), {{QStringLiteral("o"), owner}});
-    for (const QVariantMap& row : temps)
-        if ((!account.isEmpty() && row.value(QStringLiteral("account")).toString() == account) || hasNumber(row, wanted))
-            return;   // known already
+    ContactCache& cache = contactCache();
+    cache.check(owner);
+    if (cache.findTemporary(account, wanted) >= 0)
+        return;   // known already
     QVariantMap binds = XS_LocalWorld::contactBinds(data);
     binds.insert(QStringLiteral("owner"), owner);
     binds.insert(QStringLiteral("account"), account);
