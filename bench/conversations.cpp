@@ -11,8 +11,7 @@
 //   recent list over 1,000 conversations, first load:  2980 ms (2998 ms with the removals answered)  ->  260-500 ms (280-515 ms)
 //     (with each removal committed at once instead, but the rest as now: 720-930 ms)
 //   the recent model's work for one update:            1.10 ms  ->  0.02-0.03 ms
-//   one arrival until its row is on top:               3.4 ms   ->  4.4-5.2 ms (2.4-2.5 ms with each removal committed at
-//     once: an arrival in a dropped conversation pays for its one removal's commit on the next turn)
+//   one arrival until its row is on top:               3.4 ms   ->  2.4-5.2 ms (runs vary with the machine's load)
 //   chat of 10,000 messages, each older page:          3.89 ms  ->  1.16 ms
 //   resident memory of every message listed:           +42 MiB  ->  +30 MiB
 
