@@ -151,6 +151,13 @@ void KQ_MainFrame_WPersonInfo::loadMyInfo()
         connect(state.data(), SIGNAL(sigServerPushState(int)), this, SLOT(slotUiStautsChanged(int)));
         connect(state.data(), SIGNAL(sigUiChangedState(int)), this, SLOT(slotUiStautsChanged(int)));
         connect(state.data(), SIGNAL(sigUpdateMyInfo()), this, SLOT(slotUpdateMyInfo()));
+        // The header is built after sign-in, when the state has already been pushed: show the
+        // current one instead of an empty state button until the next change.
+        XS_PresCommData mine;
+        if (state->getMyPresData(mine)) {
+            const bool known = mine.status >= 0 && mine.status <= 2;
+            slotUiStautsChanged(state->isDisconnected() || !known ? 4 : mine.status);
+        }
     }
 
     if (settings) {

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace KqMainFrameWorld;
@@ -40,9 +41,11 @@ private:
     static QImage imageOf(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
     XS_PresMyData published() { return XS_PresenceFactory::getService()->getMyPresence()->getMyData(); }
 
-    void build(const QJsonArray& presence = {})
+    void build(const QJsonArray& presence = {}, const std::function<void()>& beforeHeader = {})
     {
         QVERIFY(start(world({}, {}, presence)));
+        if (beforeHeader)
+            beforeHeader();
         m_header = std::make_unique<KQ_MainFrame_WPersonInfo>();
         m_header->resize(300, 90);
         m_header->show();
@@ -164,6 +167,19 @@ private slots:
         m_header->slotUiStautsChanged(state);
         QCOMPARE(m_header->findChild<KQ_Common_WStatusIcon*>()->property("STATUS").toString(), icon);
         QCOMPARE(stateButton()->text(), text);
+    }
+
+    // The header is built after sign-in: it shows the state already pushed, not an empty button.
+    void headerBuiltLaterShowsTheCurrentState()
+    {
+        build({QJsonObject{{"account", Me}, {"status", 0}, {"nickname", "Me"}}}, [] {
+            KQ_Model_UIGlobalState::getInstance()->initConnections();
+            drain();
+            KQ_Model_UIGlobalState::getInstance()->changeOnlineStateByUser(1);
+            drain();
+        });
+        QCOMPARE(m_header->findChild<KQ_Common_WStatusIcon*>()->property("STATUS").toString(), QStringLiteral("busy"));
+        QCOMPARE(stateButton()->text(), QStringLiteral("忙碌"));
     }
 
     void offlineFromTheMenuAsksTheUserStateModel()
