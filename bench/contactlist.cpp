@@ -9,9 +9,9 @@
 // service's call log stopped shifting 20,000 entries per call, and a group already in order is
 // left as it is instead of being sorted again:
 //   5,000 contacts listed:                    30.5 s              ->  30.4 s (the floor of the queue)
-//   one presence change until its row is back: 171 ms             ->  32-40 ms (the 30 ms tick included)
-//   the model's work for one presence change:  114 ms             ->  4.1-4.4 ms
-//   resident memory the list adds:             +11 MiB            ->  +18 MiB (the service keeps the rows)
+//   one presence change until its row is back: 171 ms             ->  31-40 ms (the 30 ms tick included)
+//   the model's work for one presence change:  114 ms             ->  4.1-4.4 ms, 1.0 ms once the records were kept too
+//   resident memory the list adds:             +11 MiB            ->  +18 MiB (the service keeps the rows), +22 MiB with the records
 
 #include <QCoreApplication>
 #include <QDir>

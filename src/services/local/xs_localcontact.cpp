@@ -24,10 +24,7 @@ QString XS_LocalContact::getAccount()
 XS_ContactData XS_LocalContact::getData()
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_Contact::getData"), {QVariant::fromValue(m_id)});
-    const QVariantMap row = XS_LocalContactService::contactRow(m_owner, m_id);
-    if (row.isEmpty())
-        return XS_ContactData();
-    return XS_LocalWorld::contactFromRow(row);
+    return XS_LocalContactService::contactData(m_owner, m_id);
 }
 
 QString XS_LocalContact::getGroupName()

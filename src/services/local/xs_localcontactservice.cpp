@@ -166,6 +166,7 @@ struct ContactCache
     // the memory); an empty list for an id without a row.
     QStringList columns;
     QHash<qint64, QVariantList> rows;
+    QHash<qint64, XS_ContactData> records;   // the records of rows asked for as records
     bool indexed = false;
     QHash<QString, QList<qint64>> byAccount;
     QHash<QString, QList<qint64>> byNumber;   // contacts without an account, by the key of "number"
@@ -197,6 +198,7 @@ struct ContactCache
         owner = forOwner;
         rules = nowRules;
         rows.clear();
+        records.clear();
         columns.clear();
         indexed = false;
         byAccount.clear();
@@ -719,6 +721,20 @@ QVariantMap XS_LocalContactService::contactRow(const QString& owner, ZELQ_ULONG 
     for (qsizetype i = 0; i < values.size(); ++i)
         row.insert(row.cend(), cache.columns.at(i), values.at(i));   // the columns are in key order
     return row;
+}
+
+XS_ContactData XS_LocalContactService::contactData(const QString& owner, ZELQ_ULONG id)
+{
+    if (owner.isEmpty() || !backend()->isReady())
+        return XS_ContactData();
+    ContactCache& cache = contactCache();
+    cache.check(owner);
+    if (const auto kept = cache.records.constFind(qint64(id)); kept != cache.records.constEnd())
+        return kept.value();
+    const QVariantMap row = contactRow(owner, id);
+    const XS_ContactData data = row.isEmpty() ? XS_ContactData() : XS_LocalWorld::contactFromRow(row);
+    cache.records.insert(qint64(id), data);
+    return data;
 }
 
 ZELQ_ULONG XS_LocalContactService::findContact(const QString& owner, const QString& accountOrNumber, ZELQ_ULONG except)

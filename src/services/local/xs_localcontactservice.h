@@ -86,6 +86,8 @@ public:
 
     // The row of one of owner's contacts (temporary ones included); empty when none.
     static QVariantMap contactRow(const QString& owner, ZELQ_ULONG id);
+    // The record of that row (XS_LocalWorld::contactFromRow); an empty record when none.
+    static XS_ContactData contactData(const QString& owner, ZELQ_ULONG id);
     // The contact (not temporary) of owner that has this account or number, other than except; -1.
     static ZELQ_ULONG findContact(const QString& owner, const QString& accountOrNumber, ZELQ_ULONG except = ZELQ_INVALID_ID);
     // The account of the service a record names (its number, service number or address), or "".
