@@ -3,20 +3,15 @@
 #include "kq_common_filesystem.h"
 #include "kq_login_wdeleteuserprompt.h"
 #include "kq_login_wprompt.h"
+#include "kq_localsession.h"
 #include "kq_model_uisetting.h"
-#include "kq_testenv.h"
-#include "xs_base.h"
-#include "xs_contact.h"
 #include "xs_control.h"
 #include "xs_localbackend.h"
 #include "xs_login.h"
-#include "xs_om.h"
-#include "xs_presence.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QUuid>
+#include <QTest>
 
 namespace KqLoginWorld {
 
@@ -65,40 +60,15 @@ QString account(int n)
 
 bool start()
 {
-    XS_LocalControl* control = XS_LocalControl::instance();
-    control->reset();
-    if (const XS_LoginServiceSP login = XS_LoginFactory::getService())
-        login->logout();
-    XS_LoginFactory::destroy();
-    XS_PresenceFactory::destroy();
-    XS_ContactFactory::destroy();
-    XS_OmFactory::destroy();
+    KqLocalSession::stop();
     XS_LocalBackend::instance()->setCountryCode(QString());
-    XS_LocalBackend::instance()->closeWorld();
-    control->reset();
     // Pending settings are written before their folders go.
     QCoreApplication::processEvents();
     QDir(getAppDataDirPath() + QStringLiteral("/Userconf")).removeRecursively();
     // No stored country code: the login's default "+375" applies.
     KQ_Model_UISetting::getInstance()->getAppSettings()->remove(QStringLiteral("RCS_ServerSet/CountryCode"));
 
-    const QString tag = QUuid::createUuid().toString(QUuid::Id128);
-    const QString dir = KqTest::tempRoot() + QStringLiteral("/world-") + tag;
-    QDir().mkpath(dir);
-    QFile file(dir + QStringLiteral("/world.json"));
-    const QByteArray json = worldJson();
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size())
-        return false;
-    file.close();
-    control->setWorldFile(file.fileName());
-
-    XS_BaseInitData init;
-    init.dataDir = dir;
-    init.logFilePath = dir + QStringLiteral("/trelvane.log");
-    init.version = QStringLiteral("V1.7.13.33-01010000");
-    init.mode = 1;
-    if (XS_BaseService::initial(init) != 0 || XS_OmFactory::initial() != 0 || XS_LoginFactory::initial() != 0
-        || XS_PresenceFactory::initial() != 0 || XS_ContactFactory::initial(QStringLiteral("新的分组")) != 0)
+    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::Base).isEmpty())
         return false;
     clearLoginOps();
     return true;

@@ -4,26 +4,17 @@
 #include "kq_common_wexitprompt.h"
 #include "kq_mainframe_dialogrunner.h"
 #include "kq_mainframe_wsetexitprompt.h"
+#include "kq_localsession.h"
 #include "kq_model_uisetting.h"
-#include "kq_testenv.h"
-#include "xs_base.h"
-#include "xs_contact.h"
-#include "xs_control.h"
-#include "xs_localbackend.h"
 #include "xs_login.h"
-#include "xs_om.h"
-#include "xs_presence.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
-#include <QUuid>
 
 namespace KqMainWindowWorld {
 
@@ -71,34 +62,9 @@ QString account(int n)
 
 bool start(const QString& selfServiceUrl, const QString& portalUrl)
 {
-    XS_LocalControl* control = XS_LocalControl::instance();
-    control->reset();
-    if (const XS_LoginServiceSP login = XS_LoginFactory::getService())
-        login->logout();
-    XS_LoginFactory::destroy();
-    XS_PresenceFactory::destroy();
-    XS_ContactFactory::destroy();
-    XS_OmFactory::destroy();
-    XS_LocalBackend::instance()->closeWorld();
-    control->reset();
+    KqLocalSession::stop();
     QCoreApplication::processEvents();
-
-    const QString dir = KqTest::tempRoot() + QStringLiteral("/world-") + QUuid::createUuid().toString(QUuid::Id128);
-    QDir().mkpath(dir);
-    QFile file(dir + QStringLiteral("/world.json"));
-    const QByteArray json = worldJson(selfServiceUrl, portalUrl);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size())
-        return false;
-    file.close();
-    control->setWorldFile(file.fileName());
-
-    XS_BaseInitData init;
-    init.dataDir = dir;
-    init.logFilePath = dir + QStringLiteral("/trelvane.log");
-    init.version = QStringLiteral("V1.7.13.33-01010000");
-    init.mode = 1;
-    return XS_BaseService::initial(init) == 0 && XS_OmFactory::initial() == 0 && XS_LoginFactory::initial() == 0
-        && XS_PresenceFactory::initial() == 0 && XS_ContactFactory::initial(QStringLiteral("新的分组")) == 0;
+    return !KqLocalSession::startServices(worldJson(selfServiceUrl, portalUrl), KqLocalSession::Services::Base).isEmpty();
 }
 
 bool signIn(int n)

@@ -5,6 +5,7 @@
 #include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_tipsdialog.h"
+#include "kq_localsession.h"
 #include "kq_model_callstate.h"
 #include "kq_testenv.h"
 #include "xs_base.h"
@@ -33,7 +34,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
-#include <QUuid>
 
 #include <memory>
 
@@ -94,47 +94,15 @@ void settle()
 // A fresh world, every service started, Alice signed in; "" on failure.
 QString startWorld(const QByteArray& json)
 {
+    // These go before the sign-out, not after it as in stop().
     XS_CallFactory::destroy();
     XS_ConversationFactory::destroy();
     XS_ImFactory::destroy();
     XS_MeetingFactory::destroy();
-    control()->reset();
-    if (const XS_LoginServiceSP login = XS_LoginFactory::getService())
-        login->logout();
-    XS_LoginFactory::destroy();
-    XS_PresenceFactory::destroy();
-    XS_ContactFactory::destroy();
-    XS_OmFactory::destroy();
+    KqLocalSession::stop();
     XS_LocalBackend::instance()->setCountryCode(QString());
-    XS_LocalBackend::instance()->closeWorld();
-    control()->reset();
-
-    const QString tag = QUuid::createUuid().toString(QUuid::Id128);
-    const QString dir = KqTest::tempRoot() + QStringLiteral("/data-") + tag;
-    QDir().mkpath(dir);
-    const QString worldFile = KqTest::tempRoot() + QStringLiteral("/world-") + tag + QStringLiteral(".json");
-    QFile f(worldFile);
-    if (!f.open(QIODevice::WriteOnly) || f.write(json) != json.size())
-        return QString();
-    f.close();
-    control()->setWorldFile(worldFile);
-
-    XS_BaseInitData init;
-    init.dataDir = QDir::toNativeSeparators(dir);
-    init.logFilePath = QDir::toNativeSeparators(dir + QStringLiteral("/trelvane.log"));
-    init.version = QStringLiteral("V1.7.13.33-01010000");
-    init.mode = 1;
-    if (XS_BaseService::initial(init) != 0 || XS_OmFactory::initial() != 0 || XS_LoginFactory::initial() != 0
-        || XS_PresenceFactory::initial() != 0 || XS_ContactFactory::initial(QStringLiteral("新的分组")) != 0
-        || XS_CallFactory::initial() != 0 || XS_MeetingFactory::initial() != 0 || XS_ImFactory::initial() != 0
-        || XS_ConversationFactory::initial() != 0)
-        return QString();
-
-    const XS_LoginServiceSP login = XS_LoginFactory::getService();
-    QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
-    login->setCountryCode(QStringLiteral("+375"));
-    login->login(alice, QStringLiteral("pw"), 1, false, QString());
-    if (!QTest::qWaitFor([&] { return states.size() >= 2; }, 2000) || states.at(1).at(1).toInt() != EN_LOGIN_STATE_LOGGED_IN)
+    const QString dir = KqLocalSession::startServices(json, KqLocalSession::Services::All);
+    if (dir.isEmpty() || !KqLocalSession::signIn(alice, QStringLiteral("pw")))
         return QString();
     settle();
     control()->takeLog();

@@ -1,0 +1,97 @@
+#include "kq_localsession.h"
+
+#include "kq_testenv.h"
+#include "xs_base.h"
+#include "xs_call.h"
+#include "xs_contact.h"
+#include "xs_control.h"
+#include "xs_conversation.h"
+#include "xs_im.h"
+#include "xs_localbackend.h"
+#include "xs_login.h"
+#include "xs_meeting.h"
+#include "xs_om.h"
+#include "xs_presence.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+namespace KqLocalSession {
+
+void stop()
+{
+    XS_LocalControl* control = XS_LocalControl::instance();
+    control->reset();
+    if (const XS_LoginServiceSP login = XS_LoginFactory::getService())
+        login->logout();
+    XS_ConversationFactory::destroy();
+    XS_ImFactory::destroy();
+    XS_MeetingFactory::destroy();
+    XS_CallFactory::destroy();
+    XS_LoginFactory::destroy();
+    XS_PresenceFactory::destroy();
+    XS_ContactFactory::destroy();
+    XS_OmFactory::destroy();
+    XS_LocalBackend::instance()->closeWorld();
+    control->reset();
+}
+
+QString startServices(const QByteArray& worldJson, Services services)
+{
+    const QString tag = QUuid::createUuid().toString(QUuid::Id128);
+    const QString dir = KqTest::tempRoot() + QStringLiteral("/data-") + tag;
+    QDir().mkpath(dir);
+    const QString worldFile = KqTest::tempRoot() + QStringLiteral("/world-") + tag + QStringLiteral(".json");
+    QFile f(worldFile);
+    if (!f.open(QIODevice::WriteOnly) || f.write(worldJson) != worldJson.size())
+        return QString();
+    f.close();
+    XS_LocalControl::instance()->setWorldFile(worldFile);
+
+    XS_BaseInitData init;
+    init.dataDir = dir;
+    init.logFilePath = dir + QStringLiteral("/trelvane.log");
+    init.version = QStringLiteral("V1.7.13.33-01010000");
+    init.mode = 1;
+    if (XS_BaseService::initial(init) != 0 || XS_OmFactory::initial() != 0 || XS_LoginFactory::initial() != 0
+        || XS_PresenceFactory::initial() != 0 || XS_ContactFactory::initial(QStringLiteral("新的分组")) != 0)
+        return QString();
+    if (services == Services::All
+        && (XS_CallFactory::initial() != 0 || XS_MeetingFactory::initial() != 0 || XS_ImFactory::initial() != 0
+            || XS_ConversationFactory::initial() != 0))
+        return QString();
+    return dir;
+}
+
+bool signIn(const QString& account, const QString& password)
+{
+    const XS_LoginServiceSP login = XS_LoginFactory::getService();
+    if (!login)
+        return false;
+    QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
+    login->setCountryCode(QStringLiteral("+375"));
+    login->login(account, password, 1, false, QString());
+    return QTest::qWaitFor([&] { return states.size() >= 2; }, 2000) && states.at(1).at(1).toInt() == EN_LOGIN_STATE_LOGGED_IN;
+}
+
+void drain()
+{
+    if (!QTest::qWaitFor([] { return XS_LocalControl::instance()->pending() == 0; }, 2000))
+        qWarning("answers still pending");
+    QCoreApplication::processEvents();
+}
+
+QList<QVariantList> takeCalls(const QString& op)
+{
+    QList<QVariantList> calls;
+    for (const XS_LocalControl::LogEntry& e : XS_LocalControl::instance()->takeLog())
+        if (e.op == op)
+            calls.append(e.args);
+    return calls;
+}
+
+} // namespace KqLocalSession

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+// The steps that the fixtures driving the local backend share: stop what a previous test left
+// running, start the services on a fresh world, sign in, let the answers arrive and read the log.
+namespace KqLocalSession {
+
+// Which services start: the base ones (operations, login, presence, contacts), or those and the
+// call, conference, IM and conversation services too.
+enum class Services { Base, All };
+
+// Signs out, destroys every service and closes the backend's world, the control object reset.
+void stop();
+// Writes the world to a fresh file, points the backend at it and starts the services on a fresh
+// data directory. The data directory, "" on failure.
+QString startServices(const QByteArray& worldJson, Services services);
+// Signs the account in at the login service (the country code "+375") and waits until it is
+// logged in; false on failure.
+bool signIn(const QString& account, const QString& password);
+// Lets every queued answer of the backend be delivered.
+void drain();
+// The arguments of the logged operations named op since the last read (the log is emptied).
+QList<QVariantList> takeCalls(const QString& op);
+
+} // namespace KqLocalSession
