@@ -328,28 +328,10 @@ void KQ_Login_WMainFrame::startLoginAnimation()
         m_panelGrow = makeAnimation(m_topWidget, "geometry");
         connect(m_panelGrow, &QPropertyAnimation::finished, this, &KQ_Login_WMainFrame::slotAnimationLogin);
     }
-    if (!m_nameDown)
-        m_nameDown = makeAnimation(m_labUserName, "pos");
-    if (!m_frameDown)
-        m_frameDown = makeAnimation(m_labTitlePngBorder, "pos");
-    if (!m_avatarDown)
-        m_avatarDown = makeAnimation(m_labTitlePng, "pos");
     // A return still under way gives way.
     if (m_panelShrink)
         m_panelShrink->stop();
-
-    const QRect from = m_topWidget->geometry();
-    m_panelGrow->stop();
-    m_panelGrow->setStartValue(from);
-    m_panelGrow->setEndValue(from.adjusted(0, 0, 0, kPanelGrowth));
-    for (QPropertyAnimation* animation : {m_nameDown, m_frameDown, m_avatarDown}) {
-        auto* target = qobject_cast<QWidget*>(animation->targetObject());
-        animation->stop();
-        animation->setStartValue(target->pos());
-        animation->setEndValue(target->pos() + QPoint(0, kPictureShift));
-    }
-    for (QPropertyAnimation* animation : {m_panelGrow, m_nameDown, m_frameDown, m_avatarDown})
-        animation->start();
+    startPanelAnimation(m_panelGrow, 1);
 }
 
 void KQ_Login_WMainFrame::startLogoutAnimation()
@@ -358,27 +340,32 @@ void KQ_Login_WMainFrame::startLogoutAnimation()
         m_panelShrink = makeAnimation(m_topWidget, "geometry");
         connect(m_panelShrink, &QPropertyAnimation::finished, this, &KQ_Login_WMainFrame::slotAnimationLogout);
     }
+    // A growth still under way gives way.
+    if (m_panelGrow)
+        m_panelGrow->stop();
+    startPanelAnimation(m_panelShrink, -1);
+}
+
+void KQ_Login_WMainFrame::startPanelAnimation(QPropertyAnimation* panel, int direction)
+{
     if (!m_nameDown)
         m_nameDown = makeAnimation(m_labUserName, "pos");
     if (!m_frameDown)
         m_frameDown = makeAnimation(m_labTitlePngBorder, "pos");
     if (!m_avatarDown)
         m_avatarDown = makeAnimation(m_labTitlePng, "pos");
-    // A growth still under way gives way.
-    if (m_panelGrow)
-        m_panelGrow->stop();
 
     const QRect from = m_topWidget->geometry();
-    m_panelShrink->stop();
-    m_panelShrink->setStartValue(from);
-    m_panelShrink->setEndValue(from.adjusted(0, 0, 0, -kPanelGrowth));
+    panel->stop();
+    panel->setStartValue(from);
+    panel->setEndValue(from.adjusted(0, 0, 0, direction * kPanelGrowth));
     for (QPropertyAnimation* animation : {m_nameDown, m_frameDown, m_avatarDown}) {
         auto* target = qobject_cast<QWidget*>(animation->targetObject());
         animation->stop();
         animation->setStartValue(target->pos());
-        animation->setEndValue(target->pos() - QPoint(0, kPictureShift));
+        animation->setEndValue(target->pos() + QPoint(0, direction * kPictureShift));
     }
-    for (QPropertyAnimation* animation : {m_panelShrink, m_nameDown, m_frameDown, m_avatarDown})
+    for (QPropertyAnimation* animation : {panel, m_nameDown, m_frameDown, m_avatarDown})
         animation->start();
 }
 

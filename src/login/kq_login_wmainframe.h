@@ -98,6 +98,9 @@ protected:
 
 private:
     void buildWidgets();
+    // Runs the panel's animation, growing (direction 1) or shrinking (-1) it, with the name and
+    // the picture moving the same way.
+    void startPanelAnimation(QPropertyAnimation* panel, int direction);
     void connectWidgets();
     // The drop-down list over the given accounts, below the account field.
     void openUserList(const QStringList& accounts);
