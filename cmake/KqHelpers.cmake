@@ -1,5 +1,22 @@
 # Build helpers shared by every folder of the project.
 
+# kq_autogen_follows(<target> <files>...)
+# Moc runs again when the target's file list changes. CMake 3.25's autogen step under Ninja does not
+# notice a header added to the folder after its first run (the link then misses the new class's
+# meta-object), so a changed list removes the step's stamp and the next build runs it again.
+function(kq_autogen_follows target)
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_files.txt")
+  string(JOIN "\n" content ${ARGN})
+  set(old "")
+  if(EXISTS "${list_file}")
+    file(READ "${list_file}" old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    file(WRITE "${list_file}" "${content}")
+  endif()
+endfunction()
+
 # kq_add_library(<target> DIR <folder> [LINKS <libs>...])
 # One static library from the *.cpp and *.h files of <folder> (not of its subfolders: each of
 # those is a library of its own). The folder is the library's public include directory, so a
@@ -18,6 +35,7 @@ function(kq_add_library target)
   endif()
   file(GLOB headers CONFIGURE_DEPENDS "${dir}/*.h")
   add_library(${target} STATIC ${sources} ${headers})
+  kq_autogen_follows(${target} ${sources} ${headers})
   target_include_directories(${target} PUBLIC "${dir}")
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   target_compile_definitions(${target} PRIVATE KQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
@@ -41,6 +59,7 @@ function(kq_add_tests)
   if(fixture_sources)
     set(fixture_lib "kq_testfix_${key}")
     add_library(${fixture_lib} STATIC ${fixtures})
+    kq_autogen_follows(${fixture_lib} ${fixtures})
     target_include_directories(${fixture_lib} PUBLIC "${dir}")
     target_link_libraries(${fixture_lib} PUBLIC kq_testsupport ${ARG_LIBS})
   endif()
