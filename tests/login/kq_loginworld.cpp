@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTest>
 
 namespace KqLoginWorld {
 
@@ -36,19 +35,7 @@ QByteArray worldJson()
             a.insert("locked", true);
         accounts.append(a);
     }
-    const QJsonObject root{
-        {"formatVersion", 1},
-        {"config", QJsonObject{{"domain", "test.example"}, {"countryCode", "+375"}}},
-        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Acme"}}, QJsonObject{{"id", "D1"}, {"parent", "ROOT"}, {"name", "Sales"}}}},
-        {"people", people},
-        {"accounts", accounts},
-    };
-    return QJsonDocument(root).toJson();
-}
-
-bool waitForState(const QSignalSpy& spy, int state)
-{
-    return QTest::qWaitFor([&] { return !spy.isEmpty() && spy.last().at(1).toInt() == state; }, 3000);
+    return QJsonDocument(KqLocalSession::worldFrame(people, accounts)).toJson();
 }
 
 } // namespace
@@ -105,11 +92,11 @@ bool rememberAtService(const QStringList& entries)
         const QString extra = it->section(QLatin1Char(','), 1);
         states.clear();
         login->login(accountPart, QString::fromLatin1(Password), 1, false, extra);
-        if (!waitForState(states, 1))
+        if (!KqLocalSession::waitForLoginState(states, 1))
             return false;
         states.clear();
         login->logout();
-        if (!waitForState(states, 0))
+        if (!KqLocalSession::waitForLoginState(states, 0))
             return false;
     }
     clearLoginOps();

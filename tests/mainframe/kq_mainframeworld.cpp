@@ -23,14 +23,8 @@ QByteArray world(const QJsonArray& people, const QJsonArray& contactGroups, cons
     QJsonArray everyone{person(Me, "Me Person")};
     for (const QJsonValue& p : people)
         everyone.append(p);
-    QJsonObject root{
-        {"formatVersion", 1},
-        {"config", QJsonObject{{"domain", "test.example"}, {"countryCode", "+375"}}},
-        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Acme"}}, QJsonObject{{"id", "D1"}, {"parent", "ROOT"}, {"name", "Sales"}}}},
-        {"people", everyone},
-        {"accounts", QJsonArray{QJsonObject{{"account", Me}, {"password", Password}}}},
-        {"presence", presence},
-    };
+    QJsonObject root = KqLocalSession::worldFrame(everyone, QJsonArray{QJsonObject{{"account", Me}, {"password", Password}}});
+    root.insert("presence", presence);
     if (!contactGroups.isEmpty())
         root.insert("contacts", QJsonArray{QJsonObject{{"owner", Me}, {"groups", contactGroups}}});
     return QJsonDocument(root).toJson();

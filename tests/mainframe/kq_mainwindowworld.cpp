@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTest>
 
 namespace KqMainWindowWorld {
 
@@ -37,20 +36,9 @@ QByteArray worldJson(const QString& selfServiceUrl, const QString& portalUrl)
                          {"selfServiceUrl", selfServiceUrl},
                          {"authToken", ""},
                          {"uploadResult", 0}};
-    const QJsonObject root{
-        {"formatVersion", 1},
-        {"config", QJsonObject{{"domain", "test.example"}, {"countryCode", "+375"}}},
-        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Acme"}}, QJsonObject{{"id", "D1"}, {"parent", "ROOT"}, {"name", "Sales"}}}},
-        {"people", people},
-        {"accounts", accounts},
-        {"om", om},
-    };
+    QJsonObject root = KqLocalSession::worldFrame(people, accounts);
+    root.insert("om", om);
     return QJsonDocument(root).toJson();
-}
-
-bool waitForState(const QSignalSpy& spy, int state)
-{
-    return QTest::qWaitFor([&] { return !spy.isEmpty() && spy.last().at(1).toInt() == state; }, 3000);
 }
 
 } // namespace
@@ -75,7 +63,7 @@ bool signIn(int n)
     QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
     login->setCountryCode(QStringLiteral("+375"));
     login->login(account(n), QString::fromLatin1(Password), 1, false, QString());
-    if (!waitForState(states, 1))
+    if (!KqLocalSession::waitForLoginState(states, 1))
         return false;
     KQ_Model_UISetting::getInstance()->setCurrentUser(account(n));
     return true;
@@ -88,7 +76,7 @@ bool signOut()
         return false;
     QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
     login->logout();
-    return waitForState(states, 0);
+    return KqLocalSession::waitForLoginState(states, 0);
 }
 
 QString exitPromptText(int type)

@@ -22,6 +22,17 @@
 
 namespace KqLocalSession {
 
+QJsonObject worldFrame(const QJsonArray& people, const QJsonArray& accounts)
+{
+    return QJsonObject{
+        {"formatVersion", 1},
+        {"config", QJsonObject{{"domain", "test.example"}, {"countryCode", "+375"}}},
+        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Acme"}}, QJsonObject{{"id", "D1"}, {"parent", "ROOT"}, {"name", "Sales"}}}},
+        {"people", people},
+        {"accounts", accounts},
+    };
+}
+
 void stop()
 {
     XS_LocalControl* control = XS_LocalControl::instance();
@@ -76,6 +87,11 @@ bool signIn(const QString& account, const QString& password)
     login->setCountryCode(QStringLiteral("+375"));
     login->login(account, password, 1, false, QString());
     return QTest::qWaitFor([&] { return states.size() >= 2; }, 2000) && states.at(1).at(1).toInt() == EN_LOGIN_STATE_LOGGED_IN;
+}
+
+bool waitForLoginState(const QSignalSpy& states, int state)
+{
+    return QTest::qWaitFor([&] { return !states.isEmpty() && states.last().at(1).toInt() == state; }, 3000);
 }
 
 void drain()

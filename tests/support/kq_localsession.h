@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariantList>
 
+class QSignalSpy;
+
 // The steps that the fixtures driving the local backend share: stop what a previous test left
 // running, start the services on a fresh world, sign in, let the answers arrive and read the log.
 namespace KqLocalSession {
+
+// The frame of a test world: the format, the domain "test.example" with the country code "+375",
+// the department "Sales" ("D1") under "Acme", and the people and accounts given.
+QJsonObject worldFrame(const QJsonArray& people, const QJsonArray& accounts);
 
 // Which services start: the base ones (operations, login, presence, contacts), or those and the
 // call, conference, IM and conversation services too.
@@ -21,6 +29,9 @@ QString startServices(const QByteArray& worldJson, Services services);
 // Signs the account in at the login service (the country code "+375") and waits until it is
 // logged in; false on failure.
 bool signIn(const QString& account, const QString& password);
+// Waits (3 s at most) until the last state in a spy on the login service's
+// sigUserStatusChanged is state.
+bool waitForLoginState(const QSignalSpy& states, int state);
 // Lets every queued answer of the backend be delivered.
 void drain();
 // The arguments of the logged operations named op since the last read (the log is emptied).

@@ -28,20 +28,15 @@ QByteArray world(const QJsonObject& lists, int extraPeople, const QJsonObject& e
     QJsonArray people{person(Me, "Me"), person(Bob, "Bob"), person(Carol, "Carol"), person(Dave, "Dave"), person(Zed, "Zed")};
     for (int n = 0; n < extraPeople; ++n)
         people.append(person(extra(n), QStringLiteral("Person %1").arg(n)));
-    QJsonObject root{
-        {"formatVersion", 1},
-        {"config", QJsonObject{{"domain", "test.example"}, {"countryCode", "+375"}}},
-        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Acme"}}, QJsonObject{{"id", "D1"}, {"parent", "ROOT"}, {"name", "Sales"}}}},
-        {"people", people},
-        {"accounts", QJsonArray{QJsonObject{{"account", Me}, {"password", Password}}, QJsonObject{{"account", Bob}, {"password", Password}},
-                                QJsonObject{{"account", Carol}, {"password", Password}}, QJsonObject{{"account", Dave}, {"password", Password}},
-                                QJsonObject{{"account", Zed}, {"password", Password}}}},
-        {"contacts", QJsonArray{QJsonObject{
-                         {"owner", Me},
-                         {"groups", QJsonArray{QJsonObject{{"name", "Friends"},
-                                                           {"members", QJsonArray{QJsonObject{{"account", Bob}}, QJsonObject{{"account", Carol}},
-                                                                                  QJsonObject{{"name", "Plumber"}, {"mobileNumber", Plumber}}}}}}}}}},
-    };
+    QJsonArray accounts;
+    for (const char* account : {Me, Bob, Carol, Dave, Zed})
+        accounts.append(QJsonObject{{"account", account}, {"password", Password}});
+    QJsonObject root = KqLocalSession::worldFrame(people, accounts);
+    root.insert("contacts", QJsonArray{QJsonObject{
+                                {"owner", Me},
+                                {"groups", QJsonArray{QJsonObject{{"name", "Friends"},
+                                                                  {"members", QJsonArray{QJsonObject{{"account", Bob}}, QJsonObject{{"account", Carol}},
+                                                                                         QJsonObject{{"name", "Plumber"}, {"mobileNumber", Plumber}}}}}}}}});
     for (auto it = lists.begin(); it != lists.end(); ++it)
         root.insert(it.key(), it.value());
     return QJsonDocument(root).toJson(QJsonDocument::Compact);

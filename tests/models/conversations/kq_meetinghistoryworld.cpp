@@ -38,13 +38,11 @@ QByteArray world(const QJsonObject& extra)
         QJsonObject{{"name", "Friends"},
                     {"members", QJsonArray{QJsonObject{{"account", Bob}, {"remarkName", "Bobby"}}, QJsonObject{{"account", Carol}}}}},
     };
-    QJsonObject root{
-        {"formatVersion", 1},
-        {"config", QJsonObject{{"domain", "test.example"}, {"countryCode", "+375"}}},
-        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Acme"}}, QJsonObject{{"id", "D1"}, {"parent", "ROOT"}, {"name", "Sales"}}}},
-        {"people", people},
-        {"accounts", QJsonArray{QJsonObject{{"account", Me}, {"password", Password}}, QJsonObject{{"account", Bob}, {"password", Password}},
-                                QJsonObject{{"account", Carol}, {"password", Password}}, QJsonObject{{"account", Zed}, {"password", Password}}}},
+    QJsonArray accounts;
+    for (const char* account : {Me, Bob, Carol, Zed})
+        accounts.append(QJsonObject{{"account", account}, {"password", Password}});
+    QJsonObject root = KqLocalSession::worldFrame(people, accounts);
+    const QJsonObject more{
         {"presence", QJsonArray{QJsonObject{{"account", Bob}, {"status", 0}}, QJsonObject{{"account", Zed}, {"status", 1}}}},
         {"contacts", QJsonArray{QJsonObject{{"owner", Me}, {"groups", groups}}}},
         {"chatGroups", QJsonArray{QJsonObject{{"groupId", "G1"}, {"number", "101"}, {"name", "Team"}, {"admin", Me},
@@ -54,8 +52,11 @@ QByteArray world(const QJsonObject& extra)
                              QJsonObject{{"owner", Me}, {"chatId", "T5002"}, {"subject", "Old days"}, {"chair", Bob}, {"isMember", false},
                                          {"members", QJsonArray{Bob, Carol}}}}},
     };
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        root.insert(it.key(), it.value());
+    // The lists given replace those above.
+    for (const QJsonObject& lists : {more, extra}) {
+        for (auto it = lists.begin(); it != lists.end(); ++it)
+            root.insert(it.key(), it.value());
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
