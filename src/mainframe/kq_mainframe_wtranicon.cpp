@@ -98,22 +98,10 @@ void KQ_MainFrame_wTranIcon::initMenu()
     m_historyAction = new KQ_Common_Action(m_trayIconMenu);
     m_trayIconMenu->addAction(m_historyAction);
 
-    m_contactMenu = new KQ_Common_Menu(nullptr);
-    m_downloadContactAction = new KQ_Common_Action(m_contactMenu);
-    m_uploadContactAction = new KQ_Common_Action(m_contactMenu);
-    m_contactMenu->addAction(m_downloadContactAction);
-    m_contactMenu->addAction(m_uploadContactAction);
+    m_contactMenu = KQ_MainframeMainMenu::buildContactMenu(nullptr, m_downloadContactAction, m_uploadContactAction);
     m_trayIconMenu->addMenu(m_contactMenu);
 
-    m_helpMenu = new KQ_Common_Menu(m_trayIconMenu);
-    m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    m_helpMenu->setIcon(QIcon(QStringLiteral(":/image/a-mainmenu-icon-help.png")));
-    m_openUrlAction = new KQ_Common_Action(m_helpMenu);
-    m_aboutAction = new KQ_Common_Action(m_helpMenu);
-    m_feedbackAction = new KQ_Common_Action(m_helpMenu);
-    m_helpMenu->addAction(m_openUrlAction);
-    m_helpMenu->addAction(m_aboutAction);
-    m_helpMenu->addAction(m_feedbackAction);
+    m_helpMenu = KQ_MainframeMainMenu::buildHelpMenu(m_trayIconMenu, m_openUrlAction, m_aboutAction, m_feedbackAction);
     m_trayIconMenu->addMenu(m_helpMenu);
 
     m_checkUpdateAction = new KQ_Common_Action(m_trayIconMenu);

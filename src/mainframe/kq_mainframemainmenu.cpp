@@ -80,6 +80,31 @@ QString KQ_MainframeMainMenu::officialSite()
     return QStringLiteral("https://www.calvrenna.example/");
 }
 
+KQ_Common_Menu* KQ_MainframeMainMenu::buildContactMenu(QWidget* parent, KQ_Common_Action*& download, KQ_Common_Action*& upload)
+{
+    auto* menu = new KQ_Common_Menu(parent);
+    download = new KQ_Common_Action(menu);
+    upload = new KQ_Common_Action(menu);
+    menu->addAction(download);
+    menu->addAction(upload);
+    return menu;
+}
+
+KQ_Common_Menu* KQ_MainframeMainMenu::buildHelpMenu(QWidget* parent, KQ_Common_Action*& openUrl, KQ_Common_Action*& about,
+                                                    KQ_Common_Action*& feedback)
+{
+    auto* menu = new KQ_Common_Menu(parent);
+    menu->setObjectName(QStringLiteral("helpMenu"));
+    menu->setIcon(QIcon(QStringLiteral(":/image/a-mainmenu-icon-help.png")));
+    openUrl = new KQ_Common_Action(menu);
+    about = new KQ_Common_Action(menu);
+    feedback = new KQ_Common_Action(menu);
+    menu->addAction(openUrl);
+    menu->addAction(about);
+    menu->addAction(feedback);
+    return menu;
+}
+
 void KQ_MainframeMainMenu::setHideDelay(int ms)
 {
     m_hideTimer->setInterval(ms);
@@ -110,22 +135,10 @@ void KQ_MainframeMainMenu::initUi()
     m_setupAction->setIcon(QIcon(QStringLiteral(":/image/a-mainmenu-icon-setting.png")));
     m_historyAction = new KQ_Common_Action(m_mainMenu);
 
-    m_contactMenu = new KQ_Common_Menu(m_mainMenu);
+    m_contactMenu = buildContactMenu(m_mainMenu, m_downloadContactAction, m_uploadContactAction);
     m_contactMenu->setObjectName(QStringLiteral("contactMenu"));
-    m_downloadContactAction = new KQ_Common_Action(m_contactMenu);
-    m_uploadContactAction = new KQ_Common_Action(m_contactMenu);
-    m_contactMenu->addAction(m_downloadContactAction);
-    m_contactMenu->addAction(m_uploadContactAction);
 
-    m_helpMenu = new KQ_Common_Menu(m_mainMenu);
-    m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    m_helpMenu->setIcon(QIcon(QStringLiteral(":/image/a-mainmenu-icon-help.png")));
-    m_openUrlAction = new KQ_Common_Action(m_helpMenu);
-    m_aboutAction = new KQ_Common_Action(m_helpMenu);
-    m_feedbackAction = new KQ_Common_Action(m_helpMenu);
-    m_helpMenu->addAction(m_openUrlAction);
-    m_helpMenu->addAction(m_aboutAction);
-    m_helpMenu->addAction(m_feedbackAction);
+    m_helpMenu = buildHelpMenu(m_mainMenu, m_openUrlAction, m_aboutAction, m_feedbackAction);
 
     m_checkUpdateAction = new KQ_Common_Action(m_mainMenu);
     m_logoutAction = new KQ_Common_Action(m_mainMenu);

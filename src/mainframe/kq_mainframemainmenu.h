@@ -41,6 +41,11 @@ public:
     KQ_Common_Menu* statusMenu() const { return m_statusMenu; }
     // The web site of the website entry.
     static QString officialSite();
+    // The contact sub-menu (restore, back up) and the help sub-menu ("helpMenu": web site, about,
+    // feedback), built alike for this menu and the tray's; each owner gives the texts.
+    static KQ_Common_Menu* buildContactMenu(QWidget* parent, KQ_Common_Action*& download, KQ_Common_Action*& upload);
+    static KQ_Common_Menu* buildHelpMenu(QWidget* parent, KQ_Common_Action*& openUrl, KQ_Common_Action*& about,
+                                         KQ_Common_Action*& feedback);
     // The delay after the menu hides before isMenuShowing() turns false (400 ms); tests shorten it.
     void setHideDelay(int ms);
 
