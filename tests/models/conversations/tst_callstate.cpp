@@ -67,13 +67,8 @@ QByteArray worldJson(const QString& ownServiceNumber = QString())
     QJsonArray accounts;
     for (const QString& acc : {alice, bob, carol, dan, zed})
         accounts.append(QJsonObject{{"account", acc}, {"password", "pw"}});
-    const QJsonObject root{
-        {"formatVersion", 1},
-        {"config", QJsonObject{{"domain", "test.example"}, {"countryCode", "+375"}, {"meetingAccessNumber", "+375172990000"}}},
-        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Acme"}}, QJsonObject{{"id", "D1"}, {"parent", "ROOT"}, {"name", "Sales"}}}},
-        {"people", people},
-        {"accounts", accounts},
-    };
+    QJsonObject root = KqLocalSession::worldFrame(people, accounts);
+    root.insert("config", QJsonObject{{"domain", "test.example"}, {"countryCode", "+375"}, {"meetingAccessNumber", "+375172990000"}});
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
