@@ -1,18 +1,12 @@
 #include "xs_testsession.h"
 
-#include "xs_contact.h"
-#include "xs_control.h"
+#include "kq_localsession.h"
 #include "xs_localbackend.h"
-#include "xs_login.h"
-#include "xs_om.h"
-#include "xs_presence.h"
 #include "xs_testworld.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSignalSpy>
-#include <QTest>
 
 namespace XsSession {
 
@@ -42,16 +36,18 @@ QByteArray worldJson()
         return QJsonObject{{"groupId", id}, {"number", number}, {"name", name}, {"admin", admin}, {"joinPolicy", policy},
                            {"maxMembers", max}, {"members", list}};
     };
-    const QJsonObject root{
-        {"formatVersion", 1},
-        {"config", QJsonObject{{"domain", "test.example"}, {"countryCode", "+375"}, {"ownedGroupLimit", 2}}},
-        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Acme"}}, QJsonObject{{"id", "D1"}, {"parent", "ROOT"}, {"name", "Sales"}},
-                                   QJsonObject{{"id", "D11"}, {"parent", "D1"}, {"name", "Sales East"}},
-                                   QJsonObject{{"id", "D2"}, {"parent", "ROOT"}, {"name", "Labs"}}}},
-        {"people", people},
-        {"accounts", QJsonArray{QJsonObject{{"account", Alice}, {"password", "alice-pw"}, {"loginKind", "CorpAdminLogin"}},
-                                QJsonObject{{"account", Bob}, {"password", "bob-pw"}}, QJsonObject{{"account", Carol}, {"password", "carol-pw"}},
-                                QJsonObject{{"account", Dave}, {"password", "dave-pw"}, {"locked", true}}}},
+    QJsonObject root = KqLocalSession::worldFrame(
+        people, QJsonArray{QJsonObject{{"account", Alice}, {"password", "alice-pw"}, {"loginKind", "CorpAdminLogin"}},
+                           QJsonObject{{"account", Bob}, {"password", "bob-pw"}}, QJsonObject{{"account", Carol}, {"password", "carol-pw"}},
+                           QJsonObject{{"account", Dave}, {"password", "dave-pw"}, {"locked", true}}});
+    QJsonObject config = root.value("config").toObject();
+    config.insert("ownedGroupLimit", 2);
+    root.insert("config", config);
+    QJsonArray departments = root.value("departments").toArray();
+    departments.append(QJsonObject{{"id", "D11"}, {"parent", "D1"}, {"name", "Sales East"}});
+    departments.append(QJsonObject{{"id", "D2"}, {"parent", "ROOT"}, {"name", "Labs"}});
+    root.insert("departments", departments);
+    const QJsonObject more{
         {"presence", QJsonArray{QJsonObject{{"account", Bob}, {"status", 1}, {"signature", "busy day"}}}},
         {"contacts", QJsonArray{QJsonObject{{"owner", Alice},
                                             {"groups", QJsonArray{QJsonObject{{"name", "Friends"}, {"members", QJsonArray{QJsonObject{{"account", Bob}}}}},
@@ -64,47 +60,28 @@ QByteArray worldJson()
                            {"authToken", "dG9rZW4="},
                            {"uploadResult", 0}}},
     };
+    for (auto it = more.begin(); it != more.end(); ++it)
+        root.insert(it.key(), it.value());
     return QJsonDocument(root).toJson();
 }
 
 QString start(const QString& worldFile)
 {
-    XS_LocalControl::instance()->reset();
-    if (const XS_LoginServiceSP login = XS_LoginFactory::getService())
-        login->logout();
-    XS_LoginFactory::destroy();
-    XS_PresenceFactory::destroy();
-    XS_ContactFactory::destroy();
-    XS_OmFactory::destroy();
+    KqLocalSession::stop();
+    // A test may have set its own country code; the next world starts from the one it gives.
     XS_LocalBackend::instance()->setCountryCode(QString());
-    XS_LocalBackend::instance()->closeWorld();
-    XS_LocalControl::instance()->reset();
-    const QString dir = XsTest::freshDataDir();
     const QString file = worldFile.isEmpty() ? XsTest::writeTempFile(QStringLiteral("world.json"), worldJson()) : worldFile;
-    if (XsTest::startBase(dir, file) != 0 || XS_OmFactory::initial() != 0 || XS_LoginFactory::initial() != 0
-        || XS_PresenceFactory::initial() != 0 || XS_ContactFactory::initial(QStringLiteral("新的分组")) != 0)
-        return QString();
-    return dir;
+    return KqLocalSession::startServicesOnFile(file, KqLocalSession::Services::Base);
 }
 
 bool signIn(const QString& account, const QString& password)
 {
-    const XS_LoginServiceSP login = XS_LoginFactory::getService();
-    if (!login)
-        return false;
-    QSignalSpy spy(login.data(), &XS_LoginService::sigUserStatusChanged);
-    login->setCountryCode(QStringLiteral("+375"));
-    login->login(account, password, 1, false, QString());
-    if (!QTest::qWaitFor([&] { return spy.size() >= 2; }, 2000))
-        return false;
-    return spy.at(1).at(1).toInt() == EN_LOGIN_STATE_LOGGED_IN;
+    return KqLocalSession::signIn(account, password);
 }
 
 void drain()
 {
-    if (!QTest::qWaitFor([] { return XS_LocalControl::instance()->pending() == 0; }, 2000))
-        qWarning("answers still pending");
-    QCoreApplication::processEvents();
+    KqLocalSession::drain();
 }
 
 } // namespace XsSession

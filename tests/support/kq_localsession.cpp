@@ -53,14 +53,18 @@ void stop()
 
 QString startServices(const QByteArray& worldJson, Services services)
 {
-    const QString tag = QUuid::createUuid().toString(QUuid::Id128);
-    const QString dir = KqTest::tempRoot() + QStringLiteral("/data-") + tag;
-    QDir().mkpath(dir);
-    const QString worldFile = KqTest::tempRoot() + QStringLiteral("/world-") + tag + QStringLiteral(".json");
+    const QString worldFile = KqTest::tempRoot() + QStringLiteral("/world-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".json");
     QFile f(worldFile);
     if (!f.open(QIODevice::WriteOnly) || f.write(worldJson) != worldJson.size())
         return QString();
     f.close();
+    return startServicesOnFile(worldFile, services);
+}
+
+QString startServicesOnFile(const QString& worldFile, Services services)
+{
+    const QString dir = KqTest::tempRoot() + QStringLiteral("/data-") + QUuid::createUuid().toString(QUuid::Id128);
+    QDir().mkpath(dir);
     XS_LocalControl::instance()->setWorldFile(worldFile);
 
     XS_BaseInitData init;

@@ -26,6 +26,8 @@ void stop();
 // Writes the world to a fresh file, points the backend at it and starts the services on a fresh
 // data directory. The data directory, "" on failure.
 QString startServices(const QByteArray& worldJson, Services services);
+// The same on a world file already written.
+QString startServicesOnFile(const QString& worldFile, Services services);
 // Signs the account in at the login service (the country code "+375") and waits until it is
 // logged in; false on failure.
 bool signIn(const QString& account, const QString& password);
