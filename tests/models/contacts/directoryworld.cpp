@@ -1,23 +1,18 @@
 #include "directoryworld.h"
 
 #include "kq_common_serviceaccess.h"
-#include "kq_testenv.h"
-#include "xs_base.h"
+#include "kq_localsession.h"
 #include "xs_contact.h"
 #include "xs_control.h"
 #include "xs_localbackend.h"
 #include "xs_login.h"
 #include "xs_meeting.h"
-#include "xs_om.h"
-#include "xs_presence.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QUuid>
+#include <QTest>
 
 namespace DirWorld {
 
@@ -31,15 +26,6 @@ QString personName(int group, int n)
 {
     const int width = group == Delta ? 3 : 2;
     return QStringLiteral("%1 %2").arg(QLatin1String(kGroupNames[group])).arg(n, width, 10, QLatin1Char('0'));
-}
-
-QString writeTemp(const QString& name, const QByteArray& text)
-{
-    const QString path = KqTest::tempRoot() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('-') + name;
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(text);
-    return path;
 }
 
 } // namespace
@@ -125,33 +111,13 @@ QByteArray worldJson()
 
 bool start()
 {
-    XS_LocalControl* control = XS_LocalControl::instance();
     KQ_Common_ServiceAccess::reset();
-    control->reset();
-    if (const XS_LoginServiceSP login = XS_LoginFactory::getService())
-        login->logout();
-    XS_MeetingFactory::destroy();
-    XS_LoginFactory::destroy();
-    XS_PresenceFactory::destroy();
-    XS_ContactFactory::destroy();
-    XS_OmFactory::destroy();
+    KqLocalSession::stop();
     XS_LocalBackend::instance()->setCountryCode(QString());
-    XS_LocalBackend::instance()->closeWorld();
-    control->reset();
-
-    const QString dir = KqTest::tempRoot() + QStringLiteral("/data-") + QUuid::createUuid().toString(QUuid::Id128);
-    QDir().mkpath(dir);
-    control->setWorldFile(writeTemp(QStringLiteral("world.json"), worldJson()));
-    XS_BaseInitData init;
-    init.dataDir = QDir::toNativeSeparators(dir);
-    init.logFilePath = QDir::toNativeSeparators(dir + QStringLiteral("/trelvane.log"));
-    init.version = QStringLiteral("V1.7.13.33-01010000");
-    init.mode = 1;
-    if (XS_BaseService::initial(init) != 0 || XS_OmFactory::initial() != 0 || XS_LoginFactory::initial() != 0
-        || XS_PresenceFactory::initial() != 0 || XS_ContactFactory::initial(QStringLiteral("新的分组")) != 0
-        || XS_MeetingFactory::initial() != 0)
+    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::Base).isEmpty() || XS_MeetingFactory::initial() != 0)
         return false;
 
+    // Signing in on this larger world is given more time than the shared sign-in allows.
     const XS_LoginServiceSP login = XS_LoginFactory::getService();
     QSignalSpy spy(login.data(), &XS_LoginService::sigUserStatusChanged);
     login->setCountryCode(QStringLiteral("+375"));
@@ -159,7 +125,7 @@ bool start()
     if (!QTest::qWaitFor([&] { return spy.size() >= 2; }, 5000) || spy.at(1).at(1).toInt() != EN_LOGIN_STATE_LOGGED_IN)
         return false;
     drain();
-    control->takeLog();
+    XS_LocalControl::instance()->takeLog();
     return true;
 }
 
