@@ -19,7 +19,6 @@
 //   heap the backend keeps for it:        about 2.6 MiB at 100,000 people
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -31,16 +30,14 @@
 #include <cstdio>
 #include <malloc.h>
 
+#include "kq_localsession.h"
 #include "kq_model_etpcontactselectmodel.h"
 #include "kq_model_searchmodel.h"
 #include "kq_testenv.h"
-#include "xs_base.h"
 #include "xs_contact.h"
 #include "xs_control.h"
 #include "xs_localbackend.h"
 #include "xs_login.h"
-#include "xs_om.h"
-#include "xs_presence.h"
 
 namespace {
 
@@ -104,23 +101,9 @@ long rssKiB()
 
 bool startServices()
 {
-    const QString dir = KqTest::tempRoot() + QStringLiteral("/bench-data");
-    QDir().mkpath(dir);
-    const QString worldFile = KqTest::tempRoot() + QStringLiteral("/bench-world.json");
-    QFile f(worldFile);
-    if (!f.open(QIODevice::WriteOnly))
+    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::Base).isEmpty())
         return false;
-    f.write(worldJson());
-    f.close();
-    XS_BaseInitData init;
-    init.dataDir = dir;
-    init.logFilePath = dir + QStringLiteral("/trelvane.log");
-    init.version = QStringLiteral("V1.7.13.33-01010000");
-    init.mode = 1;
-    XS_LocalControl::instance()->setWorldFile(worldFile);
-    if (XS_BaseService::initial(init) != 0 || XS_OmFactory::initial() != 0 || XS_LoginFactory::initial() != 0
-        || XS_PresenceFactory::initial() != 0 || XS_ContactFactory::initial(QStringLiteral("新的分组")) != 0)
-        return false;
+    // Signing in on a world this large is given its own, longer wait.
     const XS_LoginServiceSP login = XS_LoginFactory::getService();
     QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
     login->setCountryCode(QStringLiteral("+375"));
