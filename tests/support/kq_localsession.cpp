@@ -105,6 +105,12 @@ void drain()
     QCoreApplication::processEvents();
 }
 
+QString serviceLog(const QString& dataDir)
+{
+    QFile f(dataDir + QStringLiteral("/trelvane.log"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 QList<QVariantList> takeCalls(const QString& op)
 {
     QList<QVariantList> calls;

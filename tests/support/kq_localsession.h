@@ -36,6 +36,8 @@ bool signIn(const QString& account, const QString& password);
 bool waitForLoginState(const QSignalSpy& states, int state);
 // Lets every queued answer of the backend be delivered.
 void drain();
+// The service log written so far in the data directory.
+QString serviceLog(const QString& dataDir);
 // The arguments of the logged operations named op since the last read (the log is emptied).
 QList<QVariantList> takeCalls(const QString& op);
 

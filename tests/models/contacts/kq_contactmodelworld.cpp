@@ -4,11 +4,7 @@
 #include "kq_model_uisetting.h"
 #include "xs_control.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QFile>
 #include <QJsonDocument>
-#include <QLabel>
 
 namespace KqContactWorld {
 
@@ -58,34 +54,12 @@ QString start(const QByteArray& worldJson)
 
 QString serviceLog(const QString& dataDir)
 {
-    QFile f(dataDir + QStringLiteral("/trelvane.log"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return KqLocalSession::serviceLog(dataDir);
 }
 
 void drain()
 {
     KqLocalSession::drain();
-}
-
-ModalWatcher::ModalWatcher(QObject* parent)
-    : QObject(parent)
-{
-    m_timer.setInterval(5);
-    connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::poll);
-    m_timer.start();
-}
-
-void ModalWatcher::poll()
-{
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog)
-        return;
-    QStringList shown;
-    for (const QLabel* label : dialog->findChildren<QLabel*>())
-        if (!label->text().isEmpty())
-            shown.append(label->text());
-    texts.append(shown.join(QLatin1Char('\n')));
-    dialog->reject();
 }
 
 } // namespace KqContactWorld

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "kq_modalwatcher.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QTimer>
 
 // Small worlds of the local backend for the contact and group models, and the steps to start the
 // services on one and sign in.
@@ -34,16 +33,6 @@ QString serviceLog(const QString& dataDir);
 void drain();
 
 // Answers every modal dialog that opens while it lives, keeping the texts of its labels.
-class ModalWatcher : public QObject
-{
-    Q_OBJECT
-public:
-    explicit ModalWatcher(QObject* parent = nullptr);
-    QStringList texts;
-
-private:
-    void poll();
-    QTimer m_timer;
-};
+using ModalWatcher = KqModalWatcher;
 
 } // namespace KqContactWorld

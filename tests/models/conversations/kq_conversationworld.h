@@ -1,12 +1,11 @@
 #pragma once
 
+#include "kq_modalwatcher.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QTimer>
 
 // Small worlds of the local backend for the conversation models, and the steps to start every
 // service on one and sign in.
@@ -45,16 +44,6 @@ void drain();
 QList<QVariantList> operations(const QString& op);
 
 // Answers every modal dialog that opens while it lives, keeping the texts of its labels.
-class ModalWatcher : public QObject
-{
-    Q_OBJECT
-public:
-    explicit ModalWatcher(QObject* parent = nullptr);
-    QStringList texts;
-
-private:
-    void poll();
-    QTimer m_timer;
-};
+using ModalWatcher = KqModalWatcher;
 
 } // namespace KqConversationWorld
