@@ -34,7 +34,6 @@
 #include "xs_contact.h"
 #include "xs_control.h"
 #include "xs_localbackend.h"
-#include "xs_login.h"
 
 namespace {
 
@@ -90,14 +89,9 @@ long rssKiB()
 
 bool startServices()
 {
-    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::Base).isEmpty())
-        return false;
-    // Signing in on a world this large is given its own, longer wait.
-    const XS_LoginServiceSP login = XS_LoginFactory::getService();
-    QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
-    login->setCountryCode(QStringLiteral("+375"));
-    login->login(QString::fromLatin1(kMe), QStringLiteral("pw"), 1, false, QString());
-    if (!QTest::qWaitFor([&] { return states.size() >= 2; }, 10000))
+    // Signing in on a world this large is given a longer wait.
+    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::Base).isEmpty()
+        || !KqLocalSession::signIn(QString::fromLatin1(kMe), QStringLiteral("pw"), 10000))
         return false;
     KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(kMe));
     return true;

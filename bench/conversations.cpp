@@ -21,7 +21,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSignalSpy>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +32,6 @@
 #include "kq_testenv.h"
 #include "xs_contact.h"
 #include "xs_control.h"
-#include "xs_login.h"
 
 namespace {
 
@@ -90,14 +88,9 @@ long rssKiB()
 
 bool startServices()
 {
-    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::All).isEmpty())
-        return false;
-    // Signing in on a world this large is given its own, longer wait.
-    const XS_LoginServiceSP login = XS_LoginFactory::getService();
-    QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
-    login->setCountryCode(QStringLiteral("+375"));
-    login->login(QString::fromLatin1(kMe), QStringLiteral("pw"), 1, false, QString());
-    return QTest::qWaitFor([&] { return states.size() >= 2; }, 10000);
+    // Signing in on a world this large is given a longer wait.
+    return !KqLocalSession::startServices(worldJson(), KqLocalSession::Services::All).isEmpty()
+        && KqLocalSession::signIn(QString::fromLatin1(kMe), QStringLiteral("pw"), 10000);
 }
 
 // Runs the event loop without pauses until cond holds (false after timeoutMs): the backend

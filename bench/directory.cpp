@@ -37,7 +37,6 @@
 #include "xs_contact.h"
 #include "xs_control.h"
 #include "xs_localbackend.h"
-#include "xs_login.h"
 
 namespace {
 
@@ -101,14 +100,9 @@ long rssKiB()
 
 bool startServices()
 {
-    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::Base).isEmpty())
-        return false;
-    // Signing in on a world this large is given its own, longer wait.
-    const XS_LoginServiceSP login = XS_LoginFactory::getService();
-    QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
-    login->setCountryCode(QStringLiteral("+375"));
-    login->login(QString::fromLatin1(kMe), QStringLiteral("pw"), 1, false, QString());
-    return QTest::qWaitFor([&] { return states.size() >= 2; }, 30000);
+    // Signing in on a world this large is given a longer wait.
+    return !KqLocalSession::startServices(worldJson(), KqLocalSession::Services::Base).isEmpty()
+        && KqLocalSession::signIn(QString::fromLatin1(kMe), QStringLiteral("pw"), 30000);
 }
 
 // Reads the cells of rows [from, to) as a view painting them would.

@@ -82,7 +82,7 @@ QString startServicesOnFile(const QString& worldFile, Services services)
     return dir;
 }
 
-bool signIn(const QString& account, const QString& password)
+bool signIn(const QString& account, const QString& password, int timeoutMs)
 {
     const XS_LoginServiceSP login = XS_LoginFactory::getService();
     if (!login)
@@ -90,7 +90,7 @@ bool signIn(const QString& account, const QString& password)
     QSignalSpy states(login.data(), &XS_LoginService::sigUserStatusChanged);
     login->setCountryCode(QStringLiteral("+375"));
     login->login(account, password, 1, false, QString());
-    return QTest::qWaitFor([&] { return states.size() >= 2; }, 2000) && states.at(1).at(1).toInt() == EN_LOGIN_STATE_LOGGED_IN;
+    return QTest::qWaitFor([&] { return states.size() >= 2; }, timeoutMs) && states.at(1).at(1).toInt() == EN_LOGIN_STATE_LOGGED_IN;
 }
 
 bool waitForLoginState(const QSignalSpy& states, int state)

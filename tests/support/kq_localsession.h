@@ -28,9 +28,9 @@ void stop();
 QString startServices(const QByteArray& worldJson, Services services);
 // The same on a world file already written.
 QString startServicesOnFile(const QString& worldFile, Services services);
-// Signs the account in at the login service (the country code "+375") and waits until it is
-// logged in; false on failure.
-bool signIn(const QString& account, const QString& password);
+// Signs the account in at the login service (the country code "+375") and waits (timeoutMs at
+// most, longer for a large world) until it is logged in; false on failure.
+bool signIn(const QString& account, const QString& password, int timeoutMs = 2000);
 // Waits (3 s at most) until the last state in a spy on the login service's
 // sigUserStatusChanged is state.
 bool waitForLoginState(const QSignalSpy& states, int state);

@@ -5,7 +5,6 @@
 #include "xs_contact.h"
 #include "xs_control.h"
 #include "xs_localbackend.h"
-#include "xs_login.h"
 #include "xs_meeting.h"
 
 #include <QJsonArray>
@@ -114,15 +113,8 @@ bool start()
     KQ_Common_ServiceAccess::reset();
     KqLocalSession::stop();
     XS_LocalBackend::instance()->setCountryCode(QString());
-    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::Base).isEmpty() || XS_MeetingFactory::initial() != 0)
-        return false;
-
-    // Signing in on this larger world is given more time than the shared sign-in allows.
-    const XS_LoginServiceSP login = XS_LoginFactory::getService();
-    QSignalSpy spy(login.data(), &XS_LoginService::sigUserStatusChanged);
-    login->setCountryCode(QStringLiteral("+375"));
-    login->login(QString::fromLatin1(Me), QStringLiteral("pw"), 1, false, QString());
-    if (!QTest::qWaitFor([&] { return spy.size() >= 2; }, 5000) || spy.at(1).at(1).toInt() != EN_LOGIN_STATE_LOGGED_IN)
+    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::Base).isEmpty() || XS_MeetingFactory::initial() != 0
+        || !KqLocalSession::signIn(QString::fromLatin1(Me), QStringLiteral("pw"), 5000))
         return false;
     drain();
     XS_LocalControl::instance()->takeLog();
