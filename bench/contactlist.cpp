@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kq_benchmemory.h"
 #include "kq_localsession.h"
 #include "kq_model_contactitemdata.h"
 #include "kq_model_contactmodel.h"
@@ -74,17 +74,6 @@ QByteArray worldJson()
         {"contacts", QJsonArray{QJsonObject{{"owner", kMe}, {"groups", groups}}}},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
-}
-
-long rssKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
 }
 
 bool startServices()

@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kq_benchmemory.h"
 #include "kq_localsession.h"
 #include "kq_model_immessagemodel.h"
 #include "kq_model_recentabstractitemdata.h"
@@ -73,17 +73,6 @@ QByteArray worldJson()
         {"messages", messages},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
-}
-
-long rssKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
 }
 
 bool startServices()

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -15,6 +14,7 @@
 
 #include <cstdio>
 
+#include "kq_benchmemory.h"
 #include "kq_common_abstractitemdata.h"
 #include "kq_common_abstractitemwidget.h"
 #include "kq_common_listmodel.h"
@@ -132,18 +132,6 @@ private:
     KQ_Common_MVDFactory* m_factory;
 };
 
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 void settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -168,7 +156,7 @@ qint64 scrollThrough(QAbstractItemView* view)
 
 void measure(const char* name, QAbstractItemView* view, ContactModel* model)
 {
-    const long before = residentKb();
+    const long before = rssKiB();
     view->setModel(model);
     view->resize(320, 600);
     view->show();
@@ -179,10 +167,10 @@ void measure(const char* name, QAbstractItemView* view, ContactModel* model)
     settle();
     view->viewport()->repaint();
     const qint64 fillMs = timer.elapsed();
-    const long afterFill = residentKb();
+    const long afterFill = rssKiB();
     const int widgetsAfterFill = view->viewport()->findChildren<ContactRow*>().size();
     const qint64 scrollMs = scrollThrough(view);
-    const long afterScroll = residentKb();
+    const long afterScroll = rssKiB();
     const int widgetsAfterScroll = view->viewport()->findChildren<ContactRow*>().size();
     std::printf("%s: fill %d rows %lld ms, row widgets %d, RSS +%ld kB\n", name, kRows, static_cast<long long>(fillMs),
                 widgetsAfterFill, afterFill - before);
