@@ -44,8 +44,9 @@ endfunction()
 # kq_add_tests(DIR <folder under tests/> LIBS <libs>...)
 # Every tst_*.cpp of the folder is one QtTest executable and one CTest test. Other *.cpp files of
 # the folder are fixtures, built once into a library that each test of the folder links.
-# A test whose file name ends in "_xcb" needs a real X server: it gets the label "xcb" and runs on
-# the display of the test command's Xvfb; all others run on the offscreen platform.
+# A test whose file name ends in "_xcb" needs a real X server: it gets the label "xcb", runs on
+# the display of the test command's Xvfb and never at the same time as another such test; all
+# others run on the offscreen platform.
 function(kq_add_tests)
   cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
   set(dir "${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}")
@@ -84,6 +85,10 @@ function(kq_add_tests)
       list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 600)
+    if(name MATCHES "_xcb$")
+      # The display's keyboard (typed keys, Caps Lock) is one for all: its tests take turns.
+      set_tests_properties(${target} PROPERTIES RESOURCE_LOCK x11_display)
+    endif()
     add_dependencies(${target} kq_appdir)
   endforeach()
 endfunction()
