@@ -127,32 +127,21 @@ void KQ_MainFrame_WSearchBar::slotClearSearchBar()
 
 QString KQ_MainFrame_WSearchBar::matchDialledNumber(const QString& number)
 {
-    const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
-    if (!contacts || number.isEmpty())
+    if (number.isEmpty())
         return QString();
-    QStringList groupNames;
-    contacts->getGroupNames(groupNames);
-    for (const QString& name : groupNames) {
-        XS_ContactGroupSP group;
-        contacts->getGroup(group, name);
-        if (!group)
-            continue;
-        QList<ZELQ_ULONG> ids;
-        group->getMemberIds(ids);
-        for (ZELQ_ULONG id : ids) {
-            XS_ContactSP contact;
-            group->getContact(contact, id);
-            if (!contact)
-                continue;
-            XS_ContactData data;
-            contact->getData(data);
-            const QString& service = data.serviceNumber;
-            // The service number with its "+" or its "+" and a two-digit country code in front.
-            if (service.contains(number, Qt::CaseSensitive) && (service.mid(1) == number || service.mid(3) == number))
-                return data.number;
+    QString match;
+    forEachPersonalContact([&](const XS_ContactSP& contact) {
+        XS_ContactData data;
+        contact->getData(data);
+        const QString& service = data.serviceNumber;
+        // The service number with its "+" or its "+" and a two-digit country code in front.
+        if (service.contains(number, Qt::CaseSensitive) && (service.mid(1) == number || service.mid(3) == number)) {
+            match = data.number;
+            return false;
         }
-    }
-    return QString();
+        return true;
+    });
+    return match;
 }
 
 void KQ_MainFrame_WSearchBar::slotDialButtonClicked(int command, QString number)

@@ -290,6 +290,29 @@ QString contactServiceFormat(QString a, QString b)
 
 // ---- Contact lookups ----
 
+void forEachPersonalContact(const std::function<bool(const XS_ContactSP&)>& fn)
+{
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return;
+    QStringList names;
+    service->getGroupNames(names);
+    for (const QString& name : std::as_const(names)) {
+        XS_ContactGroupSP group;
+        service->getGroup(group, name);
+        if (!group)
+            continue;
+        QList<ZELQ_ULONG> ids;
+        group->getMemberIds(ids);
+        for (const ZELQ_ULONG id : std::as_const(ids)) {
+            XS_ContactSP contact;
+            group->getContact(contact, id);
+            if (contact && !fn(contact))
+                return;
+        }
+    }
+}
+
 XS_ContactSP findContact(QString account)
 {
     const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 #include "xs_contact.h"
 
 class QWidget;
@@ -102,6 +104,9 @@ bool isContact(QString account);
 // By the record's numbers (an account number first), not by its own id or account.
 XS_ContactSP findContactOfData(XS_ContactData data);
 bool isContactOfData(XS_ContactData data);
+// Hands every personal contact to fn, group by group in the service's order, until fn returns
+// false; nothing without a contact service.
+void forEachPersonalContact(const std::function<bool(const XS_ContactSP&)>& fn);
 
 // ---- Service capabilities ----
 

@@ -153,24 +153,10 @@ void KQ_Model_EtpContactSelectModel::addLocalContact(const XS_ContactSP& contact
 
 void KQ_Model_EtpContactSelectModel::addAllContacts()
 {
-    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
-    if (!service)
-        return;
-    QStringList names;
-    service->getGroupNames(names);
-    for (const QString& name : names) {
-        XS_ContactGroupSP group;
-        service->getGroup(group, name);
-        if (!group)
-            continue;
-        QList<ZELQ_ULONG> ids;
-        group->getMemberIds(ids);
-        for (const ZELQ_ULONG id : ids) {
-            XS_ContactSP contact;
-            group->getContact(contact, id);
-            addLocalContact(contact);
-        }
-    }
+    forEachPersonalContact([this](const XS_ContactSP& contact) {
+        addLocalContact(contact);
+        return true;
+    });
 }
 
 int KQ_Model_EtpContactSelectModel::rowOfItem(const QSharedPointer<KQ_Common_AbstractItemData>& item) const

@@ -1,5 +1,6 @@
 #include "kq_model_transfermodel.h"
 
+#include "kq_common_functions.h"
 #include "kq_common_serviceaccess.h"
 #include "kq_model_etpcontactitemdata.h"
 #include "kq_model_etpcontactrules.h"
@@ -173,24 +174,12 @@ void KQ_Model_TransferModel::removeRowAt(int row)
 
 void KQ_Model_TransferModel::loadAllContacts()
 {
-    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
-    if (!service)
+    if (!KQ_Common_ServiceAccess::contactService())
         return;
-    QStringList names;
-    service->getGroupNames(names);
-    for (const QString& name : names) {
-        XS_ContactGroupSP group;
-        service->getGroup(group, name);
-        if (!group)
-            continue;
-        QList<ZELQ_ULONG> ids;
-        group->getMemberIds(ids);
-        for (const ZELQ_ULONG id : ids) {
-            XS_ContactSP contact;
-            group->getContact(contact, id);
-            addLocalContact(contact);
-        }
-    }
+    forEachPersonalContact([this](const XS_ContactSP& contact) {
+        addLocalContact(contact);
+        return true;
+    });
     emit sigSearchFinished(QString(), rowCount(), 0);
 }
 
