@@ -3,6 +3,8 @@
 #include "kq_common_abstractitemdata.h"
 #include "kq_common_listnode.h"
 
+#include <QHash>
+
 KQ_Common_ListModel::KQ_Common_ListModel(QObject* parent)
     : KQ_Common_AbstractItemModel(parent)
 {
@@ -73,6 +75,25 @@ void KQ_Common_ListModel::removeRowAt(int row)
     endRemoveRows();
     // Views may still read the row while they handle the removal.
     delete node;
+}
+
+void KQ_Common_ListModel::applyRowOrder(const QList<KQ_Common_AbstractItemNode*>& order)
+{
+    QHash<KQ_Common_AbstractItemNode*, int> newRow;
+    newRow.reserve(order.size());
+    for (int row = 0; row < order.size(); ++row)
+        newRow.insert(order.at(row), row);
+    m_rows = order;
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before) {
+        auto* node = static_cast<KQ_Common_AbstractItemNode*>(old.internalPointer());
+        const int row = newRow.value(node, -1);
+        after.append(row >= 0 ? createIndex(row, old.column(), node) : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
 }
 
 void KQ_Common_ListModel::removeAll()

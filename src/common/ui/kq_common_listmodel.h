@@ -35,5 +35,9 @@ public:
     void removeAll();
 
 protected:
+    // Ends a re-order the caller began with layoutAboutToBeChanged(): the rows take the given
+    // order (the same nodes), persistent indexes follow their rows, and the views are told.
+    void applyRowOrder(const QList<KQ_Common_AbstractItemNode*>& order);
+
     QList<KQ_Common_AbstractItemNode*> m_rows;
 };

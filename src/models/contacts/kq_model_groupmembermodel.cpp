@@ -3,7 +3,6 @@
 #include "kq_common_abstractitemnode.h"
 #include "kq_model_groupmembercontactitemdata.h"
 
-#include <QHash>
 
 #include <algorithm>
 
@@ -109,21 +108,11 @@ void KQ_Model_GroupMemberModel::sort(int, Qt::SortOrder)
     }
     // Rows of equal rank keep their order.
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    QHash<KQ_Common_AbstractItemNode*, int> newRow;
-    for (int row = 0; row < ranked.size(); ++row) {
-        m_rows[row] = ranked.at(row).second;
-        newRow.insert(ranked.at(row).second, row);
-    }
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& old : before) {
-        auto* node = static_cast<KQ_Common_AbstractItemNode*>(old.internalPointer());
-        const int row = newRow.value(node, -1);
-        after.append(row >= 0 ? createIndex(row, old.column(), node) : QModelIndex());
-    }
-    changePersistentIndexList(before, after);
-    emit layoutChanged();
+    QList<KQ_Common_AbstractItemNode*> order;
+    order.reserve(ranked.size());
+    for (const auto& entry : std::as_const(ranked))
+        order.append(entry.second);
+    applyRowOrder(order);
 }
 
 int KQ_Model_GroupMemberModel::findAccountRow(const QString& account) const

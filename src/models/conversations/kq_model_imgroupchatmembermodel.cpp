@@ -7,7 +7,6 @@
 #include "kq_model_imgroupchatmemberitemdata.h"
 #include "kq_model_uisetting.h"
 
-#include <QHash>
 
 #include <algorithm>
 
@@ -148,21 +147,11 @@ void KQ_Model_ImGroupChatMemberModel::sort(int, Qt::SortOrder)
         // Code unit by code unit.
         return a.account < b.account;
     });
-    QHash<KQ_Common_AbstractItemNode*, int> newRow;
-    for (int row = 0; row < entries.size(); ++row) {
-        m_rows[row] = entries.at(row).node;
-        newRow.insert(entries.at(row).node, row);
-    }
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& old : before) {
-        auto* node = static_cast<KQ_Common_AbstractItemNode*>(old.internalPointer());
-        const int row = newRow.value(node, -1);
-        after.append(row >= 0 ? createIndex(row, old.column(), node) : QModelIndex());
-    }
-    changePersistentIndexList(before, after);
-    emit layoutChanged();
+    QList<KQ_Common_AbstractItemNode*> order;
+    order.reserve(entries.size());
+    for (const auto& entry : std::as_const(entries))
+        order.append(entry.node);
+    applyRowOrder(order);
 }
 
 void KQ_Model_ImGroupChatMemberModel::addOrRefreshMember(const QString& account)

@@ -11,7 +11,6 @@
 #include "kq_model_recentsystemitemdata.h"
 #include "zelq.h"
 
-#include <QHash>
 
 #include <algorithm>
 
@@ -192,21 +191,11 @@ void KQ_Model_RecentModel::sort(int, Qt::SortOrder)
             return a.time.isValid();
         return a.time.isValid() && b.time < a.time;
     });
-    QHash<KQ_Common_AbstractItemNode*, int> newRow;
-    for (int row = 0; row < entries.size(); ++row) {
-        m_rows[row] = entries.at(row).node;
-        newRow.insert(entries.at(row).node, row);
-    }
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& old : before) {
-        auto* node = static_cast<KQ_Common_AbstractItemNode*>(old.internalPointer());
-        const int row = newRow.value(node, -1);
-        after.append(row >= 0 ? createIndex(row, old.column(), node) : QModelIndex());
-    }
-    changePersistentIndexList(before, after);
-    emit layoutChanged();
+    QList<KQ_Common_AbstractItemNode*> order;
+    order.reserve(entries.size());
+    for (const auto& entry : std::as_const(entries))
+        order.append(entry.node);
+    applyRowOrder(order);
 }
 
 void KQ_Model_RecentModel::trimToLimit()
