@@ -38,7 +38,6 @@ function(kq_add_library target)
   kq_autogen_follows(${target} ${sources} ${headers})
   target_include_directories(${target} PUBLIC "${dir}")
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
-  target_compile_definitions(${target} PRIVATE KQ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # kq_add_tests(DIR <folder under tests/> LIBS <libs>...)
@@ -74,6 +73,7 @@ function(kq_add_tests)
     add_test(NAME ${target} COMMAND ${target})
     set(env
       "KQ_APP_DIR=${KQ_APP_DIR}"
+      "KQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
       "QTEST_FUNCTION_TIMEOUT=120000"
       "QTWEBENGINE_DISABLE_SANDBOX=1"
       "QT_LOGGING_RULES=qt.qpa.*=false")

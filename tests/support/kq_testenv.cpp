@@ -51,7 +51,8 @@ QString appDir()
 
 QString sourceDir()
 {
-    return QStringLiteral(KQ_SOURCE_DIR);
+    const QString fromEnv = qEnvironmentVariable("KQ_SOURCE_DIR");
+    return fromEnv.isEmpty() ? QStringLiteral(KQ_SOURCE_DIR) : fromEnv;
 }
 
 void registerBundles()
