@@ -7,6 +7,7 @@
 #include "kq_common_tipsdialog.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_conf.h"
+#include "kq_etpcontact.h"
 #include "kq_group.h"
 #include "kq_login.h"
 #include "kq_mainframe.h"
@@ -58,6 +59,7 @@ QList<QSharedPointer<QObject>> createControllers()
     QList<QSharedPointer<QObject>> controllers;
     controllers << KQ_Login::getInstance();
     controllers << KQ_MainFrame::getInstance();
+    controllers << KQ_EtpContact::getInstance();
     controllers << KQ_Group::getInstance();
     controllers << KQ_Model_UISetting::getInstance();
     return controllers;

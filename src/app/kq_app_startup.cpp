@@ -9,6 +9,7 @@
 #include "kq_common_instancemgr.h"
 #include "kq_common_types.h"
 #include "kq_common_writelog.h"
+#include "kq_model_etpcontactdata.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_lockfilesysteminfoapi.h"
 #include "kq_platform_terminationsignal.h"
@@ -127,6 +128,7 @@ void registerConnectionTypes()
     qRegisterMetaType<SENDMODEL>("SENDMODEL");
     qRegisterMetaType<ServerInfo>("ServerInfo");
     qRegisterMetaType<RCSServerInfo>("RCSServerInfo");
+    qRegisterMetaType<KQ_Model_EtpContactData>("KQ_Model_EtpContactData");
 }
 
 int runApplication(int argc, char* argv[])

@@ -1,0 +1,131 @@
+#include "kq_etpcontact_wtransferwidget.h"
+
+#include "kq_common_functions.h"
+#include "kq_common_wmessagebox.h"
+#include "kq_common_wtitlebar.h"
+#include "kq_etpcontact_modalrunner.h"
+#include "kq_etpcontact_wsearchbar.h"
+#include "kq_etpcontact_wtransferview.h"
+#include "kq_model_uisetting.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+KQ_EtpContact_WTransferWidget::KQ_EtpContact_WTransferWidget(int transferType, QWidget* parent)
+    : KQ_Common_QssDialog(parent)
+    , m_transferType(transferType)
+{
+    setObjectName(QStringLiteral("KQ_EtpContact_WTransferWidget"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    setMarginWidth(settingBorderWidth());
+
+    m_titleBar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::MinButton | KQ_Common_WTitleBar::CloseButton, 1);
+    m_titleBar->setObjectName(QStringLiteral("m_titleBar"));
+
+    m_topWidget = new QWidget(this);
+    m_topWidget->setObjectName(QStringLiteral("m_topWidget"));
+    auto* top = new QVBoxLayout(m_topWidget);
+    top->setContentsMargins(20, 0, 20, 0);
+    top->setSpacing(0);
+    m_titleLabel = new QLabel(m_topWidget);
+    m_titleLabel->setObjectName(QStringLiteral("m_titleLabel"));
+    if (m_transferType == 1)
+        m_titleLabel->setText(tr("普通呼叫转接"));
+    else if (m_transferType == 2)
+        m_titleLabel->setText(tr("快速呼叫转接"));
+    m_searchBar = new KQ_EtpContact_WSearchBar(1, m_topWidget);
+    m_searchBar->setObjectName(QStringLiteral("m_searchBar"));
+    top->addWidget(m_titleLabel);
+    top->addWidget(m_searchBar);
+
+    m_centerWidget = new QWidget(this);
+    m_centerWidget->setObjectName(QStringLiteral("m_centerWidget"));
+    auto* center = new QHBoxLayout(m_centerWidget);
+    center->setSpacing(0);
+    center->setContentsMargins(20, 0, 0, 0);
+    m_contactView = new KQ_Etpcontact_WTransferView(m_centerWidget);
+    m_contactView->setObjectName(QStringLiteral("m_contactView"));
+    center->addWidget(m_contactView);
+
+    m_bottomWidget = new QWidget(this);
+    m_bottomWidget->setObjectName(QStringLiteral("m_bottomWidget"));
+    auto* bottom = new QVBoxLayout(m_bottomWidget);
+    bottom->setContentsMargins(20, 0, 20, 0);
+    bottom->setSpacing(0);
+    m_bottomLine = new QLabel(m_bottomWidget);
+    m_bottomLine->setObjectName(QStringLiteral("m_bottomLine"));
+    auto* buttons = new QHBoxLayout();
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    m_transferBtn = new QPushButton(tr("转接"), m_bottomWidget);
+    m_transferBtn->setObjectName(QStringLiteral("m_transferBtn"));
+    m_cancelBtn = new QPushButton(tr("取消"), m_bottomWidget);
+    m_cancelBtn->setObjectName(QStringLiteral("m_cancelBtn"));
+    buttons->addStretch();
+    buttons->addWidget(m_transferBtn);
+    buttons->addSpacing(4);
+    buttons->addWidget(m_cancelBtn);
+    bottom->addWidget(m_bottomLine);
+    bottom->addLayout(buttons);
+
+    layout->addWidget(m_titleBar);
+    layout->addWidget(m_topWidget);
+    layout->addWidget(m_centerWidget);
+    layout->addWidget(m_bottomWidget);
+    setFocusProxy(m_searchBar);
+    applyQssFile(QStringLiteral(":/qss/kq_etpcontact_wtransferwidget.qss"), this);
+
+    // Queued: the search starts after the key or click that asked for it.
+    connect(m_searchBar, &KQ_EtpContact_WSearchBar::sigSearchTextChanged, m_contactView, &KQ_Etpcontact_WTransferView::slotSearchTextChanged,
+            Qt::QueuedConnection);
+    connect(m_titleBar, &KQ_Common_WTitleBar::sigShowMin, this, &KQ_EtpContact_WTransferWidget::slotShowMin);
+    connect(m_titleBar, &KQ_Common_WTitleBar::sigClose, this, &KQ_EtpContact_WTransferWidget::slotClose);
+    connect(m_cancelBtn, &QPushButton::clicked, this, &KQ_EtpContact_WTransferWidget::slotClose);
+    connect(m_transferBtn, &QPushButton::clicked, this, &KQ_EtpContact_WTransferWidget::slotTransfer);
+    connect(m_contactView, &KQ_Etpcontact_WTransferView::sigTransfer, this, &KQ_EtpContact_WTransferWidget::slotTransfer);
+}
+
+KQ_EtpContact_WTransferWidget::~KQ_EtpContact_WTransferWidget() = default;
+
+QString KQ_EtpContact_WTransferWidget::titleText() const
+{
+    return m_titleLabel->text();
+}
+
+bool KQ_EtpContact_WTransferWidget::slotTransferRowData(int& transferType, KQ_Model_EtpContactData& resultData)
+{
+    const QList<int> rows = m_contactView->selectedRowNumbers();
+    if (rows.isEmpty())
+        return false;
+    if (rows.size() > 1) {
+        auto* box = new KQ_Common_WMessageBox(this);
+        box->setMarginWidth(settingBorderWidth());
+        box->setText(tr("您最多只能选择一个账号！"));
+        KQ_EtpContact_ModalRunner::runDialog(box);
+        delete box;
+        return false;
+    }
+    if (!m_contactView->selectedRecord(resultData))
+        return false;
+    transferType = m_transferType;
+    return true;
+}
+
+void KQ_EtpContact_WTransferWidget::slotTransfer()
+{
+    accept();
+}
+
+void KQ_EtpContact_WTransferWidget::slotClose()
+{
+    reject();
+    close();
+}
+
+void KQ_EtpContact_WTransferWidget::slotShowMin()
+{
+    showMinimized();
+}

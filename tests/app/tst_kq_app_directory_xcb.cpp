@@ -1,0 +1,238 @@
+// The directory as a new user meets it, on the demo world through the whole client: the main
+// window's directory button opens the browse picker with the first level of departments open; a
+// department lists its people, a keyword pages while scrolling, a double click asks for a chat; a
+// select picker takes people and a typed number; the transfer dialog shows a local and then a
+// directory result. With KQ_SHOT_DIR set, each step is saved there as a PNG.
+
+#include "kq_app.h"
+#include "kq_app_startup.h"
+#include "kq_common_instancemgr.h"
+#include "kq_common_lineedit.h"
+#include "kq_etpcontact.h"
+#include "kq_etpcontact_wetpcontact.h"
+#include "kq_etpcontact_wloadinglabel.h"
+#include "kq_etpcontact_wresultview.h"
+#include "kq_etpcontact_wresultwidget.h"
+#include "kq_etpcontact_wsearchbar.h"
+#include "kq_etpcontact_wselectview.h"
+#include "kq_etpcontact_wselectwidget.h"
+#include "kq_etpcontact_wstructview.h"
+#include "kq_etpcontact_wstructwidget.h"
+#include "kq_etpcontact_wtopwidget.h"
+#include "kq_etpcontact_wtransferview.h"
+#include "kq_etpcontact_wtransferwidget.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_wmainframe.h"
+#include "kq_model_etpcontactselectmodel.h"
+#include "kq_model_transfermodel.h"
+#include "kq_systembaseinfoapi.h"
+#include "kq_testenv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+class FakeInstanceLock : public KQ_SystemBaseInfoApi
+{
+public:
+    bool isInstanceRunning(QString) override { return false; }
+    void releaseInstance() override {}
+};
+
+// A double click as the window system delivers it.
+void doubleClick(QWidget* widget, const QPoint& pos)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+
+QWidget* topLevel(const char* name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// The window as the screen shows it, into KQ_SHOT_DIR.
+void shoot(QWidget* window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QTest::qWait(150);
+    window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestAppDirectory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        KQ_SystemBaseInfoApi::setInstance(new FakeInstanceLock);
+        registerConnectionTypes();
+        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+        m_app = std::make_unique<KQ_App>();
+        QCOMPARE(m_app->initServices(), 0);
+        QCOMPARE(m_app->initModules(), 0);
+        QObject* login = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data();
+        QVERIFY(QMetaObject::invokeMethod(login, "slotLogin", Qt::DirectConnection, Q_ARG(int, 0)));
+        QWidget* loginWindow = topLevel("KQ_Login_WMainFrame");
+        QVERIFY(loginWindow);
+        loginWindow->findChild<QLineEdit*>(QStringLiteral("m_edtUserName"))->setText(QStringLiteral("291000001"));
+        loginWindow->findChild<QLineEdit*>(QStringLiteral("m_edtPassWord"))->setText(QStringLiteral("demo1234"));
+        QTest::mouseClick(loginWindow->findChild<QPushButton*>(QStringLiteral("m_btnLogin")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(), 10000);
+    }
+
+    void cleanupTestCase()
+    {
+        m_app->releaseModules();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_app.reset();
+        destroyServices();
+        KQ_SystemBaseInfoApi::destroyInstance();
+    }
+
+    void browsePicker()
+    {
+        QPushButton* button = KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_bEnterpriseContactButton"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(topLevel("KQ_EtpContact_WEtpContactSearch"), 3000);
+        auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(topLevel("KQ_EtpContact_WEtpContactSearch"));
+        QVERIFY(picker);
+        QCOMPARE(picker->windowTitle(), QStringLiteral("企业通讯录"));
+        // The same button raises the same dialog.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(KQ_EtpContact::getInstance()->openDialogs().size(), 1);
+
+        // The department tree: the first level open, the second shown.
+        QTest::mouseClick(picker->topWidget()->structButton(), Qt::LeftButton);
+        KQ_EtpContact_WStructView* tree = picker->structWidget()->structView();
+        QAbstractItemModel* departments = tree->model();
+        auto firstLevelOpen = [&] {
+            if (departments->rowCount() != 5)
+                return false;
+            for (int row = 0; row < 5; ++row) {
+                if (!tree->isExpanded(departments->index(row, 0)))
+                    return false;
+            }
+            return departments->rowCount(departments->index(1, 0)) == 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(firstLevelOpen(), 5000);
+
+        // A department lists its people.
+        KQ_EtpContact_WSelectView* members = picker->selectWidget()->selectView();
+        const QModelIndex research = departments->index(1, 0);
+        QCOMPARE(research.data().toString(), QStringLiteral("研发中心"));
+        QSignalSpy searched(tree, &KQ_EtpContact_WStructView::sigSearchEabContacts);
+        // On the name (the row is wider than the pane).
+        const QRect row = tree->visualRect(research);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 20, row.center().y()));
+        QTRY_COMPARE_WITH_TIMEOUT(searched.size(), 1, 2000);
+        QCOMPARE(searched.first().at(0).toString(), QStringLiteral("研发中心"));
+        QTRY_VERIFY_WITH_TIMEOUT(members->model()->rowCount() > 0, 5000);
+        shoot(picker, QStringLiteral("etpcontact-browse-department"));
+
+        // A keyword: the first page, then the rest while scrolling.
+        QTest::mouseClick(picker->topWidget()->structButton(), Qt::LeftButton);
+        KQ_COMMON_LineEdit* edit = picker->topWidget()->searchBar()->lineEdit();
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("29100"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(members->model()->rowCount(), 40, 5000);
+        QTRY_VERIFY(members->verticalScrollBar()->maximum() > 0);
+        members->verticalScrollBar()->setValue(members->verticalScrollBar()->maximum());
+        QTRY_COMPARE_WITH_TIMEOUT(members->model()->rowCount(), 48, 5000);
+        shoot(picker, QStringLiteral("etpcontact-browse-keyword"));
+
+        // A double click asks for a chat with the person.
+        QSignalSpy chats(KQ_EtpContact::getInstance().data(), SIGNAL(sigShowIM(QSharedPointer<IMParam>)));
+        members->scrollToTop();
+        doubleClick(members->viewport(), members->visualRect(members->model()->index(1, 0)).center());
+        QCOMPARE(chats.size(), 1);
+        QVERIFY(!chats.first().at(0).value<QSharedPointer<IMParam>>()->id.isEmpty());
+
+        picker->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(KQ_EtpContact::getInstance()->openDialogs().isEmpty());
+    }
+
+    void selectPicker()
+    {
+        KQ_EtpContact_WEtpContact picker(0x100002);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        KQ_EtpContact_WSelectView* members = picker.selectWidget()->selectView();
+        KQ_COMMON_LineEdit* edit = picker.topWidget()->searchBar()->lineEdit();
+        edit->insert(QStringLiteral("李"));
+        QTRY_VERIFY(members->model()->rowCount() > 0);
+        doubleClick(members->viewport(), members->visualRect(members->model()->index(0, 0)).center());
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("291000030"));
+        QTRY_COMPARE(members->model()->rowCount(), 1);
+        members->selectWholeRow(0);
+        picker.findChild<QPushButton*>(QStringLiteral("addButton"))->click();
+        QCOMPARE(picker.resultWidget()->resultView()->model()->rowCount(), 2);
+        shoot(&picker, QStringLiteral("etpcontact-select"));
+        picker.findChild<QPushButton*>(QStringLiteral("finishButton"))->click();
+        QList<KQ_Model_EtpContactData> chosen;
+        picker.slotResultDataList(chosen);
+        QCOMPARE(chosen.size(), 2);
+    }
+
+    void transferDialog()
+    {
+        QObject* controller = KQ_EtpContact::getInstance().data();
+        QDialog* dialog = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(controller, "slotTransferEtpContact", Qt::DirectConnection, Q_RETURN_ARG(QDialog*, dialog),
+                                          Q_ARG(int, 1)));
+        auto* transfer = qobject_cast<KQ_EtpContact_WTransferWidget*>(dialog);
+        QVERIFY(transfer);
+        transfer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(transfer));
+        KQ_Etpcontact_WTransferView* view = transfer->contactView();
+
+        // A personal contact's name: the local hit under the link.
+        KQ_COMMON_LineEdit* edit = transfer->searchBar()->lineEdit();
+        edit->insert(QStringLiteral("王"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_VERIFY(view->transferModel()->isLocalResult() && view->model()->rowCount() == 2);
+        QTRY_VERIFY(!view->resultLabel()->isHidden());
+        shoot(transfer, QStringLiteral("etpcontact-transfer-local"));
+
+        // The link: the directory's hits.
+        view->slotLinkActivated(QString());
+        QTRY_VERIFY(!view->transferModel()->isLocalResult() && view->loadingLabel()->isHidden());
+        QVERIFY(view->model()->rowCount() >= 2);
+        shoot(transfer, QStringLiteral("etpcontact-transfer-directory"));
+        delete transfer;
+    }
+
+private:
+    std::unique_ptr<KQ_App> m_app;
+};
+
+KQ_TEST_MAIN(TestAppDirectory)
+
+#include "tst_kq_app_directory_xcb.moc"
