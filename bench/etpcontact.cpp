@@ -104,8 +104,6 @@ int main(int argc, char* argv[])
     std::printf("etpcontact: world of %d people seeded and signed in: %lld ms\n", kPeople, clock.elapsed());
 
     {
-        const long heapStart = heapKiB();
-        const long rssStart = rssKiB();
         KQ_EtpContact_WSelectView view(1);
         view.resize(692, 420);
         view.show();
@@ -122,11 +120,19 @@ int main(int argc, char* argv[])
         view.viewport()->repaint();
         std::printf("etpcontact: member table: keyword to first page painted (%d rows): %.1f ms\n", model->rowCount(),
                     clock.nsecsElapsed() / 1e6);
+        // From here on: the table's own growth (the first search built the backend's index).
+        const long heapStart = heapKiB();
+        const long rssStart = rssKiB();
         QList<double> pages;
         QScrollBar* bar = view.verticalScrollBar();
         while (model->rowCount() < kMatches) {
             const int before = model->rowCount();
             finished.clear();
+            // The new rows reach the scroll range when the table lays itself out.
+            if (!QTest::qWaitFor([&] { return bar->maximum() > bar->value(); }, 5000)) {
+                std::printf("etpcontact: member table: nothing to scroll after %d rows\n", before);
+                return 1;
+            }
             clock.restart();
             bar->setValue(bar->maximum());
             if (!finished.wait(60000) || model->rowCount() == before) {
@@ -145,7 +151,7 @@ int main(int argc, char* argv[])
             sum += ms;
         std::printf("etpcontact: member table: scroll to page painted: %.1f ms on average, median %.1f ms, slowest %.1f ms (%lld pages)\n",
                     sum / pages.size(), sorted.at(sorted.size() / 2), sorted.last(), qlonglong(pages.size()));
-        std::printf("etpcontact: member table: %d rows at the end: heap in use +%ld KiB, resident +%ld KiB\n", model->rowCount(),
+        std::printf("etpcontact: member table: from 40 to %d rows: heap in use +%ld KiB, resident +%ld KiB\n", model->rowCount(),
                     heapKiB() - heapStart, rssKiB() - rssStart);
     }
 
