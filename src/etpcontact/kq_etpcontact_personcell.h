@@ -28,10 +28,15 @@ QPixmap statusIcon(const QString& path, const QString& fallback);
 // The picture of the path scaled to size x size (check boxes, marks); null when it loads nothing.
 QPixmap picture(const QString& path, int size);
 
+// What a cell shows when its own pictures load nothing.
+inline const char* const DefaultAvatar = ":/image/global/global-avatar-contact-20-01.png";
+inline const char* const DefaultStatus = ":/image/global/a-pi-status-off.png";
+
 // Paints avatar and presence icon of the cell hash ("accountPic", "accountStatus") into the cell
 // and gives back the rectangle for the "account" text: the cell from its left edge + status
 // icon width + textOffset. An invalid rectangle (nothing drawn) for an empty hash.
 QRect paintPictures(QPainter* painter, const QRect& cell, const QVariantHash& hash, int textOffset,
-                    const QString& fallbackAvatar, const QString& fallbackStatus);
+                    const QString& fallbackAvatar = QLatin1String(DefaultAvatar),
+                    const QString& fallbackStatus = QLatin1String(DefaultStatus));
 
 } // namespace KQ_EtpContact_PersonCell

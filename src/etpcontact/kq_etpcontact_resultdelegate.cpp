@@ -9,8 +9,6 @@
 
 namespace {
 
-const char* const kDefaultAvatar = ":/image/global/global-avatar-contact-20-01.png";
-const char* const kDefaultStatus = ":/image/global/a-pi-status-off.png";
 // Two pixels nearer the icons than in the member table.
 constexpr int kTextOffset = 39;
 constexpr int kBoxLeft = 5;
@@ -56,8 +54,7 @@ void KQ_EtpContact_ResultDelegate::paint(QPainter* painter, const QStyleOptionVi
     const int column = index.column();
     if (column == 0) {
         const QVariantHash hash = index.data(Qt::DisplayRole).toHash();
-        const QRect textRect = KQ_EtpContact_PersonCell::paintPictures(painter, cell, hash, kTextOffset, QLatin1String(kDefaultAvatar),
-                                                                       QLatin1String(kDefaultStatus));
+        const QRect textRect = KQ_EtpContact_PersonCell::paintPictures(painter, cell, hash, kTextOffset);
         if (textRect.isValid())
             drawDisplay(painter, opt, textRect, hash.value(QStringLiteral("account")).toString());
     } else if (column >= 1 && column <= 5) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-const char* const kDefaultAvatar = ":/image/global/global-avatar-contact-20-01.png";
-const char* const kDefaultStatus = ":/image/global/a-pi-status-off.png";
 constexpr int kTextOffset = 41;
 constexpr int kRadioX = 5;
 constexpr int kRadioY = 6;
@@ -53,8 +51,7 @@ void KQ_EtpContact_TransferDelegate::paint(QPainter* painter, const QStyleOption
     const int column = index.column();
     if (column == 0) {
         const QVariantHash hash = index.data(Qt::DisplayRole).toHash();
-        const QRect textRect = KQ_EtpContact_PersonCell::paintPictures(painter, cell, hash, kTextOffset, QLatin1String(kDefaultAvatar),
-                                                                       QLatin1String(kDefaultStatus));
+        const QRect textRect = KQ_EtpContact_PersonCell::paintPictures(painter, cell, hash, kTextOffset);
         if (textRect.isValid())
             drawDisplay(painter, opt, textRect, hash.value(QStringLiteral("account")).toString());
     } else if (isNumberColumn(column)) {
