@@ -28,6 +28,11 @@ bool KQ_Common_InstanceMgr::registerInstance(const QString& name, QSharedPointer
     return getInstance()->addObject(name, object);
 }
 
+bool KQ_Common_InstanceMgr::registerInstance(const QString& name, QObject* object)
+{
+    return getInstance()->addObject(name, object);
+}
+
 QSharedPointer<QObject> KQ_Common_InstanceMgr::getObject(const QString& name) const
 {
     return m_objects.get(name);
@@ -36,6 +41,11 @@ QSharedPointer<QObject> KQ_Common_InstanceMgr::getObject(const QString& name) co
 bool KQ_Common_InstanceMgr::addObject(const QString& name, QSharedPointer<QObject> object)
 {
     return m_objects.add(name, object, this);
+}
+
+bool KQ_Common_InstanceMgr::addObject(const QString& name, QObject* object)
+{
+    return addObject(name, kqSharedObject(object));
 }
 
 void KQ_Common_InstanceMgr::slotCloseAll()

@@ -19,10 +19,14 @@ public:
     // The registry, created on first use; it lives as long as the process.
     static QSharedPointer<KQ_Common_InstanceMgr> getInstance();
     static QSharedPointer<QObject> findInstance(const QString& name);
+    // Refuses what the object registry refuses (a pointer not made by kqSharedObject among it);
+    // the raw form makes the object's one shared pointer.
     static bool registerInstance(const QString& name, QSharedPointer<QObject> object);
+    static bool registerInstance(const QString& name, QObject* object);
 
     QSharedPointer<QObject> getObject(const QString& name) const;
     bool addObject(const QString& name, QSharedPointer<QObject> object);
+    bool addObject(const QString& name, QObject* object);
 
     // The named-singleton pattern behind every X::getInstance(): the object registered under
     // X's class name (null when that name holds an object of another class), else a new X

@@ -1,6 +1,7 @@
 #include "kq_common_objectmgr.h"
 
 #include "kq_common_instancemgr.h"
+#include "kq_common_sharedobject.h"
 
 KQ_Common_ObjectMgr::KQ_Common_ObjectMgr(QObject* parent)
     : QObject(parent)
@@ -25,6 +26,11 @@ QSharedPointer<QObject> KQ_Common_ObjectMgr::getObject(const QString& name) cons
 bool KQ_Common_ObjectMgr::addObject(const QString& name, QSharedPointer<QObject> object)
 {
     return m_objects.add(name, object, this);
+}
+
+bool KQ_Common_ObjectMgr::addObject(const QString& name, QObject* object)
+{
+    return addObject(name, kqSharedObject(object));
 }
 
 void KQ_Common_ObjectMgr::slotCloseAll()

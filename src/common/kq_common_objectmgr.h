@@ -19,9 +19,12 @@ public:
 
     // Null for an empty name or a name not present.
     QSharedPointer<QObject> getObject(const QString& name) const;
-    // False (nothing stored) for a null object, an empty name or a name already present; an
-    // entry is never replaced. A widget is deleted when it closes, which frees its name.
+    // False (nothing stored) for a null object, an empty name, a name already present or a
+    // pointer not made by kqSharedObject; an entry is never replaced. A widget is deleted when it
+    // closes, which frees its name.
     bool addObject(const QString& name, QSharedPointer<QObject> object);
+    // The same for an object not yet shared: the registry makes its one shared pointer.
+    bool addObject(const QString& name, QObject* object);
 
 public slots:
     virtual void slotCloseAll();

@@ -1,6 +1,9 @@
 #include "kq_common_registrymap.h"
 
 #include <QWidget>
+#include <QtDebug>
+
+#include "kq_common_sharedobject.h"
 
 QSharedPointer<QObject> KQ_Common_RegistryMap::get(const QString& name) const
 {
@@ -13,6 +16,11 @@ bool KQ_Common_RegistryMap::add(const QString& name, const QSharedPointer<QObjec
 {
     if (!object || name.isEmpty() || m_objects.contains(name))
         return false;
+    if (!KqSharedObject::isShared(object)) {
+        // Its own deleter would delete a window that Qt deletes on close as well.
+        qCritical("registry: \"%s\" refused, its pointer was not made by kqSharedObject", qUtf8Printable(name));
+        return false;
+    }
     m_objects.insert(name, object);
     if (object->isWidgetType()) {
         static_cast<QWidget*>(object.data())->setAttribute(Qt::WA_DeleteOnClose);

@@ -13,7 +13,8 @@ class KQ_Common_RegistryMap
 public:
     // Null for an empty name or a name not present.
     QSharedPointer<QObject> get(const QString& name) const;
-    // Refuses a null object, an empty name and a name already present (never replaces).
+    // Refuses a null object, an empty name, a name already present (never replaces) and a
+    // pointer that kqSharedObject did not make.
     // A widget gets WA_DeleteOnClose, and its destroyed() reaches the registry.
     bool add(const QString& name, const QSharedPointer<QObject>& object, QObject* registry);
     // Forgets the first entry (in name order) that holds this very object.

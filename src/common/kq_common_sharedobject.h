@@ -1,22 +1,24 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QSharedPointer>
 
-// The one shared pointer that the registries and their users hold for a QObject. Windows are
-// deleted by Qt when they close (WA_DeleteOnClose), so the pointer's deleter does nothing once
-// Qt has destroyed the object and otherwise leaves the deletion to the event loop
-// (deleteLater). Make exactly one such pointer per object and copy it; never wrap the same raw
-// pointer twice.
+namespace KqSharedObject {
+// The one shared pointer of the object: the live one made before, else a new one. Windows are
+// deleted by Qt when they close (WA_DeleteOnClose), so the pointer's deleter does nothing once Qt
+// has destroyed the object and otherwise leaves the deletion to the event loop (deleteLater).
+QSharedPointer<QObject> share(QObject* object);
+// Whether the pointer is the one share() made for its object (a pointer made any other way
+// deletes an object that Qt may delete as well).
+bool isShared(const QSharedPointer<QObject>& pointer);
+} // namespace KqSharedObject
+
+// The one shared pointer that the registries and their users hold for a QObject. Asking again
+// for the same object, while that pointer lives, gives the same pointer (one count per object).
 template <class T>
 QSharedPointer<T> kqSharedObject(T* object)
 {
     if (!object)
         return QSharedPointer<T>();
-    const QPointer<QObject> guard(object);
-    return QSharedPointer<T>(object, [guard](T*) {
-        if (guard)
-            guard->deleteLater();
-    });
+    return qSharedPointerCast<T>(KqSharedObject::share(object));
 }

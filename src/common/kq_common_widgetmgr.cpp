@@ -2,6 +2,8 @@
 
 #include "kq_common_instancemgr.h"
 
+#include <QWidget>
+
 KQ_Common_WidgetMgr::KQ_Common_WidgetMgr(QObject* parent)
     : KQ_Common_ObjectMgr(parent)
 {
@@ -22,4 +24,9 @@ QSharedPointer<QObject> KQ_Common_WidgetMgr::getWidget(const QString& name) cons
 bool KQ_Common_WidgetMgr::addWidget(const QString& name, QSharedPointer<QObject> widget)
 {
     return addObject(name, widget);
+}
+
+bool KQ_Common_WidgetMgr::addWidget(const QString& name, QWidget* widget)
+{
+    return addObject(name, static_cast<QObject*>(widget));
 }

@@ -2,6 +2,8 @@
 
 #include "kq_common_objectmgr.h"
 
+class QWidget;
+
 // The process-wide registry of shared windows by key ("contactCard", "contact_" + account ...),
 // so that one window exists per key: closing a registered window deletes it and frees its key.
 // A named singleton. GUI thread only.
@@ -16,4 +18,5 @@ public:
 
     QSharedPointer<QObject> getWidget(const QString& name) const;
     bool addWidget(const QString& name, QSharedPointer<QObject> widget);
+    bool addWidget(const QString& name, QWidget* widget);
 };

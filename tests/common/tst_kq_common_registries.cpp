@@ -52,6 +52,7 @@ private slots:
     void deletedWindowIsForgotten();
     void closeAllStopsTracking();
     void closeAllReleasesObjects();
+    void oneSharedPointerPerObject();
     void namedSingletons();
     void takenSingletonNameGivesNull();
 };
@@ -125,6 +126,34 @@ void TestRegistries::closeAllReleasesObjects()
     QVERIFY(registry.addObject(QStringLiteral("imWidgetMgr"), kqSharedObject<QObject>(widget.data())));
     registry.slotCloseAll();
     QTRY_VERIFY(object.isNull() && widget.isNull());
+}
+
+// Every holder of an object shares one count: a pointer made any other way is refused (its own
+// deleter would delete a window Qt deletes on close), the raw forms make the one pointer, and
+// asking kqSharedObject again gives the same count.
+void TestRegistries::oneSharedPointerPerObject()
+{
+    KQ_Common_WidgetMgr registry;
+    QPointer<QWidget> window = new QWidget;
+    const QSharedPointer<QObject> plain(new QObject);
+    QVERIFY(!registry.addObject(QStringLiteral("plain"), plain));
+    QVERIFY(!registry.getObject(QStringLiteral("plain")));
+    QVERIFY(!KQ_Common_InstanceMgr::registerInstance(QStringLiteral("TstPlain"), plain));
+
+    QVERIFY(registry.addWidget(QStringLiteral("contactCard"), window.data()));
+    const QSharedPointer<QWidget> holder = kqSharedObject(window.data());
+    QCOMPARE(registry.getWidget(QStringLiteral("contactCard")), holder);
+    registry.slotCloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window);
+    QVERIFY(KqSharedObject::isShared(holder));
+
+    // Closing still deletes it once; the holder's copy then deletes nothing.
+    QVERIFY(registry.addWidget(QStringLiteral("contactCard"), holder));
+    window->show();
+    window->close();
+    QTRY_VERIFY(!window);
+    QVERIFY(!registry.getWidget(QStringLiteral("contactCard")));
 }
 
 void TestRegistries::namedSingletons()

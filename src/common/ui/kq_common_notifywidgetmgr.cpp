@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "kq_common_instancemgr.h"
+#include "kq_common_sharedobject.h"
 
 KQ_Common_NotifyWidgetMgr::KQ_Common_NotifyWidgetMgr(QObject* parent)
     : KQ_Common_WidgetMgr(parent)
@@ -22,8 +23,9 @@ QSharedPointer<KQ_Common_NotifyWidgetMgr> KQ_Common_NotifyWidgetMgr::getInstance
     return KQ_Common_InstanceMgr::namedInstance<KQ_Common_NotifyWidgetMgr>();
 }
 
-void KQ_Common_NotifyWidgetMgr::addWidget(QSharedPointer<QWidget> notice)
+void KQ_Common_NotifyWidgetMgr::addWidget(QWidget* widget)
 {
+    const QSharedPointer<QWidget> notice = kqSharedObject(widget);
     if (!notice)
         return;
     notice->setAttribute(Qt::WA_DeleteOnClose);

@@ -13,8 +13,9 @@ class QPropertyAnimation;
 // The one manager of the small notice windows (arrivals, calls, requests): it keeps the open
 // notices in arrival order, stacks them upward from the bottom-right corner of the screen's
 // available area (the newest slides in), and forgets each one when it is destroyed. A named
-// singleton. Notices come as the one shared pointer made for them (kqSharedObject): they delete
-// themselves when closed, and dropping the manager's reference then deletes nothing twice.
+// singleton. The manager takes the notice window itself and holds it through the window's one
+// shared pointer (kqSharedObject): it deletes itself when closed, and dropping the manager's
+// reference then deletes nothing twice.
 class KQ_Common_NotifyWidgetMgr : public KQ_Common_WidgetMgr
 {
     Q_OBJECT
@@ -26,8 +27,9 @@ public:
     static QSharedPointer<KQ_Common_NotifyWidgetMgr> getInstance();
 
     // Takes the notice (sized by the caller; null is ignored), places every notice again; the
-    // caller shows it.
-    void addWidget(QSharedPointer<QWidget> notice);
+    // caller shows it. A caller that keeps the notice holds a QPointer or kqSharedObject(notice),
+    // which is the manager's own pointer.
+    void addWidget(QWidget* notice);
     void layoutWidgets();
 
     int noticeCount() const { return m_notices.size(); }

@@ -78,7 +78,7 @@ private slots:
         QList<QSharedPointer<QWidget>> notices;
         for (int i = 0; i < places.size(); ++i) {
             notices << notice();
-            mgr.addWidget(notices.last());
+            mgr.addWidget(notices.last().data());
         }
         for (int i = 0; i < places.size(); ++i)
             QCOMPARE(placeOf(notices.at(i)), places.at(i));
@@ -89,7 +89,7 @@ private slots:
     {
         AreaNotifyMgr mgr(QRect(0, 0, 1920, 1040));
         const auto first = notice();
-        mgr.addWidget(first);
+        mgr.addWidget(first.data());
         const auto animations = first->findChildren<QPropertyAnimation*>();
         QCOMPARE(animations.size(), 1);
         QPropertyAnimation* slide = animations.first();
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(slide->duration(), 1000);
         QCOMPARE(slide->easingCurve().type(), QEasingCurve::InOutQuad);
         // Later layouts move it without a new slide.
-        mgr.addWidget(notice());
+        mgr.addWidget(notice().data());
         QCOMPARE(first->findChildren<QPropertyAnimation*>().size(), 1);
     }
 
@@ -109,7 +109,7 @@ private slots:
         QList<QSharedPointer<QWidget>> notices;
         for (int i = 0; i < 3; ++i) {
             notices << notice();
-            mgr.addWidget(notices.last());
+            mgr.addWidget(notices.last().data());
         }
         QPointer<QWidget> middle = notices.at(1).data();
         QWeakPointer<QWidget> weakMiddle = notices.at(1);
@@ -128,7 +128,7 @@ private slots:
         AreaNotifyMgr mgr(QRect(0, 0, 1920, 1040));
         const auto tall = notice(300, 1100);
         tall->move(5, 5);
-        mgr.addWidget(tall);
+        mgr.addWidget(tall.data());
         QCOMPARE(placeOf(tall), QPoint(5, 5));
 
         AreaNotifyMgr narrow(QRect(0, 0, 500, 500));
@@ -136,7 +136,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             notices << notice(300, 300);
             notices.last()->move(7, 7);
-            narrow.addWidget(notices.last());
+            narrow.addWidget(notices.last().data());
         }
         QCOMPARE(placeOf(notices.at(0)), QPoint(200, 200));
         // The second column would start left of the area.
@@ -147,13 +147,13 @@ private slots:
     {
         AreaNotifyMgr mgr(QRect(0, 0, 1920, 1040));
         mgr.slotCloseAll();
-        mgr.addWidget(QSharedPointer<QWidget>());
+        mgr.addWidget(nullptr);
         QCOMPARE(mgr.noticeCount(), 0);
 
         const auto lower = notice();
         const auto upper = notice();
-        mgr.addWidget(lower);
-        mgr.addWidget(upper);
+        mgr.addWidget(lower.data());
+        mgr.addWidget(upper.data());
         mgr.slotCloseAll();
         QCOMPARE(mgr.noticeCount(), 0);
         QVERIFY(lower && upper);
@@ -171,9 +171,32 @@ private slots:
             AreaNotifyMgr mgr(QRect(0, 0, 1920, 1040));
             auto n = notice();
             orphan = n.data();
-            mgr.addWidget(n);
+            mgr.addWidget(n.data());
         }
         QTRY_VERIFY(!orphan);
+    }
+
+    // The manager holds a notice through the window's one shared pointer: a notice handed over
+    // alone is deleted once when it closes, and a caller keeping kqSharedObject(notice) shares
+    // the manager's count, so the manager letting go leaves the caller's notice alive.
+    void noticeHeldThroughItsOneSharedPointer()
+    {
+        AreaNotifyMgr mgr(QRect(0, 0, 1920, 1040));
+        QPointer<QWidget> alone = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        mgr.addWidget(alone);
+        alone->show();
+        QVERIFY(alone->close());
+        QTRY_VERIFY(!alone);
+        QCOMPARE(mgr.noticeCount(), 0);
+
+        auto* kept = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        const QSharedPointer<QWidget> holder = kqSharedObject(kept);
+        QPointer<QWidget> guard = kept;
+        mgr.addWidget(kept);
+        mgr.slotCloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard);
+        QCOMPARE(holder.data(), kept);
     }
 
     void oneManagerPerProcess()
