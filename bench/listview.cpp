@@ -1,7 +1,8 @@
 // A list model and view with 5,000 rows, each shown by a row widget from a view factory: the time
 // to fill, the time to scroll from top to bottom, and the process's resident memory, for a view
 // that makes every row's widget when the row is inserted and for the one that makes it when the
-// row comes into view. Prints plain lines.
+// row comes into view, the latter also with rows of their own heights (as a message list's
+// delegate gives them). Prints plain lines.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -105,6 +106,17 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(1, kRowHeight); }
 };
 
+// Heights of 40 to 88 px, asked row by row as a message delegate is.
+class OwnHeightDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        return QSize(1, 40 + 12 * (index.row() % 5));
+    }
+};
+
 // The view as the module views do it when they follow the book: a widget for every inserted row.
 class EagerListView : public QListView
 {
@@ -192,7 +204,7 @@ int main(int argc, char* argv[])
         // Each view in a process of its own, so that the memory of one does not hide the other's.
         std::printf("list view benchmark, %d rows of %d px\n", kRows, kRowHeight);
         std::fflush(stdout);
-        for (const char* view : {"lazy", "eager"}) {
+        for (const char* view : {"lazy", "heights", "eager"}) {
             QProcess run;
             run.setProcessChannelMode(QProcess::ForwardedChannels);
             run.start(app.applicationFilePath(), {QString::fromLatin1(view)});
@@ -209,6 +221,11 @@ int main(int argc, char* argv[])
         lazy.setFactory(&factory);
         lazy.setRowHeight(kRowHeight);
         measure("rows as they come into view", &lazy, &model);
+    } else if (which == QLatin1String("heights")) {
+        KQ_Common_WItemListView lazy;
+        lazy.setFactory(&factory);
+        lazy.setItemDelegate(new OwnHeightDelegate(&lazy));
+        measure("rows of their own heights as they come into view", &lazy, &model);
     } else {
         EagerListView eager(&factory);
         measure("every row at insertion", &eager, &model);

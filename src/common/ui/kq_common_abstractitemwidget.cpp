@@ -12,3 +12,8 @@ void KQ_Common_AbstractItemWidget::refreshItem() {}
 void KQ_Common_AbstractItemWidget::selectAllText(int, int, int, int) {}
 
 void KQ_Common_AbstractItemWidget::appendSelectedText(QString&) {}
+
+bool KQ_Common_AbstractItemWidget::keepsState() const
+{
+    return false;
+}

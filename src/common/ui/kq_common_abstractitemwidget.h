@@ -19,6 +19,10 @@ public:
     virtual void selectAllText(int, int, int, int);
     // Appends the row's selected text when a copy spans several rows.
     virtual void appendSelectedText(QString& out);
+    // Whether the row holds state its item data cannot give back (a selection, a transfer under
+    // way, a clip playing): a list that gives back the widgets of rows far out of view keeps
+    // this one while it answers true. False in the base.
+    virtual bool keepsState() const;
 
     // Whether the row shows a message the user sent (message rows set it).
     bool m_isSend = false;

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Gives every row the view's row height; the row widget draws the row.
+// Gives every row the view's row height; the row widget draws the row. A module's own delegate
+// takes its place when the rows have heights of their own.
 class RowHeightDelegate : public QStyledItemDelegate
 {
 public:
@@ -34,10 +35,11 @@ private:
 
 KQ_Common_WItemListView::KQ_Common_WItemListView(QWidget* parent)
     : QListView(parent)
+    , m_rowHeightDelegate(new RowHeightDelegate(this))
     , m_rowHeight(28)
     , m_scheduled(false)
 {
-    setItemDelegate(new RowHeightDelegate(this));
+    setItemDelegate(m_rowHeightDelegate);
     setUniformItemSizes(true);
     setResizeMode(QListView::Adjust);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -61,6 +63,19 @@ void KQ_Common_WItemListView::setRowHeight(int height)
     scheduleVisibleWidgets();
 }
 
+bool KQ_Common_WItemListView::hasUniformRowHeights() const
+{
+    return itemDelegate() == m_rowHeightDelegate;
+}
+
+void KQ_Common_WItemListView::doItemsLayout()
+{
+    // One height for all rows lets the list place thousands of rows without asking each; a
+    // delegate of the module's own is asked row by row.
+    setUniformItemSizes(hasUniformRowHeights());
+    QListView::doItemsLayout();
+}
+
 void KQ_Common_WItemListView::createVisibleWidgets()
 {
     m_scheduled = false;
@@ -70,13 +85,11 @@ void KQ_Common_WItemListView::createVisibleWidgets()
     const int rows = model()->rowCount(rootIndex());
     const QModelIndex top = indexAt(QPoint(0, 0));
     const int first = top.isValid() ? top.row() : 0;
-    int last = first - 1;
     const int bottom = viewport()->height();
     for (int row = first; row < rows; ++row) {
         const QModelIndex index = model()->index(row, 0, rootIndex());
         if (visualRect(index).top() >= bottom)
             break;
-        last = row;
         if (indexWidget(index))
             continue;
         if (QWidget* widget = m_factory->createItemWidget(index)) {
@@ -84,20 +97,25 @@ void KQ_Common_WItemListView::createVisibleWidgets()
             m_rowsWithWidgets.emplace_back(index);
         }
     }
-    releaseFarWidgets(first, last);
+    releaseFarWidgets();
 }
 
-void KQ_Common_WItemListView::releaseFarWidgets(int first, int last)
+void KQ_Common_WItemListView::releaseFarWidgets()
 {
-    // Every widget kept costs time at each layout of the view: only those near the view stay.
-    const int page = viewport()->height() / m_rowHeight + 1;
+    // Every widget kept costs time at each layout of the view: only those within a page of the
+    // view stay, and those that hold state of their own.
+    const int page = viewport()->height();
     auto kept = m_rowsWithWidgets.begin();
     for (auto it = m_rowsWithWidgets.begin(); it != m_rowsWithWidgets.end(); ++it) {
         const QModelIndex index = *it;
+        QWidget* widget = index.isValid() ? indexWidget(index) : nullptr;
         // A removed row's widget went with the row.
-        if (!index.isValid() || !indexWidget(index))
+        if (!widget)
             continue;
-        if (index.row() < first - page || index.row() > last + page) {
+        const QRect rect = visualRect(index);
+        const bool far = rect.bottom() < -page || rect.top() > 2 * page;
+        const auto* row = qobject_cast<const KQ_Common_AbstractItemWidget*>(widget);
+        if (far && !(row && row->keepsState())) {
             setIndexWidget(index, nullptr);
             continue;
         }
@@ -118,6 +136,9 @@ void KQ_Common_WItemListView::dataChanged(const QModelIndex& topLeft, const QMod
     QListView::dataChanged(topLeft, bottomRight, roles);
     if (!model() || !topLeft.isValid() || !bottomRight.isValid())
         return;
+    // A row's new data may give it a new height.
+    if (!hasUniformRowHeights())
+        scheduleDelayedItemsLayout();
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         auto* widget = qobject_cast<KQ_Common_AbstractItemWidget*>(indexWidget(model()->index(row, 0, topLeft.parent())));
         if (widget)
@@ -140,6 +161,10 @@ void KQ_Common_WItemListView::updateGeometries()
 void KQ_Common_WItemListView::resizeEvent(QResizeEvent* event)
 {
     QListView::resizeEvent(event);
+    // Rows measured from their text take new heights at a new width; a list flowing top to
+    // bottom lays itself out again only when its height changes.
+    if (!hasUniformRowHeights() && event->size().width() != event->oldSize().width())
+        scheduleDelayedItemsLayout();
     scheduleVisibleWidgets();
 }
 

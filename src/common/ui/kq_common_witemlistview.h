@@ -13,7 +13,12 @@ class KQ_Common_MVDFactory;
 // of rows stay cheap however far they are scrolled. The factory still decides the widget by the
 // row's item type (createItemWidget), and a row it gives none stays empty. Row widgets therefore
 // keep their state in their item data and show it in refreshItem, which the view calls when the
-// row's data changed. Every row has the same height.
+// row's data changed; a row widget whose state cannot be rebuilt so (keepsState) is kept while it
+// says so.
+//
+// Row heights: with the view's own delegate every row has rowHeight(). A view given a delegate of
+// its own (setItemDelegate) asks that delegate for each row's size, again when the view's width
+// changes and when a row's data changed, so rows have their own heights.
 class KQ_Common_WItemListView : public QListView
 {
     Q_OBJECT
@@ -28,10 +33,14 @@ public:
 
     void setRowHeight(int height);
     int rowHeight() const { return m_rowHeight; }
+    // False while a delegate other than the view's own sizes the rows.
+    bool hasUniformRowHeights() const;
 
     // Makes the widgets of the rows in view (and gives back the far ones) now rather than on the
     // next turn of the event loop.
     void createVisibleWidgets();
+
+    void doItemsLayout() override;
 
 protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
@@ -43,9 +52,10 @@ protected:
 
 private:
     void scheduleVisibleWidgets();
-    void releaseFarWidgets(int first, int last);
+    void releaseFarWidgets();
 
     QPointer<KQ_Common_MVDFactory> m_factory;
+    QAbstractItemDelegate* m_rowHeightDelegate;
     int m_rowHeight;
     bool m_scheduled;
     // The rows that have a widget of this view's making.

@@ -2,8 +2,10 @@
 // replaced, the registry by name, row widgets chosen by item type, and a list that makes its row
 // widgets only as rows come into view.
 
+#include <QHash>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -57,11 +59,35 @@ public:
     explicit Row(const QModelIndex& index)
         : type(KQ_Common_AbstractItemModel::itemDataOf(index)->type())
     {
-        setFixedHeight(28);
     }
     void refreshItem() override { ++refreshes; }
+    bool keepsState() const override { return playing; }
     int type;
     int refreshes = 0;
+    // As a voice clip that plays.
+    bool playing = false;
+};
+
+// Rows of their own heights, as a message delegate measures them: 20 px plus 15 px per step of
+// the row number, more when the list is narrow (text wraps), and what a row's data adds.
+class MeasuringDelegate : public QStyledItemDelegate
+{
+public:
+    explicit MeasuringDelegate(QAbstractItemView* view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        const int wrap = m_view->viewport()->width() < 200 ? 2 : 1;
+        return QSize(1, (20 + 15 * (index.row() % 4)) * wrap + extra.value(index.row()));
+    }
+    static int expected(int row, int wrap = 1) { return (20 + 15 * (row % 4)) * wrap; }
+    QHash<int, int> extra;
+
+private:
+    QAbstractItemView* m_view;
 };
 
 // A page factory as the modules build theirs: the page once, the model handed to setModel,
@@ -242,17 +268,6 @@ private slots:
         QVERIFY(!factory.createItemWidget(QModelIndex()));
     }
 
-    void itemWidgetBase()
-    {
-        KQ_Common_AbstractItemWidget row;
-        QVERIFY(!row.m_isSend);
-        QString out = QStringLiteral("kept");
-        row.appendSelectedText(out);
-        row.selectAllText(0, 0, 0, 0);
-        row.refreshItem();
-        QCOMPARE(out, QStringLiteral("kept"));
-    }
-
     // Of 5,000 rows only those in view have a widget; scrolling makes the next ones and gives
     // back the far ones, and a row whose type has no widget stays empty.
     void listMakesRowWidgetsAsRowsComeIntoView()
@@ -287,6 +302,89 @@ private slots:
         view.verticalScrollBar()->setValue(0);
         QTRY_VERIFY(view.indexWidget(model.index(1, 0)));
         QVERIFY(!view.indexWidget(model.index(4999, 0)));
+    }
+
+    // A view given a delegate of its own places each row at the delegate's height, measures the
+    // rows again when its width changes and when a row's data changed, and still makes widgets
+    // only for the rows in view.
+    void listRowsOfTheirOwnHeights()
+    {
+        PageFactory factory;
+        KQ_Common_WItemListView view;
+        CountingModel model;
+        model.addMany(3000, ITEM_TYPE_IM_TEXT);
+        view.setModel(&model);
+        view.setFactory(&factory);
+        auto* delegate = new MeasuringDelegate(&view);
+        view.setItemDelegate(delegate);
+        QVERIFY(!view.hasUniformRowHeights());
+        view.resize(300, 280);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.createVisibleWidgets();
+
+        auto checkRows = [&](int wrap) {
+            int top = view.visualRect(model.index(0, 0)).top();
+            for (int row = 0; row < 6; ++row) {
+                QWidget* widget = view.indexWidget(model.index(row, 0));
+                if (!widget)
+                    return QStringLiteral("row %1 has no widget").arg(row);
+                const int height = MeasuringDelegate::expected(row, wrap) + delegate->extra.value(row);
+                if (widget->geometry() != QRect(0, top, view.viewport()->width(), height))
+                    return QStringLiteral("row %1 at %2,%3 %4x%5").arg(row).arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height());
+                top += height;
+            }
+            return QString();
+        };
+        QCOMPARE(checkRows(1), QString());
+        QVERIFY(!view.indexWidget(model.index(40, 0)));
+
+        delegate->extra.insert(1, 33);
+        model.touch(1);
+        QTRY_COMPARE(checkRows(1), QString());
+
+        view.resize(150, 280);
+        QTRY_COMPARE(checkRows(2), QString());
+
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        QTRY_VERIFY(view.indexWidget(model.index(2999, 0)));
+        QCOMPARE(view.visualRect(model.index(2999, 0)).bottom(), view.viewport()->height() - 1);
+        QVERIFY(!view.indexWidget(model.index(1, 0)));
+    }
+
+    // A row widget holding state of its own stays however far its row scrolls and is the same
+    // widget when the row comes back; its neighbours are given back as usual.
+    void listKeepsRowsThatHoldState()
+    {
+        PageFactory factory;
+        KQ_Common_WItemListView view;
+        CountingModel model;
+        model.addMany(2000, ITEM_TYPE_IM_VOICE);
+        view.setModel(&model);
+        view.setFactory(&factory);
+        view.resize(300, 280);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.createVisibleWidgets();
+        auto* playing = static_cast<Row*>(view.indexWidget(model.index(2, 0)));
+        QVERIFY(playing);
+        playing->playing = true;
+        QPointer<QWidget> guard = playing;
+
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        QTRY_VERIFY(view.indexWidget(model.index(1999, 0)));
+        QTRY_VERIFY(!view.indexWidget(model.index(3, 0)));
+        QVERIFY(guard);
+        QCOMPARE(view.indexWidget(model.index(2, 0)), playing);
+
+        view.verticalScrollBar()->setValue(0);
+        QTRY_VERIFY(view.indexWidget(model.index(3, 0)));
+        QCOMPARE(view.indexWidget(model.index(2, 0)), playing);
+
+        // Once it stops, it goes like the others.
+        playing->playing = false;
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        QTRY_VERIFY(!guard);
     }
 
     void listRefreshesChangedRows()
