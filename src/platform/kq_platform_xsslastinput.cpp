@@ -46,7 +46,20 @@ int KQ_Platform_XssLastInput::lastInputTick()
     quint32 idle = 0;
     if (!idleTime(&idle))
         return -1;
-    return int(tickCount() - idle);
+    return int(settle(systemTickCount(), idle));
+}
+
+quint32 KQ_Platform_XssLastInput::settle(quint32 now, quint32 idleMs)
+{
+    const quint32 tick = now - idleMs;
+    // Signed 32-bit difference: right across the wrap of the tick.
+    const bool input = !m_hasReading || idleMs < m_idle || qint32(tick - m_tick) > qint32(kToleranceMs);
+    m_idle = idleMs;
+    if (input) {
+        m_tick = tick;
+        m_hasReading = true;
+    }
+    return m_tick;
 }
 
 quint32 KQ_Platform_XssLastInput::tickCount()

@@ -2,6 +2,7 @@
 // own-presence object: the idle threshold, away and back, busy left alone, a call, the loss and
 // return of the connection, and the choices of the user.
 
+#include "kq_fakemypresence.h"
 #include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_lastinput.h"
@@ -27,22 +28,6 @@ public:
     quint32 lastInput = 1000;
     quint32 now = 1000;
     bool failing = false;
-};
-
-// The own presence as the server keeps it: an upload changes the status at once.
-class FakeMyPresence : public XS_PresMyPresence
-{
-public:
-    XS_PresMyData getMyData() override { return data; }
-    int uploadMyInfo(int field, const QString& value) override
-    {
-        uploads << QStringLiteral("%1=%2").arg(field).arg(value);
-        if (field == EN_PRES_FIELD_STATUS)
-            data.status = value.toInt();
-        return 0;
-    }
-    XS_PresMyData data;
-    QStringList uploads;
 };
 
 class TestUIGlobalState : public QObject
