@@ -176,9 +176,9 @@ void KQ_MainFrame_WMainFrame::applyEditionLayout()
 
 void KQ_MainFrame_WMainFrame::initConnections()
 {
+    // The one path of a drag: the title bar and the header lie on the top panel and pass their
+    // mouse events on to it (their own sigMove reaches nothing), so the panel moves the window.
     connect(m_topPanel, &KQ_Common_WPanel::sigMove, this, &KQ_MainFrame_WMainFrame::slotMove);
-    // The title bar lies on the top panel and takes its drags: they move the window alike.
-    connect(m_titleBar, &KQ_Common_WTitleBar::sigMove, this, &KQ_MainFrame_WMainFrame::slotMove);
     if (const QSharedPointer<KQ_Model_UISetting> settings = setting())
         connect(settings.data(), &KQ_Model_UISetting::sigAwaysOnTopStatusChange, this, &KQ_MainFrame_WMainFrame::slotSetAwaysOnTop);
     // Minimising hides the window; the tray icon stays.

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -92,6 +93,53 @@ private slots:
         dragTopTo(0);
         dragTopTo(-21);
         QCOMPARE(m_window->y(), 0);
+    }
+
+    // A drag by the title bar, the header or the panel itself moves the window as far as the
+    // pointer went, and upwards it stops at -20 with the pointer's last step.
+    void dragMovesTheWindowOneToOne_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("title bar") << "mainFrameTitleBar";
+        QTest::newRow("header") << "KQ_MainFrame_WPersonInfo";
+    }
+
+    void dragMovesTheWindowOneToOne()
+    {
+        QFETCH(QString, part);
+        QWidget* grip = m_window->findChild<QWidget*>(part);
+        QVERIFY2(grip, qPrintable(part));
+        QWindow* window = m_window->windowHandle();
+        const QPoint start = m_window->pos();
+        // A point of the part, not of a button or a field on it.
+        QPoint local(-1, -1);
+        for (int y = 2; y < grip->height() && local.x() < 0; y += 3) {
+            for (int x = 2; x < grip->width(); x += 3) {
+                const QWidget* child = grip->childAt(x, y);
+                if (!child || !(child->focusPolicy() & Qt::ClickFocus || child->inherits("QAbstractButton"))) {
+                    local = QPoint(x, y);
+                    break;
+                }
+            }
+        }
+        QVERIFY(local.x() >= 0);
+        QPoint pointer = grip->mapToGlobal(local);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(pointer));
+        // Steps of 10 px, as a pointer moves.
+        auto dragBy = [&](QPoint step, int count) {
+            for (int i = 0; i < count; ++i) {
+                pointer += step;
+                QTest::mouseMove(window, window->mapFromGlobal(pointer));
+            }
+        };
+        dragBy(QPoint(-10, 0), 10);
+        QTRY_COMPARE(m_window->pos(), start + QPoint(-100, 0));
+        dragBy(QPoint(0, 10), 5);
+        QTRY_COMPARE(m_window->pos(), start + QPoint(-100, 50));
+        // Up to the limit: the top stops at -20, not beyond.
+        dragBy(QPoint(0, -10), 20);
+        QTRY_COMPARE(m_window->pos(), QPoint(start.x() - 100, -20));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(pointer));
     }
 
     void dockingStartsAtMinus15_data()
