@@ -72,6 +72,19 @@ private slots:
         QTRY_COMPARE(late.size(), 1);
         QCOMPARE(late.first().first().toString(), QStringLiteral("sip:+375290000003@test.example"));
         QCOMPARE(late.first().last().value<XS_ContactData>().name, QStringLiteral("Carol"));
+        // A person is answered late once until the people change: a view that looks the name
+        // up at every paint is not answered (and repainted) forever.
+        late.clear();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(contacts()->getContactInfo(QStringLiteral("sip:+375290000003@test.example"), data), 0);
+        QCOMPARE(data.name, QStringLiteral("Carol"));
+        XsSession::drain();
+        QCOMPARE(late.size(), 0);
+        QVERIFY(XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE people SET name = 'Caroline' WHERE account LIKE '%290000003%'")));
+        QCOMPARE(contacts()->getContactInfo(QStringLiteral("sip:+375290000003@test.example"), data), 0);
+        QTRY_COMPARE(late.size(), 1);
+        QCOMPARE(late.first().last().value<XS_ContactData>().name, QStringLiteral("Caroline"));
+        QVERIFY(XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE people SET name = 'Carol' WHERE account LIKE '%290000003%'")));
         QCOMPARE(contacts()->getContactInfo(QStringLiteral("+375299999999"), data), 1);
         QVERIFY(data.name.isEmpty());
         QCOMPARE(contacts()->getMyContactData(data), 0);

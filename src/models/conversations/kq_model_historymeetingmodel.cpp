@@ -17,6 +17,15 @@ constexpr int GuardMs = 10000;
 // A conference made from a group chat carries the chat's id after this tag in its subject.
 const QString GroupChatTag = QStringLiteral("0fxx1grr2");
 
+// The name shown for a person: the name, and the second name after a space when there is one.
+QString personName(const XS_ContactData& record)
+{
+    QString text = record.name;
+    if (!record.secondName.isEmpty())
+        text += QLatin1Char(' ') + record.secondName;
+    return text;
+}
+
 } // namespace
 
 KQ_Model_HistoryMeetingModel::KQ_Model_HistoryMeetingModel(QObject* parent)
@@ -168,8 +177,14 @@ void KQ_Model_HistoryMeetingModel::slotSearchTimeOut()
     emit sigSearchFinished(2);
 }
 
-void KQ_Model_HistoryMeetingModel::slotContactInfoGetRst(QString, XS_ContactData)
+void KQ_Model_HistoryMeetingModel::slotContactInfoGetRst(QString key, XS_ContactData data)
 {
+    const auto shown = m_shownChairs.constFind(key);
+    if (shown == m_shownChairs.constEnd())
+        return;
+    const QString name = personName(data);
+    if (name.isEmpty() || name == shown.value())
+        return;
     emit sigItemDataChanged();
 }
 
@@ -220,10 +235,10 @@ QString KQ_Model_HistoryMeetingModel::chairDisplayName(const QString& chairAccou
     if (!account.contains(QLatin1Char(':')) && account.contains(QLatin1Char('@')))
         account.prepend(QStringLiteral("sip:"));
     XS_ContactData record;
-    contacts->getContactInfo(account, record);
-    QString text = record.name;
-    if (!record.secondName.isEmpty())
-        text += QLatin1Char(' ') + record.secondName;
+    const QString key = account;
+    contacts->getContactInfo(key, record);
+    QString text = personName(record);
+    m_shownChairs.insert(key, text);
     if (text.isEmpty()) {
         static const QRegularExpression sipUser(QStringLiteral("sip:(.*)@(.*)"));
         text = account.replace(sipUser, QStringLiteral("\\1"));

@@ -5,6 +5,7 @@
 #include "xs_meeting.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 class QTimer;
@@ -68,4 +69,7 @@ private:
     XS_ContactData m_myContact;
     XS_MeetingSearchCondition m_condition;
     XS_MeetingHistorySearchSP m_search;
+    // The creator names shown, by the key they were looked up with: a late answer that brings
+    // the same name changes nothing (a repaint would look the person up and be answered again).
+    mutable QHash<QString, QString> m_shownChairs;
 };

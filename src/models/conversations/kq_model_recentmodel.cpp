@@ -124,18 +124,23 @@ void KQ_Model_RecentModel::slotContactInfoGetRst(QString, XS_ContactData data)
 
 void KQ_Model_RecentModel::slotContactUpdate(XS_ContactData data)
 {
+    bool matched = false;
     for (const QString& number : {data.mobileNumber, data.companyNumber, data.homeNumber, data.otherNumber}) {
         if (!number.isEmpty())
-            refreshRowOf(number);
+            matched = refreshRowOf(number) || matched;
     }
-    sort();
+    // A person with no conversation here changes nothing: no new layout for the views.
+    if (matched)
+        sort();
 }
 
-void KQ_Model_RecentModel::refreshRowOf(const QString& number)
+bool KQ_Model_RecentModel::refreshRowOf(const QString& number)
 {
     const int row = rowOfConversation(number);
-    if (row >= 0)
-        emitRowChanged(row);
+    if (row < 0)
+        return false;
+    emitRowChanged(row);
+    return true;
 }
 
 int KQ_Model_RecentModel::rowOfConversationId(const QString& id) const

@@ -35,8 +35,8 @@ public:
     // The row of a conversation id: the row with exactly that id, else the first row whose id
     // contains it once both are converted by the contact service; -1 when none.
     int rowOfConversation(const QString& id) const;
-    // Repaints the row found for a number.
-    void refreshRowOf(const QString& number);
+    // Repaints the row found for a number; false when no row holds it.
+    bool refreshRowOf(const QString& number);
     // Asks the service to drop the oldest conversation beyond the limit; its removal signal takes
     // the row away.
     void trimToLimit();

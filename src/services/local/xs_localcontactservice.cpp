@@ -145,6 +145,21 @@ QVariantMap personRow(const QString& anyKey)
     return world().selectOne(QStringLiteral("SELECT * FROM people WHERE personId = :p"), {{QStringLiteral("p"), personId}});
 }
 
+// The directory's late answers already given, by owner and key, with the stamp of the people
+// they were read from: a person is answered once until the people change, so that a view that
+// looks a name up each time it paints is not answered (and repainted) forever.
+bool lateAnswerDue(const QString& owner, const QString& key)
+{
+    static QHash<QString, quint64> given;
+    const quint64 stamp = world().changeStamp(QStringLiteral("people"));
+    const QString entry = owner + QLatin1Char('\n') + key;
+    const auto it = given.constFind(entry);
+    if (it != given.constEnd() && it.value() == stamp)
+        return false;
+    given.insert(entry, stamp);
+    return true;
+}
+
 XS_ContactData personRecord(const QVariantMap& row)
 {
     XS_ContactData data = XS_LocalWorld::contactFromRow(row);
@@ -371,7 +386,8 @@ int XS_LocalContactService::getContactInfo(const QString& key, XS_ContactData& o
         out = personRecord(person);
         // The directory answers once more, later, under the caller's key.
         const XS_ContactData record = out;
-        backend()->post(op, this, [this, key, record] { emit sigContactInfoGetRst(key, record); });
+        if (lateAnswerDue(owner, key))
+            backend()->post(op, this, [this, key, record] { emit sigContactInfoGetRst(key, record); });
         return 0;
     }
     // A temporary contact (a typed number or a directory person met before).

@@ -133,8 +133,23 @@ private slots:
         QCOMPARE(model.data(model.index(0, 4)).toString(), QStringLiteral("45"));
         QCOMPARE(model.data(model.index(0, 5)).toString(), QString());
         QCOMPARE(model.data(model.index(0, 0), Qt::ToolTipRole).toString(), QString());
-        // The directory's later answer about a chair asks the view to repaint.
-        QVERIFY(repaint.wait(2000));
+        // The directory's later answer with the name shown asks for no repaint: a view repainting
+        // on it looks the chair up again, is answered again, and repaints without end.
+        int painted = 0;
+        connect(&model, &KQ_Model_HistoryMeetingModel::sigItemDataChanged, &model, [&] {
+            ++painted;
+            column(model, 2);
+        });
+        QTest::qWait(200);
+        QCOMPARE(painted, 0);
+        // A new name for a chair shown repaints once.
+        XS_ContactData renamed;
+        renamed.name = QStringLiteral("Me Renamed");
+        XS_LocalControl::instance()->contactEvent(QStringLiteral("sigContactInfoGetRst"), {QString::fromLatin1(Me), QVariant::fromValue(renamed)});
+        QTRY_COMPARE(painted, 1);
+        QTest::qWait(100);
+        QCOMPARE(painted, 1);
+        QCOMPARE(repaint.size(), 1);
     }
 
     void keywordWindow_data()

@@ -286,7 +286,8 @@ private slots:
         unreadable.homeNumber = QStringLiteral("front desk");
         XS_ContactData unknown;
         unknown.otherNumber = QStringLiteral("+375299999999");
-        QTest::newRow("no numbers: only sorted") << none << QStringList();
+        // Only a person with a row here re-sorts the list (a new layout for the views).
+        QTest::newRow("no numbers") << none << QStringList();
         QTest::newRow("the number in another form") << otherForm << QStringList{zed};
         QTest::newRow("the conversation id itself") << exact << QStringList{bob};
         QTest::newRow("a number the service cannot read") << unreadable << QStringList();
@@ -306,7 +307,9 @@ private slots:
         // The contact service's changes arrive queued.
         emit XS_ContactFactory::getService()->sigContactUpdate(record);
         QCOMPARE(layouts.size(), 0);
-        QTRY_COMPARE(layouts.size(), 1);
+        QTRY_COMPARE(changed.size(), repainted.size());
+        QTest::qWait(20);
+        QCOMPARE(layouts.size(), repainted.isEmpty() ? 0 : 1);
         QStringList ids;
         for (const QList<QVariant>& args : changed)
             ids.append(rowIds(model).value(args.at(0).value<QModelIndex>().row()));
