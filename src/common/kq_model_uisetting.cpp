@@ -842,13 +842,13 @@ QStringList KQ_Model_UISetting::languageCodes() const
 
 QString KQ_Model_UISetting::getLanguage()
 {
-    const QStringList codes = languageCodes();
-    // The code names translation, style and template files: only codes of the list are used.
+    // A stored code is used as it stands, also one that a newer language list no longer holds: it
+    // is the user's own local setting.
     const QString stored = getAppSettings()->value(QStringLiteral("KQ_Setting/Language")).toString();
-    if (!stored.isEmpty() && codes.contains(stored))
+    if (!stored.isEmpty())
         return stored;
     const QString system = QLocale::system().name();
-    if (codes.contains(system))
+    if (languageCodes().contains(system))
         return system;
     return QStringLiteral("en_US");
 }

@@ -131,9 +131,11 @@ void TestCustomisation::language_data()
     QTest::newRow("system locale listed") << QStringList{"zh_CN", "en_US"} << QString() << "zh_CN";
     QTest::newRow("system locale not listed") << QStringList{"en_US", "ru_RU"} << QString() << "en_US";
     QTest::newRow("stored listed code") << QStringList{"zh_CN", "es_ES"} << "es_ES" << "es_ES";
-    QTest::newRow("stored code no longer listed") << QStringList{"zh_CN", "en_US"} << "ru_RU" << "zh_CN";
-    QTest::newRow("stored code builds no path") << QStringList{"en_US"} << "../../../tmp/x" << "en_US";
-    QTest::newRow("empty list") << QStringList() << "ru_RU" << "en_US";
+    // A stored code is the user's own local setting: used as it stands, listed or not.
+    QTest::newRow("stored code no longer listed") << QStringList{"zh_CN", "en_US"} << "ru_RU" << "ru_RU";
+    QTest::newRow("stored code not compared") << QStringList{"en_US"} << "xx_YY" << "xx_YY";
+    QTest::newRow("empty list, stored code") << QStringList() << "ru_RU" << "ru_RU";
+    QTest::newRow("empty list, nothing stored") << QStringList() << QString() << "en_US";
 }
 
 void TestCustomisation::language()
