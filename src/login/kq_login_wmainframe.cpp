@@ -497,6 +497,9 @@ void KQ_Login_WMainFrame::slotUserStatusChanged(int oldState, int newState, int 
             }
             setting->setAutoLogin(m_ckAutoLogin->isChecked());
         }
+        // The service keeps the password of a remembered account only when the user asked.
+        if (const XS_LoginServiceSP login = XS_LoginFactory::getService())
+            login->keepSavedPassword(login->getCurrentAccount(), m_ckRememberPw->isChecked());
         m_timeoutTimer->stop();
         if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService()) {
             XS_ContactData me;

@@ -60,6 +60,11 @@ public:
     virtual QString getSavedUser(const QString& account) = 0;
     // 0 = forgotten
     virtual int deleteSavedUser(const QString& account) = 0;
+    // After a sign-in, what the user chose for the password of a remembered account: keep (the
+    // signed-in account's password, stored sealed) or forget (the account stays remembered).
+    // Nothing is kept unless asked. 0 = done, 1 = refused (no such remembered account, or keeping
+    // asked for another account than the one signed in)
+    virtual int keepSavedPassword(const QString& account, bool keep) = 0;
     // 1 = refused at once (no signal follows); other = under way, answer sigModPwdRst
     virtual int modifyPassword(const QString& oldPwd, const QString& newPwd) = 0;
 

@@ -94,6 +94,9 @@ bool rememberAtService(const QStringList& entries)
         login->login(accountPart, QString::fromLatin1(Password), 1, false, extra);
         if (!KqLocalSession::waitForLoginState(states, 1))
             return false;
+        // As the login window does with "记住密码" ticked.
+        if (login->keepSavedPassword(login->getCurrentAccount(), true) != 0)
+            return false;
         states.clear();
         login->logout();
         if (!KqLocalSession::waitForLoginState(states, 0))

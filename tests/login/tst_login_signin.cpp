@@ -8,6 +8,7 @@
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
+#include "xs_login.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -325,8 +326,9 @@ private slots:
         QVERIFY(setting->openUserIfExists(account(2)));
         QCOMPARE(setting->getRmbPsw(), remember);
         QCOMPARE(setting->getAutoLogin(), autoLogin);
-        // Unticked, no password stays stored, not even the earlier one.
+        // Unticked, no password stays stored, not even the earlier one; nor at the service.
         QCOMPARE(setting->getPassword(), remember ? QString::fromLatin1(Password) : QString());
+        QCOMPARE(XS_LoginFactory::getService()->getSavedUser(account(2)), remember ? QString::fromLatin1(Password) : QString());
     }
 
     void automaticLoginStartsShortlyAfterTheWindowOpens_data()

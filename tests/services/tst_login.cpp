@@ -122,10 +122,16 @@ private slots:
     {
         const QString dir = XsSession::start();
         QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+        // A password is kept only when asked, for the account signed in.
+        QCOMPARE(login()->getSavedUser(QString::fromLatin1(XsSession::Alice)), QString());
+        QCOMPARE(login()->keepSavedPassword(QString::fromLatin1(XsSession::Bob), true), 1);
+        QCOMPARE(login()->keepSavedPassword(QString::fromLatin1(XsSession::Alice), true), 0);
         login()->logout();
         XsSession::drain();
+        QCOMPARE(login()->keepSavedPassword(QString::fromLatin1(XsSession::Alice), true), 1);
         login()->login(QString::fromLatin1(XsSession::Bob), QStringLiteral("bob-pw"), 1, true, QStringLiteral("ext"));
         QTRY_COMPARE(login()->getCurrentAccount(), QString::fromLatin1(XsSession::Bob));
+        QCOMPARE(login()->keepSavedPassword(QString::fromLatin1(XsSession::Bob), true), 0);
 
         // The last sign-in first; an entry carries its extra text; the password comes back.
         const QStringList expected{QString::fromLatin1(XsSession::Bob) + QStringLiteral(",ext"), QString::fromLatin1(XsSession::Alice)};
@@ -142,6 +148,11 @@ private slots:
         QCOMPARE(XsTest::startBase(dir), 0);
         QCOMPARE(login()->getSavedUsers(), expected);
         QCOMPARE(login()->getSavedUser(QString::fromLatin1(XsSession::Bob)), QStringLiteral("bob-pw"));
+
+        // Unticked later: the password goes, the account stays listed.
+        QCOMPARE(login()->keepSavedPassword(QString::fromLatin1(XsSession::Bob), false), 0);
+        QCOMPARE(login()->getSavedUser(QString::fromLatin1(XsSession::Bob)), QString());
+        QCOMPARE(login()->getSavedUsers(), expected);
 
         QCOMPARE(login()->deleteSavedUser(QString::fromLatin1(XsSession::Alice)), 0);
         QCOMPARE(login()->deleteSavedUser(QString::fromLatin1(XsSession::Alice)), 1);
@@ -198,8 +209,10 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(int, returned);
         QFETCH(int, answer);
-        if (signedIn)
+        if (signedIn) {
             QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+            QCOMPARE(login()->keepSavedPassword(QString::fromLatin1(XsSession::Alice), true), 0);
+        }
         if (chosen >= 0)
             XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_LoginService::modifyPassword"), chosen);
         QSignalSpy spy(login().data(), &XS_LoginService::sigModPwdRst);

@@ -170,6 +170,28 @@ int XS_LocalLoginService::deleteSavedUser(const QString& account)
     return world().exec(QStringLiteral("DELETE FROM saved_users WHERE account = :a"), binds) ? 0 : 1;
 }
 
+int XS_LocalLoginService::keepSavedPassword(const QString& account, bool keep)
+{
+    XS_LocalControl::instance()->record(QStringLiteral("XS_LoginService::keepSavedPassword"), {account, keep});
+    if (!backend()->isReady())
+        return 1;
+    const QString wanted = accountOf(account);
+    const QVariantMap binds{{QStringLiteral("a"), wanted}};
+    if (world().scalar(QStringLiteral("SELECT COUNT(*) FROM saved_users WHERE account = :a"), binds, 0).toInt() == 0)
+        return 1;
+    QString sealed;
+    if (keep) {
+        // Only the password this session signed in with is known here.
+        if (wanted != backend()->currentAccount() || m_password.isEmpty())
+            return 1;
+        sealed = XS_LocalSecretBox(sealPath()).seal(m_password);
+    }
+    return world().exec(QStringLiteral("UPDATE saved_users SET password = :p WHERE account = :a"),
+                        {{QStringLiteral("p"), sealed}, {QStringLiteral("a"), wanted}})
+               ? 0
+               : 1;
+}
+
 int XS_LocalLoginService::modifyPassword(const QString& oldPwd, const QString& newPwd)
 {
     XS_LocalControl::instance()->record(kModifyPassword, {kHidden, kHidden});
@@ -296,15 +318,12 @@ int XS_LocalLoginService::decide(const QString& op)
 
 void XS_LocalLoginService::signedIn()
 {
-    // The device remembers the account, with its password sealed.
-    const QString sealed = XS_LocalSecretBox(sealPath()).seal(m_password);
+    // The device remembers the account; its password only when the user asks (keepSavedPassword).
     world().transaction([&] {
         const qint64 position = world().scalar(QStringLiteral("SELECT COALESCE(MAX(position), 0) + 1 FROM saved_users"), {}, 1).toLongLong();
-        return world().exec(QStringLiteral("INSERT INTO saved_users(account, password, extra, position) VALUES (:a, :p, :e, :pos) "
-                                           "ON CONFLICT(account) DO UPDATE SET password = excluded.password, extra = excluded.extra, "
-                                           "position = excluded.position"),
+        return world().exec(QStringLiteral("INSERT INTO saved_users(account, password, extra, position) VALUES (:a, '', :e, :pos) "
+                                           "ON CONFLICT(account) DO UPDATE SET extra = excluded.extra, position = excluded.position"),
                             {{QStringLiteral("a"), m_account},
-                             {QStringLiteral("p"), sealed},
                              {QStringLiteral("e"), m_extra},
                              {QStringLiteral("pos"), position}});
     });

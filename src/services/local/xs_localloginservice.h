@@ -40,6 +40,7 @@ public:
     QStringList getSavedUsers() override;
     QString getSavedUser(const QString& account) override;
     int deleteSavedUser(const QString& account) override;
+    int keepSavedPassword(const QString& account, bool keep) override;
     int modifyPassword(const QString& oldPwd, const QString& newPwd) override;
 
     // EnLoginState after the last posted transition.
