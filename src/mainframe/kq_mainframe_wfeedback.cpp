@@ -197,12 +197,12 @@ void KQ_Mainframe_WFeedback::slotSend()
     followMaintain(maintain);
 
     // The log folder of the old Windows editions; here the logs already live in the data
-    // directory, so there is no folder of its own to copy.
+    // directory, so there is no folder of its own to copy, and an empty copy is no error.
     const QString logFolder;
     const QString dataDir = QDir::toNativeSeparators(getAppDataDirPath());
     ZELQ_LogInfoStr("trelvane", "%s folderptahutf8 %s", "KQ_Mainframe_WFeedback::slotSend", dataDir.toUtf8().constData());
     if (!copyDirectory(logFolder, dataDir + QStringLiteral("/"), true))
-        ZELQ_LogErrStr("Trelvane", "%s copy webms log was failed.", "KQ_Mainframe_WFeedback::slotSend");
+        ZELQ_LogInfoStr("Trelvane", "%s copy webms log was failed.", "KQ_Mainframe_WFeedback::slotSend");
 
     const QString archivePath = QDir::toNativeSeparators(dataDir + QDir::separator() + archiveFileName());
     if (maintain->packLogs(archivePath) != 0) {

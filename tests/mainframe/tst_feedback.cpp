@@ -142,6 +142,12 @@ private slots:
                 ops.append(e.op + QLatin1Char(' ') + QDir::fromNativeSeparators(e.args.value(0).toString()));
         QCOMPARE(ops, QStringList({QStringLiteral("XS_OmMaintain::packLogs ") + archivePath(),
                                    QStringLiteral("XS_OmMaintain::uploadLogs ") + archivePath()}));
+        // The old editions' log folder has nothing to copy here: that is said, but as no error.
+        QFile log(m_dataDir + QStringLiteral("/trelvane.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray logged = log.readAll();
+        QVERIFY(logged.contains("copy webms log was failed"));
+        QVERIFY2(!logged.contains("ERROR"), logged.constData());
         // Started is not done: nothing is said until the service answers.
         QTest::qWait(30);
         QCOMPARE(shownTips(), QString());
