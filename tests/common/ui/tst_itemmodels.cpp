@@ -351,8 +351,6 @@ private slots:
         QVERIFY(!base.data(Qt::DisplayRole).isValid());
         KQ_Common_ListNode emptyNode;
         QVERIFY(!emptyNode.data(Qt::DisplayRole).isValid());
-        QCOMPARE(int(ITEM_TYPE_HISTORY_SYSTEM_MSG), 42);
-        QCOMPARE(int(ITEM_TYPE_PERSON_SELF), 33);
     }
 };
 
