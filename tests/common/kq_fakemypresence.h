@@ -1,8 +1,25 @@
 #pragma once
 
+#include "kq_model_uisetting.h"
+#include "xs_base.h"
+#include "xs_call.h"
+#include "xs_contact.h"
+#include "xs_login.h"
 #include "xs_presence.h"
 
 #include <QStringList>
+
+// The services the presence state reads, started on the local backend, with the settings of the
+// demo account open; false when one does not start.
+inline bool startPresenceServices()
+{
+    XS_registerMetaTypes();
+    if (XS_LoginFactory::initial() != 0 || XS_CallFactory::initial() != 0
+        || XS_ContactFactory::initial(QStringLiteral("新的分组")) != 0 || XS_PresenceFactory::initial() != 0)
+        return false;
+    KQ_Model_UISetting::getInstance()->setCurrentUser(QStringLiteral("+375291000001"));
+    return true;
+}
 
 // The own presence as the server keeps it, for the presence-state tests: an upload changes the
 // status at once and is written down as "field=value".

@@ -77,12 +77,7 @@ private slots:
     void initTestCase()
     {
         KQ_Platform_LastInput::setInstance(&m_input);
-        XS_registerMetaTypes();
-        QCOMPARE(XS_LoginFactory::initial(), 0);
-        QCOMPARE(XS_CallFactory::initial(), 0);
-        QCOMPARE(XS_ContactFactory::initial(QStringLiteral("新的分组")), 0);
-        QCOMPARE(XS_PresenceFactory::initial(), 0);
-        KQ_Model_UISetting::getInstance()->setCurrentUser(QStringLiteral("+375291000001"));
+        QVERIFY(startPresenceServices());
     }
 
     void cleanupTestCase()

@@ -6,11 +6,6 @@
 #include "kq_model_uisetting.h"
 #include "kq_platform_xsslastinput.h"
 #include "kq_testenv.h"
-#include "xs_base.h"
-#include "xs_call.h"
-#include "xs_contact.h"
-#include "xs_login.h"
-#include "xs_presence.h"
 
 #include <QGuiApplication>
 
@@ -33,12 +28,7 @@ private slots:
         if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X display (run by the test command under Xvfb)");
         QVERIFY(KQ_Platform_XssLastInput::isAvailable());
-        XS_registerMetaTypes();
-        QCOMPARE(XS_LoginFactory::initial(), 0);
-        QCOMPARE(XS_CallFactory::initial(), 0);
-        QCOMPARE(XS_ContactFactory::initial(QStringLiteral("新的分组")), 0);
-        QCOMPARE(XS_PresenceFactory::initial(), 0);
-        KQ_Model_UISetting::getInstance()->setCurrentUser(QStringLiteral("+375291000001"));
+        QVERIFY(startPresenceServices());
     }
 
     void idleUserGoesAwayOnceAndStays()

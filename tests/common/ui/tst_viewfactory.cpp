@@ -146,6 +146,33 @@ public:
     }
 };
 
+// A list view showing a model's rows with the page factory's row widgets.
+struct ShownList
+{
+    PageFactory factory;
+    KQ_Common_WItemListView view;
+    CountingModel model;
+
+    ShownList(int rows, int type, QSize size = QSize(300, 280))
+    {
+        if (rows > 0)
+            model.addMany(rows, type);
+        view.setModel(&model);
+        view.setFactory(&factory);
+        view.resize(size);
+        view.show();
+    }
+    // Shown on the screen and its row widgets made.
+    bool exposed()
+    {
+        const bool shown = QTest::qWaitForWindowExposed(&view);
+        view.createVisibleWidgets();
+        return shown;
+    }
+    QWidget* widgetOf(int row) const { return view.indexWidget(model.index(row, 0)); }
+    void scrollTo(bool bottom) { view.verticalScrollBar()->setValue(bottom ? view.verticalScrollBar()->maximum() : 0); }
+};
+
 } // namespace
 
 class TestViewFactory : public QObject
@@ -272,36 +299,30 @@ private slots:
     // back the far ones, and a row whose type has no widget stays empty.
     void listMakesRowWidgetsAsRowsComeIntoView()
     {
-        PageFactory factory;
-        KQ_Common_WItemListView view;
-        CountingModel model;
-        view.setModel(&model);
-        view.setFactory(&factory);
-        view.setRowHeight(28);
-        view.resize(300, 280);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        model.add(ITEM_TYPE_IM_SYS_MSG);
-        model.addMany(4999, ITEM_TYPE_IM_TEXT);
-        view.createVisibleWidgets();
+        ShownList list(0, ITEM_TYPE_IM_TEXT);
+        list.view.setRowHeight(28);
+        QVERIFY(list.exposed());
+        list.model.add(ITEM_TYPE_IM_SYS_MSG);
+        list.model.addMany(4999, ITEM_TYPE_IM_TEXT);
+        list.view.createVisibleWidgets();
 
-        auto widgetCount = [&] { return view.viewport()->findChildren<Row*>(QString(), Qt::FindDirectChildrenOnly).size(); };
-        const int inView = view.viewport()->height() / 28 + 1;
+        auto widgetCount = [&] { return list.view.viewport()->findChildren<Row*>(QString(), Qt::FindDirectChildrenOnly).size(); };
+        const int inView = list.view.viewport()->height() / 28 + 1;
         QVERIFY2(widgetCount() <= inView && widgetCount() >= inView - 2, qPrintable(QString::number(widgetCount())));
-        QVERIFY(!view.indexWidget(model.index(0, 0)));
-        QVERIFY(view.indexWidget(model.index(1, 0)));
-        QVERIFY(!view.indexWidget(model.index(200, 0)));
+        QVERIFY(!list.widgetOf(0));
+        QVERIFY(list.widgetOf(1));
+        QVERIFY(!list.widgetOf(200));
 
-        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
-        QTRY_VERIFY(view.indexWidget(model.index(4999, 0)));
-        QVERIFY(!view.indexWidget(model.index(2500, 0)));
-        QCOMPARE(view.indexWidget(model.index(4999, 0))->width(), view.viewport()->width());
+        list.scrollTo(true);
+        QTRY_VERIFY(list.widgetOf(4999));
+        QVERIFY(!list.widgetOf(2500));
+        QCOMPARE(list.widgetOf(4999)->width(), list.view.viewport()->width());
         // The rows left far behind gave their widgets back; they get new ones when they return.
-        QVERIFY(!view.indexWidget(model.index(1, 0)));
+        QVERIFY(!list.widgetOf(1));
         QTRY_VERIFY(widgetCount() <= 3 * inView);
-        view.verticalScrollBar()->setValue(0);
-        QTRY_VERIFY(view.indexWidget(model.index(1, 0)));
-        QVERIFY(!view.indexWidget(model.index(4999, 0)));
+        list.scrollTo(false);
+        QTRY_VERIFY(list.widgetOf(1));
+        QVERIFY(!list.widgetOf(4999));
     }
 
     // A view given a delegate of its own places each row at the delegate's height, measures the
@@ -309,102 +330,79 @@ private slots:
     // only for the rows in view.
     void listRowsOfTheirOwnHeights()
     {
-        PageFactory factory;
-        KQ_Common_WItemListView view;
-        CountingModel model;
-        model.addMany(3000, ITEM_TYPE_IM_TEXT);
-        view.setModel(&model);
-        view.setFactory(&factory);
-        auto* delegate = new MeasuringDelegate(&view);
-        view.setItemDelegate(delegate);
-        QVERIFY(!view.hasUniformRowHeights());
-        view.resize(300, 280);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.createVisibleWidgets();
+        ShownList list(3000, ITEM_TYPE_IM_TEXT);
+        auto* delegate = new MeasuringDelegate(&list.view);
+        list.view.setItemDelegate(delegate);
+        QVERIFY(!list.view.hasUniformRowHeights());
+        QVERIFY(list.exposed());
 
         auto checkRows = [&](int wrap) {
-            int top = view.visualRect(model.index(0, 0)).top();
+            int top = list.view.visualRect(list.model.index(0, 0)).top();
             for (int row = 0; row < 6; ++row) {
-                QWidget* widget = view.indexWidget(model.index(row, 0));
+                QWidget* widget = list.widgetOf(row);
                 if (!widget)
                     return QStringLiteral("row %1 has no widget").arg(row);
                 const int height = MeasuringDelegate::expected(row, wrap) + delegate->extra.value(row);
-                if (widget->geometry() != QRect(0, top, view.viewport()->width(), height))
+                if (widget->geometry() != QRect(0, top, list.view.viewport()->width(), height))
                     return QStringLiteral("row %1 at %2,%3 %4x%5").arg(row).arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height());
                 top += height;
             }
             return QString();
         };
         QCOMPARE(checkRows(1), QString());
-        QVERIFY(!view.indexWidget(model.index(40, 0)));
+        QVERIFY(!list.widgetOf(40));
 
         delegate->extra.insert(1, 33);
-        model.touch(1);
+        list.model.touch(1);
         QTRY_COMPARE(checkRows(1), QString());
 
-        view.resize(150, 280);
+        list.view.resize(150, 280);
         QTRY_COMPARE(checkRows(2), QString());
 
-        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
-        QTRY_VERIFY(view.indexWidget(model.index(2999, 0)));
-        QCOMPARE(view.visualRect(model.index(2999, 0)).bottom(), view.viewport()->height() - 1);
-        QVERIFY(!view.indexWidget(model.index(1, 0)));
+        list.scrollTo(true);
+        QTRY_VERIFY(list.widgetOf(2999));
+        QCOMPARE(list.view.visualRect(list.model.index(2999, 0)).bottom(), list.view.viewport()->height() - 1);
+        QVERIFY(!list.widgetOf(1));
     }
 
     // A row widget holding state of its own stays however far its row scrolls and is the same
     // widget when the row comes back; its neighbours are given back as usual.
     void listKeepsRowsThatHoldState()
     {
-        PageFactory factory;
-        KQ_Common_WItemListView view;
-        CountingModel model;
-        model.addMany(2000, ITEM_TYPE_IM_VOICE);
-        view.setModel(&model);
-        view.setFactory(&factory);
-        view.resize(300, 280);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.createVisibleWidgets();
-        auto* playing = static_cast<Row*>(view.indexWidget(model.index(2, 0)));
+        ShownList list(2000, ITEM_TYPE_IM_VOICE);
+        QVERIFY(list.exposed());
+        auto* playing = static_cast<Row*>(list.widgetOf(2));
         QVERIFY(playing);
         playing->playing = true;
         QPointer<QWidget> guard = playing;
 
-        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
-        QTRY_VERIFY(view.indexWidget(model.index(1999, 0)));
-        QTRY_VERIFY(!view.indexWidget(model.index(3, 0)));
+        list.scrollTo(true);
+        QTRY_VERIFY(list.widgetOf(1999));
+        QTRY_VERIFY(!list.widgetOf(3));
         QVERIFY(guard);
-        QCOMPARE(view.indexWidget(model.index(2, 0)), playing);
+        QCOMPARE(list.widgetOf(2), playing);
 
-        view.verticalScrollBar()->setValue(0);
-        QTRY_VERIFY(view.indexWidget(model.index(3, 0)));
-        QCOMPARE(view.indexWidget(model.index(2, 0)), playing);
+        list.scrollTo(false);
+        QTRY_VERIFY(list.widgetOf(3));
+        QCOMPARE(list.widgetOf(2), playing);
 
         // Once it stops, it goes like the others.
         playing->playing = false;
-        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        list.scrollTo(true);
         QTRY_VERIFY(!guard);
     }
 
     void listRefreshesChangedRows()
     {
-        PageFactory factory;
-        KQ_Common_WItemListView view;
-        CountingModel model;
-        model.addMany(3, ITEM_TYPE_IM_TEXT);
-        view.setModel(&model);
-        view.setFactory(&factory);
-        view.resize(200, 200);
-        view.show();
-        view.createVisibleWidgets();
-        auto* row = static_cast<Row*>(view.indexWidget(model.index(1, 0)));
+        ShownList list(3, ITEM_TYPE_IM_TEXT, QSize(200, 200));
+        list.view.createVisibleWidgets();
+        auto* row = static_cast<Row*>(list.widgetOf(1));
         QVERIFY(row);
         const int before = row->refreshes;
-        model.touch(1);
+        list.model.touch(1);
         QCOMPARE(row->refreshes, before + 1);
-        model.removeRowAt(1);
-        QTRY_COMPARE(view.viewport()->findChildren<Row*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+        list.model.removeRowAt(1);
+        QTRY_COMPARE(list.view.viewport()->findChildren<Row*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
     }
 };
 
