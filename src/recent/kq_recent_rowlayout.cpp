@@ -1,0 +1,80 @@
+#include "kq_recent_rowlayout.h"
+
+#include "kq_common_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* label(QWidget* row, const char* name, Qt::Alignment alignment)
+{
+    auto* created = new QLabel(row);
+    created->setObjectName(QLatin1String(name));
+    created->setAlignment(alignment);
+    // Names, subjects and messages come from other users.
+    created->setTextFormat(Qt::PlainText);
+    return created;
+}
+
+QHBoxLayout* line(int rightMargin)
+{
+    auto* created = new QHBoxLayout;
+    created->setSpacing(0);
+    created->setContentsMargins(0, 0, rightMargin, 0);
+    return created;
+}
+
+} // namespace
+
+KQ_Recent_RowLayout KQ_Recent_RowLayout::build(QWidget* row, bool spacerAfterName)
+{
+    KQ_Recent_RowLayout parts;
+    parts.headPicBtn = new KQ_Common_Button(row);
+    parts.headPicBtn->setObjectName(QStringLiteral("m_headPicBtn"));
+    parts.headPicBtn->setFlat(true);
+    parts.headPicBtn->setFocusPolicy(Qt::NoFocus);
+    parts.nameLab = label(row, "m_psonInfoLab", Qt::AlignLeft | Qt::AlignBottom);
+    parts.callLab = label(row, "m_callInfoLab", Qt::AlignTop | Qt::AlignHCenter);
+    parts.msgLab = label(row, "m_msgInfoLab", Qt::AlignBottom | Qt::AlignHCenter);
+    parts.lastMsgLab = label(row, "m_sigInfoLab", Qt::AlignLeft | Qt::AlignVCenter);
+    parts.timeLab = label(row, "m_timeLab", Qt::AlignRight | Qt::AlignVCenter);
+    // Long names and messages are cut by the row's width instead of widening the row.
+    parts.nameLab->setMinimumWidth(1);
+    parts.lastMsgLab->setMinimumWidth(1);
+    parts.callLab->setVisible(false);
+    parts.msgLab->setVisible(false);
+
+    QHBoxLayout* first = line(8);
+    first->addWidget(parts.nameLab, spacerAfterName ? 0 : 1);
+    if (spacerAfterName)
+        first->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    first->addWidget(parts.callLab);
+    first->addSpacing(5);
+    first->addWidget(parts.msgLab);
+
+    QHBoxLayout* second = line(10);
+    second->addWidget(parts.lastMsgLab, 1);
+    second->addSpacing(2);
+    second->addWidget(parts.timeLab);
+
+    auto* block = new QVBoxLayout;
+    block->setSpacing(0);
+    block->setContentsMargins(0, 0, 0, 0);
+    block->addSpacing(8);
+    block->addLayout(first);
+    block->addSpacing(3);
+    block->addLayout(second);
+    block->addSpacing(8);
+
+    auto* outer = new QHBoxLayout(row);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addSpacing(13);
+    outer->addWidget(parts.headPicBtn);
+    outer->addSpacing(13);
+    outer->addLayout(block, 1);
+    return parts;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+class KQ_Common_Button;
+class QLabel;
+class QWidget;
+
+// The layout that the group, multi-party, stranger and contact rows share: the avatar, then a
+// first line (name, missed-call badge, unread badge) above a second line (last message, time).
+// Sizes, fonts and colours come from the row's style sheet.
+struct KQ_Recent_RowLayout
+{
+    KQ_Common_Button* headPicBtn = nullptr;   // "m_headPicBtn"
+    QLabel* nameLab = nullptr;                // "m_psonInfoLab"
+    QLabel* callLab = nullptr;                // "m_callInfoLab", missed calls
+    QLabel* msgLab = nullptr;                 // "m_msgInfoLab", unread messages
+    QLabel* lastMsgLab = nullptr;             // "m_sigInfoLab"
+    QLabel* timeLab = nullptr;                // "m_timeLab"
+
+    // Builds the layout on the row; with spacerAfterName an expanding 10 x 10 spacer stands
+    // between the name and the badges, otherwise the name takes the free width. The labels show
+    // plain text and both badges start hidden.
+    static KQ_Recent_RowLayout build(QWidget* row, bool spacerAfterName);
+};

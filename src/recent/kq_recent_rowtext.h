@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+
+// The texts every recent row builds from its conversation: the shown last message, the badges
+// and the tool tips of outside text.
+class KQ_Recent_RowText
+{
+    Q_DECLARE_TR_FUNCTIONS(KQ_Recent_RowText)
+
+public:
+    // The last message as the group, multi-party and contact rows show it: "[图片]" for a picture
+    // (type 3), "[名片]" for a card (type 10); otherwise the text cut at its style marker, and every
+    // emoticon code (followed by one blank, then alone) shown as "[表情]".
+    static QString shownLastMessage(const QString& text, int msgType, const QStringList& emoticonCodes);
+    // The text before the last style marker; the whole text without one.
+    static QString cutAtStyleMarker(const QString& text);
+    // "   " and the count (below 100) or "..." (100 and more).
+    static QString badgeText(int count);
+    // A count above 0 shows the badge with its text, 0 or less hides it.
+    static void setBadge(QLabel* badge, int count);
+    // The emoticon codes of the dictionary registered as "imEmotion", in its order; empty without it.
+    static QStringList emoticonCodes();
+    // Text from other users as a tool tip: escaped, so that it is never read as markup.
+    static QString toolTip(const QString& text);
+};
