@@ -13,6 +13,7 @@
 #include "kq_mainframe.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_processstarter.h"
+#include "kq_recent.h"
 #include "kq_systembaseinfoapi.h"
 #include "xs_base.h"
 #include "xs_call.h"
@@ -60,6 +61,7 @@ QList<QSharedPointer<QObject>> createControllers()
     controllers << KQ_Login::getInstance();
     controllers << KQ_MainFrame::getInstance();
     controllers << KQ_EtpContact::getInstance();
+    controllers << KQ_Recent::getInstance();
     controllers << KQ_Group::getInstance();
     controllers << KQ_Model_UISetting::getInstance();
     return controllers;

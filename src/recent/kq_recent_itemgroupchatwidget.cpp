@@ -30,23 +30,15 @@ QObject* groupCard()
 KQ_Recent_ItemGroupChatWidget::KQ_Recent_ItemGroupChatWidget(const QModelIndex& index, QWidget* parent)
     : KQ_Common_AbstractItemWidget(parent)
     , m_index(index)
+    , m_emoticonCodes(KQ_Recent_RowText::emoticonCodes())
+    , m_ui(KQ_Recent_RowLayout::setUp(this, true))
 {
-    setObjectName(QStringLiteral("KQ_Recent_ItemGroupChatWidget"));
-    setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_recent_itemgroupchatwidget.qss")));
-    m_emoticonCodes = KQ_Recent_RowText::emoticonCodes();
-    const KQ_Recent_RowLayout parts = KQ_Recent_RowLayout::build(this, true);
-    m_headPicBtn = parts.headPicBtn;
-    m_psonInfoLab = parts.nameLab;
-    m_callInfoLab = parts.callLab;
-    m_msgInfoLab = parts.msgLab;
-    m_sigInfoLab = parts.lastMsgLab;
-    m_timeLab = parts.timeLab;
-    m_headPicBtn->setCursor(Qt::PointingHandCursor);
-    m_headPicBtn->installEventFilter(this);
+    m_ui.headPicBtn->setCursor(Qt::PointingHandCursor);
+    m_ui.headPicBtn->installEventFilter(this);
 
-    connect(m_headPicBtn, &KQ_Common_Button::sigEnterEvent, this, &KQ_Recent_ItemGroupChatWidget::slotEnterEvent);
-    connect(m_headPicBtn, &KQ_Common_Button::sigLeaveEvent, this, &KQ_Recent_ItemGroupChatWidget::slotLeaveEvent);
-    connect(m_headPicBtn, &KQ_Common_Button::sigDoubleClicked, this, &KQ_Recent_ItemGroupChatWidget::slotShowGroupDetails);
+    connect(m_ui.headPicBtn, &KQ_Common_Button::sigEnterEvent, this, &KQ_Recent_ItemGroupChatWidget::slotEnterEvent);
+    connect(m_ui.headPicBtn, &KQ_Common_Button::sigLeaveEvent, this, &KQ_Recent_ItemGroupChatWidget::slotLeaveEvent);
+    connect(m_ui.headPicBtn, &KQ_Common_Button::sigDoubleClicked, this, &KQ_Recent_ItemGroupChatWidget::slotShowGroupDetails);
     connect(this, &KQ_Recent_ItemGroupChatWidget::sigShowIM, KQ_Recent::getInstance().data(), &KQ_Recent::sigShowIM);
 }
 
@@ -54,7 +46,7 @@ KQ_Recent_ItemGroupChatWidget::~KQ_Recent_ItemGroupChatWidget() = default;
 
 bool KQ_Recent_ItemGroupChatWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_headPicBtn && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_ui.headPicBtn && event->type() == QEvent::MouseButtonPress) {
         // Every press on the avatar is taken here; the left one opens the details and goes on to
         // the list, which selects the row.
         if (static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton) {
@@ -82,32 +74,22 @@ void KQ_Recent_ItemGroupChatWidget::refreshItem()
     m_nameText = m_groupInfo.name;
     m_lastMessageText = KQ_Recent_RowText::shownLastMessage(item->lastMessageText(), item->lastMessageType(), m_emoticonCodes);
 
-    m_sigInfoLab->setText(m_lastMessageText);
-    m_sigInfoLab->setToolTip(KQ_Recent_RowText::toolTip(m_lastMessageText));
-    m_psonInfoLab->setText(m_nameText);
-    m_psonInfoLab->setToolTip(KQ_Recent_RowText::toolTip(m_nameText));
-    m_timeLab->setText(m_timeText);
-    KQ_Recent_RowText::setBadge(m_callInfoLab, m_missedCallCount);
-    KQ_Recent_RowText::setBadge(m_msgInfoLab, m_unreadCount);
-}
-
-void KQ_Recent_ItemGroupChatWidget::showChat(int mediaRequest)
-{
-    QSharedPointer<IMParam> param(new IMParam);
-    param->chatKind = EN_CHAT_KIND_GROUP;
-    param->windowMode = EN_WINDOW_MODE_IM;
-    param->mediaRequest = mediaRequest;
-    param->id = m_conversationId;
-    if (mediaRequest == EN_MEDIA_MODE_AUDIO)
-        param->number = m_conversationId;
-    emit sigShowIM(param);
+    m_ui.lastMsgLab->setText(m_lastMessageText);
+    m_ui.lastMsgLab->setToolTip(KQ_Recent_RowText::toolTip(m_lastMessageText));
+    m_ui.nameLab->setText(m_nameText);
+    m_ui.nameLab->setToolTip(KQ_Recent_RowText::toolTip(m_nameText));
+    m_ui.timeLab->setText(m_timeText);
+    KQ_Recent_RowText::setBadge(m_ui.callLab, m_missedCallCount);
+    KQ_Recent_RowText::setBadge(m_ui.msgLab, m_unreadCount);
 }
 
 void KQ_Recent_ItemGroupChatWidget::slotActionTriggered(int command)
 {
     switch (command) {
-    case 0: showChat(EN_MEDIA_MODE_NONE); break;
-    case 1: showChat(EN_MEDIA_MODE_AUDIO); break;
+    case 0: emit sigShowIM(KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_GROUP, EN_MEDIA_MODE_NONE, m_conversationId)); break;
+    case 1:
+        emit sigShowIM(KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_GROUP, EN_MEDIA_MODE_AUDIO, m_conversationId, m_conversationId));
+        break;
     case 2: KQ_Recent_RowActions::scheduleConference(meetingServiceHasRight1() ? 1 : 2, m_conversationId, EN_CHAT_KIND_GROUP); break;
     case 3: KQ_Recent_RowActions::scheduleConference(4, m_conversationId, EN_CHAT_KIND_GROUP); break;
     case 4: KQ_Recent_RowActions::mailMembers(m_groupInfo.groupId, true); break;
@@ -168,14 +150,8 @@ void KQ_Recent_ItemGroupChatWidget::mousePressEvent(QMouseEvent* event)
 
 void KQ_Recent_ItemGroupChatWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && !m_groupInfo.groupId.isEmpty()) {
-        QSharedPointer<IMParam> param(new IMParam);
-        param->chatKind = EN_CHAT_KIND_GROUP;
-        param->windowMode = EN_WINDOW_MODE_IM;
-        param->mediaRequest = EN_MEDIA_MODE_NONE;
-        param->id = m_groupInfo.groupId;
-        emit sigShowIM(param);
-    }
+    if (event->button() == Qt::LeftButton && !m_groupInfo.groupId.isEmpty())
+        emit sigShowIM(KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_GROUP, EN_MEDIA_MODE_NONE, m_groupInfo.groupId));
 }
 
 void KQ_Recent_ItemGroupChatWidget::contextMenuEvent(QContextMenuEvent*)

@@ -2,13 +2,11 @@
 
 #include "imparam.h"
 #include "kq_common_abstractitemwidget.h"
+#include "kq_recent_rowlayout.h"
 #include "xs_group.h"
 
 #include <QPersistentModelIndex>
 #include <QStringList>
-
-class KQ_Common_Button;
-class QLabel;
 
 // The recent row of a fixed chat group (item type 22): name, last message, time, missed-call and
 // unread badges. Hovering the avatar shows the group's card, pressing it opens the group's
@@ -45,8 +43,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void showChat(int mediaRequest);
-
     QPersistentModelIndex m_index;
     XS_GroupInfo m_groupInfo;
     XS_GroupSP m_group;
@@ -57,11 +53,7 @@ private:
     int m_missedCallCount = 0;
     QString m_conversationId;
     QStringList m_emoticonCodes;
-    KQ_Common_Button* m_headPicBtn;
-    QLabel* m_psonInfoLab;
-    QLabel* m_callInfoLab;
-    QLabel* m_msgInfoLab;
-    QLabel* m_sigInfoLab;
-    QLabel* m_timeLab;
+    // The avatar, name, badges, last message and time.
+    KQ_Recent_RowLayout m_ui;
     bool m_hovering = false;
 };

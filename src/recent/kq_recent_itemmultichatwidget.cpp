@@ -21,17 +21,9 @@
 KQ_Recent_ItemMultiChatWidget::KQ_Recent_ItemMultiChatWidget(const QModelIndex& index, QWidget* parent)
     : KQ_Common_AbstractItemWidget(parent)
     , m_index(index)
+    , m_emoticonCodes(KQ_Recent_RowText::emoticonCodes())
+    , m_ui(KQ_Recent_RowLayout::setUp(this, false))
 {
-    setObjectName(QStringLiteral("KQ_Recent_ItemMultiChatWidget"));
-    setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_recent_itemmultichatwidget.qss")));
-    m_emoticonCodes = KQ_Recent_RowText::emoticonCodes();
-    const KQ_Recent_RowLayout parts = KQ_Recent_RowLayout::build(this, false);
-    m_headPicBtn = parts.headPicBtn;
-    m_psonInfoLab = parts.nameLab;
-    m_callInfoLab = parts.callLab;
-    m_msgInfoLab = parts.msgLab;
-    m_sigInfoLab = parts.lastMsgLab;
-    m_timeLab = parts.timeLab;
     connect(this, &KQ_Recent_ItemMultiChatWidget::sigShowIM, KQ_Recent::getInstance().data(), &KQ_Recent::sigShowIM);
 }
 
@@ -51,19 +43,19 @@ void KQ_Recent_ItemMultiChatWidget::refreshItem()
     m_title = elideTitleText(m_subject, TitleWidth);
     m_lastMessageText = KQ_Recent_RowText::shownLastMessage(item->lastMessageText(), item->lastMessageType(), m_emoticonCodes);
 
-    m_sigInfoLab->setText(m_lastMessageText);
-    m_sigInfoLab->setToolTip(KQ_Recent_RowText::toolTip(m_lastMessageText));
-    m_psonInfoLab->setText(m_title);
-    m_psonInfoLab->setToolTip(KQ_Recent_RowText::toolTip(m_subject));
-    m_timeLab->setText(m_timeText);
-    KQ_Recent_RowText::setBadge(m_callInfoLab, m_missedCallCount);
-    KQ_Recent_RowText::setBadge(m_msgInfoLab, m_unreadCount);
+    m_ui.lastMsgLab->setText(m_lastMessageText);
+    m_ui.lastMsgLab->setToolTip(KQ_Recent_RowText::toolTip(m_lastMessageText));
+    m_ui.nameLab->setText(m_title);
+    m_ui.nameLab->setToolTip(KQ_Recent_RowText::toolTip(m_subject));
+    m_ui.timeLab->setText(m_timeText);
+    KQ_Recent_RowText::setBadge(m_ui.callLab, m_missedCallCount);
+    KQ_Recent_RowText::setBadge(m_ui.msgLab, m_unreadCount);
 }
 
 void KQ_Recent_ItemMultiChatWidget::resizeEvent(QResizeEvent* event)
 {
     if (event->size() != event->oldSize() && !m_subject.isEmpty())
-        m_psonInfoLab->setText(elideTitleText(m_subject, m_psonInfoLab->width()));
+        m_ui.nameLab->setText(elideTitleText(m_subject, m_ui.nameLab->width()));
     QWidget::resizeEvent(event);
 }
 
@@ -86,17 +78,9 @@ void KQ_Recent_ItemMultiChatWidget::slotActionTriggered(int command)
     }
     switch (command) {
     case 0:
-    case 1: {
-        QSharedPointer<IMParam> param(new IMParam);
-        param->chatKind = EN_CHAT_KIND_MULTI;
-        param->windowMode = EN_WINDOW_MODE_IM;
-        param->mediaRequest = command == 1 ? EN_MEDIA_MODE_AUDIO : EN_MEDIA_MODE_NONE;
-        param->id = chatId;
-        if (command == 1)
-            param->number = m_conversationId;
-        emit sigShowIM(param);
+        emit sigShowIM(KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_MULTI, EN_MEDIA_MODE_NONE, chatId));
         break;
-    }
+    case 1: emit sigShowIM(KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_MULTI, EN_MEDIA_MODE_AUDIO, chatId, m_conversationId)); break;
     case 2: KQ_Recent_RowActions::scheduleConference(meetingServiceHasRight1() ? 1 : 2, chatId, EN_CHAT_KIND_MULTI); break;
     case 3: KQ_Recent_RowActions::scheduleConference(4, chatId, EN_CHAT_KIND_MULTI); break;
     case 4: KQ_Recent_RowActions::mailMembers(m_conversationId, false); break;

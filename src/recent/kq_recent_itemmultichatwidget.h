@@ -2,12 +2,10 @@
 
 #include "imparam.h"
 #include "kq_common_abstractitemwidget.h"
+#include "kq_recent_rowlayout.h"
 
 #include <QPersistentModelIndex>
 #include <QStringList>
-
-class KQ_Common_Button;
-class QLabel;
 
 // The recent row of a multi-party chat (item type 24): the subject elided to its label, the last
 // message, the time and the badges. A double click opens the chat; the menu starts chats, calls,
@@ -50,10 +48,6 @@ private:
     int m_missedCallCount = 0;
     QString m_conversationId;
     QStringList m_emoticonCodes;
-    KQ_Common_Button* m_headPicBtn;
-    QLabel* m_psonInfoLab;
-    QLabel* m_callInfoLab;
-    QLabel* m_msgInfoLab;
-    QLabel* m_sigInfoLab;
-    QLabel* m_timeLab;
+    // The avatar, name, badges, last message and time.
+    KQ_Recent_RowLayout m_ui;
 };

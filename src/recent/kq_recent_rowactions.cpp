@@ -46,6 +46,17 @@ void KQ_Recent_RowActions::mailMembers(const QString& chatId, bool fixedGroup)
     sendMailToLists(KQ_Model_RecentModel::memberEmails(chatId, fixedGroup), QStringList());
 }
 
+QSharedPointer<IMParam> KQ_Recent_RowActions::chatRequest(int chatKind, int mediaRequest, const QString& id, const QString& number)
+{
+    QSharedPointer<IMParam> param(new IMParam);
+    param->chatKind = chatKind;
+    param->windowMode = EN_WINDOW_MODE_IM;
+    param->mediaRequest = mediaRequest;
+    param->id = id;
+    param->number = number;
+    return param;
+}
+
 KQ_Common_Action* KQ_Recent_RowActions::addMenuEntry(QMenu* menu, const QString& text, int command, const char* property,
                                                      const QString& icon, const QString& objectName)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "imparam.h"
+
+#include <QSharedPointer>
 #include <QString>
 
 class KQ_Common_Action;
@@ -25,6 +28,9 @@ public:
     static void showGroupDetail(const QString& groupId);
     // Mail to the members of a fixed group (true) or a multi-party chat (false).
     static void mailMembers(const QString& chatId, bool fixedGroup);
+
+    // A request for a chat window (window mode 1) of the kind, with the media and the ids given.
+    static QSharedPointer<IMParam> chatRequest(int chatKind, int mediaRequest, const QString& id, const QString& number = QString());
 
     // A menu entry whose text is elided by KQ_Common_Action::setText, carrying its command in the
     // int property; the icon and object name are set when not empty.

@@ -1,6 +1,7 @@
 #include "kq_recent_rowlayout.h"
 
 #include "kq_common_button.h"
+#include "kq_common_functions.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,4 +78,12 @@ KQ_Recent_RowLayout KQ_Recent_RowLayout::build(QWidget* row, bool spacerAfterNam
     outer->addSpacing(13);
     outer->addLayout(block, 1);
     return parts;
+}
+
+KQ_Recent_RowLayout KQ_Recent_RowLayout::setUp(QWidget* row, bool spacerAfterName)
+{
+    const QString className = QLatin1String(row->metaObject()->className());
+    row->setObjectName(className);
+    row->setStyleSheet(readTextFile(QStringLiteral(":/qss/") + className.toLower() + QStringLiteral(".qss")));
+    return build(row, spacerAfterName);
 }

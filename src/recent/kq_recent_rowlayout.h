@@ -20,4 +20,7 @@ struct KQ_Recent_RowLayout
     // between the name and the badges, otherwise the name takes the free width. The labels show
     // plain text and both badges start hidden.
     static KQ_Recent_RowLayout build(QWidget* row, bool spacerAfterName);
+    // The row's object name (its class name) and its own style sheet (":/qss/" and the class name
+    // in lower case), then build().
+    static KQ_Recent_RowLayout setUp(QWidget* row, bool spacerAfterName);
 };

@@ -7,6 +7,7 @@
 #include "kq_model_uisetting.h"
 #include "kq_recent.h"
 #include "kq_recent_modalrunner.h"
+#include "kq_recent_rowactions.h"
 #include "xs_im.h"
 
 #include <QHBoxLayout>
@@ -99,12 +100,7 @@ void KQ_Recent_WTopBar::openChosen(const QList<KQ_Model_EtpContactData>& chosen)
     if (chosen.isEmpty())
         return;
     if (chosen.size() == 1) {
-        QSharedPointer<IMParam> param(new IMParam);
-        param->chatKind = EN_CHAT_KIND_SINGLE;
-        param->windowMode = EN_WINDOW_MODE_IM;
-        param->mediaRequest = EN_MEDIA_MODE_NONE;
-        param->id = chosen.first().contactData.number;
-        emit sigShowIM(param);
+        emit sigShowIM(KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_SINGLE, EN_MEDIA_MODE_NONE, chosen.first().contactData.number));
         return;
     }
     m_missingNumber = false;
@@ -141,11 +137,7 @@ QString KQ_Recent_WTopBar::startMultiChat(const QStringList& names, const QStrin
         return QString();
     const QString chatId = chat->getChatId();
     if (!chatId.isEmpty()) {
-        QSharedPointer<IMParam> param(new IMParam);
-        param->chatKind = EN_CHAT_KIND_MULTI;
-        param->windowMode = EN_WINDOW_MODE_IM;
-        param->mediaRequest = EN_MEDIA_MODE_NONE;
-        param->id = chatId;
+        QSharedPointer<IMParam> param = KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_MULTI, EN_MEDIA_MODE_NONE, chatId);
         param->showStrangerTip = m_missingNumber;
         emit sigShowIM(param);
     }

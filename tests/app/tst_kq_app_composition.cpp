@@ -9,6 +9,7 @@
 #include "kq_application.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_mvdfactory.h"
 #include "kq_common_sharedobject.h"
 #include "kq_conf.h"
 #include "kq_model_uisetting.h"
@@ -613,6 +614,9 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(mainFrame, "pendingMeeting", Qt::DirectConnection, Q_RETURN_ARG(QString, pending)));
         QCOMPARE(pending, QStringLiteral("meeting:x;y;1001;pw"));
         QVERIFY(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Group")));
+        // The recent controller is made with its page factory, which the main window fetches by name.
+        QVERIFY(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Recent")));
+        QVERIFY(KQ_Common_MVDFactory::findObject(QStringLiteral("recentViewFactory")));
     }
 
     void directoryRecordShowsThePersonByAccount()

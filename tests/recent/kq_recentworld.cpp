@@ -2,6 +2,7 @@
 
 #include "imparam.h"
 #include "kq_common_abstractitemwidget.h"
+#include "kq_common_functions.h"
 #include "kq_model_recentabstractitemdata.h"
 #include "kq_model_recentmodel.h"
 #include "kq_recent.h"
@@ -12,6 +13,7 @@
 #include "xs_control.h"
 #include "xs_localbackend.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace KqRecentWorld {
@@ -76,6 +78,12 @@ bool startKindsWorld(int extraChats)
 
 KQ_Recent_WRecentCompsiteView* buildPage()
 {
+    // The application's sheet gives the list its row height, as at start-up.
+    static const bool sheetApplied = [] {
+        qApp->setStyleSheet(readTextFile(QStringLiteral(":/qss/recent.qss")));
+        return true;
+    }();
+    Q_UNUSED(sheetApplied);
     delete page.data();
     page = qobject_cast<KQ_Recent_WRecentCompsiteView*>(KQ_Recent_RecentViewFctory::getInstance()->createCompsiteView(nullptr));
     if (page)

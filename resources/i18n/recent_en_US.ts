@@ -1,0 +1,171 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_MenuRecent</name>
+    <message>
+        <source>recent</source>
+        <translation>recent</translation>
+    </message>
+    <message>
+        <source>清空最近会话列表</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>忽略所有未读提醒</source>
+        <translation>Ignore unread</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_ItemSystemMsgWidget</name>
+    <message>
+        <source>系统公告</source>
+        <translation>System announcement</translation>
+    </message>
+    <message>
+        <source>企业公告</source>
+        <translation>Company announcement</translation>
+    </message>
+    <message>
+        <source>群验证消息</source>
+        <translation>Group verification</translation>
+    </message>
+    <message>
+        <source>管理员邀请您加入群</source>
+        <translation>The administrator invites you to join the group </translation>
+    </message>
+    <message>
+        <source>申请加入群</source>
+        <translation> asks to join the group </translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_MenuGroupChat</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Send message</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Video call</translation>
+    </message>
+    <message>
+        <source>发起数据共享</source>
+        <translation>Share data</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
+        <source>群消息设置</source>
+        <translation>Group messages</translation>
+    </message>
+    <message>
+        <source>接收并提示</source>
+        <translation>Receive and notify</translation>
+    </message>
+    <message>
+        <source>接收不提示</source>
+        <translation>Receive quietly</translation>
+    </message>
+    <message>
+        <source>从对话列表删除</source>
+        <translation>Remove from list</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>查看群组详情</source>
+        <translation>Group details</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_MenuMultiChat</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Send message</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Video call</translation>
+    </message>
+    <message>
+        <source>发起数据共享</source>
+        <translation>Share data</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
+        <source>从对话列表删除</source>
+        <translation>Remove from list</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>退出多人会话</source>
+        <translation>Leave conversation</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_MenuSystemMsg</name>
+    <message>
+        <source>查看系统消息</source>
+        <translation>View system messages</translation>
+    </message>
+    <message>
+        <source>从对话列表删除</source>
+        <translation>Remove from list</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_RowText</name>
+    <message>
+        <source>[图片]</source>
+        <translation>[Picture]</translation>
+    </message>
+    <message>
+        <source>[名片]</source>
+        <translation>[Card]</translation>
+    </message>
+    <message>
+        <source>[表情]</source>
+        <translation>[Emoticon]</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_WRecentView</name>
+    <message>
+        <source>批量删除</source>
+        <translation>Delete selected</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_WTopBar</name>
+    <message>
+        <source>最近会话</source>
+        <translation>Recent</translation>
+    </message>
+    <message>
+        <source>新建会话</source>
+        <translation>New conversation</translation>
+    </message>
+    <message>
+        <source>更多菜单</source>
+        <translation>More</translation>
+    </message>
+</context>
+</TS>

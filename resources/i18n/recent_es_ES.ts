@@ -1,0 +1,171 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_MenuRecent</name>
+    <message>
+        <source>recent</source>
+        <translation>recientes</translation>
+    </message>
+    <message>
+        <source>清空最近会话列表</source>
+        <translation>Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>忽略所有未读提醒</source>
+        <translation>Ignorar no leídos</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_ItemSystemMsgWidget</name>
+    <message>
+        <source>系统公告</source>
+        <translation>Aviso del sistema</translation>
+    </message>
+    <message>
+        <source>企业公告</source>
+        <translation>Aviso de la empresa</translation>
+    </message>
+    <message>
+        <source>群验证消息</source>
+        <translation>Verificación de grupo</translation>
+    </message>
+    <message>
+        <source>管理员邀请您加入群</source>
+        <translation>El administrador le invita al grupo </translation>
+    </message>
+    <message>
+        <source>申请加入群</source>
+        <translation> solicita unirse al grupo </translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_MenuGroupChat</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Enviar mensaje</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Llamar</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Videollamada</translation>
+    </message>
+    <message>
+        <source>发起数据共享</source>
+        <translation>Compartir datos</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Enviar correo</translation>
+    </message>
+    <message>
+        <source>群消息设置</source>
+        <translation>Mensajes del grupo</translation>
+    </message>
+    <message>
+        <source>接收并提示</source>
+        <translation>Recibir con aviso</translation>
+    </message>
+    <message>
+        <source>接收不提示</source>
+        <translation>Recibir sin aviso</translation>
+    </message>
+    <message>
+        <source>从对话列表删除</source>
+        <translation>Quitar de la lista</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>查看群组详情</source>
+        <translation>Detalles del grupo</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_MenuMultiChat</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Enviar mensaje</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Llamar</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Videollamada</translation>
+    </message>
+    <message>
+        <source>发起数据共享</source>
+        <translation>Compartir datos</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Enviar correo</translation>
+    </message>
+    <message>
+        <source>从对话列表删除</source>
+        <translation>Quitar de la lista</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>退出多人会话</source>
+        <translation>Salir de la conversación</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_MenuSystemMsg</name>
+    <message>
+        <source>查看系统消息</source>
+        <translation>Ver mensajes del sistema</translation>
+    </message>
+    <message>
+        <source>从对话列表删除</source>
+        <translation>Quitar de la lista</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_RowText</name>
+    <message>
+        <source>[图片]</source>
+        <translation>[Imagen]</translation>
+    </message>
+    <message>
+        <source>[名片]</source>
+        <translation>[Tarjeta]</translation>
+    </message>
+    <message>
+        <source>[表情]</source>
+        <translation>[Emoticono]</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_WRecentView</name>
+    <message>
+        <source>批量删除</source>
+        <translation>Eliminar seleccionados</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_WTopBar</name>
+    <message>
+        <source>最近会话</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>新建会话</source>
+        <translation>Nueva conversación</translation>
+    </message>
+    <message>
+        <source>更多菜单</source>
+        <translation>Más</translation>
+    </message>
+</context>
+</TS>
