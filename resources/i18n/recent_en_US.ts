@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>历史记录管理器</source>
-        <translation>History</translation>
+        <translation>History manager</translation>
     </message>
     <message>
         <source>查看群组详情</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>历史记录管理器</source>
-        <translation>History</translation>
+        <translation>History manager</translation>
     </message>
     <message>
         <source>退出多人会话</source>
@@ -157,7 +157,7 @@
     <name>KQ_Recent_WTopBar</name>
     <message>
         <source>最近会话</source>
-        <translation>Recent</translation>
+        <translation>Recent conversations</translation>
     </message>
     <message>
         <source>新建会话</source>
