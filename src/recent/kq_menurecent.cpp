@@ -3,13 +3,6 @@
 #include "kq_common_action.h"
 #include "kq_common_menu.h"
 
-namespace {
-
-constexpr int ClearListCommand = 655;
-constexpr int IgnoreAllUnreadCommand = 656;
-
-} // namespace
-
 KQ_MenuRecent::KQ_MenuRecent(QWidget* parent)
     : KQ_Common_QssWidget(parent)
 {

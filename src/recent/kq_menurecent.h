@@ -12,6 +12,10 @@ class KQ_MenuRecent : public KQ_Common_QssWidget
     Q_OBJECT
 
 public:
+    // The list commands it sends.
+    static constexpr int ClearListCommand = 655;
+    static constexpr int IgnoreAllUnreadCommand = 656;
+
     explicit KQ_MenuRecent(QWidget* parent = nullptr);
     ~KQ_MenuRecent() override;
 

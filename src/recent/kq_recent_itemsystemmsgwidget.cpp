@@ -8,6 +8,7 @@
 #include "kq_recent_menusystemmsg.h"
 #include "kq_recent_modalrunner.h"
 #include "kq_recent_rowactions.h"
+#include "kq_recent_rowlayout.h"
 #include "kq_recent_rowtext.h"
 #include "xs_im.h"
 
@@ -24,15 +25,6 @@ namespace {
 enum SystemKind { Announcement = 0, EnterpriseNotice = 1, GroupVerification = 2 };
 enum Command { DeleteCommand = 0, ShowCommand = 1 };
 
-QLabel* newLabel(QWidget* row, const char* name, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(row);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 KQ_Recent_ItemSystemMsgWidget::KQ_Recent_ItemSystemMsgWidget(const QModelIndex& index, QWidget* parent)
@@ -46,12 +38,12 @@ KQ_Recent_ItemSystemMsgWidget::KQ_Recent_ItemSystemMsgWidget(const QModelIndex& 
     m_headPicBtn->setObjectName(QStringLiteral("m_headPicBtn"));
     m_headPicBtn->setFlat(true);
     m_headPicBtn->setFocusPolicy(Qt::NoFocus);
-    m_msgTitleLab = newLabel(this, "m_msgTitleLab", Qt::AlignLeft | Qt::AlignBottom);
-    m_msgUnreadLab = newLabel(this, "m_msgUnreadLab", Qt::AlignBottom | Qt::AlignHCenter);
+    m_msgTitleLab = KQ_Recent_RowLayout::newLabel(this, "m_msgTitleLab", Qt::AlignLeft | Qt::AlignBottom);
+    m_msgUnreadLab = KQ_Recent_RowLayout::newLabel(this, "m_msgUnreadLab", Qt::AlignBottom | Qt::AlignHCenter);
     m_msgUnreadLab->setVisible(false);
-    m_msgNoteLab = newLabel(this, "m_msgNoteLab", Qt::AlignLeft | Qt::AlignVCenter);
+    m_msgNoteLab = KQ_Recent_RowLayout::newLabel(this, "m_msgNoteLab", Qt::AlignLeft | Qt::AlignVCenter);
     m_msgNoteLab->setMinimumWidth(1);
-    m_timeLab = newLabel(this, "m_timeLab", Qt::AlignRight | Qt::AlignVCenter);
+    m_timeLab = KQ_Recent_RowLayout::newLabel(this, "m_timeLab", Qt::AlignRight | Qt::AlignVCenter);
 
     m_firstLine = new QHBoxLayout;
     m_firstLine->setSpacing(0);

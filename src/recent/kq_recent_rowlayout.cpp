@@ -10,16 +10,6 @@
 
 namespace {
 
-QLabel* label(QWidget* row, const char* name, Qt::Alignment alignment)
-{
-    auto* created = new QLabel(row);
-    created->setObjectName(QLatin1String(name));
-    created->setAlignment(alignment);
-    // Names, subjects and messages come from other users.
-    created->setTextFormat(Qt::PlainText);
-    return created;
-}
-
 QHBoxLayout* line(int rightMargin)
 {
     auto* created = new QHBoxLayout;
@@ -30,6 +20,15 @@ QHBoxLayout* line(int rightMargin)
 
 } // namespace
 
+QLabel* KQ_Recent_RowLayout::newLabel(QWidget* row, const char* name, Qt::Alignment alignment)
+{
+    auto* created = new QLabel(row);
+    created->setObjectName(QLatin1String(name));
+    created->setAlignment(alignment);
+    created->setTextFormat(Qt::PlainText);
+    return created;
+}
+
 KQ_Recent_RowLayout KQ_Recent_RowLayout::build(QWidget* row, bool spacerAfterName)
 {
     KQ_Recent_RowLayout parts;
@@ -37,11 +36,11 @@ KQ_Recent_RowLayout KQ_Recent_RowLayout::build(QWidget* row, bool spacerAfterNam
     parts.headPicBtn->setObjectName(QStringLiteral("m_headPicBtn"));
     parts.headPicBtn->setFlat(true);
     parts.headPicBtn->setFocusPolicy(Qt::NoFocus);
-    parts.nameLab = label(row, "m_psonInfoLab", Qt::AlignLeft | Qt::AlignBottom);
-    parts.callLab = label(row, "m_callInfoLab", Qt::AlignTop | Qt::AlignHCenter);
-    parts.msgLab = label(row, "m_msgInfoLab", Qt::AlignBottom | Qt::AlignHCenter);
-    parts.lastMsgLab = label(row, "m_sigInfoLab", Qt::AlignLeft | Qt::AlignVCenter);
-    parts.timeLab = label(row, "m_timeLab", Qt::AlignRight | Qt::AlignVCenter);
+    parts.nameLab = newLabel(row, "m_psonInfoLab", Qt::AlignLeft | Qt::AlignBottom);
+    parts.callLab = newLabel(row, "m_callInfoLab", Qt::AlignTop | Qt::AlignHCenter);
+    parts.msgLab = newLabel(row, "m_msgInfoLab", Qt::AlignBottom | Qt::AlignHCenter);
+    parts.lastMsgLab = newLabel(row, "m_sigInfoLab", Qt::AlignLeft | Qt::AlignVCenter);
+    parts.timeLab = newLabel(row, "m_timeLab", Qt::AlignRight | Qt::AlignVCenter);
     // Long names and messages are cut by the row's width instead of widening the row.
     parts.nameLab->setMinimumWidth(1);
     parts.lastMsgLab->setMinimumWidth(1);

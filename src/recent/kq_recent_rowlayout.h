@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/qnamespace.h>
+
 class KQ_Common_Button;
 class QLabel;
 class QWidget;
@@ -15,6 +17,9 @@ struct KQ_Recent_RowLayout
     QLabel* msgLab = nullptr;                 // "m_msgInfoLab", unread messages
     QLabel* lastMsgLab = nullptr;             // "m_sigInfoLab"
     QLabel* timeLab = nullptr;                // "m_timeLab"
+
+    // A label of a row: object name, alignment, plain text (names and messages come from others).
+    static QLabel* newLabel(QWidget* row, const char* name, Qt::Alignment alignment);
 
     // Builds the layout on the row; with spacerAfterName an expanding 10 x 10 spacer stands
     // between the name and the badges, otherwise the name takes the free width. The labels show

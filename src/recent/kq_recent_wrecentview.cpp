@@ -4,6 +4,7 @@
 #include "kq_common_abstractitemwidget.h"
 #include "kq_common_functions.h"
 #include "kq_common_scrollbar.h"
+#include "kq_menurecent.h"
 #include "kq_model_recentabstractitemdata.h"
 #include "kq_recent.h"
 #include "kq_recent_modalrunner.h"
@@ -14,13 +15,6 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
-
-namespace {
-
-constexpr int ClearListCommand = 655;
-constexpr int IgnoreAllUnreadCommand = 656;
-
-} // namespace
 
 KQ_Recent_WRecentView::KQ_Recent_WRecentView(QWidget* parent)
     : QListView(parent)
@@ -77,7 +71,7 @@ void KQ_Recent_WRecentView::slotDelSelectItem()
 void KQ_Recent_WRecentView::slotClick(int command)
 {
     switch (command) {
-    case ClearListCommand: {
+    case KQ_MenuRecent::ClearListCommand: {
         if (!model())
             return;
         QModelIndexList rows;
@@ -86,7 +80,7 @@ void KQ_Recent_WRecentView::slotClick(int command)
         removeConversations(conversationIds(rows));
         return;
     }
-    case IgnoreAllUnreadCommand:
+    case KQ_MenuRecent::IgnoreAllUnreadCommand:
         if (const XS_ConversationServiceSP service = XS_ConversationFactory::getService())
             service->ignoreAllUnread();
         return;
