@@ -12,6 +12,7 @@
 #include "kq_login.h"
 #include "kq_mainframe.h"
 #include "kq_model_uisetting.h"
+#include "kq_search.h"
 #include "kq_platform_processstarter.h"
 #include "kq_recent.h"
 #include "kq_systembaseinfoapi.h"
@@ -60,6 +61,7 @@ QList<QSharedPointer<QObject>> createControllers()
     QList<QSharedPointer<QObject>> controllers;
     controllers << KQ_Login::getInstance();
     controllers << KQ_MainFrame::getInstance();
+    controllers << KQ_Search::getInstance();
     controllers << KQ_EtpContact::getInstance();
     controllers << KQ_Recent::getInstance();
     controllers << KQ_Group::getInstance();

@@ -25,6 +25,9 @@
 #include "kq_mainframe_wmainframe.h"
 #include "kq_model_etpcontactselectmodel.h"
 #include "kq_model_transfermodel.h"
+#include "kq_search_contactitemwidget.h"
+#include "kq_search_wsearchcompsiteview.h"
+#include "kq_search_wsearchview.h"
 #include "kq_systembaseinfoapi.h"
 #include "kq_testenv.h"
 
@@ -227,6 +230,55 @@ private slots:
         QVERIFY(view->model()->rowCount() >= 2);
         shoot(transfer, QStringLiteral("etpcontact-transfer-directory"));
         delete transfer;
+    }
+
+    void mainSearchBar()
+    {
+        const QSharedPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame();
+        auto* edit = window->searchBar()->findChild<QLineEdit*>(QStringLiteral("mainEdit"));
+        QVERIFY(edit);
+        auto* panel = window->findChild<KQ_Search_WSearchCompsiteView*>();
+        QVERIFY(panel);
+        KQ_Search_WSearchView* list = panel->searchView();
+
+        // A contact's name: the hits at once, the first selected.
+        edit->setFocus();
+        edit->insert(QStringLiteral("李"));
+        QTRY_COMPARE(panel->searchText(), QStringLiteral("李"));
+        QVERIFY(panel->isVisible() && list->model()->rowCount() > 0);
+        QCOMPARE(list->selectionModel()->currentIndex().row(), 0);
+        shoot(window.data(), QStringLiteral("search-local"));
+
+        // An unknown name: a second later the directory's people.
+        edit->clear();
+        edit->insert(QStringLiteral("司机"));
+        QTRY_COMPARE(panel->searchText(), QStringLiteral("司机"));
+        QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 0, 5000);
+        shoot(window.data(), QStringLiteral("search-directory"));
+        QCOMPARE(list->indexWidget(list->model()->index(0, 0))->property("objectName").toString(),
+                 QStringLiteral("KQ_Search_ContactItemWidget"));
+
+        // Up, Down and Enter typed in the bar act on the list.
+        edit->clear();
+        edit->insert(QStringLiteral("29100000"));
+        QTRY_COMPARE(panel->searchText(), QStringLiteral("29100000"));
+        const int rows = list->model()->rowCount();
+        QVERIFY(rows >= 3);
+        QTest::keyClick(edit, Qt::Key_Up);
+        QTRY_COMPARE(list->selectionModel()->currentIndex().row(), rows - 1);
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTRY_COMPARE(list->selectionModel()->currentIndex().row(), 0);
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTRY_COMPARE(list->selectionModel()->currentIndex().row(), 1);
+        auto* row = qobject_cast<KQ_Search_ContactItemWidget*>(list->indexWidget(list->model()->index(1, 0)));
+        QVERIFY(row);
+        QSignalSpy chats(row, &KQ_Search_ContactItemWidget::sigShowIM);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_COMPARE(chats.size(), 1);
+        QCOMPARE(edit->text(), QStringLiteral("29100000"));
+        shoot(window.data(), QStringLiteral("search-keys"));
+        edit->clear();
+        QTRY_VERIFY(!panel->isVisible());
     }
 
 private:
