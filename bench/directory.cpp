@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 
 #include "kq_benchmemory.h"
 #include "kq_localsession.h"
@@ -77,14 +76,6 @@ QByteArray worldJson()
         {"presence", presence},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
-}
-
-// Heap bytes in use: unlike the resident size, it falls again when the service frees what it
-// took to answer a page, so it shows what the models keep.
-long heapKiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return long((info.uordblks + info.hblkhd) / 1024);
 }
 
 bool startServices()

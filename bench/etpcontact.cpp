@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 
 #include "kq_benchmemory.h"
 #include "kq_etpcontact_wselectview.h"
@@ -78,12 +77,6 @@ QByteArray worldJson()
         {"accounts", QJsonArray{QJsonObject{{"account", kMe}, {"password", "pw"}}}},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
-}
-
-long heapKiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return long((info.uordblks + info.hblkhd) / 1024);
 }
 
 } // namespace

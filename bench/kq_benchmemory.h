@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QList>
 
+#include <malloc.h>
+
 // Resident memory of this process in KiB from /proc/self/status; -1 where it cannot be read.
 inline long rssKiB()
 {
@@ -14,4 +16,12 @@ inline long rssKiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// Heap bytes in use in KiB: unlike the resident size, it falls again when the services free what
+// they took to answer, so it shows what the models and views keep.
+inline long heapKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
 }

@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 
 #include "kq_benchmemory.h"
 #include "kq_localsession.h"
@@ -80,12 +79,6 @@ QByteArray worldJson()
         {"contacts", QJsonArray{QJsonObject{{"owner", kMe}, {"groups", groups}}}},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
-}
-
-long heapKiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return long((info.uordblks + info.hblkhd) / 1024);
 }
 
 } // namespace

@@ -116,9 +116,8 @@ void KQ_Search_MenuContact::addMoveMenu()
     }
 }
 
-void KQ_Search_MenuContact::initContactMenu(XS_ContactData data)
+void KQ_Search_MenuContact::addPersonEntries()
 {
-    m_contactData = data;
     addEntry(tr("发起即时消息"), 0, "global-rightkey-chat");
     addCallMenu();
     addEntry(tr("发起视频呼叫"), 1, "global-rightkey-video");
@@ -127,6 +126,12 @@ void KQ_Search_MenuContact::initContactMenu(XS_ContactData data)
     addEntry(tr("发送邮件"), 4, "global-rightkey-mail");
     addEntry(tr("发送文件"), 5, "global-rightkey-sendfile");
     addSeparator();
+}
+
+void KQ_Search_MenuContact::initContactMenu(XS_ContactData data)
+{
+    m_contactData = data;
+    addPersonEntries();
     addEntry(tr("设置备注名"), 6)->setVisible(false);
     addMoveMenu();
     addEntry(tr("删除联系人"), 7);
@@ -138,14 +143,7 @@ void KQ_Search_MenuContact::initContactMenu(XS_ContactData data)
 void KQ_Search_MenuContact::initStrangerMenu(XS_ContactData data)
 {
     m_contactData = data;
-    addEntry(tr("发起即时消息"), 0, "global-rightkey-chat");
-    addCallMenu();
-    addEntry(tr("发起视频呼叫"), 1, "global-rightkey-video");
-    addEntry(tr("发起数据共享"), 2, "global-rightkey-share")->setVisible(false);
-    addEntry(tr("发送短信"), 3, "global-rightkey-sms")->setVisible(imServiceFlag());
-    addEntry(tr("发送邮件"), 4, "global-rightkey-mail");
-    addEntry(tr("发送文件"), 5, "global-rightkey-sendfile");
-    addSeparator();
+    addPersonEntries();
     addGroupMenu();
     addEntry(tr("查看个人详情"), 9);
 }

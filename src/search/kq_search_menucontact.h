@@ -43,6 +43,9 @@ public slots:
 private:
     QAction* addEntry(const QString& text, int code, const char* icon = nullptr);
     void addCallMenu();
+    // What the contact and directory-person menus begin with: chat, calls, video, data sharing
+    // (hidden), SMS (hidden without messaging), mail, file, a separator.
+    void addPersonEntries();
     void addGroupMenu();
     void addMoveMenu();
 
