@@ -255,8 +255,8 @@ private slots:
         QTRY_COMPARE(panel->searchText(), QStringLiteral("司机"));
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 0, 5000);
         shoot(window.data(), QStringLiteral("search-directory"));
-        QCOMPARE(list->indexWidget(list->model()->index(0, 0))->property("objectName").toString(),
-                 QStringLiteral("KQ_Search_ContactItemWidget"));
+        // The rows in view get their widgets right after.
+        QTRY_VERIFY(qobject_cast<KQ_Search_ContactItemWidget*>(list->indexWidget(list->model()->index(0, 0))));
 
         // Up, Down and Enter typed in the bar act on the list.
         edit->clear();
@@ -270,8 +270,8 @@ private slots:
         QTRY_COMPARE(list->selectionModel()->currentIndex().row(), 0);
         QTest::keyClick(edit, Qt::Key_Down);
         QTRY_COMPARE(list->selectionModel()->currentIndex().row(), 1);
+        QTRY_VERIFY(qobject_cast<KQ_Search_ContactItemWidget*>(list->indexWidget(list->model()->index(1, 0))));
         auto* row = qobject_cast<KQ_Search_ContactItemWidget*>(list->indexWidget(list->model()->index(1, 0)));
-        QVERIFY(row);
         QSignalSpy chats(row, &KQ_Search_ContactItemWidget::sigShowIM);
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_COMPARE(chats.size(), 1);
