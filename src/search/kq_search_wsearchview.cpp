@@ -5,8 +5,42 @@
 #include "kq_search_contactitemwidget.h"
 #include "kq_search_searchviewfactory.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Rows of one height, whose background (selected, under the mouse) is drawn under the row
+// widget, which is transparent: the current row stays visible while keys move through the list.
+class RowBackgroundDelegate : public QStyledItemDelegate
+{
+public:
+    explicit RowBackgroundDelegate(QObject* parent)
+        : QStyledItemDelegate(parent)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return QSize(1, KQ_Search_WSearchView::RowHeight);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.text.clear();
+        opt.state &= ~QStyle::State_HasFocus;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+    }
+};
+
+} // namespace
 
 KQ_Search_WSearchView::KQ_Search_WSearchView(QWidget* parent)
     : KQ_Common_WItemListView(parent)
@@ -14,6 +48,7 @@ KQ_Search_WSearchView::KQ_Search_WSearchView(QWidget* parent)
     setObjectName(QStringLiteral("KQ_Search_WSearchView"));
     setFactory(KQ_Search_SearchViewFactory::getInstance().data());
     setRowHeight(RowHeight);
+    setItemDelegate(new RowBackgroundDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::NoFocus);
     setVerticalScrollBar(new KQ_Common_ScrollBar(0, Qt::Vertical, nullptr));
