@@ -161,9 +161,20 @@ public:
     // content; a card as "name||number"), "fileName", "fileSize", "data" (QByteArray content),
     // "duration", "state", "systemType", "peerNumber", "mediaType", "isOutgoing", "startTime",
     // "endTime", "filePath" (recording), "read". A failed send is chosen with setNextResult on
-    // the send operation ("XS_ImUnifiedChat::sendText", ...).
+    // the send operation ("XS_ImUnifiedChat::sendText", ...). A multi-party chat the user never
+    // had is made by the arrival: the sender chairs it, "members" (QStringList) and "subject" of
+    // the payload complete it.
     QString injectMessage(int chatKind, const QString& chatOrPeer, const QString& sender, int msgType,
                           const QVariantMap& payload = QVariantMap());
+    // Another user (creator) makes a multi-party chat with the user and members (chatId empty: a
+    // new id), or adds the user to its chat chatId, one the user never had or left: the user's copy
+    // of the chat (creator chairs a new one), its members and the creator's membership
+    // notification are stored, then the signals the user sees follow (sigMembersUpdated on a live
+    // chat; the IM service's sigMessageArrived of kind 1; the conversation's arrival). The chat
+    // id; "" when refused (the user is in that chat already; an id of another kind of chat; a
+    // creator or member who is no account; more than 40 members).
+    QString peerMultiChat(const QString& creator, const QStringList& members, const QString& subject = QString(),
+                          const QString& chatId = QString());
     // The course of a transfer of a file, picture, voice clip or card: steps of "NN" (percent),
     // "ok", "fail", "reject", "cancel", "deliver", "timeout", played in order. Progress and "ok"
     // for an offer not taken yet wait for its accept.
@@ -182,9 +193,14 @@ public:
 
     // ---- Calls (xs_control_call.cpp) ----
 
-    // An incoming call; returns its id.
+    // An incoming call; returns its id (ZELQ_INVALID_ID when refused). With confOrChatId it is the
+    // call of a running conference (conference and call flags set, getConfId() its id, the user
+    // called in: participant state 2): a conference by its id, or the one of a multi-party chat or
+    // fixed group that both the user and the caller are members of (made when none runs: the
+    // caller chairs it, a group call). Answering joins it (the user's state 1, the conference
+    // running; a meeting's conference shows in the conference window); refusing leaves it.
     ZELQ_ULONG incomingCall(const QString& peer, bool video = false, bool meeting = false, bool groupCall = false,
-                            const QString& subject = QString(), const QString& name = QString());
+                            const QString& subject = QString(), const QString& name = QString(), const QString& confOrChatId = QString());
     // The peer takes the user's call (sigCallConnected(callType)).
     void peerAnswer(ZELQ_ULONG callId, int callType);
     // The peer ends the call (reason 0 normal, 1 busy, 2 rejected, 3 unreachable).
@@ -196,8 +212,15 @@ public:
     void peerVideo(ZELQ_ULONG callId, const QString& signal);
     // A network quality report (level 0 good, 1 fair, other poor) with its figures.
     void qos(ZELQ_ULONG callId, int level, const XS_QosInfoData& figures);
-    // A peer escalates the user's call into a multi-party chat.
-    void twoToThreeArrived(const QString& tempGroupId, ZELQ_ULONG callId);
+    // The peer of the user's connected one-to-one call escalates it with others (accounts): a
+    // running conference that the peer chairs, with the user, the peer, the others (and the
+    // members of the user's chat tempGroupId) in it, becomes the call's conference (stored, then
+    // sigTwoToThreeArrived). With tempGroupId the conference is that multi-party chat's: the
+    // user's copy of the chat is made (the peer chairs it) or completed, with the peer's
+    // membership notification; empty = a conference without a chat. The conference id; "" when
+    // refused (no such call, fewer than three people, someone who is no account, the chat's
+    // conference runs already).
+    QString twoToThreeArrived(const QString& tempGroupId, ZELQ_ULONG callId, const QStringList& others = QStringList());
     void closeTwoToThree(ZELQ_ULONG callId, int code);
 
     // ---- Meetings (xs_control_meeting.cpp) ----

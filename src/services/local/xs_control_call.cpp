@@ -4,7 +4,10 @@
 #include "xs_localbackend.h"
 #include "xs_localcallservice.h"
 #include "xs_localimservice.h"
+#include "xs_localimpeerchat.h"
 #include "xs_localimstore.h"
+#include "xs_localimunifiedchat.h"
+#include "xs_localmeetingstore.h"
 
 namespace {
 
@@ -13,20 +16,76 @@ QString hook(const char* name)
     return QStringLiteral("XS_LocalControl::") + QLatin1String(name);
 }
 
+QString k(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
 XS_LocalCallCallSP callOf(ZELQ_ULONG callId)
 {
     const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active();
     return calls ? calls->call(callId) : XS_LocalCallCallSP();
 }
 
+// The member accounts of owner's copy of a multi-party chat, in order.
+QStringList chatMembers(const QString& owner, const QString& chatId)
+{
+    QStringList out;
+    for (const QVariantMap& r : XS_LocalImStore::instance()->world().select(
+             QStringLiteral("SELECT account FROM chat_members WHERE owner = :o AND chatId = :c ORDER BY position"), {{k("o"), owner}, {k("c"), chatId}}))
+        out.append(r.value(k("account")).toString());
+    return out;
+}
+
+// A running conference that chair started with people (chatId: the chat it belongs to); each
+// person's presence in it as given in states (absent when not given). Its id, "" on failure.
+QString peerConference(const QString& chair, const QStringList& people, const QHash<QString, int>& states, const QString& subject, bool video,
+                       const QString& chatId)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
+    XS_MeetingManageConfInfo info;
+    info.immediate = 1;
+    info.presetCode = 56;
+    info.presetFlag = 1;
+    info.templateId = 2147483647;
+    info.duration = 60;
+    info.language = QStringLiteral("zh-CN");
+    info.mediaType = video ? EN_MEETING_MEDIA_VIDEO : EN_MEETING_MEDIA_VOICE;
+    info.chairNumber = chair;
+    info.state = EN_MEETING_STATE_RUNNING;
+    info.multiPartyFlag = 1;
+    info.subject = subject;
+    QList<XS_MeetingManagePartInfo> parts;
+    for (const QString& who : people) {
+        XS_MeetingManagePartInfo p;
+        p.number = who;
+        p.name = store->personName(who);
+        parts.append(p);
+    }
+    info.attendeeCount = qMax(3, int(parts.size()));
+    QString confId;
+    const bool ok = store->world().transaction([&] {
+        confId = meetings->create(chair, info, parts, chatId);
+        if (confId.isEmpty())
+            return false;
+        for (auto it = states.constBegin(); it != states.constEnd(); ++it)
+            if (it.value() != 0 && !meetings->setParticipantState(confId, it.key(), it.value()))
+                return false;
+        return true;
+    });
+    return ok ? confId : QString();
+}
+
 } // namespace
 
 ZELQ_ULONG XS_LocalControl::incomingCall(const QString& peer, bool video, bool meeting, bool groupCall, const QString& subject,
-                                         const QString& name)
+                                         const QString& name, const QString& confOrChatId)
 {
-    record(hook("incomingCall"), {peer, video, meeting, groupCall, subject, name});
+    record(hook("incomingCall"), {peer, video, meeting, groupCall, subject, name, confOrChatId});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     XS_LocalImStore* store = XS_LocalImStore::instance();
+    XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
     const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active();
     const QString owner = backend->currentAccount();
     const QString number = store->peerId(peer);
@@ -42,6 +101,45 @@ ZELQ_ULONG XS_LocalControl::incomingCall(const QString& peer, bool video, bool m
     setup.meeting = meeting;
     setup.groupCall = groupCall;
     setup.subject = subject;
+    if (!confOrChatId.isEmpty()) {
+        // The call of a running conference: a conference by its id, or the one of a chat (started
+        // by the caller when the chat has none running yet).
+        QVariantMap conf = meetings->row(confOrChatId);
+        if (conf.isEmpty()) {
+            const QString chatId = confOrChatId;
+            const bool isGroup = store->isGroupId(chatId);
+            const QVariantMap chat = store->chatRow(owner, chatId);
+            QStringList members;
+            if (isGroup)
+                members = store->groupMembers(chatId);
+            else if (chat.value(k("kind")).toInt() == 1 && chat.value(k("isMember")).toInt())
+                members = chatMembers(owner, chatId);
+            if (!members.contains(owner) || !members.contains(number))
+                return ZELQ_INVALID_ID;
+            conf = meetings->runningOfChat(chatId);
+            if (conf.isEmpty()) {
+                const XS_LocalImUnifiedChatSP live = XS_LocalImUnifiedChat::open(owner, chatId, isGroup ? 2 : 1);
+                const QString title = (live ? live->getName() : QString()).left(30) + XS_LocalMeetingStore::chatTag() + chatId;
+                conf = meetings->row(peerConference(number, members, {{number, 1}}, title, video, chatId));
+            }
+        }
+        if (conf.isEmpty() || conf.value(k("state")).toInt() == EN_MEETING_STATE_ENDED)
+            return ZELQ_INVALID_ID;
+        const bool ofChat = !conf.value(k("chatId")).toString().isEmpty();
+        setup.confId = conf.value(k("conferenceId")).toString();
+        setup.conference = true;
+        setup.groupCall = groupCall || ofChat;
+        setup.meeting = meeting || !setup.groupCall;
+        if (setup.subject.isEmpty())
+            setup.subject = conf.value(k("subject")).toString();
+        // The user is being called into it.
+        if (!meetings->setParticipantState(setup.confId, owner, 2))
+            return ZELQ_INVALID_ID;
+        const QString confId = setup.confId;
+        backend->post(hook("incomingCall"), nullptr, [confId, owner] {
+            emit XS_LocalMeetingStore::instance()->participantStateChanged(confId, owner, 2);
+        });
+    }
     return calls->offer(setup)->getCallId();
 }
 
@@ -87,15 +185,68 @@ void XS_LocalControl::qos(ZELQ_ULONG callId, int level, const XS_QosInfoData& fi
         call->setQos(level, figures);
 }
 
-void XS_LocalControl::twoToThreeArrived(const QString& tempGroupId, ZELQ_ULONG callId)
+QString XS_LocalControl::twoToThreeArrived(const QString& tempGroupId, ZELQ_ULONG callId, const QStringList& others)
 {
-    record(hook("twoToThreeArrived"), {tempGroupId, callId});
-    const QString owner = XS_LocalBackend::instance()->currentAccount();
-    XS_LocalBackend::instance()->post(hook("twoToThreeArrived"), nullptr, [owner, tempGroupId, callId] {
+    const QString op = hook("twoToThreeArrived");
+    record(op, {tempGroupId, callId, others});
+    XS_LocalBackend* backend = XS_LocalBackend::instance();
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QString owner = backend->currentAccount();
+    const XS_LocalCallCallSP call = callOf(callId);
+    if (owner.isEmpty() || !backend->isReady() || !call || call->state() != XS_LocalCallCall::Connected || call->setup().conference
+        || call->setup().peerAccount.isEmpty())
+        return QString();
+    // The caller chairs; the user, the caller, the people the caller brings and the members of
+    // the user's chat of that id are in at once.
+    const QString chair = call->setup().peerAccount;
+    QStringList people{chair, owner};
+    QStringList named = others;
+    if (!tempGroupId.isEmpty() && store->chatRow(owner, tempGroupId).value(k("kind")).toInt() == 1)
+        named += chatMembers(owner, tempGroupId);
+    for (const QString& any : std::as_const(named)) {
+        const QString who = store->peerId(any);
+        if (who.isEmpty() || !store->isAccount(who))
+            return QString();
+        if (!people.contains(who))
+            people.append(who);
+    }
+    if (people.size() < 3)
+        return QString();
+    QHash<QString, int> states;
+    for (const QString& who : std::as_const(people))
+        states.insert(who, 1);
+    QString confId;
+    QStringList joined;
+    if (tempGroupId.isEmpty()) {
+        QStringList names;
+        for (const QString& who : std::as_const(people))
+            names.append(store->personName(who).isEmpty() ? who : store->personName(who));
+        confId = peerConference(chair, people, states, names.join(QStringLiteral("、")), call->setup().video, QString());
+    } else {
+        const std::optional<QStringList> added = XS_LocalImPeerChat::join(owner, tempGroupId, chair, people, QString());
+        if (!added || !XS_LocalMeetingStore::instance()->runningOfChat(tempGroupId).isEmpty())
+            return QString();
+        joined = *added;
+        const XS_LocalImUnifiedChatSP chat = XS_LocalImUnifiedChat::open(owner, tempGroupId, 1);
+        const QString title = (chat ? chat->getName() : QString()).left(30) + XS_LocalMeetingStore::chatTag() + tempGroupId;
+        confId = peerConference(chair, chatMembers(owner, tempGroupId), states, title, call->setup().video, tempGroupId);
+    }
+    if (confId.isEmpty())
+        return QString();
+    XS_LocalMeetingStore::instance()->markAttended(owner, confId);
+    call->escalate(confId, !tempGroupId.isEmpty(), XS_LocalMeetingStore::instance()->row(confId).value(k("subject")).toString());
+    if (!tempGroupId.isEmpty())
+        XS_LocalImPeerChat::announce(owner, tempGroupId, chair, joined, op, false);
+    backend->post(op, nullptr, [owner, tempGroupId, callId, confId, people] {
+        XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
+        emit meetings->conferenceAdded(confId);
+        for (const QString& who : people)
+            emit meetings->participantStateChanged(confId, who, 1);
         const QSharedPointer<XS_LocalImService> im = XS_LocalImService::active();
         if (im && XS_LocalBackend::instance()->currentAccount() == owner)
             emit im->sigTwoToThreeArrived(tempGroupId, callId);
     });
+    return confId;
 }
 
 void XS_LocalControl::closeTwoToThree(ZELQ_ULONG callId, int code)

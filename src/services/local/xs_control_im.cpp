@@ -3,6 +3,7 @@
 
 #include "xs_localbackend.h"
 #include "xs_localconversationservice.h"
+#include "xs_localimpeerchat.h"
 #include "xs_localimservice.h"
 #include "xs_localimstore.h"
 #include "xs_localimunifiedchat.h"
@@ -62,8 +63,14 @@ QString XS_LocalControl::injectMessage(int chatKind, const QString& chatOrPeer, 
             from = chatId;
         break;
     case 1:
-        if (store->chatRow(owner, chatOrPeer).value(k("kind")).toInt() == 1)
+        if (store->chatRow(owner, chatOrPeer).value(k("kind")).toInt() == 1) {
             chatId = chatOrPeer;
+        } else if (!from.isEmpty()) {
+            // A multi-party chat the user never had: the sender made it with the user (and the
+            // payload's "members"); its first message is what the user sees of it.
+            if (XS_LocalImPeerChat::join(owner, chatOrPeer, from, payload.value(k("members")).toStringList(), payload.value(k("subject")).toString()))
+                chatId = chatOrPeer;
+        }
         break;
     case 2:
         if (store->isGroupId(chatOrPeer))
@@ -150,6 +157,27 @@ QString XS_LocalControl::injectMessage(int chatKind, const QString& chatOrPeer, 
         values.insert(k("totalSize"), payload.value(k("fileSize"), data.size()).toLongLong());
     }
     return store->arrive(values, hook("injectMessage"));
+}
+
+QString XS_LocalControl::peerMultiChat(const QString& creator, const QStringList& members, const QString& subject, const QString& chatId)
+{
+    const QString op = hook("peerMultiChat");
+    record(op, {creator, members, subject, chatId});
+    XS_LocalBackend* backend = XS_LocalBackend::instance();
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QString owner = backend->currentAccount();
+    if (owner.isEmpty() || !backend->isReady())
+        return QString();
+    const QString id = chatId.isEmpty() ? store->newTempGroupId() : chatId;
+    // Adding the user to a chat the user is in already is no change.
+    const QVariantMap row = store->chatRow(owner, id);
+    if (!row.isEmpty() && row.value(k("isMember")).toInt())
+        return QString();
+    const std::optional<QStringList> joined = XS_LocalImPeerChat::join(owner, id, creator, members, subject);
+    if (!joined)
+        return QString();
+    XS_LocalImPeerChat::announce(owner, id, creator, *joined, op, true);
+    return id;
 }
 
 void XS_LocalControl::scriptTransfer(const QString& msgId, const QStringList& steps)

@@ -143,19 +143,33 @@ bool XS_LocalCallCall::connectNow(int callType)
     const bool wasDialing = m_state == Dialing;
     m_state = Connected;
     m_connectedAt = XS_LocalBackend::instance()->now();
-    if (!m_setup.confId.isEmpty()) {
+    const QString confId = m_setup.confId;
+    if (!confId.isEmpty()) {
         XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
-        meetings->setState(m_setup.confId, EN_MEETING_STATE_RUNNING);
-        meetings->setParticipantState(m_setup.confId, m_setup.owner, 1);
-        meetings->markAttended(m_setup.owner, m_setup.confId);
+        meetings->setState(confId, EN_MEETING_STATE_RUNNING);
+        meetings->setParticipantState(confId, m_setup.owner, 1);
+        meetings->markAttended(m_setup.owner, confId);
     }
-    post(op("answer"), [callType, wasDialing](XS_LocalCallCall* call) {
+    // A conference's call taken by the user: the user is in the conference now (a join tells it
+    // by itself), and a meeting's conference shows in the conference window.
+    const bool joinsConference = !wasDialing && !confId.isEmpty();
+    const QString owner = m_setup.owner;
+    post(op("answer"), [callType, wasDialing, joinsConference, confId, owner](XS_LocalCallCall* call) {
         if (call->m_state != Connected)
             return;
         emit call->sigCallConnected(callType);
         if (wasDialing && call->m_service)
             emit call->m_service->sigMakingCall(0);
+        if (joinsConference) {
+            XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
+            emit meetings->conferenceStateChanged(confId, EN_MEETING_STATE_RUNNING);
+            emit meetings->participantStateChanged(confId, owner, 1);
+            if (call->m_setup.meeting)
+                emit meetings->conferenceEntered(confId);
+        }
     });
+    if (joinsConference)
+        XS_LocalPeers::instance()->conferenceJoined(confId);
     return true;
 }
 
@@ -190,9 +204,9 @@ void XS_LocalCallCall::finish(int reason, bool refusedByUser)
     const QString owner = m_setup.owner;
     XS_LocalImStore* store = XS_LocalImStore::instance();
     if (XS_LocalBackend::instance()->isReady() && !owner.isEmpty()) {
-        if (!m_setup.confId.isEmpty()) {
+        if (!m_setup.confId.isEmpty())
             XS_LocalMeetingStore::instance()->setParticipantState(m_setup.confId, owner, 0);
-        } else {
+        if (m_setup.confId.isEmpty() || m_escalated) {
             const bool missed = !m_setup.outgoing && !connected;
             int type = 0;
             if (m_setup.outgoing)
@@ -476,6 +490,18 @@ int XS_LocalCallCall::stopRecord(XS_RecordInfoData& info, const char* name)
 void XS_LocalCallCall::getQos(XS_QosInfoData& out)
 {
     out = m_qos;
+}
+
+bool XS_LocalCallCall::escalate(const QString& confId, bool groupCall, const QString& subject)
+{
+    if (m_state != Connected || m_setup.conference || confId.isEmpty())
+        return false;
+    m_escalated = true;
+    m_setup.conference = true;
+    m_setup.groupCall = groupCall;
+    m_setup.confId = confId;
+    m_setup.subject = subject;
+    return true;
 }
 
 void XS_LocalCallCall::peerHeld(bool held)

@@ -91,6 +91,10 @@ public:
     // Ends the call with reason: the end is stored and reported later (sigCallTermed and
     // sigCallTermedEx); refusedByUser marks an offer the user turned down. false when it ends already.
     bool end(int reason, bool refusedByUser = false);
+    // A peer escalated the connected one-to-one call into conference confId (of a chat when
+    // groupCall): from now on the call is that conference's call. Its end is still kept in the
+    // call history. false when the call is no connected one-to-one call.
+    bool escalate(const QString& confId, bool groupCall, const QString& subject);
     // The peer's side: hold, resume, video requests and answers, network quality.
     void peerHeld(bool held);
     void peerVideo(const QString& signal);
@@ -109,6 +113,7 @@ private:
     State m_state;
     bool m_held = false;
     bool m_movedToMeeting = false;
+    bool m_escalated = false;           // began one-to-one, then a peer made it a conference
     bool m_videoRequested = false;      // the user asked the peer for video
     bool m_peerVideoRequest = false;    // the peer asked the user for video
     int m_micVolume = 80;
