@@ -416,6 +416,95 @@ private slots:
         QCOMPARE(contacts()->startSync(2), 1);
     }
 
+    void backupAndRestoreReplaceTheList()
+    {
+        // The server's copy is the world file's list at first; a backup replaces it with the
+        // user's, a restore replaces the user's list with it and reports what left the list.
+        const QString dataDir = QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir);
+        const ZELQ_ULONG bob = contacts()->getGroup(QStringLiteral("Friends"))->getMemberIds().first();
+        QCOMPARE(contacts()->addGroup(QStringLiteral("Family")), 1);
+        XS_ContactData carolData = personData(XsSession::Carol);
+        const ZELQ_ULONG carol = contacts()->getGroup(QStringLiteral("Family"))->addContact(carolData);
+        XsSession::drain();
+        QSignalSpy completed(contacts().data(), &XS_ContactService::sigSyncContactCompleted);
+        QCOMPARE(contacts()->startSync(3), 0);
+        QTRY_COMPARE(completed.size(), 1);
+        QCOMPARE(completed.last().at(1).value<ZELQ_BOOL>(), ZELQ_TRUE);
+
+        // Changes after the backup: Family gone (with Carol), a new group, Dave in Work, Bob renamed.
+        QCOMPARE(contacts()->deleteGroup(QStringLiteral("Family")), 1);
+        QCOMPARE(contacts()->addGroup(QStringLiteral("Later")), 1);
+        XS_ContactData daveData = personData(XsSession::Dave);
+        const ZELQ_ULONG dave = contacts()->getGroup(QStringLiteral("Work"))->addContact(daveData);
+        XS_ContactData renamed = contacts()->getContact(bob)->getData();
+        renamed.name = QStringLiteral("Bobby");
+        QCOMPARE(contacts()->getContact(bob)->modify(renamed), 0);
+        XsSession::drain();
+
+        QStringList events;
+        const XS_ContactServiceSP service = contacts();
+        connect(service.data(), &XS_ContactService::sigContactDel, this,
+                [&](const QString& group, ZELQ_ULONG id) { events.append(QStringLiteral("del %1 %2").arg(group).arg(id == dave ? "Dave" : "?")); });
+        connect(service.data(), &XS_ContactService::sigContactGroupDel, this, [&](const QString& name) { events.append("group del " + name); });
+        connect(service.data(), &XS_ContactService::sigContactInfoChanged, this,
+                [&](ZELQ_ULONG id) { events.append(id == bob ? QStringLiteral("changed Bob") : QStringLiteral("changed ?")); });
+        connect(service.data(), &XS_ContactService::sigSyncContactCompleted, this,
+                [&](ZELQ_ULONG type, ZELQ_BOOL ok, ZELQ_ULONG error) { events.append(QStringLiteral("completed %1 %2 %3").arg(type).arg(ok).arg(error)); });
+        connect(service.data(), &XS_ContactService::sigRestoreContactSuccess, this, [&] { events.append("restored"); });
+        QCOMPARE(contacts()->startSync(1), 0);
+        QTRY_VERIFY(events.contains("restored"));
+        QCOMPARE(events, (QStringList{"del Work Dave", "group del Later", "changed Bob", "completed 1 1 0", "restored"}));
+        const auto listed = [] {
+            QStringList out;
+            for (const QString& group : contacts()->getGroupNames())
+                for (const ZELQ_ULONG id : contacts()->getGroup(group)->getMemberIds())
+                    out.append(group + QLatin1Char(':') + contacts()->getContact(id)->getData().name + QLatin1Char(':') + QString::number(id));
+            return out;
+        };
+        const QStringList expected{QStringLiteral("Friends:Bob:%1").arg(bob), QStringLiteral("Family:Carol:%1").arg(carol)};
+        QCOMPARE(listed(), expected);
+        QCOMPARE(contacts()->getGroupNames(), (QStringList{"Friends", "Work", "Family"}));
+
+        // A failed restore changes nothing.
+        QCOMPARE(contacts()->addGroup(QStringLiteral("Kept")), 1);
+        XsSession::drain();
+        events.clear();
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_ContactService::startSync"), 0, 9);
+        QCOMPARE(contacts()->startSync(1), 0);
+        QTRY_COMPARE(events, QStringList{"completed 1 0 9"});
+        QVERIFY(contacts()->getGroupNames().contains(QStringLiteral("Kept")));
+
+        // Both the list and the server's copy survive a restart.
+        XS_LoginFactory::getService()->logout();
+        XsSession::drain();
+        XS_LocalBackend::instance()->closeWorld();
+        QCOMPARE(XsTest::startBase(dataDir), 0);
+        QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+        QCOMPARE(listed(), expected);
+        QSignalSpy again(contacts().data(), &XS_ContactService::sigRestoreContactSuccess);
+        QCOMPARE(contacts()->startSync(1), 0);
+        QTRY_COMPARE(again.size(), 1);
+        QCOMPARE(contacts()->getGroupNames(), (QStringList{"Friends", "Work", "Family"}));
+        QCOMPARE(listed(), expected);
+    }
+
+    void restoreWithoutACopyFails()
+    {
+        // A user the world file gave no list has no copy on the server: nothing to restore.
+        XS_LoginFactory::getService()->logout();
+        XsSession::drain();
+        QVERIFY(XsSession::signIn(XsSession::Carol, QStringLiteral("carol-pw")));
+        QCOMPARE(contacts()->addGroup(QStringLiteral("Mine")), 1);
+        XsSession::drain();
+        QSignalSpy completed(contacts().data(), &XS_ContactService::sigSyncContactCompleted);
+        QSignalSpy restored(contacts().data(), &XS_ContactService::sigRestoreContactSuccess);
+        QCOMPARE(contacts()->startSync(1), 0);
+        QTRY_COMPARE(completed.size(), 1);
+        QCOMPARE(completed.first(), (QList<QVariant>{QVariant::fromValue(ZELQ_ULONG(1)), QVariant::fromValue(ZELQ_BOOL(0)), QVariant::fromValue(ZELQ_ULONG(2))}));
+        QCOMPARE(restored.size(), 0);
+        QCOMPARE(contacts()->getGroupNames(), QStringList{QStringLiteral("Mine")});
+    }
+
     void changesSurviveARestart()
     {
         QVERIFY(!(XsSession::start(XsTest::writeTempFile(QStringLiteral("world.json"), XsSession::worldJson()))).isEmpty());

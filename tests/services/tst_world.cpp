@@ -111,7 +111,7 @@ private slots:
         QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM conferences")) > 0);
         QVERIFY(count(QStringLiteral("SELECT COUNT(DISTINCT status) FROM presence")) > 2);
         QCOMPARE(world().config(QStringLiteral("countryCode")), QStringLiteral("+375"));
-        QCOMPARE(world().config(QStringLiteral("scriptedPeers")), QStringLiteral("0"));
+        QCOMPARE(world().config(QStringLiteral("scriptedPeers")), QStringLiteral("1"));   // the demo's colleagues live
 
         // Passwords are checked against salted hashes; the clear text is nowhere in the file.
         QVERIFY(world().checkPassword(QStringLiteral("+375291000002"), QStringLiteral("demo1234")));
@@ -210,6 +210,30 @@ private slots:
         QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), int(XS_LocalWorld::SchemaMismatch));
         QVERIFY(world().lastError().contains(QStringLiteral("remove the file")));
         QVERIFY(QFile::exists(dir + QStringLiteral("/simworld.sqlite")));   // the user's data is not thrown away
+    }
+
+    void olderSchemaIsBroughtForward()
+    {
+        // A world of schema 1 (before the server's copies of contact lists) opens with its data
+        // and gains the tables; a restore there has no copy yet.
+        const QString dir = XsTest::freshDataDir();
+        QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
+        const int groups = count(QStringLiteral("SELECT COUNT(*) FROM contact_groups"));
+        QVERIFY(groups > 0);
+        QVERIFY(world().exec(QStringLiteral("DROP TABLE contact_backups")));
+        QVERIFY(world().exec(QStringLiteral("DROP TABLE contact_backup_groups")));
+        QVERIFY(world().exec(QStringLiteral("DROP TABLE contact_backup_contacts")));
+        QVERIFY(world().exec(QStringLiteral("UPDATE meta SET value = '1' WHERE key = 'schemaVersion'")));
+        XS_LocalBackend::instance()->closeWorld();
+        QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
+        QCOMPARE(world().scalar(QStringLiteral("SELECT value FROM meta WHERE key = 'schemaVersion'")).toInt(), int(XS_LocalWorld::SchemaVersion));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_groups")), groups);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_backups")), 0);
+        // A new world holds the file's lists as the server's copies.
+        const QString fresh = XsTest::freshDataDir();
+        QCOMPARE(XsTest::startBase(fresh, XsTest::fixture(kSmall)), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_backup_groups")), groups);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_backup_contacts")), count(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE temporary = 0")));
     }
 
     void failedTransactionLeavesNothing()

@@ -5,6 +5,7 @@
 #include "xs_localcontact.h"
 #include "xs_localcontacteabsearch.h"
 #include "xs_localcontactgroup.h"
+#include "xs_localcontactsync.h"
 #include "xs_localcontactstructuresearch.h"
 #include "xs_localnumbers.h"
 #include "xs_localsession.h"
@@ -644,24 +645,40 @@ int XS_LocalContactService::startSync(int mode)
 {
     static const QString op = QStringLiteral("XS_ContactService::startSync");
     XS_LocalControl::instance()->record(op, {mode});
-    if ((mode != 1 && mode != 3) || XS_LocalSession::account().isEmpty())
+    const QString owner = XS_LocalSession::account();
+    if ((mode != 1 && mode != 3) || owner.isEmpty())
         return 1;
     const ZELQ_ULONG type = ZELQ_ULONG(mode);
     for (const ZELQ_ULONG percent : {25u, 50u, 75u, 100u})
         backend()->post(op, this, [this, type, percent] { emit sigSyncContactProgress(type, percent); });
-    backend()->post(op, this, [this, type] {
+    backend()->post(op, this, [this, type, owner] {
         int error = 0;
         const int result = XS_LocalControl::instance()->resultOr(op, 0, &error);
         if (error == 0 && result != 0)
             error = result;
-        if (error == 0 && !XS_LocalSession::online())
-            error = 5;   // the server went away meanwhile
-        emit sigSyncContactCompleted(type, error == 0 ? ZELQ_TRUE : ZELQ_FALSE, ZELQ_ULONG(error));
-        // The world is the server's list: a restore brings back what it holds.
+        if (error == 0 && (!XS_LocalSession::online() || XS_LocalSession::account() != owner))
+            error = XS_LocalContactSync::Offline;   // the server went away meanwhile
+        // The list changes on the server's side when the sync completes, and only then.
+        XS_LocalContactSync::Changes changes;
+        if (error == 0)
+            error = type == 3 ? XS_LocalContactSync::backup(owner) : XS_LocalContactSync::restore(owner, &changes);
         if (error == 0 && type == 1) {
+            // The local list is the server's now: what left it is reported gone first.
             reloadGroupNames();
-            emit sigRestoreContactSuccess();
+            for (const auto& [group, id] : std::as_const(changes.removed))
+                emitContactDeleted(owner, group, id);
+            for (const QString& name : std::as_const(changes.removedGroups))
+                emit sigContactGroupDel(name);
+            for (const ZELQ_ULONG id : std::as_const(changes.changed)) {
+                const XS_ContactData record = contactData(owner, id);
+                if (const QSharedPointer<XS_LocalContact> object = m_contacts.value(key(owner, QString::number(id))).toStrongRef())
+                    object->emitInfoChanged(record);
+                emit sigContactInfoChanged(id);
+            }
         }
+        emit sigSyncContactCompleted(type, error == 0 ? ZELQ_TRUE : ZELQ_FALSE, ZELQ_ULONG(error));
+        if (error == 0 && type == 1)
+            emit sigRestoreContactSuccess();
     });
     return 0;
 }

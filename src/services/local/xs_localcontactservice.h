@@ -31,7 +31,10 @@ class XS_LocalContactGroup;
 //   "XS_PresenceService::sigPresAddRst"              the result of the subscription after an add
 //   "XS_ContactGroup::rename"        non-zero = refused later (sigContactGroupModFailed)
 //   "XS_Contact::modify", "XS_ContactService::moveContact"   the return value
-//   "XS_ContactService::startSync"   error non-zero = the sync fails with that error code
+//   "XS_ContactService::startSync"   error (or result) non-zero = the sync fails with that code;
+//                                    otherwise a backup (mode 3) replaces the server's copy of the
+//                                    list, a restore (mode 1) replaces the list with the copy
+//                                    (XS_LocalContactSync: error 2 no copy, 4 not stored, 5 offline)
 //   "XS_ContactEabSearch::start", "XS_ContactStructureSearch::start"   the answer's result
 class XS_LocalContactService : public XS_ContactService
 {

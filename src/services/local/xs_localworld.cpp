@@ -97,6 +97,24 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
 
     if (exists(QStringLiteral("meta"))) {
         const int version = scalar(QStringLiteral("SELECT value FROM meta WHERE key = 'schemaVersion'"), {}, 0).toInt();
+        // An older world is brought forward in place, keeping its data; a newer or unknown one is
+        // left alone.
+        if (version >= 1 && version < SchemaVersion) {
+            const bool migrated = transaction([&] {
+                for (int v = version + 1; v <= SchemaVersion; ++v)
+                    for (const QString& sql : schemaAdditions(v))
+                        if (!exec(sql))
+                            return false;
+                return exec(QStringLiteral("UPDATE meta SET value = :v WHERE key = 'schemaVersion'"),
+                            {{QStringLiteral("v"), QString::number(SchemaVersion)}});
+            });
+            if (!migrated) {
+                setError(QStringLiteral("%1 could not be brought from schema version %2 to %3: %4").arg(m_path).arg(version).arg(SchemaVersion).arg(m_error));
+                close();
+                return DatabaseError;
+            }
+            return Ok;
+        }
         if (version != SchemaVersion) {
             setError(QStringLiteral("%1 has schema version %2, this program needs %3; remove the file to build the world again")
                          .arg(m_path)
@@ -781,5 +799,25 @@ bool XS_LocalWorld::createSchema()
     for (const QString& sql : statements)
         if (!exec(sql))
             return false;
+    for (int v = 2; v <= SchemaVersion; ++v)
+        for (const QString& sql : schemaAdditions(v))
+            if (!exec(sql))
+                return false;
     return true;
+}
+
+QStringList XS_LocalWorld::schemaAdditions(int version)
+{
+    switch (version) {
+    case 2:
+        // The server's copy of each user's contact list (backup and restore).
+        return {text("CREATE TABLE contact_backups (owner TEXT PRIMARY KEY, takenAt TEXT NOT NULL DEFAULT '')"),
+                text("CREATE TABLE contact_backup_groups (owner TEXT NOT NULL, name TEXT NOT NULL, position INTEGER NOT NULL DEFAULT 0, "
+                     "PRIMARY KEY (owner, name))"),
+                QStringLiteral("CREATE TABLE contact_backup_contacts (id INTEGER NOT NULL, owner TEXT NOT NULL, groupName TEXT NOT NULL, "
+                               "position INTEGER NOT NULL DEFAULT 0, account TEXT NOT NULL DEFAULT '', subscribed INTEGER NOT NULL DEFAULT 0, "
+                               "%1, PRIMARY KEY (owner, id))")
+                    .arg(contactColumnDefs())};
+    default: return {};
+    }
 }

@@ -45,6 +45,9 @@ class QObject;
 //                                    id = XS_ContactData::id (never 0 or -1); account "" = a
 //                                    user-defined contact; groupName NULL with temporary 1 = a
 //                                    temporary contact; subscribed 0 none, 1 asked, 2 subscribed
+//   contact_backups(owner, takenAt)  the server's copy of owner's list exists (schema 2)
+//   contact_backup_groups(owner, name, position)
+//   contact_backup_contacts(id, owner, groupName, position, account, subscribed, C)
 // Presence
 //   presence(account, status, nickname, signature, phone, note, avatarPath, spare, markState)
 //   presence_remarks(owner, account, remarkName)
@@ -90,15 +93,16 @@ class QObject;
 // selfServiceUrl, authToken, uploadResult, serverHost, serverPort, serverStandbyHost,
 // serverStandbyPort, serverSecureLogin.
 //
-// Extending: add tables or columns in createSchema() and raise SchemaVersion (an older file is
-// then refused with a clear error: remove it to reseed); query with the helpers below, which bind
+// Extending: raise SchemaVersion and give the new version's statements in schemaAdditions() (a
+// new world runs them after createSchema(); an older file is brought forward by them in one
+// transaction, its data kept; a newer one is refused with a clear error); query with the helpers below, which bind
 // every value (":name" placeholders), so no value ever becomes SQL text. Each statement text is
 // prepared once and kept for the next call with other values: build SQL text from fixed parts
 // only, never from values.
 class XS_LocalWorld
 {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // Results of open().
     enum OpenResult {
@@ -212,6 +216,8 @@ private:
     };
 
     bool createSchema();
+    // The statements that bring a world of version - 1 to version.
+    static QStringList schemaAdditions(int version);
     bool exists(const QString& table);
     void setError(const QString& error);
     // The statement for sql, executed with binds; null on failure (with the error set).

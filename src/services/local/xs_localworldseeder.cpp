@@ -81,6 +81,7 @@ private:
     bool readTemplates(const QJsonObject& root);
     bool readDevices(const QJsonObject& root);
     bool readOm(const QJsonObject& root);
+    bool copyListsToServer();
     bool readParticipants(const QJsonObject& o, const QString& where, QList<QVariantMap>* out);
 
     bool ensureChat(const QString& owner, const QString& chatId, int kind, const QString& subject, const QString& groupId);
@@ -211,7 +212,19 @@ bool Seeder::run(const QJsonObject& root)
     return readConfig(root) && readDepartments(root) && readPeople(root) && readAccounts(root) && readPresence(root)
         && readContacts(root) && readChatGroups(root) && readChats(root) && readMessages(root) && readSystemMessages(root)
         && readCalls(root) && readConferences(root) && readTerminals(root) && readTemplates(root) && readDevices(root)
-        && readOm(root);
+        && readOm(root) && copyListsToServer();
+}
+
+bool Seeder::copyListsToServer()
+{
+    // The contact lists of the file are what the server holds too: a restore brings them back.
+    const QString columns = QStringLiteral("id, groupName, position, account, subscribed") + XS_LocalWorld::contactColumnList();
+    return db(m_world.exec(QStringLiteral("INSERT INTO contact_backups(owner, takenAt) SELECT DISTINCT owner, :t FROM contact_groups"),
+                     {{QStringLiteral("t"), utc(m_now)}}))
+        && db(m_world.exec(QStringLiteral("INSERT INTO contact_backup_groups(owner, name, position) SELECT owner, name, position FROM contact_groups")))
+        && db(m_world.exec(QStringLiteral("INSERT INTO contact_backup_contacts(owner, %1) SELECT owner, %1 FROM contacts "
+                                    "WHERE temporary = 0 AND groupName IS NOT NULL")
+                         .arg(columns)));
 }
 
 bool Seeder::readConfig(const QJsonObject& root)

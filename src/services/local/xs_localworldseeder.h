@@ -24,7 +24,8 @@ class XS_LocalWorld;
 //   presence       [{account, status, nickname, signature, phone, note, avatarPath, spare, markState}]
 //                   (everyone with an account has presence; unlisted: offline)
 //   contacts       [{owner, groups: [{name, members: [{account, remarkName} | {name, <fields>}]}]}]
-//                   personal contact groups; an account without an entry has none
+//                   personal contact groups; an account without an entry has none; they are
+//                   also the server's copy of each list (a restore brings them back)
 //   chatGroups     [{groupId, number, name, admin, summary, announcement, joinPolicy, maxMembers,
 //                    members: [{account, joinState, msgFilterMask}], requests: [{account, name, info, state}]}]
 //   chats          [{owner, chatId, subject, chair, isMember, members: [account]}] multi-party chats

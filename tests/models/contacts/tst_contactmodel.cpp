@@ -338,11 +338,14 @@ private slots:
         QCOMPARE(groupNames(model), (QStringList{"A", "a", "c", "好友"}));
         QTRY_COMPARE(namesIn(model, "c"), QStringList{"Ann"});
 
-        // A restore loads again: the rows stay one per group.
+        // A restore brings the server's copy back (the world file's list: the group under its old
+        // name) and loads again: the rows follow it, one per group and per contact.
         QCOMPARE(contacts()->startSync(1), 0);
         QTRY_COMPARE(loaded.size(), 2);
-        QCOMPARE(groupNames(model), (QStringList{"A", "a", "c", "好友"}));
-        QTRY_COMPARE(contactRows(model), 2);
+        QCOMPARE(groupNames(model), (QStringList{"A", "a", "b", "好友"}));
+        QTRY_COMPARE(namesIn(model, "b"), QStringList{"Ann"});
+        QCOMPARE(namesIn(model, "a"), QStringList{"Ben"});
+        QCOMPARE(contactRows(model), 2);
     }
 
     void failedGroupCreation()
