@@ -1,10 +1,15 @@
 #include "xs_testcomms.h"
 
+#include "kq_localsession.h"
 #include "xs_call.h"
+#include "xs_contact.h"
 #include "xs_control.h"
 #include "xs_conversation.h"
 #include "xs_im.h"
+#include "xs_login.h"
 #include "xs_meeting.h"
+#include "xs_om.h"
+#include "xs_presence.h"
 #include "xs_testsession.h"
 #include "xs_testworld.h"
 
@@ -106,6 +111,21 @@ QString start(int bulkMessages)
     drain();
     XS_LocalControl::instance()->takeLog();
     return dir;
+}
+
+bool restart(const QString& dataDir, const QString& account, const QString& password)
+{
+    drain();
+    KqLocalSession::stop();
+    if (XsTest::startBase(dataDir) != 0 || XS_OmFactory::initial() != 0 || XS_LoginFactory::initial() != 0 || XS_PresenceFactory::initial() != 0
+        || XS_ContactFactory::initial(QStringLiteral("新的分组")) != 0 || XS_CallFactory::initial() != 0 || XS_MeetingFactory::initial() != 0
+        || XS_ImFactory::initial() != 0 || XS_ConversationFactory::initial() != 0)
+        return false;
+    if (!XsSession::signIn(account, password))
+        return false;
+    drain();
+    XS_LocalControl::instance()->takeLog();
+    return true;
 }
 
 void drain()

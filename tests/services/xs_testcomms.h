@@ -27,6 +27,11 @@ QByteArray worldJson(int bulkMessages = 0);
 // "" on failure.
 QString start(int bulkMessages = 0);
 
+// Stops every service and closes the world, then starts them again on the same data directory
+// (the stored world, not reseeded; a new one: the shipped demo world) and signs the account in
+// (Alice by default); false on failure.
+bool restart(const QString& dataDir, const QString& account = QString::fromLatin1(Alice), const QString& password = QStringLiteral("alice-pw"));
+
 // Lets every queued answer be delivered.
 void drain();
 

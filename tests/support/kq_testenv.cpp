@@ -30,6 +30,8 @@ void isolateEnvironment()
     setEnvPath("XDG_DATA_HOME", root + QStringLiteral("/data"));
     setEnvPath("XDG_CONFIG_HOME", root + QStringLiteral("/config"));
     setEnvPath("XDG_CACHE_HOME", root + QStringLiteral("/cache"));
+    // The demo world's scripted colleagues stay quiet: a test plays every event itself.
+    qputenv("KQ_SCRIPTED_PEERS", "0");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         setEnvPath("XDG_RUNTIME_DIR", root + QStringLiteral("/runtime"));
     std::atexit([] {

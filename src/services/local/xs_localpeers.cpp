@@ -1,11 +1,18 @@
 #include "xs_localpeers.h"
 
+#include "xs_control.h"
 #include "xs_localbackend.h"
+#include "xs_localcallservice.h"
 #include "xs_localimstore.h"
 #include "xs_localmeetingstore.h"
 #include "xs_localworld.h"
+#include "zelq.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <iterator>
 
 namespace {
 
@@ -54,10 +61,13 @@ XS_LocalPeers* XS_LocalPeers::instance()
 XS_LocalPeers::XS_LocalPeers()
 {
     connect(XS_LocalBackend::instance(), &XS_LocalBackend::sigWorldOpened, this, &XS_LocalPeers::worldOpened);
+    connect(XS_LocalBackend::instance(), &XS_LocalBackend::sigWorldClosed, this, &XS_LocalPeers::stopLife);
+    connect(XS_LocalBackend::instance(), &XS_LocalBackend::sigAccountChanged, this, &XS_LocalPeers::accountChanged);
 }
 
 void XS_LocalPeers::worldOpened()
 {
+    stopLife();
     m_override.reset();
     m_paced = false;
 }
@@ -67,7 +77,12 @@ bool XS_LocalPeers::isEnabled()
     if (m_override)
         return *m_override;
     XS_LocalBackend* backend = XS_LocalBackend::instance();
-    const bool on = backend->isReady() && backend->world().config(QStringLiteral("scriptedPeers")) == QLatin1String("1");
+    const QByteArray fromEnvironment = qgetenv("KQ_SCRIPTED_PEERS");
+    bool on = false;
+    if (fromEnvironment == "0" || fromEnvironment == "1")
+        on = fromEnvironment == "1" && backend->isReady();
+    else
+        on = backend->isReady() && backend->world().config(QStringLiteral("scriptedPeers")) == QLatin1String("1");
     // A world that wants scripted people gets people who take their time.
     if (on && !m_paced) {
         m_paced = true;
@@ -81,7 +96,130 @@ bool XS_LocalPeers::isEnabled()
 
 void XS_LocalPeers::setEnabled(bool on)
 {
+    // The control's peers only react; the colleagues' own life is the demo's.
     m_override = on;
+    stopLife();
+}
+
+void XS_LocalPeers::setPace(const Pace& pace)
+{
+    m_pace = pace;
+}
+
+// ---- The colleagues' life ----
+
+void XS_LocalPeers::accountChanged(const QString& account)
+{
+    if (account.isEmpty() || m_override || !isEnabled())
+        stopLife();
+    else
+        startLife();
+}
+
+void XS_LocalPeers::stopLife()
+{
+    delete m_life;
+    m_life = nullptr;
+}
+
+void XS_LocalPeers::startLife()
+{
+    stopLife();
+    m_life = new QObject(this);
+    m_lifeStep = 0;
+    auto* presence = new QTimer(m_life);
+    presence->setInterval(m_pace.presenceMs);
+    connect(presence, &QTimer::timeout, this, &XS_LocalPeers::changeSomePresence);
+    presence->start();
+    QTimer::singleShot(m_pace.helloMs, m_life, [this] { sayHello(); });
+    QTimer::singleShot(m_pace.callMs, m_life, [this] { callTheUser(); });
+}
+
+QStringList XS_LocalPeers::contactAccounts(bool messaging)
+{
+    QStringList out;
+    const QString owner = XS_LocalBackend::instance()->currentAccount();
+    if (owner.isEmpty() || !XS_LocalBackend::instance()->isReady())
+        return out;
+    for (const QVariantMap& r : XS_LocalBackend::instance()->world().select(
+             QStringLiteral("SELECT account FROM contacts WHERE owner = :o AND temporary = 0 AND account <> '' ORDER BY groupName, position"),
+             {{k("o"), owner}})) {
+        const QString account = r.value(k("account")).toString();
+        // Presence is everybody's with an account of the directory; messages and calls need one
+        // of the service.
+        const bool counts = messaging ? XS_LocalImStore::instance()->isAccount(account)
+                                      : XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE account = :a"),
+                                                                                     {{k("a"), account}}, 0).toInt() > 0;
+        if (account != owner && counts && !out.contains(account))
+            out.append(account);
+    }
+    return out;
+}
+
+QString XS_LocalPeers::reachableContact()
+{
+    const QStringList contacts = contactAccounts(true);
+    QStringList reachableOnes;
+    for (const QString& account : contacts)
+        if (reachable(status(account)))
+            reachableOnes.append(account);
+    return reachableOnes.isEmpty() ? QString() : reachableOnes.at(m_lifeStep++ % reachableOnes.size());
+}
+
+void XS_LocalPeers::changeSomePresence()
+{
+    if (!isEnabled())
+        return;
+    const QStringList contacts = contactAccounts(false);
+    if (contacts.isEmpty())
+        return;
+    // Everybody comes and goes: online, busy, away, now and then offline for a while.
+    static const int next[] = {0, 2, 1, 0, 4, 0};
+    const QString who = contacts.at(QRandomGenerator::global()->bounded(int(contacts.size())));
+    const int now = status(who);
+    int status = next[QRandomGenerator::global()->bounded(int(std::size(next)))];
+    if (status == now)
+        status = now == 0 ? 2 : 0;
+    ZELQ_LogInfoStr("XS_LocalPeers", "%s changes presence to %d", qPrintable(who), status);
+    XS_LocalControl::instance()->setPresence(who, status);
+}
+
+void XS_LocalPeers::sayHello()
+{
+    const QString who = isEnabled() ? reachableContact() : QString();
+    if (who.isEmpty())
+        return;
+    ZELQ_LogInfoStr("XS_LocalPeers", "%s says hello", qPrintable(who));
+    XS_LocalControl::instance()->injectMessage(0, who, who, EN_IM_MSG_TEXT, {{k("text"), QStringLiteral("你好！下午有空一起过一下项目进度吗？")}});
+}
+
+void XS_LocalPeers::callTheUser()
+{
+    const QString who = isEnabled() ? reachableContact() : QString();
+    const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active();
+    // Nobody calls into a call that runs.
+    if (who.isEmpty() || !calls || !calls->calls().isEmpty())
+        return;
+    const ZELQ_ULONG callId = XS_LocalControl::instance()->incomingCall(who);
+    if (callId == ZELQ_INVALID_ID)
+        return;
+    ZELQ_LogInfoStr("XS_LocalPeers", "%s calls the user (call %lu)", qPrintable(who), static_cast<unsigned long>(callId));
+    // Unanswered, the caller gives up; answered, the caller ends the talk a while later.
+    QTimer::singleShot(m_pace.ringMs, m_life, [this, callId] {
+        const QSharedPointer<XS_LocalCallService> service = XS_LocalCallService::active();
+        const XS_LocalCallCallSP call = service ? service->call(callId) : XS_LocalCallCallSP();
+        if (!call)
+            return;
+        if (call->state() != XS_LocalCallCall::Connected) {
+            call->end(0);
+            return;
+        }
+        QTimer::singleShot(m_pace.talkMs, m_life, [callId] {
+            const QSharedPointer<XS_LocalCallService> later = XS_LocalCallService::active();
+            if (const XS_LocalCallCallSP talk = later ? later->call(callId) : XS_LocalCallCallSP())
+                talk->end(0);
+        });
+    });
 }
 
 int XS_LocalPeers::status(const QString& account)
@@ -124,6 +262,7 @@ void XS_LocalPeers::messageSent(const QString& owner, int chatKind, const QStrin
         if (XS_LocalBackend::instance()->currentAccount() != owner)
             return;
         XS_LocalImStore* s = XS_LocalImStore::instance();
+        ZELQ_LogInfoStr("XS_LocalPeers", "%s answers in chat %s", qPrintable(who), qPrintable(chatId));
         s->arrive({{k("owner"), owner},
                    {k("chatId"), chatId},
                    {k("chatKind"), chatKind},
@@ -154,6 +293,8 @@ void XS_LocalPeers::callPlaced(const XS_LocalCallCallSP& call)
         if (call->state() != XS_LocalCallCall::Dialing)
             return;
         // Busy people refuse, absent ones cannot be reached; the others take the call.
+        ZELQ_LogInfoStr("XS_LocalPeers", "%s %s the call", qPrintable(call->setup().peerNumber),
+                        presence == 1 ? "refuses" : (reachable(presence) ? "takes" : "cannot take"));
         if (presence == 1)
             call->end(1);
         else if (!reachable(presence))

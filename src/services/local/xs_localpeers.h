@@ -9,10 +9,16 @@
 #include <optional>
 
 // The scripted other users of the simulated service: a peer answers a chat message, takes a file,
-// takes or refuses a call, agrees to video and joins a conference the user calls it into. Off unless
-// the world file ("scriptedPeers") or the control object turns it on, so that tests decide every
-// event themselves. A peer's time to react is the delay of its operation ("XS_LocalPeers::reply",
-// "XS_LocalPeers::answer", "XS_LocalPeers::join"); the demo world sets a human one.
+// takes or refuses a call, agrees to video and joins a conference the user calls it into. While the
+// user is signed in the colleagues also live a little: now and then a contact's presence changes,
+// a while after sign-in a contact says hello and later one calls (and hangs up when nobody
+// answers, or after a short talk).
+//
+// Off unless turned on, so that tests decide every event themselves: the control object's choice
+// wins, then the environment variable KQ_SCRIPTED_PEERS ("1" on, "0" off; the tests set "0"),
+// then the world file ("scriptedPeers"; the shipped demo world turns them on). A peer's time to
+// react is the delay of its operation ("XS_LocalPeers::reply", "XS_LocalPeers::answer",
+// "XS_LocalPeers::join"); a world that turns them on gets a human one.
 class XS_LocalPeers : public QObject
 {
     Q_OBJECT
@@ -20,7 +26,8 @@ public:
     static XS_LocalPeers* instance();
 
     bool isEnabled();
-    // Overrides the world's choice until another world is opened.
+    // Overrides the environment's and the world's choice until another world is opened; the
+    // peers then only react to the user (the colleagues' life stops).
     void setEnabled(bool on);
 
     // The user sent something a peer reacts to.
@@ -33,12 +40,39 @@ public:
     void conferenceJoined(const QString& confId);
     void participantCalled(const QString& confId, const QString& account);
 
+    // The pace of the colleagues' life (tests of it; the demo keeps the defaults): the first
+    // presence change, hello and call come that long after sign-in, then presence changes follow
+    // every presenceMs; a call rings ringMs and a talk lasts talkMs.
+    struct Pace
+    {
+        int presenceMs = 45000;
+        int helloMs = 20000;
+        int callMs = 60000;
+        int ringMs = 30000;
+        int talkMs = 40000;
+    };
+    void setPace(const Pace& pace);
+
 private:
     XS_LocalPeers();
     // Presence status of an account (4 offline when unknown).
     int status(const QString& account);
     void worldOpened();
+    void accountChanged(const QString& account);
+    // The life of the colleagues of the signed-in user.
+    void startLife();
+    void stopLife();
+    void changeSomePresence();
+    void sayHello();
+    void callTheUser();
+    // The user's contacts who have an account of the directory (messaging: of the service, so that
+    // they chat and call); the next of those who can chat that is online or away.
+    QStringList contactAccounts(bool messaging);
+    QString reachableContact();
 
     std::optional<bool> m_override;
     bool m_paced = false;
+    Pace m_pace;
+    QObject* m_life = nullptr;   // parent of the life's timers; gone when the life stops
+    int m_lifeStep = 0;
 };

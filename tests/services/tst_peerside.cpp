@@ -1,0 +1,413 @@
+// The other side of chats, calls and conferences, played through the control object: a peer
+// escalating the user's call into a three-party conference, a peer making a multi-party chat with
+// the user or adding the user to one, calls of running conferences coming in, and the demo's
+// colleagues living a little. What the services store is checked again after a restart on the
+// same world.
+#include "kq_localconference.h"
+#include "kq_localconferencewindow.h"
+#include "kq_localsession.h"
+#include "kq_testenv.h"
+#include "xs_call.h"
+#include "xs_control.h"
+#include "xs_conversation.h"
+#include "xs_im.h"
+#include "xs_login.h"
+#include "xs_localimunifiedchat.h"
+#include "xs_localpeers.h"
+#include "xs_meeting.h"
+#include "xs_presence.h"
+#include "xs_testcomms.h"
+#include "xs_testworld.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+const QString alice = QString::fromLatin1(XsComms::Alice);
+const QString bob = QString::fromLatin1(XsComms::Bob);
+const QString carol = QString::fromLatin1(XsComms::Carol);
+const QString zed = QString::fromLatin1(XsComms::Zed);
+
+XS_LocalControl* control()
+{
+    return XS_LocalControl::instance();
+}
+
+XS_CallServiceSP calls()
+{
+    return XS_CallFactory::getService();
+}
+
+XS_ImServiceSP im()
+{
+    return XS_ImFactory::getService();
+}
+
+// A connected outgoing audio call to peer.
+XS_CallCallSP connectedCall(const QString& peer)
+{
+    const XS_CallCallSP call = calls()->makeAudioCall(peer, QString());
+    if (!call)
+        return {};
+    QSignalSpy connected(call.data(), &XS_CallCall::sigCallConnected);
+    control()->peerAnswer(call->getCallId(), 0);
+    return connected.wait(2000) ? call : XS_CallCallSP();
+}
+
+XS_MeetingScheduledConfSP conference(const QString& confId)
+{
+    return XS_MeetingFactory::getService()->getScheduleManager()->getConf(confId);
+}
+
+// Participant number -> state of a conference.
+QMap<QString, int> presenceIn(const QString& confId)
+{
+    QMap<QString, int> out;
+    if (const XS_MeetingScheduledConfSP conf = conference(confId))
+        for (const XS_MeetingManagePartInfo& p : conf->getParticipants())
+            out.insert(p.number, p.state);
+    return out;
+}
+
+QString chairOf(const QString& chatId)
+{
+    const XS_ImUnifiedChatSP held = im()->getMultiChat(chatId);
+    auto* chat = qobject_cast<XS_LocalImUnifiedChat*>(held.data());
+    return chat ? chat->adminAccount() : QString();
+}
+
+QString notificationText(const XS_ImUnifiedChatSP& chat, const QString& msgId)
+{
+    const XS_ImMessageSP message = chat->getMsg(msgId);
+    auto* n = qobject_cast<XS_ImNotification*>(message.data());
+    return n ? n->getNotificationInfo().notifyText : QString();
+}
+
+// The state of a text the user sent: 0 sent, 2 failed.
+int sentState(const XS_ImMessageSP& message)
+{
+    auto* text = qobject_cast<XS_ImText*>(message.data());
+    return text ? text->getTextInfo().stCommonInfo.msgState : -1;
+}
+
+QString dataDir;
+
+} // namespace
+
+class TestPeerSide : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        dataDir = XsComms::start();
+        QVERIFY(!dataDir.isEmpty());
+    }
+
+    void peerEscalatesTheCall_data()
+    {
+        QTest::addColumn<QString>("chatId");
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QStringList>("members");   // of the chat afterwards, in order
+        QTest::addColumn<QString>("chair");
+        QTest::addColumn<QString>("notice");        // the peer's membership notification, "" none
+        QTest::newRow("into a new chat") << "T7001" << QStringList{carol} << QStringList{bob, carol, alice} << bob
+                                         << QStringList{"1", bob, carol, alice}.join("||");
+        // Alice chairs T5001 with Bob and Carol already: nobody new, no notification.
+        QTest::newRow("into the user's chat") << "T5001" << QStringList{} << QStringList{alice, bob, carol} << alice << QString();
+        QTest::newRow("without a chat") << QString() << QStringList{carol, "290000110"} << QStringList{} << QString() << QString();
+    }
+
+    void peerEscalatesTheCall()
+    {
+        QFETCH(QString, chatId);
+        QFETCH(QStringList, others);
+        QFETCH(QStringList, members);
+        QFETCH(QString, chair);
+        QFETCH(QString, notice);
+        const XS_CallCallSP call = connectedCall(bob);
+        QVERIFY(call);
+        QSignalSpy arrived(im().data(), &XS_ImService::sigTwoToThreeArrived);
+        const QString confId = control()->twoToThreeArrived(chatId, call->getCallId(), others);
+        QVERIFY(!confId.isEmpty());
+        QVERIFY(arrived.wait(2000));
+        QCOMPARE(arrived.at(0).at(0).toString(), chatId);
+        QCOMPARE(arrived.at(0).at(1).value<ZELQ_ULONG>(), call->getCallId());
+
+        // The call is the running conference's call now; the caller chairs the conference.
+        QCOMPARE(call->getConfId(), confId);
+        QVERIFY(call->isConference());
+        QCOMPARE(call->isGroupCall(), chatId.isEmpty() ? 0 : 1);
+        QCOMPARE(conference(confId)->getConfInfo().state, int(EN_MEETING_STATE_RUNNING));
+        QCOMPARE(conference(confId)->getConfInfo().chairNumber, bob);
+        const QMap<QString, int> states = presenceIn(confId);
+        for (const QString& who : QStringList{alice, bob, carol})
+            QCOMPARE(states.value(who, -1), 1);
+        if (!chatId.isEmpty()) {
+            // What the IM controller opens: the multi-party chat whose conference runs.
+            const XS_ImUnifiedChatSP chat = im()->getMultiChat(chatId);
+            QVERIFY(chat);
+            QCOMPARE(chat->getConfState(), 1);
+            QCOMPARE(chat->getMembers(), members);
+            QCOMPARE(chairOf(chatId), chair);
+            QVERIFY(conference(confId)->getConfInfo().subject.endsWith(QStringLiteral("0fxx1grr2") + chatId));
+            QCOMPARE(im()->getConfChat(confId)->getChatId(), chatId);
+            const QStringList msgs = chat->getMsgs(QString(), 1);
+            QCOMPARE(msgs.isEmpty() ? QString() : notificationText(chat, msgs.last()), notice);
+            QVERIFY(XS_ConversationFactory::getService()->getConversation(chatId));
+        } else {
+            QCOMPARE(states.value(QStringLiteral("+375290000110"), -1), 1);
+        }
+
+        // The end of the call leaves the conference and is kept in the call history.
+        QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
+        call->hangup();
+        QVERIFY(termed.wait(2000));
+        QCOMPARE(presenceIn(confId).value(alice), 0);
+        XS_CallHistorySearchConds conds;
+        conds.kind = 4;
+        QList<XS_CallHistoryData> history;
+        ZELQ_ULONG total = 0;
+        calls()->getHistoryQuery()->search(conds, history, total);
+        QVERIFY(!history.isEmpty());
+        QCOMPARE(history.first().account, bob);
+
+        QVERIFY(XsComms::restart(dataDir));
+        QCOMPARE(conference(confId)->getConfInfo().state, int(EN_MEETING_STATE_RUNNING));
+        QCOMPARE(conference(confId)->getConfInfo().chairNumber, bob);
+        QVERIFY(presenceIn(confId).contains(carol));
+        if (!chatId.isEmpty()) {
+            QCOMPARE(im()->getMultiChat(chatId)->getMembers(), members);
+            QCOMPARE(chairOf(chatId), chair);
+            QCOMPARE(im()->getMultiChat(chatId)->getConfState(), 1);
+        }
+    }
+
+    void escalationsRefused()
+    {
+        // A call that rings still, someone who is no account, too few people: nothing happens.
+        const XS_CallCallSP ringing = calls()->makeAudioCall(bob, QString());
+        QCOMPARE(control()->twoToThreeArrived(QStringLiteral("T7002"), ringing->getCallId(), {carol}), QString());
+        control()->peerHangup(ringing->getCallId(), 0);
+        XsComms::drain();
+        const XS_CallCallSP call = connectedCall(bob);
+        QSignalSpy arrived(im().data(), &XS_ImService::sigTwoToThreeArrived);
+        QCOMPARE(control()->twoToThreeArrived(QString(), call->getCallId(), {}), QString());
+        QCOMPARE(control()->twoToThreeArrived(QStringLiteral("T7002"), call->getCallId(), {QString::fromLatin1(XsComms::FrontDesk)}), QString());
+        QCOMPARE(control()->twoToThreeArrived(QStringLiteral("G1"), call->getCallId(), {carol}), QString());
+        QCOMPARE(control()->twoToThreeArrived(QStringLiteral("T7002"), 424242, {carol}), QString());
+        XsComms::drain();
+        QCOMPARE(arrived.count(), 0);
+        QVERIFY(!im()->getMultiChat(QStringLiteral("T7002")));
+        QVERIFY(!call->isConference());
+        // One conference per chat: a chat whose conference runs takes no second escalation.
+        QVERIFY(!control()->twoToThreeArrived(QStringLiteral("T5001"), call->getCallId()).isEmpty());
+        const XS_CallCallSP second = connectedCall(zed);
+        QCOMPARE(control()->twoToThreeArrived(QStringLiteral("T5001"), second->getCallId(), {bob}), QString());
+    }
+
+    void peerMakesAMultiChat()
+    {
+        QSignalSpy arrived(im().data(), &XS_ImService::sigMessageArrived);
+        const QString id = control()->peerMultiChat(bob, {carol}, QStringLiteral("Lunch"));
+        QVERIFY(id.startsWith(QLatin1Char('T')));
+        QVERIFY(arrived.wait(2000));
+        QCOMPARE(arrived.at(0).at(0).toInt(), 1);
+        QCOMPARE(arrived.at(0).at(1).toString(), id);
+        const XS_ImUnifiedChatSP chat = im()->getMultiChat(id);
+        QVERIFY(chat);
+        QCOMPARE(chat->getName(), QStringLiteral("Lunch"));
+        QCOMPARE(chat->getMembers(), (QStringList{bob, carol, alice}));
+        QCOMPARE(chairOf(id), bob);
+        QCOMPARE(chat->getMsg(arrived.at(0).at(2).toString())->getMsgType(), int(EN_IM_MSG_NOTIFICATION));
+        QCOMPARE(notificationText(chat, arrived.at(0).at(2).toString()), QStringList({"1", bob, carol, alice}).join("||"));
+        QCOMPARE(XS_ConversationFactory::getService()->getConversation(id)->getKind(), 5);
+
+        // Added back to a chat the user had left: the live chat hears who joined.
+        const XS_ImUnifiedChatSP left = im()->getMultiChat(QStringLiteral("T5002"));
+        im()->exitMultiChat(QStringLiteral("T5002"));
+        XsComms::drain();
+        QCOMPARE(sentState(left->sendText(QStringLiteral("still here?"))), 2);   // not a member: fails
+        QSignalSpy members(left.data(), &XS_ImUnifiedChat::sigMembersUpdated);
+        QCOMPARE(control()->peerMultiChat(bob, {}, QString(), QStringLiteral("T5002")), QStringLiteral("T5002"));
+        QVERIFY(members.wait(2000));
+        QCOMPARE(members.at(0).at(0).toStringList(), QStringList{alice});
+        QCOMPARE(left->getMembers(), (QStringList{bob, carol, alice}));   // back at the end
+
+        // Refused: the user is in the chat already, a creator or member without an account, the id
+        // of a fixed group, more than forty members.
+        QStringList crowd;
+        for (int n = 110; n < 150; ++n)
+            crowd.append(QStringLiteral("+375290000%1").arg(n));
+        QCOMPARE(control()->peerMultiChat(bob, {carol}, QString(), QStringLiteral("T5001")), QString());
+        QCOMPARE(control()->peerMultiChat(QString::fromLatin1(XsComms::FrontDesk), {carol}), QString());
+        QCOMPARE(control()->peerMultiChat(bob, {QString::fromLatin1(XsComms::FrontDesk)}), QString());
+        QCOMPARE(control()->peerMultiChat(bob, {carol}, QString(), QStringLiteral("G1")), QString());
+        QCOMPARE(control()->peerMultiChat(bob, crowd), QString());
+
+        // A message from a multi-party chat the user never had makes the chat.
+        XsComms::drain();
+        arrived.clear();
+        const QString msgId = control()->injectMessage(1, QStringLiteral("T7777"), carol, EN_IM_MSG_TEXT,
+                                                      {{"text", "anyone for tea?"}, {"members", QStringList{zed}}, {"subject", "Tea"}});
+        QVERIFY(!msgId.isEmpty());
+        QVERIFY(arrived.wait(2000));
+        QCOMPARE(arrived.at(0), (QList<QVariant>{1, QStringLiteral("T7777"), msgId}));
+        QCOMPARE(im()->getMultiChat(QStringLiteral("T7777"))->getName(), QStringLiteral("Tea"));
+        QCOMPARE(im()->getMultiChat(QStringLiteral("T7777"))->getMembers(), (QStringList{carol, zed, alice}));
+
+        QVERIFY(XsComms::restart(dataDir));
+        QCOMPARE(im()->getMultiChat(id)->getMembers(), (QStringList{bob, carol, alice}));
+        QCOMPARE(im()->getMultiChat(id)->getName(), QStringLiteral("Lunch"));
+        QCOMPARE(chairOf(id), bob);
+        QCOMPARE(sentState(im()->getMultiChat(QStringLiteral("T5002"))->sendText(QStringLiteral("back"))), 0);
+        QCOMPARE(im()->getMultiChat(QStringLiteral("T7777"))->getMembers(), (QStringList{carol, zed, alice}));
+    }
+
+    void conferenceCallsComeIn_data()
+    {
+        QTest::addColumn<QString>("confOrChat");
+        QTest::addColumn<bool>("meeting");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("a meeting, answered") << "C2" << true << true;
+        QTest::newRow("a meeting, refused") << "C2" << true << false;
+        QTest::newRow("a multi-party chat's group call") << "T5001" << false << true;
+        QTest::newRow("a fixed group's call") << "G1" << false << true;
+    }
+
+    void conferenceCallsComeIn()
+    {
+        QFETCH(QString, confOrChat);
+        QFETCH(bool, meeting);
+        QFETCH(bool, answer);
+        std::unique_ptr<KQ_Conference> module(KQ_ConfFactory::createMeetingModule(QStringLiteral("zh_CN"), KqTest::tempRoot() + QLatin1Char('/')));
+        auto* windows = qobject_cast<KQ_LocalConference*>(module.get());
+        QSignalSpy arrived(calls().data(), &XS_CallService::sigCallArrived);
+        const ZELQ_ULONG id = control()->incomingCall(bob, false, false, false, QString(), QString(), confOrChat);
+        QVERIFY(id != ZELQ_INVALID_ID);
+        QVERIFY(arrived.wait(2000));
+        const XS_CallCallSP call = calls()->getCall(id);
+        const QString confId = call->getConfId();
+        QVERIFY(!confId.isEmpty());
+        QVERIFY(call->isConference());
+        QCOMPARE(call->isMeetingCall(), meeting ? 1 : 0);
+        QCOMPARE(call->isGroupCall(), meeting ? 0 : 1);
+        if (meeting) {
+            QCOMPARE(confId, confOrChat);
+        } else {
+            // The chat's conference, started by the caller, named in the subject the dialog reads.
+            QCOMPARE(im()->getConfChat(confId)->getChatId(), confOrChat);
+            QVERIFY(call->getSubject().endsWith(QStringLiteral("0fxx1grr2") + confOrChat));
+            QCOMPARE(conference(confId)->getConfInfo().chairNumber, bob);
+        }
+        QCOMPARE(presenceIn(confId).value(alice), 2);   // being called
+
+        if (answer) {
+            QSignalSpy connected(call.data(), &XS_CallCall::sigCallConnected);
+            QCOMPARE(call->answer(), 0);
+            QVERIFY(connected.wait(2000));
+            QCOMPARE(connected.at(0).at(0).toInt(), 3);
+            QTRY_COMPARE(presenceIn(confId).value(alice), 1);
+            QCOMPARE(conference(confId)->getConfInfo().state, int(EN_MEETING_STATE_RUNNING));
+            // A meeting's conference shows in the conference window; a chat's runs in the chat.
+            QTRY_COMPARE(windows->window(confId) != nullptr, meeting);
+        } else {
+            QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
+            QCOMPARE(call->hangup(), 0);
+            QVERIFY(termed.wait(2000));
+            QCOMPARE(presenceIn(confId).value(alice), 0);
+            QVERIFY(!windows->window(confId));
+        }
+
+        QVERIFY(XsComms::restart(dataDir));
+        QCOMPARE(presenceIn(confId).value(alice), answer ? 1 : 0);
+        QCOMPARE(conference(confId)->getConfInfo().state, answer ? int(EN_MEETING_STATE_RUNNING) : conference(confId)->getConfInfo().state);
+        if (!meeting)
+            QCOMPARE(im()->getUnifiedChat(confOrChat)->getConfState(), 1);
+    }
+
+    void conferenceCallsRefused()
+    {
+        // An unknown or ended conference, a chat the caller is not in, a chat the user left.
+        QCOMPARE(control()->incomingCall(bob, false, false, false, QString(), QString(), QStringLiteral("C999")), ZELQ_INVALID_ID);
+        QCOMPARE(control()->incomingCall(bob, false, false, false, QString(), QString(), QStringLiteral("C3")), ZELQ_INVALID_ID);
+        QCOMPARE(control()->incomingCall(zed, false, false, false, QString(), QString(), QStringLiteral("T5001")), ZELQ_INVALID_ID);
+        QCOMPARE(control()->incomingCall(bob, false, false, false, QString(), QString(), QStringLiteral("G2")), ZELQ_INVALID_ID);
+        im()->exitMultiChat(QStringLiteral("T5002"));
+        XsComms::drain();
+        QCOMPARE(control()->incomingCall(bob, false, false, false, QString(), QString(), QStringLiteral("T5002")), ZELQ_INVALID_ID);
+        QCOMPARE(calls()->isInCall(), 0);
+    }
+
+    void demoColleagueAnswers()
+    {
+        // The shipped demo world turns its colleagues on: a message to one who is online is
+        // answered after a short pause.
+        qputenv("KQ_SCRIPTED_PEERS", "");
+        const QString demoDir = XsTest::freshDataDir();
+        const bool started = XsComms::restart(demoDir, QStringLiteral("+375291000001"), QStringLiteral("demo1234"));
+        const QString colleague = QStringLiteral("+375291000002");   // 李娜, online
+        QSignalSpy arrived(im().data(), &XS_ImService::sigMessageArrived);
+        const XS_ImUnifiedChatSP chat = started ? im()->createSingleChat(colleague) : XS_ImUnifiedChatSP();
+        if (chat)
+            chat->sendText(QStringLiteral("下午三点开会吗？"));
+        const bool answered = arrived.wait(5000);
+        qputenv("KQ_SCRIPTED_PEERS", "0");
+        QVERIFY(started);
+        QVERIFY(chat);
+        QVERIFY(answered);
+        QCOMPARE(arrived.first().at(1).toString(), colleague);
+        const XS_ImMessageSP answer = chat->getMsg(arrived.first().at(2).toString());
+        QCOMPARE(answer->getSender(), colleague);
+        QCOMPARE(qobject_cast<XS_ImText*>(answer.data())->getTextInfo().text, QStringLiteral("收到：下午三点开会吗？"));
+        QVERIFY(KqLocalSession::serviceLog(demoDir).contains(colleague + QStringLiteral(" answers in chat")));
+    }
+
+    void demoColleaguesLive()
+    {
+        // The demo's switch on, at a test's pace: a contact's presence changes, an online contact
+        // says hello and later calls, and hangs up when nobody answers.
+        qputenv("KQ_SCRIPTED_PEERS", "1");
+        XS_LocalPeers::Pace pace;
+        pace.presenceMs = 1500;   // after the hello and the call: Bob is still online for them
+        pace.helloMs = 300;
+        pace.callMs = 600;
+        pace.ringMs = 400;
+        XS_LocalPeers::instance()->setPace(pace);
+        const bool restarted = XsComms::restart(dataDir);
+        QSignalSpy presence(XS_PresenceFactory::getService().data(), &XS_PresenceService::sigPresInfoChanged);
+        QSignalSpy message(im().data(), &XS_ImService::sigMessageArrived);
+        QSignalSpy call(calls().data(), &XS_CallService::sigCallArrived);
+        const bool lived = QTest::qWaitFor([&] { return !presence.isEmpty() && !message.isEmpty() && !call.isEmpty(); }, 5000);
+        qputenv("KQ_SCRIPTED_PEERS", "0");
+        XS_LocalPeers::instance()->setPace(XS_LocalPeers::Pace());
+        QVERIFY(restarted);
+        QVERIFY(lived);
+        QVERIFY(QStringList({bob, carol}).contains(presence.first().first().toString()));
+        // From a contact who chats and is online or away: Bob (Carol is busy).
+        QCOMPARE(message.first().at(0).toInt(), 0);
+        QCOMPARE(message.first().at(1).toString(), bob);
+        // Nobody answered: the caller gave up, and the call is a missed one from Bob.
+        QTRY_VERIFY(!calls()->getCall(call.first().first().value<ZELQ_ULONG>()));
+        XS_CallHistorySearchConds conds;
+        conds.kind = 4;
+        QList<XS_CallHistoryData> history;
+        ZELQ_ULONG total = 0;
+        calls()->getHistoryQuery()->search(conds, history, total);
+        QVERIFY(!history.isEmpty());
+        QCOMPARE(history.first().account, bob);
+        QCOMPARE(history.first().type, int(EN_CALL_HISTORY_MISSED_VOICE));
+        // Signed out, they are quiet again.
+        XS_LoginFactory::getService()->logout();
+        XsComms::drain();
+        presence.clear();
+        QTest::qWait(1000);
+        QCOMPARE(presence.count(), 0);
+    }
+};
+
+KQ_TEST_MAIN(TestPeerSide)
+#include "tst_peerside.moc"
