@@ -28,26 +28,13 @@ XS_LocalControl* control()
     return XS_LocalControl::instance();
 }
 
-// A connected outgoing audio call to peer.
-XS_CallCallSP connectedCall(const QString& peer)
-{
-    const XS_CallCallSP call = calls()->makeAudioCall(peer, QString());
-    if (!call)
-        return {};
-    QSignalSpy connected(call.data(), &XS_CallCall::sigCallConnected);
-    control()->peerAnswer(call->getCallId(), 0);
-    return connected.wait(2000) ? call : XS_CallCallSP();
-}
+using XsComms::connectedCall;
 
 // The type of the newest stored call.
 int newestHistoryType()
 {
-    XS_CallHistorySearchConds conds;
-    conds.kind = 4;
-    QList<XS_CallHistoryData> out;
-    ZELQ_ULONG total = 0;
-    calls()->getHistoryQuery()->search(conds, out, total);
-    return out.isEmpty() ? -1 : out.first().type;
+    const XS_CallHistoryData newest = XsComms::newestCall();
+    return newest.number.isEmpty() ? -1 : newest.type;
 }
 
 int missedCountOf(const QString& peer)

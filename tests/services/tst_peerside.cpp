@@ -45,16 +45,7 @@ XS_ImServiceSP im()
     return XS_ImFactory::getService();
 }
 
-// A connected outgoing audio call to peer.
-XS_CallCallSP connectedCall(const QString& peer)
-{
-    const XS_CallCallSP call = calls()->makeAudioCall(peer, QString());
-    if (!call)
-        return {};
-    QSignalSpy connected(call.data(), &XS_CallCall::sigCallConnected);
-    control()->peerAnswer(call->getCallId(), 0);
-    return connected.wait(2000) ? call : XS_CallCallSP();
-}
+using XsComms::connectedCall;
 
 XS_MeetingScheduledConfSP conference(const QString& confId)
 {
@@ -167,13 +158,7 @@ private slots:
         call->hangup();
         QVERIFY(termed.wait(2000));
         QCOMPARE(presenceIn(confId).value(alice), 0);
-        XS_CallHistorySearchConds conds;
-        conds.kind = 4;
-        QList<XS_CallHistoryData> history;
-        ZELQ_ULONG total = 0;
-        calls()->getHistoryQuery()->search(conds, history, total);
-        QVERIFY(!history.isEmpty());
-        QCOMPARE(history.first().account, bob);
+        QCOMPARE(XsComms::newestCall().account, bob);
 
         QVERIFY(XsComms::restart(dataDir));
         QCOMPARE(conference(confId)->getConfInfo().state, int(EN_MEETING_STATE_RUNNING));
@@ -392,14 +377,8 @@ private slots:
         QCOMPARE(message.first().at(1).toString(), bob);
         // Nobody answered: the caller gave up, and the call is a missed one from Bob.
         QTRY_VERIFY(!calls()->getCall(call.first().first().value<ZELQ_ULONG>()));
-        XS_CallHistorySearchConds conds;
-        conds.kind = 4;
-        QList<XS_CallHistoryData> history;
-        ZELQ_ULONG total = 0;
-        calls()->getHistoryQuery()->search(conds, history, total);
-        QVERIFY(!history.isEmpty());
-        QCOMPARE(history.first().account, bob);
-        QCOMPARE(history.first().type, int(EN_CALL_HISTORY_MISSED_VOICE));
+        QCOMPARE(XsComms::newestCall().account, bob);
+        QCOMPARE(XsComms::newestCall().type, int(EN_CALL_HISTORY_MISSED_VOICE));
         // Signed out, they are quiet again.
         XS_LoginFactory::getService()->logout();
         XsComms::drain();

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace XsComms {
@@ -126,6 +127,26 @@ bool restart(const QString& dataDir, const QString& account, const QString& pass
     drain();
     XS_LocalControl::instance()->takeLog();
     return true;
+}
+
+XS_CallCallSP connectedCall(const QString& peer)
+{
+    const XS_CallCallSP call = XS_CallFactory::getService()->makeAudioCall(peer, QString());
+    if (!call)
+        return {};
+    QSignalSpy connected(call.data(), &XS_CallCall::sigCallConnected);
+    XS_LocalControl::instance()->peerAnswer(call->getCallId(), 0);
+    return connected.wait(2000) ? call : XS_CallCallSP();
+}
+
+XS_CallHistoryData newestCall()
+{
+    XS_CallHistorySearchConds conds;
+    conds.kind = 4;
+    QList<XS_CallHistoryData> out;
+    ZELQ_ULONG total = 0;
+    XS_CallFactory::getService()->getHistoryQuery()->search(conds, out, total);
+    return out.isEmpty() ? XS_CallHistoryData() : out.first();
 }
 
 void drain()

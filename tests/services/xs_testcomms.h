@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xs_call.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,6 +33,13 @@ QString start(int bulkMessages = 0);
 // (the stored world, not reseeded; a new one: the shipped demo world) and signs the account in
 // (Alice by default); false on failure.
 bool restart(const QString& dataDir, const QString& account = QString::fromLatin1(Alice), const QString& password = QStringLiteral("alice-pw"));
+
+// A connected outgoing audio call to peer (the peer answers through the control object); null
+// when it did not connect.
+XS_CallCallSP connectedCall(const QString& peer);
+
+// The newest entry of the call history (kind 4: all), an empty record when none.
+XS_CallHistoryData newestCall();
 
 // Lets every queued answer be delivered.
 void drain();

@@ -44,18 +44,7 @@ QString peerConference(const QString& chair, const QStringList& people, const QH
 {
     XS_LocalImStore* store = XS_LocalImStore::instance();
     XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
-    XS_MeetingManageConfInfo info;
-    info.immediate = 1;
-    info.presetCode = 56;
-    info.presetFlag = 1;
-    info.templateId = 2147483647;
-    info.duration = 60;
-    info.language = QStringLiteral("zh-CN");
-    info.mediaType = video ? EN_MEETING_MEDIA_VIDEO : EN_MEETING_MEDIA_VOICE;
-    info.chairNumber = chair;
-    info.state = EN_MEETING_STATE_RUNNING;
-    info.multiPartyFlag = 1;
-    info.subject = subject;
+    XS_MeetingManageConfInfo info = XS_LocalMeetingStore::runningInfo(chair, subject, video ? EN_MEETING_MEDIA_VIDEO : EN_MEETING_MEDIA_VOICE);
     QList<XS_MeetingManagePartInfo> parts;
     for (const QString& who : people) {
         XS_MeetingManagePartInfo p;

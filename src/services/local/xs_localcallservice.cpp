@@ -209,16 +209,7 @@ XS_CallCallSP XS_LocalCallService::mergeCalls(const QList<ZELQ_ULONG>& none, con
     if (legs.size() < 2 || owner.isEmpty() || XS_LocalControl::instance()->resultOr(name, 0) != 0)
         return {};
     // The calls become one conference that the user chairs.
-    XS_MeetingManageConfInfo info;
-    info.immediate = 1;
-    info.presetCode = 56;
-    info.presetFlag = 1;
-    info.templateId = 2147483647;
-    info.duration = 60;
-    info.language = QStringLiteral("zh-CN");
-    info.chairNumber = owner;
-    info.state = EN_MEETING_STATE_RUNNING;
-    info.multiPartyFlag = 1;
+    XS_MeetingManageConfInfo info = XS_LocalMeetingStore::runningInfo(owner, QString(), EN_MEETING_MEDIA_VOICE);
     QStringList names{XS_LocalImStore::instance()->personName(owner)};
     QList<XS_MeetingManagePartInfo> parts;
     for (const XS_LocalCallCallSP& leg : legs) {

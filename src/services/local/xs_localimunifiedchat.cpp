@@ -635,18 +635,8 @@ QString XS_LocalImUnifiedChat::getConfId()
 QString XS_LocalImUnifiedChat::makeConference(const QStringList& extraNumbers, int mediaType)
 {
     XS_LocalImStore* store = XS_LocalImStore::instance();
-    XS_MeetingManageConfInfo info;
-    info.immediate = 1;
-    info.presetCode = 56;
-    info.presetFlag = 1;
-    info.templateId = 2147483647;
-    info.duration = 60;
-    info.language = QStringLiteral("zh-CN");
-    info.mediaType = mediaType;
-    info.chairNumber = m_owner;
-    info.state = EN_MEETING_STATE_RUNNING;
-    info.multiPartyFlag = 1;
-    info.subject = getName().left(30) + XS_LocalMeetingStore::chatTag() + m_chatId;
+    XS_MeetingManageConfInfo info =
+        XS_LocalMeetingStore::runningInfo(m_owner, getName().left(30) + XS_LocalMeetingStore::chatTag() + m_chatId, mediaType);
     QList<XS_MeetingManagePartInfo> parts;
     QStringList numbers = m_kind == 0 ? QStringList{m_chatId} : getMembers();
     for (const QString& n : extraNumbers) {

@@ -80,6 +80,23 @@ XS_MeetingManageConfInfo XS_LocalMeetingStore::infoOf(const QVariantMap& row)
     return info;
 }
 
+XS_MeetingManageConfInfo XS_LocalMeetingStore::runningInfo(const QString& chair, const QString& subject, int mediaType)
+{
+    XS_MeetingManageConfInfo info;
+    info.immediate = 1;
+    info.presetCode = 56;
+    info.presetFlag = 1;
+    info.templateId = 2147483647;
+    info.duration = 60;
+    info.language = QStringLiteral("zh-CN");
+    info.mediaType = mediaType;
+    info.chairNumber = chair;
+    info.state = EN_MEETING_STATE_RUNNING;
+    info.multiPartyFlag = 1;
+    info.subject = subject;
+    return info;
+}
+
 QVector<XS_MeetingManagePartInfo> XS_LocalMeetingStore::participants(const QString& confId)
 {
     QVector<XS_MeetingManagePartInfo> out;

@@ -31,6 +31,9 @@ public:
 
     QVariantMap row(const QString& confId);
     static XS_MeetingManageConfInfo infoOf(const QVariantMap& row);
+    // The record of an ad-hoc conference that runs from now on (merged calls, a chat's conference,
+    // an escalation): chaired by chair, an hour long, several parties.
+    static XS_MeetingManageConfInfo runningInfo(const QString& chair, const QString& subject, int mediaType);
     QVector<XS_MeetingManagePartInfo> participants(const QString& confId);
     // The conferences account takes part in or chairs that have not ended, by start time.
     QStringList conferencesOf(const QString& account);
