@@ -17,12 +17,68 @@ function(kq_autogen_follows target)
   endif()
 endfunction()
 
-# kq_add_library(<target> DIR <folder> [LINKS <libs>...])
+# Precompiled headers. Parsing the Qt headers is most of an ordinary object's compile time, so the
+# Qt headers most sources include are compiled once per build, by a target of their own, and every
+# library, fixture, test and benchmark reuses that header (one for the libraries, one with QtTest for
+# the tests). GCC takes a precompiled header only where each macro defined when it was made is
+# defined alike (-Winvalid-pch says so otherwise): the owners carry only what all their users share.
+# The headers are named by spelling, not by path, so the header is the same in every clone and its
+# users hit the compiler cache across clones (with the sloppiness the top-level launcher sets).
+# KQ_PCH (top-level CMakeLists.txt) turns them on.
+set(KQ_PCH_HEADERS
+  <algorithm> <functional> <memory>
+  <QByteArray> <QCoreApplication> <QDateTime> <QDebug> <QDir> <QFile> <QFileInfo> <QHash> <QList>
+  <QMetaObject> <QMetaType> <QObject> <QPointer> <QRegularExpression> <QSet> <QSharedPointer>
+  <QString> <QStringList> <QTimer> <QVariant> <QVariantMap>
+  <QEvent> <QFont> <QFontMetrics> <QGuiApplication> <QIcon> <QKeyEvent> <QMouseEvent> <QPainter>
+  <QPixmap> <QPoint>
+  <QApplication> <QHBoxLayout> <QLabel> <QLineEdit> <QPushButton> <QVBoxLayout> <QWidget>)
+set(KQ_PCH_TEST_HEADERS ${KQ_PCH_HEADERS}
+  <QAbstractItemModelTester> <QElapsedTimer> <QJsonArray> <QJsonDocument> <QJsonObject>
+  <QSignalSpy> <QTemporaryDir> <QTest>)
+
+function(kq_pch_owner target)
+  cmake_parse_arguments(ARG "" "" "LINKS;HEADERS" ${ARGN})
+  set(stub "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
+  if(NOT EXISTS "${stub}")
+    file(WRITE "${stub}" "// Owner of a precompiled header.\n")
+  endif()
+  add_library(${target} STATIC "${stub}")
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS})
+  target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+if(KQ_PCH)
+  # The libraries all use Widgets (kq_services, which does not, goes without).
+  kq_pch_owner(kq_pch_widgets LINKS Qt6::Widgets HEADERS ${KQ_PCH_HEADERS})
+  # QtTest's header looks at QT_GUI_LIB, QT_WIDGETS_LIB and QT_NETWORK_LIB: every test links all three
+  # (through kq_testsupport).
+  kq_pch_owner(kq_pch_tests LINKS Qt6::Test Qt6::Widgets Qt6::Network HEADERS ${KQ_PCH_TEST_HEADERS})
+endif()
+
+# kq_use_pch(<target> <owner>): the target's objects reuse the owner's precompiled header. An empty
+# moc file (the moc output of a test is included by its source) skips it: loading it would cost
+# more than the file.
+function(kq_use_pch target owner)
+  if(NOT KQ_PCH)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${owner})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
+# kq_add_library(<target> DIR <folder> [NO_PCH] [LINKS <libs>...])
 # One static library from the *.cpp and *.h files of <folder> (not of its subfolders: each of
 # those is a library of its own). The folder is the library's public include directory, so a
-# header of another folder is reachable only through an explicit link.
+# header of another folder is reachable only through an explicit link. NO_PCH: the library does not
+# use Qt Widgets, so the precompiled header (which holds Widgets headers) is not for it.
 function(kq_add_library target)
-  cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_PCH" "DIR" "LINKS" ${ARGN})
   get_filename_component(dir "${ARG_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -38,6 +94,9 @@ function(kq_add_library target)
   kq_autogen_follows(${target} ${sources} ${headers})
   target_include_directories(${target} PUBLIC "${dir}")
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  if(NOT ARG_NO_PCH)
+    kq_use_pch(${target} kq_pch_widgets)
+  endif()
 endfunction()
 
 # kq_add_tests(DIR <folder under tests/> LIBS <libs>...)
@@ -62,6 +121,7 @@ function(kq_add_tests)
     kq_autogen_follows(${fixture_lib} ${fixtures})
     target_include_directories(${fixture_lib} PUBLIC "${dir}")
     target_link_libraries(${fixture_lib} PUBLIC kq_testsupport ${ARG_LIBS})
+    kq_use_pch(${fixture_lib} kq_pch_tests)
   endif()
   foreach(src IN LISTS tests)
     get_filename_component(name "${src}" NAME_WE)
@@ -70,6 +130,7 @@ function(kq_add_tests)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
     target_include_directories(${target} PRIVATE "${dir}")
     target_link_libraries(${target} PRIVATE kq_testsupport ${fixture_lib} ${ARG_LIBS})
+    kq_use_pch(${target} kq_pch_tests)
     add_test(NAME ${target} COMMAND ${target})
     set(env
       "KQ_APP_DIR=${KQ_APP_DIR}"
@@ -99,5 +160,6 @@ function(kq_add_bench name)
   add_executable(bench_${name} "${CMAKE_SOURCE_DIR}/bench/${name}.cpp")
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
   target_link_libraries(bench_${name} PRIVATE kq_testsupport ${ARG_LIBS})
+  kq_use_pch(bench_${name} kq_pch_tests)
   add_dependencies(bench_${name} kq_appdir)
 endfunction()
