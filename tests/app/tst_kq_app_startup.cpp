@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -176,6 +177,32 @@ private slots:
         QCOMPARE(sheets.mid(0, languageSheets.size()), languageSheets);
         QCOMPARE(sheets.at(languageSheets.size()), QStringLiteral(":/qss/mainframe.qss"));
         QCOMPARE(sheets.last(), QStringLiteral(":/qss/kq_common_wtextprompt.qss"));
+    }
+
+    // Each language's file is in the application directory; Chinese is Qt's own catalog, so that
+    // Qt's texts (dialog buttons, menus of fields) speak Chinese as well.
+    void translationFilesShipped_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translated");
+        QTest::newRow("zh_CN") << "zh_CN" << "QPlatformTheme" << "Cancel" << "取消";
+        QTest::newRow("en_US") << "en_US" << "KQ_Login_WMainFrame" << "登录" << "Log in";
+        QTest::newRow("ru_RU") << "ru_RU" << "" << "" << "";
+        QTest::newRow("es_ES") << "es_ES" << "" << "" << "";
+    }
+
+    void translationFilesShipped()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, translated);
+        QTranslator translator;
+        QVERIFY(translator.load(translationFileFor(language), KqTest::appDir() + QStringLiteral("/res/lang/")));
+        if (!context.isEmpty())
+            QCOMPARE(translator.translate(qPrintable(context), qPrintable(source)), translated);
     }
 
     void assembledSheetFollowsTheList()
