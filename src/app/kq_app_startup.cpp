@@ -1,6 +1,7 @@
 #include "kq_app_startup.h"
 
 #include "kq_app.h"
+#include "kq_app_instancechannel.h"
 #include "kq_app_readywindow.h"
 #include "kq_application.h"
 #include "kq_common_filesystem.h"
@@ -150,8 +151,18 @@ int runApplication(int argc, char* argv[])
     // 4. One instance per user.
     if (!KQ_SystemBaseInfoApi::getInstance())
         KQ_SystemBaseInfoApi::setInstance(new KQ_Platform_LockFileSystemInfoApi(getAppDataDirPath()));
-    if (isAlreadyRunning())
+    if (isAlreadyRunning()) {
+        // The running client shows its window where no tray icon could bring it back.
+        KQ_App_InstanceChannel::askRunningToShow(getAppDataDirPath());
         return 0;
+    }
+    KQ_App_InstanceChannel instanceChannel;
+    if (!instanceChannel.listen(getAppDataDirPath()))
+        qDebug() << "start-up: no instance channel";
+    QObject::connect(&instanceChannel, &KQ_App_InstanceChannel::sigShowRequested, &app, [] {
+        const bool shown = KQ_App_InstanceChannel::showClientWindow();
+        qDebug() << "instance: a second start asked for the window; shown:" << shown;
+    });
 
     // 5. Tray icons of a crashed run.
     sweepStaleTrayIcons();

@@ -13,6 +13,7 @@
 #include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_capslock.h"
+#include "kq_platform_trayhost.h"
 #include "xs_contact.h"
 #include "xs_login.h"
 
@@ -282,7 +283,8 @@ void KQ_Login_WMainFrame::buildWidgets()
 
 void KQ_Login_WMainFrame::connectWidgets()
 {
-    connect(m_titleBar, &KQ_Login_WTitleBar::sigminWindow, this, &QWidget::hide);
+    // Hidden where the tray icon can bring it back, else minimised.
+    connect(m_titleBar, &KQ_Login_WTitleBar::sigminWindow, this, [this] { KQ_Platform_TrayHost::hideToTray(this); });
     connect(m_titleBar, &KQ_Login_WTitleBar::sigexitWindow, this, &QWidget::close);
     connect(m_topWidget, &KQ_Common_WPanel::sigMove, this, &KQ_Login_WMainFrame::slotMove);
     if (const XS_LoginServiceSP login = XS_LoginFactory::getService())

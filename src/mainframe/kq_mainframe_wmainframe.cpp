@@ -17,6 +17,7 @@
 #include "kq_mainframe_wtabbar.h"
 #include "kq_mainframemainmenu.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_trayhost.h"
 #include "xs_login.h"
 
 #include <QBoxLayout>
@@ -181,8 +182,8 @@ void KQ_MainFrame_WMainFrame::initConnections()
     connect(m_topPanel, &KQ_Common_WPanel::sigMove, this, &KQ_MainFrame_WMainFrame::slotMove);
     if (const QSharedPointer<KQ_Model_UISetting> settings = setting())
         connect(settings.data(), &KQ_Model_UISetting::sigAwaysOnTopStatusChange, this, &KQ_MainFrame_WMainFrame::slotSetAwaysOnTop);
-    // Minimising hides the window; the tray icon stays.
-    connect(m_titleBar, &KQ_Common_WTitleBar::sigShowMin, this, &QWidget::hide);
+    // Minimising hides the window, where the tray icon can bring it back.
+    connect(m_titleBar, &KQ_Common_WTitleBar::sigShowMin, this, [this] { KQ_Platform_TrayHost::hideToTray(this); });
     connect(m_titleBar, &KQ_Common_WTitleBar::sigClose, this, &QWidget::close);
     if (const QSharedPointer<KQ_MainFrame> controller = KQ_MainFrame::getInstance())
         connectIfBoth(m_searchBar, SIGNAL(sigMakeCall(QString)), controller.data(), SIGNAL(sigMakeCall(QString)));
@@ -422,7 +423,8 @@ bool KQ_MainFrame_WMainFrame::slotClose()
         hide = minimize;
     }
     if (hide) {
-        setVisible(false);
+        // To the tray; minimised on a desktop without one, where nothing could bring it back.
+        KQ_Platform_TrayHost::hideToTray(this);
         return false;
     }
     return confirmImClose(closeType, false);

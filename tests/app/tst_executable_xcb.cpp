@@ -1,5 +1,5 @@
 // The client's executable under a real X server: one instance (a second start ends at once with
-// 0), the start-up steps and the shutdown in their order, and a service that fails to start:
+// 0, having asked the running client for its window), the start-up steps and the shutdown in their order, and a service that fails to start:
 // the user is told, and the client ends with -1.
 
 #include "kq_testenv.h"
@@ -69,6 +69,8 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
+        // It asked the running client for its window (shown here, where Xvfb has no tray).
+        QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome).contains(QStringLiteral("instance: a second start asked for the window; shown: true")), 10000);
 
         // A request to end from outside takes the ordinary exit.
         first.terminate();

@@ -6,6 +6,7 @@
 #include "kq_login_wprompt.h"
 #include "kq_loginworld.h"
 #include "kq_platform_capslock.h"
+#include "kq_platform_trayhost.h"
 #include "kq_testenv.h"
 
 #include <QApplication>
@@ -104,11 +105,24 @@ private slots:
         QVERIFY(!visiblePrompt());
     }
 
+    // Minimising hides the window where the tray icon brings it back; on a desktop without a
+    // tray it minimises, since nothing could.
+    void minimiseHidesTheWindow_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("tray") << true;
+        QTest::newRow("no tray") << false;
+    }
+
     void minimiseHidesTheWindow()
     {
+        QFETCH(bool, tray);
+        KQ_Platform_TrayHost::setAnswer(tray ? 1 : 0);
         auto window = openWindow();
         QTest::mouseClick(part<QPushButton>(window.get(), "m_minbutton"), Qt::LeftButton);
-        QVERIFY(!window->isVisible());
+        KQ_Platform_TrayHost::setAnswer(-1);
+        QCOMPARE(window->isVisible(), !tray);
+        QCOMPARE(window->isMinimized(), !tray);
     }
 
     void onlyTheTopPanelBesideTheTitleBarMovesTheWindow()

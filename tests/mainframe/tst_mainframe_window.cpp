@@ -15,6 +15,7 @@
 #include "kq_mainwindowworld.h"
 #include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_trayhost.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
 #include "xs_login.h"
@@ -132,6 +133,8 @@ private slots:
     void tabsAndPages();
     void closeDecision_data();
     void closeDecision();
+    void withoutATrayTheWindowMinimises_data();
+    void withoutATrayTheWindowMinimises();
     void menuCommands_data();
     void menuCommands();
     void forcedLogout();
@@ -165,6 +168,8 @@ void TestMainFrameWindow::initTestCase()
 void TestMainFrameWindow::init()
 {
     m_chats->closeType = -1;
+    // A desktop with a tray, unless a case says otherwise.
+    KQ_Platform_TrayHost::setAnswer(1);
 }
 
 std::unique_ptr<KQ_MainFrame_WMainFrame> TestMainFrameWindow::newWindow()
@@ -310,6 +315,40 @@ void TestMainFrameWindow::closeDecision()
         QVERIFY(script.seen.first().startsWith(QLatin1String("!close:")));
         QVERIFY(window->isVisible());
     }
+}
+
+// On a desktop without a tray host, whatever hides the window to the tray minimises it: nothing
+// could bring a hidden window back.
+void TestMainFrameWindow::withoutATrayTheWindowMinimises_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"close button, hide chosen", "close prompt, minimise chosen", "minimise button"}) {
+        QTest::newRow(qPrintable(QStringLiteral("tray, %1").arg(QLatin1String(how)))) << true << QString::fromLatin1(how);
+        QTest::newRow(qPrintable(QStringLiteral("no tray, %1").arg(QLatin1String(how)))) << false << QString::fromLatin1(how);
+    }
+}
+
+void TestMainFrameWindow::withoutATrayTheWindowMinimises()
+{
+    QFETCH(bool, tray);
+    QFETCH(QString, how);
+    KQ_Platform_TrayHost::setAnswer(tray ? 1 : 0);
+    setting()->setMainFrameHide(true);
+    setting()->setMFClosePrompt(how.startsWith(QLatin1String("close prompt")));
+    const auto window = newWindow();
+    QSignalSpy exit(window.get(), &KQ_MainFrame_WMainFrame::sigExit);
+    {
+        DialogScript script;
+        script.answer(1);
+        if (how.startsWith(QLatin1String("minimise")))
+            QTest::mouseClick(part<QPushButton>(part<QWidget>(window.get(), "mainFrameTitleBar"), "m_minButton"), Qt::LeftButton);
+        else
+            window->close();
+    }
+    QCOMPARE(exit.count(), 0);
+    QCOMPARE(window->isVisible(), !tray);
+    QCOMPARE(window->isMinimized(), !tray);
 }
 
 void TestMainFrameWindow::menuCommands_data()

@@ -1,0 +1,92 @@
+#include "kq_app_instancechannel.h"
+
+#include "kq_platform_trayhost.h"
+
+#include <QApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QWidget>
+
+namespace {
+
+const QByteArray kShowRequest = QByteArrayLiteral("show\n");
+
+// The client's top-level window of that object name, shown or hidden.
+QWidget* topLevelNamed(const char* name)
+{
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->objectName() == QLatin1String(name))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+KQ_App_InstanceChannel::KQ_App_InstanceChannel(QObject* parent)
+    : QObject(parent)
+    , m_server(new QLocalServer(this))
+{
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, this, &KQ_App_InstanceChannel::readRequest);
+        }
+    });
+}
+
+KQ_App_InstanceChannel::~KQ_App_InstanceChannel() = default;
+
+QString KQ_App_InstanceChannel::socketPath(const QString& directory)
+{
+    return directory + QStringLiteral("/instance.socket");
+}
+
+bool KQ_App_InstanceChannel::listen(const QString& directory)
+{
+    const QString path = socketPath(directory);
+    QLocalServer::removeServer(path);
+    return m_server->listen(path);
+}
+
+bool KQ_App_InstanceChannel::askRunningToShow(const QString& directory, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath(directory));
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(kShowRequest);
+    const bool sent = socket.waitForBytesWritten(timeoutMs);
+    socket.disconnectFromServer();
+    return sent;
+}
+
+void KQ_App_InstanceChannel::readRequest()
+{
+    auto* socket = qobject_cast<QLocalSocket*>(sender());
+    if (!socket || !socket->canReadLine())
+        return;
+    // One short line is all a second start says; anything else is dropped.
+    const QByteArray line = socket->readLine(kShowRequest.size() + 1);
+    socket->disconnectFromServer();
+    if (line == kShowRequest)
+        emit sigShowRequested();
+}
+
+bool KQ_App_InstanceChannel::showClientWindow()
+{
+    if (KQ_Platform_TrayHost::isAvailable())
+        return false;
+    // The main window exists from sign-in on; before, the login window is the client's window.
+    QWidget* window = topLevelNamed("KQ_MainFrame_WMainFrame");
+    if (!window)
+        window = topLevelNamed("KQ_Login_WMainFrame");
+    if (!window)
+        return false;
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+    return true;
+}

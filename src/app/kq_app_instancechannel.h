@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+// The running client's ear for a second start: a local socket in the data directory (private to
+// the user). A second start that finds the client running asks it to show its window and exits;
+// the running client shows the main window (or, before sign-in, the login window) when the
+// desktop has no tray, where the tray icon could not bring it back. With a tray nothing changes.
+class KQ_App_InstanceChannel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KQ_App_InstanceChannel(QObject* parent = nullptr);
+    ~KQ_App_InstanceChannel() override;
+
+    // Starts listening in the folder; false when the socket cannot be made. Only the holder of the
+    // single-instance lock calls it, so a socket left by a killed run is replaced.
+    bool listen(const QString& directory);
+    // From a second start: asks the client running with this folder to show its window; false
+    // when none answered within the time.
+    static bool askRunningToShow(const QString& directory, int timeoutMs = 2000);
+    // The socket's path in a folder.
+    static QString socketPath(const QString& directory);
+
+    // Shows the main window, else the login window, when no tray host can; true when one was shown.
+    static bool showClientWindow();
+
+signals:
+    // A second start asked for the window.
+    void sigShowRequested();
+
+private:
+    void readRequest();
+
+    QLocalServer* m_server;
+};

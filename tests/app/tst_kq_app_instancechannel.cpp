@@ -1,0 +1,84 @@
+// The running client's channel for a second start: the request reaches the running client, which
+// shows its main window (else the login window) only on a desktop without a tray; other bytes
+// are dropped.
+
+#include "kq_app_instancechannel.h"
+#include "kq_platform_trayhost.h"
+#include "kq_testenv.h"
+
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QWidget> hiddenWindow(const char* name)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(QLatin1String(name));
+    window->resize(100, 100);
+    return window;
+}
+
+} // namespace
+
+class TestInstanceChannel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { KQ_Platform_TrayHost::setAnswer(-1); }
+
+    void secondStartReachesTheRunningClient()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!KQ_App_InstanceChannel::askRunningToShow(dir.path(), 200));
+        KQ_App_InstanceChannel channel;
+        QVERIFY(channel.listen(dir.path()));
+        // A socket left by a killed run is replaced.
+        KQ_App_InstanceChannel again;
+        QVERIFY(again.listen(dir.path()));
+        QSignalSpy asked(&again, &KQ_App_InstanceChannel::sigShowRequested);
+        QVERIFY(KQ_App_InstanceChannel::askRunningToShow(dir.path()));
+        QTRY_COMPARE(asked.size(), 1);
+
+        // Anything but the request is dropped.
+        QLocalSocket other;
+        other.connectToServer(KQ_App_InstanceChannel::socketPath(dir.path()));
+        QVERIFY(other.waitForConnected(2000));
+        other.write("show me everything\n");
+        QVERIFY(other.waitForBytesWritten(2000));
+        QTest::qWait(100);
+        QCOMPARE(asked.size(), 1);
+    }
+
+    void windowShownOnlyWithoutATray_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no tray, signed in: the main window") << false << true << "KQ_MainFrame_WMainFrame";
+        QTest::newRow("no tray, before sign-in: the login window") << false << false << "KQ_Login_WMainFrame";
+        QTest::newRow("a tray: nothing changes") << true << true << "";
+    }
+
+    void windowShownOnlyWithoutATray()
+    {
+        QFETCH(bool, tray);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, shown);
+        KQ_Platform_TrayHost::setAnswer(tray ? 1 : 0);
+        const auto login = hiddenWindow("KQ_Login_WMainFrame");
+        const auto main = signedIn ? hiddenWindow("KQ_MainFrame_WMainFrame") : nullptr;
+        QCOMPARE(KQ_App_InstanceChannel::showClientWindow(), !shown.isEmpty());
+        QCOMPARE(login->isVisible(), shown == QLatin1String("KQ_Login_WMainFrame"));
+        if (main)
+            QCOMPARE(main->isVisible(), shown == QLatin1String("KQ_MainFrame_WMainFrame"));
+    }
+};
+
+KQ_TEST_MAIN(TestInstanceChannel)
+#include "tst_kq_app_instancechannel.moc"
