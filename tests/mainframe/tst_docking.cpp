@@ -1,6 +1,8 @@
+#include "kq_mainframe_wboguswiget.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_mainframeworld.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_compositor.h"
 #include "kq_platform_keepontop.h"
 #include "kq_testenv.h"
 
@@ -165,6 +167,29 @@ private slots:
             QTest::qWait(400);
             QCOMPARE(m_window->y(), top);
         }
+    }
+
+    // Without a compositor the strip would be a solid bar: it stays off the screen, and the
+    // pointer coming over its place still slides the docked window down.
+    void withoutACompositorTheStripWatchesThePointer()
+    {
+        KQ_Platform_Compositor::setAnswer(0);
+        m_window = std::make_unique<KQ_MainFrame_WMainFrame>();
+        KQ_Platform_Compositor::setAnswer(-1);
+        m_window->setGeometry(100, 100, 300, 500);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        auto* watching = static_cast<KQ_MainFrame_WBogusWiget*>(strip());
+        QVERIFY(watching->watchesPointer());
+        QVERIFY(watching->testAttribute(Qt::WA_DontShowOnScreen));
+        pointerOutside();
+        dragTopTo(-20);
+        leaveWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), hiddenTop(), 1000);
+        QVERIFY(strip()->isVisible());
+        QCursor::setPos(strip()->geometry().center());
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), -20, 1000);
+        QVERIFY(!strip()->isVisible());
     }
 
     void afterTheFirstSlideUpADockedWindowWaitsForTheStrip()

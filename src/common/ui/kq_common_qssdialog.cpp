@@ -21,6 +21,15 @@ KQ_Common_QssDialog::~KQ_Common_QssDialog() = default;
 void KQ_Common_QssDialog::setMarginWidth(int width)
 {
     setWidgetMarginWidth(this, width);
+    maskShadowMargin(this);
+}
+
+bool KQ_Common_QssDialog::event(QEvent* event)
+{
+    const bool done = QDialog::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+        maskShadowMargin(this);
+    return done;
 }
 
 void KQ_Common_QssDialog::mousePressEvent(QMouseEvent* event)

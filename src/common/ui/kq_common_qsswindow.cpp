@@ -5,8 +5,10 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QRect>
+#include <QRegion>
 
 #include "kq_common_widgetgeometry.h"
+#include "kq_platform_compositor.h"
 
 KQ_Common_QssWindow::KQ_Common_QssWindow(QWidget* parent, Qt::WindowFlags flags)
     : KQ_Common_QssWidget(parent, flags)
@@ -34,6 +36,27 @@ void setWidgetMarginWidth(QWidget* w, int width)
 void KQ_Common_QssWindow::setMarginWidth(int width)
 {
     setWidgetMarginWidth(this, width);
+    maskShadowMargin(this);
+}
+
+void maskShadowMargin(QWidget* frame)
+{
+    if (!frame || !frame->isWindow() || !frame->testAttribute(Qt::WA_TranslucentBackground) || KQ_Platform_Compositor::isRunning())
+        return;
+    int l = 0, t = 0, r = 0, b = 0;
+    getWidgetContentsMargins(frame, &l, &t, &r, &b);
+    if (l == 0 && t == 0 && r == 0 && b == 0)
+        return;
+    frame->setMask(QRegion(frame->rect().adjusted(l, t, -r, -b)));
+}
+
+bool KQ_Common_QssWindow::event(QEvent* event)
+{
+    const bool done = KQ_Common_QssWidget::event(event);
+    // After the subclass's own handling, which may set a mask of its own for a compositor.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+        maskShadowMargin(this);
+    return done;
 }
 
 void KQ_Common_QssWindow::setResizableByMouseDrag(bool Enable)

@@ -20,6 +20,7 @@ public slots:
     void setResizableByMouseDrag(bool Enable);
 
 protected:
+    bool event(QEvent* event) override;
     void FrameEdgeChangeEvent(int edge) override;
     void FrameEdgeHoverEvent(QHoverEvent* event, Qt::MouseButtons pressed, int edge) override;
     void FrameMousePressEvent(QMouseEvent* event, int edge) override;
@@ -36,3 +37,7 @@ private:
 
 // Shared by the window and dialog bases.
 void setWidgetMarginWidth(QWidget* w, int width);
+// Without a compositor a frame's translucent margin (its contents margins, where the shadow lies)
+// would show black: the window is cut to the inside of the margin. With one nothing is cut.
+// The bases call it when the frame is shown or resized.
+void maskShadowMargin(QWidget* frame);

@@ -1,13 +1,17 @@
-// Frameless window and dialog bases: flags, border resizing with its limits, dialog dragging.
+// Frameless window and dialog bases: flags, border resizing with its limits, dialog dragging, the
+// margin cut off without a compositor.
 
 #include <QHBoxLayout>
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QTest>
 
+#include <memory>
+
 #include "kq_common_qssdialog.h"
 #include "kq_common_qsswindow.h"
 #include "kq_common_wcard.h"
+#include "kq_platform_compositor.h"
 #include "kq_testenv.h"
 
 namespace {
@@ -221,6 +225,39 @@ private slots:
         drive.moveTo(fixture.window.mapToGlobal(QPoint(60, 150)));
         drive.release();
         QCOMPARE(fixture.window.geometry(), maximised);
+    }
+
+    // Without a compositor the translucent margin would show black: window and dialog frames are
+    // cut to the inside of their margins, again after a resize; with one nothing is cut.
+    void marginCutWithoutACompositor_data()
+    {
+        QTest::addColumn<bool>("compositor");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("window, no compositor") << false << false;
+        QTest::newRow("dialog, no compositor") << false << true;
+        QTest::newRow("window, compositor") << true << false;
+        QTest::newRow("dialog, compositor") << true << true;
+    }
+
+    void marginCutWithoutACompositor()
+    {
+        QFETCH(bool, compositor);
+        QFETCH(bool, dialog);
+        KQ_Platform_Compositor::setAnswer(compositor ? 1 : 0);
+        std::unique_ptr<QWidget> frame;
+        if (dialog)
+            frame = std::make_unique<KQ_Common_QssDialog>();
+        else
+            frame = std::make_unique<KQ_Common_QssWindow>();
+        auto* layout = new QHBoxLayout(frame.get());
+        layout->setContentsMargins(20, 20, 20, 10);
+        frame->resize(200, 120);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QCOMPARE(frame->mask(), compositor ? QRegion() : QRegion(20, 20, 160, 90));
+        frame->resize(300, 150);
+        QCOMPARE(frame->mask(), compositor ? QRegion() : QRegion(20, 20, 260, 120));
+        KQ_Platform_Compositor::setAnswer(-1);
     }
 
     void dialogDragsWithTheLeftButtonOnly()
