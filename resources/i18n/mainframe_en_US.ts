@@ -57,7 +57,7 @@
     <name>KQ_MainFrame_WSearchBar</name>
     <message>
         <source>输入姓名、号码等进行查找</source>
-        <translation>Type a name, number and so on to search</translation>
+        <translation>Search by name or number</translation>
     </message>
     <message>
         <source>拨号盘</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>打开登录界面</source>
-        <translation>Open the login window</translation>
+        <translation>Login window</translation>
     </message>
     <message>
         <source>我的状态</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>联系人管理</source>
-        <translation>Contact management</translation>
+        <translation>Contacts</translation>
     </message>
     <message>
         <source>恢复联系人</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>打开主面板</source>
-        <translation>Open the main panel</translation>
+        <translation>Open main panel</translation>
     </message>
     <message>
         <source>退出</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>联系人管理</source>
-        <translation>Contact management</translation>
+        <translation>Contacts</translation>
     </message>
     <message>
         <source>恢复联系人</source>

@@ -57,7 +57,7 @@
     <name>KQ_MainFrame_WSearchBar</name>
     <message>
         <source>输入姓名、号码等进行查找</source>
-        <translation>Escriba un nombre, número, etc. para buscar</translation>
+        <translation>Buscar por nombre o número</translation>
     </message>
     <message>
         <source>拨号盘</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>打开登录界面</source>
-        <translation>Abrir la ventana de inicio de sesión</translation>
+        <translation>Ventana de acceso</translation>
     </message>
     <message>
         <source>我的状态</source>
@@ -142,15 +142,15 @@
     </message>
     <message>
         <source>联系人管理</source>
-        <translation>Gestión de contactos</translation>
+        <translation>Contactos</translation>
     </message>
     <message>
         <source>恢复联系人</source>
-        <translation>Restaurar contactos</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>备份联系人</source>
-        <translation>Copia de seguridad de contactos</translation>
+        <translation>Hacer copia</translation>
     </message>
     <message>
         <source>帮助</source>
@@ -166,15 +166,15 @@
     </message>
     <message>
         <source>问题反馈</source>
-        <translation>Informar de un problema</translation>
+        <translation>Informar error</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation>Buscar actualizaciones</translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>打开主面板</source>
-        <translation>Abrir el panel principal</translation>
+        <translation>Panel principal</translation>
     </message>
     <message>
         <source>退出</source>
@@ -229,15 +229,15 @@
     </message>
     <message>
         <source>联系人管理</source>
-        <translation>Gestión de contactos</translation>
+        <translation>Contactos</translation>
     </message>
     <message>
         <source>恢复联系人</source>
-        <translation>Restaurar contactos</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>备份联系人</source>
-        <translation>Copia de seguridad de contactos</translation>
+        <translation>Hacer copia</translation>
     </message>
     <message>
         <source>帮助</source>
@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>问题反馈</source>
-        <translation>Informar de un problema</translation>
+        <translation>Informar error</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation>Buscar actualizaciones</translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>注销</source>

@@ -57,7 +57,7 @@
     <name>KQ_MainFrame_WSearchBar</name>
     <message>
         <source>输入姓名、号码等进行查找</source>
-        <translation>Введите имя, номер и т. п. для поиска</translation>
+        <translation>Поиск по имени или номеру</translation>
     </message>
     <message>
         <source>拨号盘</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>打开登录界面</source>
-        <translation>Открыть окно входа</translation>
+        <translation>Окно входа</translation>
     </message>
     <message>
         <source>我的状态</source>
@@ -138,19 +138,19 @@
     </message>
     <message>
         <source>历史记录管理器</source>
-        <translation>Диспетчер истории</translation>
+        <translation>Журнал истории</translation>
     </message>
     <message>
         <source>联系人管理</source>
-        <translation>Управление контактами</translation>
+        <translation>Контакты</translation>
     </message>
     <message>
         <source>恢复联系人</source>
-        <translation>Восстановить контакты</translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>备份联系人</source>
-        <translation>Резервная копия контактов</translation>
+        <translation>Создать копию</translation>
     </message>
     <message>
         <source>帮助</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>官网</source>
-        <translation>Официальный сайт</translation>
+        <translation>Веб-сайт</translation>
     </message>
     <message>
         <source>关于</source>
@@ -166,15 +166,15 @@
     </message>
     <message>
         <source>问题反馈</source>
-        <translation>Сообщить о проблеме</translation>
+        <translation>Обратная связь</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation>Проверить обновления</translation>
+        <translation>Обновления</translation>
     </message>
     <message>
         <source>打开主面板</source>
-        <translation>Открыть главную панель</translation>
+        <translation>Главная панель</translation>
     </message>
     <message>
         <source>退出</source>
@@ -225,19 +225,19 @@
     </message>
     <message>
         <source>历史记录管理器</source>
-        <translation>Диспетчер истории</translation>
+        <translation>Журнал истории</translation>
     </message>
     <message>
         <source>联系人管理</source>
-        <translation>Управление контактами</translation>
+        <translation>Контакты</translation>
     </message>
     <message>
         <source>恢复联系人</source>
-        <translation>Восстановить контакты</translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>备份联系人</source>
-        <translation>Резервная копия контактов</translation>
+        <translation>Создать копию</translation>
     </message>
     <message>
         <source>帮助</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>官网</source>
-        <translation>Официальный сайт</translation>
+        <translation>Веб-сайт</translation>
     </message>
     <message>
         <source>关于</source>
@@ -253,15 +253,15 @@
     </message>
     <message>
         <source>问题反馈</source>
-        <translation>Сообщить о проблеме</translation>
+        <translation>Обратная связь</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation>Проверить обновления</translation>
+        <translation>Обновления</translation>
     </message>
     <message>
         <source>注销</source>
-        <translation>Выйти из учётной записи</translation>
+        <translation>Сменить аккаунт</translation>
     </message>
     <message>
         <source>退出</source>

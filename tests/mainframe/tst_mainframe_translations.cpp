@@ -1,0 +1,110 @@
+// In English, Russian and Spanish the menus and the search field show their whole texts at the
+// widths they were laid out for: no menu entry, sub-menu title or placeholder is cut off.
+
+#include "kq_common_action.h"
+#include "kq_common_fontalias.h"
+#include "kq_common_menu.h"
+#include "kq_mainframe_wmainframe.h"
+#include "kq_mainframe_wtranicon.h"
+#include "kq_mainframemainmenu.h"
+#include "kq_mainframeworld.h"
+#include "kq_testenv.h"
+
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// What of a menu (its entries and sub-menus, all the way down) is shown cut.
+QStringList cutTexts(const QMenu* menu)
+{
+    QStringList cut;
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        if (QMenu* sub = action->menu()) {
+            if (sub->title().contains(QChar(0x2026)))
+                cut << sub->title();
+            cut << cutTexts(sub);
+        } else if (auto* entry = qobject_cast<KQ_Common_Action*>(action)) {
+            if (entry->text() != entry->fullText())
+                cut << entry->fullText();
+        }
+    }
+    return cut;
+}
+
+// Whether a field shows its whole placeholder: QLineEdit draws it cut to its text rectangle.
+bool placeholderFits(QLineEdit* edit, QString* why)
+{
+    edit->ensurePolished();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    QRect text = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    text = text.marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+    *why = QStringLiteral("\"%1\" needs %2 px, has %3").arg(edit->placeholderText()).arg(needed).arg(text.width());
+    return needed <= text.width();
+}
+
+} // namespace
+
+class TestMainFrameTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        installFontAliases();
+        QVERIFY(KqMainFrameWorld::start(KqMainFrameWorld::world({})));
+    }
+
+    void nothingCutOff_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en_US", "ru_RU", "es_ES"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void nothingCutOff()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+        QCoreApplication::installTranslator(&translator);
+
+        QStringList cut;
+        KQ_MainframeMainMenu mainMenu;
+        cut << cutTexts(mainMenu.menu());
+        KQ_MainFrame_wTranIcon tray;
+        cut << cutTexts(tray.menu());
+        tray.setPreLoginMenu(false);
+        cut << cutTexts(tray.menu());
+
+        auto window = std::make_unique<KQ_MainFrame_WMainFrame>();
+        window->resize(340, 760);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QLineEdit* search = window->findChild<QLineEdit*>(QStringLiteral("mainEdit"));
+        QVERIFY(search);
+        QString why;
+        if (!placeholderFits(search, &why))
+            cut << why;
+        window.reset();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    }
+};
+
+KQ_TEST_MAIN(TestMainFrameTranslations)
+#include "tst_mainframe_translations.moc"
