@@ -1,6 +1,7 @@
 // The personal contact list model and its tree rows against the local backend: the first load,
 // the add queue's ticks, the order inside a group, counts, refused rows, failures reported by the
-// service, network failures, group rows and the fixed answers of rows without service objects.
+// service, network failures, group rows and the fixed answers of rows without service objects; a
+// move, failed deletions, a refused subscription, additions, changes and requests.
 #include "kq_contactmodelworld.h"
 #include "kq_model_contactgroupitemdata.h"
 #include "kq_model_contactitemdata.h"
@@ -442,6 +443,153 @@ private slots:
         QCOMPARE(anomalies.first().at(1).value<ZELQ_ULONG>(), id);
         QCOMPARE(counts.size(), 3);
         QCOMPARE(contactRows(model), listed ? 0 : 1);
+    }
+
+    // A contact moved to another group leaves its row there and comes back in the new group; both
+    // groups' counts follow.
+    void moveContact()
+    {
+        const Crowd c = crowd(1, {"Ann", "Ben"}, {0, 0});
+        const QJsonArray groups{contactGroup("A", c.members), contactGroup("B", {})};
+        QVERIFY(!start(world(c.people, groups, c.presence)).isEmpty());
+        KQ_Model_ContactModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(load(model));
+        QTRY_COMPARE(contactRows(model), 2);
+        QSignalSpy counts(&model, &KQ_Model_ContactModel::sigGroupInfoChanged);
+        const ZELQ_ULONG ann = idOf(account(1));
+        const auto root = qSharedPointerObjectCast<KQ_Model_RootItemData>(model.itemData(QModelIndex()));
+        QCOMPARE(root->moveContact(ann, QStringLiteral("A"), QStringLiteral("B")), 0);
+        model.slotMoveContact(ann, contacts()->getContact(ann), QStringLiteral("A"), QStringLiteral("B"));
+        QCOMPARE(namesIn(model, "A"), QStringList{"Ben"});
+        QTRY_COMPARE(namesIn(model, "B"), QStringList{"Ann"});
+        QVERIFY(counts.contains(QVariantList{QStringLiteral("A"), 1, 1}));
+        QTRY_VERIFY(counts.contains(QVariantList{QStringLiteral("B"), 1, 1}));
+    }
+
+    // A deletion the server refuses, or that the network loses, gives the row back; the network
+    // failure is reported to the page once, by the group that holds the contact.
+    void failedDeletionRestoresTheRow_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("refused by the server") << 7 << 0 << 0;
+        QTest::newRow("lost on the network") << 0 << 5 << 1;
+    }
+
+    void failedDeletionRestoresTheRow()
+    {
+        QFETCH(int, result);
+        QFETCH(int, error);
+        QFETCH(int, reports);
+        const Crowd c = crowd(1, {"Ann", "Ben"}, {0, 0});
+        const QJsonArray groups{contactGroup("A", {}), contactGroup("B", c.members), contactGroup("C", {})};
+        QVERIFY(!start(world(c.people, groups, c.presence)).isEmpty());
+        KQ_Model_ContactModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(load(model));
+        QTRY_COMPARE(contactRows(model), 2);
+        QSignalSpy anomalies(&model, &KQ_Model_ContactModel::sigDelContactNetAnomaly);
+        const ZELQ_ULONG ann = idOf(account(1));
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_ContactGroup::removeContact"), result, error);
+        // As the page deletes: the row goes at once, the service answers later.
+        QCOMPARE(groupItem(model, "B")->removeContact(ann), 1);
+        model.slotDeleteContact(QStringLiteral("B"), ann);
+        QCOMPARE(namesIn(model, "B"), QStringList{"Ben"});
+        QTRY_COMPARE(namesIn(model, "B"), (QStringList{"Ann", "Ben"}));
+        drain();
+        QCOMPARE(anomalies.size(), reports);
+        if (reports)
+            QCOMPARE(anomalies.first(), (QVariantList{account(1), QVariant::fromValue(ann)}));
+        QCOMPARE(contactRows(model), 2);
+    }
+
+    // The presence service refusing the subscription of a new contact takes the contact away again
+    // and says so; an accepted one stays.
+    void refusedPresenceSubscription_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("accepted") << 0;
+        QTest::newRow("refused") << 3;
+    }
+
+    void refusedPresenceSubscription()
+    {
+        QFETCH(int, result);
+        const Crowd c = crowd(1, {"Ann", "Ben"}, {0, 0});
+        QVERIFY(!start(world(c.people, QJsonArray{contactGroup("A", c.members)}, c.presence)).isEmpty());
+        KQ_Model_ContactModel model;
+        QVERIFY(load(model));
+        QTRY_COMPARE(contactRows(model), 2);
+        ModalWatcher watcher;
+        emit XS_PresenceFactory::getService()->sigPresAddRst(account(1), ZELQ_ULONG(result));
+        QCOMPARE(namesIn(model, "A"), result ? QStringList{"Ben"} : (QStringList{"Ann", "Ben"}));
+        QCOMPARE(idOf(account(1)) == ZELQ_INVALID_ID, result != 0);
+        QTRY_COMPARE(watcher.texts.size(), result ? 1 : 0);
+        if (result)
+            QVERIFY(watcher.texts.first().contains(QStringLiteral("添加联系人失败")));
+    }
+
+    // A contact added with success is announced by name; a contact whose information changed is
+    // put back at its new place; a request from someone to be added reaches the page.
+    void additionsChangesAndRequests()
+    {
+        const Crowd c = crowd(1, {"Ann", "Ben"}, {0, 0});
+        QJsonArray people = c.people;
+        people.append(person(account(7), "Gus"));
+        QVERIFY(!start(world(people, QJsonArray{contactGroup("A", c.members)}, c.presence)).isEmpty());
+        KQ_Model_ContactModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(load(model));
+        QTRY_COMPARE(contactRows(model), 2);
+
+        QSignalSpy told(&model, &KQ_Model_ContactModel::sigUpdateInfo);
+        XS_ContactData gus;
+        gus.number = account(7);
+        const ZELQ_ULONG id = groupItem(model, "A")->addContact(gus);
+        QVERIFY(id != ZELQ_INVALID_ID);
+        // As the page adds: the row at once, the server's answer later.
+        model.slotCreateContact(QStringLiteral("A"), id, contacts()->getContact(id));
+        QTRY_COMPARE(told.size(), 1);
+        QCOMPARE(told.first(), (QVariantList{QStringLiteral("Gus"), true, QString()}));
+        QTRY_COMPARE(namesIn(model, "A"), (QStringList{"Ann", "Ben", "Gus"}));
+
+        XS_ContactData renamed = contacts()->getContact(idOf(account(1)))->getData();
+        renamed.name = QStringLiteral("Zoe");
+        XS_LocalControl::instance()->contactEvent(QStringLiteral("sigContactInfoChanged"),
+                                                  {QVariant::fromValue(idOf(account(1))), QVariant::fromValue(renamed)});
+        QTRY_COMPARE(namesIn(model, "A"), (QStringList{"Ben", "Zoe", "Gus"}));
+        QCOMPARE(contactRows(model), 3);
+
+        QSignalSpy requests(&model, &KQ_Model_ContactModel::sigContactRecvAddReq);
+        XS_LocalControl::instance()->contactEvent(QStringLiteral("sigContactRecvAddReq"), {account(9)});
+        QTRY_COMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().first().toString(), account(9));
+    }
+
+    // A group row passes on presence changes of its own members only: a contact it no longer
+    // holds (moved or deleted) leaves it alone.
+    void groupRowIgnoresPresenceOfFormerMembers()
+    {
+        const Crowd c = crowd(1, {"Ann", "Ben"}, {0, 0});
+        QVERIFY(!start(world(c.people, QJsonArray{contactGroup("A", c.members), contactGroup("B", {})}, c.presence)).isEmpty());
+        KQ_Model_ContactGroupItemData row;
+        row.setName(QStringLiteral("A"));
+        row.setGroup(contacts()->getGroup(QStringLiteral("A")));
+        QSignalSpy passed(&row, &KQ_Model_ContactGroupItemData::sigPresInfoChanged);
+        const ZELQ_ULONG ann = idOf(account(1));
+        const ZELQ_ULONG ben = idOf(account(2));
+        XS_PresData data;
+        data.status = 2;
+        row.slotPresInfoChanged(ann, data);
+        QCOMPARE(passed.size(), 1);
+        QCOMPARE(contacts()->moveContact(ann, QStringLiteral("A"), QStringLiteral("B")), 0);
+        QCOMPARE(row.removeContact(ben), 1);
+        drain();
+        row.slotPresInfoChanged(ann, data);
+        row.slotPresInfoChanged(ben, data);
+        QCOMPARE(passed.size(), 1);
     }
 
     void rowsWithoutObjects()
