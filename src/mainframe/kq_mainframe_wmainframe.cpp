@@ -37,11 +37,12 @@ QSharedPointer<KQ_Model_UISetting> setting()
 }
 
 // A connection by signature to a widget that may not exist (a hooked part): made only when both
-// ends are there.
+// ends are there. One that cannot be made (a signature that does not match) is a fault of the
+// window, said in the log.
 void connectIfBoth(QObject* sender, const char* signal, QObject* receiver, const char* method)
 {
-    if (sender && receiver)
-        QObject::connect(sender, signal, receiver, method);
+    if (sender && receiver && !QObject::connect(sender, signal, receiver, method))
+        qCritical("KQ_MainFrame_WMainFrame: no connection %s -> %s", signal + 1, method + 1);
 }
 
 // Raises one of the controller's signals by name; nothing without a controller.

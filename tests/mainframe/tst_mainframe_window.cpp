@@ -27,10 +27,13 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -133,6 +136,7 @@ private slots:
     void tabsAndPages();
     void closeDecision_data();
     void closeDecision();
+    void searchBarDialPadAndResults();
     void withoutATrayTheWindowMinimises_data();
     void withoutATrayTheWindowMinimises();
     void menuCommands_data();
@@ -315,6 +319,54 @@ void TestMainFrameWindow::closeDecision()
         QVERIFY(script.seen.first().startsWith(QLatin1String("!close:")));
         QVERIFY(window->isVisible());
     }
+}
+
+// The search bar, the dial pad and the result panel are joined by signature inside the window (a
+// misspelt one would only print a warning): each join is used here as the user uses it.
+void TestMainFrameWindow::searchBarDialPadAndResults()
+{
+    // A join whose signature does not match is refused with a warning: that fails the test.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect.*KQ_")));
+    const auto window = newWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* pad = window->dialWidget();
+    QWidget* results = window->searchWidget();
+    QVERIFY(pad && results);
+    auto* field = part<QLineEdit>(window->searchBar(), "mainEdit");
+    auto* padField = part<QLineEdit>(pad, "m_NumEdit");
+
+    // The bar's pad button opens the pad beside the window, level with the bar.
+    QTest::mouseClick(part<QPushButton>(window->searchBar(), "dialButton"), Qt::LeftButton);
+    QVERIFY(pad->isVisible());
+    const QRect frame = window->frameGeometry();
+    const int padX = frame.left() - pad->width() < 0 ? frame.right() + 1 - 34 : frame.left() - pad->width() + 34;
+    QCOMPARE(pad->pos(), QPoint(padX, window->searchBar()->mapToGlobal(QPoint(0, 0)).y() - 20));
+
+    // A key of the pad types into the bar, whose text opens the results; what is typed into the
+    // pad's own field shows in the bar too.
+    QTest::mouseClick(part<QPushButton>(pad, "ButtonData5"), Qt::LeftButton);
+    QCOMPARE(field->text(), QStringLiteral("5"));
+    QVERIFY(results->isVisible());
+    padField->setCursorPosition(padField->text().size());
+    QTest::keyClick(padField, Qt::Key_7);
+    QCOMPARE(field->text(), padField->text());
+    QVERIFY(field->text().endsWith(QLatin1Char('7')));
+
+    // Arrow keys in the bar go to the results.
+    QSignalSpy keys(results, SIGNAL(sigKeyPressEvent(QKeyEvent*)));
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(keys.size(), 1);
+
+    // The window clears the bar: the results close.
+    emit window->sigClearSearchBar();
+    QCOMPARE(field->text(), QString());
+    QVERIFY(!results->isVisible());
+
+    // The pad goes and comes back with the window.
+    window->hide();
+    QVERIFY(!pad->isVisible());
+    window->show();
+    QVERIFY(pad->isVisible());
 }
 
 // On a desktop without a tray host, whatever hides the window to the tray minimises it: nothing
@@ -610,6 +662,18 @@ void TestMainFrameWindow::closePromptSettings()
         QTest::mouseClick(part<QPushButton>(&prompt, "m_closeBtn"), Qt::LeftButton);
         QCOMPARE(prompt.result(), 0);
         QVERIFY(!setting()->getMainFrameHide());
+    }
+    {
+        // In Spanish the exit choice is 130 px wide (its longer words); in other languages it
+        // keeps its own size.
+        for (const char* language : {"es_ES", "en_US"}) {
+            setting()->slotSetLanguage(QLatin1String(language));
+            KQ_MainFrame_WSetExitPrompt prompt;
+            setting()->getAppSettings()->remove(QStringLiteral("KQ_Setting/Language"));
+            auto* exitChoice = part<QRadioButton>(&prompt, "m_closeCheck");
+            const bool fixed = exitChoice->minimumWidth() == 130 && exitChoice->maximumWidth() == 130;
+            QVERIFY2(fixed == (QLatin1String(language) == QLatin1String("es_ES")), language);
+        }
     }
     // With the prompt off and minimise stored, the close button hides without a word.
     setting()->setMainFrameHide(true);
