@@ -85,6 +85,11 @@ KQ_Login_WMainFrame::KQ_Login_WMainFrame(int restartedAfterLogout, QWidget* pare
     m_timeoutTimer = new QTimer(this);
     m_timeoutTimer->setInterval(60000);
     connect(m_timeoutTimer, &QTimer::timeout, this, &KQ_Login_WMainFrame::slotLoginTimeout);
+    m_capsLockTipTimer = new QTimer(this);
+    m_capsLockTipTimer->setObjectName(QStringLiteral("capsLockTipTimer"));
+    m_capsLockTipTimer->setSingleShot(true);
+    m_capsLockTipTimer->setInterval(4000);
+    connect(m_capsLockTipTimer, &QTimer::timeout, this, &KQ_Login_WMainFrame::slotHideCpasLock);
 
     setWindowFlags(Qt::FramelessWindowHint);
     buildWidgets();
@@ -690,7 +695,8 @@ void KQ_Login_WMainFrame::slotShowCpasLock(bool show)
     m_labCpaLock->adjustSize();
     m_labCpaLock->show();
     m_labCpaLock->raise();
-    QTimer::singleShot(4000, this, &KQ_Login_WMainFrame::slotHideCpasLock);
+    // Counted from the last showing: an earlier showing's time does not cut this one short.
+    m_capsLockTipTimer->start();
 }
 
 void KQ_Login_WMainFrame::slotHideCpasLock()

@@ -157,6 +157,8 @@ private:
     QPropertyAnimation* m_avatarDown = nullptr;
     QPropertyAnimation* m_panelShrink = nullptr;
     QTimer* m_timeoutTimer;
+    // Hides the Caps Lock tip 4 s after it was last shown.
+    QTimer* m_capsLockTipTimer;
     QMovie* m_loginMovie = nullptr;
     int m_loginState = 0;
 };

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <QTimer>
+
 #include <memory>
 
 using namespace KqLoginWorld;
@@ -175,9 +177,19 @@ private slots:
         QTest::keyRelease(account, Qt::Key_CapsLock);
         QVERIFY(!tip->isVisible());
 
-        // Focusing the password field with Caps Lock on shows it.
+        // Focusing the password field with Caps Lock on shows it, for 4 s from this showing.
         password->setFocus();
         QVERIFY(tip->isVisible());
+        auto* tipTimer = window->findChild<QTimer*>(QStringLiteral("capsLockTipTimer"));
+        QVERIFY(tipTimer);
+        QVERIFY(tipTimer->isActive() && tipTimer->isSingleShot());
+        QCOMPARE(tipTimer->interval(), 4000);
+        tipTimer->setInterval(50);
+        account->setFocus();
+        password->setFocus();
+        QVERIFY(tip->isVisible());
+        QTRY_VERIFY(!tip->isVisible());
+        QVERIFY(password->hasFocus());
     }
 
 private:

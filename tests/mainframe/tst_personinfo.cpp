@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -167,6 +168,32 @@ private slots:
         m_header->slotUiStautsChanged(state);
         QCOMPARE(m_header->findChild<KQ_Common_WStatusIcon*>()->property("STATUS").toString(), icon);
         QCOMPARE(stateButton()->text(), text);
+    }
+
+    // The state button's sizes bound to the language: 86 px in Spanish; in Russian its
+    // "language" property is set and the header's sheet applied again, so the Russian rule (a
+    // minimum width of 84 px) takes hold.
+    void stateButtonByLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Spanish") << "es_ES";
+        QTest::newRow("Russian") << "ru_RU";
+        QTest::newRow("English") << "en_US";
+    }
+    void stateButtonByLanguage()
+    {
+        QFETCH(QString, language);
+        const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+        setting->slotSetLanguage(language);
+        build();
+        m_header->slotUiStautsChanged(1);
+        setting->getAppSettings()->remove(QStringLiteral("KQ_Setting/Language"));
+        QPushButton* button = stateButton();
+        const bool spanish = language == QLatin1String("es_ES");
+        const bool russian = language == QLatin1String("ru_RU");
+        QCOMPARE(button->minimumWidth() == 86 && button->maximumWidth() == 86, spanish);
+        QCOMPARE(button->property("language").toString(), russian ? QStringLiteral("Russian") : QString());
+        QCOMPARE(button->minimumWidth() >= 84, spanish || russian);
     }
 
     // The header is built after sign-in: it shows the state already pushed, not an empty button.
