@@ -84,6 +84,14 @@ bool load(KQ_Model_ContactModel& model)
     return loaded.wait(3000);
 }
 
+int contactRows(KQ_Model_ContactModel& model);
+
+// Loads the model and waits until the add queue has put in this many contact rows.
+bool loadRows(KQ_Model_ContactModel& model, int rows)
+{
+    return load(model) && QTest::qWaitFor([&] { return contactRows(model) == rows; }, 5000);
+}
+
 QStringList groupNames(KQ_Model_ContactModel& model)
 {
     QStringList out;
@@ -454,8 +462,7 @@ private slots:
         QVERIFY(!start(world(c.people, groups, c.presence)).isEmpty());
         KQ_Model_ContactModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QVERIFY(load(model));
-        QTRY_COMPARE(contactRows(model), 2);
+        QVERIFY(loadRows(model, 2));
         QSignalSpy counts(&model, &KQ_Model_ContactModel::sigGroupInfoChanged);
         const ZELQ_ULONG ann = idOf(account(1));
         const auto root = qSharedPointerObjectCast<KQ_Model_RootItemData>(model.itemData(QModelIndex()));
@@ -488,8 +495,7 @@ private slots:
         QVERIFY(!start(world(c.people, groups, c.presence)).isEmpty());
         KQ_Model_ContactModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QVERIFY(load(model));
-        QTRY_COMPARE(contactRows(model), 2);
+        QVERIFY(loadRows(model, 2));
         QSignalSpy anomalies(&model, &KQ_Model_ContactModel::sigDelContactNetAnomaly);
         const ZELQ_ULONG ann = idOf(account(1));
         XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_ContactGroup::removeContact"), result, error);
@@ -520,8 +526,7 @@ private slots:
         const Crowd c = crowd(1, {"Ann", "Ben"}, {0, 0});
         QVERIFY(!start(world(c.people, QJsonArray{contactGroup("A", c.members)}, c.presence)).isEmpty());
         KQ_Model_ContactModel model;
-        QVERIFY(load(model));
-        QTRY_COMPARE(contactRows(model), 2);
+        QVERIFY(loadRows(model, 2));
         ModalWatcher watcher;
         emit XS_PresenceFactory::getService()->sigPresAddRst(account(1), ZELQ_ULONG(result));
         QCOMPARE(namesIn(model, "A"), result ? QStringList{"Ben"} : (QStringList{"Ann", "Ben"}));
@@ -541,8 +546,7 @@ private slots:
         QVERIFY(!start(world(people, QJsonArray{contactGroup("A", c.members)}, c.presence)).isEmpty());
         KQ_Model_ContactModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QVERIFY(load(model));
-        QTRY_COMPARE(contactRows(model), 2);
+        QVERIFY(loadRows(model, 2));
 
         QSignalSpy told(&model, &KQ_Model_ContactModel::sigUpdateInfo);
         XS_ContactData gus;
