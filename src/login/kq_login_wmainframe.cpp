@@ -118,6 +118,11 @@ KQ_Login_WMainFrame::~KQ_Login_WMainFrame()
     delete m_panelShrink;
     delete m_loginMovie;
     delete m_loginGifLabel;
+    // ~QWidget hides the window and takes the focus from the account field, which then ends its
+    // editing: by that time only the QWidget part of this window is left, so no signal of a
+    // child may reach its slots any more.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
 }
 
 void KQ_Login_WMainFrame::buildWidgets()

@@ -1,6 +1,6 @@
 // The login window's companions: the message prompt (closed by OK, its close button, Enter or
 // Return, never by Escape), the title bar (minimise hides, a drag on it does not move the
-// window) and the Caps Lock tip over the password field.
+// window), the Caps Lock tip over the password field, and the window destroyed with the focus in it.
 
 #include "kq_login_wmainframe.h"
 #include "kq_login_wprompt.h"
@@ -144,6 +144,28 @@ private slots:
         QTest::mouseMove(panel, onPanel + QPoint(30, 20));
         QTest::mouseRelease(panel, Qt::LeftButton, {}, onPanel + QPoint(30, 20));
         QCOMPARE(window->pos(), start + QPoint(30, 20));
+    }
+
+    void destroyedWhileTheAccountFieldHasFocus()
+    {
+        // The field ends its editing while ~QWidget runs, when only the window's QWidget part is
+        // left: the window's own slot (which hides the clear button) must not run on it.
+        auto window = openWindow();
+        QLineEdit* field = part<QLineEdit>(window.get(), "m_edtUserName");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("29")); // edited: losing the focus ends the editing
+        QWidget* clear = part<QWidget>(window.get(), "m_btnDelText");
+        clear->show();
+        bool finished = false;
+        bool windowSlotRan = false;
+        connect(field, &QLineEdit::editingFinished, field, [&] {
+            finished = true;
+            windowSlotRan = clear->isHidden();
+        });
+        window.reset();
+        QVERIFY(finished);
+        QVERIFY(!windowSlotRan);
     }
 
     void capsLockTipFollowsThePasswordField()
