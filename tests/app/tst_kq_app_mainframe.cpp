@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -101,7 +102,9 @@ private slots:
 
         // The main window comes up with no stored rectangle: 340 x 760 where its build put it.
         QTRY_VERIFY_WITH_TIMEOUT(KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(), 5000);
-        const QSharedPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame();
+        // Watched, not held: the registry's shared pointer does not keep a window alive that Qt
+        // deletes on close, and the logout below closes it.
+        const QPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame().data();
         QCOMPARE(window->geometry(), QRect(100, 100, 340, 760));
         QTRY_VERIFY_WITH_TIMEOUT(!loginWindow->isVisible(), 2000);
 
@@ -137,7 +140,7 @@ private slots:
         for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
             serviceLogout = serviceLogout || entry.op == QLatin1String("XS_LoginService::logout");
         QVERIFY(serviceLogout);
-        QVERIFY(!window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 2000);
         QVERIFY(KQ_MainFrame::mainFrame().isNull());
         // The geometry is kept for the next sign-in.
         QVERIFY(!KQ_MainFrame::getInstance()->isShown());
