@@ -1,6 +1,7 @@
 #include "kq_common_crypt.h"
 
 #include <QByteArray>
+#include <QDebug>
 
 #include <openssl/evp.h>
 
@@ -43,6 +44,12 @@ int aesCfb128Decrypt(const unsigned char* in, int length, const char* key, unsig
     return aesCfb128(in, length, key, out, false);
 }
 
+bool isUsableCipherKey(const QString& key)
+{
+    const QByteArray bytes = key.toUtf8();
+    return (bytes.size() == 16 || bytes.size() == 32) && !bytes.contains('\0');
+}
+
 QString cryptText(const QString& text, const QString& key, int mode)
 {
     if (text.isEmpty())
@@ -51,6 +58,13 @@ QString cryptText(const QString& text, const QString& key, int mode)
     // Deciphering: the Base64 decoder skips characters outside its alphabet.
     const QByteArray input = encrypt ? text.toUtf8() : QByteArray::fromBase64(text.toUtf8());
     const QByteArray keyBytes = key.toUtf8();
+    if (!isUsableCipherKey(key)) {
+        // Deciphering or enciphering with a key the cipher cannot take would give zeros in place
+        // of the value: nothing is better than garbage reported as stored.
+        qWarning("cryptText: the key has %d UTF-8 bytes%s; AES takes 16 or 32 and no zero byte", int(keyBytes.size()),
+                 keyBytes.contains('\0') ? " with a zero byte" : "");
+        return QString();
+    }
     QByteArray output(input.size() + 1, '\0');
     const auto* in = reinterpret_cast<const unsigned char*>(input.constData());
     auto* out = reinterpret_cast<unsigned char*>(output.data());

@@ -7,8 +7,13 @@
 // as the stored form. The length is kept, so a value of n UTF-8 bytes is stored as
 // 4 * ceil(n / 3) characters.
 
+// Whether the cipher can take the key as it stands: 16 or 32 UTF-8 bytes, none of them zero (the
+// cipher reads the key up to its first zero byte, so a key with one would be measured twice).
+bool isUsableCipherKey(const QString& key);
+
 // Mode 1 enciphers text into stored form; any other mode deciphers stored form into text
-// (cut at the first zero byte). An empty text gives an empty result.
+// (cut at the first zero byte). An empty text gives an empty result; a key that
+// isUsableCipherKey refuses gives a null result and a warning, never a stored form of zeros.
 QString cryptText(const QString& text, const QString& key, int mode);
 
 // Both return 0 when done; -1 (and nothing written to out) when the zero-terminated key is

@@ -875,15 +875,15 @@ QString KQ_Model_UISetting::getWebLanguage()
 QString KQ_Model_UISetting::getSettingsCipherKey()
 {
     const QString key = m_customSettings->value(QStringLiteral("Security/SettingsCipherKey"), kDefaultCipherKey).toString();
-    const qsizetype length = key.toUtf8().size();
-    if (length == 16 || length == 32)
+    if (isUsableCipherKey(key))
         return key;
-    // Any other length would store zeros in place of the values: keep the built-in key.
+    // The cipher cannot take it (length, or a zero byte): keep the built-in key.
     static bool reported = false;
     if (!reported) {
         reported = true;
-        qCritical("Security/SettingsCipherKey of the customisation file has %d bytes, not 16 or 32; the built-in key is used",
-                  int(length));
+        qCritical("Security/SettingsCipherKey of the customisation file has %d bytes, not 16 or 32 without a zero byte; "
+                  "the built-in key is used",
+                  int(key.toUtf8().size()));
     }
     return kDefaultCipherKey;
 }

@@ -1,6 +1,8 @@
 #include "kq_common_crypt.h"
 #include "kq_testenv.h"
 
+#include <QRegularExpression>
+
 #include <cstring>
 
 namespace {
@@ -83,9 +85,18 @@ void TestCrypt::keyOfAnotherLength()
     QCOMPARE(int(out[0]) + int(out[1]) + int(out[2]), 21); // nothing written
     QCOMPARE(aesCfb128Encrypt(in, 3, "0123456789abcdef", out), 0);
 
-    // Zeros stand in for the cipher bytes, and nothing deciphers.
-    QCOMPARE(cryptText(QStringLiteral("abc"), QStringLiteral("short"), 1), QStringLiteral("AAAA"));
-    QCOMPARE(cryptText(QStringLiteral("ixOguT+cBp+g1+Y="), QStringLiteral("short"), 0), QString());
+    // cryptText measures the key as the cipher does: a zero byte inside a key of 16 bytes makes it
+    // unusable too. Nothing comes out (no stored form of zeros), with a warning.
+    QString withZero = QStringLiteral("0123456789abcdef");
+    withZero[7] = QChar(0);
+    for (const QString& key : {QStringLiteral("short"), withZero, QStringLiteral("0123456789abcdef0")}) {
+        QVERIFY(!isUsableCipherKey(key));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cryptText: the key")));
+        QVERIFY(cryptText(QStringLiteral("abc"), key, 1).isNull());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cryptText: the key")));
+        QVERIFY(cryptText(QStringLiteral("ixOguT+cBp+g1+Y="), key, 0).isNull());
+    }
+    QVERIFY(isUsableCipherKey(QString::fromUtf8("密钥密钥abcd"))); // 16 UTF-8 bytes
 }
 
 void TestCrypt::foreignStoredValues_data()

@@ -301,6 +301,19 @@ void TestCustomisation::cipherKeySetting()
         model.setPassword(QStringLiteral("pw"));
         QCOMPARE(model.getPassword(), QStringLiteral("pw"));
     }
+    {
+        // 16 bytes with a zero byte ("\0" in the file): the cipher would read 7 of them and fail,
+        // leaving zeros in the file for the password. It is refused like a short key.
+        AppDir dir(QStringLiteral("[Security]\nSettingsCipherKey=0123456\\089abcdef\n"));
+        KQ_Model_UISetting model;
+        QCOMPARE(model.getSettingsCipherKey(), QStringLiteral("Kq9vR2mXa7LpT4wZ"));
+        model.setCurrentUser(QStringLiteral("zero-key"));
+        model.setPassword(QStringLiteral("pw"));
+        QSettings raw(getUserIniPath(QStringLiteral("zero-key")), QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("KQ_LOGIN/Password")).toString(),
+                 cryptText(QStringLiteral("pw"), QStringLiteral("Kq9vR2mXa7LpT4wZ"), 1));
+        QCOMPARE(model.getPassword(), QStringLiteral("pw"));
+    }
 }
 
 KQ_TEST_MAIN(TestCustomisation)
