@@ -164,8 +164,14 @@ void rotateCrashDumps(const QString& dumpDirectory)
     const int n = int(entries.size());
 
     if (n < kMaxNumberedDumps) {
-        renameOrLog(fresh, dir.filePath(numberedDumpName(QString::number(n))));
-        return;
+        // The first free number: with a gap (0 and 2 left) the count names a dump that exists.
+        for (int i = 0; i < kMaxNumberedDumps; ++i) {
+            const QString name = dir.filePath(numberedDumpName(QString::number(i)));
+            if (!QFileInfo::exists(name)) {
+                renameOrLog(fresh, name);
+                return;
+            }
+        }
     }
     // Newest first: drop the oldest, each dump takes the name of the next older one, and the
     // fresh dump takes the newest's old name.

@@ -27,6 +27,7 @@ void topLevelExceptionFilter(int signalNumber, siginfo_t* info, void* context);
 // when the file cannot be created.
 void writeCrashDump(const char* path, int signalNumber, const siginfo_t* info);
 
-// Turns the fresh dump into a numbered one, keeping at most five: the first crash becomes
-// "trelvane0.dmp"; with five numbered dumps the oldest goes and each takes the next older name.
+// Turns the fresh dump into a numbered one, keeping at most five: it takes the first free number
+// ("trelvane0.dmp" at the first crash); with five numbered dumps the oldest goes and each takes
+// the next older name.
 void rotateCrashDumps(const QString& dumpDirectory);

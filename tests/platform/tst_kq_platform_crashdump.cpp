@@ -158,6 +158,12 @@ void TestCrashDump::rotation_data()
         << QStringList{"trelvane0.dmp", "trelvane1.dmp", "trelvane2.dmp", "trelvane3.dmp", "trelvaneX.dmp"}
         << QStringList{"trelvane0.dmp=trelvane1.dmp", "trelvane1.dmp=trelvane2.dmp", "trelvane2.dmp=trelvane3.dmp",
                        "trelvane3.dmp=trelvaneX.dmp", "trelvaneX.dmp=fresh"};
+    // A gap: the count (2) names a dump that exists, and the next crash would overwrite the fresh one.
+    QTest::newRow("gap in the numbers")
+        << QStringList{"trelvane0.dmp", "trelvane2.dmp"}
+        << QStringList{"trelvane0.dmp=trelvane0.dmp", "trelvane1.dmp=fresh", "trelvane2.dmp=trelvane2.dmp"};
+    QTest::newRow("only the last number left")
+        << QStringList{"trelvane4.dmp"} << QStringList{"trelvane0.dmp=fresh", "trelvane4.dmp=trelvane4.dmp"};
     QTest::newRow("longer names do not count")
         << QStringList{"trelvane10.dmp", "trelvane.dmp.old"}
         << QStringList{"trelvane0.dmp=fresh", "trelvane10.dmp=trelvane10.dmp", "trelvane.dmp.old=trelvane.dmp.old"};
