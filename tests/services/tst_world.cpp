@@ -165,6 +165,26 @@ private slots:
             << QByteArray(R"({"formatVersion": 1, "departments": [{"id": "ROOT", "name": "R"}, {"id": "A", "parent": "B", "name": "A"},
                             {"id": "B", "parent": "A", "name": "B"}]})")
             << invalid << "part of a loop";
+        // A loop reached from outside it names a department of the loop; so does one deep in a chain.
+        QByteArray chain = R"({"formatVersion": 1, "departments": [{"id": "ROOT", "name": "R"}, {"id": "D0", "parent": "ROOT", "name": "D"})";
+        for (int i = 1; i < 200; ++i)
+            chain += QStringLiteral(R"(, {"id": "D%1", "parent": "D%2", "name": "D"})").arg(i).arg(i - 1).toUtf8();
+        QTest::newRow("loop deep in a chain")
+            << QByteArray(chain + R"(, {"id": "X", "parent": "L2", "name": "X"}, {"id": "L1", "parent": "L2", "name": "L"},
+                            {"id": "L2", "parent": "L1", "name": "L"}]})")
+            << invalid << "is part of a loop";
+        QTest::newRow("unknown parent at the end of a chain")
+            << QByteArray(R"({"formatVersion": 1, "departments": [{"id": "ROOT", "name": "R"}, {"id": "A", "parent": "B", "name": "A"},
+                            {"id": "B", "parent": "C", "name": "B"}, {"id": "C", "parent": "NOPE", "name": "C"}]})")
+            << invalid << "\"C\" has an unknown parent";
+        // JSON numbers of any size: range-checked as numbers, never converted out of range.
+        QTest::newRow("huge format version") << QByteArray(R"({"formatVersion": 1e300})") << invalid
+                                             << "\"formatVersion\" must lie between 0 and 1000";
+        QTest::newRow("huge negative status") << world(R"(, "presence": [{"account": "+375290000001", "status": -1e300}])") << invalid
+                                              << "presence[0]: \"status\" must lie between";
+        QTest::newRow("just past 64 bits") << world(R"(, "config": {"templateMax": 9223372036854775808})") << invalid
+                                           << "config: \"templateMax\" must lie between 1 and 10000";
+        QTest::newRow("fraction") << world(R"(, "config": {"micLevel": 2.5})") << invalid << "config: \"micLevel\" must be a whole number";
         QTest::newRow("person without name") << QByteArray("{" + base + R"(, "people": [{"account": "+375290000001"}]})") << invalid
                                              << "people[0]: \"name\" is missing";
         QTest::newRow("account of nobody") << QByteArray("{" + base + ", " + person + R"(, "accounts": [{"account": "+375299999999", "password": "p"}]})")

@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QUuid>
 
+#include <cmath>
+
 namespace {
 
 QString utc(const QDateTime& t)
@@ -129,12 +131,13 @@ bool Seeder::num(const QJsonObject& o, const char* k, const QString& where, int*
         *out = dflt;
         return true;
     }
-    if (!v.isDouble() || v.toDouble() != double(qint64(v.toDouble())))
+    // JSON numbers are doubles of any size: compared as doubles first, converted only in range.
+    const double d = v.toDouble();
+    if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d))
         return fail(where, QStringLiteral("\"%1\" must be a whole number").arg(key(k)));
-    const qint64 n = qint64(v.toDouble());
-    if (n < min || n > max)
+    if (d < min || d > max)
         return fail(where, QStringLiteral("\"%1\" must lie between %2 and %3").arg(key(k)).arg(min).arg(max));
-    *out = int(n);
+    *out = int(d);
     return true;
 }
 
@@ -307,16 +310,26 @@ bool Seeder::readDepartments(const QJsonObject& root)
     }
     if (!parents.contains(QStringLiteral("ROOT")))
         return fail(QStringLiteral("departments"), QStringLiteral("the department \"ROOT\" is missing"));
-    // Every department must lead up to ROOT.
+    // Every department must lead up to ROOT. Each is walked once: a walk stops at a department
+    // already known to lead there, and meeting its own path again is a loop.
+    enum : char { Unknown, OnPath, LeadsToRoot };
+    QHash<QString, char> state;
+    state.insert(QStringLiteral("ROOT"), LeadsToRoot);
+    QStringList path;
     for (auto it = parents.constBegin(); it != parents.constEnd(); ++it) {
+        path.clear();
         QString at = it.key();
-        for (int steps = 0; at != QLatin1String("ROOT"); ++steps) {
+        while (state.value(at, Unknown) == Unknown) {
+            state.insert(at, OnPath);
+            path.append(at);
             at = parents.value(at);
             if (!parents.contains(at))
-                return fail(QStringLiteral("departments"), QStringLiteral("\"%1\" has an unknown parent").arg(it.key()));
-            if (steps > parents.size())
-                return fail(QStringLiteral("departments"), QStringLiteral("\"%1\" is part of a loop").arg(it.key()));
+                return fail(QStringLiteral("departments"), QStringLiteral("\"%1\" has an unknown parent").arg(path.last()));
         }
+        if (state.value(at) == OnPath)
+            return fail(QStringLiteral("departments"), QStringLiteral("\"%1\" is part of a loop").arg(at));
+        for (const QString& id : std::as_const(path))
+            state.insert(id, LeadsToRoot);
     }
     m_departments = QSet<QString>(parents.keyBegin(), parents.keyEnd());
     return true;
