@@ -483,30 +483,44 @@ private slots:
     void terminalSearch_data()
     {
         QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("pageSize");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("all") << QString() << QStringList{"Room one", "Room two", "Board room"};
-        QTest::newRow("by name, any case") << QStringLiteral("ROOM T") << QStringList{"Room two"};
-        QTest::newRow("by number") << QStringLiteral("2910003") << QStringList{"Board room"};
+        QTest::newRow("all") << QString() << 1 << 0 << QStringList{"Room one", "Room two", "Board room"};
+        QTest::newRow("by name, any case") << QStringLiteral("ROOM T") << 1 << 0 << QStringList{"Room two"};
+        QTest::newRow("by number") << QStringLiteral("2910003") << 1 << 0 << QStringList{"Board room"};
+        QTest::newRow("second page") << QString() << 2 << 2 << QStringList{"Board room"};
+        QTest::newRow("page 0 is the first") << QString() << 0 << 2 << QStringList{"Room one", "Room two"};
+        // (page - 1) * pageSize is 2^32: in an int it came to 0, the first page.
+        QTest::newRow("page past 32 bits") << QString() << 65537 << 65536 << QStringList();
     }
 
     void terminalSearch()
     {
         QFETCH(QString, keyword);
+        QFETCH(int, page);
+        QFETCH(int, pageSize);
         QFETCH(QStringList, names);
         const XS_ConfTerminalSearchSP search = meetings()->createTerminalSearch();
         XS_ConfTerminalSearchCondition cond;
         cond.keyword = keyword;
+        cond.page = page;
+        cond.pageSize = pageSize;
         QSignalSpy done(search.data(), &XS_ConfTerminalSearch::sigConfTerminalSearchResult);
         search->start(cond);
         QVERIFY(done.wait(2000));
-        int page = 0;
+        int shownPage = 0;
         int total = 0;
-        const QSharedPointer<QList<XS_ConfTerminalPartInfo>> found = search->getResults(page, total);
+        const QSharedPointer<QList<XS_ConfTerminalPartInfo>> found = search->getResults(shownPage, total);
         QStringList got;
         for (const XS_ConfTerminalPartInfo& t : *found)
             got.append(t.name);
         QCOMPARE(got, names);
-        QCOMPARE(total, int(names.size()));
+        QCOMPARE(shownPage, qMax(1, page));
+        if (keyword.isEmpty())
+            QCOMPARE(total, 3);
+        else
+            QCOMPARE(total, int(names.size()));
     }
 
     void refreshRounds()

@@ -2,6 +2,7 @@
 
 #include "xs_control.h"
 #include "xs_localbackend.h"
+#include "xs_localworld.h"
 
 #include <QStringList>
 
@@ -52,7 +53,7 @@ void XS_LocalCallHistoryQuery::search(const XS_CallHistorySearchConds& conds, QL
     const int pageSize = conds.pageSize > 0 ? conds.pageSize : 25;
     const int page = qMax(1, conds.page);
     binds.insert(QStringLiteral("lim"), pageSize);
-    binds.insert(QStringLiteral("off"), qint64(page - 1) * pageSize);
+    binds.insert(QStringLiteral("off"), XS_LocalWorld::pageOffset(page, pageSize));
     const QList<QVariantMap> rows = world.select(QStringLiteral("SELECT * FROM call_history WHERE ") + where
                                                      + QStringLiteral(" ORDER BY startTime DESC, id DESC LIMIT :lim OFFSET :off"),
                                                  binds);

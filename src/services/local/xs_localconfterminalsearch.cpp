@@ -32,7 +32,7 @@ void XS_LocalConfTerminalSearch::start(const XS_ConfTerminalSearchCondition& con
             const int pageSize = cond.pageSize > 0 ? cond.pageSize : 40;
             QVariantMap page = binds;
             page.insert(QStringLiteral("lim"), pageSize);
-            page.insert(QStringLiteral("off"), (self->m_page - 1) * pageSize);
+            page.insert(QStringLiteral("off"), XS_LocalWorld::pageOffset(self->m_page, pageSize));
             for (const QVariantMap& r : backend->world().select(QStringLiteral("SELECT * FROM conference_terminals") + where
                                                                      + QStringLiteral(" ORDER BY position, id LIMIT :lim OFFSET :off"),
                                                                  page)) {

@@ -4,6 +4,7 @@
 #include "xs_localbackend.h"
 #include "xs_localdirectoryindex.h"
 #include "xs_localsession.h"
+#include "xs_localworld.h"
 
 
 XS_LocalContactEabSearch::XS_LocalContactEabSearch(const XS_ContactEabSearchConds& conds, QObject* parent)
@@ -30,7 +31,7 @@ void XS_LocalContactEabSearch::start()
         XS_LocalWorld& world = XS_LocalBackend::instance()->world();
         const QList<qint64> matches = XS_LocalDirectoryIndex::instance().matches(world, self->m_conds.keyword.trimmed());
         const int pageSize = self->m_conds.pageSize > 0 ? self->m_conds.pageSize : DefaultPageSize;
-        const qint64 first = qint64(qMax(1, self->m_conds.page) - 1) * pageSize;
+        const qint64 first = XS_LocalWorld::pageOffset(self->m_conds.page, pageSize);
         for (qint64 i = first; i < matches.size() && i < first + pageSize; ++i) {
             const QVariantMap row = world.selectOne(QStringLiteral("SELECT * FROM people WHERE personId = :p"), {{QStringLiteral("p"), matches.at(i)}});
             if (row.isEmpty())

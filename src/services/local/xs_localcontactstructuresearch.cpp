@@ -3,6 +3,7 @@
 #include "xs_control.h"
 #include "xs_localbackend.h"
 #include "xs_localsession.h"
+#include "xs_localworld.h"
 
 XS_LocalContactStructureSearch::XS_LocalContactStructureSearch(const XS_ContactStructureSearchConds& conds, QObject* parent)
     : XS_ContactStructureSearch(parent)
@@ -28,7 +29,7 @@ void XS_LocalContactStructureSearch::start()
             result = 2;
         if (result == 0) {
             const int pageSize = self->m_conds.pageSize > 0 ? self->m_conds.pageSize : 40;
-            const int offset = (qMax(1, self->m_conds.page) - 1) * pageSize;
+            const qint64 offset = XS_LocalWorld::pageOffset(self->m_conds.page, pageSize);
             const auto rows = world.select(QStringLiteral("SELECT id, name FROM departments WHERE parentId = :d ORDER BY position, id "
                                                           "LIMIT :n OFFSET :off"),
                                            {{QStringLiteral("d"), deptId}, {QStringLiteral("n"), pageSize}, {QStringLiteral("off"), offset}});

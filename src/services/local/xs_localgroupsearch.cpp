@@ -5,6 +5,7 @@
 #include "xs_localgroup.h"
 #include "xs_localgroupservice.h"
 #include "xs_localsession.h"
+#include "xs_localworld.h"
 
 XS_LocalGroupSearch::XS_LocalGroupSearch(int page, int pageSize, const QString& keyword, QObject* parent)
     : XS_GroupSearch(parent)
@@ -28,7 +29,7 @@ void XS_LocalGroupSearch::start()
         const QString keyword = self->m_keyword.trimmed();
         if (result == 0 && !keyword.isEmpty()) {
             const int pageSize = self->m_pageSize > 0 ? self->m_pageSize : 40;
-            const int offset = (qMax(1, self->m_page) - 1) * pageSize;
+            const qint64 offset = XS_LocalWorld::pageOffset(self->m_page, pageSize);
             // instr() keeps the keyword a value: no LIKE wildcards to escape.
             const auto rows = XS_LocalBackend::instance()->world().select(
                 QStringLiteral("SELECT * FROM chat_groups WHERE dismissed = 0 AND (instr(lower(name), lower(:k)) > 0 OR instr(number, :k2) > 0) "

@@ -126,7 +126,7 @@ void XS_LocalImHistoryQuery::search(const XS_ImHistorySearchConds& conds, QVecto
     total = ZELQ_ULONG(world.scalar(QStringLiteral("SELECT COUNT(*) FROM messages WHERE ") + where, binds, 0).toLongLong());
     const int pageSize = conds.pageSize > 0 ? conds.pageSize : 25;
     binds.insert(k("lim"), pageSize);
-    binds.insert(k("off"), qint64(qMax(1, conds.pageIndex) - 1) * pageSize);
+    binds.insert(k("off"), XS_LocalWorld::pageOffset(conds.pageIndex, pageSize));
     const QList<QVariantMap> rows = world.select(QStringLiteral("SELECT * FROM messages WHERE ") + where
                                                      + QStringLiteral(" ORDER BY seq DESC LIMIT :lim OFFSET :off"),
                                                  binds);

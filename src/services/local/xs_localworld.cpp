@@ -689,6 +689,11 @@ QString XS_LocalWorld::contactPlaceholderList()
     return QStringLiteral(", :") + contactColumns().join(QStringLiteral(", :"));
 }
 
+qint64 XS_LocalWorld::pageOffset(int page, int pageSize)
+{
+    return (qint64(qMax(1, page)) - 1) * qMax(0, pageSize);
+}
+
 bool XS_LocalWorld::exists(const QString& table)
 {
     return scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = :t"), {{QStringLiteral("t"), table}}, 0)

@@ -201,6 +201,9 @@ public:
     static QString contactPlaceholderList();
 
     static QString hashPassword(const QString& salt, const QString& password);
+    // The first row of a page: (page - 1) * pageSize in 64 bits (two ints can overflow an int),
+    // pages below 1 counting as the first.
+    static qint64 pageOffset(int page, int pageSize);
 
 private:
     // A prepared statement kept for its text, with its placeholders and the table it writes.
