@@ -64,11 +64,18 @@ QString getAppDirPath()
 
 QString getAppDataDirPath()
 {
+    // Settings, logs and dumps are private to the user: the folder is 0700, also one made before
+    // (by an older client, or by hand) with a looser mode.
+    constexpr QFileDevice::Permissions groupOrOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    constexpr QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     const QString root = getDataRootPath();
-    if (!QFileInfo::exists(root)) {
-        // Settings, logs and dumps are private to the user: the folder is made 0700.
-        QDir().mkpath(QFileInfo(root).absolutePath());
-        QDir().mkdir(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QFileInfo info(root);
+    if (!info.exists()) {
+        QDir().mkpath(info.absolutePath());
+        QDir().mkdir(root, owner);
+    } else if (info.isDir() && (info.permissions() & groupOrOthers)) {
+        QFile::setPermissions(root, owner);
     }
     return QDir::toNativeSeparators(root);
 }

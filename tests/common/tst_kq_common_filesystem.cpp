@@ -85,6 +85,10 @@ void TestFileSystem::roots()
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QCOMPARE(data.permissions() & (owner | others), owner);
+    // A folder left with a looser mode (by hand, by an older client) is made private again.
+    QVERIFY(QFile::setPermissions(dataDir(), owner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther));
+    getAppDataDirPath();
+    QCOMPARE(QFileInfo(dataDir()).permissions() & (owner | others), owner);
     QCOMPARE(getAppDirPath(), QDir::cleanPath(KqTest::appDir()));
     QCOMPARE(getCustomConfigPath(), getAppDirPath() + QStringLiteral("/AppConfig/kqconfig.ini"));
     QCOMPARE(getAppCfgPath(), dataDir() + QStringLiteral("/appcfg.ini"));
