@@ -446,10 +446,13 @@ private slots:
         QTest::addColumn<bool>("createdByMe");
         QTest::addColumn<int>("attended");
         QTest::addColumn<QString>("keyword");
+        QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("ids");
-        QTest::newRow("created by me") << true << 0 << QString() << QStringList{"C3"};
-        QTest::newRow("attended") << false << 1 << QString() << QStringList{"C3"};
-        QTest::newRow("keyword that matches nothing") << true << 0 << QStringLiteral("Budget") << QStringList();
+        QTest::newRow("created by me") << true << 0 << QString() << 1 << QStringList{"C3"};
+        QTest::newRow("attended") << false << 1 << QString() << 1 << QStringList{"C3"};
+        QTest::newRow("keyword that matches nothing") << true << 0 << QStringLiteral("Budget") << 1 << QStringList();
+        // 65,536 a page: the first row of page 65,537 is 2^32, which came to 0 in an int.
+        QTest::newRow("page past 32 bits") << true << 0 << QString() << 65537 << QStringList();
     }
 
     void pastConferences()
@@ -457,26 +460,31 @@ private slots:
         QFETCH(bool, createdByMe);
         QFETCH(int, attended);
         QFETCH(QString, keyword);
+        QFETCH(int, page);
         QFETCH(QStringList, ids);
         const XS_MeetingHistorySearchSP search = meetings()->createHistorySearch();
         XS_MeetingSearchCondition cond;
         cond.account = createdByMe ? QStringLiteral("290000001") : QString();
         cond.attended = attended;
         cond.keyword = keyword;
+        cond.pageIndex = page;
+        if (page > 1)
+            cond.pageSize = 65536;
         QSignalSpy done(search.data(), &XS_MeetingHistorySearch::sigSearchResult);
         QCOMPARE(search->start(&cond), 0);
         QVERIFY(done.wait(2000));
         QCOMPARE(done.at(0).at(0).toInt(), 0);
         QSharedPointer<QList<XS_MeetingScheduledConfSP>> list;
-        int page = 0;
+        int shownPage = 0;
         int total = 0;
-        search->getResults(list, page, total);
+        search->getResults(list, shownPage, total);
         QVERIFY(list);
         QStringList got;
         for (const XS_MeetingScheduledConfSP& conf : *list)
             got.append(conf->getConfId());
         QCOMPARE(got, ids);
-        QCOMPARE(total, int(ids.size()));
+        QCOMPARE(shownPage, page);
+        QCOMPARE(total, page > 1 ? 1 : int(ids.size()));
         QCOMPARE(search->start(nullptr), 1);
     }
 

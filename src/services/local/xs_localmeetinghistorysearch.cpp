@@ -93,7 +93,7 @@ void XS_LocalMeetingHistorySearch::run(const XS_MeetingSearchCondition& cond)
     }
     m_total = int(ids.size());
     const int pageSize = cond.pageSize > 0 ? cond.pageSize : 25;
-    for (const QString& id : ids.mid((m_page - 1) * pageSize, pageSize))
+    for (const QString& id : ids.mid(XS_LocalWorld::pageOffset(m_page, pageSize), pageSize))
         m_results->append(QSharedPointer<XS_LocalMeetingScheduledConf>::create(id));
 }
 
