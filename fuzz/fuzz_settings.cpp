@@ -4,6 +4,7 @@
 // back (up to a zero character) whenever the key is usable.
 
 #include "kq_common_crypt.h"
+#include "kq_common_filesystem.h"
 #include "kq_fuzzsupport.h"
 #include "kq_model_uisetting.h"
 
