@@ -3,8 +3,12 @@
 // each department once, where walking every chain from its start took time quadratic in the
 // depth. Prints the time of the whole open (schema, seeding, commit) for 1,000 to 8,000 levels.
 //
-// Figures on the shared 8-core machine (RelWithDebInfo), 8,000 levels: about 15 s before the
-// linear check, see the closing line of a run for after.
+// Figures on the shared 8-core machine (RelWithDebInfo), whole open, before -> after the check
+// walked each department once:
+//   1,000 levels:  205 ms ->  269 ms (the first open of the run also loads the SQL driver)
+//   2,000 levels:  399 ms ->   70 ms
+//   4,000 levels:  865 ms ->  119 ms
+//   8,000 levels: 3511 ms ->  184 ms
 
 #include <QCoreApplication>
 #include <QDateTime>
