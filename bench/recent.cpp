@@ -1,7 +1,8 @@
 // The recent tab on the local backend: a full page (50 rows of every conversation kind, one row
-// widget each) absorbing 500 arrivals and updates. Prints the time to build the page, the time
-// until the page has settled after 500 arrivals given at once and given one by one, and the
-// resident memory of the page. Plain lines.
+// widget each) absorbing 500 arrivals and updates, and a page of 50 contact rows receiving 1,000
+// presence changes. Prints the time to build the page, the time until the page has settled after
+// 500 arrivals given at once and given one by one, the resident memory of the page, and the time
+// per presence change. Plain lines.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include "kq_localsession.h"
 #include "kq_model_recentmodel.h"
 #include "kq_recent.h"
+#include "kq_recent_itemcontactwidget.h"
 #include "kq_recent_recentviewfctory.h"
 #include "kq_recent_wrecentcompsiteview.h"
 #include "kq_recent_wrecentview.h"
@@ -123,6 +125,66 @@ void arrive(int i)
         control->injectMessage(3, QString(), QStringLiteral("system"), 7, {{"text", QStringLiteral("1||x||G1||y||z||P%1").arg(i)}, {"systemType", 2}});
 }
 
+// Me and 50 personal contacts, each with one conversation.
+QByteArray contactsWorldJson()
+{
+    QJsonArray people{QJsonObject{{"account", kMe}, {"name", "Me"}}};
+    QJsonArray accounts{QJsonObject{{"account", kMe}, {"password", "pw"}}};
+    QJsonArray members;
+    QJsonArray messages;
+    for (int n = 0; n < 50; ++n) {
+        people.append(QJsonObject{{"account", accountOf(n)}, {"name", QStringLiteral("联系人 %1").arg(n)}, {"mobileNumber", accountOf(n)}});
+        accounts.append(QJsonObject{{"account", accountOf(n)}, {"password", "pw"}});
+        members.append(QJsonObject{{"account", accountOf(n)}});
+        messages.append(QJsonObject{{"owner", kMe}, {"chatKind", 0}, {"chatId", accountOf(n)}, {"from", accountOf(n)}, {"time", minuteOf(n)},
+                                    {"text", QStringLiteral("hello %1").arg(n)}});
+    }
+    QJsonObject root = KqLocalSession::worldFrame(people, accounts);
+    root.insert("contacts", QJsonArray{QJsonObject{{"owner", kMe}, {"groups", QJsonArray{QJsonObject{{"name", "Friends"}, {"members", members}}}}}});
+    root.insert("messages", messages);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+void benchPresence()
+{
+    KqLocalSession::stop();
+    if (KqLocalSession::startServices(contactsWorldJson(), KqLocalSession::Services::All).isEmpty()
+        || !KqLocalSession::signIn(QString::fromLatin1(kMe), QStringLiteral("pw"), 10000)) {
+        std::printf("recent: the contacts world did not start\n");
+        return;
+    }
+    settle(60000);
+    auto* page = qobject_cast<KQ_Recent_WRecentCompsiteView*>(KQ_Recent_RecentViewFctory::getInstance()->createCompsiteView(nullptr));
+    page->resize(340, 640);
+    page->show();
+    settle(60000);
+    auto* view = qobject_cast<KQ_Recent_WRecentView*>(page->view());
+    const int changes = 1000;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < changes; ++i) {
+        XS_LocalControl::instance()->setPresence(accountOf(i % 50), (i / 50) % 3);
+        settle(10000);
+    }
+    std::printf("recent: %d presence changes over %d contact rows (%d row widgets), each until settled: %.3f ms on average\n", changes,
+                view->model()->rowCount(), widgetsOn(view), clock.nsecsElapsed() / 1e6 / changes);
+    // The row's own share: its presence slot with a new status, and the repaint that follows.
+    QList<KQ_Recent_ItemContactWidget*> rows;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        if (auto* widget = qobject_cast<KQ_Recent_ItemContactWidget*>(view->indexWidget(view->model()->index(row, 0))))
+            rows.append(widget);
+    clock.restart();
+    for (int i = 0; i < changes && !rows.isEmpty(); ++i) {
+        XS_PresData data;
+        data.status = (i / rows.size()) % 3;
+        rows.at(i % rows.size())->slotPresInfoChanged(data);
+        QCoreApplication::processEvents();
+    }
+    std::printf("recent: the contact row's own work for one presence change, repaint included: %.3f ms on average\n",
+                clock.nsecsElapsed() / 1e6 / changes);
+    delete page;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -175,5 +237,6 @@ int main(int argc, char* argv[])
                 kArrivals, clock.nsecsElapsed() / 1e6 / kArrivals, giving / 1e6 / kArrivals, slowest / 1e6);
     std::printf("recent: resident memory +%ld KiB with the page after %d arrivals\n", rssKiB() - rssBefore, 2 * kArrivals);
     delete page;
+    benchPresence();
     return 0;
 }

@@ -39,6 +39,84 @@
     </message>
 </context>
 <context>
+    <name>KQ_Recent_MenuContact</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Написать сообщение</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Видеозвонок</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Отправить SMS</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Отправить письмо</translation>
+    </message>
+    <message>
+        <source>发送文件</source>
+        <translation>Отправить файл</translation>
+    </message>
+    <message>
+        <source>从对话列表删除</source>
+        <translation>Удалить из списка</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Диспетчер истории</translation>
+    </message>
+    <message>
+        <source>查看个人详情</source>
+        <translation>Сведения о человеке</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_MenuEnterpriseStranger</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Написать сообщение</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Видеозвонок</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Отправить письмо</translation>
+    </message>
+    <message>
+        <source>发送文件</source>
+        <translation>Отправить файл</translation>
+    </message>
+    <message>
+        <source>从对话列表删除</source>
+        <translation>Удалить из списка</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Диспетчер истории</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Добавить в контакты</translation>
+    </message>
+    <message>
+        <source>查看个人详情</source>
+        <translation>Сведения о человеке</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Recent_MenuGroupChat</name>
     <message>
         <source>发起即时消息</source>
@@ -121,6 +199,56 @@
     </message>
 </context>
 <context>
+    <name>KQ_Recent_MenuOtherEnterpriseStranger</name>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Видеозвонок</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Отправить SMS</translation>
+    </message>
+    <message>
+        <source>从对话列表删除</source>
+        <translation>Удалить из списка</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Диспетчер истории</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Добавить в контакты</translation>
+    </message>
+    <message>
+        <source>查看个人详情</source>
+        <translation>Сведения о человеке</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_MenuStranger</name>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Видеозвонок</translation>
+    </message>
+    <message>
+        <source>从对话列表删除</source>
+        <translation>Удалить из списка</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Добавить в контакты</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Recent_MenuSystemMsg</name>
     <message>
         <source>查看系统消息</source>
@@ -129,6 +257,29 @@
     <message>
         <source>从对话列表删除</source>
         <translation>Удалить из списка</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Recent_MenuUserCustom</name>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Видеозвонок</translation>
+    </message>
+    <message>
+        <source>从对话列表删除</source>
+        <translation>Удалить из списка</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Диспетчер истории</translation>
+    </message>
+    <message>
+        <source>查看个人详情</source>
+        <translation>Сведения о человеке</translation>
     </message>
 </context>
 <context>

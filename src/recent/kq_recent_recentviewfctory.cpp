@@ -4,8 +4,11 @@
 #include "kq_common_instancemgr.h"
 #include "kq_common_listmodel.h"
 #include "kq_model_recentmodel.h"
+#include "kq_recent_itemcontactwidget.h"
+#include "kq_recent_itemcustomcontactwidget.h"
 #include "kq_recent_itemgroupchatwidget.h"
 #include "kq_recent_itemmultichatwidget.h"
+#include "kq_recent_itemstrangerwidget.h"
 #include "kq_recent_itemsystemmsgwidget.h"
 #include "kq_recent_wrecentcompsiteview.h"
 #include "kq_recent_wrecentview.h"
@@ -56,6 +59,9 @@ QWidget* KQ_Recent_RecentViewFctory::createItemWidget(const QModelIndex& index)
     if (!item)
         return nullptr;
     switch (item->type()) {
+    case ITEM_TYPE_RECENT_CONTACT: return new KQ_Recent_ItemContactWidget(index, nullptr);
+    case ITEM_TYPE_RECENT_CUSTOM: return new KQ_Recent_ItemCustomContactWidget(index, nullptr);
+    case ITEM_TYPE_RECENT_STRANGER: return new KQ_Recent_ItemStrangerWidget(index, nullptr);
     case ITEM_TYPE_RECENT_GROUP: return new KQ_Recent_ItemGroupChatWidget(index, nullptr);
     case ITEM_TYPE_RECENT_SYSTEM: return new KQ_Recent_ItemSystemMsgWidget(index, nullptr);
     case ITEM_TYPE_RECENT_MULTI_CHAT: return new KQ_Recent_ItemMultiChatWidget(index, nullptr);

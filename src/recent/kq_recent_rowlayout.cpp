@@ -69,13 +69,13 @@ KQ_Recent_RowLayout KQ_Recent_RowLayout::build(QWidget* row, bool spacerAfterNam
     block->addLayout(second);
     block->addSpacing(8);
 
-    auto* outer = new QHBoxLayout(row);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addSpacing(13);
-    outer->addWidget(parts.headPicBtn);
-    outer->addSpacing(13);
-    outer->addLayout(block, 1);
+    parts.outer = new QHBoxLayout(row);
+    parts.outer->setSpacing(0);
+    parts.outer->setContentsMargins(0, 0, 0, 0);
+    parts.outer->addSpacing(13);
+    parts.outer->addWidget(parts.headPicBtn);
+    parts.outer->addSpacing(13);
+    parts.outer->addLayout(block, 1);
     return parts;
 }
 
@@ -85,4 +85,42 @@ KQ_Recent_RowLayout KQ_Recent_RowLayout::setUp(QWidget* row, bool spacerAfterNam
     row->setObjectName(className);
     row->setStyleSheet(readTextFile(QStringLiteral(":/qss/") + className.toLower() + QStringLiteral(".qss")));
     return build(row, spacerAfterName);
+}
+
+void KQ_Recent_RowLayout::addCallButton(QWidget* row, bool checkable)
+{
+    telBtn = new KQ_Common_Button(row);
+    telBtn->setObjectName(QStringLiteral("m_telBtn"));
+    telBtn->setFlat(true);
+    telBtn->setFocusPolicy(Qt::NoFocus);
+    telBtn->setCheckable(checkable);
+    telBtn->setVisible(false);
+    outer->addWidget(telBtn);
+}
+
+void KQ_Recent_RowLayout::addStatusLabel(QWidget* row, QPoint at)
+{
+    statusLab = new QLabel(row);
+    statusLab->setObjectName(QStringLiteral("m_labelUserStatus"));
+    statusLab->move(at);
+}
+
+void KQ_Recent_RowLayout::showCallButton()
+{
+    if (telBtn)
+        telBtn->setVisible(true);
+    timeLab->setVisible(false);
+    callLab->setVisible(false);
+    msgLab->setVisible(false);
+}
+
+void KQ_Recent_RowLayout::hideCallButton(int missedCalls, int unread)
+{
+    if (telBtn) {
+        telBtn->setChecked(false);
+        telBtn->setVisible(false);
+    }
+    timeLab->setVisible(true);
+    callLab->setVisible(missedCalls > 0);
+    msgLab->setVisible(unread > 0);
 }

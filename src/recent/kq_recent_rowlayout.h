@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPoint>
 #include <QtCore/qnamespace.h>
 
 class KQ_Common_Button;
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 
@@ -17,6 +19,19 @@ struct KQ_Recent_RowLayout
     QLabel* msgLab = nullptr;                 // "m_msgInfoLab", unread messages
     QLabel* lastMsgLab = nullptr;             // "m_sigInfoLab"
     QLabel* timeLab = nullptr;                // "m_timeLab"
+    QHBoxLayout* outer = nullptr;             // avatar, text block (and the call button)
+    // The rows of people only (addCallButton, addStatusLabel).
+    KQ_Common_Button* telBtn = nullptr;       // "m_telBtn", shown while the pointer is on the row
+    QLabel* statusLab = nullptr;              // "m_labelUserStatus", the presence dot
+
+    // The call button at the end of the row, flat, without focus, hidden.
+    void addCallButton(QWidget* row, bool checkable);
+    // The presence dot: a child of the row outside the layouts, at the point.
+    void addStatusLabel(QWidget* row, QPoint at);
+    // The pointer on the row: the call button in place of the time and both badges.
+    void showCallButton();
+    // The pointer gone: the time again, and each badge whose count is above 0.
+    void hideCallButton(int missedCalls, int unread);
 
     // A label of a row: object name, alignment, plain text (names and messages come from others).
     static QLabel* newLabel(QWidget* row, const char* name, Qt::Alignment alignment);

@@ -14,6 +14,7 @@
 #include "xs_localbackend.h"
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QPointer>
 
 namespace KqRecentWorld {
@@ -74,6 +75,62 @@ bool startKindsWorld(int extraChats)
     };
     const QJsonObject emails{{Bob, "bob@test.example"}, {Carol, "carol@test.example"}};
     return !start(world(lists, 0, emails), fixedClock).isEmpty();
+}
+
+bool startPeopleWorld()
+{
+    const QJsonArray messages{message(0, Bob, Bob, "day 09:15", "see you"), message(0, Carol, Carol, "day 09:10", "hi"),
+                              message(0, Olga, Olga, "day 09:05", "from afar"), message(0, Dave, Dave, "day 09:00", "colleague"),
+                              message(0, Zed, Zed, "day 08:55", "who is it", false), message(0, Eve, Eve, "day 08:50", "custom")};
+    QJsonObject root = QJsonDocument::fromJson(world({{"messages", messages}}, 0, {{Bob, "bob@test.example"}})).object();
+    QJsonArray people = root.value("people").toArray();
+    for (int i = 0; i < people.size(); ++i) {
+        QJsonObject person = people.at(i).toObject();
+        if (person.value("account").toString() == QLatin1String(Bob)) {
+            person.insert("mobileNumber", BobMobile);
+            person.insert("companyNumber", BobCompany);
+            people.replace(i, person);
+        }
+    }
+    people.append(QJsonObject{{"account", Olga}, {"name", "Olga Other"}, {"enterprise", "Other Co"}});
+    people.append(QJsonObject{{"account", Eve}, {"name", "Eve"}, {"dept", "D1"}});
+    root.insert("people", people);
+    QJsonArray accounts = root.value("accounts").toArray();
+    for (const char* account : {Olga, Eve})
+        accounts.append(QJsonObject{{"account", account}, {"password", Password}});
+    root.insert("accounts", accounts);
+    QJsonArray contacts = root.value("contacts").toArray();
+    QJsonObject mine = contacts.at(0).toObject();
+    QJsonArray groups = mine.value("groups").toArray();
+    QJsonObject friends = groups.at(0).toObject();
+    QJsonArray members = friends.value("members").toArray();
+    members.append(QJsonObject{{"account", Olga}});
+    members.append(QJsonObject{{"name", "Eve Custom"}, {"mobileNumber", Eve}});
+    members.append(QJsonObject{{"name", "Olga Other"}, {"mobileNumber", OtherNumber}});
+    friends.insert("members", members);
+    groups.replace(0, friends);
+    mine.insert("groups", groups);
+    contacts.replace(0, mine);
+    root.insert("contacts", contacts);
+    if (start(QJsonDocument(root).toJson(QJsonDocument::Compact), fixedClock).isEmpty())
+        return false;
+    XS_LocalControl* control = XS_LocalControl::instance();
+    for (const char* peer : {Plumber, Plain, OtherNumber})
+        if (control->injectMessage(0, QString::fromLatin1(peer), QString::fromLatin1(peer), 0, {{"text", "ring me"}}).isEmpty())
+            return false;
+    drain();
+    setStoredKind(QString::fromLatin1(Dave), 0);
+    setStoredKind(QString::fromLatin1(OtherNumber), 0);
+    // Eve's number is an account and one of a user-defined contact's: the store keeps it a contact's.
+    setStoredKind(QString::fromLatin1(Eve), 1);
+    operations(QString());
+    return true;
+}
+
+void setStoredKind(const QString& conversationId, int kind)
+{
+    XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE conversations SET kind = :k WHERE convId = :c"),
+                                              {{QStringLiteral("k"), kind}, {QStringLiteral("c"), conversationId}});
 }
 
 KQ_Recent_WRecentCompsiteView* buildPage()

@@ -28,6 +28,21 @@ using namespace KqConversationWorld;
 // extraChats more multi-party chats "X<n>" with Me, Bob and Carol, older than all.
 bool startKindsWorld(int extraChats = 0);
 
+// People of every kind, each with a conversation: Bob (a contact with a mobile and a company
+// number), Carol (a contact without numbers), Olga (a contact of another enterprise), Dave (in the
+// enterprise, no contact; his conversation stored as a contact's), Zed (a stranger), the number
+// Plain (a stranger without an account), Plumber and Eve Custom (user-defined contacts; Eve's number
+// is Eve's account), and the user-defined "Olga Other" at OtherNumber (stored as a contact's).
+constexpr const char* Olga = "+375290000006";
+constexpr const char* Eve = "+375290000007";
+constexpr const char* Plain = "+375447777799";
+constexpr const char* OtherNumber = "+375447777778";
+constexpr const char* BobMobile = "+375290000002"; // his account, as company people carry it
+constexpr const char* BobCompany = "+375172222222";
+bool startPeopleWorld();
+// Stores a conversation as another kind (0 contact, 1 user-defined, 2 stranger).
+void setStoredKind(const QString& conversationId, int kind);
+
 // The page of the recent factory (built afresh: an earlier page is deleted first) and its parts.
 KQ_Recent_WRecentCompsiteView* buildPage();
 KQ_Recent_WRecentView* listView();

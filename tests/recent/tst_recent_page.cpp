@@ -131,6 +131,9 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("widgetClass");
         QTest::newRow("abstract recent item") << 18 << QString();
+        QTest::newRow("contact") << 19 << QStringLiteral("KQ_Recent_ItemContactWidget");
+        QTest::newRow("user-defined contact") << 20 << QStringLiteral("KQ_Recent_ItemCustomContactWidget");
+        QTest::newRow("stranger") << 21 << QStringLiteral("KQ_Recent_ItemStrangerWidget");
         QTest::newRow("group chat") << 22 << QStringLiteral("KQ_Recent_ItemGroupChatWidget");
         QTest::newRow("system messages") << 23 << QStringLiteral("KQ_Recent_ItemSystemMsgWidget");
         QTest::newRow("multi-party chat") << 24 << QStringLiteral("KQ_Recent_ItemMultiChatWidget");

@@ -1,6 +1,9 @@
-// The operator (RCS) edition: the multi-party row's menu offers no calls, video or data sharing.
+// The operator (RCS) edition: the multi-party row's menu offers no calls, video or data sharing,
+// and the stranger row calls in a chat window.
 #include "kq_model_uisetting.h"
+#include "kq_recent_itemstrangerwidget.h"
 #include "kq_recent_menumultichat.h"
+#include "kq_recentworld.h"
 #include "kq_testenv.h"
 
 #include <QAction>
@@ -32,6 +35,12 @@ private slots:
                 shown.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
         QCOMPARE(shown, (QStringList{QStringLiteral("m_sendMsg"), QStringLiteral("m_sendEmail"), QStringLiteral("-"), QStringLiteral("m_remove"),
                                      QStringLiteral("-"), QStringLiteral("m_historyManager"), QStringLiteral("-"), QStringLiteral("m_exit")}));
+
+        KqRecentWorld::ImSpy im;
+        KQ_Recent_ItemStrangerWidget stranger{QModelIndex()};
+        stranger.slotTelCall();
+        QCOMPARE(im.params.size(), 1);
+        QCOMPARE((QList<int>{im.params.first().windowMode, im.params.first().mediaRequest}), (QList<int>{1, 1}));
     }
 };
 

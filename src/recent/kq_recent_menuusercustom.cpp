@@ -1,0 +1,57 @@
+#include "kq_recent_menuusercustom.h"
+
+#include "kq_common_action.h"
+#include "kq_recent_rowactions.h"
+
+namespace {
+
+const char* const Property = "actionValue";
+
+} // namespace
+
+KQ_Recent_MenuUserCustom::KQ_Recent_MenuUserCustom(QWidget* parent)
+    : KQ_Common_Menu(parent)
+{
+}
+
+KQ_Recent_MenuUserCustom::~KQ_Recent_MenuUserCustom() = default;
+
+void KQ_Recent_MenuUserCustom::initMenu(const XS_ContactData& data)
+{
+    const auto add = [this](const QString& text, int command, const QString& icon = QString()) {
+        KQ_Common_Action* action = KQ_Recent_RowActions::addMenuEntry(this, text, command, Property, icon);
+        connect(action, &QAction::triggered, this, &KQ_Recent_MenuUserCustom::slotMenuAction);
+        return action;
+    };
+    m_callMenu = KQ_Recent_RowActions::addCallMenu(this, tr("发起呼叫"));
+    m_callMenu->setObjectName(QString());
+    m_video = add(tr("发起视频呼叫"), 6, QStringLiteral(":/image/global/global-rightkey-video.png"));
+    addSeparator();
+    m_remove = add(tr("从对话列表删除"), 8);
+    addSeparator();
+    m_history = add(tr("历史记录管理器"), 9);
+    m_detail = add(tr("查看个人详情"), 10);
+    addNumberActions(data);
+}
+
+void KQ_Recent_MenuUserCustom::addNumberActions(const XS_ContactData& data)
+{
+    const QList<QPair<QString, int>> numbers{{data.mobileNumber, 1}, {data.companyNumber, 2}, {data.homeNumber, 3}, {data.otherNumber, 4}};
+    for (const auto& [number, command] : numbers) {
+        if (number.isEmpty())
+            continue;
+        KQ_Common_Action* action = KQ_Recent_RowActions::addNumberEntry(m_callMenu, number, command, Property, false);
+        connect(action, &QAction::triggered, this, &KQ_Recent_MenuUserCustom::slotMenuAction);
+    }
+}
+
+void KQ_Recent_MenuUserCustom::setVideoVisible(bool visible)
+{
+    if (m_video)
+        m_video->setVisible(visible);
+}
+
+void KQ_Recent_MenuUserCustom::slotMenuAction()
+{
+    emit sigUserCustomAction(KQ_Recent_RowActions::commandOf(sender(), Property));
+}
