@@ -1,7 +1,7 @@
 #include "kq_recent_menuenterprisestranger.h"
 
 #include "kq_common_action.h"
-#include "kq_recent_rowactions.h"
+#include "kq_recent_menubuilder.h"
 
 namespace {
 
@@ -22,33 +22,27 @@ void KQ_Recent_MenuEnterpriseStranger::initMenu(const QString& serviceNumber, co
 {
     m_serviceNumber = serviceNumber;
     m_mobileNumber = mobileNumber;
-    const auto wire = [this](KQ_Common_Action* action) {
-        connect(action, &QAction::triggered, this, &KQ_Recent_MenuEnterpriseStranger::slotActionTriggered);
-        return action;
-    };
-    const auto add = [this, &wire](const QString& text, int command, const QString& icon = QString()) {
-        return wire(KQ_Recent_RowActions::addMenuEntry(this, text, command, Property, icon));
-    };
-    add(tr("发起即时消息"), 0, QStringLiteral(":/image/global/global-rightkey-chat.png"));
-    m_callMenu = KQ_Recent_RowActions::addCallMenu(this, tr("发起呼叫"));
-    add(tr("发起视频呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-video.png"));
-    add(tr("发送邮件"), 4, QStringLiteral(":/image/global/global-rightkey-mail.png"));
-    add(tr("发送文件"), 5, QStringLiteral(":/image/global/global-rightkey-sendfile.png"));
+    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotActionTriggered()));
+    build.add(tr("发起即时消息"), 0, QStringLiteral(":/image/global/global-rightkey-chat.png"));
+    m_callMenu = build.addCallMenu(tr("发起呼叫"));
+    build.add(tr("发起视频呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-video.png"));
+    build.add(tr("发送邮件"), 4, QStringLiteral(":/image/global/global-rightkey-mail.png"));
+    build.add(tr("发送文件"), 5, QStringLiteral(":/image/global/global-rightkey-sendfile.png"));
     addSeparator();
-    add(tr("从对话列表删除"), 8);
+    build.add(tr("从对话列表删除"), 8);
     addSeparator();
-    add(tr("历史记录管理器"), 10);
-    add(tr("加为联系人"), 9);
-    add(tr("查看个人详情"), 11);
+    build.add(tr("历史记录管理器"), 10);
+    build.add(tr("加为联系人"), 9);
+    build.add(tr("查看个人详情"), 11);
     if (!m_mobileNumber.isEmpty())
-        wire(KQ_Recent_RowActions::addNumberEntry(m_callMenu, m_mobileNumber, 13, Property));
+        build.addNumber(m_callMenu, m_mobileNumber, 13);
     if (!m_data.extraNumber1.isEmpty())
-        wire(KQ_Recent_RowActions::addNumberEntry(m_callMenu, m_data.extraNumber1, ExtraNumber1Command, Property, false));
+        build.addNumber(m_callMenu, m_data.extraNumber1, ExtraNumber1Command, false);
     if (!m_data.extraNumber2.isEmpty())
-        wire(KQ_Recent_RowActions::addNumberEntry(m_callMenu, m_data.extraNumber2, ExtraNumber2Command, Property, false));
+        build.addNumber(m_callMenu, m_data.extraNumber2, ExtraNumber2Command, false);
 }
 
 void KQ_Recent_MenuEnterpriseStranger::slotActionTriggered()
 {
-    emit sigActionTriggered(qMax(0, KQ_Recent_RowActions::commandOf(sender(), Property)));
+    emit sigActionTriggered(qMax(0, KQ_Recent_MenuBuilder::commandOf(sender(), Property)));
 }

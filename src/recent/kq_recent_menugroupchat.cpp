@@ -1,7 +1,7 @@
 #include "kq_recent_menugroupchat.h"
 
 #include "kq_common_action.h"
-#include "kq_recent_rowactions.h"
+#include "kq_recent_menubuilder.h"
 
 #include <QIcon>
 
@@ -15,34 +15,28 @@ const QString checkIcon = QStringLiteral(":/image/global/global-rightkey-check.p
 KQ_Recent_MenuGroupChat::KQ_Recent_MenuGroupChat(QWidget* parent)
     : KQ_Common_Menu(parent)
 {
-    entry(this, tr("发起即时消息"), 0, QStringLiteral(":/image/global/global-rightkey-chat.png"));
-    entry(this, tr("发起呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-calls.png"));
-    entry(this, tr("发起视频呼叫"), 2, QStringLiteral(":/image/global/global-rightkey-video.png"));
-    entry(this, tr("发起数据共享"), 3, QStringLiteral(":/image/global/global-rightkey-share.png"));
-    entry(this, tr("发送邮件"), 4, QStringLiteral(":/image/global/global-rightkey-mail.png"));
+    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotMenuAction()));
+    build.add(tr("发起即时消息"), 0, QStringLiteral(":/image/global/global-rightkey-chat.png"));
+    build.add(tr("发起呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-calls.png"));
+    build.add(tr("发起视频呼叫"), 2, QStringLiteral(":/image/global/global-rightkey-video.png"));
+    build.add(tr("发起数据共享"), 3, QStringLiteral(":/image/global/global-rightkey-share.png"));
+    build.add(tr("发送邮件"), 4, QStringLiteral(":/image/global/global-rightkey-mail.png"));
     addSeparator();
     m_settingMenu = new KQ_Common_Menu(this);
     m_settingMenu->setTitle(tr("群消息设置"));
-    m_promptAction = entry(m_settingMenu, tr("接收并提示"), 8);
-    m_silentAction = entry(m_settingMenu, tr("接收不提示"), 9);
+    m_promptAction = build.addTo(m_settingMenu, tr("接收并提示"), 8);
+    m_silentAction = build.addTo(m_settingMenu, tr("接收不提示"), 9);
     m_promptAction->setCheckable(true);
     m_silentAction->setCheckable(true);
     addMenu(m_settingMenu);
     addSeparator();
-    entry(this, tr("从对话列表删除"), 5);
+    build.add(tr("从对话列表删除"), 5);
     addSeparator();
-    entry(this, tr("历史记录管理器"), 6);
-    entry(this, tr("查看群组详情"), 7);
+    build.add(tr("历史记录管理器"), 6);
+    build.add(tr("查看群组详情"), 7);
 }
 
 KQ_Recent_MenuGroupChat::~KQ_Recent_MenuGroupChat() = default;
-
-KQ_Common_Action* KQ_Recent_MenuGroupChat::entry(QMenu* menu, const QString& text, int command, const QString& icon)
-{
-    KQ_Common_Action* action = KQ_Recent_RowActions::addMenuEntry(menu, text, command, Property, icon);
-    connect(action, &QAction::triggered, this, &KQ_Recent_MenuGroupChat::slotMenuAction);
-    return action;
-}
 
 void KQ_Recent_MenuGroupChat::setMessageFilter(int mask)
 {
@@ -58,5 +52,5 @@ void KQ_Recent_MenuGroupChat::setMessageFilter(int mask)
 
 void KQ_Recent_MenuGroupChat::slotMenuAction()
 {
-    emit sigGroupAction(KQ_Recent_RowActions::commandOf(sender(), Property));
+    emit sigGroupAction(KQ_Recent_MenuBuilder::commandOf(sender(), Property));
 }

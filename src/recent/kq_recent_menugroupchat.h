@@ -29,8 +29,6 @@ private slots:
     void slotMenuAction();
 
 private:
-    KQ_Common_Action* entry(QMenu* menu, const QString& text, int command, const QString& icon = QString());
-
     KQ_Common_Menu* m_settingMenu;
     KQ_Common_Action* m_promptAction;
     KQ_Common_Action* m_silentAction;

@@ -2,7 +2,7 @@
 
 #include "kq_common_action.h"
 #include "kq_model_uisetting.h"
-#include "kq_recent_rowactions.h"
+#include "kq_recent_menubuilder.h"
 
 namespace {
 
@@ -13,10 +13,9 @@ const char* const Property = "actionValue";
 KQ_Recent_MenuMultiChat::KQ_Recent_MenuMultiChat(QWidget* parent)
     : KQ_Common_Menu(parent)
 {
-    const auto entry = [this](const QString& text, int command, const QString& icon, const char* name) {
-        KQ_Common_Action* action = KQ_Recent_RowActions::addMenuEntry(this, text, command, Property, icon, QLatin1String(name));
-        connect(action, &QAction::triggered, this, &KQ_Recent_MenuMultiChat::slotActionClicked);
-        return action;
+    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotActionClicked()));
+    const auto entry = [&build](const QString& text, int command, const QString& icon, const char* name) {
+        return build.add(text, command, icon, QLatin1String(name));
     };
     entry(tr("发起即时消息"), 0, QStringLiteral(":/image/global/global-rightkey-chat.png"), "m_sendMsg");
     KQ_Common_Action* call = entry(tr("发起呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-calls.png"), "m_sendCall");
@@ -40,5 +39,5 @@ KQ_Recent_MenuMultiChat::~KQ_Recent_MenuMultiChat() = default;
 
 void KQ_Recent_MenuMultiChat::slotActionClicked()
 {
-    emit sigActionTriggered(KQ_Recent_RowActions::commandOf(sender(), Property));
+    emit sigActionTriggered(KQ_Recent_MenuBuilder::commandOf(sender(), Property));
 }

@@ -2,7 +2,7 @@
 
 #include "kq_common_action.h"
 #include "kq_common_functions.h"
-#include "kq_recent_rowactions.h"
+#include "kq_recent_menubuilder.h"
 
 namespace {
 
@@ -23,28 +23,22 @@ void KQ_Recent_MenuOtherEnterpriseStranger::initMenu(const QString& serviceNumbe
 {
     m_serviceNumber = serviceNumber;
     m_mobileNumber = mobileNumber;
-    const auto wire = [this](KQ_Common_Action* action) {
-        connect(action, &QAction::triggered, this, &KQ_Recent_MenuOtherEnterpriseStranger::slotActionTriggered);
-        return action;
-    };
-    const auto add = [this, &wire](const QString& text, int command, const QString& icon = QString()) {
-        return wire(KQ_Recent_RowActions::addMenuEntry(this, text, command, Property, icon));
-    };
-    m_callMenu = KQ_Recent_RowActions::addCallMenu(this, tr("发起呼叫"));
-    add(tr("发起视频呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-video.png"));
-    KQ_Common_Action* sms = add(tr("发送短信"), 3, QStringLiteral(":/image/global/global-rightkey-sms.png"));
+    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotActionTriggered()));
+    m_callMenu = build.addCallMenu(tr("发起呼叫"));
+    build.add(tr("发起视频呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-video.png"));
+    KQ_Common_Action* sms = build.add(tr("发送短信"), 3, QStringLiteral(":/image/global/global-rightkey-sms.png"));
     addSeparator();
-    add(tr("从对话列表删除"), 8);
+    build.add(tr("从对话列表删除"), 8);
     addSeparator();
-    add(tr("历史记录管理器"), 10);
-    add(tr("加为联系人"), 9);
-    add(tr("查看个人详情"), 11);
+    build.add(tr("历史记录管理器"), 10);
+    build.add(tr("加为联系人"), 9);
+    build.add(tr("查看个人详情"), 11);
     if (!m_mobileNumber.isEmpty())
-        wire(KQ_Recent_RowActions::addNumberEntry(m_callMenu, m_mobileNumber, 13, Property));
+        build.addNumber(m_callMenu, m_mobileNumber, 13);
     sms->setVisible(imServiceFlag());
 }
 
 void KQ_Recent_MenuOtherEnterpriseStranger::slotActionTriggered()
 {
-    emit sigActionTriggered(qMax(0, KQ_Recent_RowActions::commandOf(sender(), Property)));
+    emit sigActionTriggered(qMax(0, KQ_Recent_MenuBuilder::commandOf(sender(), Property)));
 }

@@ -1,7 +1,7 @@
 #include "kq_recent_menustranger.h"
 
 #include "kq_common_action.h"
-#include "kq_recent_rowactions.h"
+#include "kq_recent_menubuilder.h"
 
 namespace {
 
@@ -12,17 +12,13 @@ const char* const Property = "actionValue";
 KQ_Recent_MenuStranger::KQ_Recent_MenuStranger(QWidget* parent)
     : KQ_Common_Menu(parent)
 {
-    const auto entry = [this](const QString& text, int command, const QString& icon = QString()) {
-        QAction* action = KQ_Recent_RowActions::addMenuEntry(this, text, command, Property, icon);
-        connect(action, &QAction::triggered, this, &KQ_Recent_MenuStranger::slotMenuAction);
-        return action;
-    };
-    entry(tr("发起呼叫"), 0, QStringLiteral(":/image/global/global-rightkey-calls.png"));
-    m_video = entry(tr("发起视频呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-video.png"));
+    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotMenuAction()));
+    build.add(tr("发起呼叫"), 0, QStringLiteral(":/image/global/global-rightkey-calls.png"));
+    m_video = build.add(tr("发起视频呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-video.png"));
     addSeparator();
-    entry(tr("从对话列表删除"), 3);
+    build.add(tr("从对话列表删除"), 3);
     m_addSeparator = addSeparator();
-    m_addContact = entry(tr("加为联系人"), 4);
+    m_addContact = build.add(tr("加为联系人"), 4);
 }
 
 KQ_Recent_MenuStranger::~KQ_Recent_MenuStranger() = default;
@@ -36,5 +32,5 @@ void KQ_Recent_MenuStranger::initMenu(bool showAddContact, bool showVideo)
 
 void KQ_Recent_MenuStranger::slotMenuAction()
 {
-    emit sigStrangerAction(KQ_Recent_RowActions::commandOf(sender(), Property));
+    emit sigStrangerAction(KQ_Recent_MenuBuilder::commandOf(sender(), Property));
 }

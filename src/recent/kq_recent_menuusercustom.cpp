@@ -1,7 +1,7 @@
 #include "kq_recent_menuusercustom.h"
 
 #include "kq_common_action.h"
-#include "kq_recent_rowactions.h"
+#include "kq_recent_menubuilder.h"
 
 namespace {
 
@@ -18,30 +18,25 @@ KQ_Recent_MenuUserCustom::~KQ_Recent_MenuUserCustom() = default;
 
 void KQ_Recent_MenuUserCustom::initMenu(const XS_ContactData& data)
 {
-    const auto add = [this](const QString& text, int command, const QString& icon = QString()) {
-        KQ_Common_Action* action = KQ_Recent_RowActions::addMenuEntry(this, text, command, Property, icon);
-        connect(action, &QAction::triggered, this, &KQ_Recent_MenuUserCustom::slotMenuAction);
-        return action;
-    };
-    m_callMenu = KQ_Recent_RowActions::addCallMenu(this, tr("发起呼叫"));
+    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotMenuAction()));
+    m_callMenu = build.addCallMenu(tr("发起呼叫"));
     m_callMenu->setObjectName(QString());
-    m_video = add(tr("发起视频呼叫"), 6, QStringLiteral(":/image/global/global-rightkey-video.png"));
+    m_video = build.add(tr("发起视频呼叫"), 6, QStringLiteral(":/image/global/global-rightkey-video.png"));
     addSeparator();
-    m_remove = add(tr("从对话列表删除"), 8);
+    m_remove = build.add(tr("从对话列表删除"), 8);
     addSeparator();
-    m_history = add(tr("历史记录管理器"), 9);
-    m_detail = add(tr("查看个人详情"), 10);
-    addNumberActions(data);
+    m_history = build.add(tr("历史记录管理器"), 9);
+    m_detail = build.add(tr("查看个人详情"), 10);
+    addNumberActions(build, data);
 }
 
-void KQ_Recent_MenuUserCustom::addNumberActions(const XS_ContactData& data)
+void KQ_Recent_MenuUserCustom::addNumberActions(KQ_Recent_MenuBuilder& build, const XS_ContactData& data)
 {
     const QList<QPair<QString, int>> numbers{{data.mobileNumber, 1}, {data.companyNumber, 2}, {data.homeNumber, 3}, {data.otherNumber, 4}};
     for (const auto& [number, command] : numbers) {
         if (number.isEmpty())
             continue;
-        KQ_Common_Action* action = KQ_Recent_RowActions::addNumberEntry(m_callMenu, number, command, Property, false);
-        connect(action, &QAction::triggered, this, &KQ_Recent_MenuUserCustom::slotMenuAction);
+        build.addNumber(m_callMenu, number, command, false);
     }
 }
 
@@ -53,5 +48,5 @@ void KQ_Recent_MenuUserCustom::setVideoVisible(bool visible)
 
 void KQ_Recent_MenuUserCustom::slotMenuAction()
 {
-    emit sigUserCustomAction(KQ_Recent_RowActions::commandOf(sender(), Property));
+    emit sigUserCustomAction(KQ_Recent_MenuBuilder::commandOf(sender(), Property));
 }

@@ -4,6 +4,7 @@
 #include "xs_contact.h"
 
 class KQ_Common_Action;
+class KQ_Recent_MenuBuilder;
 
 // The menu of a user-defined contact's row: a call to one of its numbers, video call (when it has
 // an account), delete, history and details.
@@ -26,7 +27,7 @@ private slots:
 
 private:
     // The call sub-menu's entries: mobile (1), company (2), home (3), other (4).
-    void addNumberActions(const XS_ContactData& data);
+    void addNumberActions(KQ_Recent_MenuBuilder& build, const XS_ContactData& data);
 
     KQ_Common_Action* m_remove = nullptr;
     KQ_Common_Menu* m_callMenu = nullptr;

@@ -9,10 +9,7 @@
 #include <QStringList>
 #include <QString>
 
-class KQ_Common_Action;
 class KQ_Common_Menu;
-class QMenu;
-class QObject;
 class QWidget;
 
 // What the recent rows and their menus hand on: removals to the conversation service, and the
@@ -59,16 +56,4 @@ public:
     // A request for a chat window (window mode 1) of the kind, with the media and the ids given.
     static QSharedPointer<IMParam> chatRequest(int chatKind, int mediaRequest, const QString& id, const QString& number = QString());
 
-    // A menu entry whose text is elided by KQ_Common_Action::setText, carrying its command in the
-    // int property; the icon and object name are set when not empty.
-    static KQ_Common_Action* addMenuEntry(QMenu* menu, const QString& text, int command, const char* property,
-                                          const QString& icon = QString(), const QString& objectName = QString());
-    // The call sub-menu of a contact row's menus ("m_startCall", the calls icon), added to the menu.
-    static KQ_Common_Menu* addCallMenu(QMenu* menu, const QString& title);
-    // A number entry of a call sub-menu: the number as text, the command in the property, and the
-    // phones icon when withIcon.
-    static KQ_Common_Action* addNumberEntry(QMenu* menu, const QString& number, int command, const char* property, bool withIcon = true);
-
-    // The command an entry carries in the property; -1 when the sender carries none.
-    static int commandOf(const QObject* sender, const char* property);
 };
