@@ -87,14 +87,26 @@ KQ_Recent_ItemContactWidget::KQ_Recent_ItemContactWidget(const QModelIndex& inde
         m_data = item->contactData();
     m_defaultAvatarIndex = KQ_Common_Icon().defaultAvatarIndex(m_data.uri);
     m_defaultAvatarPath = KQ_Common_Icon::defaultAvatarPath(m_defaultAvatarIndex, 1);
+    setupUi();
+    initConnections();
+    QMetaObject::connectSlotsByName(this);
+    const QSharedPointer<KQ_Model_UIGlobalState> state = KQ_Model_UIGlobalState::getInstance();
+    connect(state.data(), &KQ_Model_UIGlobalState::sigNetDisconnected, this, &KQ_Recent_ItemContactWidget::slotNetDisconnected);
+    connect(state.data(), &KQ_Model_UIGlobalState::sigAgainConnected, this, &KQ_Recent_ItemContactWidget::slotAgainConnected);
+}
 
+void KQ_Recent_ItemContactWidget::setupUi()
+{
     m_ui.headPicBtn->setIconSize(QSize(32, 32));
     m_ui.headPicBtn->setCursor(Qt::PointingHandCursor);
     m_ui.headPicBtn->setIcon(QIcon(m_defaultAvatarPath));
     m_ui.lastMsgLab->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_ui.addCallButton(this, true);
     m_ui.addStatusLabel(this, QPoint(44, 5));
+}
 
+void KQ_Recent_ItemContactWidget::initConnections()
+{
     connect(m_ui.telBtn, &QPushButton::clicked, this, &KQ_Recent_ItemContactWidget::slotTelCall);
     connect(m_ui.telBtn, &KQ_Common_Button::sigEnterEvent, this, &KQ_Recent_ItemContactWidget::slotChangeStatus);
     connect(m_ui.headPicBtn, &KQ_Common_Button::sigEnterEvent, this, &KQ_Recent_ItemContactWidget::slotEnterEvent);
@@ -103,10 +115,6 @@ KQ_Recent_ItemContactWidget::KQ_Recent_ItemContactWidget(const QModelIndex& inde
     if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService())
         connect(contacts.data(), &XS_ContactService::sigContactInfoGetRst, this, &KQ_Recent_ItemContactWidget::slotContactInfoGetRst);
     m_ui.headPicBtn->installEventFilter(this);
-    QMetaObject::connectSlotsByName(this);
-    const QSharedPointer<KQ_Model_UIGlobalState> state = KQ_Model_UIGlobalState::getInstance();
-    connect(state.data(), &KQ_Model_UIGlobalState::sigNetDisconnected, this, &KQ_Recent_ItemContactWidget::slotNetDisconnected);
-    connect(state.data(), &KQ_Model_UIGlobalState::sigAgainConnected, this, &KQ_Recent_ItemContactWidget::slotAgainConnected);
 }
 
 KQ_Recent_ItemContactWidget::~KQ_Recent_ItemContactWidget()

@@ -68,6 +68,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The row's own children beyond the shared layout, and its connections.
+    void setupUi();
+    void initConnections();
     void emitCall(QSharedPointer<IMParam> param);
     // The name elided to the name label's width for names.
     void showName(const QString& name, const QString& toolTip);

@@ -34,15 +34,25 @@ KQ_Recent_ItemCustomContactWidget::KQ_Recent_ItemCustomContactWidget(const QMode
     , m_index(index)
     , m_ui(KQ_Recent_RowLayout::setUp(this, true))
 {
+    setupUi();
+    initConnections();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void KQ_Recent_ItemCustomContactWidget::setupUi()
+{
     m_ui.lastMsgLab->setAlignment(Qt::Alignment());
     m_ui.addCallButton(this, false);
     m_ui.addStatusLabel(this, QPoint(40, 5));
+}
+
+void KQ_Recent_ItemCustomContactWidget::initConnections()
+{
     connect(m_ui.telBtn, &QPushButton::clicked, this, &KQ_Recent_ItemCustomContactWidget::slotTelCall);
     connect(m_ui.headPicBtn, &KQ_Common_Button::sigEnterEvent, this, &KQ_Recent_ItemCustomContactWidget::slotEnterEvent);
     connect(m_ui.headPicBtn, &KQ_Common_Button::sigLeaveEvent, this, &KQ_Recent_ItemCustomContactWidget::slotLeaveEvent);
     connect(this, &KQ_Recent_ItemCustomContactWidget::sigShowIM, KQ_Recent::getInstance().data(), &KQ_Recent::sigShowIM);
     m_ui.headPicBtn->installEventFilter(this);
-    QMetaObject::connectSlotsByName(this);
 }
 
 KQ_Recent_ItemCustomContactWidget::~KQ_Recent_ItemCustomContactWidget()

@@ -57,6 +57,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The row's own children beyond the shared layout, and its connections.
+    void setupUi();
+    void initConnections();
     // The picture (cut to a circle) when it loads, else the user-defined default.
     void showAvatar(const QString& path);
 

@@ -314,6 +314,9 @@ private slots:
         QVERIFY(im.params.first().id.isEmpty());
         QCOMPARE(im.params.first().number, plumber);
         QCOMPARE(im.params.first().displayNumber, plumber);
+        // Without a number a left press on the avatar opens the details by the first phone.
+        QTest::mousePress(avatarOf(row), Qt::LeftButton);
+        QCOMPARE(m_contact->details, QStringList{plumber});
     }
 
     void contactActions()
@@ -510,6 +513,15 @@ private slots:
         empty.initMenu(XS_ContactData());
         empty.setVideoVisible(false);
         QCOMPARE(entriesOf(&empty), (QStringList{"发起呼叫[]", "-", "从对话列表删除=8", "-", "历史记录管理器=9", "查看个人详情=10"}));
+
+        // A number stored as a user-defined contact's without a personal contact behind it: no card.
+        setStoredKind(zed, 1);
+        buildPage();
+        auto* nobody = rowOf<KQ_Recent_ItemCustomContactWidget>(zed);
+        QVERIFY(nobody);
+        nobody->slotEnterEvent();
+        QTest::qWait(KQ_Recent_ItemCustomContactWidget::CardDelayMs + 100);
+        QCOMPARE(m_userCard->shows.size(), 1);
     }
 
     void userDefinedRowKeepsOnePresenceConnection()
