@@ -1,0 +1,126 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_History_CallMsg</name>
+    <message>
+        <source>视频通话</source>
+        <translation>Video call</translation>
+    </message>
+    <message>
+        <source>语音通话</source>
+        <translation>Voice call</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_TextMsg</name>
+    <message>
+        <source>我</source>
+        <translation>Me</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_VcardMsg</name>
+    <message>
+        <source>名片</source>
+        <translation>Business card</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WFileRecive</name>
+    <message>
+        <source>未接收</source>
+        <translation>Not received</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>接收失败</source>
+        <translation>Receiving failed</translation>
+    </message>
+    <message>
+        <source>已拒绝</source>
+        <translation>Declined</translation>
+    </message>
+    <message>
+        <source>文件接收超时</source>
+        <translation>File transfer timed out</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>The file does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WFileSend</name>
+    <message>
+        <source>已发送</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>发送失败</source>
+        <translation>Sending failed</translation>
+    </message>
+    <message>
+        <source>已取消发送</source>
+        <translation>Sending cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WGroupWidget</name>
+    <message>
+        <source>%1 (已退出)</source>
+        <translation>%1 (left)</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WMsgWidget</name>
+    <message>
+        <source>对话记录</source>
+        <translation>Conversations</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSearchTitle</name>
+    <message>
+        <source>搜索当前</source>
+        <translation>Search this</translation>
+    </message>
+    <message>
+        <source>请输入要查找的内容</source>
+        <translation>Type what to look for</translation>
+    </message>
+    <message>
+        <source>搜索所有</source>
+        <translation>Search all</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WTurnPage</name>
+    <message>
+        <source>清除记录</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>1/1</source>
+        <translation>1/1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,126 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_History_CallMsg</name>
+    <message>
+        <source>视频通话</source>
+        <translation>Videollamada</translation>
+    </message>
+    <message>
+        <source>语音通话</source>
+        <translation>Llamada de voz</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_TextMsg</name>
+    <message>
+        <source>我</source>
+        <translation>Yo</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_VcardMsg</name>
+    <message>
+        <source>名片</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WFileRecive</name>
+    <message>
+        <source>未接收</source>
+        <translation>No recibido</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>接收失败</source>
+        <translation>Error al recibir</translation>
+    </message>
+    <message>
+        <source>已拒绝</source>
+        <translation>Rechazado</translation>
+    </message>
+    <message>
+        <source>文件接收超时</source>
+        <translation>La recepción del archivo caducó</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>El archivo no existe</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WFileSend</name>
+    <message>
+        <source>已发送</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>发送失败</source>
+        <translation>Error al enviar</translation>
+    </message>
+    <message>
+        <source>已取消发送</source>
+        <translation>Envío cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WGroupWidget</name>
+    <message>
+        <source>%1 (已退出)</source>
+        <translation>%1 (abandonado)</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WMsgWidget</name>
+    <message>
+        <source>对话记录</source>
+        <translation>Conversaciones</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSearchTitle</name>
+    <message>
+        <source>搜索当前</source>
+        <translation>Buscar aquí</translation>
+    </message>
+    <message>
+        <source>请输入要查找的内容</source>
+        <translation>Escriba qué buscar</translation>
+    </message>
+    <message>
+        <source>搜索所有</source>
+        <translation>Buscar en todo</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WTurnPage</name>
+    <message>
+        <source>清除记录</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>1/1</source>
+        <translation>1/1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,126 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_History_CallMsg</name>
+    <message>
+        <source>视频通话</source>
+        <translation>Видеозвонок</translation>
+    </message>
+    <message>
+        <source>语音通话</source>
+        <translation>Голосовой звонок</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_TextMsg</name>
+    <message>
+        <source>我</source>
+        <translation>Я</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_VcardMsg</name>
+    <message>
+        <source>名片</source>
+        <translation>Визитка</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WFileRecive</name>
+    <message>
+        <source>未接收</source>
+        <translation>Не получен</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>接收失败</source>
+        <translation>Не удалось получить</translation>
+    </message>
+    <message>
+        <source>已拒绝</source>
+        <translation>Отклонён</translation>
+    </message>
+    <message>
+        <source>文件接收超时</source>
+        <translation>Время получения файла истекло</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>Файл не существует</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WFileSend</name>
+    <message>
+        <source>已发送</source>
+        <translation>Отправлен</translation>
+    </message>
+    <message>
+        <source>发送失败</source>
+        <translation>Не удалось отправить</translation>
+    </message>
+    <message>
+        <source>已取消发送</source>
+        <translation>Отправка отменена</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WGroupWidget</name>
+    <message>
+        <source>%1 (已退出)</source>
+        <translation>%1 (вы вышли)</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WMsgWidget</name>
+    <message>
+        <source>对话记录</source>
+        <translation>Переписка</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSearchTitle</name>
+    <message>
+        <source>搜索当前</source>
+        <translation>Искать здесь</translation>
+    </message>
+    <message>
+        <source>请输入要查找的内容</source>
+        <translation>Введите, что искать</translation>
+    </message>
+    <message>
+        <source>搜索所有</source>
+        <translation>Искать везде</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WTurnPage</name>
+    <message>
+        <source>清除记录</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>1/1</source>
+        <translation>1/1</translation>
+    </message>
+</context>
+</TS>

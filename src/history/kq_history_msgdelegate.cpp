@@ -1,0 +1,89 @@
+#include "kq_history_msgdelegate.h"
+
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_listmodel.h"
+#include "kq_history_textmsg.h"
+#include "kq_model_historymsgitemdata.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// The height of a message's text at the measuring width, wrapped first when asked; -1 without
+// the emoticon dictionary.
+int textHeight(const QString& text, bool wrap)
+{
+    const KQ_Common_FaceExpressDictionary* faces = KQ_History_TextMsg::dictionary();
+    if (!faces)
+        return -1;
+    const int width = KQ_History_MsgDelegate::MeasureWidth;
+    QSize size;
+    QColor colour;
+    QFont font;
+    faces->calcMessageSize(wrap ? faces->wrapText(text, width) : text, width, &size, &colour, &font);
+    return size.height();
+}
+
+} // namespace
+
+KQ_History_MsgDelegate::KQ_History_MsgDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+KQ_History_MsgDelegate::~KQ_History_MsgDelegate() = default;
+
+void KQ_History_MsgDelegate::slotResizeEvent(int width)
+{
+    m_width = width;
+}
+
+int KQ_History_MsgDelegate::fileLines(int textWidth)
+{
+    const int rest = textWidth % MeasureWidth;
+    int lines = textWidth / MeasureWidth;
+    if (rest != 0)
+        ++lines;
+    if (rest >= 481)
+        ++lines;
+    return lines;
+}
+
+QSize KQ_History_MsgDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    auto* model = qobject_cast<KQ_Common_ListModel*>(const_cast<QAbstractItemModel*>(index.model()));
+    if (!index.isValid() || !model || index.column() != 0)
+        return size;
+    const QSharedPointer<KQ_Common_AbstractItemData> item = model->itemData(index);
+    if (!item)
+        return size;
+    const int type = item->type();
+    switch (type) {
+    case 8: size.setHeight(63); return size;
+    case 12:
+    case 14: size.setHeight(77); return size;
+    case 13: size.setHeight(122); return size;
+    default: break;
+    }
+    const auto message = qSharedPointerObjectCast<KQ_Model_HistoryMsgItemData>(item);
+    if (!message)
+        return size;
+    XS_ImHistoryData data;
+    message->data(data);
+    int height = -1;
+    switch (type) {
+    case 5: height = textHeight(data.text, true); if (height >= 0) size.setHeight(height + 31); break;
+    case 9: height = textHeight(data.text, false); if (height >= 0) size.setHeight(height + 24); break;
+    case 10: height = textHeight(data.text, true); if (height >= 0) size.setHeight(height + 45); break;
+    case 6:
+    case 7: {
+        QFont font(QStringLiteral("Microsoft YaHei"));
+        font.setPixelSize(12);
+        size.setHeight(18 * fileLines(QFontMetrics(font).horizontalAdvance(data.filePath)) + 41);
+        break;
+    }
+    default: break;
+    }
+    return size;
+}

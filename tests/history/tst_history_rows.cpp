@@ -1,0 +1,462 @@
+// The rows of the history message page, built over a small list model of stored messages: text
+// with emoticons and links (escaped), the delegate's heights, file, card, call, SMS, location and
+// picture rows, and the times they show.
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_listmodel.h"
+#include "kq_common_objectmgr.h"
+#include "kq_common_sharedobject.h"
+#include "kq_common_textbrowser.h"
+#include "kq_common_wpicture.h"
+#include "kq_history_callmsg.h"
+#include "kq_history_locationmsg.h"
+#include "kq_history_msgdelegate.h"
+#include "kq_history_msgview.h"
+#include "kq_history_rowtime.h"
+#include "kq_history_smsmsg.h"
+#include "kq_history_textmsg.h"
+#include "kq_history_vcardmsg.h"
+#include "kq_history_wfilerecive.h"
+#include "kq_history_wfilesend.h"
+#include "kq_history_wpicmsg.h"
+#include "kq_model_historymsgitemdata.h"
+#include "kq_meetinghistoryworld.h"
+#include "kq_modalwatcher.h"
+#include "kq_testenv.h"
+
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QUrl>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+// Stands in for the desktop's handlers of web addresses.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+// A list model of stored messages, as the message page's model holds them.
+struct Page
+{
+    KQ_Common_ListModel model;
+
+    QModelIndex add(const XS_ImHistoryData& data)
+    {
+        auto item = kqSharedObject(new KQ_Model_HistoryMsgItemData);
+        item->setData(data);
+        model.appendItemData(item);
+        return model.index(model.rowCount() - 1, 0);
+    }
+};
+
+XS_ImHistoryData message(int msgType, const QString& text, bool sent = false)
+{
+    XS_ImHistoryData d;
+    d.account = QStringLiteral("+375290000002");
+    d.time = QStringLiteral("2024-03-05T10:20:30Z");
+    d.text = text;
+    d.isSend = sent ? 1 : 0;
+    d.msgType = msgType;
+    return d;
+}
+
+QString labelText(QWidget* row, const char* name)
+{
+    auto* label = row->findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+void setZone(const char* tz)
+{
+    qputenv("TZ", tz);
+    tzset();
+}
+
+KQ_Common_FaceExpressDictionary* faces()
+{
+    return KQ_History_TextMsg::dictionary();
+}
+
+} // namespace
+
+class TestHistoryRows : public QObject
+{
+    Q_OBJECT
+
+    UrlCatcher m_web;
+
+private slots:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_web, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_web, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_web, "open");
+        // The picture row names its sender through the presence and contact services.
+        QVERIFY(!KqMeetingWorld::start(KqMeetingWorld::world()).isEmpty());
+    }
+
+    // Runs first: no emoticon dictionary is registered yet.
+    void withoutDictionary()
+    {
+        Page page;
+        const QModelIndex index = page.add(message(0, QStringLiteral("hello")));
+        KQ_History_TextMsg row(index, 560);
+        QCOMPARE(row.minimumHeight(), 28);
+        QCOMPARE(row.findChild<KQ_Common_TextBrowser*>(QStringLiteral("m_contentEdit"))->maximumHeight(), 4);
+        KQ_History_MsgDelegate delegate;
+        QStyleOptionViewItem option;
+        const int base = delegate.QStyledItemDelegate::sizeHint(option, index).height();
+        QCOMPARE(delegate.sizeHint(option, index).height(), base);
+        QVERIFY(KQ_Common_ObjectMgr::getInstance()->addObject(QStringLiteral("imEmotion"),
+                                                              kqSharedObject(new KQ_Common_FaceExpressDictionary(nullptr))));
+    }
+
+    void linkify_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("www word") << "see www.a.org now" << "see <a href=\"http://www.a.org\">www.a.org</a> now ";
+        QTest::newRow("text before http") << "x:http://b.c/d" << "x:<a href=\"http://b.c/d\">http://b.c/d</a> ";
+        QTest::newRow("https www is caught by www") << "https://www.e.f"
+                                                    << "https://<a href=\"http://www.e.f\">www.e.f</a> ";
+        QTest::newRow("ftp") << "ftp://g.h" << "<a href=\"ftp://g.h\">ftp://g.h</a> ";
+        QTest::newRow("double spaces stay") << "a  b" << "a  b ";
+        QTest::newRow("empty line") << "" << " ";
+        // The address is encoded; what the user wrote cannot leave the attribute.
+        QTest::newRow("quote in address") << "http://x.y/\"onclick=1" << "<a href=\"http://x.y/%22onclick=1\">http://x.y/\"onclick=1</a> ";
+    }
+
+    void linkify()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, html);
+        QCOMPARE(KQ_History_TextMsg::linkify(line), html);
+    }
+
+    void contentHtml()
+    {
+        const QString rain = faces()->images().at(faces()->codes().indexOf(QStringLiteral("[rain cloud]")));
+        const QString img = QStringLiteral("<img src=\"%1\"/>").arg(rain);
+        // A code between blanks takes both; at the start it takes the blank after it.
+        QCOMPARE(KQ_History_TextMsg::buildContentHtml(QStringLiteral("a [rain cloud] b")), QStringLiteral("a") + img + QStringLiteral("b"));
+        QCOMPARE(KQ_History_TextMsg::buildContentHtml(QStringLiteral("[rain cloud] b")), img + QStringLiteral("b"));
+        // Markup in the stored text is text; the style suffix goes.
+        QCOMPARE(KQ_History_TextMsg::buildContentHtml(QStringLiteral("<b>x</b>") + KQ_Common_FaceExpressDictionary::styleMarker
+                                                      + QStringLiteral("font")),
+                 QStringLiteral("&lt;b&gt;x&lt;/b&gt;"));
+    }
+
+    void textRow()
+    {
+        setZone("UTC0");
+        Page page;
+        KQ_History_TextMsg own(page.add(message(0, QStringLiteral("one\n<i>two</i> www.a.org\nthree"), true)), 560);
+        QCOMPARE(labelText(&own, "m_perInfoLab"), QStringLiteral("我  2024-03-05 10:20:30"));
+        QCOMPARE(own.findChild<QLabel*>(QStringLiteral("m_perInfoLab"))->property("Style").toInt(), 1);
+        auto* browser = own.findChild<KQ_Common_TextBrowser*>(QStringLiteral("m_contentEdit"));
+        QCOMPARE(browser->document()->blockCount(), 3);
+        QCOMPARE(browser->document()->findBlockByNumber(1).text(), QStringLiteral("<i>two</i> www.a.org "));
+        QSize size;
+        QColor colour;
+        QFont font;
+        faces()->calcMessageSize(QStringLiteral("one\n<i>two</i> www.a.org\nthree"), 550, &size, &colour, &font);
+        QCOMPARE(own.minimumHeight(), size.height() + 29);
+        QCOMPARE(browser->maximumHeight(), size.height() + 5);
+
+        // Only web and ftp addresses leave the client.
+        QVERIFY(KQ_History_TextMsg::openLink(QUrl(QStringLiteral("http://www.a.org"))));
+        QVERIFY(!KQ_History_TextMsg::openLink(QUrl(QStringLiteral("file:///etc/passwd"))));
+        QCOMPARE(m_web.urls, QList<QUrl>{QUrl(QStringLiteral("http://www.a.org"))});
+        m_web.urls.clear();
+    }
+
+    void times_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("+5:30") << QByteArray("IST-5:30") << "2024-03-05 15:50:30";
+        QTest::newRow("-5:00") << QByteArray("EST5") << "2024-03-05 05:20:30";
+    }
+
+    void times()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, shown);
+        setZone(zone.constData());
+        QCOMPARE(KQ_History_RowTime::fullTime(QStringLiteral("2024-03-05T10:20:30Z")), shown);
+        // Unreadable: the current time in full, nothing in the short form.
+        QCOMPARE(KQ_History_RowTime::fullTime(QStringLiteral("yesterday")).size(), 19);
+        QVERIFY(KQ_History_RowTime::shortTime(QStringLiteral("yesterday")).isEmpty());
+        setZone("UTC0");
+        const QString today = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddT08:00:00Z"));
+        QCOMPARE(KQ_History_RowTime::shortTime(today), QStringLiteral("08:00:00"));
+    }
+
+    void delegateHeights_data()
+    {
+        QTest::addColumn<int>("msgType");
+        QTest::addColumn<int>("height");
+        QTest::newRow("picture") << 3 << 63;
+        QTest::newRow("voice") << 4 << 77;
+        QTest::newRow("card") << 10 << 122;
+        QTest::newRow("call") << 257 << 77;
+    }
+
+    void delegateHeights()
+    {
+        QFETCH(int, msgType);
+        QFETCH(int, height);
+        Page page;
+        KQ_History_MsgDelegate delegate;
+        QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), page.add(message(msgType, QString()))).height(), height);
+    }
+
+    void fileLines()
+    {
+        // Widths of the path text at 550 px a line: 550, 551, 1030 (remainder 480), 1031 (481).
+        QCOMPARE(18 * KQ_History_MsgDelegate::fileLines(550) + 41, 59);
+        QCOMPARE(18 * KQ_History_MsgDelegate::fileLines(551) + 41, 77);
+        QCOMPARE(18 * KQ_History_MsgDelegate::fileLines(1030) + 41, 77);
+        QCOMPARE(18 * KQ_History_MsgDelegate::fileLines(1031) + 41, 95);
+        // The delegate measures the path in the row font.
+        Page page;
+        XS_ImHistoryData file = message(2, QString());
+        file.filePath = QStringLiteral("/tmp/a.txt");
+        KQ_History_MsgDelegate delegate;
+        QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), page.add(file)).height(), 59);
+    }
+
+    void fileSize_data()
+    {
+        QTest::addColumn<uint>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0u << "0.0bytes";
+        QTest::newRow("1023") << 1023u << "1023.0bytes";
+        QTest::newRow("1024") << 1024u << "1.0kB";
+        QTest::newRow("1536") << 1536u << "1.5kB";
+        QTest::newRow("1048575") << 1048575u << "1024.0kB";
+        QTest::newRow("1048576") << 1048576u << "1.0MB";
+    }
+
+    void fileSize()
+    {
+        QFETCH(uint, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(KQ_History_WFileRecive::formatFileSize(bytes), text);
+    }
+
+    void fileStateButtons_data()
+    {
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("received 0") << false << 0 << QStringList{"m_unReceivedBtn=未接收"};
+        QTest::newRow("received 5") << false << 5 << QStringList{"m_openFileBtn=打开文件", "m_openFolderBtn=打开文件夹"};
+        QTest::newRow("received 6") << false << 6 << QStringList{"m_receiveFailedBtn=接收失败"};
+        QTest::newRow("received 8") << false << 8 << QStringList{"m_rejectedBtn=已拒绝"};
+        QTest::newRow("received 9") << false << 9 << QStringList{"m_unReceivedBtn=文件接收超时"};
+        QTest::newRow("received 3") << false << 3 << QStringList{};
+        QTest::newRow("sent 1") << true << 1 << QStringList{"m_sentBtn=已发送"};
+        QTest::newRow("sent 2") << true << 2 << QStringList{"m_sendFailedBtn=发送失败"};
+        QTest::newRow("sent 7") << true << 7 << QStringList{"m_canceledBtn=已取消发送"};
+        QTest::newRow("sent 5") << true << 5 << QStringList{};
+    }
+
+    void fileStateButtons()
+    {
+        QFETCH(bool, sent);
+        QFETCH(int, state);
+        QFETCH(QStringList, buttons);
+        Page page;
+        XS_ImHistoryData file = message(sent ? 2 : 8, QString(), sent);
+        file.fileState = state;
+        file.filePath = QStringLiteral("/tmp/report.pdf");
+        file.fileSize = 1536;
+        const QModelIndex index = page.add(file);
+        std::unique_ptr<QWidget> row(sent ? static_cast<QWidget*>(new KQ_History_WFileSend(index)) : new KQ_History_WFileRecive(index));
+        QStringList shown;
+        for (QPushButton* b : row->findChildren<QPushButton*>())
+            shown.append(b->objectName() + QLatin1Char('=') + b->text());
+        QCOMPARE(shown, buttons);
+        QCOMPARE(labelText(row.get(), "m_fileInfoLab"), QStringLiteral("/tmp/report.pdf (1.5kB)\n"));
+    }
+
+    void receivedFileOpens()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.txt"));
+        QFile(path).open(QIODevice::WriteOnly);
+        Page page;
+        XS_ImHistoryData file = message(8, QString());
+        file.fileState = 5;
+        file.filePath = path;
+        KQ_History_WFileRecive row(page.add(file));
+        row.findChild<QPushButton*>(QStringLiteral("m_openFileBtn"))->click();
+        row.findChild<QPushButton*>(QStringLiteral("m_openFolderBtn"))->click();
+        QCOMPARE(m_web.urls, (QList<QUrl>{QUrl::fromLocalFile(path), QUrl::fromLocalFile(dir.path())}));
+        m_web.urls.clear();
+        // Gone since: the user is told, nothing opens.
+        QFile::remove(path);
+        KqModalWatcher watcher;
+        row.findChild<QPushButton*>(QStringLiteral("m_openFileBtn"))->click();
+        QVERIFY(watcher.texts.join(QLatin1Char(' ')).contains(QStringLiteral("文件不存在")));
+        QVERIFY(m_web.urls.isEmpty());
+    }
+
+    void cardText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("name and number") << "Ann||+375 29" << "Ann" << "+375 29";
+        QTest::newRow("nothing after ||") << "Ann||" << "Ann" << "";
+        QTest::newRow("without ||") << "Ann" << "" << "";
+        QTest::newRow("empty") << "" << "未知" << "未知";
+    }
+
+    void cardText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        Page page;
+        KQ_History_VcardMsg row(page.add(message(10, text, true)), 560);
+        QCOMPARE(labelText(&row, "m_nameEdit"), name);
+        QCOMPARE(labelText(&row, "m_numberEdit"), number);
+        QVERIFY(labelText(&row, "m_perInfoLab").startsWith(QStringLiteral("我  ")));
+    }
+
+    void callRow_data()
+    {
+        QTest::addColumn<uint>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0u << "00:00:00";
+        QTest::newRow("59") << 59u << "00:00:59";
+        QTest::newRow("3600") << 3600u << "01:00:00";
+        QTest::newRow("36000") << 36000u << "10:00:00";
+        QTest::newRow("360000") << 360000u << "100:00:00";
+    }
+
+    void callRow()
+    {
+        QFETCH(uint, seconds);
+        QFETCH(QString, text);
+        Page page;
+        XS_ImHistoryData call = message(257, QString());
+        call.callDuration = seconds;
+        call.callMediaType = seconds == 0 ? 1 : 2;
+        KQ_History_CallMsg row(page.add(call));
+        QCOMPARE(labelText(&row, "m_timeLengthLab"), text);
+        QCOMPARE(labelText(&row, "m_callTypeLab"), seconds == 0 ? QStringLiteral("视频通话") : QStringLiteral("语音通话"));
+    }
+
+    void smsBubble()
+    {
+        Page page;
+        // A short and a two-line message: the bubble is the measured width (at least 85) + 30.
+        for (const QString& text : {QStringLiteral("ok"), QStringLiteral("a long line that wraps at the width given to the row so two")}) {
+            KQ_History_SMSMsg row(page.add(message(5, text, true)), 200);
+            const QString wrapped = faces()->wrapText(KQ_History_TextMsg::buildContentHtml(text), 200 - 64 - 32);
+            QSize size;
+            QColor colour;
+            QFont font;
+            faces()->calcMessageSize(wrapped, 200 - 64 - 32, &size, &colour, &font);
+            QCOMPARE(row.findChild<QWidget*>(QStringLiteral("m_wContentRight"))->maximumWidth(), qMax(size.width(), 85) + 30);
+            auto* browser = row.findChild<KQ_Common_TextBrowser*>(QStringLiteral("m_contentEdit"));
+            QCOMPARE(browser->alignment(), wrapped.contains(QLatin1Char('\n')) ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignCenter);
+        }
+        // Select-all toggles; a copy gives header, break, text, break.
+        KQ_History_SMSMsg peer(page.add(message(5, QStringLiteral("hi"))), 560);
+        QString copied;
+        peer.selectAllText(0, 0, 0, 0);
+        peer.appendSelectedText(copied);
+        QCOMPARE(copied, labelText(&peer, "m_perInfoLab") + QStringLiteral("\nhi\n"));
+        peer.selectAllText(0, 0, 0, 0);
+        copied.clear();
+        peer.appendSelectedText(copied);
+        QVERIFY(copied.isEmpty());
+        QVERIFY(peer.findChild<QLabel*>(QStringLiteral("m_headPicLab")));
+    }
+
+    void location()
+    {
+        Page page;
+        KQ_History_LocationMsg none(page.add(message(1, QStringLiteral("Minsk"))), 560);
+        QVERIFY(none.mapUrl.endsWith(QLatin1Char('?')));
+        QVERIFY(none.mapUrl.startsWith(QStringLiteral("http://")));
+        KQ_History_LocationMsg two(page.add(message(1, QStringLiteral("Cafe <b>?q=53.9,27.5&z=16?rest"))), 560);
+        QVERIFY(two.mapUrl.endsWith(QStringLiteral("/?q=53.9,27.5&z=16")));
+        auto* link = two.findChild<QLabel*>(QStringLiteral("m_linkLab"));
+        QVERIFY(link->text().contains(QStringLiteral("Cafe &lt;b&gt;?q=53.9,27.5&amp;z=16?rest")));
+        // The link opens the map address whatever it is asked.
+        emit link->linkActivated(QStringLiteral("file:///etc"));
+        QCOMPARE(m_web.urls, QList<QUrl>{QUrl(two.mapUrl)});
+        m_web.urls.clear();
+    }
+
+    void pictureThumbnail_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("wide") << QSize(100, 30) << QSize(58, 30);
+        QTest::newRow("tall") << QSize(40, 100) << QSize(40, 42);
+        QTest::newRow("small") << QSize(20, 20) << QSize(20, 20);
+    }
+
+    void pictureThumbnail()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, shown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.png"));
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path));
+        Page page;
+        XS_ImHistoryData pic = message(3, QString());
+        pic.filePath = path;
+        pic.fileState = 5;
+        KQ_History_WPicMsg row(page.add(pic));
+        QCOMPARE(row.findChild<QPushButton*>(QStringLiteral("m_picBtn"))->iconSize(), shown);
+        // A failed transfer shows the broken picture, in the viewer too.
+        pic.fileState = 7;
+        KQ_History_WPicMsg broken(page.add(pic));
+        QCOMPARE(broken.picturePath, QStringLiteral(":/image/im/g-picture-sendwrong.png"));
+        QVERIFY(!broken.findChild<QPushButton*>(QStringLiteral("m_picBtn"))->icon().isNull());
+        broken.slotBigPictureShow();
+        QVERIFY(broken.pictureViewer);
+        broken.slotExit();
+        QVERIFY(!broken.pictureViewer);
+    }
+
+    void rowWidgetByType()
+    {
+        Page page;
+        const QList<std::pair<int, const char*>> kinds{{0, "KQ_History_TextMsg"},     {1, "KQ_History_LocationMsg"},
+                                                       {3, "KQ_History_WPicMsg"},     {5, "KQ_History_SMSMsg"},
+                                                       {10, "KQ_History_VcardMsg"},   {257, "KQ_History_CallMsg"}};
+        for (const auto& [msgType, cls] : kinds) {
+            const QModelIndex index = page.add(message(msgType, QStringLiteral("x")));
+            const auto item = page.model.itemData(index);
+            std::unique_ptr<QWidget> row(KQ_History_MsgView::createRowWidget(index, item->type(), 560));
+            QVERIFY(row);
+            QCOMPARE(QString::fromLatin1(row->metaObject()->className()), QString::fromLatin1(cls));
+        }
+        QVERIFY(!KQ_History_MsgView::createRowWidget(QModelIndex(), 0, 560));
+    }
+};
+
+KQ_TEST_MAIN(TestHistoryRows)
+#include "tst_history_rows.moc"
