@@ -8,6 +8,7 @@
 #include "kq_history_smsmsg.h"
 #include "kq_history_textmsg.h"
 #include "kq_history_vcardmsg.h"
+#include "kq_history_voicemsg.h"
 #include "kq_history_wfilerecive.h"
 #include "kq_history_wfilesend.h"
 #include "kq_history_wpicmsg.h"
@@ -47,6 +48,7 @@ KQ_Common_AbstractItemWidget* KQ_History_MsgView::createRowWidget(const QModelIn
     case 8: return new KQ_History_WPicMsg(index);
     case 9: return new KQ_History_LocationMsg(index, width);
     case 10: return new KQ_History_SMSMsg(index, width);
+    case 12: return new KQ_History_VoiceMsg(index);
     case 13: return new KQ_History_VcardMsg(index, width);
     case 14: return new KQ_History_CallMsg(index);
     default: return nullptr;

@@ -6,6 +6,7 @@
 #include "kq_common_objectmgr.h"
 #include "kq_common_sharedobject.h"
 #include "kq_common_textbrowser.h"
+#include "kq_common_button.h"
 #include "kq_common_wpicture.h"
 #include "kq_history_callmsg.h"
 #include "kq_history_locationmsg.h"
@@ -15,6 +16,7 @@
 #include "kq_history_smsmsg.h"
 #include "kq_history_textmsg.h"
 #include "kq_history_vcardmsg.h"
+#include "kq_history_voicemsg.h"
 #include "kq_history_wfilerecive.h"
 #include "kq_history_wfilesend.h"
 #include "kq_history_wpicmsg.h"
@@ -24,6 +26,7 @@
 #include "kq_testenv.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +85,22 @@ void setZone(const char* tz)
 {
     qputenv("TZ", tz);
     tzset();
+}
+
+// An AMR-NB clip of silence ("no data" frames, 20 ms each).
+QString writeClip(const QTemporaryDir& dir, const QString& name, int seconds)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!AMR\n");
+    file.write(QByteArray(seconds * 50, char(0x7C)));
+    return path;
+}
+
+QString status(QWidget* row)
+{
+    return row->findChild<KQ_Common_Button*>(QStringLiteral("m_btnVoice"))->property("STATUS").toString();
 }
 
 KQ_Common_FaceExpressDictionary* faces()
@@ -441,12 +460,73 @@ private slots:
         QVERIFY(!broken.pictureViewer);
     }
 
+    void voiceLengths()
+    {
+        const QList<std::pair<uint, int>> spacings{{0, 20}, {5, 70}, {9, 110}, {10, 112}, {14, 152}, {15, 162}};
+        for (const auto& [seconds, spacing] : spacings)
+            QCOMPARE(KQ_History_VoiceMsg::lengthSpacing(seconds), spacing);
+        Page page;
+        XS_ImHistoryData clip = message(4, QString());
+        clip.voiceDuration = 5;
+        clip.fileState = 6;
+        KQ_History_VoiceMsg failed(page.add(clip));
+        QCOMPARE(labelText(&failed, "m_labelTimeLen"), QStringLiteral("5''"));
+        QCOMPARE(status(&failed), QStringLiteral("DOWNLOADFAILED"));
+        clip.isSend = 1;
+        clip.fileState = 5;
+        KQ_History_VoiceMsg own(page.add(clip));
+        QVERIFY(!own.findChild<QLabel*>(QStringLiteral("m_labelTimeLen")));
+        QCOMPARE(status(&own), QStringLiteral("STOP"));
+    }
+
+    void voicePlaying()
+    {
+        QTemporaryDir dir;
+        Page page;
+        XS_ImHistoryData clip = message(4, QString());
+        clip.fileState = 5;
+        clip.voiceDuration = 3;
+        clip.filePath = writeClip(dir, QStringLiteral("a.amr"), 3);
+        auto first = std::make_unique<KQ_History_VoiceMsg>(page.add(clip));
+        clip.filePath = writeClip(dir, QStringLiteral("b.amr"), 3);
+        KQ_History_VoiceMsg second(page.add(clip));
+        first->slotClickOnRecord();
+        QTRY_VERIFY(status(first.get()).startsWith(QStringLiteral("PLAYING")));
+        QVERIFY(first->keepsState());
+        // A click while it plays changes nothing; the animation goes round.
+        first->slotClickOnRecord();
+        QTRY_COMPARE(status(first.get()), QStringLiteral("PLAYING2"));
+        // Another row's clip stops this one.
+        second.slotClickOnRecord();
+        QTRY_COMPARE(status(first.get()), QStringLiteral("STOP"));
+        QTRY_VERIFY(status(&second).startsWith(QStringLiteral("PLAYING")));
+        // A playing row that goes stops its minute-long clip and its thread first.
+        first.reset();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            XS_ImHistoryData minute = clip;
+            minute.filePath = writeClip(dir, QStringLiteral("c.amr"), 60);
+            KQ_History_VoiceMsg third(page.add(minute));
+            third.slotClickOnRecord();
+            QTRY_VERIFY(third.keepsState());
+        }
+        QVERIFY(clock.elapsed() < 20000);
+        QTRY_COMPARE(status(&second), QStringLiteral("STOP"));
+        // A file gone since: nothing plays.
+        QFile::remove(clip.filePath);
+        second.slotClickOnRecord();
+        QTest::qWait(100);
+        QVERIFY(!second.keepsState());
+    }
+
     void rowWidgetByType()
     {
         Page page;
         const QList<std::pair<int, const char*>> kinds{{0, "KQ_History_TextMsg"},     {1, "KQ_History_LocationMsg"},
                                                        {3, "KQ_History_WPicMsg"},     {5, "KQ_History_SMSMsg"},
-                                                       {10, "KQ_History_VcardMsg"},   {257, "KQ_History_CallMsg"}};
+                                                       {10, "KQ_History_VcardMsg"},   {257, "KQ_History_CallMsg"},
+                                                       {4, "KQ_History_VoiceMsg"}};
         for (const auto& [msgType, cls] : kinds) {
             const QModelIndex index = page.add(message(msgType, QStringLiteral("x")));
             const auto item = page.model.itemData(index);
