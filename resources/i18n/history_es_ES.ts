@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
     <name>KQ_History_CallMsg</name>
@@ -10,6 +9,13 @@
     <message>
         <source>语音通话</source>
         <translation>Llamada de voz</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_TelMenu</name>
+    <message>
+        <source>重新呼叫</source>
+        <translation>Volver a llamar</translation>
     </message>
 </context>
 <context>
@@ -114,6 +120,29 @@
     </message>
 </context>
 <context>
+    <name>KQ_History_WTelLeft</name>
+    <message>
+        <source>通话记录</source>
+        <translation>Llamadas</translation>
+    </message>
+    <message>
+        <source>未接电话</source>
+        <translation>Llamadas perdidas</translation>
+    </message>
+    <message>
+        <source>已接电话</source>
+        <translation>Llamadas recibidas</translation>
+    </message>
+    <message>
+        <source>已拨电话</source>
+        <translation>Llamadas realizadas</translation>
+    </message>
+    <message>
+        <source>全部电话</source>
+        <translation>Todas las llamadas</translation>
+    </message>
+</context>
+<context>
     <name>KQ_History_WTurnPage</name>
     <message>
         <source>清除记录</source>
@@ -122,6 +151,13 @@
     <message>
         <source>1/1</source>
         <translation>1/1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_Wmainwindow</name>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Gestor del historial</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
     <name>KQ_History_CallMsg</name>
@@ -10,6 +9,13 @@
     <message>
         <source>语音通话</source>
         <translation>Голосовой звонок</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_TelMenu</name>
+    <message>
+        <source>重新呼叫</source>
+        <translation>Позвонить снова</translation>
     </message>
 </context>
 <context>
@@ -114,6 +120,29 @@
     </message>
 </context>
 <context>
+    <name>KQ_History_WTelLeft</name>
+    <message>
+        <source>通话记录</source>
+        <translation>Звонки</translation>
+    </message>
+    <message>
+        <source>未接电话</source>
+        <translation>Пропущенные</translation>
+    </message>
+    <message>
+        <source>已接电话</source>
+        <translation>Принятые</translation>
+    </message>
+    <message>
+        <source>已拨电话</source>
+        <translation>Исходящие</translation>
+    </message>
+    <message>
+        <source>全部电话</source>
+        <translation>Все звонки</translation>
+    </message>
+</context>
+<context>
     <name>KQ_History_WTurnPage</name>
     <message>
         <source>清除记录</source>
@@ -122,6 +151,13 @@
     <message>
         <source>1/1</source>
         <translation>1/1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_Wmainwindow</name>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Диспетчер истории</translation>
     </message>
 </context>
 </TS>

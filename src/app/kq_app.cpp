@@ -9,6 +9,7 @@
 #include "kq_conf.h"
 #include "kq_etpcontact.h"
 #include "kq_group.h"
+#include "kq_history.h"
 #include "kq_login.h"
 #include "kq_mainframe.h"
 #include "kq_model_uisetting.h"
@@ -63,6 +64,7 @@ QList<QSharedPointer<QObject>> createControllers()
     controllers << KQ_MainFrame::getInstance();
     controllers << KQ_Search::getInstance();
     controllers << KQ_EtpContact::getInstance();
+    controllers << KQ_History::getInstance();
     controllers << KQ_Recent::getInstance();
     controllers << KQ_Group::getInstance();
     controllers << KQ_Model_UISetting::getInstance();
