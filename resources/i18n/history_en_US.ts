@@ -120,6 +120,74 @@
     </message>
 </context>
 <context>
+    <name>KQ_History_WSystemMsgCompanyItem</name>
+    <message>
+        <source>企业公告</source>
+        <translation>Company announcement</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSystemMsgGroupItem</name>
+    <message>
+        <source>接受</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Refuse</translation>
+    </message>
+    <message>
+        <source>群验证消息</source>
+        <translation>Group verification</translation>
+    </message>
+    <message>
+        <source>管理员邀请您加入该群</source>
+        <translation>The administrator invites you to join the group</translation>
+    </message>
+    <message>
+        <source>请求加入该群</source>
+        <translation>asks to join the group</translation>
+    </message>
+    <message>
+        <source>已接受</source>
+        <translation>Accepted</translation>
+    </message>
+    <message>
+        <source>已拒绝</source>
+        <translation>Declined</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSystemMsgItem</name>
+    <message>
+        <source>系统公告</source>
+        <translation>System announcement</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSystemMsgWidget</name>
+    <message>
+        <source>系统消息</source>
+        <translation>System message</translation>
+    </message>
+    <message>
+        <source>系统公告</source>
+        <translation>System announcement</translation>
+    </message>
+    <message>
+        <source>企业公告</source>
+        <translation>Company announcement</translation>
+    </message>
+    <message>
+        <source>群验证消息</source>
+        <translation>Group verification</translation>
+    </message>
+</context>
+<context>
     <name>KQ_History_WTelLeft</name>
     <message>
         <source>通话记录</source>

@@ -120,6 +120,74 @@
     </message>
 </context>
 <context>
+    <name>KQ_History_WSystemMsgCompanyItem</name>
+    <message>
+        <source>企业公告</source>
+        <translation>Aviso de la empresa</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Título</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSystemMsgGroupItem</name>
+    <message>
+        <source>接受</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>群验证消息</source>
+        <translation>Verificación de grupo</translation>
+    </message>
+    <message>
+        <source>管理员邀请您加入该群</source>
+        <translation>El administrador le invita a unirse al grupo</translation>
+    </message>
+    <message>
+        <source>请求加入该群</source>
+        <translation>solicita unirse al grupo</translation>
+    </message>
+    <message>
+        <source>已接受</source>
+        <translation>Aceptado</translation>
+    </message>
+    <message>
+        <source>已拒绝</source>
+        <translation>Rechazado</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSystemMsgItem</name>
+    <message>
+        <source>系统公告</source>
+        <translation>Aviso del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSystemMsgWidget</name>
+    <message>
+        <source>系统消息</source>
+        <translation>Mensaje del sistema</translation>
+    </message>
+    <message>
+        <source>系统公告</source>
+        <translation>Aviso del sistema</translation>
+    </message>
+    <message>
+        <source>企业公告</source>
+        <translation>Aviso de la empresa</translation>
+    </message>
+    <message>
+        <source>群验证消息</source>
+        <translation>Verificación de grupo</translation>
+    </message>
+</context>
+<context>
     <name>KQ_History_WTelLeft</name>
     <message>
         <source>通话记录</source>

@@ -120,6 +120,74 @@
     </message>
 </context>
 <context>
+    <name>KQ_History_WSystemMsgCompanyItem</name>
+    <message>
+        <source>企业公告</source>
+        <translation>Объявление компании</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSystemMsgGroupItem</name>
+    <message>
+        <source>接受</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>群验证消息</source>
+        <translation>Подтверждение группы</translation>
+    </message>
+    <message>
+        <source>管理员邀请您加入该群</source>
+        <translation>Администратор приглашает вас в группу</translation>
+    </message>
+    <message>
+        <source>请求加入该群</source>
+        <translation>просит вступить в группу</translation>
+    </message>
+    <message>
+        <source>已接受</source>
+        <translation>Принято</translation>
+    </message>
+    <message>
+        <source>已拒绝</source>
+        <translation>Отклонён</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSystemMsgItem</name>
+    <message>
+        <source>系统公告</source>
+        <translation>Системное объявление</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WSystemMsgWidget</name>
+    <message>
+        <source>系统消息</source>
+        <translation>Системное сообщение</translation>
+    </message>
+    <message>
+        <source>系统公告</source>
+        <translation>Системное объявление</translation>
+    </message>
+    <message>
+        <source>企业公告</source>
+        <translation>Объявление компании</translation>
+    </message>
+    <message>
+        <source>群验证消息</source>
+        <translation>Подтверждение группы</translation>
+    </message>
+</context>
+<context>
     <name>KQ_History_WTelLeft</name>
     <message>
         <source>通话记录</source>

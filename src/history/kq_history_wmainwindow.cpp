@@ -4,6 +4,7 @@
 #include "kq_common_wtitlebar.h"
 #include "kq_history_wmsgwidget.h"
 #include "kq_history_wsearchtitle.h"
+#include "kq_history_wsystemmsgwidget.h"
 #include "kq_history_wtelwidget.h"
 
 #include <QButtonGroup>
@@ -128,6 +129,12 @@ void KQ_History_Wmainwindow::slotChangeWidget()
             m_stackwidget->addWidget(telWidget);
         }
         page = telWidget;
+    } else if (button == m_sysBtn) {
+        if (!systemMsgWidget) {
+            systemMsgWidget = new KQ_History_WSystemMsgWidget;
+            m_stackwidget->addWidget(systemMsgWidget);
+        }
+        page = systemMsgWidget;
     }
     if (page)
         m_stackwidget->setCurrentWidget(page);

@@ -4,6 +4,7 @@
 
 class KQ_Common_WTitleBar;
 class KQ_History_WMsgWidget;
+class KQ_History_WSystemMsgWidget;
 class KQ_History_WTelWidget;
 class QButtonGroup;
 class QLabel;
@@ -25,6 +26,7 @@ public:
 
     KQ_History_WMsgWidget* msgWidget = nullptr;
     KQ_History_WTelWidget* telWidget = nullptr;
+    KQ_History_WSystemMsgWidget* systemMsgWidget = nullptr;
     KQ_Common_WTitleBar* m_titlebar = nullptr;
     QPushButton* m_msgBtn = nullptr;
     QPushButton* m_telBtn = nullptr;

@@ -199,39 +199,15 @@ int KQ_History_WMsgWidget::query()
 
 void KQ_History_WMsgWidget::slotTurnPage(int code)
 {
-    int current = 0;
-    int count = 0;
-    m_turnpage->pageState(current, count);
     if (!m_stackwidget->currentWidget())
         return;
-    int page = 0;
-    switch (code) {
-    case KQ_History_WTurnPage::FirstPage:
-        if (current == 1)
-            return;
-        page = 1;
-        break;
-    case KQ_History_WTurnPage::LastPage:
-        if (current == count)
-            return;
-        page = count;
-        break;
-    case KQ_History_WTurnPage::PreviousPage:
-        if (current < 2)
-            return;
-        page = current - 1;
-        break;
-    case KQ_History_WTurnPage::NextPage:
-        if (current >= count)
-            return;
-        page = current + 1;
-        break;
-    case KQ_History_WTurnPage::ClearRows:
+    if (code == KQ_History_WTurnPage::ClearRows) {
         QMetaObject::invokeMethod(m_stackwidget->currentWidget(), "sigClearAllData", Qt::DirectConnection);
         return;
-    default:
-        return;
     }
+    const int page = m_turnpage->pageFor(code);
+    if (page == 0)
+        return;
     searchConds.pageIndex = page;
     m_turnpage->slotPageChanged(page, query(), PageSize);
 }

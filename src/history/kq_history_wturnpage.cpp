@@ -69,6 +69,17 @@ void KQ_History_WTurnPage::pageState(int& current, int& count) const
     count = pageCount;
 }
 
+int KQ_History_WTurnPage::pageFor(int code) const
+{
+    switch (code) {
+    case FirstPage: return currentPage == 1 ? 0 : 1;
+    case LastPage: return currentPage == pageCount ? 0 : pageCount;
+    case PreviousPage: return currentPage < 2 ? 0 : currentPage - 1;
+    case NextPage: return currentPage >= pageCount ? 0 : currentPage + 1;
+    default: return 0;
+    }
+}
+
 void KQ_History_WTurnPage::slotBtnClicked()
 {
     const QObject* button = sender();

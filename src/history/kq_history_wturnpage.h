@@ -20,6 +20,9 @@ public:
     ~KQ_History_WTurnPage() override;
 
     void pageState(int& current, int& count) const;
+    // The page a code asks for from the page shown: 0 when there is none to fetch (first on page
+    // 1, last or next on the last page, previous on page 1, clear and unknown codes).
+    int pageFor(int code) const;
 
     QPushButton* m_homepage = nullptr;
     QPushButton* m_trailerpage = nullptr;

@@ -9,6 +9,7 @@
 #include "kq_history_wmainwindow.h"
 #include "kq_history_wmsgwidget.h"
 #include "kq_history_wsearchtitle.h"
+#include "kq_history_wsystemmsgwidget.h"
 #include "kq_history_wtelcenter.h"
 #include "kq_history_wtelleft.h"
 #include "kq_history_wteltableview.h"
@@ -104,6 +105,11 @@ private slots:
         QCOMPARE(window->m_stackwidget->currentWidget(), window->msgWidget);
         QCOMPARE(window->msgWidget->m_stackwidget->count(), 2);
         QVERIFY(window->m_telBtn->isChecked());
+
+        // The hidden system-message button still reaches its page.
+        window->m_sysBtn->click();
+        QVERIFY(window->systemMsgWidget);
+        QCOMPARE(window->m_stackwidget->currentWidget(), window->systemMsgWidget);
 
         // Maximising changes nothing.
         const QSize size = window->size();
