@@ -16,7 +16,9 @@
 #include "kq_search.h"
 #include "kq_platform_processstarter.h"
 #include "kq_recent.h"
+#include "kq_setting.h"
 #include "kq_systembaseinfoapi.h"
+#include "kq_web.h"
 #include "xs_base.h"
 #include "xs_call.h"
 #include "xs_contact.h"
@@ -64,7 +66,9 @@ QList<QSharedPointer<QObject>> createControllers()
     controllers << KQ_MainFrame::getInstance();
     controllers << KQ_Search::getInstance();
     controllers << KQ_EtpContact::getInstance();
+    controllers << KQ_Setting::getInstance();
     controllers << KQ_History::getInstance();
+    controllers << KQ_Web::getInstance();
     controllers << KQ_Recent::getInstance();
     controllers << KQ_Group::getInstance();
     controllers << KQ_Model_UISetting::getInstance();

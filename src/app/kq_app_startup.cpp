@@ -140,6 +140,9 @@ int runApplication(int argc, char* argv[])
     const QString executableDir = executableDirectory();
     if (!executableDir.isEmpty())
         QCoreApplication::addLibraryPath(executableDir + QStringLiteral("/plugins"));
+    // The web windows' engine (a plug-in loaded with the first page) shares OpenGL contexts,
+    // which must be switched on before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     // 2. The application object; it remembers a conference link.
     KQ_Application app(argc, argv);

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -31,6 +32,14 @@ QJsonObject worldFrame(const QJsonArray& people, const QJsonArray& accounts)
         {"people", people},
         {"accounts", accounts},
     };
+}
+
+QByteArray oneAccountWorld()
+{
+    const QString account = QStringLiteral("+375291000001");
+    return QJsonDocument(worldFrame({QJsonObject{{"account", account}, {"dept", "D1"}, {"name", "User"}}},
+                                    {QJsonObject{{"account", account}, {"password", "pw123456"}}}))
+        .toJson();
 }
 
 void stop()

@@ -17,6 +17,10 @@ namespace KqLocalSession {
 // the department "Sales" ("D1") under "Acme", and the people and accounts given.
 QJsonObject worldFrame(const QJsonArray& people, const QJsonArray& accounts);
 
+// A world of the frame with one person and account ("+375291000001", password "pw123456"), for
+// fixtures that need the services running but nobody in particular.
+QByteArray oneAccountWorld();
+
 // Which services start: the base ones (operations, login, presence, contacts), or those and the
 // call, conference, IM and conversation services too.
 enum class Services { Base, All };

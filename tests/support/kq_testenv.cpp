@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QResource>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -70,6 +71,15 @@ void pinFont()
     QFont f(QStringLiteral("WenQuanYi Micro Hei"));
     f.setPixelSize(12);
     QApplication::setFont(f);
+}
+
+void saveScreenshot(QWidget* widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !widget)
+        return;
+    QDir().mkpath(dir);
+    widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace KqTest

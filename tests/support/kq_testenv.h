@@ -27,6 +27,10 @@ void registerBundles();
 // Pins the application font so that pixel widths do not depend on the fonts installed.
 void pinFont();
 
+// With KQ_SCREENSHOT_DIR set, a grab of the widget as it is shown goes into that folder as
+// <name>.png (for the screenshots of the documentation); nothing otherwise.
+void saveScreenshot(QWidget* widget, const QString& name);
+
 } // namespace KqTest
 
 // QTEST_MAIN with the isolated environment and the bundles registered.

@@ -1,0 +1,130 @@
+// The resumable download of a 200 MB upgrade package from a Range-aware server on the loopback
+// (a second process, so that only the client's memory is measured): the throughput of a whole
+// transfer, the peak resident memory (the download holds the package in memory until it is
+// complete), and the time to finish after an abort at half. Prints plain lines.
+//
+//   bench_download [MEGABYTES]          runs the measurements (200 MB by default)
+//   bench_download --serve MEGABYTES    only serves /pkg.run of that size and prints "port N"
+
+#include "kq_rangeserver.h"
+#include "kq_testenv.h"
+#include "kq_web_manager.h"
+#include "kq_wed_download.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+long statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+int serve(qint64 bytes)
+{
+    KqRangeServer server;
+    KqRangeServer::Route route;
+    route.size = bytes;
+    route.chunkSize = 1024 * 1024;
+    server.setRoute("/pkg.run", route);
+    if (!server.listen())
+        return 1;
+    std::printf("port %d\n", int(server.port()));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    KqTest::isolateEnvironment();
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.value(1) == QLatin1String("--serve"))
+        return serve(args.value(2).toLongLong() * 1024 * 1024);
+    const qint64 megabytes = args.size() > 1 ? args.value(1).toLongLong() : 200;
+    const qint64 bytes = megabytes * 1024 * 1024;
+
+    QProcess server;
+    server.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), QString::number(megabytes)});
+    if (!server.waitForReadyRead(10000))
+        return 1;
+    const QByteArray line = server.readLine().trimmed();
+    const QString address = QStringLiteral("http://127.0.0.1:%1/pkg.run").arg(QString::fromLatin1(line.mid(5)));
+
+    QTemporaryDir dir;
+    QString stored;
+    KQ_Wed_DownLoad::setOpener([&stored](const QString& path) {
+        stored = path;
+        return true;
+    });
+    KQ_Web_Manager manager;
+    const long rssBefore = statusKiB("VmRSS:");
+
+    // A whole transfer.
+    {
+        KQ_Wed_DownLoad download(&manager);
+        download.setUrl(address);
+        download.setSaveDir(dir.path());
+        QElapsedTimer clock;
+        clock.start();
+        download.slotstartLoad();
+        if (!waitFor([&] { return !stored.isEmpty(); }, 600000))
+            return 2;
+        const double seconds = double(clock.elapsed()) / 1000.0;
+        std::printf("download of %lld MB: %.2f s, %.1f MB/s; stored %s bytes\n", static_cast<long long>(megabytes), seconds,
+                    double(megabytes) / seconds, QByteArray::number(QFileInfo(stored).size()).constData());
+        std::printf("peak resident memory: %ld MiB (%ld MiB before the transfer, package %lld MiB)\n",
+                    statusKiB("VmHWM:") / 1024, rssBefore / 1024, static_cast<long long>(megabytes));
+    }
+
+    // Stopped at half, then finished.
+    {
+        stored.clear();
+        QFile::remove(dir.filePath(QStringLiteral("pkg.run")));
+        KQ_Wed_DownLoad download(&manager);
+        QSignalSpy progress(&download, &KQ_Wed_DownLoad::sigdownloadProgress);
+        download.setUrl(address);
+        download.setSaveDir(dir.path());
+        download.slotstartLoad();
+        if (!waitFor([&] { return !progress.isEmpty() && progress.last().first().toLongLong() >= bytes / 2; }, 600000))
+            return 3;
+        download.slotpauseLoad();
+        const qint64 held = download.offset();
+        QElapsedTimer clock;
+        clock.start();
+        download.slotstartLoad();
+        if (!waitFor([&] { return !stored.isEmpty(); }, 600000))
+            return 4;
+        std::printf("finish after an abort at %lld MB: %.2f s\n", static_cast<long long>(held / 1024 / 1024),
+                    double(clock.elapsed()) / 1000.0);
+    }
+    server.kill();
+    server.waitForFinished();
+    return 0;
+}

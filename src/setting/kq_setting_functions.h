@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSharedPointer>
+#include <QString>
+
+class QDialog;
+class KQ_Model_UISetting;
+
+// Helpers the settings windows share.
+
+// The settings model when one exists (null otherwise; getInstance would make one).
+QSharedPointer<KQ_Model_UISetting> existingUISetting();
+
+// A version text without its build part: at the first "-" (index i) the first i - 3 characters
+// remain (all of them when i < 3), then every "V" goes: "V1.7.13.33-01010000" reads "1.7.13".
+QString cutVersionText(QString version);
+
+// The version the about windows show: "1.7.13" in the RCS edition, "V1.1.1.6-01010100" otherwise.
+QString shownClientVersion();
+
+// The about logo of the customisation file, or the built-in picture when it is not set or does
+// not load; a null pixmap without a settings model.
+QPixmap aboutLogoPixmap();
+
+// The copyright line of the about windows with the "服务条款" link to the terms address.
+QString copyrightLabelText();
+
+// The terms link of an about dialog: the system browser opens it; when it cannot, the local terms
+// window opens instead and the dialog closes (rejected).
+void openCopyrightLink(const QString& url, QDialog* dialog);

@@ -1,0 +1,194 @@
+// The upgrade road through the whole client: with an upgrade answer set, the offer opens 5000 ms
+// after sign-in, "立即更新" downloads the package from a local server with progress and speed,
+// the stored package reaches the opener and the client ends; a mandatory answer logs the login
+// out and ends the client when its notice is left with "退出".
+
+#include "kq_app.h"
+#include "kq_common_instancemgr.h"
+#include "kq_dialogdriver.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_wmainframe.h"
+#include "kq_model_uisetting.h"
+#include "kq_platform_processstarter.h"
+#include "kq_rangeserver.h"
+#include "kq_systembaseinfoapi.h"
+#include "kq_testenv.h"
+#include "kq_wed_download.h"
+#include "xs_control.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QStringList g_events;
+
+class FakeInstanceLock : public KQ_SystemBaseInfoApi
+{
+public:
+    bool isInstanceRunning(QString) override { return false; }
+    void releaseInstance() override { g_events << QStringLiteral("exit"); }
+};
+
+class FakeStarter : public KQ_Platform_ProcessStarter
+{
+public:
+    bool startDetached(const QString&, const QStringList&) override { return true; }
+};
+
+QWidget* topLevel(const char* name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name))
+            return widget;
+    }
+    return nullptr;
+}
+
+const qint64 kSize = 3 * 1024 * 1024;
+
+} // namespace
+
+class TestAppUpgrade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        QVERIFY(m_server.listen());
+        KqRangeServer::Route package;
+        package.size = kSize;
+        package.chunkSize = 256 * 1024;
+        package.chunkDelayMs = 150;
+        m_server.setRoute("/pub/Calvrenna-1.7.14.run", package);
+        KQ_Wed_DownLoad::setOpener([this](const QString& path) {
+            QFile file(path);
+            m_opened = file.open(QIODevice::ReadOnly) && file.readAll() == KqRangeServer::package(kSize) ? path : QStringLiteral("wrong");
+            g_events << QStringLiteral("opened");
+            return true;
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        KQ_Wed_DownLoad::setOpener({});
+    }
+
+    void init()
+    {
+        g_events.clear();
+        KQ_SystemBaseInfoApi::setInstance(new FakeInstanceLock);
+        KQ_Platform_ProcessStarter::setInstance(&m_starter);
+        m_app = std::make_unique<KQ_App>();
+        QCOMPARE(m_app->initServices(), 0);
+        QCOMPARE(m_app->initModules(), 0);
+    }
+
+    void cleanup()
+    {
+        m_app->releaseModules();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_app.reset();
+        destroyServices();
+        KQ_Platform_ProcessStarter::setInstance(nullptr);
+        KQ_SystemBaseInfoApi::destroyInstance();
+        // The client's exit ended the event loops and keeps later ones from running until the
+        // application's own loop has run again.
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QCoreApplication::exec();
+    }
+
+    void optionalUpgradeDownloadsOpensAndEnds()
+    {
+        XS_LocalControl::instance()->setUpgradeAnswer(0, QStringLiteral("V1.7.14.20-01010000"),
+                                                      m_server.url("/pub/Calvrenna-1.7.14.run"), QString());
+        KqDialogDriver driver;
+        driver.answer(QStringLiteral("KQ_Setting_WVersionUpdate"), [](QDialog* d) {
+            KqTest::saveScreenshot(d, QStringLiteral("upgrade-offer"));
+            KqDialogDriver::click(d, "m_updateBtn");
+        });
+        QStringList seen;
+        driver.answer(QStringLiteral("KQ_Setting_WDownloadProgress"), [&seen](QDialog* d) {
+            auto* speed = d->findChild<QLabel*>(QStringLiteral("m_speedLb"));
+            auto* size = d->findChild<QLabel*>(QStringLiteral("m_sizeLb"));
+            // Watch the texts while the package comes in.
+            auto* poll = new QTimer(d);
+            QObject::connect(poll, &QTimer::timeout, d, [d, speed, size, &seen] {
+                const QString line = size->text() + QLatin1Char(' ') + speed->text();
+                if (seen.isEmpty() || seen.last() != line)
+                    seen << line;
+                if (seen.size() == 3)
+                    KqTest::saveScreenshot(d, QStringLiteral("upgrade-download"));
+            });
+            poll->start(10);
+        });
+        QElapsedTimer clock;
+        signIn();
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.opened.contains(QStringLiteral("KQ_Setting_WVersionUpdate")), 10000);
+        QVERIFY2(clock.elapsed() >= 4500, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(g_events, (QStringList{QStringLiteral("opened"), QStringLiteral("exit")}), 20000);
+        QVERIFY(m_opened.endsWith(QStringLiteral("/Calvrenna-1.7.14.run")));
+        QCOMPARE(driver.opened, (QStringList{QStringLiteral("KQ_Setting_WVersionUpdate"), QStringLiteral("KQ_Setting_WDownloadProgress")}));
+        // Progress and speed reached the dialog before the package was complete.
+        bool partial = false;
+        for (const QString& line : std::as_const(seen))
+            partial = partial || (line.contains(QStringLiteral("/3.0MB")) && !line.startsWith(QStringLiteral("3.0MB"))
+                                  && line.contains(QStringLiteral("/s")));
+        QVERIFY2(partial, qPrintable(seen.join(QLatin1Char('\n'))));
+    }
+
+    void mandatoryUpgradeLogsOutAndEnds()
+    {
+        XS_LocalControl::instance()->setUpgradeAnswer(1, QStringLiteral("V2.0.0.10-01010000"),
+                                                      m_server.url("/pub/Calvrenna-1.7.14.run"), QString());
+        KqDialogDriver driver;
+        driver.answer(QStringLiteral("KQ_Setting_WForceVersionUpdate"), [](QDialog* d) {
+            KqTest::saveScreenshot(d, QStringLiteral("upgrade-mandatory"));
+            KqDialogDriver::click(d, "m_exitBtn");
+        });
+        XS_LocalControl::instance()->takeLog();
+        signIn();
+        QTRY_COMPARE_WITH_TIMEOUT(g_events, QStringList{QStringLiteral("exit")}, 10000);
+        QCOMPARE(driver.opened, QStringList{QStringLiteral("KQ_Setting_WForceVersionUpdate")});
+        QVERIFY(driver.texts.first().contains(QStringLiteral("您需要更新才能登录系统")));
+        bool loggedOut = false;
+        for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
+            loggedOut = loggedOut || entry.op == QLatin1String("XS_LoginService::logout");
+        QVERIFY(loggedOut);
+        QWidget* loginWindow = topLevel("KQ_Login_WMainFrame");
+        QVERIFY(!loginWindow || !loginWindow->isVisible());
+    }
+
+private:
+    void signIn()
+    {
+        QObject* login = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data();
+        QVERIFY(QMetaObject::invokeMethod(login, "slotLogin", Qt::DirectConnection, Q_ARG(int, 0)));
+        QWidget* loginWindow = topLevel("KQ_Login_WMainFrame");
+        QVERIFY(loginWindow);
+        loginWindow->findChild<QLineEdit*>(QStringLiteral("m_edtUserName"))->setText(QStringLiteral("291000001"));
+        loginWindow->findChild<QLineEdit*>(QStringLiteral("m_edtPassWord"))->setText(QStringLiteral("demo1234"));
+        QTest::mouseClick(loginWindow->findChild<QPushButton*>(QStringLiteral("m_btnLogin")), Qt::LeftButton);
+    }
+
+    std::unique_ptr<KQ_App> m_app;
+    FakeStarter m_starter;
+    KqRangeServer m_server;
+    QString m_opened;
+};
+
+KQ_TEST_MAIN(TestAppUpgrade)
+
+#include "tst_kq_app_upgrade.moc"
