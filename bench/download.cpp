@@ -4,14 +4,17 @@
 // complete), and the time to finish after an abort at half. Prints plain lines.
 //
 //   bench_download [MEGABYTES]          runs the measurements (200 MB by default)
-//   bench_download --serve MEGABYTES    only serves /pkg.run of that size and prints "port N"
+//   bench_download --serve MEGABYTES [DELAY_MS]
+//                                       only serves /pkg.run of that size (1 MiB chunks, DELAY_MS
+//                                       apart) and a small page /desk, and prints "port N";
+//                                       for trying the client's upgrade and web windows by hand
 
 #include "kq_rangeserver.h"
 #include "kq_testenv.h"
 #include "kq_web_manager.h"
 #include "kq_wed_download.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -35,13 +38,21 @@ long statusKiB(const char* field)
     return -1;
 }
 
-int serve(qint64 bytes)
+int serve(qint64 bytes, int delayMs)
 {
     KqRangeServer server;
     KqRangeServer::Route route;
     route.size = bytes;
     route.chunkSize = 1024 * 1024;
+    route.chunkDelayMs = delayMs;
     server.setRoute("/pkg.run", route);
+    KqRangeServer::Route desk;
+    desk.contentType = "text/html; charset=utf-8";
+    desk.body = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>业务自助台</title></head>"
+                               "<body style=\"font-family: sans-serif; margin: 24px\"><h2>业务自助台</h2>"
+                               "<p>套餐、账单与号码管理。</p><ul><li>本月账单</li><li>套餐变更</li><li>号码管理</li></ul>"
+                               "</body></html>").toUtf8();
+    server.setRoute("/desk", desk);
     if (!server.listen())
         return 1;
     std::printf("port %d\n", int(server.port()));
@@ -63,10 +74,10 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs)
 int main(int argc, char* argv[])
 {
     KqTest::isolateEnvironment();
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.value(1) == QLatin1String("--serve"))
-        return serve(args.value(2).toLongLong() * 1024 * 1024);
+        return serve(args.value(2).toLongLong() * 1024 * 1024, args.value(3).toInt());
     const qint64 megabytes = args.size() > 1 ? args.value(1).toLongLong() : 200;
     const qint64 bytes = megabytes * 1024 * 1024;
 

@@ -9,9 +9,11 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -96,6 +98,10 @@ void KQ_Setting_WCopyRight::initUi()
     m_noteEdit->setHtml(termsText(path, appName));
     m_noteEdit->setVerticalScrollBar(new KQ_Common_ScrollBar(0, Qt::Vertical, m_noteEdit));
     resize(640, 560);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->availableGeometry();
+        move(desktop.x() + (desktop.width() - width()) / 2, desktop.y() + (desktop.height() - height()) / 2);
+    }
 }
 
 bool KQ_Setting_WCopyRight::eventFilter(QObject* watched, QEvent* event)

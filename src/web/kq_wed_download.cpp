@@ -18,6 +18,7 @@ namespace {
 
 // Hops of a redirect chain the download follows before it gives up.
 const int kMaxRedirects = 5;
+const qint64 kReadAhead = 4 * 1024 * 1024;
 
 KQ_Wed_DownLoad::Opener& opener()
 {
@@ -170,6 +171,9 @@ void KQ_Wed_DownLoad::sendGet(const QUrl& url)
     m_answer = 0;
     m_replyUrl = url;
     m_reply = m_manager->get(request);
+    // The network thread reads ahead only this far: the package is held once, in the buffer, not
+    // a second time in chunks on their way to it.
+    m_reply->setReadBufferSize(kReadAhead);
     connect(m_reply.data(), &QNetworkReply::downloadProgress, this, &KQ_Wed_DownLoad::slotdownloadProgress);
     connect(m_reply.data(), &QNetworkReply::finished, this, &KQ_Wed_DownLoad::slotDownLoadfinished);
     connect(m_reply.data(), &QNetworkReply::readyRead, this, &KQ_Wed_DownLoad::slotdownloadReadyRead);

@@ -15,6 +15,7 @@
 #include "xs_localworld.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonDocument>
 #include <QNetworkCookie>
 #include <QPluginLoader>
@@ -65,6 +66,10 @@ private slots:
         m_server.setRoute("/cookies", page("<p>cookie</p>", {"sid=1; Path=/"}));
         m_server.setRoute("/keep", page("<p>keep</p>", {"keep=2; Path=/"}));
         m_web = KQ_Web::getInstance();
+        // The client's application-wide sheet styles the windows' title bars.
+        QFile titleBar(QStringLiteral(":/qss/kq_common_wtitlebar.qss"));
+        QVERIFY(titleBar.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromLatin1(titleBar.readAll()));
     }
 
     void cleanupTestCase()
