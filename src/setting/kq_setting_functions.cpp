@@ -2,11 +2,15 @@
 
 #include "kq_common_instancemgr.h"
 #include "kq_setting.h"
+#include "kq_setting_wversionupdateabout.h"
 #include "kq_model_uisetting.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QUrl>
 
 QSharedPointer<KQ_Model_UISetting> existingUISetting()
@@ -58,4 +62,50 @@ void openCopyrightLink(const QString& url, QDialog* dialog)
         return;
     KQ_Setting::getInstance()->slotShowCopyRightWidget();
     dialog->reject();
+}
+
+QPushButton* newButton(QWidget* parent, const char* objectName, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(objectName));
+    return button;
+}
+
+QLabel* newLabel(QWidget* parent, const char* objectName, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(objectName));
+    return label;
+}
+
+QHBoxLayout* closeButtonRow(QPushButton* closeButton)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 4, 4, 0);
+    row->addStretch(1);
+    row->addWidget(closeButton);
+    return row;
+}
+
+QLabel* newLogoLabel(QWidget* parent)
+{
+    QLabel* logo = newLabel(parent, "m_logoLabel");
+    logo->setPixmap(aboutLogoPixmap());
+    return logo;
+}
+
+QLabel* newCopyrightLabel(QWidget* parent)
+{
+    QLabel* label = newLabel(parent, "m_copyrightLabel", copyrightLabelText());
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
+}
+
+void showReleaseNotes(const QString& notes)
+{
+    KQ_Setting_WVersionUpdateAbout about;
+    about.setNotes(notes);
+    about.exec();
 }

@@ -5,6 +5,10 @@
 #include <QString>
 
 class QDialog;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
 class KQ_Model_UISetting;
 
 // Helpers the settings windows share.
@@ -29,3 +33,16 @@ QString copyrightLabelText();
 // The terms link of an about dialog: the system browser opens it; when it cannot, the local terms
 // window opens instead and the dialog closes (rejected).
 void openCopyrightLink(const QString& url, QDialog* dialog);
+
+// ---- Parts of the settings dialogs
+
+// A child button or label with its object name (and text).
+QPushButton* newButton(QWidget* parent, const char* objectName, const QString& text = QString());
+QLabel* newLabel(QWidget* parent, const char* objectName, const QString& text = QString());
+// The dialogs' top row: a stretch, then the close button (margins 0, 4, 4, 0).
+QHBoxLayout* closeButtonRow(QPushButton* closeButton);
+// The about dialogs' "m_logoLabel" and their word-wrapped, centred "m_copyrightLabel".
+QLabel* newLogoLabel(QWidget* parent);
+QLabel* newCopyrightLabel(QWidget* parent);
+// The release notes of an update, shown modally.
+void showReleaseNotes(const QString& notes);

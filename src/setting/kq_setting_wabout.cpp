@@ -27,28 +27,13 @@ void KQ_Setting_WAbout::initUi()
     if (const QSharedPointer<KQ_Model_UISetting> setting = existingUISetting())
         appName = setting->getAppName();
 
-    m_closeBtn = new QPushButton(this);
-    m_closeBtn->setObjectName(QStringLiteral("m_closeBtn"));
-    m_title = new QLabel(tr("关于我们"), this);
-    m_title->setObjectName(QStringLiteral("m_title"));
-    m_logoLabel = new QLabel(this);
-    m_logoLabel->setObjectName(QStringLiteral("m_logoLabel"));
-    m_logoLabel->setPixmap(aboutLogoPixmap());
-    m_nameLabel = new QLabel(tr("%1 Client").arg(appName), this);
-    m_nameLabel->setObjectName(QStringLiteral("m_nameLabel"));
+    m_closeBtn = newButton(this, "m_closeBtn");
+    m_title = newLabel(this, "m_title", tr("关于我们"));
+    m_logoLabel = newLogoLabel(this);
+    m_nameLabel = newLabel(this, "m_nameLabel", tr("%1 Client").arg(appName));
     m_nameLabel->setTextFormat(Qt::PlainText);
-    m_currentVersionLabel = new QLabel(tr("版本： ") + shownClientVersion(), this);
-    m_currentVersionLabel->setObjectName(QStringLiteral("m_currentVersionLabel"));
-    m_copyrightLabel = new QLabel(copyrightLabelText(), this);
-    m_copyrightLabel->setObjectName(QStringLiteral("m_copyrightLabel"));
-    m_copyrightLabel->setTextFormat(Qt::RichText);
-    m_copyrightLabel->setWordWrap(true);
-    m_copyrightLabel->setAlignment(Qt::AlignHCenter);
-
-    auto* topRow = new QHBoxLayout;
-    topRow->setContentsMargins(0, 4, 4, 0);
-    topRow->addStretch(1);
-    topRow->addWidget(m_closeBtn);
+    m_currentVersionLabel = newLabel(this, "m_currentVersionLabel", tr("版本： ") + shownClientVersion());
+    m_copyrightLabel = newCopyrightLabel(this);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(20, 0, 0, 0);
@@ -71,7 +56,7 @@ void KQ_Setting_WAbout::initUi()
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(20, 20, 20, 20);
     main->setSpacing(0);
-    main->addLayout(topRow);
+    main->addLayout(closeButtonRow(m_closeBtn));
     main->addLayout(titleRow);
     main->addSpacing(38);
     main->addLayout(centre);

@@ -41,35 +41,18 @@ void KQ_Setting_WAboutVersion::initUi()
     if (const QSharedPointer<KQ_Model_UISetting> setting = existingUISetting())
         appName = setting->getAppName();
 
-    m_closeBtn = new QPushButton(this);
-    m_closeBtn->setObjectName(QStringLiteral("m_closeBtn"));
-    m_updateBtn = new QPushButton(tr("立即更新"), this);
-    m_updateBtn->setObjectName(QStringLiteral("m_updateBtn"));
-    m_title = new QLabel(tr("关于我们"), this);
-    m_title->setObjectName(QStringLiteral("m_title"));
-    m_logoLabel = new QLabel(this);
-    m_logoLabel->setObjectName(QStringLiteral("m_logoLabel"));
-    m_logoLabel->setPixmap(aboutLogoPixmap());
-    m_currentVersionLabel = new QLabel(tr("当前版本： ") + shownClientVersion(), this);
-    m_currentVersionLabel->setObjectName(QStringLiteral("m_currentVersionLabel"));
-    m_nameLabel = new QLabel(tr("%1").arg(appName), this);
-    m_nameLabel->setObjectName(QStringLiteral("m_nameLabel"));
+    m_closeBtn = newButton(this, "m_closeBtn");
+    m_updateBtn = newButton(this, "m_updateBtn", tr("立即更新"));
+    m_title = newLabel(this, "m_title", tr("关于我们"));
+    m_logoLabel = newLogoLabel(this);
+    m_currentVersionLabel = newLabel(this, "m_currentVersionLabel", tr("当前版本： ") + shownClientVersion());
+    m_nameLabel = newLabel(this, "m_nameLabel", tr("%1").arg(appName));
     m_nameLabel->setTextFormat(Qt::PlainText);
     m_nameLabel->setContentsMargins(40, 0, 0, 0);
     m_nameLabel->hide();
-    m_newVersionLabel = new QLabel(m_newVersionPrefix, this);
-    m_newVersionLabel->setObjectName(QStringLiteral("m_newVersionLabel"));
+    m_newVersionLabel = newLabel(this, "m_newVersionLabel", m_newVersionPrefix);
     m_newVersionLabel->setTextFormat(Qt::PlainText);
-    m_copyrightLabel = new QLabel(copyrightLabelText(), this);
-    m_copyrightLabel->setObjectName(QStringLiteral("m_copyrightLabel"));
-    m_copyrightLabel->setTextFormat(Qt::RichText);
-    m_copyrightLabel->setWordWrap(true);
-    m_copyrightLabel->setAlignment(Qt::AlignHCenter);
-
-    auto* topRow = new QHBoxLayout;
-    topRow->setContentsMargins(0, 4, 4, 0);
-    topRow->addStretch(1);
-    topRow->addWidget(m_closeBtn);
+    m_copyrightLabel = newCopyrightLabel(this);
 
     auto* content = new QVBoxLayout;
     content->setContentsMargins(30, 0, 30, 0);
@@ -97,7 +80,7 @@ void KQ_Setting_WAboutVersion::initUi()
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(20, 20, 20, 20);
     main->setSpacing(0);
-    main->addLayout(topRow);
+    main->addLayout(closeButtonRow(m_closeBtn));
     main->addLayout(body);
 
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::close);

@@ -2,7 +2,6 @@
 
 #include "kq_common_functions.h"
 #include "kq_common_scrollbar.h"
-#include "kq_common_widgetgeometry.h"
 #include "kq_common_wtitlebar.h"
 #include "kq_model_uisetting.h"
 #include "kq_setting_functions.h"
@@ -115,30 +114,19 @@ bool KQ_Setting_WCopyRight::eventFilter(QObject* watched, QEvent* event)
 
 void KQ_Setting_WCopyRight::mousePressEvent(QMouseEvent* event)
 {
-    // A press on the border resizes (the window base); elsewhere it starts a move.
-    if (event->button() == Qt::LeftButton && edgeAtPoint(this, event->position().toPoint()) == EdgeNone) {
-        const QPoint global = event->globalPosition().toPoint();
-        m_dragX = global.x();
-        m_dragY = global.y();
-    }
+    m_drag.press(this, event);
     KQ_Common_QssWindow::mousePressEvent(event);
 }
 
 void KQ_Setting_WCopyRight::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() == Qt::LeftButton && (m_dragX != 0 || m_dragY != 0)) {
-        const QPoint global = event->globalPosition().toPoint();
-        move(offsetWidgetPos(this, global.x() - m_dragX, global.y() - m_dragY));
-        m_dragX = global.x();
-        m_dragY = global.y();
-    }
+    m_drag.move(this, event);
     KQ_Common_QssWindow::mouseMoveEvent(event);
 }
 
 void KQ_Setting_WCopyRight::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_dragX = 0;
-    m_dragY = 0;
+    m_drag.release();
     KQ_Common_QssWindow::mouseReleaseEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kq_common_qsswindow.h"
+#include "kq_common_windowdrag.h"
 
 class QLabel;
 class QTextEdit;
@@ -30,8 +31,7 @@ protected:
 private:
     void initUi();
 
-    int m_dragX = 0;
-    int m_dragY = 0;
+    KQ_Common_WindowDrag m_drag;
     KQ_Common_WTitleBar* m_titleBar;
     QWidget* m_space;
     QLabel* m_titleLabel;

@@ -1,6 +1,7 @@
 #include "kq_setting_wdownloadcancel.h"
 
 #include "kq_common_functions.h"
+#include "kq_setting_functions.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,27 +21,16 @@ KQ_Setting_WDownloadCancel::~KQ_Setting_WDownloadCancel() = default;
 void KQ_Setting_WDownloadCancel::initUi()
 {
     setWindowTitle(tr("提示"));
-    m_closeBtn = new QPushButton(this);
-    m_closeBtn->setObjectName(QStringLiteral("m_closeBtn"));
-    m_title = new QLabel(tr("提示"), this);
-    m_title->setObjectName(QStringLiteral("m_title"));
-    m_exitTips = new QLabel(this);
-    m_exitTips->setObjectName(QStringLiteral("m_exitTips"));
+    m_closeBtn = newButton(this, "m_closeBtn");
+    m_title = newLabel(this, "m_title", tr("提示"));
+    m_exitTips = newLabel(this, "m_exitTips");
     m_exitTips->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_exitTips->setWordWrap(true);
     m_exitTips->setText(tr("取消后将终止本次更新,确定取消下载?"));
     m_exitTips->adjustSize();
-    m_spilit = new QLabel(this);
-    m_spilit->setObjectName(QStringLiteral("m_spilit"));
-    m_sureBtn = new QPushButton(tr("确定"), this);
-    m_sureBtn->setObjectName(QStringLiteral("m_sureBtn"));
-    m_ignorBtn = new QPushButton(tr("取消"), this);
-    m_ignorBtn->setObjectName(QStringLiteral("m_ignorBtn"));
-
-    auto* topRow = new QHBoxLayout;
-    topRow->setContentsMargins(0, 4, 4, 0);
-    topRow->addStretch(1);
-    topRow->addWidget(m_closeBtn);
+    m_spilit = newLabel(this, "m_spilit");
+    m_sureBtn = newButton(this, "m_sureBtn", tr("确定"));
+    m_ignorBtn = newButton(this, "m_ignorBtn", tr("取消"));
 
     auto* content = new QVBoxLayout;
     content->setContentsMargins(30, 17, 30, 10);
@@ -65,7 +55,7 @@ void KQ_Setting_WDownloadCancel::initUi()
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(20, 20, 20, 20);
     main->setSpacing(0);
-    main->addLayout(topRow);
+    main->addLayout(closeButtonRow(m_closeBtn));
     main->addLayout(body);
 
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::close);

@@ -24,12 +24,9 @@ KQ_Setting_WDownloadProgress::~KQ_Setting_WDownloadProgress() = default;
 void KQ_Setting_WDownloadProgress::initUi()
 {
     setWindowTitle(tr("版本更新"));
-    m_closeBtn = new QPushButton(this);
-    m_closeBtn->setObjectName(QStringLiteral("m_closeBtn"));
-    m_title = new QLabel(tr("版本更新"), this);
-    m_title->setObjectName(QStringLiteral("m_title"));
-    m_versionTips = new QLabel(this);
-    m_versionTips->setObjectName(QStringLiteral("m_versionTips"));
+    m_closeBtn = newButton(this, "m_closeBtn");
+    m_title = newLabel(this, "m_title", tr("版本更新"));
+    m_versionTips = newLabel(this, "m_versionTips");
     m_versionTips->setTextFormat(Qt::PlainText);
     // The file name is elided to this width before the dialog is first laid out.
     m_versionTips->setFixedWidth(300);
@@ -37,19 +34,10 @@ void KQ_Setting_WDownloadProgress::initUi()
     m_loadprogressbar->setObjectName(QStringLiteral("m_loadprogressbar"));
     m_loadprogressbar->setTextVisible(false);
     m_loadprogressbar->setOrientation(Qt::Horizontal);
-    m_speedLb = new QLabel(tr("下载速度：kb/s"), this);
-    m_speedLb->setObjectName(QStringLiteral("m_speedLb"));
-    m_sizeLb = new QLabel(tr("%1M/%2M").arg(0).arg(0), this);
-    m_sizeLb->setObjectName(QStringLiteral("m_sizeLb"));
-    m_split = new QLabel(this);
-    m_split->setObjectName(QStringLiteral("m_split"));
-    m_ignorBtn = new QPushButton(tr("取消"), this);
-    m_ignorBtn->setObjectName(QStringLiteral("m_ignorBtn"));
-
-    auto* topRow = new QHBoxLayout;
-    topRow->setContentsMargins(0, 4, 4, 0);
-    topRow->addStretch(1);
-    topRow->addWidget(m_closeBtn);
+    m_speedLb = newLabel(this, "m_speedLb", tr("下载速度：kb/s"));
+    m_sizeLb = newLabel(this, "m_sizeLb", tr("%1M/%2M").arg(0).arg(0));
+    m_split = newLabel(this, "m_split");
+    m_ignorBtn = newButton(this, "m_ignorBtn", tr("取消"));
 
     auto* figures = new QHBoxLayout;
     figures->setContentsMargins(0, 0, 0, 0);
@@ -81,7 +69,7 @@ void KQ_Setting_WDownloadProgress::initUi()
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(20, 20, 20, 20);
     main->setSpacing(0);
-    main->addLayout(topRow);
+    main->addLayout(closeButtonRow(m_closeBtn));
     main->addLayout(body);
 
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::close);

@@ -2,7 +2,6 @@
 
 #include "kq_common_functions.h"
 #include "kq_setting_functions.h"
-#include "kq_setting_wversionupdateabout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,27 +22,15 @@ KQ_Setting_WForceVersionUpdate::~KQ_Setting_WForceVersionUpdate() = default;
 void KQ_Setting_WForceVersionUpdate::initUi()
 {
     setWindowTitle(tr("版本更新"));
-    m_closeBtn = new QPushButton(this);
-    m_closeBtn->setObjectName(QStringLiteral("m_closeBtn"));
-    m_title = new QLabel(tr("版本更新"), this);
-    m_title->setObjectName(QStringLiteral("m_title"));
-    m_tips = new QLabel(this);
-    m_tips->setObjectName(QStringLiteral("m_tips"));
+    m_closeBtn = newButton(this, "m_closeBtn");
+    m_title = newLabel(this, "m_title", tr("版本更新"));
+    m_tips = newLabel(this, "m_tips");
     m_tips->setWordWrap(true);
     m_tips->setAlignment(Qt::AlignTop);
-    m_aboutLabel = new QLabel(this);
-    m_aboutLabel->setObjectName(QStringLiteral("m_aboutLabel"));
-    m_aboutLabel->setText(QStringLiteral("<a href=\"#\"><u>%1</u></a>").arg(tr("更新说明")));
-    m_updateBtn = new QPushButton(tr("立即更新"), this);
-    m_updateBtn->setObjectName(QStringLiteral("m_updateBtn"));
-    m_exitBtn = new QPushButton(tr("退出"), this);
-    m_exitBtn->setObjectName(QStringLiteral("m_exitBtn"));
+    m_aboutLabel = newLabel(this, "m_aboutLabel", QStringLiteral("<a href=\"#\"><u>%1</u></a>").arg(tr("更新说明")));
+    m_updateBtn = newButton(this, "m_updateBtn", tr("立即更新"));
+    m_exitBtn = newButton(this, "m_exitBtn", tr("退出"));
     m_exitBtn->setCursor(Qt::PointingHandCursor);
-
-    auto* topRow = new QHBoxLayout;
-    topRow->setContentsMargins(0, 4, 4, 0);
-    topRow->addStretch(1);
-    topRow->addWidget(m_closeBtn);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(m_updateBtn);
@@ -69,7 +56,7 @@ void KQ_Setting_WForceVersionUpdate::initUi()
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(20, 20, 20, 20);
     main->setSpacing(0);
-    main->addLayout(topRow);
+    main->addLayout(closeButtonRow(m_closeBtn));
     main->addLayout(body);
     main->addStretch(1);
 
@@ -98,9 +85,7 @@ void KQ_Setting_WForceVersionUpdate::slotToUpdate()
 
 void KQ_Setting_WForceVersionUpdate::linkActivated(QString)
 {
-    KQ_Setting_WVersionUpdateAbout about;
-    about.setNotes(m_notes);
-    about.exec();
+    showReleaseNotes(m_notes);
 }
 
 void KQ_Setting_WForceVersionUpdate::slotExit()

@@ -3,7 +3,6 @@
 #include "kq_common_functions.h"
 #include "kq_model_uisetting.h"
 #include "kq_setting_functions.h"
-#include "kq_setting_wversionupdateabout.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -24,28 +23,15 @@ KQ_Setting_WVersionUpdate::~KQ_Setting_WVersionUpdate() = default;
 void KQ_Setting_WVersionUpdate::initUi()
 {
     setWindowTitle(tr("版本更新"));
-    m_closeBtn = new QPushButton(this);
-    m_closeBtn->setObjectName(QStringLiteral("m_closeBtn"));
-    m_title = new QLabel(tr("版本更新"), this);
-    m_title->setObjectName(QStringLiteral("m_title"));
-    m_tips = new QLabel(this);
-    m_tips->setObjectName(QStringLiteral("m_tips"));
-    m_aboutLabel = new QLabel(this);
-    m_aboutLabel->setObjectName(QStringLiteral("m_aboutLabel"));
-    m_aboutLabel->setText(QStringLiteral("<a href=\"#\"><u>%1</u></a>").arg(tr("更新说明")));
-    m_updateBtn = new QPushButton(tr("立即更新"), this);
-    m_updateBtn->setObjectName(QStringLiteral("m_updateBtn"));
-    m_nextTimeBtn = new QPushButton(tr("下次再说"), this);
-    m_nextTimeBtn->setObjectName(QStringLiteral("m_nextTimeBtn"));
-    m_spilit = new QLabel(this);
-    m_spilit->setObjectName(QStringLiteral("m_spilit"));
+    m_closeBtn = newButton(this, "m_closeBtn");
+    m_title = newLabel(this, "m_title", tr("版本更新"));
+    m_tips = newLabel(this, "m_tips");
+    m_aboutLabel = newLabel(this, "m_aboutLabel", QStringLiteral("<a href=\"#\"><u>%1</u></a>").arg(tr("更新说明")));
+    m_updateBtn = newButton(this, "m_updateBtn", tr("立即更新"));
+    m_nextTimeBtn = newButton(this, "m_nextTimeBtn", tr("下次再说"));
+    m_spilit = newLabel(this, "m_spilit");
     m_ignorBtn = new QCheckBox(tr("不再提醒"), this);
     m_ignorBtn->setObjectName(QStringLiteral("m_ignorBtn"));
-
-    auto* topRow = new QHBoxLayout;
-    topRow->setContentsMargins(0, 4, 4, 0);
-    topRow->addStretch(1);
-    topRow->addWidget(m_closeBtn);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(0);
@@ -83,7 +69,7 @@ void KQ_Setting_WVersionUpdate::initUi()
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(20, 20, 20, 20);
     main->setSpacing(0);
-    main->addLayout(topRow);
+    main->addLayout(closeButtonRow(m_closeBtn));
     main->addLayout(body);
     main->addStretch(1);
 
@@ -122,7 +108,5 @@ void KQ_Setting_WVersionUpdate::slotRemindNext()
 
 void KQ_Setting_WVersionUpdate::linkActivated(QString)
 {
-    KQ_Setting_WVersionUpdateAbout about;
-    about.setNotes(m_notes);
-    about.exec();
+    showReleaseNotes(m_notes);
 }

@@ -2,6 +2,7 @@
 
 #include "kq_common_functions.h"
 #include "kq_common_scrollbar.h"
+#include "kq_setting_functions.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,19 +23,15 @@ KQ_Setting_WVersionUpdateAbout::~KQ_Setting_WVersionUpdateAbout() = default;
 void KQ_Setting_WVersionUpdateAbout::initUi()
 {
     setWindowTitle(tr("更新说明"));
-    m_title = new QLabel(tr("更新说明"), this);
-    m_title->setObjectName(QStringLiteral("m_title"));
-    m_closeBtn = new QPushButton(this);
-    m_closeBtn->setObjectName(QStringLiteral("m_closeBtn"));
+    m_title = newLabel(this, "m_title", tr("更新说明"));
+    m_closeBtn = newButton(this, "m_closeBtn");
     m_tips = new QTextBrowser(this);
     m_tips->setObjectName(QStringLiteral("m_tips"));
     m_tips->setText(tr("无更新说明"));
     m_tips->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_tips->setVerticalScrollBar(new KQ_Common_ScrollBar(0, Qt::Vertical, m_tips));
-    m_spilit = new QLabel(this);
-    m_spilit->setObjectName(QStringLiteral("m_spilit"));
-    m_closeBtn2 = new QPushButton(tr("关闭"), this);
-    m_closeBtn2->setObjectName(QStringLiteral("m_closeBtn2"));
+    m_spilit = newLabel(this, "m_spilit");
+    m_closeBtn2 = newButton(this, "m_closeBtn2", tr("关闭"));
 
     auto* closeRow = new QHBoxLayout;
     closeRow->setContentsMargins(5, 4, 8, 0);

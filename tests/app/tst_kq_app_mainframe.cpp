@@ -3,7 +3,7 @@
 // 340 x 760 with its tabs and main menu, and logging out restarts the client with
 // "logout_login" after the service logout.
 
-#include "kq_app.h"
+#include "kq_appclient.h"
 #include "kq_common_instancemgr.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_dialogrunner.h"
@@ -11,15 +11,12 @@
 #include "kq_mainframe_wmainframe.h"
 #include "kq_mainframe_wtabbar.h"
 #include "kq_mainframemainmenu.h"
-#include "kq_platform_processstarter.h"
-#include "kq_systembaseinfoapi.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
 #include "xs_login.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
@@ -29,38 +26,6 @@
 
 #include <memory>
 
-namespace {
-
-QStringList g_events;
-
-class FakeInstanceLock : public KQ_SystemBaseInfoApi
-{
-public:
-    bool isInstanceRunning(QString) override { return false; }
-    void releaseInstance() override { g_events << QStringLiteral("release"); }
-};
-
-class FakeStarter : public KQ_Platform_ProcessStarter
-{
-public:
-    bool startDetached(const QString&, const QStringList& arguments) override
-    {
-        g_events << QStringLiteral("restart ") + arguments.join(QLatin1Char(' '));
-        return true;
-    }
-};
-
-QWidget* topLevel(const char* name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(name))
-            return widget;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 class TestAppMainFrame : public QObject
 {
     Q_OBJECT
@@ -69,36 +34,20 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        m_lock = new FakeInstanceLock;
-        KQ_SystemBaseInfoApi::setInstance(m_lock);
-        KQ_Platform_ProcessStarter::setInstance(&m_starter);
-        m_app = std::make_unique<KQ_App>();
-        QCOMPARE(m_app->initServices(), 0);
-        QCOMPARE(m_app->initModules(), 0);
+        m_client = std::make_unique<KqAppClient>();
     }
 
     void cleanupTestCase()
     {
         KQ_MainFrame_DialogRunner::setRunner(nullptr);
-        m_app->releaseModules();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_app.reset();
-        destroyServices();
-        KQ_Platform_ProcessStarter::setInstance(nullptr);
-        KQ_SystemBaseInfoApi::destroyInstance();
+        m_client.reset();
     }
 
     void signInMainWindowAndLogout()
     {
         // Sign in through the login window.
-        QObject* login = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data();
-        QVERIFY(login);
-        QVERIFY(QMetaObject::invokeMethod(login, "slotLogin", Qt::DirectConnection, Q_ARG(int, 0)));
-        QWidget* loginWindow = topLevel("KQ_Login_WMainFrame");
-        QVERIFY(loginWindow);
-        loginWindow->findChild<QLineEdit*>(QStringLiteral("m_edtUserName"))->setText(QStringLiteral("291000001"));
-        loginWindow->findChild<QLineEdit*>(QStringLiteral("m_edtPassWord"))->setText(QStringLiteral("demo1234"));
-        QTest::mouseClick(loginWindow->findChild<QPushButton*>(QStringLiteral("m_btnLogin")), Qt::LeftButton);
+        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
+        QWidget* loginWindow = KqAppClient::topLevel("KQ_Login_WMainFrame");
 
         // The main window comes up with no stored rectangle: 340 x 760 where its build put it.
         QTRY_VERIFY_WITH_TIMEOUT(KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(), 5000);
@@ -132,10 +81,10 @@ private slots:
         // Log out: confirmed, the service logs out, and the client restarts with "logout_login".
         KQ_MainFrame_DialogRunner::setRunner([](QDialog*) { return 1; });
         XS_LocalControl::instance()->takeLog();
-        g_events.clear();
+        KqAppClient::events().clear();
         window->slotMainMenuTrigger(MainMenuLogout);
         KQ_MainFrame_DialogRunner::setRunner(nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(g_events, (QStringList{QStringLiteral("release"), QStringLiteral("restart logout_login")}), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), (QStringList{QStringLiteral("release"), QStringLiteral("restart logout_login")}), 2000);
         bool serviceLogout = false;
         for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
             serviceLogout = serviceLogout || entry.op == QLatin1String("XS_LoginService::logout");
@@ -147,9 +96,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<KQ_App> m_app;
-    FakeInstanceLock* m_lock = nullptr;
-    FakeStarter m_starter;
+    std::unique_ptr<KqAppClient> m_client;
 };
 
 KQ_TEST_MAIN(TestAppMainFrame)

@@ -3,56 +3,23 @@
 // the stored package reaches the opener and the client ends; a mandatory answer logs the login
 // out and ends the client when its notice is left with "退出".
 
-#include "kq_app.h"
-#include "kq_common_instancemgr.h"
+#include "kq_appclient.h"
 #include "kq_dialogdriver.h"
-#include "kq_mainframe.h"
-#include "kq_mainframe_wmainframe.h"
-#include "kq_model_uisetting.h"
-#include "kq_platform_processstarter.h"
 #include "kq_rangeserver.h"
-#include "kq_systembaseinfoapi.h"
 #include "kq_testenv.h"
 #include "kq_wed_download.h"
 #include "xs_control.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLoggingCategory>
-#include <QPushButton>
 #include <QTimer>
 
 #include <memory>
 
 namespace {
-
-QStringList g_events;
-
-class FakeInstanceLock : public KQ_SystemBaseInfoApi
-{
-public:
-    bool isInstanceRunning(QString) override { return false; }
-    void releaseInstance() override { g_events << QStringLiteral("exit"); }
-};
-
-class FakeStarter : public KQ_Platform_ProcessStarter
-{
-public:
-    bool startDetached(const QString&, const QStringList&) override { return true; }
-};
-
-QWidget* topLevel(const char* name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(name))
-            return widget;
-    }
-    return nullptr;
-}
 
 const qint64 kSize = 3 * 1024 * 1024;
 
@@ -75,7 +42,7 @@ private slots:
         KQ_Wed_DownLoad::setOpener([this](const QString& path) {
             QFile file(path);
             m_opened = file.open(QIODevice::ReadOnly) && file.readAll() == KqRangeServer::package(kSize) ? path : QStringLiteral("wrong");
-            g_events << QStringLiteral("opened");
+            KqAppClient::events() << QStringLiteral("opened");
             return true;
         });
     }
@@ -87,26 +54,12 @@ private slots:
 
     void init()
     {
-        g_events.clear();
-        KQ_SystemBaseInfoApi::setInstance(new FakeInstanceLock);
-        KQ_Platform_ProcessStarter::setInstance(&m_starter);
-        m_app = std::make_unique<KQ_App>();
-        QCOMPARE(m_app->initServices(), 0);
-        QCOMPARE(m_app->initModules(), 0);
+        m_client = std::make_unique<KqAppClient>();
     }
 
     void cleanup()
     {
-        m_app->releaseModules();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_app.reset();
-        destroyServices();
-        KQ_Platform_ProcessStarter::setInstance(nullptr);
-        KQ_SystemBaseInfoApi::destroyInstance();
-        // The client's exit ended the event loops and keeps later ones from running until the
-        // application's own loop has run again.
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        QCoreApplication::exec();
+        m_client.reset();
     }
 
     void optionalUpgradeDownloadsOpensAndEnds()
@@ -134,11 +87,11 @@ private slots:
             poll->start(10);
         });
         QElapsedTimer clock;
-        signIn();
+        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
         clock.start();
         QTRY_VERIFY_WITH_TIMEOUT(driver.opened.contains(QStringLiteral("KQ_Setting_WVersionUpdate")), 10000);
         QVERIFY2(clock.elapsed() >= 4500, qPrintable(QString::number(clock.elapsed())));
-        QTRY_COMPARE_WITH_TIMEOUT(g_events, (QStringList{QStringLiteral("opened"), QStringLiteral("exit")}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), (QStringList{QStringLiteral("opened"), QStringLiteral("release")}), 20000);
         QVERIFY(m_opened.endsWith(QStringLiteral("/Calvrenna-1.7.14.run")));
         QCOMPARE(driver.opened, (QStringList{QStringLiteral("KQ_Setting_WVersionUpdate"), QStringLiteral("KQ_Setting_WDownloadProgress")}));
         // Progress and speed reached the dialog before the package was complete.
@@ -159,32 +112,20 @@ private slots:
             KqDialogDriver::click(d, "m_exitBtn");
         });
         XS_LocalControl::instance()->takeLog();
-        signIn();
-        QTRY_COMPARE_WITH_TIMEOUT(g_events, QStringList{QStringLiteral("exit")}, 10000);
+        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
+        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), QStringList{QStringLiteral("release")}, 10000);
         QCOMPARE(driver.opened, QStringList{QStringLiteral("KQ_Setting_WForceVersionUpdate")});
         QVERIFY(driver.texts.first().contains(QStringLiteral("您需要更新才能登录系统")));
         bool loggedOut = false;
         for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
             loggedOut = loggedOut || entry.op == QLatin1String("XS_LoginService::logout");
         QVERIFY(loggedOut);
-        QWidget* loginWindow = topLevel("KQ_Login_WMainFrame");
+        QWidget* loginWindow = KqAppClient::topLevel("KQ_Login_WMainFrame");
         QVERIFY(!loginWindow || !loginWindow->isVisible());
     }
 
 private:
-    void signIn()
-    {
-        QObject* login = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data();
-        QVERIFY(QMetaObject::invokeMethod(login, "slotLogin", Qt::DirectConnection, Q_ARG(int, 0)));
-        QWidget* loginWindow = topLevel("KQ_Login_WMainFrame");
-        QVERIFY(loginWindow);
-        loginWindow->findChild<QLineEdit*>(QStringLiteral("m_edtUserName"))->setText(QStringLiteral("291000001"));
-        loginWindow->findChild<QLineEdit*>(QStringLiteral("m_edtPassWord"))->setText(QStringLiteral("demo1234"));
-        QTest::mouseClick(loginWindow->findChild<QPushButton*>(QStringLiteral("m_btnLogin")), Qt::LeftButton);
-    }
-
-    std::unique_ptr<KQ_App> m_app;
-    FakeStarter m_starter;
+    std::unique_ptr<KqAppClient> m_client;
     KqRangeServer m_server;
     QString m_opened;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kq_common_qsswindow.h"
+#include "kq_common_windowdrag.h"
 
 #include <QPointer>
 #include <QString>
@@ -44,8 +45,7 @@ private:
     void initUi(QWebEngineProfile* profile, int borderWidth);
 
     bool m_scrollBars;
-    int m_dragX = 0;
-    int m_dragY = 0;
+    KQ_Common_WindowDrag m_drag;
     QPointer<QObject> m_host;
     KQ_Common_WTitleBar* m_titleBar;
     QWidget* m_space;
