@@ -250,6 +250,10 @@ void KQ_Wed_DownLoad::slotDownLoadfinished()
     QNetworkReply* reply = m_reply.data();
     if (!reply || reply != sender())
         return;
+    // Bytes the network thread had read ahead are still in the reply when it ends (the server closed
+    // or the transfer completed between two readyRead): they belong to the package.
+    if (reply->error() != QNetworkReply::OperationCanceledError && reply->isOpen())
+        slotdownloadReadyRead();
     m_reply = nullptr;
     reply->deleteLater();
     if (reply->error() == QNetworkReply::NoError && m_answer <= 0) {
