@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
     <name>KQ_Setting</name>
@@ -60,6 +59,121 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WChangePsw</name>
+    <message>
+        <source>修改密码</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>旧密码</source>
+        <translation>Contraseña anterior</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>Contraseña nueva</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>Confirme la contraseña nueva</translation>
+    </message>
+    <message>
+        <source>密码规则：密码必须是8位以上，包含数字、小写字母、大写字母、特殊字符两种以上。</source>
+        <translation>Regla: al menos 8 caracteres, con al menos dos tipos entre dígitos, minúsculas, mayúsculas y caracteres especiales.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>密码位数限制在8-32位之间</source>
+        <translation>La contraseña debe tener entre 8 y 32 caracteres</translation>
+    </message>
+    <message>
+        <source>新密码不能与账号相同</source>
+        <translation>La contraseña nueva no puede ser la cuenta</translation>
+    </message>
+    <message>
+        <source>新密码不能包含账号</source>
+        <translation>La contraseña nueva no puede contener la cuenta</translation>
+    </message>
+    <message>
+        <source>新密码不能与账号的反序相同</source>
+        <translation>La contraseña nueva no puede ser la cuenta al revés</translation>
+    </message>
+    <message>
+        <source>旧密码不能为空</source>
+        <translation>La contraseña anterior no puede estar vacía</translation>
+    </message>
+    <message>
+        <source>新密码不能与旧密码相同</source>
+        <translation>La contraseña nueva no puede ser la anterior</translation>
+    </message>
+    <message>
+        <source>新密码不能包含旧密码</source>
+        <translation>La contraseña nueva no puede contener la anterior</translation>
+    </message>
+    <message>
+        <source>新密码不能与旧密码的反序相同</source>
+        <translation>La contraseña nueva no puede ser la anterior al revés</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>Débil</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>强</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>密码太简单</source>
+        <translation>La contraseña es demasiado simple</translation>
+    </message>
+    <message>
+        <source>修改密码失败</source>
+        <translation>No se pudo cambiar la contraseña</translation>
+    </message>
+    <message>
+        <source>密码修改成功</source>
+        <translation>La contraseña se ha cambiado</translation>
+    </message>
+    <message>
+        <source>旧密码不正确！</source>
+        <translation>La contraseña anterior no es correcta.</translation>
+    </message>
+    <message>
+        <source>网络连接超时！</source>
+        <translation>Se agotó el tiempo de conexión.</translation>
+    </message>
+    <message>
+        <source>网络连接错误！</source>
+        <translation>Error de conexión de red.</translation>
+    </message>
+    <message>
+        <source>修改密码操作锁定，请10分钟后再试！</source>
+        <translation>El cambio de contraseña está bloqueado; inténtelo de nuevo en 10 minutos.</translation>
+    </message>
+    <message>
+        <source>未知原因！</source>
+        <translation>Motivo desconocido.</translation>
     </message>
 </context>
 <context>
@@ -136,6 +250,236 @@
     <message>
         <source>发现最新版本：%1版本,您需要更新才能登录系统</source>
         <translation>Hay una nueva versión %1. Debe actualizar para poder iniciar sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WImgEditor</name>
+    <message>
+        <source>旋转图片</source>
+        <translation>Girar imagen</translation>
+    </message>
+    <message>
+        <source>放大图片</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>缩小图片</source>
+        <translation>Reducir</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WPersonal</name>
+    <message>
+        <source>KQ账号 :</source>
+        <translation>Cuenta KQ:</translation>
+    </message>
+    <message>
+        <source>账号 :</source>
+        <translation>Cuenta:</translation>
+    </message>
+    <message>
+        <source>工号 :</source>
+        <translation>N.º de empleado:</translation>
+    </message>
+    <message>
+        <source>姓名 :</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>性别 :</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>职位 :</source>
+        <translation>Cargo:</translation>
+    </message>
+    <message>
+        <source>部门 :</source>
+        <translation>Departamento:</translation>
+    </message>
+    <message>
+        <source>签名 :</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>邮件地址 :</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>手机号码 :</source>
+        <translation>Móvil:</translation>
+    </message>
+    <message>
+        <source>固话号码 :</source>
+        <translation>Fijo:</translation>
+    </message>
+    <message>
+        <source>固话短号 :</source>
+        <translation>Número corto:</translation>
+    </message>
+    <message>
+        <source>传真号码 :</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>其他号码 :</source>
+        <translation>Otro número:</translation>
+    </message>
+    <message>
+        <source>邮编编码 :</source>
+        <translation>Código postal:</translation>
+    </message>
+    <message>
+        <source>联系地址 :</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>Información básica</translation>
+    </message>
+    <message>
+        <source>联系方式</source>
+        <translation>Datos de contacto</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Hombre</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Mujer</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WPotoEdit</name>
+    <message>
+        <source>编辑头像</source>
+        <translation>Editar avatar</translation>
+    </message>
+    <message>
+        <source>更改头像</source>
+        <translation>Cambiar avatar</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Elegir imagen</translation>
+    </message>
+    <message>
+        <source>64×64</source>
+        <translation>64×64</translation>
+    </message>
+    <message>
+        <source>32×32</source>
+        <translation>32×32</translation>
+    </message>
+    <message>
+        <source>预览：</source>
+        <translation>Vista previa:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>历史头像</source>
+        <translation>Avatares anteriores</translation>
+    </message>
+    <message>
+        <source>请选择大于128x64的图片！</source>
+        <translation>Elija una imagen de al menos 128x64.</translation>
+    </message>
+    <message>
+        <source>无法保存头像：没有该账号的文件夹！</source>
+        <translation>No se puede guardar el avatar: la cuenta no tiene carpeta.</translation>
+    </message>
+    <message>
+        <source>请先选择图片！</source>
+        <translation>Elija primero una imagen.</translation>
+    </message>
+    <message>
+        <source>头像保存失败！</source>
+        <translation>No se pudo guardar el avatar.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WPswPrompt</name>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WRCSServiceSet</name>
+    <message>
+        <source>设置</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>选择国家</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>DM IP</source>
+        <translation>DM IP</translation>
+    </message>
+    <message>
+        <source>DM Port</source>
+        <translation>Puerto DM</translation>
+    </message>
+    <message>
+        <source>DM HTTP Port</source>
+        <translation>Puerto HTTP DM</translation>
+    </message>
+    <message>
+        <source>Custom para Name</source>
+        <translation>Nombre del parámetro</translation>
+    </message>
+    <message>
+        <source>Custom para Value</source>
+        <translation>Valor del parámetro</translation>
+    </message>
+    <message>
+        <source>RPG IP</source>
+        <translation>RPG IP</translation>
+    </message>
+    <message>
+        <source>RPG Port</source>
+        <translation>Puerto RPG</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WRcsPersonal</name>
+    <message>
+        <source>基本信息</source>
+        <translation>Información básica</translation>
+    </message>
+    <message>
+        <source>KQ账号 ：</source>
+        <translation>Cuenta KQ:</translation>
+    </message>
+    <message>
+        <source>账号 ：</source>
+        <translation>Cuenta:</translation>
+    </message>
+    <message>
+        <source>姓名 :</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>签名 :</source>
+        <translation>Firma:</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@ QList<Table::Row> makeRows()
         {2, Login, "sigShowMainFrame()", MainFrame, "slotShowMainFrame()", S},
         {3, Login, "sigLoginFinish(int)", Setting, "slotLoginFinish(int)", S},
         {4, Login, "sigShowWabout()", Setting, "slotShowWabout()", S},
+        {5, Login, "sigShowServiceset()", Setting, "slotShowServiceset()", S},
         {6, MainFrame, "sigLogout()", Login, "slotLogout()", S},
         // The restart waits for the login controller's logout (row 6) and the current event.
         {7, MainFrame, "sigLogout()", App, "slotLogout()", Q},
@@ -54,7 +55,8 @@ QList<Table::Row> makeRows()
         {16, MainFrame, "sigShowMyInfo(QString)", Contact, "slotShowContactDetail(QString)", S},
         {17, MainFrame, "sigShowCopyRightWidget()", Setting, "slotShowCopyRightWidget()", S},
         {18, MainFrame, "sigJoinMeetingFromEmail(QString,QString)", Meeting, "slotJoinMeettingFromEmail(QString,QString)", S},
-        // Rows 19 and 20, and row 5 above, come with the settings, password and server windows.
+        // Row 19 comes with the settings window.
+        {20, MainFrame, "sigChangePsw()", Setting, "slotChangePsw()", S},
         {21, MainFrame, "sigShowIM(QSharedPointer<IMParam>)", IM, "slotShowIM(QSharedPointer<IMParam>)", S},
         {22, Application, "sigNewMeeting(QString)", MainFrame, "slotNewMeeting(QString)", S},
         {23, Contact, "sigShowIM(QSharedPointer<IMParam>)", IM, "slotShowIM(QSharedPointer<IMParam>)", S},

@@ -7,9 +7,11 @@
 #include "kq_setting_globalhotkey.h"
 #include "kq_setting_wabout.h"
 #include "kq_setting_waboutversion.h"
+#include "kq_setting_wchangepsw.h"
 #include "kq_setting_wcopyright.h"
 #include "kq_setting_wdownloadprogress.h"
 #include "kq_setting_wforceversionupdate.h"
+#include "kq_setting_wrcsserviceset.h"
 #include "kq_setting_wversionupdate.h"
 
 #include <QDebug>
@@ -60,6 +62,7 @@ KQ_Setting::KQ_Setting(QObject* parent)
 
 KQ_Setting::~KQ_Setting()
 {
+    delete m_changePsw;
     delete m_copyRight.data();
     delete m_aboutVersion.data();
     delete m_about.data();
@@ -300,4 +303,34 @@ void KQ_Setting::slotShowCopyRightWidget()
     m_copyRight = new KQ_Setting_WCopyRight(nullptr);
     m_copyRight->activateWindow();
     m_copyRight->show();
+}
+
+void KQ_Setting::slotShowServiceset()
+{
+    KQ_Setting_WRCSServiceSet serviceSet(nullptr);
+    serviceSet.exec();
+}
+
+KQ_Setting_WChangePsw* KQ_Setting::changePswWindow() const
+{
+    return m_changePsw;
+}
+
+void KQ_Setting::slotChangePsw()
+{
+    if (!m_changePsw) {
+        m_changePsw = new KQ_Setting_WChangePsw(nullptr);
+        m_changePsw->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_changePsw, &QObject::destroyed, this, &KQ_Setting::slotChangePswDestroyed);
+    }
+    if (m_changePsw->isMinimized())
+        m_changePsw->showNormal();
+    else
+        m_changePsw->show();
+    m_changePsw->activateWindow();
+}
+
+void KQ_Setting::slotChangePswDestroyed()
+{
+    m_changePsw = nullptr;
 }

@@ -13,6 +13,7 @@ class KQ_Common_TipsDialog;
 class KQ_Setting_GlobalHotKey;
 class KQ_Setting_WAbout;
 class KQ_Setting_WAboutVersion;
+class KQ_Setting_WChangePsw;
 class KQ_Setting_WCopyRight;
 
 // The settings module's controller: it owns the global hot key, opens the about and terms
@@ -41,6 +42,8 @@ public:
     bool isUpgradeKnown() const;
     QWidget* aboutWindow() const;
     QWidget* copyRightWidget() const;
+    // The password window while it is open.
+    KQ_Setting_WChangePsw* changePswWindow() const;
 
 signals:
     void sigModPwdSuccess();
@@ -70,6 +73,9 @@ public slots:
     void slotLoginFinish(int result);
     void slotShowCopyRightWidget();
     void slotResetInternalServiceInfo();
+    void slotShowServiceset();
+    void slotChangePsw();
+    void slotChangePswDestroyed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,4 +102,5 @@ private:
     QPointer<KQ_Setting_WAbout> m_about;
     QPointer<KQ_Setting_WAboutVersion> m_aboutVersion;
     QPointer<KQ_Setting_WCopyRight> m_copyRight;
+    KQ_Setting_WChangePsw* m_changePsw = nullptr;
 };

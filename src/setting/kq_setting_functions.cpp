@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,4 +111,22 @@ void showReleaseNotes(const QString& notes)
     KQ_Setting_WVersionUpdateAbout about;
     about.setNotes(notes);
     about.exec();
+}
+
+bool cutTextBeforeCursor(QTextEdit* edit, int limit)
+{
+    QString text = edit->toPlainText();
+    if (text.size() <= limit)
+        return false;
+    const int cursor = edit->textCursor().position();
+    const int start = qMax(0, cursor - int(text.size() - limit));
+    text.remove(start, cursor - start);
+    if (text.size() > limit)
+        text.truncate(limit);
+    const QSignalBlocker blocker(edit);
+    edit->setPlainText(text);
+    QTextCursor place = edit->textCursor();
+    place.setPosition(qMin(start, int(text.size())));
+    edit->setTextCursor(place);
+    return true;
 }

@@ -46,3 +46,10 @@ QLabel* newLogoLabel(QWidget* parent);
 QLabel* newCopyrightLabel(QWidget* parent);
 // The release notes of an update, shown modally.
 void showReleaseNotes(const QString& notes);
+
+class QTextEdit;
+// Keeps a text field at most limit characters long: the surplus just before the cursor goes
+// (starting at the text's start when fewer characters stand before the cursor), then whatever is
+// still over the limit is cut from the end; the cursor stays where the removal began. False when
+// the text was within the limit.
+bool cutTextBeforeCursor(QTextEdit* edit, int limit);

@@ -5,6 +5,7 @@
 // terms window.
 
 #include "kq_common_instancemgr.h"
+#include "kq_customisation.h"
 #include "kq_common_sharedobject.h"
 #include "kq_common_wtitlebar.h"
 #include "kq_model_uisetting.h"
@@ -44,13 +45,6 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 } // namespace
 
@@ -63,8 +57,8 @@ private slots:
     {
         KQ_Platform_HotKey::setInstance(&m_hotKey);
         m_previousAppDir = qgetenv("KQ_APP_DIR");
-        writeFile(m_dir.filePath(QStringLiteral("res/terms/terms_zh_CN.html")),
-                  QStringLiteral("<p>KQ 服务条款：使用 KQ 即表示同意。</p>").toUtf8());
+        QVERIFY(kqWriteFile(m_dir.filePath(QStringLiteral("res/terms/terms_zh_CN.html")),
+                  QStringLiteral("<p>KQ 服务条款：使用 KQ 即表示同意。</p>").toUtf8()));
     }
 
     void cleanupTestCase()
@@ -209,13 +203,7 @@ private:
     // A fresh settings model over the test's application directory with this customisation.
     void useCustomisation(const QString& customisation)
     {
-        KQ_Common_InstanceMgr::getInstance()->slotCloseAll();
-        writeFile(m_dir.filePath(QStringLiteral("AppConfig/kqconfig.ini")),
-                  (QStringLiteral("[LanguageList]\nzh_CN=简体中文\n[CopyRight]\npath=res/terms/terms_\n") + customisation).toUtf8());
-        qputenv("KQ_APP_DIR", QFile::encodeName(m_dir.path()));
-        auto* model = new KQ_Model_UISetting;
-        KQ_Common_InstanceMgr::registerInstance(QStringLiteral("KQ_Model_UISetting"), kqSharedObject(model));
-        model->slotSetLanguage(QStringLiteral("zh_CN"));
+        kqUseCustomisedModel(m_dir.path(), customisation);
     }
 
     QuietHotKey m_hotKey;
