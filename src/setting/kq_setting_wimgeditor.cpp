@@ -40,6 +40,9 @@ KQ_Setting_WImgEditor::KQ_Setting_WImgEditor(QWidget* parent)
 {
     setObjectName(QStringLiteral("KQ_Setting_WImgEditor"));
     setStyleSheet(readTextFile(QStringLiteral(":qss/wimgeditor.qss")));
+    // The frame's coordinates assume this area; a picture loaded before the window is laid out is
+    // centred in it all the same.
+    setFixedSize(370, 240);
 
     m_imageLabel = new KQ_Setting_WImgLabel(this);
     m_mask = new KQ_Common_QssWidget(this);

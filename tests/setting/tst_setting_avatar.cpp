@@ -216,6 +216,10 @@ private slots:
         auto* next = window.findChild<QPushButton*>(QStringLiteral("m_btnPageDown"));
         QVERIFY(!up->isEnabled());
         QCOMPARE(next->isEnabled(), down);
+        if (pictures == 8) {
+            window.show();
+            KqTest::saveScreenshot(&window, QStringLiteral("avatar-editor"));
+        }
         if (down) {
             next->click();
             QCOMPARE(window.listWidget()->count(), pictures - 7);

@@ -197,6 +197,8 @@ private slots:
         QCOMPARE(label->text(), leftText);
         QCOMPARE(label->toolTip(), tip);
         QCOMPARE(dialog.isStrengthOk(), strengthOk);
+        if (!tip.isEmpty())
+            KqTest::saveScreenshot(&dialog, QStringLiteral("password-rule-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
         type(fields[2], password);
         QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("m_sureBtn"))->isEnabled(), strengthOk);
     }

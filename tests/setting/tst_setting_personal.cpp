@@ -118,6 +118,7 @@ private slots:
         page.resize(700, 600);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
+        KqTest::saveScreenshot(&page, QStringLiteral("personal-card"));
         QLabel* account = nullptr;
         for (QLabel* label : page.findChildren<QLabel*>())
             if (label->toolTip() == QLatin1String(kServiceNumber))
@@ -197,6 +198,7 @@ private slots:
         page.show();
         QLabel* name = page.nameLabel();
         QCOMPARE(name->text(), QStringLiteral("Alena"));
+        KqTest::saveScreenshot(&page, QStringLiteral("personal-rcs"));
         const QString op = QStringLiteral("XS_PresMyPresence::uploadMyInfo");
         KqLocalSession::takeCalls(op);
 

@@ -99,6 +99,10 @@ private slots:
         QCOMPARE(combo->text(), shown);
         QCOMPARE(fields(&dialog).first()->text(), QStringLiteral("dm.example"));
         QCOMPARE(fields(&dialog).last()->text(), QStringLiteral("8080"));
+        if (code == QLatin1String("+375")) {
+            dialog.show();
+            KqTest::saveScreenshot(&dialog, QStringLiteral("server-settings"));
+        }
     }
 
     void portsAndAddresses_data()
