@@ -439,13 +439,14 @@ private slots:
 
     void multiPartyChats()
     {
-        // The size limits: at least one other person who takes messages, at most 40 in all.
+        // The size limits: at least one other person who takes messages, at most 40 besides the chair.
         int err = 0;
         QVERIFY(!im()->createTempGroup(QStringLiteral("x"), {QString::fromLatin1(XsComms::FrontDesk)}, err));
         QCOMPARE(err, 1);
         QStringList many;
         for (int n = 10; n < 50; ++n)
             many.append(QStringLiteral("+3752900001%1").arg(n));
+        many.append(bob);
         QVERIFY(!im()->createTempGroup(QStringLiteral("x"), many, err));
         QCOMPARE(err, 2);
 

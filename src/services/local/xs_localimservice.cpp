@@ -154,7 +154,8 @@ XS_ImUnifiedChatSP XS_LocalImService::createTempGroup(const QString& subject, co
         err = 1;
         return {};
     }
-    if (accounts.size() > MaxMembers) {
+    // Up to 40 chosen members, the chair besides (the client offers 2 to 40).
+    if (accounts.size() - 1 > MaxMembers) {
         err = 2;
         return {};
     }
