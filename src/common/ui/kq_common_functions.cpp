@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QUrlQuery>
 #include <QWidget>
 
@@ -388,4 +390,21 @@ bool imServiceFlag()
 {
     const XS_ImServiceSP service = KQ_Common_ServiceAccess::imService();
     return service && service->isMessagingEnabled();
+}
+
+void moveToPoint(QWidget* w, int x, int y)
+{
+    if (!w)
+        return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    if (x == 0 && y == 0) {
+        w->move(desktop.x() + (desktop.width() - w->width()) / 2, desktop.y() + (desktop.height() - w->height()) / 2);
+        return;
+    }
+    const QPoint next(x + 20, y + 50);
+    if (next.x() + w->width() <= desktop.x() + desktop.width() && next.y() + w->height() <= desktop.y() + desktop.height())
+        w->move(next);
+    else
+        w->move(20, 20);
 }

@@ -56,6 +56,13 @@ QString stripTelPrefix(QString text);
 // between the prefix and "@"); an address of another domain, or without the prefix, stays whole.
 QString extractNumberFromUri(QString uri);
 
+// ---- Windows ----
+
+// Places a top-level window on the primary screen: (0, 0) centres it; any other point puts it 20 px
+// right of and 50 px below that point when it fits on the screen there, else at (20, 20). New chat
+// windows and contact details cascade with it from the previous one's position.
+void moveToPoint(QWidget* w, int x, int y);
+
 // ---- Mail ----
 
 // The "mailto:" link of openMailClient: the addresses of to (the path) and cc (the query) split
