@@ -800,6 +800,11 @@ QString KQ_Model_UISetting::getCopyRightUrl()
     return m_customSettings->value(QStringLiteral("CopyRight/url")).toString();
 }
 
+QString KQ_Model_UISetting::getBugReportUrl()
+{
+    return m_customSettings->value(QStringLiteral("IM/bugReportUrl")).toString();
+}
+
 QString KQ_Model_UISetting::getCopyRightPath()
 {
     return getAppDirPath() + QLatin1Char('/') + m_customSettings->value(QStringLiteral("CopyRight/path")).toString()

@@ -105,6 +105,8 @@ public:
     QString getAboutLogo();
     QString getCopyRightUrl();
     QString getCopyRightPath();
+    // The bug-report web page opened from a chat window (Ctrl+D): "IM/bugReportUrl".
+    QString getBugReportUrl();
     int getTerminalType();
     bool isRcsVersion();
     bool getFileSendEnable();
