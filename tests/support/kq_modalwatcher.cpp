@@ -22,5 +22,8 @@ void KqModalWatcher::poll()
         if (!label->text().isEmpty())
             shown.append(label->text());
     texts.append(shown.join(QLatin1Char('\n')));
-    dialog->reject();
+    if (acceptDialogs)
+        dialog->accept();
+    else
+        dialog->reject();
 }

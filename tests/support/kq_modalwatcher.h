@@ -11,6 +11,8 @@ class KqModalWatcher : public QObject
 public:
     explicit KqModalWatcher(QObject* parent = nullptr);
     QStringList texts;
+    // Accept the dialogs instead of rejecting them.
+    bool acceptDialogs = false;
 
 private:
     void poll();
