@@ -10,6 +10,7 @@
 #include "kq_etpcontact.h"
 #include "kq_group.h"
 #include "kq_history.h"
+#include "kq_im.h"
 #include "kq_login.h"
 #include "kq_mainframe.h"
 #include "kq_model_uisetting.h"
@@ -64,6 +65,7 @@ QList<QSharedPointer<QObject>> createControllers()
     QList<QSharedPointer<QObject>> controllers;
     controllers << KQ_Login::getInstance();
     controllers << KQ_MainFrame::getInstance();
+    controllers << KQ_IM::getInstance();
     controllers << KQ_Search::getInstance();
     controllers << KQ_EtpContact::getInstance();
     controllers << KQ_Setting::getInstance();
