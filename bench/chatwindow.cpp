@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "imparam.h"
+#include "kq_benchloop.h"
 #include "kq_benchmemory.h"
 #include "kq_common_notifywidgetmgr.h"
 #include "kq_im.h"
@@ -60,24 +61,9 @@ QByteArray worldJson()
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-template <typename Cond>
-bool spinUntil(Cond cond, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!cond()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
-
 void drain()
 {
-    if (!spinUntil([] { return XS_LocalControl::instance()->pending() == 0; }, 600000))
-        std::printf("chatwindow: answers still pending\n");
-    QCoreApplication::processEvents();
+    drainAnswers("chatwindow");
 }
 
 void benchWindows()

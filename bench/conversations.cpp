@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kq_benchloop.h"
 #include "kq_benchmemory.h"
 #include "kq_localsession.h"
 #include "kq_model_immessagemodel.h"
@@ -82,26 +83,9 @@ bool startServices()
         && KqLocalSession::signIn(QString::fromLatin1(kMe), QStringLiteral("pw"), 10000);
 }
 
-// Runs the event loop without pauses until cond holds (false after timeoutMs): the backend
-// delivers one answer per pass, so a waiting loop that sleeps between passes would measure itself.
-template <typename Cond>
-bool spinUntil(Cond cond, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!cond()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
-
 void drain()
 {
-    if (!spinUntil([] { return XS_LocalControl::instance()->pending() == 0; }, 600000))
-        std::printf("conversations: answers still pending\n");
-    QCoreApplication::processEvents();
+    drainAnswers("conversations");
 }
 
 QString topId(KQ_Model_RecentModel& model)
