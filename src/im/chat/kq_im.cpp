@@ -451,31 +451,35 @@ void KQ_IM::slotShowIM(QSharedPointer<IMParam> imParamSP, IMMultiParamSP chatMul
     slotShowIM(imParamSP);
 }
 
-void KQ_IM::slotMakeCall(QString callNumber)
+namespace {
+
+// A request for an outgoing audio call.
+QSharedPointer<IMParam> audioCallParam(int windowMode, const QString& id, const QString& number)
 {
-    if (callNumber.isEmpty())
-        return;
     QSharedPointer<IMParam> param(new IMParam);
     param->chatKind = EN_CHAT_KIND_SINGLE;
-    param->windowMode = EN_WINDOW_MODE_SMS;
+    param->windowMode = windowMode;
     param->mediaRequest = EN_MEDIA_MODE_AUDIO;
     param->callOrigin = EN_CALL_ORIGIN_OUTGOING;
-    param->number = callNumber;
-    slotShowIM(param);
+    param->id = id;
+    param->number = number;
+    return param;
+}
+
+} // namespace
+
+void KQ_IM::slotMakeCall(QString callNumber)
+{
+    // SMS mode for a number; slotShowIM switches to IM mode when it is an account.
+    if (!callNumber.isEmpty())
+        slotShowIM(audioCallParam(EN_WINDOW_MODE_SMS, QString(), callNumber));
 }
 
 void KQ_IM::slotMakeAudioCall(QString strCallNum, QString serviceNum)
 {
-    if (strCallNum.isEmpty())
-        return;
-    QSharedPointer<IMParam> param(new IMParam);
-    param->chatKind = EN_CHAT_KIND_SINGLE;
-    param->windowMode = EN_WINDOW_MODE_IM;
-    param->mediaRequest = EN_MEDIA_MODE_AUDIO;
-    param->callOrigin = EN_CALL_ORIGIN_OUTGOING;
-    param->id = serviceNum;
-    param->number = strCallNum;
-    slotShowIM(param);
+    // The call-state model's request for a consultative transfer.
+    if (!strCallNum.isEmpty())
+        slotShowIM(audioCallParam(EN_WINDOW_MODE_IM, serviceNum, strCallNum));
 }
 
 // ---- Incoming calls ----
