@@ -301,7 +301,7 @@ private slots:
         KQ_Common_WidgetMgr::getInstance()->addWidget(QStringLiteral("contact_1"), kqSharedObject<QObject>(window));
         auto* shared = new QObject;
         track(shared, QStringLiteral("object"));
-        KQ_Common_ObjectMgr::getInstance()->addObject(QStringLiteral("imWidgetMgr"), kqSharedObject(shared));
+        QVERIFY(KQ_Common_ObjectMgr::getInstance()->addObject(QStringLiteral("testObject"), kqSharedObject(shared)));
         auto* controller = new QObject;
         track(controller, QStringLiteral("controller"));
         KQ_Common_InstanceMgr::registerInstance(QStringLiteral("KQ_Test"), kqSharedObject(controller));
