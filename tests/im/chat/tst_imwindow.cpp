@@ -30,6 +30,7 @@
 #include "xs_control.h"
 #include "xs_im.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
@@ -92,6 +93,16 @@ void placeAudioCall(KQ_IM_WIMWidget* window, const QString& peer)
     window->slotChangeParam(&p);
     drain();
 }
+
+// Takes the addresses the desktop would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
 
 } // namespace
 
@@ -578,6 +589,20 @@ private slots:
         QCOMPARE(moved.size(), 1);
         QCOMPARE(window->pos(), at + QPoint(5, 7));
         window->getControlState()->merged = false;
+    }
+
+    // Ctrl+D opens the bug-report page of the customisation file; other keys do not.
+    void bugReportKey()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        KQ_IM_WIMWidget* window = open(bob);
+        QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_D);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls, (QList<QUrl>{QUrl(KQ_Model_UISetting::getInstance()->getBugReportUrl())}));
+        QVERIFY(catcher.urls.first().scheme() == QLatin1String("https"));
     }
 
     // A group window closes when its own group is dismissed, never for another or an empty id.
