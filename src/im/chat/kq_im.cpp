@@ -31,7 +31,7 @@ const char* const Tag = "TRELVANE";
 void showNotice(const QSharedPointer<QWidget>& notice)
 {
     notice->show();
-    KQ_Common_NotifyWidgetMgr::getInstance()->addWidget(notice);
+    KQ_Common_NotifyWidgetMgr::getInstance()->addWidget(notice.data());
 }
 
 } // namespace
