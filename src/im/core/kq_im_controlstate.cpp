@@ -59,3 +59,9 @@ QSharedPointer<KQ_IM_ControlState> getChatControlState(QObject* window)
     const auto* holder = dynamic_cast<const KQ_IM_ControlStateHolder*>(window);
     return holder ? holder->getControlState() : QSharedPointer<KQ_IM_ControlState>();
 }
+
+void resizeChatView(const QSharedPointer<KQ_IM_ControlState>& state, int delta)
+{
+    if (state)
+        QMetaObject::invokeMethod(state.data(), "sigResizeView", Qt::DirectConnection, Q_ARG(int, delta));
+}

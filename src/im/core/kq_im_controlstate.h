@@ -91,3 +91,7 @@ typedef QSharedPointer<KQ_IM_ControlState> KQ_IM_ControlStateSP;
 // The control state of a chat window (an object whose class is, or derives from, KQ_IM_WIMWidget);
 // null for null and for any other object. Children pass their chat window.
 QSharedPointer<KQ_IM_ControlState> getChatControlState(QObject* window);
+
+// Asks the message view of the state's chat window to change its height by delta pixels: the
+// state's sigResizeView raised by name, directly. Nothing for a null state.
+void resizeChatView(const QSharedPointer<KQ_IM_ControlState>& state, int delta);

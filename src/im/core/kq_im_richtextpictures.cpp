@@ -1,0 +1,133 @@
+#include "kq_im_richtextpictures.h"
+
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_objectmgr.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+// Elements that HTML writes without content; every other element keeps an explicit end tag, as
+// the rich-text parser reads "<p/>" as an opening tag only.
+bool isVoidElement(QStringView name)
+{
+    return name == u"img" || name == u"br" || name == u"meta" || name == u"hr";
+}
+
+QString xmlReadable(const QString& richText)
+{
+    static const QRegularExpression doctype(QStringLiteral("<!DOCTYPE[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression entity(QStringLiteral("&([A-Za-z][A-Za-z0-9]*);"));
+    static const QHash<QString, QChar> named{{QStringLiteral("nbsp"), QChar(0x00A0)},
+                                             {QStringLiteral("copy"), QChar(0x00A9)},
+                                             {QStringLiteral("reg"), QChar(0x00AE)},
+                                             {QStringLiteral("shy"), QChar(0x00AD)},
+                                             {QStringLiteral("laquo"), QChar(0x00AB)},
+                                             {QStringLiteral("raquo"), QChar(0x00BB)},
+                                             {QStringLiteral("middot"), QChar(0x00B7)},
+                                             {QStringLiteral("ndash"), QChar(0x2013)},
+                                             {QStringLiteral("mdash"), QChar(0x2014)},
+                                             {QStringLiteral("hellip"), QChar(0x2026)}};
+    QString text = richText;
+    text.remove(doctype);
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype last = 0;
+    QRegularExpressionMatchIterator it = entity.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1);
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        if (name == u"lt" || name == u"gt" || name == u"amp" || name == u"quot" || name == u"apos")
+            out += m.captured(0);
+        else if (named.contains(name))
+            out += QStringLiteral("&#%1;").arg(named.value(name).unicode());
+        else
+            out += QStringLiteral("&amp;") + name + QLatin1Char(';'); // shown as written
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+} // namespace
+
+KQ_IM_RichTextPictures replaceParagraphPictures(const QString& richText,
+                                                const std::function<QString(const QString& src)>& pictureText)
+{
+    KQ_IM_RichTextPictures result;
+    QXmlStreamReader reader(xmlReadable(richText));
+    QXmlStreamWriter writer(&result.xml);
+    QStringList open;
+    int skipDepth = 0; // inside a replaced picture
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (reader.hasError())
+            break;
+        if (skipDepth > 0) {
+            if (token == QXmlStreamReader::StartElement)
+                ++skipDepth;
+            else if (token == QXmlStreamReader::EndElement)
+                --skipDepth;
+            continue;
+        }
+        switch (token) {
+        case QXmlStreamReader::StartElement: {
+            const QStringView name = reader.name();
+            if (name == u"p")
+                ++result.paragraphs;
+            if (name == u"img" && !open.isEmpty() && open.last() == u"p") {
+                QString text;
+                for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+                    if (attribute.qualifiedName() == u"src")
+                        text = pictureText(attribute.value().toString());
+                }
+                writer.writeCharacters(text);
+                skipDepth = 1;
+                break;
+            }
+            writer.writeStartElement(reader.qualifiedName().toString());
+            writer.writeAttributes(reader.attributes());
+            if (!isVoidElement(name))
+                writer.writeCharacters(QString());
+            open << name.toString();
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            writer.writeEndElement();
+            if (!open.isEmpty())
+                open.removeLast();
+            break;
+        case QXmlStreamReader::Characters:
+            writer.writeCharacters(reader.text().toString());
+            break;
+        case QXmlStreamReader::Comment:
+            writer.writeComment(reader.text().toString());
+            break;
+        default:
+            break;
+        }
+    }
+    writer.writeEndDocument();
+    return result;
+}
+
+QString richTextToPlainText(const QString& richText)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    return document.toPlainText();
+}
+
+QSharedPointer<KQ_Common_FaceExpressDictionary> chatEmotionDictionary()
+{
+    return qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
+        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
+}

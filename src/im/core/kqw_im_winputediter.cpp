@@ -1,0 +1,280 @@
+#include "kqw_im_winputediter.h"
+
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_scrollbar.h"
+#include "kq_im_richtextpictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextLayout>
+
+#include <memory>
+
+namespace {
+
+const QString kImFormat = QStringLiteral("TextfromIm");
+int g_shotImageNumber = 1;
+
+QString pictureTag(const QString& name)
+{
+    return QStringLiteral("<img src=\"%1\"/>").arg(name);
+}
+
+} // namespace
+
+KQW_IM_WINPUTEDITER::KQW_IM_WINPUTEDITER(QWidget* parent)
+    : QTextEdit(parent)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* bar = new KQ_Common_ScrollBar(0, Qt::Vertical, this);
+    setVerticalScrollBar(bar);
+    connect(bar, &KQ_Common_ScrollBar::sigRangeChange, this, &KQW_IM_WINPUTEDITER::slotRangeChange);
+    setTabChangesFocus(true);
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+KQW_IM_WINPUTEDITER::~KQW_IM_WINPUTEDITER() = default;
+
+int KQW_IM_WINPUTEDITER::nextShotImageNumber()
+{
+    return g_shotImageNumber;
+}
+
+void KQW_IM_WINPUTEDITER::slotRangeChange()
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+// ---- Keys, mouse, focus, menu ----
+
+void KQW_IM_WINPUTEDITER::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    // The Ctrl key's own press is not the key that follows a click.
+    const bool modifierKey = key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta;
+    if (event->modifiers() == Qt::ControlModifier && !modifierKey) {
+        if (enter) {
+            qDebug() << "sigControlReturn";
+            emit sigControlReturn();
+        }
+        if (m_mouseReleased) {
+            m_mouseReleased = false;
+            QTextEdit::keyPressEvent(event);
+            return;
+        }
+        if (key == Qt::Key_C) {
+            slotCopy();
+            return;
+        }
+        if (key == Qt::Key_V) {
+            slotPaste();
+            return;
+        }
+    }
+    if (enter) {
+        qDebug() << "sigReturn";
+        emit sigReturn();
+    } else if (key == Qt::Key_Space) {
+        // A space at the right edge of the first line starts a new paragraph instead.
+        const QTextLayout* layout = document()->firstBlock().layout();
+        if (layout && layout->lineCount() > 0 && cursorRect().left() >= int(layout->lineAt(0).width())) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString());
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString());
+            QTextEdit::keyPressEvent(&press);
+            QTextEdit::keyReleaseEvent(&release);
+            event->accept();
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void KQW_IM_WINPUTEDITER::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_mouseReleased = true;
+    QTextEdit::mouseReleaseEvent(event);
+}
+
+void KQW_IM_WINPUTEDITER::focusOutEvent(QFocusEvent* event)
+{
+    // The selection stays highlighted while another window (the emoticon picker) has the focus.
+    if (textCursor().hasSelection())
+        return;
+    QTextEdit::focusOutEvent(event);
+}
+
+QMenu* KQW_IM_WINPUTEDITER::createContextMenu()
+{
+    auto* menu = new QMenu(nullptr);
+    menu->addSeparator();
+    const bool selection = textCursor().hasSelection();
+    QAction* cut = menu->addAction(tr("剪切(&T)"), this, &KQW_IM_WINPUTEDITER::slotCut);
+    QAction* copy = menu->addAction(tr("复制(&C)"), this, &KQW_IM_WINPUTEDITER::slotCopy);
+    menu->addAction(tr("粘贴(&P)"), this, &KQW_IM_WINPUTEDITER::slotPaste);
+    cut->setEnabled(selection);
+    copy->setEnabled(selection);
+    return menu;
+}
+
+void KQW_IM_WINPUTEDITER::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(createContextMenu());
+    menu->exec(event->globalPos());
+}
+
+// ---- Copy, cut, paste ----
+
+void KQW_IM_WINPUTEDITER::slotCopy()
+{
+    if (!textCursor().hasSelection())
+        return;
+    const std::unique_ptr<QMimeData> selection(createMimeDataFromSelection());
+    const QString richText = selection ? selection->html() : QString();
+    const QString plain = removeEmotionTags(imagesToTags(richText));
+    auto* data = new QMimeData;
+    data->setData(kImFormat, richText.toUtf8());
+    data->setText(plain);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void KQW_IM_WINPUTEDITER::slotCut()
+{
+    if (!textCursor().hasSelection())
+        return;
+    slotCopy();
+    textCursor().removeSelectedText();
+}
+
+void KQW_IM_WINPUTEDITER::slotPaste()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (data && data->hasText())
+        insertPlainText(data->text());
+    else
+        paste();
+}
+
+bool KQW_IM_WINPUTEDITER::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasImage() || source->hasUrls() || QTextEdit::canInsertFromMimeData(source);
+}
+
+void KQW_IM_WINPUTEDITER::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasImage()) {
+        const QString name = QStringLiteral("screenshot_image_%1").arg(g_shotImageNumber++);
+        insertShotImage(QUrl(name), qvariant_cast<QImage>(source->imageData()));
+    } else if (source->hasUrls()) {
+        for (const QUrl& url : source->urls())
+            emit sigSendFile(url);
+    } else if (source->hasText()) {
+        pasteText(source);
+    } else {
+        QTextEdit::insertFromMimeData(source);
+    }
+}
+
+void KQW_IM_WINPUTEDITER::insertShotImage(QUrl name, QImage picture)
+{
+    if (picture.isNull())
+        return;
+    // A picture goes out as a picture message of its own: only into an empty editor.
+    if (!toPlainText().isEmpty())
+        return;
+    document()->addResource(QTextDocument::ImageResource, name, picture);
+    QTextImageFormat format;
+    format.setName(name.toString());
+    textCursor().insertImage(format);
+    emit sigScreenShotImg(picture);
+}
+
+void KQW_IM_WINPUTEDITER::insertTagLine(QTextCursor& cursor, const QString& line)
+{
+    // Only the picture tags are markup; everything else of the line is text as it stands.
+    static const QRegularExpression tag(QStringLiteral("<img src=\"([^\"]*)\"/>"));
+    qsizetype last = 0;
+    QRegularExpressionMatchIterator it = tag.globalMatch(line);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        cursor.insertText(line.mid(last, m.capturedStart() - last));
+        QTextImageFormat format;
+        format.setName(m.captured(1));
+        cursor.insertImage(format);
+        last = m.capturedEnd();
+    }
+    cursor.insertText(line.mid(last));
+}
+
+void KQW_IM_WINPUTEDITER::pasteText(const QMimeData* data)
+{
+    if (data->hasFormat(kImFormat)) {
+        const QString payload = QString::fromUtf8(data->data(kImFormat));
+        const QStringList lines = imagesToTags(payload).split(QLatin1Char('\n'));
+        if (lines.size() == 1) {
+            QTextCursor cursor = textCursor();
+            if (!lines.first().isEmpty()) {
+                insertTagLine(cursor, lines.first());
+                setTextCursor(cursor);
+            } else {
+                cursor.movePosition(QTextCursor::End);
+                cursor.insertBlock();
+            }
+        } else {
+            QTextCursor cursor(document());
+            for (const QString& line : lines) {
+                cursor.movePosition(QTextCursor::End);
+                if (!document()->isEmpty())
+                    cursor.insertBlock();
+                insertTagLine(cursor, line);
+            }
+            setTextCursor(cursor);
+        }
+    } else {
+        insertPlainText(data->text());
+    }
+    emit sigTextPasted();
+}
+
+// ---- Conversions ----
+
+QString KQW_IM_WINPUTEDITER::imagesToTags(QString richText)
+{
+    if (richText.isEmpty())
+        return QString();
+    const bool dictionary = !chatEmotionDictionary().isNull();
+    const KQ_IM_RichTextPictures rewritten = replaceParagraphPictures(richText, [dictionary](const QString& src) {
+        // Without the dictionary no picture has a tag.
+        return dictionary ? pictureTag(src) : QString();
+    });
+    if (rewritten.paragraphs == 0 || rewritten.xml.isEmpty())
+        return richText;
+    return richTextToPlainText(rewritten.xml);
+}
+
+QString KQW_IM_WINPUTEDITER::removeEmotionTags(QString tagText)
+{
+    const QSharedPointer<KQ_Common_FaceExpressDictionary> dictionary = chatEmotionDictionary();
+    if (!dictionary)
+        return tagText;
+    const QStringList images = dictionary->images();
+    if (images.isEmpty() || images.size() != dictionary->codes().size())
+        return tagText;
+    for (const QString& image : images)
+        tagText.remove(pictureTag(image));
+    return tagText;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QImage>
+#include <QTextEdit>
+#include <QUrl>
+
+class QMenu;
+
+// The chat's message editor: rich text with emoticons and pasted pictures as inline images. Its
+// copy writes the clipboard format "TextfromIm" (the selection's rich text) beside the plain
+// text without emoticons; its paste reads that format back, so emoticons survive a copy. Ctrl+V
+// pastes plain text unless it follows a mouse click; a pasted or dropped picture stands in an
+// empty editor only (the input panel sends it as a picture), and dropped files are handed on.
+class KQW_IM_WINPUTEDITER : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit KQW_IM_WINPUTEDITER(QWidget* parent = nullptr);
+    ~KQW_IM_WINPUTEDITER() override;
+
+    // Tag text of rich text: plain text in which every picture is written as <img src="name"/>.
+    QString imagesToTags(QString richText);
+    // Tag text without the tags of emoticon pictures (the plain text of a copy).
+    static QString removeEmotionTags(QString tagText);
+    // The text part of a paste: "TextfromIm" as rich text (pictures back), else plain text.
+    void pasteText(const QMimeData* data);
+    // Puts the picture into the empty editor under the name and reports it.
+    void insertShotImage(QUrl name, QImage picture);
+
+    // The number the next pasted picture's name ("screenshot_image_<n>") takes; the numbers go
+    // up through the whole process, also for pictures the editor refuses.
+    static int nextShotImageNumber();
+    // The context menu the editor shows (cut, copy, paste); the caller owns it.
+    QMenu* createContextMenu();
+
+signals:
+    void sigScreenShotImg(QImage picture);
+    void sigSendFile(QUrl file);
+    void sigReturn();
+    void sigControlReturn();
+    void sigTextPasted();
+
+public slots:
+    void slotRangeChange();
+    void slotCut();
+    void slotCopy();
+    void slotPaste();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // Inserts one line of tag text as rich text: its picture tags become pictures, everything
+    // else stays text.
+    void insertTagLine(QTextCursor& cursor, const QString& line);
+
+    // Set by a mouse release: the next Ctrl key is the standard one (Ctrl+V then pastes rich).
+    bool m_mouseReleased = false;
+};

@@ -1,0 +1,233 @@
+// The chat editor on its real rich text: pictures only into an empty editor (with the process-wide
+// picture numbers), dropped and pasted files handed on, the copy that keeps emoticons for the
+// standard paste but gives plain text to Ctrl+V, tag text for pasted pictures, the dictionary's
+// absence, the keys it reports and its context menu.
+
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_objectmgr.h"
+#include "kq_testenv.h"
+#include "kqw_im_winputediter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+#include <memory>
+
+namespace {
+
+const QString Smile = QStringLiteral(":/faceexpress/expression-01-smile.png");
+const QChar Picture(0xFFFC);
+
+void insertEmoticon(QTextEdit& editor, const QString& path)
+{
+    QTextImageFormat format;
+    format.setName(path);
+    format.setWidth(24);
+    format.setHeight(24);
+    editor.textCursor().insertImage(format);
+}
+
+// Pastes through the editor's standard paste (what a drop or the standard Ctrl+V runs).
+void standardPaste(QTextEdit& editor, QMimeData* data)
+{
+    QApplication::clipboard()->setMimeData(data);
+    editor.paste();
+}
+
+QImage smallPicture()
+{
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    return picture;
+}
+
+} // namespace
+
+class TestInputEditer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        KQ_Common_ObjectMgr::getInstance()->slotCloseAll();
+        QVERIFY(KQ_Common_ObjectMgr::getInstance()->addObject(QStringLiteral("imEmotion"), new KQ_Common_FaceExpressDictionary));
+    }
+
+    void pictureGoesOnlyIntoAnEmptyEditor()
+    {
+        KQW_IM_WINPUTEDITER editor;
+        QSignalSpy shots(&editor, &KQW_IM_WINPUTEDITER::sigScreenShotImg);
+        const int first = KQW_IM_WINPUTEDITER::nextShotImageNumber();
+        auto* data = new QMimeData;
+        data->setImageData(smallPicture());
+        standardPaste(editor, data);
+        QCOMPARE(shots.size(), 1);
+        QCOMPARE(editor.toPlainText(), QString(Picture));
+        QVERIFY(editor.toHtml().contains(QStringLiteral("src=\"screenshot_image_%1\"").arg(first)));
+        QVERIFY(!editor.document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("screenshot_image_%1").arg(first))).isNull());
+
+        // Beside text: nothing goes in, yet the number is used up.
+        editor.setPlainText(QStringLiteral("text"));
+        data = new QMimeData;
+        data->setImageData(smallPicture());
+        standardPaste(editor, data);
+        QCOMPARE(shots.size(), 1);
+        QCOMPARE(editor.toPlainText(), QStringLiteral("text"));
+        QCOMPARE(KQW_IM_WINPUTEDITER::nextShotImageNumber(), first + 2);
+    }
+
+    void droppedOrPastedFilesAreHandedOnInOrder()
+    {
+        KQW_IM_WINPUTEDITER editor;
+        editor.resize(300, 100);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QSignalSpy files(&editor, &KQW_IM_WINPUTEDITER::sigSendFile);
+        const QList<QUrl> urls{QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.pdf")),
+                               QUrl::fromLocalFile(QStringLiteral("/tmp/c.png"))};
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(50, 20);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &drop);
+        QCOMPARE(files.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(files.at(i).at(0).toUrl(), urls.at(i));
+        QVERIFY(editor.toPlainText().isEmpty());
+    }
+
+    // "a", an emoticon, "b": the plain text has no emoticon, the standard paste brings it back,
+    // Ctrl+V right after a click is the standard paste and otherwise plain text.
+    void copyKeepsEmoticonsForTheStandardPaste()
+    {
+        KQW_IM_WINPUTEDITER editor;
+        editor.resize(300, 100);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.insertPlainText(QStringLiteral("a"));
+        insertEmoticon(editor, Smile);
+        editor.insertPlainText(QStringLiteral("b"));
+        editor.selectAll();
+        QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), QStringLiteral("ab"));
+        QVERIFY(QString::fromUtf8(copied->data(QStringLiteral("TextfromIm"))).contains(QStringLiteral("src=\"%1\"").arg(Smile)));
+
+        editor.clear();
+        QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor.toPlainText(), QStringLiteral("ab"));
+
+        editor.clear();
+        QTest::mouseClick(editor.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor.toPlainText(), QStringLiteral("a") + Picture + QStringLiteral("b"));
+        QVERIFY(editor.toHtml().contains(QStringLiteral("src=\"%1\"").arg(Smile)));
+        // The flag goes with that key: the next Ctrl+V is the own paste again.
+        editor.clear();
+        QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor.toPlainText(), QStringLiteral("ab"));
+    }
+
+    // Tag text from the message view: several lines become paragraphs, pictures come back, and
+    // markup other than the picture tags stays text.
+    void pastedTagTextShowsItsPictures()
+    {
+        KQW_IM_WINPUTEDITER editor;
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("TextfromIm"),
+                      (QStringLiteral("x<img src=\"%1\"/>y\n<b>not bold</b> & more").arg(Smile)).toUtf8());
+        data->setText(QStringLiteral("xy"));
+        QSignalSpy pasted(&editor, &KQW_IM_WINPUTEDITER::sigTextPasted);
+        standardPaste(editor, data);
+        QCOMPARE(pasted.size(), 1);
+        QCOMPARE(editor.toPlainText(), QStringLiteral("x") + Picture + QStringLiteral("y\n<b>not bold</b> & more"));
+    }
+
+    void copiedPastedPictureShowsAsItsTag()
+    {
+        KQW_IM_WINPUTEDITER editor;
+        const int number = KQW_IM_WINPUTEDITER::nextShotImageNumber();
+        auto* data = new QMimeData;
+        data->setImageData(smallPicture());
+        standardPaste(editor, data);
+        editor.selectAll();
+        editor.slotCopy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("<img src=\"screenshot_image_%1\"/>").arg(number));
+    }
+
+    void withoutTheDictionaryPicturesHaveNoTags()
+    {
+        KQW_IM_WINPUTEDITER editor;
+        editor.insertPlainText(QStringLiteral("a"));
+        insertEmoticon(editor, Smile);
+        editor.insertPlainText(QStringLiteral("b"));
+        const QString tag = QStringLiteral("<img src=\"%1\"/>").arg(Smile);
+        QCOMPARE(editor.imagesToTags(editor.toHtml()), QStringLiteral("a") + tag + QStringLiteral("b"));
+        QCOMPARE(KQW_IM_WINPUTEDITER::removeEmotionTags(QStringLiteral("1") + tag + QStringLiteral("2<img src=\"x\"/>")),
+                 QStringLiteral("12<img src=\"x\"/>"));
+        // Text without paragraphs (tag text) comes back as it is.
+        QCOMPARE(editor.imagesToTags(QStringLiteral("plain <b")), QStringLiteral("plain <b"));
+
+        KQ_Common_ObjectMgr::getInstance()->slotCloseAll();
+        QCOMPARE(editor.imagesToTags(editor.toHtml()), QStringLiteral("ab"));
+        QCOMPARE(KQW_IM_WINPUTEDITER::removeEmotionTags(tag), tag);
+    }
+
+    void keysItReports_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("returns");
+        QTest::addColumn<int>("controlReturns");
+        QTest::newRow("Return") << int(Qt::NoModifier) << 1 << 0;
+        QTest::newRow("Shift+Return") << int(Qt::ShiftModifier) << 1 << 0;
+        QTest::newRow("Ctrl+Return") << int(Qt::ControlModifier) << 1 << 1;
+    }
+
+    void keysItReports()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(int, returns);
+        QFETCH(int, controlReturns);
+        KQW_IM_WINPUTEDITER editor;
+        QSignalSpy plain(&editor, &KQW_IM_WINPUTEDITER::sigReturn);
+        QSignalSpy control(&editor, &KQW_IM_WINPUTEDITER::sigControlReturn);
+        QTest::keyClick(&editor, Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(plain.size(), returns);
+        QCOMPARE(control.size(), controlReturns);
+    }
+
+    void contextMenuFollowsTheSelection()
+    {
+        KQW_IM_WINPUTEDITER editor;
+        editor.setPlainText(QStringLiteral("abc"));
+        for (const bool selected : {false, true}) {
+            if (selected)
+                editor.selectAll();
+            const std::unique_ptr<QMenu> menu(editor.createContextMenu());
+            QStringList enabled;
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator() && action->isEnabled())
+                    enabled << action->text();
+            }
+            const QStringList expected = selected ? QStringList{QStringLiteral("剪切(&T)"), QStringLiteral("复制(&C)"), QStringLiteral("粘贴(&P)")}
+                                                  : QStringList{QStringLiteral("粘贴(&P)")};
+            QCOMPARE(enabled, expected);
+        }
+    }
+};
+
+KQ_TEST_MAIN(TestInputEditer)
+
+#include "tst_inputediter.moc"
