@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
     <name>KQ_IM</name>
@@ -28,10 +27,87 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_WInputToolBar</name>
+    <message>
+        <source>字体选择</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>表情选择</source>
+        <translation>Emoticons</translation>
+    </message>
+    <message>
+        <source>快捷回复</source>
+        <translation>Quick reply</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>History manager</translation>
+    </message>
+    <message>
+        <source>签名</source>
+        <translation>Signature</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WInputWidget</name>
+    <message>
+        <source>Enter键发送消息</source>
+        <translation>Send with Enter</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter键发送消息</source>
+        <translation>Send with Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>不能发送给非calvrenna用户</source>
+        <translation>Cannot send to users outside Calvrenna</translation>
+    </message>
+    <message>
+        <source>按Ctrl+Enter键发送消息，按Enter键换行</source>
+        <translation>Ctrl+Enter sends, Enter starts a new line</translation>
+    </message>
+    <message>
+        <source>按Enter键发送消息，按Ctrl+Enter键换行</source>
+        <translation>Enter sends, Ctrl+Enter starts a new line</translation>
+    </message>
+    <message>
+        <source>还可以输入字数：%1</source>
+        <translation>Characters left: %1</translation>
+    </message>
+    <message>
+        <source>已超过字数：%1</source>
+        <translation>Characters over the limit: %1</translation>
+    </message>
+    <message>
+        <source>不支持该类型的文件发送</source>
+        <translation>Files of this type cannot be sent</translation>
+    </message>
+    <message>
+        <source>文件大小不能为空</source>
+        <translation>The file must not be empty</translation>
+    </message>
+    <message>
+        <source>文件大小超过上限</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WSmsModeWidget</name>
     <message>
         <source>当前为短信模式</source>
         <translation>SMS mode</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WTipView</name>
+    <message>
+        <source>陌生人和自定义联系人无法加入多人会话。</source>
+        <translation>Strangers and custom contacts cannot join a multi-party chat.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
     <name>KQ_IM</name>
@@ -28,10 +27,87 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_WInputToolBar</name>
+    <message>
+        <source>字体选择</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>表情选择</source>
+        <translation>Emoticonos</translation>
+    </message>
+    <message>
+        <source>快捷回复</source>
+        <translation>Respuesta rápida</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Gestor del historial</translation>
+    </message>
+    <message>
+        <source>签名</source>
+        <translation>Firma</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WInputWidget</name>
+    <message>
+        <source>Enter键发送消息</source>
+        <translation>Enviar con Intro</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter键发送消息</source>
+        <translation>Enviar con Ctrl+Intro</translation>
+    </message>
+    <message>
+        <source>不能发送给非calvrenna用户</source>
+        <translation>No se puede enviar a usuarios fuera de Calvrenna</translation>
+    </message>
+    <message>
+        <source>按Ctrl+Enter键发送消息，按Enter键换行</source>
+        <translation>Ctrl+Intro envía, Intro inicia una línea nueva</translation>
+    </message>
+    <message>
+        <source>按Enter键发送消息，按Ctrl+Enter键换行</source>
+        <translation>Intro envía, Ctrl+Intro inicia una línea nueva</translation>
+    </message>
+    <message>
+        <source>还可以输入字数：%1</source>
+        <translation>Caracteres restantes: %1</translation>
+    </message>
+    <message>
+        <source>已超过字数：%1</source>
+        <translation>Caracteres de más: %1</translation>
+    </message>
+    <message>
+        <source>不支持该类型的文件发送</source>
+        <translation>No se pueden enviar archivos de este tipo</translation>
+    </message>
+    <message>
+        <source>文件大小不能为空</source>
+        <translation>El archivo no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>文件大小超过上限</source>
+        <translation>El archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WSmsModeWidget</name>
     <message>
         <source>当前为短信模式</source>
         <translation>Modo SMS</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WTipView</name>
+    <message>
+        <source>陌生人和自定义联系人无法加入多人会话。</source>
+        <translation>Los desconocidos y los contactos personalizados no pueden unirse a un chat de varias personas.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
     <name>KQ_IM</name>
@@ -28,10 +27,87 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_WInputToolBar</name>
+    <message>
+        <source>字体选择</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>表情选择</source>
+        <translation>Смайлики</translation>
+    </message>
+    <message>
+        <source>快捷回复</source>
+        <translation>Быстрый ответ</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Журнал сообщений</translation>
+    </message>
+    <message>
+        <source>签名</source>
+        <translation>Подпись</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WInputWidget</name>
+    <message>
+        <source>Enter键发送消息</source>
+        <translation>Отправлять клавишей Enter</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter键发送消息</source>
+        <translation>Отправлять клавишами Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>不能发送给非calvrenna用户</source>
+        <translation>Нельзя отправить пользователю вне Calvrenna</translation>
+    </message>
+    <message>
+        <source>按Ctrl+Enter键发送消息，按Enter键换行</source>
+        <translation>Ctrl+Enter — отправить, Enter — новая строка</translation>
+    </message>
+    <message>
+        <source>按Enter键发送消息，按Ctrl+Enter键换行</source>
+        <translation>Enter — отправить, Ctrl+Enter — новая строка</translation>
+    </message>
+    <message>
+        <source>还可以输入字数：%1</source>
+        <translation>Осталось символов: %1</translation>
+    </message>
+    <message>
+        <source>已超过字数：%1</source>
+        <translation>Превышение на символов: %1</translation>
+    </message>
+    <message>
+        <source>不支持该类型的文件发送</source>
+        <translation>Файлы этого типа нельзя отправлять</translation>
+    </message>
+    <message>
+        <source>文件大小不能为空</source>
+        <translation>Файл не должен быть пустым</translation>
+    </message>
+    <message>
+        <source>文件大小超过上限</source>
+        <translation>Файл слишком большой</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Отправить</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WSmsModeWidget</name>
     <message>
         <source>当前为短信模式</source>
         <translation>Режим SMS</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WTipView</name>
+    <message>
+        <source>陌生人和自定义联系人无法加入多人会话。</source>
+        <translation>Незнакомцы и пользовательские контакты не могут участвовать в групповом чате.</translation>
     </message>
 </context>
 <context>

@@ -321,7 +321,7 @@ void KQ_IM_WIMWidget::slotControlStateChanged()
 
 void KQ_IM_WIMWidget::invokeResizeView(int delta)
 {
-    QMetaObject::invokeMethod(m_controlState.data(), "sigResizeView", Qt::DirectConnection, Q_ARG(int, delta));
+    resizeChatView(m_controlState, delta);
 }
 
 void KQ_IM_WIMWidget::setWindowMode(int mode)

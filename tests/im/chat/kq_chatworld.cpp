@@ -1,5 +1,6 @@
 #include "kq_chatworld.h"
 
+#include "imparam.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_notifywidgetmgr.h"
 #include "kq_common_objectmgr.h"
@@ -109,6 +110,17 @@ void setOwnStatus(int status)
     data.status = status;
     XS_LocalControl::instance()->setOwnPresence(data);
     drain();
+}
+
+KQ_IM_WIMWidget* openChat(const QString& id, int kind, const QString& number, int mode, bool strangerTip)
+{
+    IMParam p;
+    p.chatKind = kind;
+    p.id = id;
+    p.number = number;
+    p.windowMode = mode;
+    p.showStrangerTip = strangerTip;
+    return KQ_IM_IMWidgetMgr::getInstance()->showImWidget(&p);
 }
 
 QList<KQ_IM_WIMWidget*> windows()

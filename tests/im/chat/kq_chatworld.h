@@ -47,6 +47,10 @@ QString serviceLog(const QString& dataDir);
 
 // Sets the user's own presence status (as another device would).
 void setOwnStatus(int status);
+// Opens (or brings forward) the chat window of an IMParam with these fields through the
+// registry; kind 0 one-to-one, 1 multi-party, 2 fixed group; mode 1 IM, 2 SMS.
+KQ_IM_WIMWidget* openChat(const QString& id, int kind = 0, const QString& number = QString(), int mode = 1,
+                          bool strangerTip = false);
 // The open chat windows, oldest first.
 QList<KQ_IM_WIMWidget*> windows();
 

@@ -27,6 +27,7 @@
 #include "kq_model_immessagemodel.h"
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
+#include "kqw_im_winputediter.h"
 #include "xs_control.h"
 #include "xs_im.h"
 
@@ -56,12 +57,7 @@ QSharedPointer<KQ_IM_IMWidgetMgr> registry()
 KQ_IM_WIMWidget* open(const QString& id, int kind = EN_CHAT_KIND_SINGLE, const QString& number = QString(),
                       int mode = EN_WINDOW_MODE_IM)
 {
-    IMParam p;
-    p.chatKind = kind;
-    p.id = id;
-    p.number = number;
-    p.windowMode = mode;
-    return registry()->showImWidget(&p);
+    return openChat(id, kind, number, mode);
 }
 
 QString inject(int chatKind, const QString& chat, const QString& sender, int type = EN_IM_MSG_TEXT,
