@@ -1,12 +1,16 @@
 // The chat module on the local backend: opening chat windows (the time until each is shown, the
-// resident memory with 20 open) and 1,000 arrivals from 1,000 peers whose windows are closed (each
-// raises a toast, an unread entry and the tray's blinking). Prints plain lines.
+// resident memory with 20 open), one keystroke in an input holding 1,200 characters of message
+// text with 100 emoticons (the counter converts the whole text on every change), and 1,000
+// arrivals from 1,000 peers whose windows are closed (each raises a toast, an unread entry and the
+// tray's blinking). Prints plain lines.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QTextCursor>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +22,11 @@
 #include "kq_im.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimwidget.h"
+#include "kq_im_winputwidget.h"
 #include "kq_localsession.h"
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
+#include "kqw_im_winputediter.h"
 #include "xs_control.h"
 
 namespace {
@@ -104,6 +110,37 @@ void benchWindows()
     drain();
 }
 
+void benchKeystroke()
+{
+    IMParam param;
+    param.id = accountOf(0);
+    KQ_IM_WIMWidget* window = KQ_IM_IMWidgetMgr::getInstance()->showImWidget(&param);
+    KQ_IM_WInputWidget* panel = window->inputWidget();
+    KQW_IM_WINPUTEDITER* editor = panel->editor();
+    // 100 emoticons of 7-character codes (9 characters each in the message) and 299 letters: one
+    // keystroke more reaches 1,200.
+    for (int i = 0; i < 100; ++i) {
+        editor->insertPlainText(QStringLiteral("abc"));
+        panel->slotInputExpress(QStringLiteral("[smile]"), QStringLiteral(":/faceexpress/expression-01-smile.png"));
+    }
+    editor->moveCursor(QTextCursor::End);
+    const QString message = KQ_IM_WInputWidget::htmlToMessageText(editor->toHtml());
+    editor->insertPlainText(QString(KQ_IM_WInputWidget::MaxChars - 1 - message.size(), QLatin1Char('x')));
+    const int rounds = 100;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < rounds; ++i) {
+        QKeyEvent press(QEvent::KeyPress, i % 2 ? Qt::Key_Backspace : Qt::Key_Y, Qt::NoModifier, i % 2 ? QString() : QStringLiteral("y"));
+        QCoreApplication::sendEvent(editor, &press);
+    }
+    std::printf("chatwindow: one keystroke in an input of 1,200 message characters with 100 emoticons: %.2f ms on average over %d "
+                "(message text %d characters)\n",
+                clock.nsecsElapsed() / 1e6 / rounds, rounds,
+                int(KQ_IM_WInputWidget::htmlToMessageText(editor->toHtml()).size()));
+    KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+    drain();
+}
+
 void benchArrivals(bool prompt)
 {
     KQ_Model_UISetting::getInstance()->slotsetNewMsgPrompt(prompt);
@@ -143,6 +180,7 @@ int main(int argc, char* argv[])
     KQ_IM::getInstance();
     drain();
     benchWindows();
+    benchKeystroke();
     benchArrivals(false);
     benchArrivals(true);
     KqLocalSession::stop();

@@ -2,7 +2,9 @@
 // demo world, a colleague's message raises a toast and blinks the tray, and the tray's click opens
 // that chat; a chat asked for from the main window opens centred at 439 x 590, comes forward when
 // asked again, and a second one cascades by (20, 50); an accepted incoming call opens the caller's
-// chat in the call layout. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
+// chat in the call layout. Written in a chat: typed text, a pasted picture and a dropped file go
+// out; a number's chat is in SMS mode and signs the SMS; a stranger's chat shows its tip until it is
+// closed. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
 
 #include "imparam.h"
 #include "kq_app.h"
@@ -16,6 +18,9 @@
 #include "kq_im_waudiocontrolview.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wincomearrived.h"
+#include "kq_im_winputtoolbar.h"
+#include "kq_im_winputwidget.h"
+#include "kq_im_wtipview.h"
 #include "kq_im_wtextarrivednotify.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_dialogrunner.h"
@@ -23,11 +28,19 @@
 #include "kq_mainframe_wtranicon.h"
 #include "kq_platform_processstarter.h"
 #include "kq_systembaseinfoapi.h"
+#include "kq_model_uisetting.h"
 #include "kq_testenv.h"
+#include "kqw_im_winputediter.h"
 #include "xs_control.h"
+#include "xs_im.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
@@ -43,6 +56,8 @@ namespace {
 const QString Colleague = QStringLiteral("+375291000002");
 const QString Second = QStringLiteral("+375291000004");
 const QString Caller = QStringLiteral("+375291000005");
+const QString Stranger = QStringLiteral("+375291000006");
+const QString Landline = QStringLiteral("+375447770001");
 
 class FakeInstanceLock : public KQ_SystemBaseInfoApi
 {
@@ -80,6 +95,31 @@ bool blinking(QObject* tray)
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()
 {
     return KQ_IM_IMWidgetMgr::getInstance();
+}
+
+// Asks for a chat as the main window does.
+void askForChat(const QSharedPointer<IMParam>& param)
+{
+    QObject* mainFrame = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_MainFrame")).data();
+    QMetaObject::invokeMethod(mainFrame, "sigShowIM", Qt::DirectConnection, Q_ARG(QSharedPointer<IMParam>, param));
+}
+
+// The newest stored message of a one-to-one chat: its type and its text (or file name).
+QPair<int, QString> lastMessage(const QString& peer)
+{
+    const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(peer);
+    const QStringList ids = chat ? chat->getMsgs(QString(), 1) : QStringList();
+    const XS_ImMessageSP message = ids.isEmpty() ? XS_ImMessageSP() : chat->getMsg(ids.last());
+    if (!message)
+        return {};
+    QString text;
+    if (const auto plain = qSharedPointerObjectCast<XS_ImText>(message))
+        text = plain->getTextInfo().text;
+    else if (const auto sms = qSharedPointerObjectCast<XS_ImIpSMS>(message))
+        text = sms->getSmsInfo().text;
+    else if (const auto file = qSharedPointerObjectCast<XS_ImFile>(message))
+        text = QFileInfo(file->getFileInfo().filePath).fileName();
+    return {message->getMsgType(), text};
 }
 
 } // namespace
@@ -192,6 +232,98 @@ private slots:
         XS_LocalControl::instance()->peerHangup(call, 0);
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
         registry()->slotCloseAll();
+    }
+
+    // Typed text, a pasted picture and a dropped file go out from an open chat.
+    void writingAndSending()
+    {
+        QSharedPointer<IMParam> param(new IMParam);
+        param->id = Colleague;
+        askForChat(param);
+        KQ_IM_WIMWidget* window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        KQW_IM_WINPUTEDITER* editor = window->inputWidget()->editor();
+        QTRY_VERIFY(editor->hasFocus());
+        QTest::keyClicks(editor, QStringLiteral("See you at six"));
+        screenshot(QStringLiteral("chat-typing.png"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(lastMessage(Colleague), qMakePair(int(EN_IM_MSG_TEXT), QStringLiteral("See you at six")));
+
+        QImage picture(120, 80, QImage::Format_RGB32);
+        picture.fill(QColor(0x2F, 0x7B, 0xD9));
+        QApplication::clipboard()->setImage(picture);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(!window->inputWidget()->pendingPicture().isEmpty());
+        screenshot(QStringLiteral("chat-pasted-picture.png"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(lastMessage(Colleague).first, int(EN_IM_MSG_IMAGE));
+
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("agenda.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1. lunch\n") > 0);
+        file.close();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file.fileName())});
+        const QPoint at(40, 20);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &drop);
+        QTRY_COMPARE(lastMessage(Colleague), qMakePair(int(EN_IM_MSG_FILE), QStringLiteral("agenda.txt")));
+        screenshot(QStringLiteral("chat-sent.png"));
+        registry()->slotCloseAll();
+        QTRY_VERIFY(registry()->imWidgets().isEmpty());
+    }
+
+    // A number's chat opens in SMS mode with the display name as signature; "hi" signed "abc" goes
+    // out as "hi[abc]".
+    void smsWithSignature()
+    {
+        QSharedPointer<IMParam> param(new IMParam);
+        param->number = Landline;
+        param->windowMode = EN_WINDOW_MODE_SMS;
+        askForChat(param);
+        QTRY_COMPARE(registry()->imWidgets().size(), 1);
+        KQ_IM_WIMWidget* window = registry()->imWidgets().first().data();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->getControlState()->windowMode, int(EN_WINDOW_MODE_SMS));
+        QLineEdit* signature = window->inputToolBar()->signatureEdit();
+        QVERIFY(signature->isVisible());
+        QVERIFY(!KQ_Model_UISetting::getInstance()->getMyDisplayName().isEmpty());
+        QCOMPARE(signature->text(), KQ_Model_UISetting::getInstance()->getMyDisplayName());
+        screenshot(QStringLiteral("chat-sms-mode.png"));
+        signature->selectAll();
+        QTest::keyClicks(signature, QStringLiteral("abc"));
+        KQW_IM_WINPUTEDITER* editor = window->inputWidget()->editor();
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("hi"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(lastMessage(Landline), qMakePair(int(EN_IM_MSG_IPSMS), QStringLiteral("hi[abc]")));
+        QTRY_COMPARE(KQ_Model_UISetting::getInstance()->getSignaTureList().value(0), QStringLiteral("abc"));
+        registry()->slotCloseAll();
+        QTRY_VERIFY(registry()->imWidgets().isEmpty());
+    }
+
+    // A stranger's chat shows the strangers tip until its close button.
+    void strangersTip()
+    {
+        QSharedPointer<IMParam> param(new IMParam);
+        param->id = Stranger;
+        param->showStrangerTip = true;
+        askForChat(param);
+        KQ_IM_WIMWidget* window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Stranger);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        KQ_IM_WTipView* tip = window->strangerTipView();
+        QVERIFY(tip->isVisible());
+        screenshot(QStringLiteral("chat-strangers-tip.png"));
+        QTest::mouseClick(tip->closeButton(), Qt::LeftButton);
+        QVERIFY(!tip->isVisible());
+        QVERIFY(!window->getControlState()->strangerTipShown);
+        registry()->slotCloseAll();
+        QTRY_VERIFY(registry()->imWidgets().isEmpty());
     }
 
 private:
