@@ -16,6 +16,8 @@ def chime(path, notes, rate=16000):
 if __name__ == '__main__':
     out = sys.argv[1] if len(sys.argv) > 1 else 'resources/appdir/res/ring'
     chime(out + '/Online.wav', [(880, 140), (1175, 220)])
+    # New messages and group notices.
+    chime(out + '/MsgArrived.wav', [(1046, 90), (1318, 160)])
     # The speaker test sound of the seed tree, copied into the data directory at start-up.
     seed = sys.argv[2] if len(sys.argv) > 2 else 'resources/appdir/workdir/ring'
     chime(seed + '/Ring.wav', [(660, 250), (880, 250), (660, 250), (880, 250)])
