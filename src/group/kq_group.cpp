@@ -7,6 +7,7 @@
 #include "kq_common_notifywidgetmgr.h"
 #include "kq_common_serviceaccess.h"
 #include "kq_common_widgetmgr.h"
+#include "kq_group_functions.h"
 #include "kq_group_groupviewfactory.h"
 #include "kq_group_wgroupcard.h"
 #include "kq_group_wgroupdetailwidget.h"
@@ -77,8 +78,7 @@ void KQ_Group::connectServiceSignals()
 
 XS_GroupInfo KQ_Group::getGroupInfo(QString groupId)
 {
-    const XS_GroupServiceSP service = XS_GroupFactory::getService();
-    const XS_GroupSP group = service ? service->getGroup(groupId) : XS_GroupSP();
+    const XS_GroupSP group = groupObjectOf(groupId);
     return group ? group->getInfo() : XS_GroupInfo();
 }
 
@@ -209,8 +209,7 @@ void KQ_Group::slotRequestRst(QString strGroupId, QString strGroupName, QString 
 
 void KQ_Group::slotGroupAdminChanged(QString strGroupId, QString)
 {
-    const XS_GroupServiceSP service = XS_GroupFactory::getService();
-    const XS_GroupSP group = service ? service->getGroup(strGroupId) : XS_GroupSP();
+    const XS_GroupSP group = groupObjectOf(strGroupId);
     if (!group || !group->isOwner())
         return;
     showPrompt(group->getInfo().name, tr("您被设为该群的管理员"), QString(), true);
@@ -280,15 +279,13 @@ void KQ_Group::slotRejectInvite(QString groupId)
 
 void KQ_Group::slotAcceptRequest(QString groupId, QString account)
 {
-    const XS_GroupServiceSP service = XS_GroupFactory::getService();
-    if (const XS_GroupSP group = service ? service->getGroup(groupId) : XS_GroupSP())
+    if (const XS_GroupSP group = groupObjectOf(groupId))
         group->acceptRequest(account);
 }
 
 void KQ_Group::slotRejectRequest(QString groupId, QString account)
 {
-    const XS_GroupServiceSP service = XS_GroupFactory::getService();
-    if (const XS_GroupSP group = service ? service->getGroup(groupId) : XS_GroupSP())
+    if (const XS_GroupSP group = groupObjectOf(groupId))
         group->rejectRequest(account);
 }
 

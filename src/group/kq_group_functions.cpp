@@ -48,6 +48,12 @@ void cutTextAtCursor(QTextEdit* edit, int limit)
     edit->setTextCursor(cursor);
 }
 
+XS_GroupSP groupObjectOf(const QString& groupId)
+{
+    const XS_GroupServiceSP service = XS_GroupFactory::getService();
+    return service && !groupId.isEmpty() ? service->getGroup(groupId) : XS_GroupSP();
+}
+
 namespace KQ_Group_Actions {
 
 QSharedPointer<IMParam> groupChat(const QString& groupId, int mediaRequest)

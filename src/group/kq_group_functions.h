@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imparam.h"
+#include "xs_group.h"
 
 #include <QSharedPointer>
 #include <QString>
@@ -22,6 +23,9 @@ QValidator* newGroupNameValidator(QObject* parent);
 // (those ending at the cursor) go, never more than stand before the cursor; what is still over
 // the limit is cut from the end.
 void cutTextAtCursor(QTextEdit* edit, int limit);
+
+// The group object of the id; null without the service, the id or the object.
+XS_GroupSP groupObjectOf(const QString& groupId);
 
 namespace KQ_Group_Actions {
 

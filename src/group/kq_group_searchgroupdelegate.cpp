@@ -1,6 +1,7 @@
 #include "kq_group_searchgroupdelegate.h"
 
 #include "kq_group.h"
+#include "kq_group_functions.h"
 #include "kq_group_searchgrouptableview.h"
 
 #include <QCoreApplication>
@@ -97,5 +98,10 @@ bool KQ_Group_SearchGroupDelegate::editorEvent(QEvent* event, QAbstractItemModel
 
 void KQ_Group_SearchGroupDelegate::joinClickedGroup()
 {
-    KQ_Group_SearchGroupTableView::joinGroup(groupIdOf(m_clicked));
+    KQ_Group_SearchGroupTableView::joinGroup(clickedGroup());
+}
+
+XS_GroupSP KQ_Group_SearchGroupDelegate::clickedGroup() const
+{
+    return groupObjectOf(groupIdOf(m_clicked));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xs_group.h"
+
 #include "kq_common_itemdelegate.h"
 
 #include <QModelIndex>
@@ -22,6 +24,8 @@ public:
 
 private:
     void joinClickedGroup();
+    // The group object of the last pressed join cell; null without one.
+    XS_GroupSP clickedGroup() const;
 
     QPixmap m_avatar;
     QPixmap m_join;

@@ -4,6 +4,7 @@
 #include "kq_common_wmessagebox.h"
 #include "kq_etpcontact_modalrunner.h"
 #include "kq_group.h"
+#include "kq_group_functions.h"
 #include "kq_group_grouprightmenu.h"
 #include "kq_group_searchgroupdelegate.h"
 #include "kq_model_groupsearchmodel.h"
@@ -105,13 +106,16 @@ void KQ_Group_SearchGroupTableView::joinCurrentGroup()
     const QModelIndex current = currentIndex();
     if (!current.isValid() || !isJoinable(current.row()))
         return;
-    joinGroup(currentGroupId());
+    joinGroup(currentGroup());
 }
 
-void KQ_Group_SearchGroupTableView::joinGroup(const QString& groupId)
+XS_GroupSP KQ_Group_SearchGroupTableView::currentGroup() const
 {
-    const XS_GroupServiceSP service = XS_GroupFactory::getService();
-    const XS_GroupSP group = service && !groupId.isEmpty() ? service->getGroup(groupId) : XS_GroupSP();
+    return groupObjectOf(currentGroupId());
+}
+
+void KQ_Group_SearchGroupTableView::joinGroup(const XS_GroupSP& group)
+{
     if (!group)
         return;
     const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();

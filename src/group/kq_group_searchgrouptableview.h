@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xs_group.h"
+
 #include "kq_common_wtableview.h"
 
 class KQ_Group_GroupRightMenu;
@@ -20,7 +22,7 @@ public:
 
     // The join flow for the group: at once for groups anyone may join, with a reason for groups
     // that verify, a box for groups nobody may join.
-    static void joinGroup(const QString& groupId);
+    static void joinGroup(const XS_GroupSP& group);
     void joinCurrentGroup();
 
 signals:
@@ -37,6 +39,8 @@ protected:
 
 private:
     QString currentGroupId() const;
+    // The group object of the current row; null without a row, service or object.
+    XS_GroupSP currentGroup() const;
     bool isJoinable(int row) const;
 
     KQ_Group_SearchGroupDelegate* m_delegate;

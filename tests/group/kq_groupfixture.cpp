@@ -1,6 +1,11 @@
 #include "kq_groupfixture.h"
 
 #include "kq_etpcontact_modalrunner.h"
+#include "kq_etpcontact_wetpcontact.h"
+#include "kq_etpcontact_wresultview.h"
+#include "kq_etpcontact_wresultwidget.h"
+#include "kq_model_etpcontactresultmodel.h"
+#include "xs_contact.h"
 
 #include <QAction>
 #include <QDialog>
@@ -110,6 +115,24 @@ MenuAnswers::MenuAnswers(const QString& chosen)
 MenuAnswers::~MenuAnswers()
 {
     KQ_EtpContact_ModalRunner::setMenuRunner({});
+}
+
+void pick(KQ_EtpContact_WEtpContact* picker, const QStringList& accounts)
+{
+    if (!picker)
+        return;
+    KQ_Model_EtpContactResultModel* model = picker->resultWidget()->resultView()->resultModel();
+    for (const QString& account : accounts) {
+        XS_ContactEabData entry;
+        XS_ContactFactory::getService()->getContactInfo(account, entry.contactData);
+        // As a directory entry carries it: the account is the person's service number.
+        entry.contactData.number = account;
+        entry.contactData.serviceNumber = account;
+        if (entry.contactData.mobileNumber.isEmpty())
+            entry.contactData.mobileNumber = account;
+        model->addPerson(entry);
+    }
+    picker->accept();
 }
 
 CountingSound::CountingSound()

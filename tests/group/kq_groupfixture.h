@@ -6,6 +6,9 @@
 #include <QJsonArray>
 #include <QStringList>
 
+#include <functional>
+
+class KQ_EtpContact_WEtpContact;
 class QAction;
 class QDialog;
 class QMenu;
@@ -67,6 +70,9 @@ public:
     bool play(const QString& wavFile) override;
     QStringList played;
 };
+
+// Chooses the people (by account) in the picker's chosen table and accepts the picker.
+void pick(KQ_EtpContact_WEtpContact* picker, const QStringList& accounts);
 
 // Every top-level widget of the type that is visible.
 template <typename T>
