@@ -98,7 +98,7 @@ void XS_LocalMeetingScheduledConf::display(int mode)
 void XS_LocalMeetingScheduledConf::modify(const XS_MeetingManageConfInfo& info, const QList<XS_MeetingManagePartInfo>& parts)
 {
     static const QString name = op("modify");
-    XS_LocalControl::instance()->record(name, {m_confId, info.subject, int(parts.size())});
+    XS_LocalControl::instance()->record(name, {m_confId, QVariant::fromValue(info), QVariant::fromValue(parts)});
     XS_LocalMeetingStore* store = XS_LocalMeetingStore::instance();
     const QString owner = XS_LocalBackend::instance()->currentAccount();
     const QVariantMap row = store->row(m_confId);

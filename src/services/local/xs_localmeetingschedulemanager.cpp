@@ -88,7 +88,8 @@ XS_MeetingScheduledConfSP XS_LocalMeetingScheduleManager::getConf(const QString&
 void XS_LocalMeetingScheduleManager::book(const XS_MeetingManageConfInfo& info, const QList<XS_MeetingManagePartInfo>& parts, int reserved)
 {
     static const QString name = op("book");
-    XS_LocalControl::instance()->record(name, {info.subject, info.immediate, info.mediaType, info.duration, int(parts.size()), reserved});
+    // The whole record and the participants, for tests that check what a window booked.
+    XS_LocalControl::instance()->record(name, {QVariant::fromValue(info), QVariant::fromValue(parts), reserved});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     XS_LocalMeetingStore* store = XS_LocalMeetingStore::instance();
     const QString owner = backend->currentAccount();

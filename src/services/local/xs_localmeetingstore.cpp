@@ -359,7 +359,9 @@ int XS_LocalMeetingStore::refusal(const XS_MeetingManageConfInfo& info, int part
 {
     static constexpr int MaxMinutes = 24 * 60;
     static constexpr int MaxAttendees = 200;
-    if (info.chairNumber.trimmed().isEmpty())
+    // A booked conference names its chair; one that starts at once without a chair (the
+    // immediate meeting) is chaired by whoever starts it.
+    if (info.chairNumber.trimmed().isEmpty() && !info.immediate)
         return EN_MEETING_ERR_NO_CHAIR;
     const QVector<int> offered = mediaTypes();
     const int base = info.mediaType & 3;

@@ -44,7 +44,8 @@ public:
     // The media types the service offers (config meetingMediaTypes).
     QVector<int> mediaTypes();
     // Why the service would refuse to book (or change to) this record: an EnMeetingErrorCode,
-    // 0 = acceptable. 11033 no chair, 11037 media type, 11038 too long, 11040 start in the past,
+    // 0 = acceptable. 11033 no chair (a conference that starts at once is chaired by its booker),
+    // 11037 media type, 11038 too long, 11040 start in the past,
     // 11030 more attendees than the service takes, 11031 anything else.
     int refusal(const XS_MeetingManageConfInfo& info, int participantCount);
 

@@ -101,7 +101,7 @@ void XS_LocalMeetingTemplate::display()
 void XS_LocalMeetingTemplate::modify(const XS_MeetingTemplateInfo& info, const QList<XS_MeetingManagePartInfo>& parts, int reserved)
 {
     static const QString name = op("modify");
-    XS_LocalControl::instance()->record(name, {m_id, info.name, int(parts.size()), reserved});
+    XS_LocalControl::instance()->record(name, {m_id, QVariant::fromValue(info), QVariant::fromValue(parts), reserved});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     int error = 0;
     int result = 1;

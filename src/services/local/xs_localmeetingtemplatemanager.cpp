@@ -133,7 +133,7 @@ bool XS_LocalMeetingTemplateManager::storeParticipants(int id, const QList<XS_Me
 void XS_LocalMeetingTemplateManager::create(const XS_MeetingTemplateInfo& info, const QList<XS_MeetingManagePartInfo>& parts, int reserved)
 {
     static const QString name = op("create");
-    XS_LocalControl::instance()->record(name, {info.name, int(parts.size()), reserved});
+    XS_LocalControl::instance()->record(name, {QVariant::fromValue(info), QVariant::fromValue(parts), reserved});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     const QString owner = backend->currentAccount();
     int error = backend->isReady() ? refusal(info, int(parts.size()), -1) : 1;
