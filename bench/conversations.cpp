@@ -26,6 +26,7 @@
 
 #include "kq_benchloop.h"
 #include "kq_benchmemory.h"
+#include "kq_benchwait.h"
 #include "kq_localsession.h"
 #include "kq_model_immessagemodel.h"
 #include "kq_model_recentabstractitemdata.h"

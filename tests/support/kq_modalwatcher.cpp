@@ -12,6 +12,14 @@ KqModalWatcher::KqModalWatcher(QObject* parent)
     m_timer.start();
 }
 
+void KqModalWatcher::pause(bool paused)
+{
+    if (paused)
+        m_timer.stop();
+    else
+        m_timer.start();
+}
+
 void KqModalWatcher::poll()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -22,6 +30,7 @@ void KqModalWatcher::poll()
         if (!label->text().isEmpty())
             shown.append(label->text());
     texts.append(shown.join(QLatin1Char('\n')));
+    classes.append(QString::fromLatin1(dialog->metaObject()->className()));
     if (acceptDialogs)
         dialog->accept();
     else
