@@ -13,6 +13,7 @@
 #include "kq_im.h"
 #include "kq_login.h"
 #include "kq_mainframe.h"
+#include "kq_meeting.h"
 #include "kq_model_uisetting.h"
 #include "kq_search.h"
 #include "kq_platform_processstarter.h"
@@ -65,6 +66,7 @@ QList<QSharedPointer<QObject>> createControllers()
     QList<QSharedPointer<QObject>> controllers;
     controllers << KQ_Login::getInstance();
     controllers << KQ_MainFrame::getInstance();
+    controllers << KQ_Meeting::getInstance();
     controllers << KQ_IM::getInstance();
     controllers << KQ_Search::getInstance();
     controllers << KQ_EtpContact::getInstance();

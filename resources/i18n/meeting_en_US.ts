@@ -1,0 +1,354 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_Meeting</name>
+    <message>
+        <source>您正在通话中。。。</source>
+        <translation>You are in a call...</translation>
+    </message>
+    <message>
+        <source>的会议</source>
+        <translation>'s conference</translation>
+    </message>
+    <message>
+        <source>个人或者企业剩余会议方数不足</source>
+        <translation>Not enough conference seats left for you or your company</translation>
+    </message>
+    <message>
+        <source>会议没有主席</source>
+        <translation>The conference has no chair</translation>
+    </message>
+    <message>
+        <source>会议无法支持的会议类型</source>
+        <translation>The conference service does not offer this conference type</translation>
+    </message>
+    <message>
+        <source>会议的时长超出规定的时长</source>
+        <translation>The conference is longer than allowed</translation>
+    </message>
+    <message>
+        <source>会议开始的时间比当前的时间早</source>
+        <translation>The conference would start before now</translation>
+    </message>
+    <message>
+        <source>预定会议失败</source>
+        <translation>The conference could not be booked</translation>
+    </message>
+    <message>
+        <source>发起会议失败</source>
+        <translation>The conference could not be started</translation>
+    </message>
+    <message>
+        <source>创建会议模板失败：模板数量达到上限！</source>
+        <translation>Template not created: the number of templates is at its limit!</translation>
+    </message>
+    <message>
+        <source>创建会议模板失败：与会人数大于设置总数！</source>
+        <translation>Template not created: more participants than the attendee count!</translation>
+    </message>
+    <message>
+        <source>会议模板名称已存在，保存模板失败！</source>
+        <translation>A template of this name exists already; the template was not saved!</translation>
+    </message>
+    <message>
+        <source>创建会议模板失败：设置人数超出范围！</source>
+        <translation>Template not created: the attendee count is out of range!</translation>
+    </message>
+    <message>
+        <source>网络异常，保存模版失败！</source>
+        <translation>Network error: the template was not saved!</translation>
+    </message>
+    <message>
+        <source>网络异常，删除模版失败！</source>
+        <translation>Network error: the template was not deleted!</translation>
+    </message>
+    <message>
+        <source>会议模版修改失败!</source>
+        <translation>The conference template could not be changed!</translation>
+    </message>
+    <message>
+        <source>会议模版</source>
+        <translation>Conference template</translation>
+    </message>
+    <message>
+        <source>"修改失败!</source>
+        <translation>" could not be changed!</translation>
+    </message>
+    <message>
+        <source>视频会议</source>
+        <translation>Video conference</translation>
+    </message>
+    <message>
+        <source>语音会议</source>
+        <translation>Voice conference</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_DurationCombos</name>
+    <message>
+        <source>%1小时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_FormChecks</name>
+    <message>
+        <source>%1时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_PersonInfoItem</name>
+    <message>
+        <source>设为主席</source>
+        <translation>Make chair</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WCalendarDialog</name>
+    <message>
+        <source>SUN</source>
+        <translation>SUN</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>MON</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>TUE</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>WED</translation>
+    </message>
+    <message>
+        <source>THR</source>
+        <translation>THU</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>FRI</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SAT</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>December</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WHistoryDetail</name>
+    <message>
+        <source>会议录音</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>与会人数：</source>
+        <translation>Attendees:</translation>
+    </message>
+    <message>
+        <source>会议类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>与会人：</source>
+        <translation>Participants:</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>会议时长：</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>会议详情</source>
+        <translation>Conference details</translation>
+    </message>
+    <message>
+        <source>的即时会议</source>
+        <translation>'s instant conference</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation> h </translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>查询会议详情失败！</source>
+        <translation>The conference details could not be read!</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WMeetingTemplate</name>
+    <message>
+        <source>    添加</source>
+        <translation>    Add</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>模版名称：</source>
+        <translation>Template name:</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>会议类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>时长：</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>与会人数：</source>
+        <translation>Attendees:</translation>
+    </message>
+    <message>
+        <source>与会人：</source>
+        <translation>Participants:</translation>
+    </message>
+    <message>
+        <source>新建模版</source>
+        <translation>New template</translation>
+    </message>
+    <message>
+        <source>模版详情</source>
+        <translation>Template details</translation>
+    </message>
+    <message>
+        <source>编辑模版</source>
+        <translation>Edit template</translation>
+    </message>
+    <message>
+        <source>会议时长不能超过23小时45分钟</source>
+        <translation>A conference cannot last more than 23 hours 45 minutes</translation>
+    </message>
+    <message>
+        <source>模版名称不能为空！</source>
+        <translation>The template name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>会议主题不能为空！</source>
+        <translation>The subject cannot be empty!</translation>
+    </message>
+    <message>
+        <source>默认模板无法删除</source>
+        <translation>The default template cannot be deleted</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_wPrompt</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_wSaveTemplet</name>
+    <message>
+        <source>会议模版</source>
+        <translation>Conference template</translation>
+    </message>
+    <message>
+        <source>您可以在“设置-&gt;会议模板”对模板进行管理。</source>
+        <translation>You manage your templates in "Settings -&gt; Conference templates".</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请填写模版名称</source>
+        <translation>Please enter a template name</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,354 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_Meeting</name>
+    <message>
+        <source>您正在通话中。。。</source>
+        <translation>Está en una llamada...</translation>
+    </message>
+    <message>
+        <source>的会议</source>
+        <translation>: conferencia</translation>
+    </message>
+    <message>
+        <source>个人或者企业剩余会议方数不足</source>
+        <translation>No quedan suficientes plazas de conferencia para usted o su empresa</translation>
+    </message>
+    <message>
+        <source>会议没有主席</source>
+        <translation>La conferencia no tiene moderador</translation>
+    </message>
+    <message>
+        <source>会议无法支持的会议类型</source>
+        <translation>Este tipo de conferencia no está disponible</translation>
+    </message>
+    <message>
+        <source>会议的时长超出规定的时长</source>
+        <translation>La conferencia dura más de lo permitido</translation>
+    </message>
+    <message>
+        <source>会议开始的时间比当前的时间早</source>
+        <translation>La conferencia empezaría antes de ahora</translation>
+    </message>
+    <message>
+        <source>预定会议失败</source>
+        <translation>No se pudo reservar la conferencia</translation>
+    </message>
+    <message>
+        <source>发起会议失败</source>
+        <translation>No se pudo iniciar la conferencia</translation>
+    </message>
+    <message>
+        <source>创建会议模板失败：模板数量达到上限！</source>
+        <translation>Plantilla no creada: ¡se alcanzó el número máximo de plantillas!</translation>
+    </message>
+    <message>
+        <source>创建会议模板失败：与会人数大于设置总数！</source>
+        <translation>Plantilla no creada: ¡más participantes que asistentes indicados!</translation>
+    </message>
+    <message>
+        <source>会议模板名称已存在，保存模板失败！</source>
+        <translation>Ya existe una plantilla con ese nombre; no se guardó la plantilla!</translation>
+    </message>
+    <message>
+        <source>创建会议模板失败：设置人数超出范围！</source>
+        <translation>Plantilla no creada: ¡el número de asistentes está fuera de rango!</translation>
+    </message>
+    <message>
+        <source>网络异常，保存模版失败！</source>
+        <translation>Error de red: ¡no se guardó la plantilla!</translation>
+    </message>
+    <message>
+        <source>网络异常，删除模版失败！</source>
+        <translation>Error de red: ¡no se eliminó la plantilla!</translation>
+    </message>
+    <message>
+        <source>会议模版修改失败!</source>
+        <translation>¡No se pudo cambiar la plantilla de conferencia!</translation>
+    </message>
+    <message>
+        <source>会议模版</source>
+        <translation>Plantilla de conferencia</translation>
+    </message>
+    <message>
+        <source>"修改失败!</source>
+        <translation>» no se pudo cambiar!</translation>
+    </message>
+    <message>
+        <source>视频会议</source>
+        <translation>Videoconferencia</translation>
+    </message>
+    <message>
+        <source>语音会议</source>
+        <translation>Conferencia de voz</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_DurationCombos</name>
+    <message>
+        <source>%1小时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_FormChecks</name>
+    <message>
+        <source>%1时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_PersonInfoItem</name>
+    <message>
+        <source>设为主席</source>
+        <translation>Nombrar moderador</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WCalendarDialog</name>
+    <message>
+        <source>SUN</source>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MIÉ</translation>
+    </message>
+    <message>
+        <source>THR</source>
+        <translation>JUE</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>VIE</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SÁB</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Diciembre</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WHistoryDetail</name>
+    <message>
+        <source>会议录音</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>与会人数：</source>
+        <translation>Asistentes:</translation>
+    </message>
+    <message>
+        <source>会议类型：</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>与会人：</source>
+        <translation>Participantes:</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>会议时长：</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>会议详情</source>
+        <translation>Detalles de la conferencia</translation>
+    </message>
+    <message>
+        <source>的即时会议</source>
+        <translation>: conferencia inmediata</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation> h </translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>查询会议详情失败！</source>
+        <translation>¡No se pudieron leer los detalles de la conferencia!</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WMeetingTemplate</name>
+    <message>
+        <source>    添加</source>
+        <translation>    Añadir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>模版名称：</source>
+        <translation>Nombre de la plantilla:</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>会议类型：</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>时长：</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>与会人数：</source>
+        <translation>Asistentes:</translation>
+    </message>
+    <message>
+        <source>与会人：</source>
+        <translation>Participantes:</translation>
+    </message>
+    <message>
+        <source>新建模版</source>
+        <translation>Nueva plantilla</translation>
+    </message>
+    <message>
+        <source>模版详情</source>
+        <translation>Detalles de la plantilla</translation>
+    </message>
+    <message>
+        <source>编辑模版</source>
+        <translation>Editar plantilla</translation>
+    </message>
+    <message>
+        <source>会议时长不能超过23小时45分钟</source>
+        <translation>Una conferencia no puede durar más de 23 horas 45 minutos</translation>
+    </message>
+    <message>
+        <source>模版名称不能为空！</source>
+        <translation>¡El nombre de la plantilla no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>会议主题不能为空！</source>
+        <translation>¡El asunto no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>默认模板无法删除</source>
+        <translation>La plantilla predeterminada no se puede eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_wPrompt</name>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_wSaveTemplet</name>
+    <message>
+        <source>会议模版</source>
+        <translation>Plantilla de conferencia</translation>
+    </message>
+    <message>
+        <source>您可以在“设置-&gt;会议模板”对模板进行管理。</source>
+        <translation>Puede gestionar las plantillas en «Ajustes -&gt; Plantillas de conferencia».</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>请填写模版名称</source>
+        <translation>Introduzca un nombre de plantilla</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,96 @@
+#include "kq_meeting_formchecks.h"
+
+#include "kq_common_wcombobox.h"
+#include "xs_meeting.h"
+
+bool KQ_Meeting_FormChecks::startTimeOk(const QDate& date, int hour, int minute, const QDateTime& now)
+{
+    if (date < now.date())
+        return false;
+    if (date == now.date() && hour * 60 + minute < now.time().hour() * 60 + now.time().minute())
+        return false;
+    return true;
+}
+
+bool KQ_Meeting_FormChecks::beyondOneYear(const QDate& date, const QDate& today)
+{
+    if (date.year() == today.year())
+        return false;
+    if (date.year() != today.year() + 1)
+        return true;
+    if (date.month() < today.month())
+        return false;
+    if (date.month() == today.month() && date.day() < today.day())
+        return false;
+    return true;
+}
+
+bool KQ_Meeting_FormChecks::durationOk(int hours, int minutes)
+{
+    return hours != 23 || minutes <= 45;
+}
+
+int KQ_Meeting_FormChecks::bookedMediaType(bool video, const QVector<int>& offered)
+{
+    if (!video)
+        return EN_MEETING_MEDIA_VOICE;
+    return offered.contains(1) ? EN_MEETING_MEDIA_VIDEO : EN_MEETING_MEDIA_VIDEO2;
+}
+
+bool KQ_Meeting_FormChecks::isVideoType(int mediaType)
+{
+    return mediaType == 1 || mediaType == 2 || mediaType == 5 || mediaType == 6 || mediaType == 7;
+}
+
+bool KQ_Meeting_FormChecks::isVoiceType(int mediaType)
+{
+    return mediaType == 0 || mediaType == 4;
+}
+
+void KQ_Meeting_FormChecks::loadTemplates(KQ_Common_WComboBox* box, bool display)
+{
+    box->clear();
+    box->setCurrentIndex(-1);
+    const XS_MeetingServiceSP service = XS_MeetingFactory::getService();
+    const XS_MeetingTemplateManagerSP manager = service ? service->getTemplateManager() : XS_MeetingTemplateManagerSP();
+    if (!manager)
+        return;
+    for (const XS_MeetingTemplateSP& object : manager->getTemplates()) {
+        if (!object)
+            continue;
+        if (display)
+            object->display();
+        const XS_MeetingTemplateInfo info = object->getInfo();
+        box->addItem(info.name, info.id);
+    }
+}
+
+int KQ_Meeting_FormChecks::rowOf(KQ_Common_WComboBox* box, int value)
+{
+    return box->findData(value, Qt::UserRole, int(Qt::MatchExactly));
+}
+
+QString KQ_Meeting_FormChecks::plainDate(const QDate& date)
+{
+    return QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+QString KQ_Meeting_FormChecks::startHourText(int hour)
+{
+    return tr("%1时").arg(hour);
+}
+
+QString KQ_Meeting_FormChecks::startMinuteText(int minute)
+{
+    return tr("%1分").arg(minute);
+}
+
+void KQ_Meeting_FormChecks::fillStartCombos(KQ_Common_WComboBox* hours, KQ_Common_WComboBox* minutes)
+{
+    for (int h = 0; h < 24; ++h)
+        hours->addItem(startHourText(h), h);
+    for (int m = 0; m < 60; m += 10)
+        minutes->addItem(startMinuteText(m), m);
+    hours->setEditable(false);
+    minutes->setEditable(false);
+}

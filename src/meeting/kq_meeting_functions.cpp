@@ -1,0 +1,53 @@
+#include "kq_meeting_functions.h"
+
+#include "kq_common_instancemgr.h"
+#include "kq_common_tipsdialog.h"
+#include "kq_etpcontact_wetpcontact.h"
+#include "kq_meeting_wprompt.h"
+#include "kq_model_uisetting.h"
+
+
+QSharedPointer<KQ_Model_UISetting> meetingSettings()
+{
+    return qSharedPointerObjectCast<KQ_Model_UISetting>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting")));
+}
+
+QString meetingWebLanguage()
+{
+    const QSharedPointer<KQ_Model_UISetting> settings = meetingSettings();
+    return settings ? settings->getWebLanguage() : QStringLiteral("zh-CN");
+}
+
+int meetingBorderWidth()
+{
+    const QSharedPointer<KQ_Model_UISetting> settings = meetingSettings();
+    return settings ? settings->getBorderWidth() : 0;
+}
+
+void showMeetingPrompt(const QString& text)
+{
+    auto* prompt = new KQ_Meeting_wPrompt();
+    prompt->setText(text);
+    prompt->exec();
+    prompt->deleteLater();
+}
+
+int showMeetingTips(const QString& text, bool withCancel)
+{
+    auto* tips = new KQ_Common_TipsDialog(meetingBorderWidth(), text);
+    if (!withCancel)
+        tips->hideCancelButton();
+    const int result = tips->exec();
+    delete tips;
+    return result;
+}
+
+QList<KQ_Model_EtpContactData> pickDirectoryPeople(int mode)
+{
+    QList<KQ_Model_EtpContactData> chosen;
+    auto* picker = new KQ_EtpContact_WEtpContact(mode, nullptr);
+    if (picker->exec() == QDialog::Accepted)
+        picker->slotResultDataList(chosen);
+    delete picker;
+    return chosen;
+}

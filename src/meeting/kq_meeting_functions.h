@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kq_model_etpcontactdata.h"
+
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+
+class KQ_Model_UISetting;
+
+// Shared steps of the meeting windows.
+
+// The settings model when it exists (it is not created here).
+QSharedPointer<KQ_Model_UISetting> meetingSettings();
+// The settings model's web language ("en-US" or "zh-CN"); "zh-CN" without it.
+QString meetingWebLanguage();
+// The settings model's border width; 0 without it.
+int meetingBorderWidth();
+// A KQ_Meeting_wPrompt with the text, run modally, then released.
+void showMeetingPrompt(const QString& text);
+// A KQ_Common_TipsDialog with the text (its cancel button hidden unless withCancel), run modally
+// and deleted; exec()'s result.
+int showMeetingTips(const QString& text, bool withCancel);
+// The enterprise-directory picker in the given mode (2: pick people), created without parent, run
+// modally and deleted; the people chosen when it was accepted.
+QList<KQ_Model_EtpContactData> pickDirectoryPeople(int mode);
