@@ -106,10 +106,87 @@
     </message>
 </context>
 <context>
+    <name>KQ_Meeting_GroupItemWidget</name>
+    <message>
+        <source>今天</source>
+        <translation>Today</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_MeetingItemWidget</name>
+    <message>
+        <source>正在会议</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join conference</translation>
+    </message>
+    <message>
+        <source>创建者:%1</source>
+        <translation>Created by: %1</translation>
+    </message>
+    <message>
+        <source>是否取消会议</source>
+        <translation>Cancel this conference?</translation>
+    </message>
+    <message>
+        <source>用户鉴权失败!</source>
+        <translation>Authentication failed!</translation>
+    </message>
+    <message>
+        <source>会议已经结束!</source>
+        <translation>The conference has ended!</translation>
+    </message>
+    <message>
+        <source>会议被锁定!</source>
+        <translation>The conference is locked!</translation>
+    </message>
+    <message>
+        <source>加人会议失败!</source>
+        <translation>Could not join the conference!</translation>
+    </message>
+    <message>
+        <source>会议修改失败</source>
+        <translation>The conference could not be changed</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Meeting_PersonInfoItem</name>
     <message>
         <source>设为主席</source>
         <translation>Make chair</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WAddMeeting</name>
+    <message>
+        <source>加入会议</source>
+        <translation>Join conference</translation>
+    </message>
+    <message>
+        <source>请输入会议ID</source>
+        <translation>Conference ID</translation>
+    </message>
+    <message>
+        <source>请输入会议密码</source>
+        <translation>Conference password</translation>
+    </message>
+    <message>
+        <source>您正在通话中。。。</source>
+        <translation>You are in a call...</translation>
+    </message>
+    <message>
+        <source>请填写会议ID</source>
+        <translation>Please enter the conference ID</translation>
+    </message>
+    <message>
+        <source>请填写会议密码</source>
+        <translation>Please enter the conference password</translation>
+    </message>
+    <message>
+        <source>加入会议失败</source>
+        <translation>Could not join the conference</translation>
     </message>
 </context>
 <context>
@@ -189,6 +266,204 @@
     <message>
         <source>十二月</source>
         <translation>December</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WCreateMeeting</name>
+    <message>
+        <source>请输入会议主题</source>
+        <translation>Conference subject</translation>
+    </message>
+    <message>
+        <source>    添加</source>
+        <translation>    Add</translation>
+    </message>
+    <message>
+        <source>存为模版</source>
+        <translation>Save as template</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>会议模版：</source>
+        <translation>Template:</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>会议类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>会议时长：</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>与会人数：</source>
+        <translation>Attendees:</translation>
+    </message>
+    <message>
+        <source>与会人：</source>
+        <translation>Participants:</translation>
+    </message>
+    <message>
+        <source>预定会议</source>
+        <translation>Book conference</translation>
+    </message>
+    <message>
+        <source>的会议</source>
+        <translation>'s conference</translation>
+    </message>
+    <message>
+        <source>请填写会议主题</source>
+        <translation>Please enter a subject</translation>
+    </message>
+    <message>
+        <source>预订会议的时间必须晚于当前时间</source>
+        <translation>The conference must start later than now</translation>
+    </message>
+    <message>
+        <source>会议日期不能大于一年</source>
+        <translation>The conference date must be within a year</translation>
+    </message>
+    <message>
+        <source>会议时长不能超过23小时45分钟</source>
+        <translation>A conference cannot last more than 23 hours 45 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WDetail</name>
+    <message>
+        <source>语音会议</source>
+        <translation>Voice conference</translation>
+    </message>
+    <message>
+        <source>视频会议</source>
+        <translation>Video conference</translation>
+    </message>
+    <message>
+        <source>主席密码：</source>
+        <translation>Chair password:</translation>
+    </message>
+    <message>
+        <source>接入ID：</source>
+        <translation>Access ID:</translation>
+    </message>
+    <message>
+        <source>会议ID：</source>
+        <translation>Conference ID:</translation>
+    </message>
+    <message>
+        <source>来宾密码：</source>
+        <translation>Guest password:</translation>
+    </message>
+    <message>
+        <source>    添加</source>
+        <translation>    Add</translation>
+    </message>
+    <message>
+        <source>存为模版</source>
+        <translation>Save as template</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>编辑会议</source>
+        <translation>Edit conference</translation>
+    </message>
+    <message>
+        <source>取消会议</source>
+        <translation>Cancel conference</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join conference</translation>
+    </message>
+    <message>
+        <source>结束会议</source>
+        <translation>End conference</translation>
+    </message>
+    <message>
+        <source>会议模版：</source>
+        <translation>Template:</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>会议类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>会议时长：</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>与会人数：</source>
+        <translation>Attendees:</translation>
+    </message>
+    <message>
+        <source>与会人：</source>
+        <translation>Participants:</translation>
+    </message>
+    <message>
+        <source>新建会议</source>
+        <translation>New conference</translation>
+    </message>
+    <message>
+        <source>会议详情</source>
+        <translation>Conference details</translation>
+    </message>
+    <message>
+        <source>会议主题不能为空</source>
+        <translation>The subject cannot be empty</translation>
+    </message>
+    <message>
+        <source>预订会议的时间必须晚于当前时间</source>
+        <translation>The conference must start later than now</translation>
+    </message>
+    <message>
+        <source>会议日期不能大于一年</source>
+        <translation>The conference date must be within a year</translation>
+    </message>
+    <message>
+        <source>会议时长不能超过23小时45分钟</source>
+        <translation>A conference cannot last more than 23 hours 45 minutes</translation>
+    </message>
+    <message>
+        <source>是否取消会议</source>
+        <translation>Cancel this conference?</translation>
     </message>
 </context>
 <context>
@@ -319,6 +594,48 @@
     <message>
         <source>默认模板无法删除</source>
         <translation>The default template cannot be deleted</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WRightMenu</name>
+    <message>
+        <source>查看详情</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>编辑会议</source>
+        <translation>Edit conference</translation>
+    </message>
+    <message>
+        <source>取消会议</source>
+        <translation>Cancel conference</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join conference</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WTopBar</name>
+    <message>
+        <source>会议</source>
+        <translation>Conferences</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>立即会议</source>
+        <translation>Instant conference</translation>
+    </message>
+    <message>
+        <source>预定会议</source>
+        <translation>Book conference</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join conference</translation>
     </message>
 </context>
 <context>

@@ -106,10 +106,87 @@
     </message>
 </context>
 <context>
+    <name>KQ_Meeting_GroupItemWidget</name>
+    <message>
+        <source>今天</source>
+        <translation>Hoy</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_MeetingItemWidget</name>
+    <message>
+        <source>正在会议</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Unirse a la conferencia</translation>
+    </message>
+    <message>
+        <source>创建者:%1</source>
+        <translation>Creada por: %1</translation>
+    </message>
+    <message>
+        <source>是否取消会议</source>
+        <translation>¿Cancelar esta conferencia?</translation>
+    </message>
+    <message>
+        <source>用户鉴权失败!</source>
+        <translation>¡Falló la autenticación!</translation>
+    </message>
+    <message>
+        <source>会议已经结束!</source>
+        <translation>¡La conferencia ya terminó!</translation>
+    </message>
+    <message>
+        <source>会议被锁定!</source>
+        <translation>¡La conferencia está bloqueada!</translation>
+    </message>
+    <message>
+        <source>加人会议失败!</source>
+        <translation>¡No se pudo unir a la conferencia!</translation>
+    </message>
+    <message>
+        <source>会议修改失败</source>
+        <translation>No se pudo cambiar la conferencia</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Meeting_PersonInfoItem</name>
     <message>
         <source>设为主席</source>
         <translation>Nombrar moderador</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WAddMeeting</name>
+    <message>
+        <source>加入会议</source>
+        <translation>Unirse a la conferencia</translation>
+    </message>
+    <message>
+        <source>请输入会议ID</source>
+        <translation>ID de la conferencia</translation>
+    </message>
+    <message>
+        <source>请输入会议密码</source>
+        <translation>Contraseña de la conferencia</translation>
+    </message>
+    <message>
+        <source>您正在通话中。。。</source>
+        <translation>Está en una llamada...</translation>
+    </message>
+    <message>
+        <source>请填写会议ID</source>
+        <translation>Introduzca el ID de la conferencia</translation>
+    </message>
+    <message>
+        <source>请填写会议密码</source>
+        <translation>Introduzca la contraseña de la conferencia</translation>
+    </message>
+    <message>
+        <source>加入会议失败</source>
+        <translation>No se pudo unir a la conferencia</translation>
     </message>
 </context>
 <context>
@@ -189,6 +266,204 @@
     <message>
         <source>十二月</source>
         <translation>Diciembre</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WCreateMeeting</name>
+    <message>
+        <source>请输入会议主题</source>
+        <translation>Asunto de la conferencia</translation>
+    </message>
+    <message>
+        <source>    添加</source>
+        <translation>    Añadir</translation>
+    </message>
+    <message>
+        <source>存为模版</source>
+        <translation>Guardar como plantilla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>会议模版：</source>
+        <translation>Plantilla:</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>会议类型：</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>会议时长：</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>与会人数：</source>
+        <translation>Asistentes:</translation>
+    </message>
+    <message>
+        <source>与会人：</source>
+        <translation>Participantes:</translation>
+    </message>
+    <message>
+        <source>预定会议</source>
+        <translation>Reservar conferencia</translation>
+    </message>
+    <message>
+        <source>的会议</source>
+        <translation>: conferencia</translation>
+    </message>
+    <message>
+        <source>请填写会议主题</source>
+        <translation>Introduzca un asunto</translation>
+    </message>
+    <message>
+        <source>预订会议的时间必须晚于当前时间</source>
+        <translation>La conferencia debe empezar después de ahora</translation>
+    </message>
+    <message>
+        <source>会议日期不能大于一年</source>
+        <translation>La fecha de la conferencia debe estar dentro de un año</translation>
+    </message>
+    <message>
+        <source>会议时长不能超过23小时45分钟</source>
+        <translation>Una conferencia no puede durar más de 23 horas 45 minutos</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WDetail</name>
+    <message>
+        <source>语音会议</source>
+        <translation>Conferencia de voz</translation>
+    </message>
+    <message>
+        <source>视频会议</source>
+        <translation>Videoconferencia</translation>
+    </message>
+    <message>
+        <source>主席密码：</source>
+        <translation>Contraseña del moderador:</translation>
+    </message>
+    <message>
+        <source>接入ID：</source>
+        <translation>ID de acceso:</translation>
+    </message>
+    <message>
+        <source>会议ID：</source>
+        <translation>ID de la conferencia:</translation>
+    </message>
+    <message>
+        <source>来宾密码：</source>
+        <translation>Contraseña de invitado:</translation>
+    </message>
+    <message>
+        <source>    添加</source>
+        <translation>    Añadir</translation>
+    </message>
+    <message>
+        <source>存为模版</source>
+        <translation>Guardar como plantilla</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>编辑会议</source>
+        <translation>Editar la conferencia</translation>
+    </message>
+    <message>
+        <source>取消会议</source>
+        <translation>Cancelar la conferencia</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Unirse a la conferencia</translation>
+    </message>
+    <message>
+        <source>结束会议</source>
+        <translation>Terminar la conferencia</translation>
+    </message>
+    <message>
+        <source>会议模版：</source>
+        <translation>Plantilla:</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>会议类型：</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>会议时长：</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>与会人数：</source>
+        <translation>Asistentes:</translation>
+    </message>
+    <message>
+        <source>与会人：</source>
+        <translation>Participantes:</translation>
+    </message>
+    <message>
+        <source>新建会议</source>
+        <translation>Nueva conferencia</translation>
+    </message>
+    <message>
+        <source>会议详情</source>
+        <translation>Detalles de la conferencia</translation>
+    </message>
+    <message>
+        <source>会议主题不能为空</source>
+        <translation>El asunto no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>预订会议的时间必须晚于当前时间</source>
+        <translation>La conferencia debe empezar después de ahora</translation>
+    </message>
+    <message>
+        <source>会议日期不能大于一年</source>
+        <translation>La fecha de la conferencia debe estar dentro de un año</translation>
+    </message>
+    <message>
+        <source>会议时长不能超过23小时45分钟</source>
+        <translation>Una conferencia no puede durar más de 23 horas 45 minutos</translation>
+    </message>
+    <message>
+        <source>是否取消会议</source>
+        <translation>¿Cancelar esta conferencia?</translation>
     </message>
 </context>
 <context>
@@ -319,6 +594,48 @@
     <message>
         <source>默认模板无法删除</source>
         <translation>La plantilla predeterminada no se puede eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WRightMenu</name>
+    <message>
+        <source>查看详情</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>编辑会议</source>
+        <translation>Editar la conferencia</translation>
+    </message>
+    <message>
+        <source>取消会议</source>
+        <translation>Cancelar la conferencia</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Unirse a la conferencia</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WTopBar</name>
+    <message>
+        <source>会议</source>
+        <translation>Conferencias</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>立即会议</source>
+        <translation>Conferencia inmediata</translation>
+    </message>
+    <message>
+        <source>预定会议</source>
+        <translation>Reservar conferencia</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Unirse a la conferencia</translation>
     </message>
 </context>
 <context>

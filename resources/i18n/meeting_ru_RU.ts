@@ -106,10 +106,87 @@
     </message>
 </context>
 <context>
+    <name>KQ_Meeting_GroupItemWidget</name>
+    <message>
+        <source>今天</source>
+        <translation>Сегодня</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_MeetingItemWidget</name>
+    <message>
+        <source>正在会议</source>
+        <translation>Идёт</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Войти в конференцию</translation>
+    </message>
+    <message>
+        <source>创建者:%1</source>
+        <translation>Создатель: %1</translation>
+    </message>
+    <message>
+        <source>是否取消会议</source>
+        <translation>Отменить конференцию?</translation>
+    </message>
+    <message>
+        <source>用户鉴权失败!</source>
+        <translation>Ошибка проверки подлинности!</translation>
+    </message>
+    <message>
+        <source>会议已经结束!</source>
+        <translation>Конференция уже закончилась!</translation>
+    </message>
+    <message>
+        <source>会议被锁定!</source>
+        <translation>Конференция заблокирована!</translation>
+    </message>
+    <message>
+        <source>加人会议失败!</source>
+        <translation>Не удалось войти в конференцию!</translation>
+    </message>
+    <message>
+        <source>会议修改失败</source>
+        <translation>Не удалось изменить конференцию</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Meeting_PersonInfoItem</name>
     <message>
         <source>设为主席</source>
         <translation>Сделать председателем</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WAddMeeting</name>
+    <message>
+        <source>加入会议</source>
+        <translation>Войти в конференцию</translation>
+    </message>
+    <message>
+        <source>请输入会议ID</source>
+        <translation>ID конференции</translation>
+    </message>
+    <message>
+        <source>请输入会议密码</source>
+        <translation>Пароль конференции</translation>
+    </message>
+    <message>
+        <source>您正在通话中。。。</source>
+        <translation>Вы разговариваете по телефону...</translation>
+    </message>
+    <message>
+        <source>请填写会议ID</source>
+        <translation>Введите ID конференции</translation>
+    </message>
+    <message>
+        <source>请填写会议密码</source>
+        <translation>Введите пароль конференции</translation>
+    </message>
+    <message>
+        <source>加入会议失败</source>
+        <translation>Не удалось войти в конференцию</translation>
     </message>
 </context>
 <context>
@@ -189,6 +266,204 @@
     <message>
         <source>十二月</source>
         <translation>Декабрь</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WCreateMeeting</name>
+    <message>
+        <source>请输入会议主题</source>
+        <translation>Тема конференции</translation>
+    </message>
+    <message>
+        <source>    添加</source>
+        <translation>    Добавить</translation>
+    </message>
+    <message>
+        <source>存为模版</source>
+        <translation>Сохранить как шаблон</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>会议模版：</source>
+        <translation>Шаблон:</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Тема:</translation>
+    </message>
+    <message>
+        <source>会议类型：</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Начало:</translation>
+    </message>
+    <message>
+        <source>会议时长：</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>与会人数：</source>
+        <translation>Участников:</translation>
+    </message>
+    <message>
+        <source>与会人：</source>
+        <translation>Участники:</translation>
+    </message>
+    <message>
+        <source>预定会议</source>
+        <translation>Запланировать конференцию</translation>
+    </message>
+    <message>
+        <source>的会议</source>
+        <translation>: конференция</translation>
+    </message>
+    <message>
+        <source>请填写会议主题</source>
+        <translation>Введите тему</translation>
+    </message>
+    <message>
+        <source>预订会议的时间必须晚于当前时间</source>
+        <translation>Конференция должна начинаться позже текущего времени</translation>
+    </message>
+    <message>
+        <source>会议日期不能大于一年</source>
+        <translation>Дата конференции не может быть позже чем через год</translation>
+    </message>
+    <message>
+        <source>会议时长不能超过23小时45分钟</source>
+        <translation>Конференция не может длиться дольше 23 ч 45 мин</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WDetail</name>
+    <message>
+        <source>语音会议</source>
+        <translation>Голосовая конференция</translation>
+    </message>
+    <message>
+        <source>视频会议</source>
+        <translation>Видеоконференция</translation>
+    </message>
+    <message>
+        <source>主席密码：</source>
+        <translation>Пароль председателя:</translation>
+    </message>
+    <message>
+        <source>接入ID：</source>
+        <translation>ID доступа:</translation>
+    </message>
+    <message>
+        <source>会议ID：</source>
+        <translation>ID конференции:</translation>
+    </message>
+    <message>
+        <source>来宾密码：</source>
+        <translation>Пароль гостя:</translation>
+    </message>
+    <message>
+        <source>    添加</source>
+        <translation>    Добавить</translation>
+    </message>
+    <message>
+        <source>存为模版</source>
+        <translation>Сохранить как шаблон</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>编辑会议</source>
+        <translation>Изменить конференцию</translation>
+    </message>
+    <message>
+        <source>取消会议</source>
+        <translation>Отменить конференцию</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Войти в конференцию</translation>
+    </message>
+    <message>
+        <source>结束会议</source>
+        <translation>Завершить конференцию</translation>
+    </message>
+    <message>
+        <source>会议模版：</source>
+        <translation>Шаблон:</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Тема:</translation>
+    </message>
+    <message>
+        <source>会议类型：</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Начало:</translation>
+    </message>
+    <message>
+        <source>会议时长：</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>与会人数：</source>
+        <translation>Участников:</translation>
+    </message>
+    <message>
+        <source>与会人：</source>
+        <translation>Участники:</translation>
+    </message>
+    <message>
+        <source>新建会议</source>
+        <translation>Новая конференция</translation>
+    </message>
+    <message>
+        <source>会议详情</source>
+        <translation>Сведения о конференции</translation>
+    </message>
+    <message>
+        <source>会议主题不能为空</source>
+        <translation>Тема не может быть пустой</translation>
+    </message>
+    <message>
+        <source>预订会议的时间必须晚于当前时间</source>
+        <translation>Конференция должна начинаться позже текущего времени</translation>
+    </message>
+    <message>
+        <source>会议日期不能大于一年</source>
+        <translation>Дата конференции не может быть позже чем через год</translation>
+    </message>
+    <message>
+        <source>会议时长不能超过23小时45分钟</source>
+        <translation>Конференция не может длиться дольше 23 ч 45 мин</translation>
+    </message>
+    <message>
+        <source>是否取消会议</source>
+        <translation>Отменить конференцию?</translation>
     </message>
 </context>
 <context>
@@ -319,6 +594,48 @@
     <message>
         <source>默认模板无法删除</source>
         <translation>Шаблон по умолчанию нельзя удалить</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WRightMenu</name>
+    <message>
+        <source>查看详情</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>编辑会议</source>
+        <translation>Изменить конференцию</translation>
+    </message>
+    <message>
+        <source>取消会议</source>
+        <translation>Отменить конференцию</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Войти в конференцию</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Meeting_WTopBar</name>
+    <message>
+        <source>会议</source>
+        <translation>Конференции</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>立即会议</source>
+        <translation>Мгновенная конференция</translation>
+    </message>
+    <message>
+        <source>预定会议</source>
+        <translation>Запланировать конференцию</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Войти в конференцию</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "kq_common_instancemgr.h"
 #include "kq_meeting_functions.h"
+#include "kq_meeting_meetingviewfctory.h"
 #include "kq_meeting_whistorydetail.h"
 #include "kq_meeting_wmeetingtemplate.h"
 #include "xs_call.h"
@@ -44,6 +45,8 @@ XS_ContactData ownContact()
 KQ_Meeting::KQ_Meeting(QObject* parent)
     : QObject(parent)
 {
+    // The meetings page is found by its factory's name.
+    KQ_Common_MVDFactory::registerObject(QStringLiteral("meetingViewFactory"), KQ_Meeting_MeetingViewFctory::getInstance());
     if (const XS_MeetingScheduleManagerSP schedule = scheduleManager()) {
         connect(schedule.data(), &XS_MeetingScheduleManager::sigScheduleRst, this, &KQ_Meeting::slotScheduleRst);
         connect(schedule.data(), &XS_MeetingScheduleManager::sigGroupScheduleRst, this, &KQ_Meeting::slotGroupScheduleRst);
