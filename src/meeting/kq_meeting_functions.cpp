@@ -4,6 +4,7 @@
 #include "kq_common_tipsdialog.h"
 #include "kq_etpcontact_wetpcontact.h"
 #include "kq_meeting_wprompt.h"
+#include "kq_model_meetingmembermodel.h"
 #include "kq_model_uisetting.h"
 
 
@@ -50,4 +51,22 @@ QList<KQ_Model_EtpContactData> pickDirectoryPeople(int mode)
         picker->slotResultDataList(chosen);
     delete picker;
     return chosen;
+}
+
+KQ_EtpContact_WEtpContact* replaceContactPicker(KQ_EtpContact_WEtpContact* previous, QWidget* parent)
+{
+    delete previous;
+    auto* picker = new KQ_EtpContact_WEtpContact(10, parent);
+    picker->show();
+    return picker;
+}
+
+void addPickedContacts(KQ_EtpContact_WEtpContact* picker, KQ_Model_MeetingMemberModel* model)
+{
+    if (!picker || !model)
+        return;
+    QList<KQ_Model_EtpContactData> chosen;
+    picker->slotResultDataList(chosen);
+    if (!chosen.isEmpty())
+        model->addContactMembers(chosen);
 }

@@ -6,7 +6,10 @@
 #include <QSharedPointer>
 #include <QString>
 
+class KQ_EtpContact_WEtpContact;
+class KQ_Model_MeetingMemberModel;
 class KQ_Model_UISetting;
+class QWidget;
 
 // Shared steps of the meeting windows.
 
@@ -24,3 +27,8 @@ int showMeetingTips(const QString& text, bool withCancel);
 // The enterprise-directory picker in the given mode (2: pick people), created without parent, run
 // modally and deleted; the people chosen when it was accepted.
 QList<KQ_Model_EtpContactData> pickDirectoryPeople(int mode);
+// A new directory picker in mode 10 (child of parent, shown without being modal) in place of
+// the one opened before, which is deleted.
+KQ_EtpContact_WEtpContact* replaceContactPicker(KQ_EtpContact_WEtpContact* previous, QWidget* parent);
+// The people chosen in the picker added to the member model (people listed already are skipped).
+void addPickedContacts(KQ_EtpContact_WEtpContact* picker, KQ_Model_MeetingMemberModel* model);

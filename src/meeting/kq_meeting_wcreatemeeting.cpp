@@ -407,20 +407,13 @@ void KQ_Meeting_WCreateMeeting::slotRemoveTemplate(XS_MeetingOperateRst operateR
 
 void KQ_Meeting_WCreateMeeting::slotShowAddPerson()
 {
-    delete m_contactPicker.data();
-    m_contactPicker = new KQ_EtpContact_WEtpContact(10, this);
+    m_contactPicker = replaceContactPicker(m_contactPicker.data(), this);
     connect(m_contactPicker.data(), &QDialog::accepted, this, &KQ_Meeting_WCreateMeeting::slotEtpDialogAccept);
-    m_contactPicker->show();
 }
 
 void KQ_Meeting_WCreateMeeting::slotEtpDialogAccept()
 {
-    if (!m_contactPicker)
-        return;
-    QList<KQ_Model_EtpContactData> chosen;
-    m_contactPicker->slotResultDataList(chosen);
-    if (!chosen.isEmpty())
-        m_memberModel->addContactMembers(chosen);
+    addPickedContacts(m_contactPicker.data(), m_memberModel);
 }
 
 void KQ_Meeting_WCreateMeeting::slotShowCalendar()

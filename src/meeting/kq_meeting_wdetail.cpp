@@ -537,20 +537,13 @@ void KQ_Meeting_WDetail::slotCancel()
 
 void KQ_Meeting_WDetail::slotShowAddPerson()
 {
-    delete m_picker.data();
-    m_picker = new KQ_EtpContact_WEtpContact(10, this);
+    m_picker = replaceContactPicker(m_picker.data(), this);
     connect(m_picker.data(), &QDialog::accepted, this, &KQ_Meeting_WDetail::slotEtpDialogAccept);
-    m_picker->show();
 }
 
 void KQ_Meeting_WDetail::slotEtpDialogAccept()
 {
-    if (!m_picker)
-        return;
-    QList<KQ_Model_EtpContactData> chosen;
-    m_picker->slotResultDataList(chosen);
-    if (!chosen.isEmpty())
-        m_memberModel->addContactMembers(chosen);
+    addPickedContacts(m_picker.data(), m_memberModel);
 }
 
 void KQ_Meeting_WDetail::slotShowCalendar()
