@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QStyle>
 #include <QUrlQuery>
 #include <QWidget>
 
@@ -45,6 +46,16 @@ void ensureStyleSheet(QWidget* w)
 
 void repolishWidget(QWidget* w)
 {
+    if (!w)
+        return;
+    // A widget styled by an ancestor's sheet is polished again by its style; giving it a sheet of
+    // its own ("{}") would cost one style per widget and makes Qt warn that "{}" does not parse.
+    if (w->styleSheet().isEmpty()) {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+        w->update();
+        return;
+    }
     ensureStyleSheet(w);
 }
 

@@ -28,7 +28,8 @@ void applyQssFile(QString path, QWidget* w);
 // selectors on dynamic properties that just changed take effect.
 void ensureStyleSheet(QWidget* w);
 
-// To be called after one of w's dynamic properties changed.
+// To be called after one of w's dynamic properties changed: its own sheet is set again, or,
+// without one, its style polishes it again (so selectors of an ancestor's sheet apply).
 void repolishWidget(QWidget* w);
 
 // ---- Pictures and text ----
