@@ -15,9 +15,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUuid>
@@ -25,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kq_benchcontactworld.h"
 #include "kq_benchmemory.h"
 #include "kq_localsession.h"
 #include "kq_model_contactitemdata.h"
@@ -45,41 +43,13 @@ const char* kMe = "+375290000001";
 
 QString accountOf(int n)
 {
-    return QStringLiteral("+37529%1").arg(2000000 + n);
-}
-
-QByteArray worldJson()
-{
-    QJsonArray people{QJsonObject{{"account", kMe}, {"name", "Me"}}};
-    QJsonArray presence;
-    QJsonArray groups;
-    int n = 0;
-    for (int g = 0; g < kGroups; ++g) {
-        QJsonArray members;
-        for (int i = 0; i < kPerGroup; ++i, ++n) {
-            const QString account = accountOf(n);
-            people.append(QJsonObject{{"account", account}, {"name", QStringLiteral("联系人 %1").arg((n * 7919) % 100000)}});
-            presence.append(QJsonObject{{"account", account}, {"status", QJsonArray{0, 1, 2, 4, 4, 8}.at(n % 6)}});
-            members.append(QJsonObject{{"account", account}});
-        }
-        groups.append(QJsonObject{{"name", QStringLiteral("分组 %1").arg(g, 2, 10, QLatin1Char('0'))}, {"members", members}});
-    }
-    const QJsonObject root{
-        {"formatVersion", 1},
-        {"config", QJsonObject{{"domain", "bench.example"}, {"countryCode", "+375"}}},
-        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Bench"}}}},
-        {"people", people},
-        {"accounts", QJsonArray{QJsonObject{{"account", kMe}, {"password", "pw"}}}},
-        {"presence", presence},
-        {"contacts", QJsonArray{QJsonObject{{"owner", kMe}, {"groups", groups}}}},
-    };
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    return benchContactAccount(n);
 }
 
 bool startServices()
 {
     // Signing in on a world this large is given a longer wait.
-    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::Base).isEmpty()
+    if (KqLocalSession::startServices(benchContactWorld(kMe, kGroups, kPerGroup, false), KqLocalSession::Services::Base).isEmpty()
         || !KqLocalSession::signIn(QString::fromLatin1(kMe), QStringLiteral("pw"), 10000))
         return false;
     KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(kMe));

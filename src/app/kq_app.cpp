@@ -7,6 +7,7 @@
 #include "kq_common_tipsdialog.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_conf.h"
+#include "kq_contact.h"
 #include "kq_etpcontact.h"
 #include "kq_group.h"
 #include "kq_history.h"
@@ -66,6 +67,7 @@ QList<QSharedPointer<QObject>> createControllers()
     QList<QSharedPointer<QObject>> controllers;
     controllers << KQ_Login::getInstance();
     controllers << KQ_MainFrame::getInstance();
+    controllers << KQ_Contact::getInstance();
     controllers << KQ_Meeting::getInstance();
     controllers << KQ_IM::getInstance();
     controllers << KQ_Search::getInstance();

@@ -1,0 +1,248 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_Contact</name>
+    <message>
+        <source>设置备注名</source>
+        <translation>Establecer alias</translation>
+    </message>
+    <message>
+        <source>输入备注名</source>
+        <translation>Introduzca un alias</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_ContactItemWidget</name>
+    <message>
+        <source>修改联系人失败！</source>
+        <translation>¡No se pudo modificar el contacto!</translation>
+    </message>
+    <message>
+        <source>操作失败，已存在相同号码</source>
+        <translation>La operación falló: ya existe el mismo número</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_GroupItemWidget</name>
+    <message>
+        <source>重命名分组</source>
+        <translation>Cambiar nombre del grupo</translation>
+    </message>
+    <message>
+        <source>确定删除分组%1，删除分组会删除分组下的全部联系人</source>
+        <translation>¿Eliminar el grupo %1? Al eliminar un grupo se eliminan todos sus contactos.</translation>
+    </message>
+    <message>
+        <source>删除分组%1失败</source>
+        <translation>No se pudo eliminar el grupo %1</translation>
+    </message>
+    <message>
+        <source>%1[%2]</source>
+        <translation>%1[%2]</translation>
+    </message>
+    <message>
+        <source>该分组名已存在，自动命名为：%1</source>
+        <translation>Este nombre de grupo ya existe; nombrado automáticamente: %1</translation>
+    </message>
+    <message>
+        <source>重命名分组失败</source>
+        <translation>No se pudo cambiar el nombre del grupo</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_ValueMenu</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Iniciar chat</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Llamar</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Videollamada</translation>
+    </message>
+    <message>
+        <source>发起数据共享</source>
+        <translation>Compartir datos</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Enviar SMS</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Enviar correo</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WBlankMenu</name>
+    <message>
+        <source>全部折叠</source>
+        <translation>Contraer todo</translation>
+    </message>
+    <message>
+        <source>全部展开</source>
+        <translation>Expandir todo</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Nuevo grupo</translation>
+    </message>
+    <message>
+        <source>新建联系人</source>
+        <translation>Nuevo contacto</translation>
+    </message>
+    <message>
+        <source>导入联系人</source>
+        <translation>Importar contactos</translation>
+    </message>
+    <message>
+        <source>导入outlook联系人</source>
+        <translation>Importar contactos de Outlook</translation>
+    </message>
+    <message>
+        <source>导出联系人</source>
+        <translation>Exportar contactos</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WContactersMenu</name>
+    <message>
+        <source>删除联系人</source>
+        <translation>Eliminar contacto</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WEnterpriseMenu</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Iniciar chat</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Llamar</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Videollamada</translation>
+    </message>
+    <message>
+        <source>发起数据共享</source>
+        <translation>Compartir datos</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Enviar SMS</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Enviar correo</translation>
+    </message>
+    <message>
+        <source>发送文件</source>
+        <translation>Enviar archivo</translation>
+    </message>
+    <message>
+        <source>设置备注名</source>
+        <translation>Establecer alias</translation>
+    </message>
+    <message>
+        <source>移动联系人至</source>
+        <translation>Mover contacto a</translation>
+    </message>
+    <message>
+        <source>删除联系人</source>
+        <translation>Eliminar contacto</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Gestor del historial</translation>
+    </message>
+    <message>
+        <source>查看个人详情</source>
+        <translation>Ver detalles</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WGatherMenu</name>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Llamar</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Enviar SMS</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Enviar correo</translation>
+    </message>
+    <message>
+        <source>删除联系人</source>
+        <translation>Eliminar contacto</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WGroupMenu</name>
+    <message>
+        <source>重命名</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>删除分组</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Nuevo grupo</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WTopBar</name>
+    <message>
+        <source>联系人</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>添加联系人</source>
+        <translation>Añadir contacto</translation>
+    </message>
+    <message>
+        <source>更多菜单</source>
+        <translation>Más</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WTopBarMenu</name>
+    <message>
+        <source>全部折叠</source>
+        <translation>Contraer todo</translation>
+    </message>
+    <message>
+        <source>全部展开</source>
+        <translation>Expandir todo</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Nuevo grupo</translation>
+    </message>
+    <message>
+        <source>新建自定义联系人</source>
+        <translation>Nuevo contacto personalizado</translation>
+    </message>
+    <message>
+        <source>导入联系人</source>
+        <translation>Importar contactos</translation>
+    </message>
+    <message>
+        <source>导出联系人</source>
+        <translation>Exportar contactos</translation>
+    </message>
+    <message>
+        <source>导入outlook联系人</source>
+        <translation>Importar contactos de Outlook</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,248 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_Contact</name>
+    <message>
+        <source>设置备注名</source>
+        <translation>Задать заметку к имени</translation>
+    </message>
+    <message>
+        <source>输入备注名</source>
+        <translation>Введите заметку к имени</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_ContactItemWidget</name>
+    <message>
+        <source>修改联系人失败！</source>
+        <translation>Не удалось изменить контакт!</translation>
+    </message>
+    <message>
+        <source>操作失败，已存在相同号码</source>
+        <translation>Операция не выполнена: такой номер уже есть</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_GroupItemWidget</name>
+    <message>
+        <source>重命名分组</source>
+        <translation>Переименовать группу</translation>
+    </message>
+    <message>
+        <source>确定删除分组%1，删除分组会删除分组下的全部联系人</source>
+        <translation>Удалить группу %1? Вместе с группой будут удалены все её контакты.</translation>
+    </message>
+    <message>
+        <source>删除分组%1失败</source>
+        <translation>Не удалось удалить группу %1</translation>
+    </message>
+    <message>
+        <source>%1[%2]</source>
+        <translation>%1[%2]</translation>
+    </message>
+    <message>
+        <source>该分组名已存在，自动命名为：%1</source>
+        <translation>Группа с таким именем уже есть; имя выбрано автоматически: %1</translation>
+    </message>
+    <message>
+        <source>重命名分组失败</source>
+        <translation>Не удалось переименовать группу</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_ValueMenu</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Начать чат</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Видеозвонок</translation>
+    </message>
+    <message>
+        <source>发起数据共享</source>
+        <translation>Демонстрация данных</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Отправить SMS</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Отправить письмо</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WBlankMenu</name>
+    <message>
+        <source>全部折叠</source>
+        <translation>Свернуть все</translation>
+    </message>
+    <message>
+        <source>全部展开</source>
+        <translation>Развернуть все</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Новая группа</translation>
+    </message>
+    <message>
+        <source>新建联系人</source>
+        <translation>Новый контакт</translation>
+    </message>
+    <message>
+        <source>导入联系人</source>
+        <translation>Импорт контактов</translation>
+    </message>
+    <message>
+        <source>导入outlook联系人</source>
+        <translation>Импорт контактов Outlook</translation>
+    </message>
+    <message>
+        <source>导出联系人</source>
+        <translation>Экспорт контактов</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WContactersMenu</name>
+    <message>
+        <source>删除联系人</source>
+        <translation>Удалить контакт</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WEnterpriseMenu</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Начать чат</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Видеозвонок</translation>
+    </message>
+    <message>
+        <source>发起数据共享</source>
+        <translation>Демонстрация данных</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Отправить SMS</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Отправить письмо</translation>
+    </message>
+    <message>
+        <source>发送文件</source>
+        <translation>Отправить файл</translation>
+    </message>
+    <message>
+        <source>设置备注名</source>
+        <translation>Задать заметку к имени</translation>
+    </message>
+    <message>
+        <source>移动联系人至</source>
+        <translation>Переместить в</translation>
+    </message>
+    <message>
+        <source>删除联系人</source>
+        <translation>Удалить контакт</translation>
+    </message>
+    <message>
+        <source>历史记录管理器</source>
+        <translation>Диспетчер истории</translation>
+    </message>
+    <message>
+        <source>查看个人详情</source>
+        <translation>Подробности</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WGatherMenu</name>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Отправить SMS</translation>
+    </message>
+    <message>
+        <source>发送邮件</source>
+        <translation>Отправить письмо</translation>
+    </message>
+    <message>
+        <source>删除联系人</source>
+        <translation>Удалить контакт</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WGroupMenu</name>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>删除分组</source>
+        <translation>Удалить группу</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Новая группа</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WTopBar</name>
+    <message>
+        <source>联系人</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>添加联系人</source>
+        <translation>Добавить контакт</translation>
+    </message>
+    <message>
+        <source>更多菜单</source>
+        <translation>Ещё</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WTopBarMenu</name>
+    <message>
+        <source>全部折叠</source>
+        <translation>Свернуть все</translation>
+    </message>
+    <message>
+        <source>全部展开</source>
+        <translation>Развернуть все</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Новая группа</translation>
+    </message>
+    <message>
+        <source>新建自定义联系人</source>
+        <translation>Новый свой контакт</translation>
+    </message>
+    <message>
+        <source>导入联系人</source>
+        <translation>Импорт контактов</translation>
+    </message>
+    <message>
+        <source>导出联系人</source>
+        <translation>Экспорт контактов</translation>
+    </message>
+    <message>
+        <source>导入outlook联系人</source>
+        <translation>Импорт контактов Outlook</translation>
+    </message>
+</context>
+</TS>

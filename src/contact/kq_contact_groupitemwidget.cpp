@@ -1,0 +1,290 @@
+#include "kq_contact_groupitemwidget.h"
+
+#include "kq_common_abstractitemmodel.h"
+#include "kq_common_functions.h"
+#include "kq_common_tipsdialog.h"
+#include "kq_common_winputtextdlg.h"
+#include "kq_contact_wgroupmenu.h"
+#include "kq_model_contactgroupitemdata.h"
+#include "kq_model_uiglobalstate.h"
+#include "kq_model_uisetting.h"
+#include "xs_contact.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+KQ_Contact_GroupItemWidget::KQ_Contact_GroupItemWidget(const QModelIndex& index, int total, QWidget* parent, bool open,
+                                                       bool shadow)
+    : KQ_Common_AbstractItemWidget(parent)
+    , m_index(index)
+    , m_total(qMax(0, total))
+    , m_online(0)
+{
+    setObjectName(QStringLiteral("KQ_Contact_GroupItemWidget"));
+    m_groupItem = qSharedPointerObjectCast<KQ_Model_ContactGroupItemData>(KQ_Common_AbstractItemModel::itemDataOf(index));
+    if (m_groupItem) {
+        const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+        if (setting && setting->getUnfoldGroupList().contains(m_groupItem->name()))
+            open = true;
+
+        m_nodePicLab = new QLabel(this);
+        m_nodePicLab->setObjectName(QStringLiteral("m_nodePicLab"));
+        m_groupInfoLab = new QLabel(this);
+        m_groupInfoLab->setObjectName(QStringLiteral("m_groupInfoLab"));
+        m_groupInfoLab->setTextFormat(Qt::PlainText);
+        setArrowClosed(!open);
+
+        auto* row = new QHBoxLayout();
+        row->setSpacing(0);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addSpacing(13);
+        row->addWidget(m_nodePicLab);
+        row->addSpacing(10);
+        row->addWidget(m_groupInfoLab, 1);
+        if (shadow) {
+            auto* column = new QVBoxLayout(this);
+            column->setSpacing(0);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->addLayout(row);
+            auto* shadowLab = new QLabel(this);
+            shadowLab->setObjectName(QStringLiteral("shadowLab"));
+            column->addWidget(shadowLab);
+        } else {
+            setLayout(row);
+        }
+        updateLabel();
+        QMetaObject::connectSlotsByName(this);
+    }
+    const QSharedPointer<KQ_Model_UIGlobalState> state = KQ_Model_UIGlobalState::getInstance();
+    connect(state.data(), &KQ_Model_UIGlobalState::sigNetDisconnected, this, &KQ_Contact_GroupItemWidget::slotNetDisconnected);
+    connect(state.data(), &KQ_Model_UIGlobalState::sigAgainConnected, this, &KQ_Contact_GroupItemWidget::slotAgainConnected);
+}
+
+KQ_Contact_GroupItemWidget::~KQ_Contact_GroupItemWidget() = default;
+
+void KQ_Contact_GroupItemWidget::rebind(const QModelIndex& index, int total)
+{
+    m_index = index;
+    m_total = qMax(0, total);
+    m_groupItem = qSharedPointerObjectCast<KQ_Model_ContactGroupItemData>(KQ_Common_AbstractItemModel::itemDataOf(index));
+    if (m_groupItem)
+        updateLabel();
+}
+
+void KQ_Contact_GroupItemWidget::setOnlineCount(int online)
+{
+    m_online = online;
+    updateLabel();
+}
+
+void KQ_Contact_GroupItemWidget::adjustTotal(int delta)
+{
+    m_total = qMax(0, m_total + delta);
+    updateLabel();
+}
+
+bool KQ_Contact_GroupItemWidget::isOpen() const
+{
+    return m_nodePicLab && !m_nodePicLab->property("Style").toBool();
+}
+
+QString KQ_Contact_GroupItemWidget::groupName() const
+{
+    return m_groupItem ? m_groupItem->name() : QString();
+}
+
+void KQ_Contact_GroupItemWidget::showText(int online)
+{
+    if (!m_groupItem || !m_groupInfoLab)
+        return;
+    m_groupInfoLab->setText(QStringLiteral("%1 (%2/%3)").arg(m_groupItem->name()).arg(online).arg(m_total));
+}
+
+void KQ_Contact_GroupItemWidget::updateLabel()
+{
+    if (!m_groupItem)
+        return;
+    m_name = m_groupItem->name();
+    showText(m_online);
+}
+
+void KQ_Contact_GroupItemWidget::setArrowClosed(bool closed)
+{
+    if (!m_nodePicLab)
+        return;
+    m_nodePicLab->setProperty("Style", closed);
+    m_nodePicLab->setEnabled(closed);
+    repolishWidget(m_nodePicLab);
+}
+
+void KQ_Contact_GroupItemWidget::slotContactWTopBarMenu(int value)
+{
+    if (value == 0)
+        setArrowClosed(true);
+    else if (value == 1)
+        setArrowClosed(false);
+}
+
+void KQ_Contact_GroupItemWidget::slotToggleIndicator()
+{
+    if (!m_nodePicLab)
+        return;
+    const bool wasClosed = m_nodePicLab->property("Style").toBool();
+    setArrowClosed(!wasClosed);
+    emit sigNodeEvent(m_index, wasClosed);
+}
+
+void KQ_Contact_GroupItemWidget::slotActionTriggered(int value)
+{
+    if (!m_groupItem)
+        return;
+    switch (value) {
+    case 50:
+    case 51:
+    case 52:
+    case 53:
+    case 55:
+    case 58:
+        emit sigActionTriggered(value);
+        break;
+    case 56:
+        openRenameDialog();
+        break;
+    case 57:
+        deleteGroup();
+        break;
+    default:
+        break;
+    }
+}
+
+void KQ_Contact_GroupItemWidget::openRenameDialog()
+{
+    auto* dialog = new KQ_Common_WInputTextDlg(settingBorderWidth(), tr("重命名分组"), QString());
+    dialog->setText(m_groupItem->name());
+    dialog->setMaxLength(20);
+    dialog->selectAll();
+    connect(dialog, &KQ_Common_WInputTextDlg::sigContentText, this, &KQ_Contact_GroupItemWidget::slotContentText);
+    dialog->exec();
+    delete dialog;
+}
+
+void KQ_Contact_GroupItemWidget::deleteGroup()
+{
+    const QString name = m_groupItem->name();
+    auto* ask = new KQ_Common_TipsDialog(settingBorderWidth(), tr("确定删除分组%1，删除分组会删除分组下的全部联系人").arg(name));
+    const int answer = ask->exec();
+    delete ask;
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (answer != 1 || !service)
+        return;
+    if (service->deleteGroup(name) == 1)
+        emit sigDeleteGroup(name);
+    else
+        showTipsDialog(settingBorderWidth(), tr("删除分组%1失败").arg(name));
+}
+
+void KQ_Contact_GroupItemWidget::slotDeleteContact(QString, ZELQ_ULONG)
+{
+    adjustTotal(-1);
+}
+
+void KQ_Contact_GroupItemWidget::slotContentText(QString text)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!service || !m_groupItem)
+        return;
+    QStringList names = service->getGroupNames();
+    names.removeOne(m_groupItem->name());
+    if (names.contains(text)) {
+        QString candidate;
+        for (int i = 1;; ++i) {
+            candidate = tr("%1[%2]").arg(text).arg(i);
+            if (!names.contains(candidate))
+                break;
+        }
+        auto* tip = new KQ_Common_TipsDialog(settingBorderWidth(), tr("该分组名已存在，自动命名为：%1").arg(candidate));
+        const int answer = tip->exec();
+        delete tip;
+        if (answer == 1)
+            renameTo(candidate.remove(QLatin1Char('\n')));
+        else
+            slotActionTriggered(56);
+        return;
+    }
+    if (text == m_groupItem->name())
+        return;
+    renameTo(text.remove(QLatin1Char('\n')));
+}
+
+void KQ_Contact_GroupItemWidget::renameTo(const QString& name)
+{
+    if (m_groupItem->renameGroup(name) == 1) {
+        m_groupItem->setName(name);
+        updateLabel();
+        emit sigSortGroups(name);
+    } else {
+        showTipsDialog(settingBorderWidth(), tr("重命名分组失败"));
+    }
+}
+
+void KQ_Contact_GroupItemWidget::slotGroupInfoChanged(QString groupname, int online, int total)
+{
+    if (groupname != m_name)
+        return;
+    m_online = online;
+    m_total = qMax(0, total);
+    updateLabel();
+    emit sigNumberChange(m_online, m_total);
+}
+
+void KQ_Contact_GroupItemWidget::slotGroupNumberChanged(int online, int total)
+{
+    m_online = online;
+    m_total = qMax(0, total);
+    updateLabel();
+}
+
+void KQ_Contact_GroupItemWidget::slotNetDisconnected()
+{
+    // The stored online count stays for the return of the connection.
+    showText(0);
+}
+
+void KQ_Contact_GroupItemWidget::slotAgainConnected()
+{
+    updateLabel();
+}
+
+void KQ_Contact_GroupItemWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    KQ_Common_AbstractItemWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        slotToggleIndicator();
+}
+
+void KQ_Contact_GroupItemWidget::mouseDoubleClickEvent(QMouseEvent*)
+{
+}
+
+void KQ_Contact_GroupItemWidget::wheelEvent(QWheelEvent* event)
+{
+    KQ_Common_AbstractItemWidget::wheelEvent(event);
+    emit sigWheelEvent(event);
+}
+
+void KQ_Contact_GroupItemWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!m_groupItem)
+        return;
+    auto* menu = new KQ_Contact_WGroupMenu(m_total == 0);
+    connect(menu, &KQ_Contact_WGroupMenu::sigActionTriggered, this, &KQ_Contact_GroupItemWidget::slotActionTriggered);
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    if (setting && m_groupItem->name() == setting->getDefaultGroup())
+        menu->hideRenameAndDelete();
+    menu->exec(event->globalPos());
+    menu->deleteLater();
+}

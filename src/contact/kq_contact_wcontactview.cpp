@@ -1,0 +1,635 @@
+#include "kq_contact_wcontactview.h"
+
+#include "kq_common_abstractitemmodel.h"
+#include "kq_common_functions.h"
+#include "kq_common_instancemgr.h"
+#include "kq_common_scrollbar.h"
+#include "kq_common_treemodel.h"
+#include "kq_contact.h"
+#include "kq_contact_contactitemwidget.h"
+#include "kq_contact_contactviewfactory.h"
+#include "kq_contact_groupitemwidget.h"
+#include "kq_contact_wblankmenu.h"
+#include "kq_contact_wcontactersmenu.h"
+#include "kq_contact_wgathermenu.h"
+#include "kq_model_contactgroupitemdata.h"
+#include "kq_model_contactmodel.h"
+#include "kq_model_uisetting.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDataStream>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+
+const char* const KQ_Contact_WContactView::DragMimeType = "KQ_CONTACT_DRAG_MARK";
+
+namespace {
+
+KQ_Contact_WContactView::DragRunner& dragRunner()
+{
+    static KQ_Contact_WContactView::DragRunner runner;
+    return runner;
+}
+
+// Paints the rows' hover and selection under their widgets. A row is as tall as its widget and
+// the widget fills it, so neither needs the style's measuring, which under a style sheet costs
+// more than the rest of a row's layout (and the tree lays out every row again as rows arrive).
+class RowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(0, 0); }
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        editor->setGeometry(option.rect);
+    }
+};
+
+} // namespace
+
+KQ_Contact_WContactView::KQ_Contact_WContactView(QWidget* parent)
+    : QTreeView(parent)
+{
+    setObjectName(QStringLiteral("KQ_Contact_WContactView"));
+    m_setting = qSharedPointerObjectCast<KQ_Model_UISetting>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting"))).data();
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    // Drops land on the viewport (or a row widget on it) and go up to the first widget that takes them.
+    viewport()->setAcceptDrops(true);
+    setHeaderHidden(true);
+    setIndentation(0);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFocusPolicy(Qt::NoFocus);
+    setVerticalScrollBar(new KQ_Common_ScrollBar(0, Qt::Vertical, this));
+    setItemDelegate(new RowDelegate(this));
+    // The tree's sheet styles its rows and the pinned header too: one style for all of them.
+    setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_contact_wcontactview.qss"))
+                  + readTextFile(QStringLiteral(":/qss/kq_contact_groupitemwidget.qss"))
+                  + readTextFile(QStringLiteral(":/qss/kq_contact_contactstatus.qss")));
+
+    connect(this, &KQ_Contact_WContactView::sigShowIM, KQ_Contact::getInstance().data(),
+            qOverload<QSharedPointer<IMParam>>(&KQ_Contact::sigShowIM));
+    connect(KQ_Contact::getInstance().data(), &KQ_Contact::sigAddStrContact, this,
+            &KQ_Contact_WContactView::slotAddStrContact);
+    connect(KQ_Contact::getInstance().data(),
+            qOverload<QList<XS_ContactData>, QString>(&KQ_Contact::sigAddContact), this,
+            qOverload<QList<XS_ContactData>, QString>(&KQ_Contact_WContactView::slotAddContact));
+    connect(KQ_Contact::getInstance().data(), qOverload<XS_ContactData>(&KQ_Contact::sigCreateContact), this,
+            qOverload<XS_ContactData>(&KQ_Contact_WContactView::slotCreateContact));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &KQ_Contact_WContactView::slotUpdateTopGroupItemWidget);
+    connect(this, &QTreeView::expanded, this, &KQ_Contact_WContactView::refreshUnfoldGroups);
+    connect(this, &QTreeView::collapsed, this, &KQ_Contact_WContactView::refreshUnfoldGroups);
+}
+
+KQ_Contact_WContactView::~KQ_Contact_WContactView()
+{
+    saveUnfoldGroups();
+    // The group rows go with the viewport after this object's members: they must no longer
+    // reach the header copies.
+    for (KQ_Contact_GroupItemWidget* row : viewport()->findChildren<KQ_Contact_GroupItemWidget*>(Qt::FindDirectChildrenOnly))
+        row->disconnect(this);
+}
+
+void KQ_Contact_WContactView::setModel(QAbstractItemModel* model)
+{
+    QTreeView::setModel(model);
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& parent) {
+        if (!parent.isValid())
+            refreshUnfoldGroups();
+    });
+}
+
+void KQ_Contact_WContactView::refreshUnfoldGroups()
+{
+    QStringList open;
+    for (int row = 0; model() && row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, 0);
+        if (!isExpanded(index))
+            continue;
+        if (const KQ_Contact_GroupItemWidget* widget = groupWidget(index))
+            open.append(widget->groupName());
+    }
+    m_unfoldGroups = open;
+}
+
+void KQ_Contact_WContactView::saveUnfoldGroups()
+{
+    if (model() && model()->rowCount() > 0)
+        refreshUnfoldGroups();
+    // With every group closed the list saved before stays.
+    const QStringList open = m_unfoldGroups;
+    if (open.isEmpty())
+        return;
+    if (m_setting)
+        m_setting->slotsetUnfoldGroup(open);
+}
+
+// ---------------------------------------------------------------- drag data
+
+QMimeData* KQ_Contact_WContactView::createDragData(const QString& groupName, qint32 contactId)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << groupName << contactId;
+    auto* data = new QMimeData;
+    data->setData(QLatin1String(DragMimeType), bytes);
+    return data;
+}
+
+bool KQ_Contact_WContactView::readDragData(const QMimeData* data, QString& groupName, qint32& contactId)
+{
+    if (!data || !data->hasFormat(QLatin1String(DragMimeType)))
+        return false;
+    QByteArray bytes = data->data(QLatin1String(DragMimeType));
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in >> groupName >> contactId;
+    return in.status() == QDataStream::Ok;
+}
+
+void KQ_Contact_WContactView::setDragRunner(DragRunner runner)
+{
+    dragRunner() = std::move(runner);
+}
+
+// ---------------------------------------------------------------- rows
+
+KQ_Contact_GroupItemWidget* KQ_Contact_WContactView::groupWidget(const QModelIndex& index) const
+{
+    return qobject_cast<KQ_Contact_GroupItemWidget*>(indexWidget(index));
+}
+
+KQ_Contact_ContactItemWidget* KQ_Contact_WContactView::contactWidget(const QModelIndex& index) const
+{
+    return qobject_cast<KQ_Contact_ContactItemWidget*>(indexWidget(index));
+}
+
+void KQ_Contact_WContactView::adjustGroupTotal(const QString& groupName, int delta)
+{
+    if (!model())
+        return;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        KQ_Contact_GroupItemWidget* widget = groupWidget(model()->index(row, 0));
+        if (widget && widget->groupName() == groupName) {
+            widget->adjustTotal(delta);
+            return;
+        }
+    }
+}
+
+bool KQ_Contact_WContactView::isContactShown(ZELQ_ULONG contactId) const
+{
+    if (!model())
+        return false;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex group = model()->index(row, 0);
+        for (int child = 0; child < model()->rowCount(group); ++child) {
+            const KQ_Contact_ContactItemWidget* widget = contactWidget(model()->index(child, 0, group));
+            if (widget && widget->contactData().id == contactId)
+                return true;
+        }
+    }
+    return false;
+}
+
+KQ_Contact_GroupItemWidget* KQ_Contact_WContactView::ensureGroupWidget(const QModelIndex& index)
+{
+    if (QWidget* existing = indexWidget(index))
+        return qobject_cast<KQ_Contact_GroupItemWidget*>(existing);
+    const QSharedPointer<KQ_Contact_ContactViewFactory> factory = KQ_Contact_ContactViewFactory::getInstance();
+    auto* widget = factory ? qobject_cast<KQ_Contact_GroupItemWidget*>(factory->createItemWidget(index, 0)) : nullptr;
+    if (!widget)
+        return nullptr;
+    setIndexWidget(index, widget);
+    connect(widget, &KQ_Contact_GroupItemWidget::sigNodeEvent, this, &KQ_Contact_WContactView::slotNodeEvent);
+    connect(widget, &KQ_Contact_GroupItemWidget::sigActionTriggered, this, &KQ_Contact_WContactView::slotActionTriggered);
+    connect(this, &KQ_Contact_WContactView::sigSetNodeStatus, widget, &KQ_Contact_GroupItemWidget::slotContactWTopBarMenu);
+    if (auto* contacts = qobject_cast<KQ_Model_ContactModel*>(model())) {
+        connect(widget, &KQ_Contact_GroupItemWidget::sigDeleteGroup, contacts, &KQ_Model_ContactModel::slotDeleteGroup);
+        connect(widget, &KQ_Contact_GroupItemWidget::sigSortGroups, contacts, &KQ_Model_ContactModel::slotSortGroups);
+        connect(contacts, &KQ_Model_ContactModel::sigGroupInfoChanged, widget,
+                &KQ_Contact_GroupItemWidget::slotGroupInfoChanged);
+    }
+    // A replaced or removed group row takes its header copy with it.
+    connect(widget, &QObject::destroyed, this, [this, widget] {
+        KQ_Contact_GroupItemWidget* copy = m_topGroupCopies.take(widget);
+        if (copy == m_topGroupItemWidget)
+            m_topGroupItemWidget = nullptr;
+        delete copy;
+    });
+    return widget;
+}
+
+void KQ_Contact_WContactView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QTreeView::rowsInserted(parent, start, end);
+    if (parent.isValid()) {
+        ensureGroupWidget(parent);
+        if (parent.column() != 0)
+            return;
+        const QSharedPointer<KQ_Contact_ContactViewFactory> factory = KQ_Contact_ContactViewFactory::getInstance();
+        for (int row = start; row <= end && factory; ++row) {
+            const QModelIndex index = model()->index(row, 0, parent);
+            auto* widget = qobject_cast<KQ_Contact_ContactItemWidget*>(factory->createItemWidget(index, 0));
+            if (!widget)
+                continue;
+            setIndexWidget(index, widget);
+            connect(widget, &KQ_Contact_ContactItemWidget::sigMoveContact, this, &KQ_Contact_WContactView::slotMoveContact);
+            connect(widget, &KQ_Contact_ContactItemWidget::sigDeleteContact, this,
+                    &KQ_Contact_WContactView::slotDeleteContact);
+        }
+    } else {
+        for (int row = start; row <= end; ++row) {
+            const QModelIndex index = model()->index(row, 0);
+            if (const KQ_Contact_GroupItemWidget* widget = ensureGroupWidget(index))
+                slotJuageExpand(index, widget->groupName());
+        }
+    }
+    // The rows' places follow with the tree's next layout of its items, once for all the rows
+    // that arrived meanwhile: placing every row again for each new one grows with the square.
+    scheduleDelayedItemsLayout();
+}
+
+void KQ_Contact_WContactView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                          const QList<int>& roles)
+{
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
+    if (topLeft != bottomRight || !topLeft.isValid())
+        return;
+    if (KQ_Contact_GroupItemWidget* group = groupWidget(topLeft)) {
+        group->rebind(topLeft, model()->rowCount(topLeft));
+    } else if (KQ_Contact_ContactItemWidget* contact = contactWidget(topLeft)) {
+        contact->updateFromIndex(topLeft);
+        const QModelIndex parent = topLeft.parent();
+        if (KQ_Contact_GroupItemWidget* parentWidget = groupWidget(parent))
+            parentWidget->rebind(parent, model()->rowCount(parent));
+    }
+}
+
+void KQ_Contact_WContactView::updateEditorGeometries()
+{
+    if (m_placingRows || !model())
+        return;
+    // A pending layout of the items is done first; it places the rows itself through here.
+    m_placingRows = true;
+    executeDelayedItemsLayout();
+    m_placingRows = false;
+
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int left = columnViewportPosition(0);
+    const int width = columnWidth(0);
+    int y = -verticalScrollBar()->value();
+    const auto place = [&](const QModelIndex& index, QWidget* widget) {
+        // A row with a widget is as tall as the widget asks (the delegate asks for nothing).
+        const int height = widget ? qBound(widget->minimumHeight(), widget->sizeHint().height(), widget->maximumHeight())
+                                  : indexRowSizeHint(index);
+        if (widget) {
+            option.rect = QRect(left, y, width, height);
+            widget->show();
+            if (QAbstractItemDelegate* delegate = itemDelegateForIndex(index))
+                delegate->updateEditorGeometry(widget, option, index);
+        }
+        y += height;
+    };
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex group = model()->index(row, 0);
+        if (isRowHidden(row, QModelIndex()))
+            continue;
+        place(group, indexWidget(group));
+        const bool open = isExpanded(group);
+        for (int child = 0; child < model()->rowCount(group); ++child) {
+            const QModelIndex index = model()->index(child, 0, group);
+            QWidget* widget = indexWidget(index);
+            if (open && !isRowHidden(child, group))
+                place(index, widget);
+            else if (widget)
+                widget->hide();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- expansion
+
+void KQ_Contact_WContactView::slotNodeEvent(QModelIndex index, bool needExpand)
+{
+    auto* sender = qobject_cast<KQ_Contact_GroupItemWidget*>(this->sender());
+    if (!sender)
+        return;
+    const QModelIndex row = indexAt(sender->mapTo(viewport(), QPoint(0, 0)) + QPoint(1, 1));
+    if (!row.isValid() || !index.isValid())
+        return;
+    if (needExpand)
+        expand(row);
+    else
+        collapse(row);
+}
+
+void KQ_Contact_WContactView::slotJuageExpand(QModelIndex index, QString groupname)
+{
+    const QSharedPointer<QObject> found = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting"));
+    const auto setting = qSharedPointerObjectCast<KQ_Model_UISetting>(found);
+    if (setting && setting->getUnfoldGroupList().contains(groupname))
+        expand(index);
+}
+
+void KQ_Contact_WContactView::slotWheelEvent(QWheelEvent* event)
+{
+    QTreeView::wheelEvent(event);
+}
+
+void KQ_Contact_WContactView::slotUpdateTopGroupItemWidget()
+{
+    const QModelIndex shown = m_topGroupItemWidget ? m_topGroupItemWidget->index() : QModelIndex();
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    if (groupWidget(top)) {
+        if (m_topGroupItemWidget)
+            m_topGroupItemWidget->hide();
+        m_topGroupItemWidget = nullptr;
+        return;
+    }
+    const QModelIndex parent = top.parent();
+    KQ_Contact_GroupItemWidget* real = groupWidget(parent);
+    if (parent == shown || !parent.isValid() || !real)
+        return;
+    if (m_topGroupItemWidget)
+        m_topGroupItemWidget->hide();
+    m_topGroupItemWidget = nullptr;
+
+    KQ_Contact_GroupItemWidget* copy = m_topGroupCopies.value(real);
+    if (!copy) {
+        copy = new KQ_Contact_GroupItemWidget(parent, real->totalCount(), this, real->isOpen(), true);
+        copy->setOnlineCount(real->onlineCount());
+        copy->setObjectName(QStringLiteral("TopGroupItemWidget"));
+        connect(copy, &KQ_Contact_GroupItemWidget::sigNodeEvent, real, &KQ_Contact_GroupItemWidget::slotToggleIndicator);
+        connect(copy, &KQ_Contact_GroupItemWidget::sigWheelEvent, this, &KQ_Contact_WContactView::slotWheelEvent);
+        // The copy shows the counts of its group as they change.
+        connect(real, &KQ_Contact_GroupItemWidget::sigNumberChange, copy,
+                &KQ_Contact_GroupItemWidget::slotGroupNumberChanged);
+        m_topGroupCopies.insert(real, copy);
+    }
+    m_topGroupItemWidget = copy;
+    copy->move(0, 0);
+    copy->setMinimumSize(real->width(), real->height() + 4);
+    copy->setMaximumSize(real->width(), real->height() + 4);
+    copy->show();
+    copy->raise();
+}
+
+// ---------------------------------------------------------------- mouse
+
+QWidget* KQ_Contact_WContactView::rowWidgetAt(const QPoint& pos) const
+{
+    for (QWidget* w = viewport()->childAt(pos); w && w != viewport(); w = w->parentWidget()) {
+        if (qobject_cast<KQ_Contact_ContactItemWidget*>(w) || qobject_cast<KQ_Contact_GroupItemWidget*>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+void KQ_Contact_WContactView::mousePressEvent(QMouseEvent* event)
+{
+    QWidget* row = rowWidgetAt(event->position().toPoint());
+    const bool onContact = qobject_cast<KQ_Contact_ContactItemWidget*>(row) != nullptr;
+    const bool onGroup = qobject_cast<KQ_Contact_GroupItemWidget*>(row) != nullptr;
+    if (event->button() == Qt::RightButton) {
+        if (selectionModel() && selectionModel()->selectedRows().size() >= 2) {
+            openSelectionMenu();
+            return;
+        }
+        if (onContact) {
+            // The row opens its own menu; the tree still selects it.
+            event->ignore();
+            QTreeView::mousePressEvent(event);
+            return;
+        }
+        if (onGroup) {
+            event->ignore();
+            return;
+        }
+        auto* menu = new KQ_Contact_WBlankMenu();
+        connect(menu, &KQ_Contact_WBlankMenu::sigActionTriggered, this, &KQ_Contact_WContactView::slotActionTriggered);
+        menu->exec(QCursor::pos());
+        menu->deleteLater();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && onGroup) {
+        // Group rows are never selected by the mouse.
+        event->ignore();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
+}
+
+void KQ_Contact_WContactView::openSelectionMenu()
+{
+    bool numberless = false;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        const KQ_Contact_ContactItemWidget* widget = contactWidget(index);
+        if (widget && widget->contactData().number.isEmpty())
+            numberless = true;
+    }
+    KQ_Contact_ValueMenu* menu = numberless ? static_cast<KQ_Contact_ValueMenu*>(new KQ_Contact_WGatherMenu())
+                                            : new KQ_Contact_WContactersMenu();
+    connect(menu, &KQ_Contact_ValueMenu::sigActionTriggered, this, &KQ_Contact_WContactView::slotActionTriggered);
+    menu->exec(QCursor::pos());
+    menu->deleteLater();
+}
+
+void KQ_Contact_WContactView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    QWidget* widget = index.isValid() ? indexWidget(index) : nullptr;
+    if (!widget || qobject_cast<KQ_Contact_GroupItemWidget*>(widget))
+        return;
+    auto* row = qobject_cast<KQ_Contact_ContactItemWidget*>(widget);
+    if (row && (event->buttons() & Qt::LeftButton))
+        startContactDrag(row);
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+        QTreeView::mouseMoveEvent(event);
+}
+
+void KQ_Contact_WContactView::startContactDrag(KQ_Contact_ContactItemWidget* row)
+{
+    QPixmap picture(240, 50);
+    picture.fill(QColor(229, 229, 229, 255));
+    {
+        QPainter painter(&picture);
+        if (const auto* avatar = row->findChild<QPushButton*>(QStringLiteral("m_headPicBtn")))
+            painter.drawPixmap(QRect(12, 9, 32, 32), avatar->icon().pixmap(32, 32));
+        painter.setPen(QColor(51, 51, 51, 204));
+        QFont font(QStringLiteral("Microsoft YaHei"));
+        font.setPointSize(14);
+        painter.setFont(font);
+        if (const auto* name = row->findChild<QLabel*>(QStringLiteral("m_psonInfoLab")))
+            painter.drawText(QPoint(56, 28), name->text());
+    }
+    const XS_ContactSP contact = row->contact();
+    auto* drag = new QDrag(this);
+    drag->setMimeData(createDragData(contact ? contact->getGroupName() : QString(), qint32(row->contactData().id)));
+    drag->setPixmap(picture);
+    drag->setHotSpot(QPoint(0, 0));
+
+    collapseAll();
+    refreshUnfoldGroups();
+    emit sigSetNodeStatus(0);
+    setItemsExpandable(false);
+    if (dragRunner())
+        dragRunner()(drag);
+    else
+        drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    // Expanding comes back however the drag ended, inside the tree or not.
+    setItemsExpandable(true);
+    drag->deleteLater();
+}
+
+void KQ_Contact_WContactView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(QLatin1String(DragMimeType)))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void KQ_Contact_WContactView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasFormat(QLatin1String(DragMimeType))) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void KQ_Contact_WContactView::dropEvent(QDropEvent* event)
+{
+    setItemsExpandable(true);
+    QString oldGroup;
+    qint32 id = 0;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    KQ_Contact_GroupItemWidget* target = index.isValid() ? groupWidget(index) : nullptr;
+    if (!target || !readDragData(event->mimeData(), oldGroup, id))
+        return;
+    slotMoveContact(ZELQ_ULONG(id), oldGroup, target->groupName());
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+// ---------------------------------------------------------------- commands and list changes
+
+void KQ_Contact_WContactView::slotContactWTopBarMenu(int)
+{
+}
+
+void KQ_Contact_WContactView::slotActionTriggered(int)
+{
+}
+
+bool KQ_Contact_WContactView::slotCreateContact(bool, XS_ContactData, QString)
+{
+    return false;
+}
+
+void KQ_Contact_WContactView::slotCreateContact(XS_ContactData)
+{
+}
+
+bool KQ_Contact_WContactView::slotAddContact(XS_ContactData, QString, bool)
+{
+    return false;
+}
+
+void KQ_Contact_WContactView::slotAddContact(QList<XS_ContactData>, QString)
+{
+}
+
+void KQ_Contact_WContactView::slotMoveContact(ZELQ_ULONG, QString, QString)
+{
+}
+
+bool KQ_Contact_WContactView::slotDeleteContacts(QStringList, QList<ZELQ_ULONG>)
+{
+    return false;
+}
+
+bool KQ_Contact_WContactView::slotDeleteContact(QString, ZELQ_ULONG, QString)
+{
+    return false;
+}
+
+void KQ_Contact_WContactView::slotLoadOutContact()
+{
+}
+
+void KQ_Contact_WContactView::slotLoadInOutlookContact()
+{
+}
+
+void KQ_Contact_WContactView::slotLoadinContact()
+{
+}
+
+void KQ_Contact_WContactView::slotAddStrContact(QString)
+{
+}
+
+void KQ_Contact_WContactView::slotContactRecvAddReq(QString)
+{
+}
+
+void KQ_Contact_WContactView::slotUpdateContact(XS_ContactData, QString)
+{
+}
+
+QString KQ_Contact_WContactView::slotCreateContactGroup()
+{
+    return QString();
+}
+
+void KQ_Contact_WContactView::slotAddContactNetAnomaly(QString, ZELQ_ULONG)
+{
+}
+
+void KQ_Contact_WContactView::slotDelContactNetAnomaly(QString, ZELQ_ULONG)
+{
+}
+
+void KQ_Contact_WContactView::slotCreateRst(ZELQ_INT, QString)
+{
+}
+
+void KQ_Contact_WContactView::slotLoadOutContact(QStringList)
+{
+}
+
+void KQ_Contact_WContactView::slotLoadinFile(QString)
+{
+}
+
+void KQ_Contact_WContactView::slotLoadinFile(QString, QString)
+{
+}
+
+void KQ_Contact_WContactView::slotLoadinContact(QVector<Datastruct>)
+{
+}
+
+void KQ_Contact_WContactView::slotImportContactsRst(int, int)
+{
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "datastruct.h"
+#include "imparam.h"
+#include "xs_contact.h"
+
+#include <QHash>
+#include <QList>
+#include <QModelIndex>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QTreeView>
+#include <QVector>
+
+#include <functional>
+
+class QDrag;
+class QMimeData;
+class QWheelEvent;
+class KQ_Contact_ContactItemWidget;
+class KQ_Contact_GroupItemWidget;
+class KQ_Model_UISetting;
+
+// The tree of the contact tab: one top-level row per contact group, one child row per contact,
+// each drawn by its row widget. It remembers the open groups across runs, pins a copy of the
+// group header at the top while a group's contacts scroll under it, opens the empty area's menu,
+// moves a contact dropped on another group, and carries out the menus' commands and the list
+// changes. Other modules connect to its signals and slots by string: keep the signatures.
+class KQ_Contact_WContactView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit KQ_Contact_WContactView(QWidget* parent = nullptr);
+    ~KQ_Contact_WContactView() override;
+
+    // The drag format of one moving contact: its group name and its id.
+    static const char* const DragMimeType;
+    static QMimeData* createDragData(const QString& groupName, qint32 contactId);
+    // False when the data lacks the format.
+    static bool readDragData(const QMimeData* data, QString& groupName, qint32& contactId);
+    // Runs a contact drag; QDrag::exec unless a test puts its own runner in place.
+    using DragRunner = std::function<Qt::DropAction(QDrag*)>;
+    static void setDragRunner(DragRunner runner);
+
+    void setModel(QAbstractItemModel* model) override;
+
+    // Adds the delta to the total of the first group row of that name (never below 0).
+    void adjustGroupTotal(const QString& groupName, int delta);
+    // A contact row of any group shows the contact of that id.
+    bool isContactShown(ZELQ_ULONG contactId) const;
+    // The row widgets of a row; null when the row has none of that kind.
+    KQ_Contact_GroupItemWidget* groupWidget(const QModelIndex& index) const;
+    KQ_Contact_ContactItemWidget* contactWidget(const QModelIndex& index) const;
+    // The header copy shown at the top of the viewport; null when none is shown.
+    KQ_Contact_GroupItemWidget* pinnedHeader() const { return m_topGroupItemWidget; }
+
+signals:
+    void sigShowIM(QSharedPointer<IMParam> imParam);
+    void sigSetNodeStatus(int status);
+    void sigCreateContact(QString groupName, ZELQ_ULONG contactId, XS_ContactSP contact);
+    void sigCreateGroup(QString groupName, XS_ContactGroupSP group);
+    void sigMoveContact(ZELQ_ULONG contactid, XS_ContactSP contactSp, QString oldGroupName, QString newGroupName);
+    void sigDeleteContact(QString groupName, ZELQ_ULONG contactId);
+    void sigUpdateInfo(QString name, bool isSuccess, QString failRes = QString());
+    void sigUpdateGroupInfo(QString groupName);
+
+public slots:
+    void slotNodeEvent(QModelIndex index, bool needExpand);
+    void slotJuageExpand(QModelIndex index, QString groupname);
+    void slotContactWTopBarMenu(int value);
+    void slotWheelEvent(QWheelEvent* event);
+    void slotActionTriggered(int value);
+    bool slotCreateContact(bool isCreate, XS_ContactData contactData, QString groupName);
+    void slotCreateContact(XS_ContactData contactData);
+    bool slotAddContact(XS_ContactData contactData, QString groupName, bool loadincontact = false);
+    void slotAddContact(QList<XS_ContactData> datalist, QString groupName);
+    void slotMoveContact(ZELQ_ULONG contactid, QString oldGroupName, QString newGroupName);
+    bool slotDeleteContacts(QStringList groupNameList, QList<ZELQ_ULONG> contactIdList);
+    bool slotDeleteContact(QString groupname, ZELQ_ULONG contactid, QString contactname);
+    void slotLoadOutContact();
+    void slotLoadInOutlookContact();
+    void slotLoadinContact();
+    void slotAddStrContact(QString mobileNumber);
+    void slotContactRecvAddReq(QString serNumber);
+    void slotUpdateContact(XS_ContactData contactDate, QString groupName);
+    QString slotCreateContactGroup();
+    void slotAddContactNetAnomaly(QString serviceNum, ZELQ_ULONG deContactId);
+    void slotDelContactNetAnomaly(QString serviceNum, ZELQ_ULONG deContactId);
+
+private slots:
+    void slotCreateRst(ZELQ_INT result, QString strGroupId);
+    void slotUpdateTopGroupItemWidget();
+    void slotLoadOutContact(QStringList list);
+    void slotLoadinFile(QString filename);
+    void slotLoadinFile(QString filename, QString groupName);
+    void slotLoadinContact(QVector<Datastruct> list);
+    void slotImportContactsRst(int, int);
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    // Places the row widgets in one pass in row order. The item view's own pass finds each row
+    // from the start of the list, which with a widget on every row grows with the square of the
+    // rows (minutes for thousands of contacts).
+    void updateEditorGeometries() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The group row widget of a top-level row, made when the row has none yet.
+    KQ_Contact_GroupItemWidget* ensureGroupWidget(const QModelIndex& index);
+    // The row widget under a point of the viewport, or the row widget holding the child there.
+    QWidget* rowWidgetAt(const QPoint& pos) const;
+    void startContactDrag(KQ_Contact_ContactItemWidget* row);
+    void openSelectionMenu();
+    // The open groups in row order, kept current as groups open, close, come and go: at shutdown
+    // the model may be gone before the tree.
+    void refreshUnfoldGroups();
+    void saveUnfoldGroups();
+
+    // The header copy shown now, and one copy per group row, made on first need.
+    KQ_Contact_GroupItemWidget* m_topGroupItemWidget = nullptr;
+    QHash<KQ_Contact_GroupItemWidget*, KQ_Contact_GroupItemWidget*> m_topGroupCopies;
+    QStringList m_unfoldGroups;
+    // The settings model as the tree found it: at shutdown the registries are cleared before the
+    // main window and its tree go.
+    QPointer<KQ_Model_UISetting> m_setting;
+    // Set by the group commands before a multi-party chat is made: 0 chat, 1 audio call,
+    // 2 video conference, 3 data conference.
+    int m_mediaKind = 0;
+    bool m_placingRows = false;
+    // While an import adds its rows, single additions report no failure of their own.
+    bool m_importing = false;
+};

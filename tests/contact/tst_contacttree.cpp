@@ -1,0 +1,312 @@
+// The contact tree against the local backend with its real row widgets: group rows with their
+// counts, open groups kept across runs, the pinned group header, dragging a contact, and the
+// mouse rules of the empty area and the group rows.
+#include "kq_contact_contactitemwidget.h"
+#include "kq_contact_groupitemwidget.h"
+#include "kq_contact_wblankmenu.h"
+#include "kq_contact_wcontactview.h"
+#include "kq_contacttabworld.h"
+#include "kq_model_contactmodel.h"
+#include "kq_model_uisetting.h"
+#include "kq_testenv.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace KqContactTab;
+
+namespace {
+
+QJsonArray people;
+QJsonArray groups;
+QJsonArray presenceRecords;
+int contactCount = 0;
+
+void buildWorld()
+{
+    QJsonArray alpha, beta, gamma;
+    int n = 0;
+    const auto add = [&](QJsonArray& members, const QString& name, int status) {
+        const QString acc = account(++n);
+        people.append(person(acc, name));
+        members.append(member(acc));
+        presenceRecords.append(presence(acc, status, QStringLiteral("sig ") + name));
+        ++contactCount;
+    };
+    for (int i = 0; i < 4; ++i)
+        add(alpha, QStringLiteral("Alpha %1").arg(i), i == 0 ? 0 : 4);
+    for (int i = 0; i < 24; ++i)
+        add(beta, QStringLiteral("Beta %1").arg(i, 2, 10, QLatin1Char('0')), i < 3 ? 1 : 4);
+    for (int i = 0; i < 2; ++i)
+        add(gamma, QStringLiteral("Gamma %1").arg(i), 4);
+    groups = {group("Alpha", alpha), group("Beta", beta), group("Gamma", gamma), group("Empty", {})};
+}
+
+QPoint rowCentre(KQ_Contact_WContactView* view, const QModelIndex& index)
+{
+    return view->visualRect(index).center();
+}
+
+} // namespace
+
+class TestContactTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void groupRowsShowCountsOverTheirContacts();
+    void openGroupsAreKeptAcrossRuns();
+    void rowWidgetsStandOnTheirRows();
+    void pinnedHeaderFollowsScrolling();
+    void dragPayloadAndDrops();
+    void dragEndingOutsideTheTreeLetsGroupsOpenAgain();
+    void mouseRulesOfEmptyAreaAndGroupRows();
+};
+
+void TestContactTree::initTestCase()
+{
+    buildWorld();
+}
+
+void TestContactTree::init()
+{
+    QVERIFY(start(world(people, groups, presenceRecords)));
+    KQ_Model_UISetting::getInstance()->slotsetUnfoldGroup({});
+}
+
+void TestContactTree::groupRowsShowCountsOverTheirContacts()
+{
+    Tree tree;
+    QVERIFY(load(tree, contactCount));
+    // The model orders the groups by name.
+    QTRY_COMPARE(groupLabels(tree), (QStringList{"Alpha (1/4)", "Beta (3/24)", "Empty (0/0)", "Gamma (0/2)"}));
+    // Contact rows carry their own widget: name, signature and presence.
+    KQ_Contact_ContactItemWidget* row = contactRow(tree, QStringLiteral("Alpha 0"));
+    QVERIFY(row);
+    QCOMPARE(row->displayName(), QStringLiteral("Alpha 0"));
+    QCOMPARE(row->findChild<QLabel*>(QStringLiteral("m_isInLineLab"))->property("STATUS").toString(), QStringLiteral("online"));
+}
+
+void TestContactTree::openGroupsAreKeptAcrossRuns()
+{
+    KQ_Model_UISetting::getInstance()->slotsetUnfoldGroup({QStringLiteral("Beta")});
+    {
+        Tree tree;
+        QVERIFY(load(tree, contactCount));
+        // A saved group opens as its row is inserted, arrow included.
+        QVERIFY(tree.view->isExpanded(groupIndex(tree.model, "Beta")));
+        QVERIFY(groupRow(tree, "Beta")->isOpen());
+        QVERIFY(!tree.view->isExpanded(groupIndex(tree.model, "Alpha")));
+        QVERIFY(!groupRow(tree, "Alpha")->isOpen());
+        // Closing every group and ending keeps the list saved before.
+        tree.view->collapseAll();
+    }
+    QCOMPARE(KQ_Model_UISetting::getInstance()->getUnfoldGroupList(), QStringList{"Beta"});
+    {
+        Tree tree;
+        QVERIFY(load(tree, contactCount));
+        tree.view->collapse(groupIndex(tree.model, "Beta"));
+        tree.view->expand(groupIndex(tree.model, "Gamma"));
+        tree.view->expand(groupIndex(tree.model, "Alpha"));
+        // At shutdown the model goes with its factory before the tree goes with the main window.
+        delete tree.model;
+        tree.model = nullptr;
+    }
+    QCOMPARE(KQ_Model_UISetting::getInstance()->getUnfoldGroupList(), (QStringList{"Alpha", "Gamma"}));
+}
+
+void TestContactTree::rowWidgetsStandOnTheirRows()
+{
+    // The tree places its row widgets itself, in one pass: each stands on its row's rectangle,
+    // after groups open and close and the list scrolls; rows of closed groups are hidden.
+    Tree tree;
+    QVERIFY(load(tree, contactCount, 300, 400));
+    KQ_Contact_WContactView* view = tree.view;
+    const auto check = [&] {
+        for (int g = 0; g < tree.model->rowCount(); ++g) {
+            const QModelIndex group = tree.model->index(g, 0);
+            QCOMPARE(view->indexWidget(group)->geometry(), view->visualRect(group));
+            for (int c = 0; c < tree.model->rowCount(group); ++c) {
+                const QModelIndex index = tree.model->index(c, 0, group);
+                QWidget* row = view->indexWidget(index);
+                QCOMPARE(row->isHidden(), !view->isExpanded(group));
+                if (view->isExpanded(group))
+                    QCOMPARE(row->geometry(), view->visualRect(index));
+            }
+        }
+    };
+    view->expand(groupIndex(tree.model, "Alpha"));
+    view->expand(groupIndex(tree.model, "Beta"));
+    QCoreApplication::processEvents();
+    check();
+    view->verticalScrollBar()->setValue(500);
+    QCoreApplication::processEvents();
+    check();
+    view->collapse(groupIndex(tree.model, "Alpha"));
+    view->expand(groupIndex(tree.model, "Gamma"));
+    QCoreApplication::processEvents();
+    check();
+}
+
+void TestContactTree::pinnedHeaderFollowsScrolling()
+{
+    Tree tree;
+    QVERIFY(load(tree, contactCount, 300, 400));
+    KQ_Contact_WContactView* view = tree.view;
+    // Opened by their rows, as a user does.
+    QTest::mouseClick(groupRow(tree, "Alpha"), Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::mouseClick(groupRow(tree, "Beta"), Qt::LeftButton, {}, QPoint(40, 10));
+    QVERIFY(view->isExpanded(groupIndex(tree.model, "Beta")));
+    // The rows take their width once the scroll bar has come.
+    QTest::qWait(50);
+    QScrollBar* bar = view->verticalScrollBar();
+    const auto scrollTo = [&](const QModelIndex& index) {
+        // The row's top at the top of the viewport (the bar moves by pixels).
+        bar->setValue(bar->value() + view->visualRect(index).top());
+        QCoreApplication::processEvents();
+    };
+
+    // A contact of Alpha at the top: Alpha's copy, pinned at (0, 0), 4 px taller than the row.
+    scrollTo(contactIndex(tree.model, "Alpha 2"));
+    KQ_Contact_GroupItemWidget* pinned = view->pinnedHeader();
+    QVERIFY(pinned);
+    QCOMPARE(pinned->objectName(), QStringLiteral("TopGroupItemWidget"));
+    QVERIFY(pinned->isVisible());
+    QCOMPARE(pinned->pos(), QPoint(0, 0));
+    KQ_Contact_GroupItemWidget* alpha = groupRow(tree, "Alpha");
+    QCOMPARE(pinned->size(), QSize(alpha->width(), alpha->height() + 4));
+    QCOMPARE(pinned->groupName(), QStringLiteral("Alpha"));
+
+    // A group row at the top: no copy.
+    scrollTo(groupIndex(tree.model, "Beta"));
+    QVERIFY(!view->pinnedHeader());
+    QVERIFY(!pinned->isVisible());
+
+    // Into Beta's contacts: Beta's copy in its place.
+    scrollTo(contactIndex(tree.model, "Beta 10"));
+    KQ_Contact_GroupItemWidget* betaCopy = view->pinnedHeader();
+    QVERIFY(betaCopy && betaCopy != pinned);
+    QCOMPARE(betaCopy->groupName(), QStringLiteral("Beta"));
+    QVERIFY(betaCopy->findChild<QLabel*>(QStringLiteral("m_groupInfoLab"))->text().startsWith(QStringLiteral("Beta (3/24)")));
+    // Back into Alpha: the same copy of Alpha again.
+    scrollTo(contactIndex(tree.model, "Alpha 3"));
+    QCOMPARE(view->pinnedHeader(), pinned);
+
+    // A click on the copy closes the real group.
+    scrollTo(contactIndex(tree.model, "Beta 10"));
+    QVERIFY(view->isExpanded(groupIndex(tree.model, "Beta")));
+    QTest::mouseClick(view->pinnedHeader(), Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(!view->isExpanded(groupIndex(tree.model, "Beta")));
+    QVERIFY(!groupRow(tree, "Beta")->isOpen());
+}
+
+void TestContactTree::dragPayloadAndDrops()
+{
+    QString group;
+    qint32 id = 0;
+    std::unique_ptr<QMimeData> data(KQ_Contact_WContactView::createDragData(QStringLiteral("Alpha"), 4711));
+    QVERIFY(KQ_Contact_WContactView::readDragData(data.get(), group, id));
+    QCOMPARE(group, QStringLiteral("Alpha"));
+    QCOMPARE(id, 4711);
+    QMimeData other;
+    other.setText(QStringLiteral("Alpha"));
+    QVERIFY(!KQ_Contact_WContactView::readDragData(&other, group, id));
+
+    Tree tree;
+    QVERIFY(load(tree, contactCount));
+    KQ_Contact_WContactView* view = tree.view;
+    view->expand(groupIndex(tree.model, "Alpha"));
+    QCoreApplication::processEvents();
+    const auto drop = [&](const QModelIndex& at, const QMimeData* mime) {
+        // As a drag arrives: entering first, then the drop.
+        QDragEnterEvent enter(rowCentre(view, at), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view->viewport(), &enter);
+        QDropEvent event(QPointF(rowCentre(view, at)), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, {});
+        event.setAccepted(false);
+        QCoreApplication::sendEvent(view->viewport(), &event);
+        return std::make_pair(event.isAccepted(), event.dropAction());
+    };
+    // Only a group row takes the contact; a contact row and foreign data take nothing.
+    QCOMPARE(drop(groupIndex(tree.model, "Gamma"), data.get()), std::make_pair(true, Qt::MoveAction));
+    QCOMPARE(drop(contactIndex(tree.model, "Alpha 1"), data.get()).first, false);
+    QCOMPARE(drop(groupIndex(tree.model, "Gamma"), &other).first, false);
+}
+
+void TestContactTree::dragEndingOutsideTheTreeLetsGroupsOpenAgain()
+{
+    Tree tree;
+    QVERIFY(load(tree, contactCount));
+    KQ_Contact_WContactView* view = tree.view;
+    view->expand(groupIndex(tree.model, "Alpha"));
+    view->expand(groupIndex(tree.model, "Beta"));
+    QCoreApplication::processEvents();
+    KQ_Contact_ContactItemWidget* row = contactRow(tree, "Alpha 2");
+    const XS_ContactData dragged = row->contactData();
+
+    bool ran = false;
+    KQ_Contact_WContactView::setDragRunner([&](QDrag* drag) {
+        ran = true;
+        QString group;
+        qint32 id = 0;
+        // The payload: the contact's group and id; the groups are closed while it runs.
+        [&] {
+            QVERIFY(KQ_Contact_WContactView::readDragData(drag->mimeData(), group, id));
+            QCOMPARE(group, QStringLiteral("Alpha"));
+            QCOMPARE(ZELQ_ULONG(id), dragged.id);
+            QCOMPARE(drag->pixmap().size(), QSize(240, 50));
+            QVERIFY(!view->isExpanded(groupIndex(tree.model, "Alpha")));
+            QVERIFY(!view->isExpanded(groupIndex(tree.model, "Beta")));
+            QVERIFY(!groupRow(tree, "Alpha")->isOpen());
+            QVERIFY(!view->itemsExpandable());
+        }();
+        return Qt::IgnoreAction;
+    });
+    const QPoint at = rowCentre(view, contactIndex(tree.model, "Alpha 2"));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(view->viewport(), at + QPoint(3, 3));
+    KQ_Contact_WContactView::setDragRunner({});
+    QVERIFY(ran);
+    // The drag ended outside the tree: expanding is back all the same.
+    QVERIFY(view->itemsExpandable());
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+void TestContactTree::mouseRulesOfEmptyAreaAndGroupRows()
+{
+    Tree tree;
+    QVERIFY(load(tree, contactCount));
+    KQ_Contact_WContactView* view = tree.view;
+    KqUiDriver driver;
+    QMenu* opened = nullptr;
+    driver.onMenu = [&](QMenu* menu) {
+        opened = menu;
+        menu->close();
+    };
+    // Below the last row: the empty area's menu with its four entries.
+    const QRect last = view->visualRect(groupIndex(tree.model, "Gamma"));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(20, last.bottom() + 30));
+    QTRY_VERIFY(opened);
+    QVERIFY(qobject_cast<KQ_Contact_WBlankMenu*>(opened));
+    QCOMPARE(driver.menus.last(), (QStringList{"全部折叠", "全部展开", "新建分组", "新建联系人"}));
+
+    // A left click on a group row opens it but never selects it; a contact row is selected.
+    QTest::mouseClick(groupRow(tree, "Alpha"), Qt::LeftButton, {}, QPoint(40, 10));
+    QVERIFY(view->isExpanded(groupIndex(tree.model, "Alpha")));
+    QVERIFY(view->selectionModel()->selectedRows().isEmpty());
+    QCoreApplication::processEvents();
+    QTest::mouseClick(contactRow(tree, "Alpha 1"), Qt::LeftButton, {}, QPoint(120, 20));
+    QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList{contactIndex(tree.model, "Alpha 1")});
+    QTest::mouseClick(groupRow(tree, "Beta"), Qt::LeftButton, {}, QPoint(40, 10));
+    QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList{contactIndex(tree.model, "Alpha 1")});
+}
+
+KQ_TEST_MAIN(TestContactTree)
+#include "tst_contacttree.moc"
