@@ -3,7 +3,18 @@
 // rows a 30 ms tick, so about 30 s is the floor), the memory per row, the cost of one presence
 // change (the one row re-made, every other row widget kept), and scrolling the whole list with the
 // pinned group header swapping. Prints plain lines; "contacttree GROUPS PER_GROUP" runs a smaller
-// world.
+// world. KQ_BENCH_PROBE=1 adds the memory of 500 extra rows against 500 plain widgets.
+//
+// Figures on the shared 8-core machine (RelWithDebInfo, offscreen), after the tree placed its row
+// widgets in one pass and measured rows without the style (before: 800 rows in 15.2 s):
+//                                    800 rows     2,000 rows    5,000 rows
+//   every row with its widget        5.6 s        31 s          173 s      (queue floor 4.8 / 12 / 30 s)
+//   resident memory per contact row  106 KiB      96 KiB        92 KiB     (+461 MiB at 5,000)
+//   one presence change, row back    36 ms        138 ms        309 ms     (only that row re-made)
+//   one half-page scroll step        6 ms         12 ms         34 ms
+// Every row has a widget, as the contact tree is built; the tree lays out all of its rows on each
+// change, and under a style sheet each widget costs about 10 KiB (a plain widget with six labels,
+// 500 times: +8 MiB without a sheet, +73 MiB with one).
 
 #include <QApplication>
 #include <QElapsedTimer>
