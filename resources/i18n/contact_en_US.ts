@@ -12,6 +12,13 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_AddContactToMenu</name>
+    <message>
+        <source>添加至新建分组</source>
+        <translation>Add to a new group</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_ContactItemWidget</name>
     <message>
         <source>修改联系人失败！</source>
@@ -20,6 +27,21 @@
     <message>
         <source>操作失败，已存在相同号码</source>
         <translation>Operation failed: the same number already exists</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_DetailSetMenu</name>
+    <message>
+        <source>设置备注名</source>
+        <translation>Set remark name</translation>
+    </message>
+    <message>
+        <source>删除联系人</source>
+        <translation>Delete contact</translation>
+    </message>
+    <message>
+        <source>移动联系人至</source>
+        <translation>Move contact to</translation>
     </message>
 </context>
 <context>
@@ -35,10 +57,6 @@
     <message>
         <source>删除分组%1失败</source>
         <translation>Deleting group %1 failed</translation>
-    </message>
-    <message>
-        <source>%1[%2]</source>
-        <translation>%1[%2]</translation>
     </message>
     <message>
         <source>该分组名已存在，自动命名为：%1</source>
@@ -108,10 +126,162 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WContactCard</name>
+    <message>
+        <source>签名</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>在线</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Offline</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WContactDetail_RCS</name>
+    <message>
+        <source>添加联系人</source>
+        <translation>Add contact</translation>
+    </message>
+    <message>
+        <source>联系人详情</source>
+        <translation>Contact details</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Add as contact</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>手机号码 ：</source>
+        <translation>Mobile:</translation>
+    </message>
+    <message>
+        <source>职务 ：</source>
+        <translation>Job title:</translation>
+    </message>
+    <message>
+        <source>部门 ：</source>
+        <translation>Department:</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>公司号码：</source>
+        <translation>Office:</translation>
+    </message>
+    <message>
+        <source>家庭号码：</source>
+        <translation>Home:</translation>
+    </message>
+    <message>
+        <source>其他号码：</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>分组：</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>在线</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>联系人名称不能为空</source>
+        <translation>The contact name must not be empty</translation>
+    </message>
+    <message>
+        <source>联系人号码不能为空</source>
+        <translation>The contact number must not be empty</translation>
+    </message>
+    <message>
+        <source>只允许存在一个Calvrenna账号</source>
+        <translation>Only one Calvrenna account is allowed</translation>
+    </message>
+    <message>
+        <source>操作失败，已存在相同号码</source>
+        <translation>Operation failed: the same number already exists</translation>
+    </message>
+    <message>
+        <source>修改联系人失败！</source>
+        <translation>Modifying the contact failed!</translation>
+    </message>
+    <message>
+        <source>设置备注名</source>
+        <translation>Set remark name</translation>
+    </message>
+    <message>
+        <source>输入备注名</source>
+        <translation>Enter a remark name</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WContactersMenu</name>
     <message>
         <source>删除联系人</source>
         <translation>Delete contact</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WCreateNewGroup</name>
+    <message>
+        <source>新的分组</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>分组名不能为空，自动命名为：%1</source>
+        <translation>The group name must not be empty; named automatically: %1</translation>
+    </message>
+    <message>
+        <source>该分组名已存在，自动命名为：%1</source>
+        <translation>This group name already exists; named automatically: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WCustomContactCard</name>
+    <message>
+        <source>在线</source>
+        <translation>Online</translation>
     </message>
 </context>
 <context>
@@ -197,6 +367,33 @@
     <message>
         <source>新建分组</source>
         <translation>New group</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WSelectgroup</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>请选择分组</source>
+        <translation>Choose a group</translation>
+    </message>
+    <message>
+        <source>请为(%1)选择分组</source>
+        <translation>Choose a group for (%1)</translation>
+    </message>
+    <message>
+        <source>请输入分组名</source>
+        <translation>Enter a group name</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,13 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_AddContactToMenu</name>
+    <message>
+        <source>添加至新建分组</source>
+        <translation>Añadir a un grupo nuevo</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_ContactItemWidget</name>
     <message>
         <source>修改联系人失败！</source>
@@ -20,6 +27,21 @@
     <message>
         <source>操作失败，已存在相同号码</source>
         <translation>La operación falló: ya existe el mismo número</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_DetailSetMenu</name>
+    <message>
+        <source>设置备注名</source>
+        <translation>Establecer alias</translation>
+    </message>
+    <message>
+        <source>删除联系人</source>
+        <translation>Eliminar contacto</translation>
+    </message>
+    <message>
+        <source>移动联系人至</source>
+        <translation>Mover contacto a</translation>
     </message>
 </context>
 <context>
@@ -35,10 +57,6 @@
     <message>
         <source>删除分组%1失败</source>
         <translation>No se pudo eliminar el grupo %1</translation>
-    </message>
-    <message>
-        <source>%1[%2]</source>
-        <translation>%1[%2]</translation>
     </message>
     <message>
         <source>该分组名已存在，自动命名为：%1</source>
@@ -108,10 +126,162 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WContactCard</name>
+    <message>
+        <source>签名</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>在线</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Desconectado</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WContactDetail_RCS</name>
+    <message>
+        <source>添加联系人</source>
+        <translation>Añadir contacto</translation>
+    </message>
+    <message>
+        <source>联系人详情</source>
+        <translation>Detalles del contacto</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Añadir como contacto</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>手机号码 ：</source>
+        <translation>Móvil:</translation>
+    </message>
+    <message>
+        <source>职务 ：</source>
+        <translation>Cargo:</translation>
+    </message>
+    <message>
+        <source>部门 ：</source>
+        <translation>Departamento:</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>公司号码：</source>
+        <translation>Oficina:</translation>
+    </message>
+    <message>
+        <source>家庭号码：</source>
+        <translation>Casa:</translation>
+    </message>
+    <message>
+        <source>其他号码：</source>
+        <translation>Otro:</translation>
+    </message>
+    <message>
+        <source>分组：</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>在线</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>联系人名称不能为空</source>
+        <translation>El nombre del contacto no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>联系人号码不能为空</source>
+        <translation>El número del contacto no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>只允许存在一个Calvrenna账号</source>
+        <translation>Solo se permite una cuenta de Calvrenna</translation>
+    </message>
+    <message>
+        <source>操作失败，已存在相同号码</source>
+        <translation>La operación falló: ya existe el mismo número</translation>
+    </message>
+    <message>
+        <source>修改联系人失败！</source>
+        <translation>¡No se pudo modificar el contacto!</translation>
+    </message>
+    <message>
+        <source>设置备注名</source>
+        <translation>Establecer alias</translation>
+    </message>
+    <message>
+        <source>输入备注名</source>
+        <translation>Introduzca un alias</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WContactersMenu</name>
     <message>
         <source>删除联系人</source>
         <translation>Eliminar contacto</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WCreateNewGroup</name>
+    <message>
+        <source>新的分组</source>
+        <translation>Grupo nuevo</translation>
+    </message>
+    <message>
+        <source>分组名不能为空，自动命名为：%1</source>
+        <translation>El nombre del grupo no puede estar vacío; nombrado automáticamente: %1</translation>
+    </message>
+    <message>
+        <source>该分组名已存在，自动命名为：%1</source>
+        <translation>Este nombre de grupo ya existe; nombrado automáticamente: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WCustomContactCard</name>
+    <message>
+        <source>在线</source>
+        <translation>Conectado</translation>
     </message>
 </context>
 <context>
@@ -197,6 +367,33 @@
     <message>
         <source>新建分组</source>
         <translation>Nuevo grupo</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WSelectgroup</name>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Nuevo grupo</translation>
+    </message>
+    <message>
+        <source>请选择分组</source>
+        <translation>Elija un grupo</translation>
+    </message>
+    <message>
+        <source>请为(%1)选择分组</source>
+        <translation>Elija un grupo para (%1)</translation>
+    </message>
+    <message>
+        <source>请输入分组名</source>
+        <translation>Introduzca un nombre de grupo</translation>
     </message>
 </context>
 <context>

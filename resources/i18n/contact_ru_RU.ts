@@ -12,6 +12,13 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_AddContactToMenu</name>
+    <message>
+        <source>添加至新建分组</source>
+        <translation>Добавить в новую группу</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_ContactItemWidget</name>
     <message>
         <source>修改联系人失败！</source>
@@ -20,6 +27,21 @@
     <message>
         <source>操作失败，已存在相同号码</source>
         <translation>Операция не выполнена: такой номер уже есть</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_DetailSetMenu</name>
+    <message>
+        <source>设置备注名</source>
+        <translation>Задать заметку к имени</translation>
+    </message>
+    <message>
+        <source>删除联系人</source>
+        <translation>Удалить контакт</translation>
+    </message>
+    <message>
+        <source>移动联系人至</source>
+        <translation>Переместить в</translation>
     </message>
 </context>
 <context>
@@ -35,10 +57,6 @@
     <message>
         <source>删除分组%1失败</source>
         <translation>Не удалось удалить группу %1</translation>
-    </message>
-    <message>
-        <source>%1[%2]</source>
-        <translation>%1[%2]</translation>
     </message>
     <message>
         <source>该分组名已存在，自动命名为：%1</source>
@@ -108,10 +126,162 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WContactCard</name>
+    <message>
+        <source>签名</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>在线</source>
+        <translation>В сети</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Занят</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Отошёл</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Не в сети</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WContactDetail_RCS</name>
+    <message>
+        <source>添加联系人</source>
+        <translation>Добавить контакт</translation>
+    </message>
+    <message>
+        <source>联系人详情</source>
+        <translation>Сведения о контакте</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Добавить в контакты</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>手机号码 ：</source>
+        <translation>Мобильный:</translation>
+    </message>
+    <message>
+        <source>职务 ：</source>
+        <translation>Должность:</translation>
+    </message>
+    <message>
+        <source>部门 ：</source>
+        <translation>Отдел:</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>公司号码：</source>
+        <translation>Рабочий:</translation>
+    </message>
+    <message>
+        <source>家庭号码：</source>
+        <translation>Домашний:</translation>
+    </message>
+    <message>
+        <source>其他号码：</source>
+        <translation>Другой:</translation>
+    </message>
+    <message>
+        <source>分组：</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>在线</source>
+        <translation>В сети</translation>
+    </message>
+    <message>
+        <source>忙碌</source>
+        <translation>Занят</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Отошёл</translation>
+    </message>
+    <message>
+        <source>离线</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>联系人名称不能为空</source>
+        <translation>Имя контакта не может быть пустым</translation>
+    </message>
+    <message>
+        <source>联系人号码不能为空</source>
+        <translation>Номер контакта не может быть пустым</translation>
+    </message>
+    <message>
+        <source>只允许存在一个Calvrenna账号</source>
+        <translation>Допускается только одна учётная запись Calvrenna</translation>
+    </message>
+    <message>
+        <source>操作失败，已存在相同号码</source>
+        <translation>Операция не выполнена: такой номер уже есть</translation>
+    </message>
+    <message>
+        <source>修改联系人失败！</source>
+        <translation>Не удалось изменить контакт!</translation>
+    </message>
+    <message>
+        <source>设置备注名</source>
+        <translation>Задать заметку к имени</translation>
+    </message>
+    <message>
+        <source>输入备注名</source>
+        <translation>Введите заметку к имени</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WContactersMenu</name>
     <message>
         <source>删除联系人</source>
         <translation>Удалить контакт</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WCreateNewGroup</name>
+    <message>
+        <source>新的分组</source>
+        <translation>Новая группа</translation>
+    </message>
+    <message>
+        <source>分组名不能为空，自动命名为：%1</source>
+        <translation>Имя группы не может быть пустым; имя выбрано автоматически: %1</translation>
+    </message>
+    <message>
+        <source>该分组名已存在，自动命名为：%1</source>
+        <translation>Группа с таким именем уже есть; имя выбрано автоматически: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WCustomContactCard</name>
+    <message>
+        <source>在线</source>
+        <translation>В сети</translation>
     </message>
 </context>
 <context>
@@ -197,6 +367,33 @@
     <message>
         <source>新建分组</source>
         <translation>Новая группа</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WSelectgroup</name>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Новая группа</translation>
+    </message>
+    <message>
+        <source>请选择分组</source>
+        <translation>Выберите группу</translation>
+    </message>
+    <message>
+        <source>请为(%1)选择分组</source>
+        <translation>Выберите группу для (%1)</translation>
+    </message>
+    <message>
+        <source>请输入分组名</source>
+        <translation>Введите имя группы</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,10 @@
 #include "kq_common_widgetmgr.h"
 #include "kq_common_winputtextdlg.h"
 #include "kq_contact_contactviewfactory.h"
+#include "kq_contact_wcontactcard.h"
+#include "kq_contact_wcontactdetail_rcs.h"
+#include "kq_contact_wcustomcontactcard.h"
+#include "kq_contact_wuserdefcard.h"
 #include "kq_model_uisetting.h"
 #include "xs_presence.h"
 
@@ -14,6 +18,21 @@
 KQ_Contact::KQ_Contact(QObject* parent)
     : QObject(parent)
 {
+    const QSharedPointer<KQ_Common_WidgetMgr> widgets = KQ_Common_WidgetMgr::getInstance();
+    // Shown and hidden once so that the first hover shows a laid-out card.
+    const QSharedPointer<KQ_Contact_WContactCard> card = KQ_Contact_WContactCard::getInstance();
+    card->show();
+    card->hide();
+    connect(card.data(), &KQ_Contact_WContactCard::sigConContact, this, qOverload<QSharedPointer<IMParam>>(&KQ_Contact::sigShowIM));
+    widgets->addWidget(QStringLiteral("contactCard"), card);
+    widgets->addWidget(QStringLiteral("KQ_Contact_WUserDefCard"), KQ_Contact_WUserDefCard::getInstance());
+    const QSharedPointer<KQ_Contact_WCustomContactCard> custom = KQ_Contact_WCustomContactCard::getInstance();
+    custom->show();
+    custom->hide();
+    connect(custom.data(), &KQ_Contact_WCustomContactCard::sigConContact, this,
+            qOverload<QSharedPointer<IMParam>>(&KQ_Contact::sigShowIM));
+    widgets->addWidget(QStringLiteral("customContactCard"), custom);
+
     const QSharedPointer<KQ_Contact_ContactViewFactory> factory = KQ_Contact_ContactViewFactory::getInstance();
     KQ_Common_MVDFactory::registerObject(QStringLiteral("contactViewFactory"), factory);
     // The factory passes these on to the contact tree once the page exists.
@@ -60,7 +79,19 @@ void KQ_Contact::slotShowContactDetail(QString serviceNum)
             detail->activateWindow();
             detail->show();
         }
+        return;
     }
+    auto* detail = new KQ_Contact_WContactDetail_RCS(serviceNum);
+    KQ_Common_WidgetMgr::getInstance()->addWidget(key, detail);
+    connect(detail, &QObject::destroyed, this, &KQ_Contact::slotWDetailClosed);
+    detail->activateWindow();
+    const QList<QWidget*> open = openDetailWindows();
+    if (open.isEmpty())
+        detail->showAtPosition(0, 0);
+    else
+        detail->showAtPosition(open.last()->x(), open.last()->y());
+    detail->show();
+    m_detailWindows.append(detail);
 }
 
 KQ_Common_WInputTextDlg* KQ_Contact::makeRemarkNameDialog(const QString& remarkName)

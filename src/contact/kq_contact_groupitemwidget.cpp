@@ -4,6 +4,7 @@
 #include "kq_common_functions.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_common_winputtextdlg.h"
+#include "kq_contact_wcreatenewgroup.h"
 #include "kq_contact_wgroupmenu.h"
 #include "kq_model_contactgroupitemdata.h"
 #include "kq_model_uiglobalstate.h"
@@ -200,12 +201,7 @@ void KQ_Contact_GroupItemWidget::slotContentText(QString text)
     QStringList names = service->getGroupNames();
     names.removeOne(m_groupItem->name());
     if (names.contains(text)) {
-        QString candidate;
-        for (int i = 1;; ++i) {
-            candidate = tr("%1[%2]").arg(text).arg(i);
-            if (!names.contains(candidate))
-                break;
-        }
+        QString candidate = KQ_Contact_WCreateNewGroup::uniqueGroupName(text, names);
         auto* tip = new KQ_Common_TipsDialog(settingBorderWidth(), tr("该分组名已存在，自动命名为：%1").arg(candidate));
         const int answer = tip->exec();
         delete tip;

@@ -296,6 +296,9 @@ void TestContactRows::callButtonOnlyWithNumbers()
 
 void TestContactRows::hoverCardAfterRestingOnTheAvatar()
 {
+    // Stand-ins take the keys of the cards the controller registered.
+    KQ_Common_WidgetMgr::getInstance()->slotCloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FakeCard* card = new FakeCard;
     FakeCard* userCard = new FakeCard;
     QVERIFY(KQ_Common_WidgetMgr::getInstance()->addWidget(QStringLiteral("contactCard"), kqSharedObject<QObject>(card)));
