@@ -22,6 +22,7 @@
 #include "xs_login.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,7 @@ private slots:
     void newGroupDialogAndChooser();
     void detailMenus();
     void signaturesResolveByName();
+    void picturesWhenAsked();
 
 private:
     Receiver m_receiver;
@@ -579,6 +581,33 @@ void TestContactDetail::signaturesResolveByName()
     const int shortForm = tree.indexOfMethod("slotAddContact(XS_ContactData,QString)");
     QVERIFY(full >= 0 && shortForm == full + 1);
     QVERIFY(tree.method(shortForm).attributes() & QMetaMethod::Cloned);
+}
+
+// With KQ_SHOTS_DIR set, pictures of a card and of the detail window shown and edited go there.
+void TestContactDetail::picturesWhenAsked()
+{
+    const QString dir = qEnvironmentVariable("KQ_SHOTS_DIR");
+    if (dir.isEmpty())
+        return;
+    // The application-wide sheets the title bars and frames take their look from.
+    QString sheet;
+    for (const char* name : {":/qss/common.qss", ":/qss/kq_common_wtitlebar.qss"})
+        sheet += readTextFile(QLatin1String(name)) + QLatin1Char('\n');
+    qApp->setStyleSheet(sheet);
+    const QSharedPointer<QObject> registered = KQ_Common_WidgetMgr::getInstance()->getWidget(QStringLiteral("contactCard"));
+    auto* card = qobject_cast<QWidget*>(registered.data());
+    QVERIFY(card);
+    QMetaObject::invokeMethod(card, "slotShowContactCard", Q_ARG(QString, Ann), Q_ARG(int, 600), Q_ARG(int, 100), Q_ARG(int, 0));
+    QTest::qWait(100);
+    QVERIFY(card->grab().save(dir + QStringLiteral("/contact-card.png")));
+    QMetaObject::invokeMethod(card, "slotTimerout");
+    KQ_Contact_WContactDetail_RCS detail(Cid);
+    detail.show();
+    QTest::qWait(100);
+    QVERIFY(detail.grab().save(dir + QStringLiteral("/contact-detail.png")));
+    QMetaObject::invokeMethod(&detail, "slotEditInfo");
+    QTest::qWait(100);
+    QVERIFY(detail.grab().save(dir + QStringLiteral("/contact-detail-edit.png")));
 }
 
 KQ_TEST_MAIN(TestContactDetail)
