@@ -1,0 +1,137 @@
+#include "kq_contact_csvcodec.h"
+
+#include "xs_contact.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+bool startsLikeFormula(const QString& cell)
+{
+    if (cell.isEmpty())
+        return false;
+    const QChar first = cell.at(0);
+    return first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-') || first == QLatin1Char('@');
+}
+
+} // namespace
+
+QString KQ_Contact_CsvCodec::decode(const QByteArray& bytes)
+{
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder gb("GB18030");
+    if (gb.isValid()) {
+        text = gb.decode(data);
+        if (!gb.hasError())
+            return text;
+    }
+    // Neither: keep what UTF-8 could read (bad bytes become U+FFFD) rather than lose the file.
+    return QString::fromUtf8(data);
+}
+
+QList<QStringList> KQ_Contact_CsvCodec::parse(const QString& text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;      // inside a quoted cell
+    bool cellStarted = false; // the current line has content (an empty line is no row)
+    const auto endCell = [&] {
+        row.append(cell);
+        cell.clear();
+    };
+    const auto endRow = [&] {
+        if (cellStarted) {
+            endCell();
+            rows.append(row);
+        }
+        row.clear();
+        cell.clear();
+        cellStarted = false;
+    };
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+                    cell.append(c);
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                cell.append(c);
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            quoted = true;
+            cellStarted = true;
+        } else if (c == QLatin1Char(',')) {
+            cellStarted = true;
+            endCell();
+        } else if (c == QLatin1Char('\r')) {
+            if (i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            endRow();
+        } else if (c == QLatin1Char('\n')) {
+            endRow();
+        } else {
+            cellStarted = true;
+            cell.append(c);
+        }
+    }
+    endRow();
+    return rows;
+}
+
+QString KQ_Contact_CsvCodec::guardCell(const QString& cell)
+{
+    return startsLikeFormula(cell) ? QLatin1Char('\'') + cell : cell;
+}
+
+QString KQ_Contact_CsvCodec::unguardCell(const QString& cell)
+{
+    if (cell.size() >= 2 && cell.at(0) == QLatin1Char('\'') && startsLikeFormula(cell.mid(1)))
+        return cell.mid(1);
+    return cell;
+}
+
+QByteArray KQ_Contact_CsvCodec::formatRow(const QStringList& cells)
+{
+    QStringList out;
+    for (const QString& raw : cells) {
+        const QString cell = guardCell(raw);
+        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n'))
+            || cell.contains(QLatin1Char('\r'))) {
+            QString escaped = cell;
+            escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            out.append(QLatin1Char('"') + escaped + QLatin1Char('"'));
+        } else {
+            out.append(cell);
+        }
+    }
+    return out.join(QLatin1Char(',')).toUtf8() + "\r\n";
+}
+
+QStringList KQ_Contact_CsvCodec::exportCells(const QString& groupName, const XS_ContactData& contact)
+{
+    QStringList cells(16);
+    cells[0] = groupName;
+    cells[1] = contact.name;
+    if (!contact.number.isEmpty())
+        cells[2] = contact.serviceNumber;
+    cells[8] = contact.mobileNumber;
+    cells[9] = contact.companyNumber;
+    cells[10] = contact.homeNumber;
+    cells[11] = contact.faxNumber;
+    cells[12] = contact.otherNumber;
+    return cells;
+}

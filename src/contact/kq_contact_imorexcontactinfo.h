@@ -1,0 +1,31 @@
+#pragma once
+
+#include "datastruct.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+// Reads a contact CSV file: one row per data line after the title line, the columns by position
+// (0 group, 1 name, 7 e-mail, 8 mobile, 9 company, 10 home, 11 fax, 12 other). Rows without a
+// group are counted and stop the import; otherwise every row is handed on.
+class KQ_Contact_ImOrExContactInfo : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KQ_Contact_ImOrExContactInfo(QObject* parent = nullptr);
+    ~KQ_Contact_ImOrExContactInfo() override;
+
+    // False when the file cannot be read or rows without a group were found.
+    bool ImportDateFromFile(QString path);
+    // The rows of the text after its title line (the same rules, for tests and benchmarks).
+    static QVector<Datastruct> rowsOf(const QString& text);
+
+signals:
+    void sigEmptyItemCount(int group, int servicenum);
+    void sigImportContacts(QVector<Datastruct> list);
+
+private:
+    QVector<Datastruct> m_contactList;
+};
