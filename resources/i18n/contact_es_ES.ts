@@ -95,6 +95,21 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WAddFriendBox</name>
+    <message>
+        <source>已经加你为联系人</source>
+        <translation>le ha añadido como contacto</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Añadir como contacto</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WBlankMenu</name>
     <message>
         <source>全部折叠</source>

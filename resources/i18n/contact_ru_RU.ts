@@ -95,6 +95,21 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WAddFriendBox</name>
+    <message>
+        <source>已经加你为联系人</source>
+        <translation>добавил(а) вас в контакты</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Понятно</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Добавить в контакты</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WBlankMenu</name>
     <message>
         <source>全部折叠</source>
