@@ -385,6 +385,33 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WLoadinDetail</name>
+    <message>
+        <source>导入联系人详情</source>
+        <translation>Import details</translation>
+    </message>
+    <message>
+        <source>导入结果：</source>
+        <translation>Import result:</translation>
+    </message>
+    <message>
+        <source>导入成功</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>联系人已存在</source>
+        <translation>Contact already exists</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>Import failed</translation>
+    </message>
+    <message>
+        <source>导入结果：成功%1条，失败%2条</source>
+        <translation>Import result: %1 succeeded, %2 failed</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WSelectgroup</name>
     <message>
         <source>确定</source>

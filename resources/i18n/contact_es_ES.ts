@@ -385,6 +385,33 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WLoadinDetail</name>
+    <message>
+        <source>导入联系人详情</source>
+        <translation>Detalles de la importación</translation>
+    </message>
+    <message>
+        <source>导入结果：</source>
+        <translation>Resultado de la importación:</translation>
+    </message>
+    <message>
+        <source>导入成功</source>
+        <translation>Importado</translation>
+    </message>
+    <message>
+        <source>联系人已存在</source>
+        <translation>El contacto ya existe</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>Error de importación</translation>
+    </message>
+    <message>
+        <source>导入结果：成功%1条，失败%2条</source>
+        <translation>Resultado de la importación: %1 correctos, %2 fallidos</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WSelectgroup</name>
     <message>
         <source>确定</source>

@@ -385,6 +385,33 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WLoadinDetail</name>
+    <message>
+        <source>导入联系人详情</source>
+        <translation>Результаты импорта</translation>
+    </message>
+    <message>
+        <source>导入结果：</source>
+        <translation>Результат импорта:</translation>
+    </message>
+    <message>
+        <source>导入成功</source>
+        <translation>Импортирован</translation>
+    </message>
+    <message>
+        <source>联系人已存在</source>
+        <translation>Контакт уже есть</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>Ошибка импорта</translation>
+    </message>
+    <message>
+        <source>导入结果：成功%1条，失败%2条</source>
+        <translation>Результат импорта: успешно %1, с ошибкой %2</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WSelectgroup</name>
     <message>
         <source>确定</source>

@@ -2,6 +2,7 @@
 // membership, late contact answers (F6.5), the group choice, the close timers, the prompt's late
 // name and its cut texts.
 #include "kq_contact_waddfriendbox.h"
+#include "kq_contact_wloadindetail.h"
 #include "kq_contact_wpromptbox.h"
 #include "kq_contacttabworld.h"
 #include "kq_testenv.h"
@@ -11,6 +12,8 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -48,6 +51,7 @@ private slots:
     void groupChoice();
     void pointerKeepsTheBoxes();
     void promptTextsAndLateName();
+    void importResultWindow();
 };
 
 void TestContactNotices::initTestCase()
@@ -160,6 +164,26 @@ void TestContactNotices::promptTextsAndLateName()
     // An empty text changes nothing.
     prompt.setTitle(QString());
     QVERIFY(title->toolTip().contains(wide));
+}
+
+void TestContactNotices::importResultWindow()
+{
+    KQ_Contact_WLoadinDetail window(3);
+    QCOMPARE(window.findChild<QLabel*>("m_progressLab")->text(), QStringLiteral("0/3"));
+    window.slotUpdateInfo(QStringLiteral("Ann"), true, QString());
+    window.slotUpdateInfo(QStringLiteral("Bob"), false, QStringLiteral("haveExit"));
+    window.slotUpdateInfo(QStringLiteral("Cid"), false, QString());
+    auto* list = window.findChild<QListWidget*>("m_listview");
+    QCOMPARE(list->count(), 5);
+    QStringList lines;
+    for (int row = 2; row < list->count(); ++row) {
+        QWidget* line = list->itemWidget(list->item(row));
+        lines << line->findChild<QLabel*>("nameLab")->text() + " " + line->findChild<QLabel*>("rtnLab")->text();
+    }
+    QCOMPARE(lines, (QStringList{"Ann 导入成功", "Bob 联系人已存在", "Cid 导入失败"}));
+    QCOMPARE(window.findChild<QLabel*>("m_progressLab")->text(), QStringLiteral("3/3"));
+    QCOMPARE(window.findChild<QProgressBar*>("m_progressbar")->value(), 3);
+    QCOMPARE(window.findChild<QLabel*>("m_result")->text(), QStringLiteral("导入结果：成功1条，失败2条"));
 }
 
 KQ_TEST_MAIN(TestContactNotices)
