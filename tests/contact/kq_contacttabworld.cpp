@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMenu>
+#include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -61,6 +62,18 @@ QByteArray world(const QJsonArray& people, const QJsonArray& groups, const QJson
     if (!groups.isEmpty())
         root.insert("contacts", QJsonArray{QJsonObject{{"owner", Me}, {"groups", groups}}});
     return QJsonDocument(root).toJson();
+}
+
+void sendEnter(QWidget* widget)
+{
+    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void sendLeave(QWidget* widget)
+{
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &event);
 }
 
 bool start(const QByteArray& worldJson)

@@ -59,6 +59,9 @@ KQ_Contact_GroupItemWidget* groupRow(Tree& tree, const QString& name);
 KQ_Contact_ContactItemWidget* contactRow(Tree& tree, const QString& name);
 // The texts of a group row's label, in row order.
 QStringList groupLabels(Tree& tree);
+// The pointer entering and leaving a widget, as its enterEvent and leaveEvent see it.
+void sendEnter(QWidget* widget);
+void sendLeave(QWidget* widget);
 // The "actionValue" of the entries a menu shows, in menu order.
 QStringList visibleValues(QMenu* menu);
 

@@ -45,17 +45,6 @@ QTimer* hideTimerOf(QWidget* card)
     return card->findChild<QTimer*>();
 }
 
-void enter(QWidget* card)
-{
-    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(card, &event);
-}
-
-void leave(QWidget* card)
-{
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(card, &event);
-}
 
 } // namespace
 
@@ -180,16 +169,16 @@ void TestContactCards::hidingFollowsThePointer()
     card->slotShowContactCard(Ann, 600, 100, 0);
     QVERIFY(card->isVisible());
     // From the row onto the card: the row's hide request does nothing.
-    enter(card.data());
+    sendEnter(card.data());
     card->slotHideContactCard();
     QVERIFY(!timer->isActive());
     // Leaving the card starts the 1000 ms; entering again within it keeps the card.
-    leave(card.data());
+    sendLeave(card.data());
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
-    enter(card.data());
+    sendEnter(card.data());
     QVERIFY(!timer->isActive());
-    leave(card.data());
+    sendLeave(card.data());
     QMetaObject::invokeMethod(card.data(), "slotTimerout");
     QVERIFY(card->isHidden());
 }
@@ -311,10 +300,10 @@ void TestContactCards::customCardHoldsOnlyTheId()
     QVERIFY(card->isHidden());
     // A hide request while hovered does nothing.
     card->slotShowCustomContactCard(5, 600, 100);
-    enter(card.data());
+    sendEnter(card.data());
     card->slotHideCustomContactCard();
     QVERIFY(!hideTimerOf(card.data())->isActive());
-    leave(card.data());
+    sendLeave(card.data());
     QVERIFY(hideTimerOf(card.data())->isActive());
     card->slotTimerout();
 }

@@ -26,17 +26,6 @@ namespace {
 const QString Ann = QStringLiteral("+375291000001");   // a contact
 const QString Bob = QStringLiteral("+375291000002");   // not a contact
 
-void enter(QWidget* w)
-{
-    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(w, &event);
-}
-
-void leave(QWidget* w)
-{
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &event);
-}
 
 } // namespace
 
@@ -123,12 +112,12 @@ void TestContactNotices::pointerKeepsTheBoxes()
     QVERIFY(boxTimer->isActive());
     QCOMPARE(boxTimer->interval(), 30000);
     QCOMPARE(promptTimer->interval(), 5000);
-    enter(&box);
-    enter(&prompt);
+    sendEnter(&box);
+    sendEnter(&prompt);
     QVERIFY(!boxTimer->isActive());
     QVERIFY(!promptTimer->isActive());
-    leave(&box);
-    leave(&prompt);
+    sendLeave(&box);
+    sendLeave(&prompt);
     QVERIFY(boxTimer->isActive());
     QCOMPARE(boxTimer->remainingTime() > 29000, true);
     QVERIFY(promptTimer->isActive());
