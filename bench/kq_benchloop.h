@@ -5,22 +5,8 @@
 
 #include <cstdio>
 
+#include "kq_benchwait.h"
 #include "xs_control.h"
-
-// Runs the event loop without pauses until cond holds (false after timeoutMs): the backend
-// delivers one answer per pass, so a waiting loop that sleeps between passes would measure itself.
-template <typename Cond>
-bool spinUntil(Cond cond, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!cond()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
 
 // Lets every answer of the local backend be delivered; says so under the benchmark's name when
 // some are still pending after ten minutes.
