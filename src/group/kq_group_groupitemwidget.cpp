@@ -246,7 +246,7 @@ bool KQ_Group_GroupItemWidget::eventFilter(QObject* watched, QEvent* event)
 void KQ_Group_GroupItemWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit sigShowIM(KQ_Group_Actions::groupChat(m_groupInfo.groupId, EN_MEDIA_MODE_NONE));
+        openGroupChat();
 }
 
 void KQ_Group_GroupItemWidget::contextMenuEvent(QContextMenuEvent*)
@@ -270,16 +270,16 @@ void KQ_Group_GroupItemWidget::slotActionTriggered(int action)
     const QString id = m_groupInfo.groupId;
     switch (action) {
     case KQ_Group_GroupRightMenu::GroupVoice:
-        emit sigShowIM(KQ_Group_Actions::groupChat(id, EN_MEDIA_MODE_AUDIO));
+        startGroupVoice();
         break;
     case KQ_Group_GroupRightMenu::GroupChat:
-        emit sigShowIM(KQ_Group_Actions::groupChat(id, EN_MEDIA_MODE_NONE));
+        openGroupChat();
         break;
     case KQ_Group_GroupRightMenu::VideoConference:
-        KQ_Group_Actions::scheduleConference(KQ_Group_Actions::videoMediaType(), id);
+        startVideoConference();
         break;
     case KQ_Group_GroupRightMenu::DataShare:
-        KQ_Group_Actions::scheduleConference(4, id);
+        startDataShare();
         break;
     case KQ_Group_GroupRightMenu::Mail:
         KQ_Group_Actions::mailMembers(id);
@@ -308,6 +308,26 @@ void KQ_Group_GroupItemWidget::slotActionTriggered(int action)
     default:
         break;
     }
+}
+
+void KQ_Group_GroupItemWidget::startGroupVoice()
+{
+    emit sigShowIM(KQ_Group_Actions::groupChat(m_groupInfo.groupId, EN_MEDIA_MODE_AUDIO));
+}
+
+void KQ_Group_GroupItemWidget::openGroupChat()
+{
+    emit sigShowIM(KQ_Group_Actions::groupChat(m_groupInfo.groupId, EN_MEDIA_MODE_NONE));
+}
+
+void KQ_Group_GroupItemWidget::startVideoConference()
+{
+    KQ_Group_Actions::scheduleConference(KQ_Group_Actions::videoMediaType(), m_groupInfo.groupId);
+}
+
+void KQ_Group_GroupItemWidget::startDataShare()
+{
+    KQ_Group_Actions::scheduleConference(4, m_groupInfo.groupId);
 }
 
 void KQ_Group_GroupItemWidget::slotMsgFilterMaskChanged(ZELQ_INT mask)

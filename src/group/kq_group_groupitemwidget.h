@@ -58,6 +58,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void startGroupVoice();
+    void openGroupChat();
+    void startVideoConference();
+    void startDataShare();
     void loadMembers();
     void updateLabels();
     // Asks a question of the leave or dismiss kind; true for OK.
