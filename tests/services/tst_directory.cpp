@@ -125,6 +125,7 @@ private slots:
         QFETCH(QString, keyword);
         XS_LocalWorld& world = XS_LocalBackend::instance()->world();
         XS_LocalDirectoryIndex& index = XS_LocalDirectoryIndex::instance();
+        index.prepare(world);
         QCOMPARE(index.matches(world, keyword), XS_LocalDirectoryIndex::scan(world, keyword));
         const QString insert = QStringLiteral("INSERT INTO people(account, deptId, name, mobileNumber, position) VALUES (:a, :d, :n, :m, :p)");
         QVERIFY(world.exec(insert, {{"a", "+375290009001"}, {"d", "D2"}, {"n", QString::fromUtf8("Пётр Ὀδυσσεύς")}, {"m", "+375290009001"}, {"p", -1}}));
@@ -132,7 +133,12 @@ private slots:
         QCOMPARE(index.matches(world, keyword), XS_LocalDirectoryIndex::scan(world, keyword));
         QVERIFY(world.exec(QStringLiteral("UPDATE departments SET name = 'Person Labs ZZZ' WHERE id = 'D2'")));
         QVERIFY(world.exec(QStringLiteral("UPDATE departments SET parentId = 'D11' WHERE id = 'D1'")));   // a loop
+        // Read ahead on the background thread, for the world as it is, and for a world that
+        // changes while the reading is under way or before it is taken.
+        index.prepare(world);
         QCOMPARE(index.matches(world, keyword), XS_LocalDirectoryIndex::scan(world, keyword));
+        QVERIFY(world.exec(QStringLiteral("UPDATE people SET name = 'Carol Renamed' WHERE account = '+375290000003'")));
+        index.prepare(world);
         QVERIFY(world.exec(QStringLiteral("DELETE FROM people WHERE account = '+375290000003'")));
         const QList<qint64> after = index.matches(world, keyword);
         QCOMPARE(after, XS_LocalDirectoryIndex::scan(world, keyword));

@@ -2,7 +2,12 @@
 
 #include "xs_localworld.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <atomic>
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -55,18 +60,86 @@ bool indexable(const QString& keyword)
 
 } // namespace
 
+struct XS_LocalDirectoryIndex::Pending
+{
+    std::future<Built> result;
+};
+
 XS_LocalDirectoryIndex& XS_LocalDirectoryIndex::instance()
 {
     static XS_LocalDirectoryIndex index;
     return index;
 }
 
+XS_LocalDirectoryIndex::~XS_LocalDirectoryIndex()
+{
+    finishPreparing();
+}
+
+bool XS_LocalDirectoryIndex::current(const XS_LocalWorld& world) const
+{
+    return m_index.ok && m_index.world == &world && m_index.peopleStamp == world.changeStamp(QStringLiteral("people"))
+        && m_index.departmentsStamp == world.changeStamp(QStringLiteral("departments"));
+}
+
+void XS_LocalDirectoryIndex::prepare(XS_LocalWorld& world)
+{
+    if (m_pending) {
+        // One reading at a time; a finished one is taken or dropped first.
+        if (m_pending->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        takePrepared(world);
+    }
+    if (current(world) || !world.isOpen() || !world.commitDeferred())
+        return;
+    Built stamps;
+    stamps.world = &world;
+    stamps.peopleStamp = world.changeStamp(QStringLiteral("people"));
+    stamps.departmentsStamp = world.changeStamp(QStringLiteral("departments"));
+    const QString path = world.path();
+    m_pending = std::make_unique<Pending>();
+    m_pending->result = std::async(std::launch::async, [path, stamps]() mutable {
+        static std::atomic<int> readings{0};
+        const QString name = QStringLiteral("kq_directoryindex_%1").arg(++readings);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open())
+                read(db, stamps);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return stamps;
+    });
+}
+
+void XS_LocalDirectoryIndex::finishPreparing()
+{
+    if (m_pending && m_pending->result.valid())
+        m_pending->result.wait();
+}
+
+void XS_LocalDirectoryIndex::takePrepared(XS_LocalWorld& world)
+{
+    if (!m_pending)
+        return;
+    Built built = m_pending->result.get();
+    m_pending.reset();
+    // A reading that began before the latest change is of no use.
+    if (built.ok && built.world == &world && built.peopleStamp == world.changeStamp(QStringLiteral("people"))
+        && built.departmentsStamp == world.changeStamp(QStringLiteral("departments"))) {
+        m_index = std::move(built);
+        m_answers.clear();
+    }
+}
+
 QList<qint64> XS_LocalDirectoryIndex::matches(XS_LocalWorld& world, const QString& keyword)
 {
     if (!indexable(keyword))
         return scan(world, keyword);
-    if (!m_built || m_world != &world || m_peopleStamp != world.changeStamp(QStringLiteral("people"))
-        || m_departmentsStamp != world.changeStamp(QStringLiteral("departments")))
+    takePrepared(world);
+    if (!current(world))
         rebuild(world);
     for (qsizetype i = 0; i < m_answers.size(); ++i) {
         if (m_answers.at(i).first == keyword) {
@@ -83,29 +156,43 @@ QList<qint64> XS_LocalDirectoryIndex::matches(XS_LocalWorld& world, const QStrin
 
 void XS_LocalDirectoryIndex::rebuild(XS_LocalWorld& world)
 {
-    m_world = &world;
-    m_peopleStamp = world.changeStamp(QStringLiteral("people"));
-    m_departmentsStamp = world.changeStamp(QStringLiteral("departments"));
-    m_people.clear();
-    m_departmentNames.clear();
-    m_departmentParents.clear();
+    Built built;
+    built.world = &world;
+    built.peopleStamp = world.changeStamp(QStringLiteral("people"));
+    built.departmentsStamp = world.changeStamp(QStringLiteral("departments"));
+    read(world.database(), built);
+    // A failed reading leaves an empty index that is read again at the next keyword.
+    m_index = std::move(built);
     m_answers.clear();
+}
 
+void XS_LocalDirectoryIndex::read(const QSqlDatabase& db, Built& out)
+{
+    out.people.clear();
+    out.departmentNames.clear();
+    out.departmentParents.clear();
+
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
     QHash<QString, int> departmentIndex;
     QStringList parentIds;
-    world.forEach(QStringLiteral("SELECT id, parentId, name FROM departments"), {}, [&](const QSqlQuery& q) {
-        departmentIndex.insert(q.value(0).toString(), int(m_departmentNames.size()));
+    if (!q.exec(QStringLiteral("SELECT id, parentId, name FROM departments")))
+        return;
+    while (q.next()) {
+        departmentIndex.insert(q.value(0).toString(), int(out.departmentNames.size()));
         parentIds.append(q.value(1).toString());
-        m_departmentNames.append(folded(q.value(2).toString()));
-    });
+        out.departmentNames.append(folded(q.value(2).toString()));
+    }
     for (const QString& parent : std::as_const(parentIds))
-        m_departmentParents.append(departmentIndex.value(parent, -1));
+        out.departmentParents.append(departmentIndex.value(parent, -1));
 
     QString columns = QStringLiteral("personId, deptId");
     for (const char* f : kFields)
         columns += QStringLiteral(", ") + QLatin1String(f);
     const int fieldCount = int(std::size(kFields));
-    world.forEach(QStringLiteral("SELECT %1 FROM people ORDER BY position, personId").arg(columns), {}, [&](const QSqlQuery& q) {
+    if (!q.exec(QStringLiteral("SELECT %1 FROM people ORDER BY position, personId").arg(columns)))
+        return;
+    while (q.next()) {
         Person p;
         p.personId = q.value(0).toLongLong();
         p.department = departmentIndex.value(q.value(1).toString(), -1);
@@ -120,37 +207,37 @@ void XS_LocalDirectoryIndex::rebuild(XS_LocalWorld& world)
             p.folded.append(QChar(kSeparator));
         }
         p.folded.squeeze();
-        m_people.append(std::move(p));
-    });
-    m_people.squeeze();
-    m_built = true;
+        out.people.append(std::move(p));
+    }
+    out.people.squeeze();
+    out.ok = true;
 }
 
 QList<qint64> XS_LocalDirectoryIndex::find(const QString& keyword) const
 {
     QList<qint64> out;
     if (keyword.isEmpty()) {
-        out.reserve(m_people.size());
-        for (const Person& p : m_people)
+        out.reserve(m_index.people.size());
+        for (const Person& p : m_index.people)
             out.append(p.personId);
         return out;
     }
     const QString needle = folded(keyword);
     // A department hits when its name or one above it holds the keyword; a chain that loops stops
     // after as many steps as there are departments.
-    const qsizetype departments = m_departmentNames.size();
+    const qsizetype departments = m_index.departmentNames.size();
     QList<bool> departmentHit(departments, false);
     for (qsizetype d = 0; d < departments; ++d) {
         int at = int(d);
         for (qsizetype depth = 0; at >= 0 && depth <= departments; ++depth) {
-            if (m_departmentNames.at(at).contains(needle)) {
+            if (m_index.departmentNames.at(at).contains(needle)) {
                 departmentHit[d] = true;
                 break;
             }
-            at = m_departmentParents.at(at);
+            at = m_index.departmentParents.at(at);
         }
     }
-    for (const Person& p : m_people)
+    for (const Person& p : m_index.people)
         if ((p.department >= 0 && departmentHit.at(p.department)) || p.folded.contains(needle))
             out.append(p.personId);
     return out;

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QSqlDatabase;
 class XS_LocalWorld;
 
 // The directory people as the keyword search sees them, read from the world once and read again
@@ -15,11 +18,24 @@ class XS_LocalWorld;
 // A person matches when the keyword (case ignored) is part of the account, the name, any number,
 // the staff number, the e-mail, the department text, or the name of the person's department or of
 // any department above it. An empty keyword matches everybody.
+//
+// prepare() reads the index on a thread of its own (a read-only connection of its own to the
+// world file), so that the first keyword after sign-in does not wait for 100,000 people to be
+// read; matches() takes that reading when the world has not changed since it began, and reads
+// again itself otherwise.
 class XS_LocalDirectoryIndex
 {
 public:
     // The one of the process's world.
     static XS_LocalDirectoryIndex& instance();
+    ~XS_LocalDirectoryIndex();
+
+    // Starts reading the world's people and departments in the background, unless the index is
+    // current or a reading is under way. Commits the world's deferred writes first, so that the
+    // file holds what the world's change stamps say. Call outside a transaction.
+    void prepare(XS_LocalWorld& world);
+    // Waits for a reading under way (before the world is closed).
+    void finishPreparing();
 
     // The personIds of the people matching keyword, in directory order.
     QList<qint64> matches(XS_LocalWorld& world, const QString& keyword);
@@ -36,16 +52,27 @@ private:
         QString folded;        // the person's texts, case-folded, each followed by kSeparator
     };
 
+    // What one reading of the world gives, with the world's stamps when the reading began.
+    struct Built
+    {
+        const XS_LocalWorld* world = nullptr;
+        quint64 peopleStamp = 0;
+        quint64 departmentsStamp = 0;
+        bool ok = false;
+        QList<Person> people;
+        QStringList departmentNames;    // case-folded
+        QList<int> departmentParents;   // index, -1 at the top or when unknown
+    };
+    struct Pending;
+
+    static void read(const QSqlDatabase& db, Built& out);
+    bool current(const XS_LocalWorld& world) const;
+    void takePrepared(XS_LocalWorld& world);
     void rebuild(XS_LocalWorld& world);
     QList<qint64> find(const QString& keyword) const;
 
-    const XS_LocalWorld* m_world = nullptr;
-    quint64 m_peopleStamp = 0;
-    quint64 m_departmentsStamp = 0;
-    bool m_built = false;
-    QList<Person> m_people;
-    QStringList m_departmentNames;    // case-folded
-    QList<int> m_departmentParents;   // index, -1 at the top or when unknown
+    Built m_index;
+    std::unique_ptr<Pending> m_pending;
     // The last keywords' answers, newest last.
     QList<QPair<QString, QList<qint64>>> m_answers;
 };

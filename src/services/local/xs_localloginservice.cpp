@@ -2,6 +2,7 @@
 
 #include "xs_control.h"
 #include "xs_localbackend.h"
+#include "xs_localdirectoryindex.h"
 #include "xs_localsecretbox.h"
 
 #include <QCoreApplication>
@@ -330,6 +331,8 @@ void XS_LocalLoginService::signedIn()
     // The server publishes the user online; the client sets the state it wants afterwards.
     setOwnStatus(m_account, 0);
     backend()->setCurrentAccount(m_account);
+    // The directory's keyword index is read in the background now, before the first search needs it.
+    XS_LocalDirectoryIndex::instance().prepare(world());
 }
 
 void XS_LocalLoginService::endSession()
