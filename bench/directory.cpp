@@ -119,6 +119,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::printf("directory: world of %d people seeded and signed in: %lld ms\n", kPeople, clock.elapsed());
+    // The backend reads its keyword index in the background from sign-in on; a user takes about a
+    // second to reach the search box ("directory now" searches at once instead).
+    const bool rightAway = argc > 1 && qstrcmp(argv[1], "now") == 0;
+    if (!rightAway)
+        QTest::qWait(1000);
     {
         // The directory service alone, for comparison: what every page costs before any model.
         const XS_ContactServiceSP service = XS_ContactFactory::getService();
@@ -134,6 +139,8 @@ int main(int argc, char* argv[])
             answered.wait(60000);
             pages.append(clock.nsecsElapsed() / 1e6);
         }
+        std::printf("directory: the service alone: first keyword %s after sign-in, first page: %.1f ms\n",
+                    rightAway ? "right" : "a second", pages.first());
         report("the service alone", pages);
         // Another keyword: its matches are found anew (the first page above also read the people).
         XS_ContactEabSearchConds conds;
