@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "kq_benchmemory.h"
+#include "kq_benchwait.h"
 #include "kq_common_functions.h"
 #include "kq_localsession.h"
 #include "kq_model_recentmodel.h"
@@ -89,15 +90,9 @@ QByteArray worldJson()
 // Runs the event loop without pauses until the backend has delivered everything.
 bool settle(int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (XS_LocalControl::instance()->pending() > 0) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
+    const bool settled = spinUntil([] { return XS_LocalControl::instance()->pending() == 0; }, timeoutMs);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return true;
+    return settled;
 }
 
 int widgetsOn(KQ_Recent_WRecentView* view)
