@@ -98,6 +98,28 @@
     </message>
 </context>
 <context>
+    <name>KQ_History_WMeetingTableView</name>
+    <message>
+        <source>搜索超时，请检查网络连接是否正常！</source>
+        <translation>The search timed out. Please check your network connection.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WMeetingWidget</name>
+    <message>
+        <source>会议记录</source>
+        <translation>Conferences</translation>
+    </message>
+    <message>
+        <source>创建的会议</source>
+        <translation>Created by me</translation>
+    </message>
+    <message>
+        <source>参与的会议</source>
+        <translation>Attended</translation>
+    </message>
+</context>
+<context>
     <name>KQ_History_WMsgWidget</name>
     <message>
         <source>对话记录</source>

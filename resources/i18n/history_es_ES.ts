@@ -98,6 +98,28 @@
     </message>
 </context>
 <context>
+    <name>KQ_History_WMeetingTableView</name>
+    <message>
+        <source>搜索超时，请检查网络连接是否正常！</source>
+        <translation>La búsqueda ha superado el tiempo de espera. Compruebe la conexión de red.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WMeetingWidget</name>
+    <message>
+        <source>会议记录</source>
+        <translation>Conferencias</translation>
+    </message>
+    <message>
+        <source>创建的会议</source>
+        <translation>Creadas por mí</translation>
+    </message>
+    <message>
+        <source>参与的会议</source>
+        <translation>Con mi participación</translation>
+    </message>
+</context>
+<context>
     <name>KQ_History_WMsgWidget</name>
     <message>
         <source>对话记录</source>

@@ -98,6 +98,28 @@
     </message>
 </context>
 <context>
+    <name>KQ_History_WMeetingTableView</name>
+    <message>
+        <source>搜索超时，请检查网络连接是否正常！</source>
+        <translation>Время поиска истекло. Проверьте подключение к сети.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_History_WMeetingWidget</name>
+    <message>
+        <source>会议记录</source>
+        <translation>Конференции</translation>
+    </message>
+    <message>
+        <source>创建的会议</source>
+        <translation>Созданные мной</translation>
+    </message>
+    <message>
+        <source>参与的会议</source>
+        <translation>С моим участием</translation>
+    </message>
+</context>
+<context>
     <name>KQ_History_WMsgWidget</name>
     <message>
         <source>对话记录</source>

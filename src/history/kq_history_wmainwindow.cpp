@@ -2,6 +2,7 @@
 
 #include "kq_common_functions.h"
 #include "kq_common_wtitlebar.h"
+#include "kq_history_wmeetingwidget.h"
 #include "kq_history_wmsgwidget.h"
 #include "kq_history_wsearchtitle.h"
 #include "kq_history_wsystemmsgwidget.h"
@@ -129,6 +130,12 @@ void KQ_History_Wmainwindow::slotChangeWidget()
             m_stackwidget->addWidget(telWidget);
         }
         page = telWidget;
+    } else if (button == m_meetingBtn) {
+        if (!meetingWidget) {
+            meetingWidget = new KQ_History_WMeetingWidget;
+            m_stackwidget->addWidget(meetingWidget);
+        }
+        page = meetingWidget;
     } else if (button == m_sysBtn) {
         if (!systemMsgWidget) {
             systemMsgWidget = new KQ_History_WSystemMsgWidget;

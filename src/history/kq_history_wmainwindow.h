@@ -3,6 +3,7 @@
 #include "kq_common_qssdialog.h"
 
 class KQ_Common_WTitleBar;
+class KQ_History_WMeetingWidget;
 class KQ_History_WMsgWidget;
 class KQ_History_WSystemMsgWidget;
 class KQ_History_WTelWidget;
@@ -26,6 +27,7 @@ public:
 
     KQ_History_WMsgWidget* msgWidget = nullptr;
     KQ_History_WTelWidget* telWidget = nullptr;
+    KQ_History_WMeetingWidget* meetingWidget = nullptr;
     KQ_History_WSystemMsgWidget* systemMsgWidget = nullptr;
     KQ_Common_WTitleBar* m_titlebar = nullptr;
     QPushButton* m_msgBtn = nullptr;

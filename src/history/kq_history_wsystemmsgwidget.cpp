@@ -2,6 +2,7 @@
 
 #include "kq_common_functions.h"
 #include "kq_common_wspacer.h"
+#include "kq_history_tabparts.h"
 #include "kq_history_wbutton.h"
 #include "kq_history_wsearchtitle.h"
 #include "kq_history_wsystemmsgview.h"
@@ -11,19 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-KQ_History_WButton* kindButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new KQ_History_WButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setCheckable(true);
-    button->setText(text);
-    return button;
-}
-
-} // namespace
 
 KQ_History_WSystemMsgWidget::KQ_History_WSystemMsgWidget(QWidget* parent)
     : KQ_Common_QssWidget(parent)
@@ -35,24 +23,15 @@ KQ_History_WSystemMsgWidget::KQ_History_WSystemMsgWidget(QWidget* parent)
         setStyleSheet(readTextFile(sheet));
     m_leftWidget = new QWidget(this);
     m_leftWidget->setObjectName(QStringLiteral("m_leftWidget"));
-    m_titleLabel = new QLabel(tr("系统消息"), m_leftWidget);
-    m_titleLabel->setObjectName(QStringLiteral("m_titleLabel"));
-    m_titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    m_btnSystemAnno = kindButton(m_leftWidget, "m_btnSystemAnno", tr("系统公告"));
+    m_titleLabel = KQ_History_TabParts::titleLabel(m_leftWidget, tr("系统消息"));
+    m_btnSystemAnno = KQ_History_TabParts::kindButton(m_leftWidget, "m_btnSystemAnno", tr("系统公告"));
     m_btnSystemAnno->setChecked(true);
-    m_btnEntAnno = kindButton(m_leftWidget, "m_btnEntAnno", tr("企业公告"));
-    m_btnGroupAnno = kindButton(m_leftWidget, "m_btnGroupAnno", tr("群验证消息"));
+    m_btnEntAnno = KQ_History_TabParts::kindButton(m_leftWidget, "m_btnEntAnno", tr("企业公告"));
+    m_btnGroupAnno = KQ_History_TabParts::kindButton(m_leftWidget, "m_btnGroupAnno", tr("群验证消息"));
     m_space = new KQ_Common_WSpacer(m_leftWidget);
     m_space->setObjectName(QStringLiteral("m_space"));
     m_space->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    auto* left = new QVBoxLayout(m_leftWidget);
-    left->setSpacing(0);
-    left->setContentsMargins(0, 0, 1, 0);
-    left->addWidget(m_titleLabel);
-    left->addWidget(m_btnSystemAnno);
-    left->addWidget(m_btnEntAnno);
-    left->addWidget(m_btnGroupAnno);
-    left->addWidget(m_space);
+    KQ_History_TabParts::leftColumn(m_leftWidget, {m_titleLabel, m_btnSystemAnno, m_btnEntAnno, m_btnGroupAnno, m_space});
     m_centerWidget = new QWidget(this);
     m_centerWidget->setObjectName(QStringLiteral("m_centerWidget"));
     m_searchBar = new KQ_History_WSearchTitle(m_centerWidget);

@@ -1,43 +1,22 @@
 #include "kq_history_wtelleft.h"
 
+#include "kq_history_tabparts.h"
 #include "kq_history_wbutton.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
-
-namespace {
-
-KQ_History_WButton* kindButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new KQ_History_WButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setCheckable(true);
-    button->setText(text);
-    return button;
-}
-
-} // namespace
 
 KQ_History_WTelLeft::KQ_History_WTelLeft(QWidget* parent)
     : KQ_Common_QssWidget(parent)
 {
-    m_titleLabel = new QLabel(tr("通话记录"), this);
-    m_titleLabel->setObjectName(QStringLiteral("m_titleLabel"));
-    m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_missedCall = kindButton(this, "m_missedCall", tr("未接电话"));
-    m_receivedCall = kindButton(this, "m_receivedCall", tr("已接电话"));
-    m_dialCall = kindButton(this, "m_dialCall", tr("已拨电话"));
-    m_allCall = kindButton(this, "m_allCall", tr("全部电话"));
+    m_titleLabel = KQ_History_TabParts::titleLabel(this, tr("通话记录"));
+    m_missedCall = KQ_History_TabParts::kindButton(this, "m_missedCall", tr("未接电话"));
+    m_receivedCall = KQ_History_TabParts::kindButton(this, "m_receivedCall", tr("已接电话"));
+    m_dialCall = KQ_History_TabParts::kindButton(this, "m_dialCall", tr("已拨电话"));
+    m_allCall = KQ_History_TabParts::kindButton(this, "m_allCall", tr("全部电话"));
     m_missedCall->setChecked(true);
     auto* spacer = new QWidget(this);
     spacer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 1, 0);
-    layout->addWidget(m_titleLabel);
-    for (KQ_History_WButton* b : {m_missedCall, m_receivedCall, m_dialCall, m_allCall})
-        layout->addWidget(b);
-    layout->addWidget(spacer);
+    KQ_History_TabParts::leftColumn(this, {m_titleLabel, m_missedCall, m_receivedCall, m_dialCall, m_allCall, spacer});
     connect(m_missedCall, &QPushButton::clicked, this, &KQ_History_WTelLeft::slotMissedCall);
     connect(m_receivedCall, &QPushButton::clicked, this, &KQ_History_WTelLeft::slotReceivedCall);
     connect(m_dialCall, &QPushButton::clicked, this, &KQ_History_WTelLeft::slotDialCall);

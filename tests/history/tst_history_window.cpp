@@ -133,8 +133,9 @@ private slots:
         KQ_History_WTelTableView* table = tab.m_center->m_telView;
         KQ_History_WTurnPage* pages = tab.m_center->m_pageWidget;
         QSignalSpy answers(table, &KQ_History_WTelTableView::sigViewChanged);
-        // Missed calls first: 30 of them, two pages (the bar follows the first answer on the next query).
+        // Missed calls first: 30 of them, two pages, shown on the bar from the start.
         QCOMPARE(table->model()->rowCount(), 25);
+        QCOMPARE(bar(pages), QStringLiteral("1/2"));
         QVERIFY(tab.m_left->m_missedCall->isChecked());
         const QList<int> widths{140, 128, 88, 128, 84};
         for (int column = 0; column < 5; ++column)
