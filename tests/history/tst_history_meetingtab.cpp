@@ -1,6 +1,7 @@
 // The conference tab against the local backend: created conferences first, the kind buttons with
 // and without a keyword, the search bar, pages, the loading animation and the time-out tips, and
 // a click on a subject opening the past conference in the meeting module.
+#include "kq_common_functions.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_history.h"
@@ -16,6 +17,7 @@
 #include "kq_testenv.h"
 #include "xs_control.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -72,6 +74,14 @@ QString bar(KQ_History_WMeetingWidget& tab)
     return tab.m_pageBar->m_lineedit->text();
 }
 
+// With KQ_SCREENSHOT_DIR set, the widget is saved there under the name.
+void shot(QWidget* widget, const char* name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        widget->grab().save(dir + QLatin1Char('/') + QLatin1String(name));
+}
+
 void moveTo(QWidget* viewport, QPoint pos)
 {
     QMouseEvent move(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -85,6 +95,12 @@ class TestHistoryMeetingTab : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The tab's look comes from the client's application-wide sheet.
+        qApp->setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_history_wtelwidget.qss")));
+    }
+
     void kindsSearchAndPages()
     {
         QVERIFY(!start(pastWorld(30)).isEmpty());
@@ -174,6 +190,8 @@ private slots:
             QVERIFY(table->tipsDialog->findChild<QLabel*>(QStringLiteral("m_contentLab"))->text() == QStringLiteral("搜索超时，请检查网络连接是否正常！"));
             if (round == 0)
                 first = table->tipsDialog;
+            else
+                shot(table->tipsDialog, "history-conference-timeout.png");
         }
         // The second time-out replaced the first dialog.
         QVERIFY(!first);
@@ -200,6 +218,9 @@ private slots:
         window.m_meetingBtn->click();
         QCOMPARE(window.meetingWidget, page);
         QVERIFY(settled(page->m_tableView));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        shot(&window, "history-conferences.png");
     }
 
     void subjectClickOpensConference()
