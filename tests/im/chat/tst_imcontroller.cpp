@@ -420,7 +420,7 @@ private slots:
         drain();
         const auto dialog = qSharedPointerObjectCast<KQ_IM_WIncomeArrived>(registry()->getWidget(QStringLiteral("CallArrive-") + QString::number(call)));
         QVERIFY(dialog);
-        dialog->slotAccept();
+        dialog->slotAcceptButtonClicked();
         drain();
         KQ_IM_WIMWidget* window = windowOf(0, bob);
         QVERIFY(window);

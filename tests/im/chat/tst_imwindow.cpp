@@ -24,6 +24,7 @@
 #include "kq_im_wtitlebar.h"
 #include "kq_im_wtoolbar.h"
 #include "kq_im_wvideocontrolview.h"
+#include "kq_model_callstate.h"
 #include "kq_model_immessagemodel.h"
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
@@ -532,7 +533,13 @@ private slots:
         KQ_IM_WIMWidget* second = open(carol);
         open(dave);
         placeAudioCall(first, bob);
+        // A second call is placed only while the first, taken, is held.
+        XS_LocalControl::instance()->peerAnswer(first->getControlState()->callId, 0);
+        drain();
+        KQ_Model_CallState::getInstance()->holdCall();
+        drain();
         placeAudioCall(second, carol);
+        QVERIFY(second->getControlState()->callId != ZELQ_INVALID_ID);
         operations(QString());
         const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
         setting->setVolume(VOLUME_SPEAKER, setting->getVolume(VOLUME_SPEAKER) == 33 ? 34 : 33);
