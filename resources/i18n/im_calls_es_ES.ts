@@ -1,6 +1,24 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_IM_CallControl</name>
+    <message>
+        <source>您当前处于离线状态，无法发起呼叫</source>
+        <translation>Está desconectado y no puede llamar</translation>
+    </message>
+    <message>
+        <source>您正在语音通话中，不能发起视频呼叫！</source>
+        <translation>Está en una llamada de voz y no puede iniciar una videollamada.</translation>
+    </message>
+    <message>
+        <source>您正在语音通话中，不能发起会议！</source>
+        <translation>Está en una llamada de voz y no puede iniciar una conferencia.</translation>
+    </message>
+    <message>
+        <source>发起会议失败</source>
+        <translation>No se pudo iniciar la conferencia</translation>
+    </message>
+</context>
 <context>
     <name>KQ_IM_WCallPanel</name>
     <message>
@@ -19,24 +37,40 @@
 <context>
     <name>KQ_IM_WIncomeArrived</name>
     <message>
-        <source>会议来电</source>
-        <translation>Llamada de conferencia entrante</translation>
-    </message>
-    <message>
-        <source>视频来电</source>
-        <translation>Videollamada entrante</translation>
-    </message>
-    <message>
-        <source>语音来电</source>
-        <translation>Llamada de voz entrante</translation>
-    </message>
-    <message>
         <source>接听</source>
         <translation>Contestar</translation>
     </message>
     <message>
         <source>拒绝</source>
         <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>保持当前通话并接听</source>
+        <translation>Retener la llamada actual y contestar</translation>
+    </message>
+    <message>
+        <source>挂断当前通话并接听</source>
+        <translation>Colgar la llamada actual y contestar</translation>
+    </message>
+    <message>
+        <source>视频接听</source>
+        <translation>Contestar con vídeo</translation>
+    </message>
+    <message>
+        <source>音频接听</source>
+        <translation>Contestar con audio</translation>
+    </message>
+    <message>
+        <source>会议名：</source>
+        <translation>Conferencia: </translation>
+    </message>
+    <message>
+        <source>创建者：</source>
+        <translation>Creada por: </translation>
     </message>
 </context>
 </TS>

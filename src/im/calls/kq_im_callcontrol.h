@@ -1,38 +1,47 @@
 #pragma once
 
+#include "xs_call.h"
 #include "zelq.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
-#include <QWidget>
+#include <qwindowdefs.h>
 
-class XS_CallCall;
 class KQ_IM_ControlState;
+class XS_ImUnifiedChat;
 
-// The call controller of one chat window (a child of the window): it places or answers the call
-// the window's control state describes, follows it until it ends and keeps the control state's
-// call fields current. Until the call Parts are built it does that much only: hold, transfer,
-// escalation, merging and the dial pad are not handled.
+// The call controller of one chat window (a child of the window): it places, answers, attaches,
+// hangs up and redials the window's call, adds and removes video, sends dial-pad tones, escalates
+// a one-to-one call to a conference, runs the group calls of multi-party and group chats, hands a
+// call over to a meeting and merges calls. Every bit of call state lives in the window's control
+// state; the controller keeps only what an escalation needs between its steps.
 class KQ_IM_CallControl : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit KQ_IM_CallControl(QObject* window);
+    explicit KQ_IM_CallControl(QObject* parent);
     ~KQ_IM_CallControl() override;
 
-    // Starts the call of the control state (media mode, number, call origin): an outgoing call, or
-    // the answer of the incoming call named by its call id. -1 when it could not be started.
-    int startCall();
-    // Takes over the answered incoming call named by the control state's call id.
-    void attachAnsweredCall();
-    // Adds video to the running audio call.
-    void requestAddVideo();
+    // The native windows of the video area's own and peer pictures, passed to every video
+    // operation of the call.
     void setVideoWindows(WId localWnd, WId remoteWnd);
+    // Places or answers the call the control state describes (media, origin, call id, number), or
+    // asks the chat for its group call. 0 = placed, answered or requested; -1 = refused or failed.
+    int startCall();
+    // Follows a call answered elsewhere that now belongs to this window.
+    void attachAnsweredCall();
+    // Asks the peer of the running audio call for video.
+    void requestAddVideo();
+    // Hands the audio call of a multi-party or group chat over to a meeting (data sharing).
     void moveAudioToMeeting();
+    // Holds the running one-to-one call and escalates it to a conference.
     void startTwoToThree();
+
+    WId localVideoWindow() const { return m_localVideoWindow; }
+    WId remoteVideoWindow() const { return m_remoteVideoWindow; }
+    bool callEnded() const { return m_callEnded; }
 
 signals:
     void sigCloseIM();
@@ -44,25 +53,63 @@ signals:
     void sigTwoToThree(QString groupId);
     void sigAddMemberCtoConf();
     void sigChangeTwoToThreeStatus(bool on);
+    void sigCloseAddVideoPrompt();
 
 public slots:
-    void slotReCall();
-    // Hangs the window's call up; its end comes back from the call.
+    void slotCallTermed(ZELQ_INT reason);
+    void slotCallConnect(ZELQ_INT callType);
+    void slotCallConnectTwoToThree(ZELQ_INT callType);
+    void slotConferenceInvited(QString confId);
     void slotTermCall();
-    void slotMergeCalls();
+    void slotAddVideoHint();
+    void slotAccpetVideo(ZELQ_ULONG callId);
+    void slotRejectVideo(ZELQ_ULONG callId, QString text);
+    void slotVideoAdded();
+    void slotVideoRemoved();
+    void slotAddVideoCancel();
     void slotCloseVideo();
+    void slotReCall();
     void slotDialClicked(int key);
-
-private slots:
-    void slotConnected(ZELQ_INT callType);
-    void slotTermed(ZELQ_INT reason);
+    void slotConfCloseRst(ZELQ_INT result, ZELQ_INT error);
+    void slotLoginResult(ZELQ_INT result, ZELQ_INT state);
+    void slotMakeGroupCall(QString confId, XS_MeetingCallJoinInfo info);
+    void slotMakeGroupCallTwoToThree(QString confId, XS_MeetingCallJoinInfo info);
+    void slotGroupCallRst(ZELQ_INT result, ZELQ_INT error);
+    void slotShareStarted();
+    void slotHoldRst(ZELQ_INT result);
+    void slotCallCloseTwoToThree(ZELQ_ULONG callId, ZELQ_INT code);
+    bool slotMergeCalls();
+    void slotHelded();
+    void slotUnHelded();
+    void slotQosReport(ZELQ_ULONG level);
 
 private:
-    QSharedPointer<KQ_IM_ControlState> state() const;
-    void follow(const QSharedPointer<XS_CallCall>& call);
+    QSharedPointer<KQ_IM_ControlState> controlState() const;
+    XS_CallCallSP callOf(ZELQ_ULONG callId) const;
+    // The chat object of the window's multi-party (1) or group (2) chat; with singleToo, the
+    // one-to-one chat with the peer for kind 0.
+    QSharedPointer<XS_ImUnifiedChat> chatObject(const KQ_IM_ControlState& state, bool singleToo = false) const;
+    void connectCall(const XS_CallCallSP& call);
+    // Drops every connection from the chat object to this controller.
+    void disconnectChat(const QSharedPointer<XS_ImUnifiedChat>& chat);
+    // Keeps the chat object the controller has just connected to.
+    void followChat(const QSharedPointer<XS_ImUnifiedChat>& chat);
+    // Connects the conference results of the chat object that a joined conference call reports.
+    void connectConference(const QSharedPointer<XS_ImUnifiedChat>& chat);
+    // callId -1, last media 0, media 0, origin 0; full also the end reason and the call state.
+    static void reset(KQ_IM_ControlState& state, bool full);
+    // The full reset of a failed or closed group call, with both state signals.
+    void resetGroupCall(KQ_IM_ControlState& state);
+    static QString languageTag();
+    static int borderWidth();
+    void joinConference(const QString& confId, const XS_MeetingCallJoinInfo& info, bool twoToThree);
 
-    QPointer<QObject> m_window;
-    QSharedPointer<XS_CallCall> m_call;
-    WId m_localWnd = 0;
-    WId m_remoteWnd = 0;
+    WId m_localVideoWindow = 0;
+    WId m_remoteVideoWindow = 0;
+    bool m_callEnded = false;
+    QString m_confAccessNumber;
+    QString m_confId;
+    ZELQ_ULONG m_heldCallId = ZELQ_INVALID_ID;
+    // The chat object whose conference results the controller follows, kept while it does.
+    QSharedPointer<XS_ImUnifiedChat> m_chat;
 };

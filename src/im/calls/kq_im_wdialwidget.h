@@ -2,7 +2,14 @@
 
 #include "kq_common_qssdialog.h"
 
-// The DTMF dial pad of a chat window's call.
+#include <QTimer>
+
+class QLineEdit;
+class QPushButton;
+
+// The key pad that pops up over a chat window during a call: each tone key is reported as an
+// integer (0 to 9, 10 for "*", 11 for "#") for the call to send, and shown in a read-only number
+// field. Holding 0 for a second types "+" instead, which is not sent.
 class KQ_IM_WDialWidget : public KQ_Common_QssDialog
 {
     Q_OBJECT
@@ -11,9 +18,27 @@ public:
     explicit KQ_IM_WDialWidget(QWidget* parent = nullptr);
     ~KQ_IM_WDialWidget() override;
 
-    // Empties the pad's number field.
+    // Empties the number field.
     void clearNumber();
+    QString number() const;
+    QLineEdit* numberEdit() const { return m_NumEdit; }
 
 signals:
     void sigDialButtonClicked(int key);
+    void sigWindowDeactivate();
+
+public slots:
+    void slotButtonValue();
+    void slotPressed0();
+    void slotReleased0();
+    void slotTimeOutShowAdd();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void insertKey(const QString& text);
+
+    QTimer m_timer;
+    QLineEdit* m_NumEdit;
 };

@@ -1,11 +1,20 @@
 #pragma once
 
-#include "kq_im_wnoticewindow.h"
+#include "kq_callinfo.h"
+#include "kq_common_qssdialog.h"
+#include "xs_contact.h"
+#include "xs_presence.h"
 #include "zelq.h"
 
-// The dialog of an incoming call: it names the caller and lets the user answer or refuse; it goes
-// away when the caller gives up. Closing it without an answer refuses the call.
-class KQ_IM_WIncomeArrived : public KQ_IM_WNoticeWindow
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// The small always-on-top pop-up that announces one arriving call (the caller, or a conference's
+// name and creator) and lets the user answer or refuse it; with another call running it asks
+// whether to hold or hang that one up first. It also serves as the prompt of a peer's request to
+// add video. It decides nothing about chat windows: it only reports the call id.
+class KQ_IM_WIncomeArrived : public KQ_Common_QssDialog
 {
     Q_OBJECT
 
@@ -14,25 +23,70 @@ public:
     ~KQ_IM_WIncomeArrived() override;
 
     ZELQ_ULONG callId() const { return m_callId; }
+    bool isWaitingCall() const { return m_waitingCall; }
+    bool isConferenceCall() const { return m_conferenceCall; }
+    const XS_ContactData& contact() const { return peerContact; }
+    // The caller number as the dialog looks it up: "sip:" put before an address without a scheme.
+    static QString normalisedNumber(const QString& peerNumber);
 
 signals:
     void sigAcceptCall(ZELQ_ULONG callId);
     void sigAcceptMeetingCall(ZELQ_ULONG callId);
     void sigForwardCallTo(ZELQ_ULONG callId, const QString& number);
-    void sigRejectCall(ZELQ_ULONG callId, const QString& replyMsg);
+    void sigRejectCall(ZELQ_ULONG callId, const QString& text);
 
 public slots:
-    void slotAccept();
-    void slotReject();
+    void slotSetVideoPrompt();
+    void slotAcceptButtonClicked();
+    void slotRefuseButtonClicked();
+    void slotAcceptaudioButtonClicked();
+    void slotCallTermed(ZELQ_INT reason);
+    void slotCallHeld(KQ_CallInfoSP info);
+    void slotCallTermed(KQ_CallInfoSP info);
+    void slotPresInfoChanged(XS_PresData data);
+    void slotContactInfoGetRst(QString account, XS_ContactData data);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private slots:
-    void slotCallEnded();
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void initUi();
+    void retranslateUi();
+    void initConnections();
+    void fill();
+    void fillOneToOne(const QString& number);
+    void fillConference(const QString& number);
+    void fillWaiting(const QString& number);
+    // The creator or caller shown for a conference's or waiting call.
+    QString formattedCaller(const QString& number) const;
+    // false when the step waits for the call-state model's answer.
+    bool waitingCallStep();
+    // Whether the waiting-call step may answer now; disconnects the model when it may. Without
+    // the model the call is refused.
+    bool currentCallGone(bool heldCounts);
+    void acceptNow();
+    void closeAccepted();
+    void setUserName(const QString& name);
+    void setDepartment(const QString& department);
+
     ZELQ_ULONG m_callId;
-    bool m_conference = false;
-    bool m_answered = false;
+    XS_ContactData peerContact;
+    bool m_waitingCall = false;
+    bool m_conferenceCall = false;
+
+    QLabel* m_labelIcon = nullptr;
+    QLabel* m_labelUserStatus = nullptr;
+    QLabel* m_labelUserName = nullptr;
+    QLabel* m_labelDepartMent = nullptr;
+    QPushButton* m_btnClose = nullptr;
+    QPushButton* m_btnLineUp = nullptr;
+    QPushButton* m_btnLineDown = nullptr;
+    QLabel* m_labelIconVideo = nullptr;
+    QRadioButton* m_radioKeeping = nullptr;
+    QRadioButton* m_radioHangUp = nullptr;
+    QPushButton* m_btnAccept = nullptr;
+    QPushButton* m_btnRefuse = nullptr;
+    QPushButton* m_btnMeetingvideo = nullptr;
+    QPushButton* m_btnMeetingaudio = nullptr;
+    QPushButton* m_btnMeetingRefuse = nullptr;
 };
