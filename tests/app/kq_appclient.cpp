@@ -2,6 +2,9 @@
 
 #include "kq_app.h"
 #include "kq_common_instancemgr.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_dialogrunner.h"
+#include "kq_mainframe_wmainframe.h"
 #include "kq_platform_processstarter.h"
 #include "kq_systembaseinfoapi.h"
 
@@ -46,6 +49,7 @@ KqAppClient::KqAppClient()
 
 KqAppClient::~KqAppClient()
 {
+    KQ_MainFrame_DialogRunner::setRunner(nullptr);
     m_app->releaseModules();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_app.reset();
@@ -83,10 +87,16 @@ bool KqAppClient::signIn(const QString& account, const QString& password)
     return true;
 }
 
-QWidget* KqAppClient::topLevel(const char* objectName)
+bool KqAppClient::signInDemoAdministrator(int timeoutMs)
+{
+    return signIn(QStringLiteral("291000001"), QStringLiteral("demo1234"))
+        && QTest::qWaitFor([] { return KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(); }, timeoutMs);
+}
+
+QWidget* KqAppClient::topLevel(const char* objectName, bool visibleOnly)
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(objectName))
+        if (widget->objectName() == QLatin1String(objectName) && (!visibleOnly || widget->isVisible()))
             return widget;
     }
     return nullptr;

@@ -24,8 +24,11 @@ public:
     static QStringList& events();
     // Opens the login window and signs the account in with its "登录" button.
     static bool signIn(const QString& account, const QString& password);
-    // The visible or hidden top-level widget of that object name.
-    static QWidget* topLevel(const char* objectName);
+    // Signs the demo administrator ("291000001") in and waits until the main window shows; false
+    // when it does not within the time.
+    static bool signInDemoAdministrator(int timeoutMs = 10000);
+    // The top-level widget of that object name (only a visible one when asked); null when none.
+    static QWidget* topLevel(const char* objectName, bool visibleOnly = false);
 
 private:
     std::unique_ptr<KQ_App> m_app;

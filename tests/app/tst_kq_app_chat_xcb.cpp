@@ -9,7 +9,7 @@
 #include "imparam.h"
 #include "kq_app.h"
 #include "kq_app_startup.h"
-#include "kq_approad.h"
+#include "kq_appclient.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
 #include "kq_im.h"
@@ -58,19 +58,6 @@ const QString Second = QStringLiteral("+375291000004");
 const QString Caller = QStringLiteral("+375291000005");
 const QString Stranger = QStringLiteral("+375291000006");
 const QString Landline = QStringLiteral("+375447770001");
-
-class FakeInstanceLock : public KQ_SystemBaseInfoApi
-{
-public:
-    bool isInstanceRunning(QString) override { return false; }
-    void releaseInstance() override {}
-};
-
-class FakeStarter : public KQ_Platform_ProcessStarter
-{
-public:
-    bool startDetached(const QString&, const QStringList&) override { return true; }
-};
 
 void screenshot(const QString& name)
 {
@@ -134,19 +121,15 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         // The look the client starts with.
         qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
-        KQ_SystemBaseInfoApi::setInstance(new FakeInstanceLock);
-        KQ_Platform_ProcessStarter::setInstance(&m_starter);
-        m_app = std::make_unique<KQ_App>();
-        QCOMPARE(m_app->initServices(), 0);
-        QCOMPARE(m_app->initModules(), 0);
-        QVERIFY(KqAppRoad::signInDemoAdministrator());
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
         // The demo world's peers answer by themselves: this road plays them.
         XS_LocalControl::instance()->setScriptedPeers(false);
     }
 
     void cleanupTestCase()
     {
-        KqAppRoad::release(m_app);
+        m_client.reset();
     }
 
     // A message raises a toast and blinks the tray; the tray's click opens that chat.
@@ -327,8 +310,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<KQ_App> m_app;
-    FakeStarter m_starter;
+    std::unique_ptr<KqAppClient> m_client;
 };
 
 KQ_TEST_MAIN(TestAppChat)

@@ -5,6 +5,7 @@
 // a member. With KQ_SHOT_DIR set, each step is saved there as a PNG.
 
 #include "kq_app.h"
+#include "kq_appclient.h"
 #include "kq_app_startup.h"
 #include "kq_common_button.h"
 #include "kq_common_instancemgr.h"
@@ -51,19 +52,9 @@
 
 namespace {
 
-class FakeInstanceLock : public KQ_SystemBaseInfoApi
-{
-public:
-    bool isInstanceRunning(QString) override { return false; }
-    void releaseInstance() override {}
-};
-
 QWidget* topLevel(const char* name)
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
-            return widget;
-    return nullptr;
+    return KqAppClient::topLevel(name, true);
 }
 
 void shoot(QWidget* window, const QString& name)
@@ -127,20 +118,10 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        KQ_SystemBaseInfoApi::setInstance(new FakeInstanceLock);
         registerConnectionTypes();
         qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
-        m_app = std::make_unique<KQ_App>();
-        QCOMPARE(m_app->initServices(), 0);
-        QCOMPARE(m_app->initModules(), 0);
-        QObject* login = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data();
-        QVERIFY(QMetaObject::invokeMethod(login, "slotLogin", Qt::DirectConnection, Q_ARG(int, 0)));
-        QWidget* loginWindow = topLevel("KQ_Login_WMainFrame");
-        QVERIFY(loginWindow);
-        loginWindow->findChild<QLineEdit*>(QStringLiteral("m_edtUserName"))->setText(QStringLiteral("291000001"));
-        loginWindow->findChild<QLineEdit*>(QStringLiteral("m_edtPassWord"))->setText(QStringLiteral("demo1234"));
-        QTest::mouseClick(loginWindow->findChild<QPushButton*>(QStringLiteral("m_btnLogin")), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(), 10000);
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
         KQ_MainFrame::mainFrame()->tabBar()->slotClickedOnGroupButton();
     }
 
@@ -148,11 +129,7 @@ private slots:
     {
         KQ_EtpContact_ModalRunner::setDialogRunner({});
         KQ_EtpContact_ModalRunner::setMenuRunner({});
-        m_app->releaseModules();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_app.reset();
-        destroyServices();
-        KQ_SystemBaseInfoApi::destroyInstance();
+        m_client.reset();
     }
 
     void tabListsTheGroups()
@@ -255,7 +232,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<KQ_App> m_app;
+    std::unique_ptr<KqAppClient> m_client;
 };
 
 KQ_TEST_MAIN(TestAppGroups)
