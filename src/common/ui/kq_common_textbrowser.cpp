@@ -2,6 +2,8 @@
 
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
+#include <QVariant>
 #include <QTextCursor>
 
 #include <memory>
@@ -14,6 +16,15 @@ KQ_Common_TextBrowser::KQ_Common_TextBrowser(QWidget* parent)
 }
 
 KQ_Common_TextBrowser::~KQ_Common_TextBrowser() = default;
+
+QVariant KQ_Common_TextBrowser::loadResource(int type, const QUrl& name)
+{
+    const bool own = name.scheme() == QLatin1String("qrc")
+                     || (name.scheme().isEmpty() && name.path().startsWith(QLatin1String(":/")));
+    if (!own)
+        return QVariant();
+    return QTextBrowser::loadResource(type, name);
+}
 
 void KQ_Common_TextBrowser::mousePressEvent(QMouseEvent* event)
 {

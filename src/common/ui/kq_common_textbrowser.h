@@ -14,6 +14,10 @@ public:
     explicit KQ_Common_TextBrowser(QWidget* parent = nullptr);
     ~KQ_Common_TextBrowser() override;
 
+    // Only the program's own resources (":/…", "qrc:") load: the browser shows other people's
+    // text, which must never read a local file or the network.
+    QVariant loadResource(int type, const QUrl& name) override;
+
 signals:
     void sigMoveScroller();
     void sigSelectText(QString text);
