@@ -20,7 +20,7 @@ public:
     ~KQW_IM_WINPUTEDITER() override;
 
     // Tag text of rich text: plain text in which every picture is written as <img src="name"/>.
-    QString imagesToTags(QString richText);
+    static QString imagesToTags(QString richText);
     // Tag text without the tags of emoticon pictures (the plain text of a copy).
     static QString removeEmotionTags(QString tagText);
     // The text part of a paste: "TextfromIm" as rich text (pictures back), else plain text.
