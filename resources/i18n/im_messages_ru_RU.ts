@@ -1,6 +1,16 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_IM_MenuImView</name>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>选择全部</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
 <context>
     <name>KQ_IM_WFileArrivedNotify</name>
     <message>
@@ -17,6 +27,13 @@
     <message>
         <source>系统消息</source>
         <translation>Системные сообщения</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WhistoryMsg</name>
+    <message>
+        <source>查看更多</source>
+        <translation>Показать ещё</translation>
     </message>
 </context>
 </TS>

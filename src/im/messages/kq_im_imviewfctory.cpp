@@ -4,19 +4,8 @@
 #include "kq_common_abstractitemdata.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_listmodel.h"
-#include "kq_im_callmsg.h"
 #include "kq_im_controlstate.h"
-#include "kq_im_filerecemsg.h"
-#include "kq_im_filesendmsg.h"
-#include "kq_im_locationmsg.h"
-#include "kq_im_notificationmsg.h"
-#include "kq_im_picturemsg.h"
-#include "kq_im_recordingmsg.h"
-#include "kq_im_smsmsg.h"
-#include "kq_im_textmsg.h"
-#include "kq_im_vcardmsg.h"
-#include "kq_im_voicemsg.h"
-#include "kq_im_whistorymsg.h"
+#include "kq_im_rowkinds.h"
 #include "kq_im_wimmsgview.h"
 #include "kq_im_wimview.h"
 #include "kq_model_immessagemodel.h"
@@ -64,44 +53,17 @@ KQ_Common_AbstractItemModel* KQ_IM_ImViewFctory::createModel()
     return nullptr;
 }
 
-QWidget* KQ_IM_ImViewFctory::createItemWidget(const QModelIndex& index, int width, QWidget* window)
+QWidget* KQ_IM_ImViewFctory::createItemWidget(const QModelIndex& index, int width, QObject* owner)
 {
-    const QSharedPointer<KQ_IM_ControlState> state = getChatControlState(window);
+    if (const QSharedPointer<KQ_IM_ControlState> state = getChatControlState(owner))
+        QMetaObject::invokeMethod(state.data(), "sigNewMsgArrived", Qt::DirectConnection);
     if (!qobject_cast<const KQ_Common_ListModel*>(index.model()))
         return nullptr;
-    if (state)
-        QMetaObject::invokeMethod(state.data(), "sigNewMsgArrived", Qt::DirectConnection);
     const QSharedPointer<KQ_Common_AbstractItemData> data = KQ_Common_AbstractItemModel::itemDataOf(index);
     if (!data)
         return nullptr;
-    switch (data->type()) {
-    case ITEM_TYPE_IM_TEXT:
-        return new KQ_IM_TextMsg(index, width, window);
-    case ITEM_TYPE_IM_FILE_SEND:
-        return new KQ_IM_FileSendMsg(index, nullptr);
-    case ITEM_TYPE_IM_FILE_RCV:
-        return new KQ_IM_FileReceMsg(index, window);
-    case ITEM_TYPE_IM_IMAGE:
-        return new KQ_IM_PictureMsg(index, window);
-    case ITEM_TYPE_IM_LOCATION:
-        return new KQ_IM_LocationMsg(index, width, nullptr);
-    case ITEM_TYPE_IM_SMS:
-        return new KQ_IM_SMSMsg(index, width, window);
-    case ITEM_TYPE_IM_MORE_MSG:
-        return new KQ_IM_WhistoryMsg(index, nullptr);
-    case ITEM_TYPE_IM_VOICE:
-        return new KQ_IM_VoiceMsg(index, window);
-    case ITEM_TYPE_IM_VCARD:
-        return new KQ_IM_VcardMsg(index, width, window);
-    case ITEM_TYPE_IM_CALL:
-        return new KQ_IM_CallMsg(index, nullptr);
-    case ITEM_TYPE_IM_RECORDING:
-        return new KQ_IM_RecordingMsg(index, nullptr);
-    case ITEM_TYPE_IM_NOTIFICATION:
-        return new KQ_IM_NotificationMsg(index, window);
-    default:
-        return nullptr;
-    }
+    const KQ_IM_RowKind* kind = findRowKind(data->type());
+    return kind ? kind->create(index, width, owner) : nullptr;
 }
 
 KQ_Model_ImMessageModel* KQ_IM_ImViewFctory::createModel(QWidget* window)

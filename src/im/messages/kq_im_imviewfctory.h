@@ -27,9 +27,10 @@ public:
     // Without a window there is no chat: no model.
     KQ_Common_AbstractItemModel* createModel() override;
 
-    // The row widget of a message (null for rows without one); every widget made is announced
-    // on the window's control state (sigNewMsgArrived).
-    virtual QWidget* createItemWidget(const QModelIndex& index, int width, QWidget* window);
+    // The row widget of a message by its item type (the table of row kinds; null for rows
+    // without one, and for indexes without item data of a list model); every call is announced
+    // on the owner's control state (sigNewMsgArrived). owner: the chat window.
+    virtual QWidget* createItemWidget(const QModelIndex& index, int width, QObject* owner);
     // The message model of the window's chat; null for a chat kind other than 0, 1 or 2.
     virtual KQ_Model_ImMessageModel* createModel(QWidget* window);
     virtual QWidget* createView(QWidget* window);

@@ -1,14 +1,123 @@
 #include "kq_im_smsmsg.h"
 
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_functions.h"
+#include "kq_common_messagehtml.h"
+#include "kq_common_objectmgr.h"
+#include "kq_common_textbrowser.h"
+#include "kq_im_bubbletext.h"
 #include "kq_model_immsgsmsitemdata.h"
+#include "zelq.h"
 
-KQ_IM_SMSMsg::KQ_IM_SMSMsg(const QModelIndex& index, int width, QWidget* parent)
-    : KQ_IM_WMsgRow(index, parent)
-    , m_width(width)
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+const QString normalIcon = QStringLiteral(":/image/im/g-messages-sms-n.png");
+const QString warningIcon = QStringLiteral(":/image/im/g-messages-sms-warning.png");
+const char* const where = "KQ_IM_SMSMsg::KQ_IM_SMSMsg";
+
+} // namespace
+
+KQ_IM_SMSMsg::KQ_IM_SMSMsg(const QModelIndex& index, int listWidth, QObject* parent)
+    : KQ_IM_MsgRowFrame(index, qobject_cast<QWidget*>(parent))
 {
     setObjectName(QStringLiteral("KQ_IM_SMSMsg"));
-    if (const auto data = qSharedPointerObjectCast<KQ_Model_ImMsgSmsItemData>(message()))
-        setBodyText(data->smsInfo().text);
+    // The frame measures the bubble from the row's width; this row keeps the list width less 64.
+    m_maxWidth = listWidth - 64;
+    applyQssFile(QStringLiteral(":/qss/kq_im_smsmsg.qss"), this);
+    const QSharedPointer<KQ_Model_ImMsgSmsItemData> data = itemDataAs<KQ_Model_ImMsgSmsItemData>();
+    if (!data) {
+        qDebug() << where << "get data fail";
+        return;
+    }
+    m_textInfo = data->smsInfo();
+    ZELQ_LogInfoStr("XS_IM_LOG", " %s.m_textInfo.stCommonInfo.bSend(%d)", where, int(m_textInfo.stCommonInfo.bSend));
+    data->setRead();
+    if (m_textInfo.stCommonInfo.bSend == 1) {
+        ZELQ_LogInfoStr("XS_IM_LOG", " %s.m_textInfo.stCommonInfo.bSend == ZELQ_TRUE enter!!", where);
+        connect(data.data(), &KQ_Model_ImMsgSmsItemData::sigIpSMSSendOK, this, &KQ_IM_SMSMsg::slotIpSMSSendOK);
+        connect(data.data(), &KQ_Model_ImMsgSmsItemData::sigIpSMSSendFailed, this, &KQ_IM_SMSMsg::slotIpSMSSendFailed);
+    }
+    if (m_textInfo.stCommonInfo.bRead == 1)
+        ZELQ_LogInfoStr("XS_IM_LOG", " %s.m_textInfo.stCommonInfo.bRead == ZELQ_TRUE enter!!", where);
+
+    m_shownText = KQ_IM_BubbleText::shownPart(m_textInfo.text);
+
+    m_contentEdit = createMessageBrowser();
+
+    m_smsStatusLab = new QLabel(this);
+    m_smsStatusLab->setObjectName(QStringLiteral("m_smsStatusLab"));
+    FrameLook look;
+    look.otherBubble = QMargins(10, 0, 2, 2);
+    look.failureMark = false;
+    look.presenceHeader = false;
+    const bool framed = buildFrame(m_textInfo.stCommonInfo, m_textInfo.sendTime, nullptr, look);
+    m_bubbleLayout->addSpacing(10);
+    m_bubbleLayout->addWidget(m_smsStatusLab);
+    m_bubbleLayout->addSpacing(m_isSend ? 5 : 10);
+    m_bubbleLayout->addWidget(m_contentEdit);
+    if (m_isSend)
+        setStatusIcon(normalIcon);
+    if (framed)
+        buildBubble();
+    if (m_textInfo.stCommonInfo.bSend && m_textInfo.stCommonInfo.msgState == 2)
+        slotIpSMSSendFailed();
 }
 
 KQ_IM_SMSMsg::~KQ_IM_SMSMsg() = default;
+
+void KQ_IM_SMSMsg::slotResizeEvent(int width)
+{
+    m_maxWidth = width - 64;
+    if (m_framed)
+        buildBubble();
+}
+
+void KQ_IM_SMSMsg::buildBubble()
+{
+    const QSharedPointer<KQ_Common_FaceExpressDictionary> faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
+        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
+    if (!faces)
+        return;
+    // The text is measured without the sender's style: the row shows it in the default font.
+    const KQ_IM_BubbleText bubble = KQ_IM_BubbleText::measure(*faces, m_shownText, bubbleTextWidth());
+    m_textColor = bubble.colour;
+    m_contentEdit->setFont(bubble.font);
+    m_wContent->setFixedWidth(qMax(bubble.size.width(), 85) + 30);
+    m_content = KQ_Common_MessageHtml::bubbleHtml(m_shownText, faces->codes(), faces->images(), false);
+    m_contentEdit->clear();
+    m_contentEdit->setHtml(m_content);
+    KQ_Common_MessageHtml::setDocumentColor(m_contentEdit, m_textColor, false, true);
+}
+
+void KQ_IM_SMSMsg::setStatusIcon(const QString& path)
+{
+    m_statusPath = path;
+    m_smsStatusLab->setPixmap(QPixmap(path));
+}
+
+void KQ_IM_SMSMsg::slotIpSMSSendOK()
+{
+    setStatusIcon(normalIcon);
+}
+
+void KQ_IM_SMSMsg::slotIpSMSSendFailed()
+{
+    setStatusIcon(warningIcon);
+}
+
+void KQ_IM_SMSMsg::slotDisplayOK()
+{
+    setStatusIcon(normalIcon);
+}
+
+void KQ_IM_SMSMsg::mousePressEvent(QMouseEvent* event)
+{
+    KQ_IM_MsgRowFrame::mousePressEvent(event);
+    // The list sees the press as well (it starts or clears a selection across rows).
+    event->ignore();
+}

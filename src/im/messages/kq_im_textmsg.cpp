@@ -1,14 +1,82 @@
 #include "kq_im_textmsg.h"
 
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_messagehtml.h"
+#include "kq_common_objectmgr.h"
+#include "kq_common_textbrowser.h"
+#include "kq_im_bubbletext.h"
 #include "kq_model_immsgtextitemdata.h"
+#include "zelq.h"
 
-KQ_IM_TextMsg::KQ_IM_TextMsg(const QModelIndex& index, int width, QWidget* parent)
-    : KQ_IM_WMsgRow(index, parent)
-    , m_width(width)
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTextDocumentFragment>
+#include <QUrl>
+
+namespace {
+
+QSharedPointer<KQ_Common_FaceExpressDictionary> dictionary()
+{
+    return qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
+        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
+}
+
+} // namespace
+
+KQ_IM_TextMsg::KQ_IM_TextMsg(const QModelIndex& index, int width, QObject* owner)
+    : KQ_IM_MsgRowFrame(index, qobject_cast<QWidget*>(owner))
 {
     setObjectName(QStringLiteral("KQ_IM_TextMsg"));
-    if (const auto data = qSharedPointerObjectCast<KQ_Model_ImMsgTextItemData>(message()))
-        setBodyText(data->textInfo().text);
+    m_maxWidth = width - 44;
+    const QSharedPointer<KQ_Model_ImMsgTextItemData> data = itemDataAs<KQ_Model_ImMsgTextItemData>();
+    if (!data)
+        return;
+    connect(data.data(), &KQ_Model_ImMsgTextItemData::sigTextSendFailed, this, &KQ_IM_TextMsg::slotTextSendFailed);
+    m_textInfo = data->textInfo();
+    data->setRead();
+
+    m_contentEdit = createMessageBrowser();
+    connect(m_contentEdit, &QTextBrowser::anchorClicked, this, &KQ_IM_TextMsg::slotopenLinks);
+    connect(m_contentEdit, &KQ_Common_TextBrowser::sigMoveScroller, this, &KQ_IM_MsgRowFrame::sigMoveScroller);
+    connect(m_contentEdit, &KQ_Common_TextBrowser::sigSelectText, this, &KQ_IM_MsgRowFrame::sigSelectText);
+
+    if (buildFrame(m_textInfo.stCommonInfo, m_textInfo.sendTime, m_contentEdit)) {
+        m_bubbleLayout->setAlignment(m_contentEdit, Qt::AlignLeft | Qt::AlignVCenter);
+        buildBubble();
+    }
+    if (m_textInfo.stCommonInfo.bSend && m_textInfo.stCommonInfo.msgState == 2)
+        slotTextSendFailed();
 }
 
 KQ_IM_TextMsg::~KQ_IM_TextMsg() = default;
+
+void KQ_IM_TextMsg::buildBubble()
+{
+    QString body = m_textInfo.text;
+    // A whole HTML document (written by another client) shows as its text.
+    if (body.contains(QLatin1String("<html><head>")) && body.contains(QLatin1String("</html>")))
+        body = QTextDocumentFragment::fromHtml(body).toPlainText();
+    const QSharedPointer<KQ_Common_FaceExpressDictionary> faces = dictionary();
+    if (!faces)
+        return;
+    const KQ_IM_BubbleText bubble = KQ_IM_BubbleText::measure(*faces, body, bubbleTextWidth());
+    m_textColor = bubble.colour;
+    m_contentEdit->setFont(bubble.font);
+    m_wContent->setFixedWidth(qMax(bubble.size.width(), 85));
+    m_content = KQ_Common_MessageHtml::bubbleHtml(bubble.wrapped, faces->codes(), faces->images(), true);
+    m_contentEdit->clear();
+    m_contentEdit->setHtml(m_content);
+    KQ_Common_MessageHtml::setDocumentColor(m_contentEdit, m_textColor, true, false);
+}
+
+void KQ_IM_TextMsg::slotopenLinks(const QUrl& url)
+{
+    KQ_Common_MessageHtml::openLink(url);
+}
+
+void KQ_IM_TextMsg::slotTextSendFailed()
+{
+    ZELQ_LogInfoStr("TRELVANE", "%s send Text Failed", "KQ_IM_TextMsg::slotTextSendFailed");
+    if (m_sendFail)
+        m_sendFail->show();
+}

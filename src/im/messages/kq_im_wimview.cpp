@@ -1,41 +1,41 @@
 #include "kq_im_wimview.h"
 
+#include "kq_common_abstractitemdata.h"
+#include "kq_common_abstractitemmodel.h"
+#include "kq_common_abstractitemwidget.h"
+#include "kq_common_scrollbar.h"
 #include "kq_im_imviewfctory.h"
+#include "kq_im_immsgdelegate.h"
+#include "kq_im_menuimview.h"
+#include "kq_im_rowkinds.h"
+#include "kq_model_immessagemodel.h"
+#include "kqw_im_winputediter.h"
 
 #include <QAbstractItemModel>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QShortcut>
 
 namespace {
 
-// Every row as high as its row widget wants to be (a row without a widget keeps a small height).
-class RowDelegate : public QStyledItemDelegate
+bool hasSlot(const QObject* object, const char* signature)
 {
-public:
-    explicit RowDelegate(QListView* view)
-        : QStyledItemDelegate(view)
-        , m_view(view)
-    {
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (QWidget* widget = m_view->indexWidget(index))
-            return QSize(option.rect.width(), widget->sizeHint().height());
-        return QSize(option.rect.width(), 8);
-    }
-
-    void paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const override {}
-
-private:
-    QListView* m_view;
-};
+    return object->metaObject()->indexOfSlot(signature) >= 0;
+}
 
 } // namespace
 
 KQ_IM_WImView::KQ_IM_WImView(QObject* owner, QWidget* parent)
     : QListView(parent)
+    , m_delegate(nullptr)
     , m_owner(owner)
+    , m_menu(nullptr)
 {
     setResizeMode(QListView::Adjust);
     setFrameShape(QFrame::NoFrame);
@@ -43,7 +43,24 @@ KQ_IM_WImView::KQ_IM_WImView(QObject* owner, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setItemDelegate(new RowDelegate(this));
+    // Dragging scrolls by the list's own rule only (10 px per move at the bottom).
+    setAutoScroll(false);
+    auto* bar = new KQ_Common_ScrollBar(1, Qt::Vertical, nullptr);
+    bar->setSingleStep(1);
+    setVerticalScrollBar(bar);
+    bar->setEnabled(false);
+    m_delegate = new KQ_IM_IMMsgDelegate(this);
+    setItemDelegate(m_delegate);
+    connect(bar, &KQ_Common_ScrollBar::sigRangeChange, this, &KQ_IM_WImView::slotNewMsgArrived);
+    connect(this, &KQ_IM_WImView::sigResizeEvent, m_delegate, &KQ_IM_IMMsgDelegate::slotResizeEvent);
+    m_menu = new KQ_IM_MenuImView(this);
+    connect(m_menu, &KQ_IM_MenuImView::sigImViewRightMenuAction, this, &KQ_IM_WImView::slotClickViewMenu);
+    m_selectAllShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+A")), this);
+    m_selectAllShortcut->setContext(Qt::WindowShortcut);
+    m_copyShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+C")), this);
+    m_copyShortcut->setContext(Qt::WindowShortcut);
+    connect(m_selectAllShortcut, &QShortcut::activated, this, &KQ_IM_WImView::slotShortCutSelectAll);
+    connect(m_copyShortcut, &QShortcut::activated, this, &KQ_IM_WImView::slotShortCutCopy);
 }
 
 KQ_IM_WImView::~KQ_IM_WImView()
@@ -52,27 +69,242 @@ KQ_IM_WImView::~KQ_IM_WImView()
     setModel(nullptr);
     if (messages)
         messages->deleteLater();
+    delete m_menu;
+}
+
+// ---- Rows ----
+
+void KQ_IM_WImView::setModel(QAbstractItemModel* model)
+{
+    QListView::setModel(model);
+    // Rows the model holds already get their widgets as inserted rows do.
+    if (model && model->rowCount(rootIndex()) > 0)
+        createRowWidgets(rootIndex(), 0, model->rowCount(rootIndex()) - 1);
 }
 
 void KQ_IM_WImView::rowsInserted(const QModelIndex& parent, int start, int end)
 {
     QListView::rowsInserted(parent, start, end);
+    createRowWidgets(parent, start, end);
+}
+
+void KQ_IM_WImView::createRowWidgets(const QModelIndex& parent, int start, int end)
+{
     const QSharedPointer<KQ_IM_ImViewFctory> factory = KQ_IM_ImViewFctory::getInstance();
     if (!factory || !model())
         return;
-    auto* window = qobject_cast<QWidget*>(m_owner.data());
     for (int row = start; row <= end; ++row) {
         const QModelIndex index = model()->index(row, 0, parent);
-        if (QWidget* widget = factory->createItemWidget(index, viewport()->width(), window))
-            setIndexWidget(index, widget);
+        QWidget* widget = factory->createItemWidget(index, width(), m_owner.data());
+        if (!widget)
+            continue;
+        setIndexWidget(index, widget);
+        connectRow(widget, index);
+        const auto* item = qobject_cast<KQ_Common_AbstractItemWidget*>(widget);
+        if (item && item->m_isSend)
+            verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
-    // Row heights follow the widgets just placed.
-    scheduleDelayedItemsLayout();
-    scrollToBottom();
+}
+
+void KQ_IM_WImView::connectRow(QWidget* row, const QModelIndex& index)
+{
+    if (hasSlot(row, "slotDeselect()"))
+        connect(this, SIGNAL(sigDeselect()), row, SLOT(slotDeselect()));
+    const QSharedPointer<KQ_Common_AbstractItemData> data = KQ_Common_AbstractItemModel::itemDataOf(index);
+    const KQ_IM_RowKind* kind = data ? findRowKind(data->type()) : nullptr;
+    if (!kind)
+        return;
+    const QMetaObject* meta = row->metaObject();
+    if ((kind->links & KQ_IM_LINK_WIDTH) && hasSlot(row, "slotResizeEvent(int)"))
+        connect(this, SIGNAL(sigResizeEvent(int)), row, SLOT(slotResizeEvent(int)));
+    if ((kind->links & KQ_IM_LINK_SCROLL) && meta->indexOfSignal("sigMoveScroller()") >= 0)
+        connect(row, SIGNAL(sigMoveScroller()), this, SLOT(slotMoveScroller()));
+    if ((kind->links & KQ_IM_LINK_SELECTION) && meta->indexOfSignal("sigSelectText(QString)") >= 0)
+        connect(row, SIGNAL(sigSelectText(QString)), this, SLOT(slotSelectText(QString)));
+    if ((kind->links & KQ_IM_LINK_LOAD_MORE) && meta->indexOfSignal("sigGetMoreMsg()") >= 0)
+        connect(row, SIGNAL(sigGetMoreMsg()), this, SLOT(slotGetMoreMsg()));
+}
+
+void KQ_IM_WImView::slotNewMsgArrived()
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void KQ_IM_WImView::slotGetMoreMsg()
+{
+    if (auto* messages = qobject_cast<KQ_Model_ImMessageModel*>(model()))
+        messages->loadMoreMessages();
+}
+
+void KQ_IM_WImView::slotMoveScroller()
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + 10);
+}
+
+// ---- Selection ----
+
+void KQ_IM_WImView::setCopyEnabled(bool enabled)
+{
+    m_menu->setCopyEnabled(enabled);
+}
+
+void KQ_IM_WImView::slotSelectText(QString text)
+{
+    m_selectedText = text;
+    m_hasSelection = true;
+    setCopyEnabled(true);
+}
+
+void KQ_IM_WImView::toggleRow(const QModelIndex& index, const QPoint& at)
+{
+    if (auto* row = qobject_cast<KQ_Common_AbstractItemWidget*>(indexWidget(index)))
+        row->selectAllText(m_pressPos.x(), m_pressPos.y(), at.x(), at.y());
+    setCopyEnabled(true);
+}
+
+void KQ_IM_WImView::mousePressEvent(QMouseEvent* event)
+{
+    const bool shift = m_shiftPressed || (event->modifiers() & Qt::ShiftModifier);
+    if (event->button() == Qt::LeftButton && !shift) {
+        m_dragRows.clear();
+        m_hasSelection = false;
+        setCopyEnabled(false);
+        emit sigDeselect();
+    }
+    m_pressPos = event->position().toPoint();
+    m_mousePressed = true;
+    QListView::mousePressEvent(event);
+}
+
+void KQ_IM_WImView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    // Dragging down into the bottom of the frame scrolls on, 10 px per move.
+    const QWidget* frame = parentWidget();
+    if (m_mousePressed && event->buttons() != Qt::NoButton && at.y() >= 0 && at.y() <= height()
+        && at.y() > m_pressPos.y() && frame && at.y() > frame->height() - 10)
+        slotMoveScroller();
+    const QModelIndex index = m_mousePressed ? indexAt(at) : QModelIndex();
+    if (index.isValid()) {
+        int found = -1;
+        for (int i = 0; i < m_dragRows.size(); ++i) {
+            if (m_dragRows.at(i).row() == index.row()) {
+                found = i;
+                break;
+            }
+        }
+        if (found >= 0 && found == m_dragRows.size() - 1)
+            return;
+        if (found >= 0) {
+            // Back over rows already crossed: the last one crossed is given up again.
+            toggleRow(m_dragRows.last(), at);
+            m_dragRows.removeLast();
+            return;
+        }
+        m_dragRows.append(QPersistentModelIndex(index));
+        toggleRow(index, at);
+    }
+    QListView::mouseMoveEvent(event);
+}
+
+void KQ_IM_WImView::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragRows.clear();
+    m_mousePressed = false;
+    QListView::mouseReleaseEvent(event);
+}
+
+void KQ_IM_WImView::slotShortCutSelectAll()
+{
+    m_hasSelection = false;
+    setCopyEnabled(false);
+    emit sigDeselect();
+    slotClickViewMenu(1);
+}
+
+void KQ_IM_WImView::slotClickViewMenu(int value)
+{
+    if (value == 0) {
+        slotShortCutCopy();
+        return;
+    }
+    if (value != 1 || !model())
+        return;
+    for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
+        if (auto* widget = qobject_cast<KQ_Common_AbstractItemWidget*>(indexWidget(model()->index(row, 0, rootIndex()))))
+            widget->selectAllText(0, 0, 0, 0);
+    }
+    setCopyEnabled(true);
+}
+
+void KQ_IM_WImView::slotShortCutCopy()
+{
+    QString text;
+    if (m_hasSelection) {
+        text = m_selectedText;
+    } else if (model()) {
+        for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
+            if (auto* widget = qobject_cast<KQ_Common_AbstractItemWidget*>(indexWidget(model()->index(row, 0, rootIndex()))))
+                widget->appendSelectedText(text);
+        }
+        text.chop(1);
+    }
+    const QString markup = copyMarkup(text);
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("TextfromIm"), markup.toLocal8Bit());
+    data->setText(KQW_IM_WINPUTEDITER::removeEmotionTags(markup));
+    QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+QString KQ_IM_WImView::copyMarkup(const QString& text)
+{
+    return KQW_IM_WINPUTEDITER::imagesToTags(text);
+}
+
+// ---- Menu, keys, scroll bar, size ----
+
+void KQ_IM_WImView::contextMenuEvent(QContextMenuEvent*)
+{
+    m_menu->exec(QCursor::pos());
+}
+
+void KQ_IM_WImView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat() || event->key() != Qt::Key_Shift) {
+        event->ignore();
+        return;
+    }
+    m_shiftPressed = true;
+}
+
+void KQ_IM_WImView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat() || event->key() != Qt::Key_Shift) {
+        event->ignore();
+        return;
+    }
+    m_shiftPressed = false;
+}
+
+void KQ_IM_WImView::enterEvent(QEnterEvent* event)
+{
+    QListView::enterEvent(event);
+    verticalScrollBar()->setEnabled(true);
+}
+
+void KQ_IM_WImView::leaveEvent(QEvent* event)
+{
+    QListView::leaveEvent(event);
+    verticalScrollBar()->setEnabled(false);
 }
 
 void KQ_IM_WImView::resizeEvent(QResizeEvent* event)
 {
     QListView::resizeEvent(event);
-    scrollToBottom();
+    emit sigResizeEvent(event->size().width());
+    // Rows measured from their text take new heights at a new width; a list flowing top to
+    // bottom lays itself out again by itself only when its height changes.
+    if (event->size().width() != event->oldSize().width())
+        scheduleDelayedItemsLayout();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }

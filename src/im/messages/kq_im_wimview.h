@@ -1,11 +1,21 @@
 #pragma once
 
+#include <QList>
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QPointer>
+#include <QString>
 
-// The message list of a chat window: a list over the chat's message model in which every row is
-// shown by the row widget the message-view factory makes for it when the row is inserted. It keeps
-// to the newest message and owns its model (the model goes with the list).
+class KQ_IM_IMMsgDelegate;
+class KQ_IM_MenuImView;
+class QShortcut;
+
+// The message list of a chat window: every message of the chat's model is a row widget of its
+// kind (made by the message-view factory when the row is inserted) on a row the delegate sizes.
+// It stays at the newest message, loads older ones from the view-more row, lets the mouse select
+// whole rows (and text inside one), and copies the selection as plain text and as "TextfromIm",
+// in which the emoticons stand as <img src="…"/> tags that the chat input turns back into
+// pictures.
 class KQ_IM_WImView : public QListView
 {
     Q_OBJECT
@@ -16,11 +26,57 @@ public:
     ~KQ_IM_WImView() override;
 
     QObject* owner() const { return m_owner; }
+    KQ_IM_IMMsgDelegate* delegate() const { return m_delegate; }
+    KQ_IM_MenuImView* menu() const { return m_menu; }
+    bool hasRowSelection() const { return m_hasSelection; }
+    void setModel(QAbstractItemModel* model) override;
+
+    // The clipboard form of a copied text: for rich text, its paragraphs as plain text in which
+    // each picture is the text <img src="…"/> (nothing when no emoticon dictionary is
+    // registered); any other text unchanged.
+    static QString copyMarkup(const QString& text);
+
+signals:
+    void sigResizeEvent(int width);
+    void sigDeselect();
+
+public slots:
+    void slotNewMsgArrived();
+    void slotGetMoreMsg();
+    void slotMoveScroller();
+    void slotSelectText(QString text);
+    void slotClickViewMenu(int value);
+    void slotShortCutSelectAll();
+    void slotShortCutCopy();
 
 protected:
-    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
 private:
+    void createRowWidgets(const QModelIndex& parent, int start, int end);
+    void connectRow(QWidget* row, const QModelIndex& index);
+    void toggleRow(const QModelIndex& index, const QPoint& at);
+    void setCopyEnabled(bool enabled);
+
+    KQ_IM_IMMsgDelegate* m_delegate;
     QPointer<QObject> m_owner;
+    QPoint m_pressPos;
+    bool m_mousePressed = false;
+    bool m_hasSelection = false;
+    QString m_selectedText;
+    KQ_IM_MenuImView* m_menu;
+    QShortcut* m_selectAllShortcut;
+    QShortcut* m_copyShortcut;
+    bool m_shiftPressed = false;
+    // The rows the mouse crossed in the current drag, in the order entered.
+    QList<QPersistentModelIndex> m_dragRows;
 };

@@ -1,0 +1,119 @@
+#include "kq_im_immsgdelegate.h"
+
+#include "kq_common_abstractitemdata.h"
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_listmodel.h"
+#include "kq_common_objectmgr.h"
+#include "imparam.h"
+#include "kq_im_bubbletext.h"
+#include "kq_im_controlstate.h"
+#include "kq_model_immsglocationitemdata.h"
+#include "kq_model_immsgsmsitemdata.h"
+#include "kq_model_immsgtextitemdata.h"
+
+#include <QWidget>
+
+namespace {
+
+int startWidth(QObject* parent)
+{
+    const auto* list = qobject_cast<QWidget*>(parent);
+    return (list ? list->width() : 0) - 44;
+}
+
+} // namespace
+
+KQ_IM_IMMsgDelegate::KQ_IM_IMMsgDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_width(startWidth(parent))
+{
+}
+
+KQ_IM_IMMsgDelegate::~KQ_IM_IMMsgDelegate() = default;
+
+void KQ_IM_IMMsgDelegate::slotResizeEvent(int width)
+{
+    m_width = width - 44;
+}
+
+int KQ_IM_IMMsgDelegate::measuredHeight(const QString& text, bool own, bool wrap, int fallback) const
+{
+    const auto faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
+        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
+    if (!faces)
+        return fallback;
+    // A list narrower than the avatar column still measures one pixel per line.
+    const int width = textWidth(own);
+    return KQ_IM_BubbleText::measure(*faces, text, width, wrap).size.height() + 38;
+}
+
+int KQ_IM_IMMsgDelegate::receivedFileHeight() const
+{
+    // list, frame, chat window
+    QObject* window = parent();
+    for (int step = 0; step < 2 && window; ++step)
+        window = window->parent();
+    if (!window)
+        return 72;
+    const QSharedPointer<KQ_IM_ControlState> state = getChatControlState(window);
+    return state && state->chatKind == EN_CHAT_KIND_MULTI ? 90 : 72;
+}
+
+QSize KQ_IM_IMMsgDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    if (!index.isValid() || index.column() != 0 || !qobject_cast<const KQ_Common_ListModel*>(index.model()))
+        return hint;
+    const QSharedPointer<KQ_Common_AbstractItemData> data = KQ_Common_AbstractItemModel::itemDataOf(index);
+    if (!data)
+        return hint;
+    const int base = hint.height();
+    int height = base;
+    switch (data->type()) {
+    case ITEM_TYPE_IM_TEXT:
+        if (const auto text = qSharedPointerObjectCast<KQ_Model_ImMsgTextItemData>(data)) {
+            const XS_ImTextInfo info = text->textInfo();
+            height = measuredHeight(info.text, info.stCommonInfo.bSend, true, base);
+        }
+        break;
+    case ITEM_TYPE_IM_SMS:
+        if (const auto sms = qSharedPointerObjectCast<KQ_Model_ImMsgSmsItemData>(data)) {
+            // The SMS row shows its text in the default font: the suffix is not measured either.
+            const XS_ImTextInfo info = sms->smsInfo();
+            height = measuredHeight(KQ_IM_BubbleText::shownPart(info.text), info.stCommonInfo.bSend, true, base);
+        }
+        break;
+    case ITEM_TYPE_IM_LOCATION:
+        if (const auto location = qSharedPointerObjectCast<KQ_Model_ImMsgLocationItemData>(data)) {
+            const XS_ImLocationInfo info = location->locationInfo();
+            height = measuredHeight(info.locationText, info.stCommonInfo.bSend, false, base);
+        }
+        break;
+    case ITEM_TYPE_IM_FILE_RCV:
+        height = receivedFileHeight();
+        break;
+    case ITEM_TYPE_IM_FILE_SEND:
+    case ITEM_TYPE_IM_CALL:
+    case ITEM_TYPE_IM_RECORDING:
+    case ITEM_TYPE_IM_NOTIFICATION:
+        height = 72;
+        break;
+    case ITEM_TYPE_IM_IMAGE:
+    case ITEM_TYPE_IM_VOICE:
+        height = 77;
+        break;
+    case ITEM_TYPE_IM_MORE_MSG:
+        height = 25;
+        break;
+    case ITEM_TYPE_IM_VCARD:
+        height = 122;
+        break;
+    case ITEM_TYPE_IM_SYS_MSG:
+        height = 98;
+        break;
+    default:
+        break;
+    }
+    hint.setHeight(height);
+    return hint;
+}

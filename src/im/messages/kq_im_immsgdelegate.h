@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// The item delegate of the message lists: it gives every message row its height, fixed for the
+// row kinds with a fixed layout, measured from the text for texts, IP SMS and locations with the
+// same wrap and measure the rows use for their bubbles. It paints nothing of its own: the row
+// widget covers the row.
+class KQ_IM_IMMsgDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    // parent: the list (its current width is the first width).
+    explicit KQ_IM_IMMsgDelegate(QObject* parent);
+    ~KQ_IM_IMMsgDelegate() override;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    int bubbleWidth() const { return m_width; }
+    // The text width W of a measured bubble: the bubble width less 32 for one's own messages,
+    // less 64 (the avatar column) for others'; never below 1.
+    int textWidth(bool own) const { return qMax(1, m_width - (own ? 32 : 64)); }
+
+public slots:
+    // The list's new width.
+    void slotResizeEvent(int width);
+
+private:
+    // The measured height + 38; fallback without a dictionary.
+    int measuredHeight(const QString& text, bool own, bool wrap, int fallback) const;
+    int receivedFileHeight() const;
+
+    // The width a bubble may use: the list's width less 44.
+    int m_width;
+};

@@ -1,0 +1,287 @@
+// The message list of a chat window: staying at the newest message, selecting and copying across
+// rows, the frame's size, and loading older messages from the view-more row.
+
+#include "kq_common_action.h"
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_textbrowser.h"
+#include "kq_im_menuimview.h"
+#include "kq_im_textmsg.h"
+#include "kq_im_whistorymsg.h"
+#include "kq_im_wimmsgview.h"
+#include "kq_im_wimview.h"
+#include "kq_localsession.h"
+#include "kq_model_immessagemodel.h"
+#include "kq_msgfixture.h"
+#include "kq_testenv.h"
+#include "xs_control.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace KqMsgFixture;
+
+namespace {
+
+// A chat window holding the frame and the list, 400 wide, the frame 200 high.
+struct ListWindow
+{
+    KQ_IM_WIMWidget window;
+    KQ_IM_WIMMsgView* frame;
+    KQ_IM_WImView* list;
+
+    explicit ListWindow(QAbstractItemModel* model)
+    {
+        window.resize(400, 300);
+        frame = new KQ_IM_WIMMsgView(&window);
+        frame->setGeometry(0, 0, 400, 200);
+        list = new KQ_IM_WImView(&window, nullptr);
+        frame->setView(list);
+        list->setModel(model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(20);
+    }
+
+    QScrollBar* bar() const { return list->verticalScrollBar(); }
+    KQ_IM_TextMsg* textRow(int row) const
+    {
+        return qobject_cast<KQ_IM_TextMsg*>(list->indexWidget(list->model()->index(row, 0)));
+    }
+};
+
+QString copiedMarkup()
+{
+    return QString::fromLocal8Bit(QApplication::clipboard()->mimeData()->data(QStringLiteral("TextfromIm")));
+}
+
+void send(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent event(type, at, to->mapToGlobal(at), button, buttons, modifiers);
+    QApplication::sendEvent(to, &event);
+}
+
+} // namespace
+
+class TestMsgList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(startServices());
+        registerDictionary();
+    }
+
+    void cleanupTestCase() { KqLocalSession::stop(); }
+
+    // One's own message brings the list to the bottom; another's only when it was there.
+    void staysAtTheNewest()
+    {
+        auto* model = new KqRowModel;
+        for (int i = 0; i < 12; ++i)
+            model->add(textItem(textInfo(false, QStringLiteral("line %1").arg(i))));
+        ListWindow w(model);
+        QTRY_VERIFY(w.bar()->maximum() > 0);
+        QTRY_COMPARE(w.bar()->value(), w.bar()->maximum());
+
+        w.bar()->setValue(0);
+        model->add(textItem(textInfo(false, QStringLiteral("from somebody"))));
+        QTest::qWait(20);
+        QCOMPARE(w.bar()->value(), 0);
+
+        model->add(textItem(textInfo(true, QStringLiteral("mine"))));
+        QTRY_COMPARE(w.bar()->value(), w.bar()->maximum());
+        model->add(textItem(textInfo(false, QStringLiteral("at the bottom already"))));
+        QTRY_COMPARE(w.bar()->value(), w.bar()->maximum());
+        QVERIFY(w.list->indexWidget(model->index(model->rowCount() - 1, 0)));
+    }
+
+    // Ctrl+A then Ctrl+C: every row's lines, without the last newline, in both entries.
+    void selectAllAndCopy()
+    {
+        auto* model = new KqRowModel;
+        for (const char* text : {"one", "two", "three"})
+            model->add(textItem(textInfo(true, QString::fromLatin1(text))));
+        ListWindow w(model);
+        QStringList keys;
+        for (const QShortcut* shortcut : w.list->findChildren<QShortcut*>())
+            keys << shortcut->key().toString();
+        QCOMPARE(keys.size(), 2);
+        QVERIFY(keys.contains(QStringLiteral("Ctrl+A")) && keys.contains(QStringLiteral("Ctrl+C")));
+
+        QVERIFY(!w.list->menu()->copyAction()->isEnabled());
+        w.list->slotShortCutSelectAll();
+        QVERIFY(w.list->menu()->copyAction()->isEnabled());
+        w.list->slotShortCutCopy();
+        const QString time = w.textRow(0)->findChild<QLabel*>(QStringLiteral("m_perInfoLab"))->text();
+        const QString expected = time + "\none\n" + time + "\ntwo\n" + time + "\nthree";
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+        QCOMPARE(copiedMarkup(), expected);
+
+        // Ctrl+A again keeps every row selected.
+        w.list->slotShortCutSelectAll();
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(w.textRow(row)->isSelected());
+        // The menu's Select all toggles: twice from nothing leaves nothing.
+        w.list->slotClickViewMenu(1);
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(!w.textRow(row)->isSelected());
+        w.list->slotClickViewMenu(1);
+        w.list->slotClickViewMenu(1);
+        w.list->slotClickViewMenu(0);
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("TextfromIm")));
+    }
+
+    // Shift+click keeps the selection; a plain click clears it.
+    void shiftClickKeepsTheSelection()
+    {
+        auto* model = new KqRowModel;
+        model->add(textItem(textInfo(true, QStringLiteral("one"))));
+        model->add(textItem(textInfo(true, QStringLiteral("two"))));
+        ListWindow w(model);
+        w.list->slotShortCutSelectAll();
+        const QPoint at(10, 10);
+        QTest::mouseClick(w.list->viewport(), Qt::LeftButton, Qt::ShiftModifier, at);
+        QVERIFY(w.textRow(0)->isSelected() && w.textRow(1)->isSelected());
+        QVERIFY(w.list->menu()->copyAction()->isEnabled());
+        // A right click keeps it for the menu.
+        send(w.list->viewport(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        send(w.list->viewport(), QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        QVERIFY(w.textRow(0)->isSelected());
+        QTest::mouseClick(w.list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(!w.textRow(0)->isSelected() && !w.textRow(1)->isSelected());
+        QVERIFY(!w.list->menu()->copyAction()->isEnabled());
+    }
+
+    // Dragging selects the rows crossed, dragging back gives the last one up; in the bottom 9
+    // pixels of the frame every move scrolls 10 pixels.
+    void dragSelectsAndScrolls()
+    {
+        auto* model = new KqRowModel;
+        for (int i = 0; i < 12; ++i)
+            model->add(textItem(textInfo(true, QStringLiteral("row %1").arg(i))));
+        ListWindow w(model);
+        QTRY_VERIFY(w.bar()->maximum() > 100);
+        w.bar()->setValue(0);
+        QWidget* viewport = w.list->viewport();
+        send(viewport, QEvent::MouseButtonPress, QPoint(20, 5), Qt::LeftButton, Qt::LeftButton);
+        send(viewport, QEvent::MouseMove, QPoint(20, 10), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(w.textRow(0)->isSelected());
+        send(viewport, QEvent::MouseMove, QPoint(20, 100), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(w.textRow(1)->isSelected());
+        send(viewport, QEvent::MouseMove, QPoint(20, 10), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(!w.textRow(1)->isSelected());
+        QVERIFY(w.textRow(0)->isSelected());
+        QCOMPARE(w.bar()->value(), 0);
+        send(viewport, QEvent::MouseMove, QPoint(20, 191), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(w.bar()->value(), 10);
+        send(viewport, QEvent::MouseMove, QPoint(20, 195), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(w.bar()->value(), 20);
+        // Above the bottom band no scrolling.
+        send(viewport, QEvent::MouseMove, QPoint(20, 189), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(w.bar()->value(), 20);
+        send(viewport, QEvent::MouseButtonRelease, QPoint(20, 189), Qt::LeftButton, Qt::NoButton);
+        send(viewport, QEvent::MouseMove, QPoint(20, 195), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(w.bar()->value(), 20);
+    }
+
+    // A selection inside one message holding two emoticons: "TextfromIm" holds their tags, the
+    // plain text none; without a dictionary the pictures vanish from both.
+    void copyEmoticonsOfOneMessage()
+    {
+        const auto faces = registerDictionary();
+        const QString text = faces->codes().at(0) + QStringLiteral(" x ") + faces->codes().at(1);
+        auto* model = new KqRowModel;
+        model->add(textItem(textInfo(true, text)));
+        ListWindow w(model);
+        KQ_Common_TextBrowser* body = w.textRow(0)->contentEdit();
+        QTextCursor cursor(body->document());
+        cursor.select(QTextCursor::Document);
+        const QString html = QTextDocumentFragment(cursor).toHtml();
+
+        w.list->slotSelectText(html);
+        w.list->slotShortCutCopy();
+        const QString markup = copiedMarkup();
+        QCOMPARE(markup.count(QStringLiteral("<img src=\"")), 2);
+        QVERIFY(markup.contains(QStringLiteral("<img src=\"%1\"/>").arg(faces->images().at(0))));
+        QVERIFY(markup.contains(QStringLiteral("<img src=\"%1\"/>").arg(faces->images().at(1))));
+        QVERIFY(!QApplication::clipboard()->text().contains(QStringLiteral("<img")));
+        QVERIFY(QApplication::clipboard()->text().contains(QLatin1Char('x')));
+
+        unregisterDictionary();
+        w.list->slotShortCutCopy();
+        registerDictionary();
+        QVERIFY(!copiedMarkup().contains(QStringLiteral("<img")));
+        QVERIFY(copiedMarkup().contains(QLatin1Char('x')));
+        // Text that is no XML is copied as it stands.
+        QCOMPARE(KQ_IM_WImView::copyMarkup(QStringLiteral("a <b")), QStringLiteral("a <b"));
+        QCOMPARE(KQ_IM_WImView::copyMarkup(QString()), QString());
+    }
+
+    // The frame asks for 300 the first time, its real height afterwards; a panel below takes 30.
+    void frameSize()
+    {
+        KQ_IM_WIMMsgView frame(nullptr);
+        frame.resize(400, 250);
+        QCOMPARE(frame.sizeHint().height(), 300);
+        QCOMPARE(frame.sizeHint().height(), 250);
+        frame.setMinimumHeight(50);
+        frame.slotResizeView(-30);
+        QCOMPARE(frame.height(), 220);
+        QCOMPARE(frame.minimumHeight(), 50);
+        QCOMPARE(frame.maximumHeight(), QWIDGETSIZE_MAX);
+        frame.slotResizeView(30);
+        QCOMPARE(frame.height(), 250);
+    }
+
+    // The view-more row loads older messages in pages of 10; a new view-more row only when a
+    // full page was followed by more.
+    void viewMorePages_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("moreRow");
+        QTest::newRow("10 then 4") << 24 << true;
+        QTest::newRow("7") << 17 << false;
+        QTest::newRow("10 then nothing") << 20 << false;
+    }
+
+    void viewMorePages()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, moreRow);
+        static int chat = 0;
+        const QString peer = QStringLiteral("+3752920000%1").arg(++chat, 2, 10, QLatin1Char('0'));
+        for (int i = 0; i < stored; ++i)
+            XS_LocalControl::instance()->injectMessage(0, peer, peer, EN_IM_MSG_TEXT,
+                                                       {{"text", QStringLiteral("m%1").arg(i)}, {"read", true}});
+        KqLocalSession::drain();
+        auto* model = new KQ_Model_ImMessageModel(peer, EN_CHAT_TYPE_SINGLE);
+        ListWindow w(model);
+        model->init();
+        QCOMPARE(model->rowCount(), 11);
+        auto* more = qobject_cast<KQ_IM_WhistoryMsg*>(w.list->indexWidget(model->index(0, 0)));
+        QVERIFY(more);
+        QTest::mouseClick(more->button(), Qt::LeftButton);
+        KqLocalSession::drain();
+        QTest::qWait(0);
+        QCOMPARE(model->rowCount(), stored + (moreRow ? 1 : 0));
+        const bool firstIsMore = qobject_cast<KQ_IM_WhistoryMsg*>(w.list->indexWidget(model->index(0, 0))) != nullptr;
+        QCOMPARE(firstIsMore, moreRow);
+    }
+};
+
+KQ_TEST_MAIN(TestMsgList)
+#include "tst_msglist.moc"
