@@ -101,7 +101,9 @@ private slots:
         KQ_Platform_LastInput* source = KQ_Platform_LastInput::instance();
         QVERIFY(dynamic_cast<KQ_Platform_XssLastInput*>(source));
         QVERIFY(getLastInputTick() != -1);
-        QTest::qWait(100);
+        // Past the reading's tolerance: a press within it of the input read before counts only
+        // when the idle time is seen going down, which a late poll on a loaded machine misses.
+        QTest::qWait(int(KQ_Platform_XssLastInput::kToleranceMs) + 200);
         const quint32 beforePress = getTickCount();
         QVERIFY(pressKeys(QStringLiteral("shift")));
         QTRY_VERIFY_WITH_TIMEOUT(qint32(quint32(getLastInputTick()) - beforePress) >= 0, 5000);
