@@ -9,6 +9,7 @@
 KEY is the folder under src/ with "/" replaced by "_" (common_ui, models_contacts, im_chat ...).
 """
 import json, os, shutil, subprocess, sys, tempfile
+from concurrent.futures import ThreadPoolExecutor
 import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -41,6 +42,29 @@ def lupdate(files, ts, lang):
                     '-target-language', lang] + files + ['-ts', ts], check=True)
 
 
+def lupdate_all(files, ts_of_lang):
+    """Updates one folder's files of every language. The sources are parsed once for all files that
+    exist already (the target language only names a new file's language); a missing one is made
+    with its own language."""
+    existing = [ts for lang, ts in ts_of_lang.items() if os.path.exists(ts)]
+    if existing:
+        if not LUPDATE:
+            sys.exit('lupdate not found (install qt6-l10n-tools)')
+        subprocess.run([LUPDATE, '-silent', '-locations', 'none', '-no-obsolete', '-source-language', 'zh_CN']
+                       + files + ['-ts'] + existing, check=True)
+    for lang, ts in ts_of_lang.items():
+        if ts not in existing:
+            lupdate(files, ts, lang)
+
+
+def for_each_folder(job, keys):
+    """Runs job(key, files) for the folders with texts, a few folders at a time."""
+    all_f = folders()
+    todo = [(k, all_f[k]) for k in keys if all_f.get(k) and has_messages(all_f[k])]
+    with ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+        return list(pool.map(lambda kf: job(*kf), todo))
+
+
 def unfinished(ts):
     if not os.path.exists(ts):
         return []
@@ -65,13 +89,8 @@ def has_messages(files):
 
 
 def cmd_update(keys):
-    all_f = folders()
-    for key in keys or sorted(all_f):
-        files = all_f.get(key)
-        if not files or not has_messages(files):
-            continue
-        for lang in LANGS:
-            lupdate(files, ts_path(key, lang), lang)
+    for_each_folder(lambda key, files: lupdate_all(files, {lang: ts_path(key, lang) for lang in LANGS}),
+                    keys or sorted(folders()))
 
 
 def cmd_todo(keys):
@@ -105,18 +124,16 @@ def cmd_apply(path):
 
 
 def cmd_check():
-    problems = []
+    def check_folder(key, files):
+        tmp_ts = {lang: os.path.join(tmp, f'{key}_{lang}.ts') for lang in LANGS}
+        for lang, ts in tmp_ts.items():
+            if os.path.exists(ts_path(key, lang)):
+                shutil.copy(ts_path(key, lang), ts)
+        lupdate_all(files, tmp_ts)
+        return [f'{key}_{lang}.ts: {ctx}: "{src}"' for lang in LANGS for ctx, src in unfinished(tmp_ts[lang])]
+
     with tempfile.TemporaryDirectory() as tmp:
-        for key, files in sorted(folders().items()):
-            if not has_messages(files):
-                continue
-            for lang in LANGS:
-                tmp_ts = os.path.join(tmp, f'{key}_{lang}.ts')
-                if os.path.exists(ts_path(key, lang)):
-                    shutil.copy(ts_path(key, lang), tmp_ts)
-                lupdate(files, tmp_ts, lang)
-                for ctx, src in unfinished(tmp_ts):
-                    problems.append(f'{key}_{lang}.ts: {ctx}: "{src}"')
+        problems = [p for found in for_each_folder(check_folder, sorted(folders())) for p in found]
     for p in problems:
         print('untranslated:', p)
     print(f'{len(problems)} untranslated texts')
