@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
     <name>KQ_Setting</name>
@@ -59,6 +60,145 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WBasic</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>常规设置</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>总在最前面</source>
+        <translation>Always on top</translation>
+    </message>
+    <message>
+        <source>鼠标和键盘无动作</source>
+        <translation>No mouse or keyboard activity for</translation>
+    </message>
+    <message>
+        <source>后切换到离开状态</source>
+        <translation>then switch to Away</translation>
+    </message>
+    <message>
+        <source>离开时自动回复：</source>
+        <translation>Auto-reply while away:</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>关闭主窗口出现提示框</source>
+        <translation>Ask when the main window is closed</translation>
+    </message>
+    <message>
+        <source>退出程序</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>最小化到托盘</source>
+        <translation>Minimise to the tray</translation>
+    </message>
+    <message>
+        <source>关闭多个聊天窗口弹出提示框</source>
+        <translation>Ask when several chats are closed</translation>
+    </message>
+    <message>
+        <source>关闭当前窗口</source>
+        <translation>Close the current chat</translation>
+    </message>
+    <message>
+        <source>关闭所有窗口</source>
+        <translation>Close all chats</translation>
+    </message>
+    <message>
+        <source>登录设置</source>
+        <translation>Sign-in</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Sign in automatically</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Remember password</translation>
+    </message>
+    <message>
+        <source>开机启动</source>
+        <translation>Start when I log in</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>(重启后生效)</source>
+        <translation>(takes effect after a restart)</translation>
+    </message>
+    <message>
+        <source>热键设置</source>
+        <translation>Hot key</translation>
+    </message>
+    <message>
+        <source>提取消息：</source>
+        <translation>Open messages:</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+X</source>
+        <translation>Ctrl+Shift+X</translation>
     </message>
 </context>
 <context>
@@ -230,6 +370,40 @@
     </message>
 </context>
 <context>
+    <name>KQ_Setting_WFileManage</name>
+    <message>
+        <source>文件路径</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>接收文件存放路径：</source>
+        <translation>Received files:</translation>
+    </message>
+    <message>
+        <source>音频文件存放路径：</source>
+        <translation>Audio files:</translation>
+    </message>
+    <message>
+        <source>数据文件存放路径：(保存您联系人头像等内容)</source>
+        <translation>Data files (your contacts' pictures and the like):</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WFilePathManage</name>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>选择文件存放路径</source>
+        <translation>Choose the folder for files</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Setting_WForceVersionUpdate</name>
     <message>
         <source>版本更新</source>
@@ -265,6 +439,149 @@
     <message>
         <source>缩小图片</source>
         <translation>Zoom out</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMainWidget</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>个人设置</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>基本设置</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>消息提醒</source>
+        <translation>Notices</translation>
+    </message>
+    <message>
+        <source>媒体设置</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>会议模板</source>
+        <translation>Meeting templates</translation>
+    </message>
+    <message>
+        <source>文件管理</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>您正在通话,请稍后再试！</source>
+        <translation>You are in a call. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMedia</name>
+    <message>
+        <source>语音</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>麦克风检查</source>
+        <translation>Microphone test</translation>
+    </message>
+    <message>
+        <source>当前的声音输入设备是：</source>
+        <translation>Current input device:</translation>
+    </message>
+    <message>
+        <source>请对着麦克风说话</source>
+        <translation>Please speak into the microphone</translation>
+    </message>
+    <message>
+        <source>扬声器检查</source>
+        <translation>Speaker test</translation>
+    </message>
+    <message>
+        <source>当前的声音输出设备是：</source>
+        <translation>Current output device:</translation>
+    </message>
+    <message>
+        <source>请点击按钮进行试听</source>
+        <translation>Click the button to listen</translation>
+    </message>
+    <message>
+        <source>摄像头检测</source>
+        <translation>Camera test</translation>
+    </message>
+    <message>
+        <source>画质高清</source>
+        <translation>High definition</translation>
+    </message>
+    <message>
+        <source>画质标清</source>
+        <translation>Standard definition</translation>
+    </message>
+    <message>
+        <source>流畅优先</source>
+        <translation>Smoothness first</translation>
+    </message>
+    <message>
+        <source>检测失败，请检测设备是否运行正常</source>
+        <translation>The test failed. Please check that the device works.</translation>
+    </message>
+    <message>
+        <source>检测成功，您可以正常通话</source>
+        <translation>The test passed. You can make calls.</translation>
+    </message>
+    <message>
+        <source>视频组件启动成功</source>
+        <translation>The camera started.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMeeting</name>
+    <message>
+        <source>会议模板</source>
+        <translation>Meeting templates</translation>
+    </message>
+    <message>
+        <source>创建模板</source>
+        <translation>New template</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMeetingTableView</name>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMsgNotify</name>
+    <message>
+        <source>消息通知</source>
+        <translation>Message notices</translation>
+    </message>
+    <message>
+        <source>新消息桌面弹窗</source>
+        <translation>Pop up on the desktop for new messages</translation>
+    </message>
+    <message>
+        <source>消息铃声</source>
+        <translation>Sound for new messages</translation>
+    </message>
+    <message>
+        <source>上线铃声</source>
+        <translation>Sound when a friend comes online</translation>
     </message>
 </context>
 <context>
@@ -502,7 +819,7 @@
     </message>
     <message>
         <source>不再提醒</source>
-        <translation>Don't remind me again</translation>
+        <translation>Don&apos;t remind me again</translation>
     </message>
     <message>
         <source>发现最新版本：%1版本</source>
@@ -522,6 +839,29 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_WModifyReply</name>
+    <message>
+        <source>增加自动回复</source>
+        <translation>Add an automatic reply</translation>
+    </message>
+    <message>
+        <source>修改自动回复</source>
+        <translation>Edit the automatic reply</translation>
+    </message>
+    <message>
+        <source>回复内容(200字以内)</source>
+        <translation>Reply (up to 200 characters)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
     <name>KQ_Setting</name>
@@ -59,6 +60,145 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WBasic</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>常规设置</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>总在最前面</source>
+        <translation>Siempre encima</translation>
+    </message>
+    <message>
+        <source>鼠标和键盘无动作</source>
+        <translation>Sin actividad de ratón ni teclado durante</translation>
+    </message>
+    <message>
+        <source>后切换到离开状态</source>
+        <translation>y pasar a Ausente</translation>
+    </message>
+    <message>
+        <source>离开时自动回复：</source>
+        <translation>Respuesta automática en ausencia:</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>关闭主窗口出现提示框</source>
+        <translation>Preguntar al cerrar la ventana principal</translation>
+    </message>
+    <message>
+        <source>退出程序</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>最小化到托盘</source>
+        <translation>Minimizar a la bandeja</translation>
+    </message>
+    <message>
+        <source>关闭多个聊天窗口弹出提示框</source>
+        <translation>Preguntar al cerrar varios chats</translation>
+    </message>
+    <message>
+        <source>关闭当前窗口</source>
+        <translation>Cerrar el chat actual</translation>
+    </message>
+    <message>
+        <source>关闭所有窗口</source>
+        <translation>Cerrar todos los chats</translation>
+    </message>
+    <message>
+        <source>登录设置</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Iniciar sesión automáticamente</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Recordar la contraseña</translation>
+    </message>
+    <message>
+        <source>开机启动</source>
+        <translation>Iniciar al entrar en el sistema</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>(重启后生效)</source>
+        <translation>(tras reiniciar)</translation>
+    </message>
+    <message>
+        <source>热键设置</source>
+        <translation>Tecla rápida</translation>
+    </message>
+    <message>
+        <source>提取消息：</source>
+        <translation>Abrir mensajes:</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+X</source>
+        <translation>Ctrl+Shift+X</translation>
     </message>
 </context>
 <context>
@@ -230,6 +370,40 @@
     </message>
 </context>
 <context>
+    <name>KQ_Setting_WFileManage</name>
+    <message>
+        <source>文件路径</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>接收文件存放路径：</source>
+        <translation>Archivos recibidos:</translation>
+    </message>
+    <message>
+        <source>音频文件存放路径：</source>
+        <translation>Archivos de audio:</translation>
+    </message>
+    <message>
+        <source>数据文件存放路径：(保存您联系人头像等内容)</source>
+        <translation>Archivos de datos (fotos de sus contactos, etc.):</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WFilePathManage</name>
+    <message>
+        <source>浏览</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>选择文件存放路径</source>
+        <translation>Elija la carpeta de archivos</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Setting_WForceVersionUpdate</name>
     <message>
         <source>版本更新</source>
@@ -265,6 +439,149 @@
     <message>
         <source>缩小图片</source>
         <translation>Reducir</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMainWidget</name>
+    <message>
+        <source>设置</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>个人设置</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>基本设置</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>消息提醒</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>媒体设置</source>
+        <translation>Medios</translation>
+    </message>
+    <message>
+        <source>会议模板</source>
+        <translation>Plantillas de reunión</translation>
+    </message>
+    <message>
+        <source>文件管理</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>您正在通话,请稍后再试！</source>
+        <translation>Está en una llamada. Inténtelo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMedia</name>
+    <message>
+        <source>语音</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>麦克风检查</source>
+        <translation>Prueba del micrófono</translation>
+    </message>
+    <message>
+        <source>当前的声音输入设备是：</source>
+        <translation>Dispositivo de entrada actual:</translation>
+    </message>
+    <message>
+        <source>请对着麦克风说话</source>
+        <translation>Hable al micrófono</translation>
+    </message>
+    <message>
+        <source>扬声器检查</source>
+        <translation>Prueba del altavoz</translation>
+    </message>
+    <message>
+        <source>当前的声音输出设备是：</source>
+        <translation>Dispositivo de salida actual:</translation>
+    </message>
+    <message>
+        <source>请点击按钮进行试听</source>
+        <translation>Pulse el botón para escuchar</translation>
+    </message>
+    <message>
+        <source>摄像头检测</source>
+        <translation>Prueba de la cámara</translation>
+    </message>
+    <message>
+        <source>画质高清</source>
+        <translation>Alta definición</translation>
+    </message>
+    <message>
+        <source>画质标清</source>
+        <translation>Definición estándar</translation>
+    </message>
+    <message>
+        <source>流畅优先</source>
+        <translation>Prioridad a la fluidez</translation>
+    </message>
+    <message>
+        <source>检测失败，请检测设备是否运行正常</source>
+        <translation>La prueba falló. Compruebe que el dispositivo funciona.</translation>
+    </message>
+    <message>
+        <source>检测成功，您可以正常通话</source>
+        <translation>La prueba fue correcta. Puede llamar.</translation>
+    </message>
+    <message>
+        <source>视频组件启动成功</source>
+        <translation>La cámara se inició.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMeeting</name>
+    <message>
+        <source>会议模板</source>
+        <translation>Plantillas de reunión</translation>
+    </message>
+    <message>
+        <source>创建模板</source>
+        <translation>Nueva plantilla</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMeetingTableView</name>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Editar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMsgNotify</name>
+    <message>
+        <source>消息通知</source>
+        <translation>Avisos de mensajes</translation>
+    </message>
+    <message>
+        <source>新消息桌面弹窗</source>
+        <translation>Aviso emergente para mensajes nuevos</translation>
+    </message>
+    <message>
+        <source>消息铃声</source>
+        <translation>Sonido para mensajes nuevos</translation>
+    </message>
+    <message>
+        <source>上线铃声</source>
+        <translation>Sonido cuando un amigo se conecta</translation>
     </message>
 </context>
 <context>
@@ -522,6 +839,29 @@
     <message>
         <source>关闭</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_WModifyReply</name>
+    <message>
+        <source>增加自动回复</source>
+        <translation>Añadir respuesta automática</translation>
+    </message>
+    <message>
+        <source>修改自动回复</source>
+        <translation>Editar la respuesta automática</translation>
+    </message>
+    <message>
+        <source>回复内容(200字以内)</source>
+        <translation>Respuesta (hasta 200 caracteres)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

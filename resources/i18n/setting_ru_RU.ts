@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
     <name>KQ_Setting</name>
@@ -59,6 +60,145 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WBasic</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation> мин</translation>
+    </message>
+    <message>
+        <source>常规设置</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>总在最前面</source>
+        <translation>Поверх всех окон</translation>
+    </message>
+    <message>
+        <source>鼠标和键盘无动作</source>
+        <translation>Нет активности мыши и клавиатуры</translation>
+    </message>
+    <message>
+        <source>后切换到离开状态</source>
+        <translation>— перейти в статус «Отошёл»</translation>
+    </message>
+    <message>
+        <source>离开时自动回复：</source>
+        <translation>Автоответ, когда я отошёл:</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>关闭主窗口出现提示框</source>
+        <translation>Спрашивать при закрытии главного окна</translation>
+    </message>
+    <message>
+        <source>退出程序</source>
+        <translation>Выйти из программы</translation>
+    </message>
+    <message>
+        <source>最小化到托盘</source>
+        <translation>Свернуть в трей</translation>
+    </message>
+    <message>
+        <source>关闭多个聊天窗口弹出提示框</source>
+        <translation>Спрашивать при закрытии нескольких чатов</translation>
+    </message>
+    <message>
+        <source>关闭当前窗口</source>
+        <translation>Закрыть текущий чат</translation>
+    </message>
+    <message>
+        <source>关闭所有窗口</source>
+        <translation>Закрыть все чаты</translation>
+    </message>
+    <message>
+        <source>登录设置</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Входить автоматически</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Запомнить пароль</translation>
+    </message>
+    <message>
+        <source>开机启动</source>
+        <translation>Запускать при входе в систему</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>(重启后生效)</source>
+        <translation>(после перезапуска)</translation>
+    </message>
+    <message>
+        <source>热键设置</source>
+        <translation>Горячая клавиша</translation>
+    </message>
+    <message>
+        <source>提取消息：</source>
+        <translation>Открыть сообщения:</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+X</source>
+        <translation>Ctrl+Shift+X</translation>
     </message>
 </context>
 <context>
@@ -230,6 +370,40 @@
     </message>
 </context>
 <context>
+    <name>KQ_Setting_WFileManage</name>
+    <message>
+        <source>文件路径</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>接收文件存放路径：</source>
+        <translation>Полученные файлы:</translation>
+    </message>
+    <message>
+        <source>音频文件存放路径：</source>
+        <translation>Аудиофайлы:</translation>
+    </message>
+    <message>
+        <source>数据文件存放路径：(保存您联系人头像等内容)</source>
+        <translation>Файлы данных (аватары контактов и т. п.):</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WFilePathManage</name>
+    <message>
+        <source>浏览</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>选择文件存放路径</source>
+        <translation>Выберите папку для файлов</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Setting_WForceVersionUpdate</name>
     <message>
         <source>版本更新</source>
@@ -265,6 +439,149 @@
     <message>
         <source>缩小图片</source>
         <translation>Уменьшить</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMainWidget</name>
+    <message>
+        <source>设置</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>个人设置</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>基本设置</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>消息提醒</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>媒体设置</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>会议模板</source>
+        <translation>Шаблоны конференций</translation>
+    </message>
+    <message>
+        <source>文件管理</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Смена пароля</translation>
+    </message>
+    <message>
+        <source>您正在通话,请稍后再试！</source>
+        <translation>Идёт звонок. Повторите попытку позже.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMedia</name>
+    <message>
+        <source>语音</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>麦克风检查</source>
+        <translation>Проверка микрофона</translation>
+    </message>
+    <message>
+        <source>当前的声音输入设备是：</source>
+        <translation>Текущее устройство ввода:</translation>
+    </message>
+    <message>
+        <source>请对着麦克风说话</source>
+        <translation>Говорите в микрофон</translation>
+    </message>
+    <message>
+        <source>扬声器检查</source>
+        <translation>Проверка динамика</translation>
+    </message>
+    <message>
+        <source>当前的声音输出设备是：</source>
+        <translation>Текущее устройство вывода:</translation>
+    </message>
+    <message>
+        <source>请点击按钮进行试听</source>
+        <translation>Нажмите кнопку, чтобы прослушать</translation>
+    </message>
+    <message>
+        <source>摄像头检测</source>
+        <translation>Проверка камеры</translation>
+    </message>
+    <message>
+        <source>画质高清</source>
+        <translation>Высокое качество</translation>
+    </message>
+    <message>
+        <source>画质标清</source>
+        <translation>Стандартное качество</translation>
+    </message>
+    <message>
+        <source>流畅优先</source>
+        <translation>Плавность важнее</translation>
+    </message>
+    <message>
+        <source>检测失败，请检测设备是否运行正常</source>
+        <translation>Проверка не пройдена. Убедитесь, что устройство работает.</translation>
+    </message>
+    <message>
+        <source>检测成功，您可以正常通话</source>
+        <translation>Проверка пройдена. Можно звонить.</translation>
+    </message>
+    <message>
+        <source>视频组件启动成功</source>
+        <translation>Камера запущена.</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMeeting</name>
+    <message>
+        <source>会议模板</source>
+        <translation>Шаблоны конференций</translation>
+    </message>
+    <message>
+        <source>创建模板</source>
+        <translation>Новый шаблон</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMeetingTableView</name>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Изменить</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Setting_WMsgNotify</name>
+    <message>
+        <source>消息通知</source>
+        <translation>Уведомления о сообщениях</translation>
+    </message>
+    <message>
+        <source>新消息桌面弹窗</source>
+        <translation>Всплывающее окно для новых сообщений</translation>
+    </message>
+    <message>
+        <source>消息铃声</source>
+        <translation>Звук новых сообщений</translation>
+    </message>
+    <message>
+        <source>上线铃声</source>
+        <translation>Звук, когда друг в сети</translation>
     </message>
 </context>
 <context>
@@ -522,6 +839,29 @@
     <message>
         <source>关闭</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_WModifyReply</name>
+    <message>
+        <source>增加自动回复</source>
+        <translation>Новый автоответ</translation>
+    </message>
+    <message>
+        <source>修改自动回复</source>
+        <translation>Изменить автоответ</translation>
+    </message>
+    <message>
+        <source>回复内容(200字以内)</source>
+        <translation>Текст ответа (до 200 символов)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

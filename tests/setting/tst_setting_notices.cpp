@@ -1,0 +1,175 @@
+// The notices page and the file page: the boxes before and after login and the one key each writes;
+// the three folders shown natively, opened through the desktop as file addresses (an empty row
+// opens nothing), no browse button on the page, and the browse action of a row.
+
+#include "kq_common_filesystem.h"
+#include "kq_common_instancemgr.h"
+#include "kq_localsession.h"
+#include "kq_model_uisetting.h"
+#include "kq_setting_wfilemanage.h"
+#include "kq_setting_wfilepathmanage.h"
+#include "kq_setting_wmsgnotify.h"
+#include "kq_testenv.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+const char* const kAccount = "+375291000001";
+
+QSharedPointer<KQ_Model_UISetting> model()
+{
+    return KQ_Model_UISetting::getInstance();
+}
+
+QVariant storedUserValue(const QString& key)
+{
+    QSettings file(getUserIniPath(QLatin1String(kAccount)), QSettings::IniFormat);
+    return file.value(key);
+}
+
+// Keeps the addresses the desktop is asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+QStringList shownPaths(QWidget* page)
+{
+    QStringList out;
+    for (QLineEdit* field : page->findChildren<QLineEdit*>(QStringLiteral("m_PathEditAndShow")))
+        out << field->text();
+    return out;
+}
+
+} // namespace
+
+class TestNotices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!KqLocalSession::startServices(KqLocalSession::oneAccountWorld(), KqLocalSession::Services::Base).isEmpty());
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        KqLocalSession::stop();
+    }
+
+    void noticeBoxesBeforeAndAfterLogin()
+    {
+        // No per-user file yet: the defaults show.
+        KQ_Common_InstanceMgr::getInstance()->slotCloseAll();
+        QVERIFY(model());
+        {
+            KQ_Setting_WMsgNotify page;
+            QVERIFY(page.findChild<QCheckBox*>(QStringLiteral("m_popuWidget"))->isChecked());
+            QVERIFY(!page.findChild<QCheckBox*>(QStringLiteral("m_msgRingCkBox"))->isChecked());
+            QVERIFY(!page.findChild<QCheckBox*>(QStringLiteral("m_friendOnlineCkBox"))->isChecked());
+        }
+
+        model()->setCurrentUser(QLatin1String(kAccount));
+        model()->slotsetMsgRingState(false);
+        KQ_Setting_WMsgNotify page;
+        page.show();
+        QVERIFY(!page.findChild<QCheckBox*>(QStringLiteral("m_friendOnlineCkBox"))->isVisible());
+        QSignalSpy ringState(model().data(), &KQ_Model_UISetting::sigMsgRingStateChange);
+        page.findChild<QCheckBox*>(QStringLiteral("m_msgRingCkBox"))->click();
+        QVERIFY(model()->getNewMsgVoice());
+        QCOMPARE(storedUserValue(QStringLiteral("KQ_Setting/MsgRingState")).toBool(), false);
+        QCOMPARE(ringState.size(), 0);
+
+        page.findChild<QCheckBox*>(QStringLiteral("m_popuWidget"))->click();
+        QVERIFY(!model()->getNewMsgPrompt());
+        page.findChild<QCheckBox*>(QStringLiteral("m_friendOnlineCkBox"))->click();
+        QVERIFY(model()->getFriendOnlineFlag());
+
+        // A new page reads the stored values.
+        KQ_Setting_WMsgNotify again;
+        QVERIFY(!again.findChild<QCheckBox*>(QStringLiteral("m_popuWidget"))->isChecked());
+        QVERIFY(again.findChild<QCheckBox*>(QStringLiteral("m_msgRingCkBox"))->isChecked());
+        QVERIFY(again.findChild<QCheckBox*>(QStringLiteral("m_friendOnlineCkBox"))->isChecked());
+    }
+
+    void filePageShowsAndOpensTheFolders()
+    {
+        model()->setCurrentUser(QLatin1String(kAccount));
+        model()->slotsetFileSavePath(QString());
+        const QString data = getAppDataDirPath();
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+
+        KQ_Setting_WFileManage page;
+        page.show();
+        QCOMPARE(shownPaths(&page), (QStringList{QDir::toNativeSeparators(data + QStringLiteral("/recvFile")),
+                                                 QDir::toNativeSeparators(data + QStringLiteral("/ring")),
+                                                 QDir::toNativeSeparators(data + QStringLiteral("/files"))}));
+        // The settings model made the received-file folder.
+        QVERIFY(QFileInfo(data + QStringLiteral("/recvFile")).isDir());
+        for (QPushButton* browse : page.findChildren<QPushButton*>(QStringLiteral("m_filePathModify")))
+            QVERIFY(!browse->isVisible());
+        const QList<QPushButton*> open = page.findChildren<QPushButton*>(QStringLiteral("m_fileOpen"));
+        QCOMPARE(open.size(), 3);
+        QCOMPARE(open.first()->property("openonly").toString(), QStringLiteral("onlyopen"));
+
+        open.at(1)->click();
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(data + QStringLiteral("/ring"))});
+
+        // A row without a path opens nothing.
+        KQ_Setting_WFilePathManage empty;
+        empty.findChild<QPushButton*>(QStringLiteral("m_fileOpen"))->click();
+        QCOMPARE(recorder.opened.size(), 1);
+    }
+
+    void browseStoresTheChosenFolder()
+    {
+        model()->setCurrentUser(QLatin1String(kAccount));
+        model()->setLastOpenPath(QStringLiteral("/start/here"));
+        model()->slotsetFileSavePath(QStringLiteral("/before"));
+        QTemporaryDir chosen;
+        QString answer;
+        QStringList asked;
+        KQ_Setting_WFilePathManage::setFolderChooser([&](QWidget*, const QString& caption, const QString& start) {
+            asked << caption << start;
+            return answer;
+        });
+        KQ_Setting_WFilePathManage row;
+        row.setOpenOnly(false);
+        row.show();
+        QVERIFY(row.findChild<QPushButton*>(QStringLiteral("m_filePathModify"))->isVisible());
+
+        // Cancelled: nothing changes.
+        row.findChild<QPushButton*>(QStringLiteral("m_filePathModify"))->click();
+        QCOMPARE(asked, (QStringList{"选择文件存放路径", "/start/here"}));
+        QCOMPARE(model()->getFileSavePath(), QStringLiteral("/before"));
+        QCOMPARE(row.path(), QString());
+
+        QSignalSpy changed(model().data(), &KQ_Model_UISetting::sigFileSavePathChange);
+        answer = chosen.path();
+        row.findChild<QPushButton*>(QStringLiteral("m_filePathModify"))->click();
+        QCOMPARE(model()->getFileSavePath(), QDir::toNativeSeparators(chosen.path()));
+        QCOMPARE(model()->getLastOpenPath(), chosen.path());
+        QCOMPARE(row.path(), QDir::toNativeSeparators(chosen.path()));
+        QCOMPARE(changed.size(), 1);
+        KQ_Setting_WFilePathManage::setFolderChooser({});
+    }
+};
+
+KQ_TEST_MAIN(TestNotices)
+
+#include "tst_setting_notices.moc"
