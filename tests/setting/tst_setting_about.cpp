@@ -116,9 +116,12 @@ private slots:
         useCustomisation(logo.isEmpty() ? QString() : QStringLiteral("[Logo]\naboutLogo=%1\n").arg(logo));
         KQ_Setting_WAbout about;
         const QPixmap shown = about.findChild<QLabel*>(QStringLiteral("m_logoLabel"))->pixmap();
-        const QImage expected = builtIn ? QImage(QStringLiteral(":/image/setting/z-popup-aboutus.png")) : mine;
+        // Both sides go through a pixmap: the premultiplied round trip of a translucent picture rounds
+        // differently by CPU, so an image read directly need not match pixel for pixel.
+        const QPixmap expected = builtIn ? QPixmap(QStringLiteral(":/image/setting/z-popup-aboutus.png"))
+                                         : QPixmap::fromImage(mine);
         QVERIFY(!expected.isNull());
-        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(shown.toImage(), expected.toImage());
     }
 
     void termsShowTheApplicationName_data()
