@@ -1,6 +1,92 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>KQ_IM_FileReceMsg</name>
+    <message>
+        <source>文件接收超时</source>
+        <translation>File receiving timed out</translation>
+    </message>
+    <message>
+        <source>等待您接收</source>
+        <translation>Waiting for you to accept</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>正在接收</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>接收成功</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>接收失败</source>
+        <translation>Receiving failed</translation>
+    </message>
+    <message>
+        <source>您拒绝了接收</source>
+        <translation>You declined to receive</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_FileSendMsg</name>
+    <message>
+        <source>正在发送</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>取消发送</source>
+        <translation>Cancel sending</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Send again</translation>
+    </message>
+    <message>
+        <source>发送成功</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>发送失败</source>
+        <translation>Sending failed</translation>
+    </message>
+    <message>
+        <source>对方接收成功</source>
+        <translation>Received by the other side</translation>
+    </message>
+    <message>
+        <source>您取消了发送</source>
+        <translation>You cancelled the sending</translation>
+    </message>
+    <message>
+        <source>传输文件超时</source>
+        <translation>File transfer timed out</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_MenuImView</name>
     <message>
         <source>复制</source>
@@ -12,6 +98,55 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_PictureMsg</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>[图片]</source>
+        <translation>[Picture]</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_ReceivedFile</name>
+    <message>
+        <source>文件提示框</source>
+        <translation>File prompt</translation>
+    </message>
+    <message>
+        <source>接收文件存在是否覆盖</source>
+        <translation>The received file exists. Overwrite it?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_VcardMsg</name>
+    <message>
+        <source>名片</source>
+        <translation>Business card</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WFileArrivedNotify</name>
     <message>
         <source>接收</source>
@@ -19,7 +154,39 @@
     </message>
     <message>
         <source>拒绝</source>
-        <translation>Decline</translation>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>文件接收超时</source>
+        <translation>File receiving timed out</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>The file does not exist</translation>
     </message>
 </context>
 <context>

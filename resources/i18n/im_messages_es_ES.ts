@@ -1,6 +1,92 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
+    <name>KQ_IM_FileReceMsg</name>
+    <message>
+        <source>文件接收超时</source>
+        <translation>Se agotó el tiempo de recepción del archivo</translation>
+    </message>
+    <message>
+        <source>等待您接收</source>
+        <translation>Esperando a que lo acepte</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>正在接收</source>
+        <translation>Recibiendo</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>接收成功</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>接收失败</source>
+        <translation>Error al recibir</translation>
+    </message>
+    <message>
+        <source>您拒绝了接收</source>
+        <translation>Ha rechazado la recepción</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_FileSendMsg</name>
+    <message>
+        <source>正在发送</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <source>取消发送</source>
+        <translation>Cancelar el envío</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Enviar de nuevo</translation>
+    </message>
+    <message>
+        <source>发送成功</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>发送失败</source>
+        <translation>Error al enviar</translation>
+    </message>
+    <message>
+        <source>对方接收成功</source>
+        <translation>Recibido por el destinatario</translation>
+    </message>
+    <message>
+        <source>您取消了发送</source>
+        <translation>Ha cancelado el envío</translation>
+    </message>
+    <message>
+        <source>传输文件超时</source>
+        <translation>Se agotó el tiempo de transferencia</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_MenuImView</name>
     <message>
         <source>复制</source>
@@ -12,6 +98,55 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_PictureMsg</name>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>[图片]</source>
+        <translation>[Imagen]</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_ReceivedFile</name>
+    <message>
+        <source>文件提示框</source>
+        <translation>Aviso de archivo</translation>
+    </message>
+    <message>
+        <source>接收文件存在是否覆盖</source>
+        <translation>El archivo recibido ya existe. ¿Sobrescribirlo?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_VcardMsg</name>
+    <message>
+        <source>名片</source>
+        <translation>Tarjeta de visita</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WFileArrivedNotify</name>
     <message>
         <source>接收</source>
@@ -20,6 +155,38 @@
     <message>
         <source>拒绝</source>
         <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>文件接收超时</source>
+        <translation>Se agotó el tiempo de recepción del archivo</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>El archivo no existe</translation>
     </message>
 </context>
 <context>

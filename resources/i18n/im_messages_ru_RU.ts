@@ -1,6 +1,92 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
+    <name>KQ_IM_FileReceMsg</name>
+    <message>
+        <source>文件接收超时</source>
+        <translation>Время приёма файла истекло</translation>
+    </message>
+    <message>
+        <source>等待您接收</source>
+        <translation>Ожидает вашего приёма</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>正在接收</source>
+        <translation>Приём</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>Файл не существует</translation>
+    </message>
+    <message>
+        <source>接收成功</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>接收失败</source>
+        <translation>Ошибка приёма</translation>
+    </message>
+    <message>
+        <source>您拒绝了接收</source>
+        <translation>Вы отказались от приёма</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_FileSendMsg</name>
+    <message>
+        <source>正在发送</source>
+        <translation>Отправка</translation>
+    </message>
+    <message>
+        <source>取消发送</source>
+        <translation>Отменить отправку</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Отправить снова</translation>
+    </message>
+    <message>
+        <source>发送成功</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <source>发送失败</source>
+        <translation>Ошибка отправки</translation>
+    </message>
+    <message>
+        <source>对方接收成功</source>
+        <translation>Получено собеседником</translation>
+    </message>
+    <message>
+        <source>您取消了发送</source>
+        <translation>Вы отменили отправку</translation>
+    </message>
+    <message>
+        <source>传输文件超时</source>
+        <translation>Время передачи файла истекло</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_MenuImView</name>
     <message>
         <source>复制</source>
@@ -12,6 +98,55 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_PictureMsg</name>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>[图片]</source>
+        <translation>[Изображение]</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_ReceivedFile</name>
+    <message>
+        <source>文件提示框</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>接收文件存在是否覆盖</source>
+        <translation>Полученный файл уже существует. Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_VcardMsg</name>
+    <message>
+        <source>名片</source>
+        <translation>Визитка</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>电话</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WFileArrivedNotify</name>
     <message>
         <source>接收</source>
@@ -20,6 +155,38 @@
     <message>
         <source>拒绝</source>
         <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>文件接收超时</source>
+        <translation>Время приёма файла истекло</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>Файл не существует</translation>
     </message>
 </context>
 <context>

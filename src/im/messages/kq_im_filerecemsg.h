@@ -1,13 +1,103 @@
 #pragma once
 
-#include "kq_im_wmsgrow.h"
+#include "kq_common_abstractitemwidget.h"
+#include "xs_contact.h"
+#include "xs_im.h"
+#include "xs_presence.h"
 
-// The row of a received file (item type 7) in the message list.
-class KQ_IM_FileReceMsg : public KQ_IM_WMsgRow
+#include <QSharedPointer>
+#include <QTimer>
+
+class KQ_Common_QssWidget;
+class KQ_Model_ImMsgFileRcvItemData;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The row of a file offered to the user (item type 7). While the offer waits (55 s at most) it
+// offers accept into the folder for received files, save as and reject; while the file arrives
+// a bar with its percentage; after receipt, open the file and show it in its folder. Failure,
+// rejection and time-out show in words. In a multi-party chat it names the sender. Offered names
+// become local paths only through KQ_IM_ReceivedFile. A row that goes away while the offer is
+// unanswered rejects it (closing the chat window ends its waiting offers).
+class KQ_IM_FileReceMsg : public KQ_Common_AbstractItemWidget
 {
     Q_OBJECT
 
 public:
     KQ_IM_FileReceMsg(const QModelIndex& index, QWidget* parent);
     ~KQ_IM_FileReceMsg() override;
+
+    void selectAllText(int x1, int y1, int x2, int y2) override;
+    void appendSelectedText(QString& out) override;
+    bool keepsState() const override { return !m_finished || m_selectedAll; }
+
+    // The button values of slotControlFile.
+    enum Action { Accept = 1, SaveAs = 2, Reject = 3, OpenFile = 4, OpenFolder = 5 };
+    // Runs a button's action as its click does.
+    void control(int action);
+
+    bool isFinished() const { return m_finished; }
+    QString savePath() const { return m_savePath; }
+    // The name the row holds for the file: the offered one, the unique one chosen on accept, or
+    // the saved path after receipt.
+    QString fileName() const { return m_fileInfo.filePath; }
+    // The wait for the user and the stall watch while the file arrives (55 s).
+    QTimer* recvTimer() { return &m_recvTimer; }
+
+    // The percentage of a file partly there when the row is built: D / (T / 100) for T above
+    // 10000, else D * 100 / T; 0 for T 0.
+    static quint32 startPercent(quint32 total, quint32 done);
+
+public slots:
+    void slotResizeEvent(int maxWidth);
+    void slotControlFile();
+    void slotReceiveSuccessfully();
+    void slotReceiveFail();
+    void slotFileProgress(ZELQ_ULONG dwFileCurSize, ZELQ_INT iRate);
+    void slotDeselect();
+    void slotReject();
+    void slotRejected();
+    void slotFileCanceled();
+    void slotPresInfoChanged(XS_PresData stPresData);
+    void slotContactInfoGetRst(QString strNumber, XS_ContactData stContactData);
+    void slotRecvOverTime();
+    void slotFileReceiveTimeOut();
+
+private:
+    void initUi(int chatKind);
+    void fillRow(int chatKind);
+    void fillSenderName();
+    void showEnded(const QString& status);
+    void showArriving();
+    void receiveSuccessfully(bool arrived);
+    bool checkFileExists() const;
+    void relabel();
+    QLabel* textLabel(const char* name, bool mouse);
+    QPushButton* button(const char* name, int value);
+
+    bool m_finished = false;
+    QString m_presenceName;
+    QString m_contactName;
+    int m_width = 0;
+    QSharedPointer<KQ_Model_ImMsgFileRcvItemData> m_item;
+    XS_ImFileInfo m_fileInfo;
+    QString m_lowerPath;
+    QString m_savePath;
+    bool m_selectedAll = false;
+    QTimer m_recvTimer;
+
+    KQ_Common_QssWidget* m_centerWidget = nullptr;
+    QLabel* m_peerNameLabel = nullptr;
+    QLabel* m_timeLabel = nullptr;
+    QLabel* m_imagePic = nullptr;
+    QLabel* m_fileLabel = nullptr;
+    QLabel* m_infoLabel = nullptr;
+    QPushButton* m_receFile = nullptr;
+    QPushButton* m_saveAsFile = nullptr;
+    QPushButton* m_rejectRece = nullptr;
+    QPushButton* m_openFile = nullptr;
+    QPushButton* m_openfolder = nullptr;
+    QLabel* m_fileRate = nullptr;
+    QProgressBar* m_ProgressBar = nullptr;
 };

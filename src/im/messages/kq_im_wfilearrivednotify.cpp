@@ -1,59 +1,511 @@
 #include "kq_im_wfilearrivednotify.h"
 
-#include "kq_common_filesystem.h"
+#include "kq_common_functions.h"
+#include "kq_common_icon.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_qsswidget.h"
+#include "kq_im_receivedfile.h"
 #include "kq_model_uisetting.h"
-#include "xs_im.h"
+#include "xs_presence.h"
+#include "zelq.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMetaObject>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
 
-KQ_IM_WFileArrivedNotify::KQ_IM_WFileArrivedNotify(QString peer, QString msgId, QWidget* parent)
-    : KQ_IM_WNoticeWindow(parent)
-    , m_peer(peer)
-    , m_msgId(msgId)
+namespace {
+
+constexpr int WaitMs = 55000;
+constexpr int CloseMs = 20000;
+constexpr const char* LogTag = "kq_im_filearrivedmsg";
+
+QString folderForFiles()
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    return setting ? setting->getFileSavePath() : QString();
+}
+
+KQ_Common_QssWidget* block(QWidget* parent, const char* name)
+{
+    auto* w = new KQ_Common_QssWidget(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    // Names come from other people: never read as markup.
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void logPath(const char* format, const char* function, const QString& path)
+{
+    const QByteArray bytes = path.toUtf8();
+    ZELQ_LogInfoStr(LogTag, format, function, bytes.constData());
+}
+
+} // namespace
+
+KQ_IM_WFileArrivedNotify::KQ_IM_WFileArrivedNotify(QString account, QString msgId, QWidget* parent)
+    : KQ_Common_QssWindow(parent)
 {
     setObjectName(QStringLiteral("KQ_IM_WFileArrivedNotify"));
-    setTitleText(peer);
-    if (const QSharedPointer<XS_ImFile> offered = file())
-        setBodyText(QFileInfo(offered->getFileInfo().filePath).fileName());
-    connect(addButton(tr("接收")), &QPushButton::clicked, this, &KQ_IM_WFileArrivedNotify::slotAccept);
-    connect(addButton(tr("拒绝")), &QPushButton::clicked, this, &KQ_IM_WFileArrivedNotify::slotRefuse);
+    applyQssFile(QStringLiteral(":/qss/kq_im_wfilearrivednotify.qss"), this);
+    initUi();
+    retranslateUi();
+    showPage();
+    m_labelFileTotleSize->setText(QStringLiteral("0%"));
+    m_labelState->move(60, 40);
+    m_labelState->setProperty("STATUS", QStringLiteral("online"));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + area.width() - 300, area.y() + area.height() - 100);
+    }
+
+    m_account = account;
+    m_msgId = msgId;
+    findSender();
+    findFile();
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+
+    connect(&m_waitTimer, &QTimer::timeout, this, &KQ_IM_WFileArrivedNotify::slotTimeOut, Qt::QueuedConnection);
+    m_waitTimer.start(WaitMs);
+    connect(&m_closeTimer, &QTimer::timeout, this, &QWidget::close);
 }
 
 KQ_IM_WFileArrivedNotify::~KQ_IM_WFileArrivedNotify() = default;
 
-QSharedPointer<XS_ImFile> KQ_IM_WFileArrivedNotify::file() const
+void KQ_IM_WFileArrivedNotify::initUi()
 {
+    m_buttonClose = button(this, "m_buttonClose");
+
+    m_wUserInfo = block(this, "m_wUserInfo");
+    m_labelPicture = label(m_wUserInfo, "m_labelPicture");
+    m_labelPicture->setScaledContents(true);
+    m_labelUserInfo = label(m_wUserInfo, "m_labelUserInfo");
+    m_labelFileIcon = label(m_wUserInfo, "m_labelFileIcon");
+    m_labelFileName = label(m_wUserInfo, "m_labelFileName");
+    auto* fileLine = new QHBoxLayout;
+    fileLine->setSpacing(0);
+    fileLine->addWidget(m_labelFileIcon);
+    fileLine->addSpacing(6);
+    fileLine->addWidget(m_labelFileName, 1);
+    auto* nameColumn = new QVBoxLayout;
+    nameColumn->setSpacing(0);
+    nameColumn->addWidget(m_labelUserInfo);
+    nameColumn->addLayout(fileLine);
+    auto* userLayout = new QHBoxLayout(m_wUserInfo);
+    userLayout->setContentsMargins(11, 0, 0, 5);
+    userLayout->setSpacing(0);
+    userLayout->addWidget(m_labelPicture);
+    userLayout->addSpacing(13);
+    userLayout->addLayout(nameColumn, 1);
+
+    m_labelState = new QLabel(this);
+    m_labelState->setObjectName(QStringLiteral("m_labelState"));
+
+    m_wFileFailInfo = block(this, "m_wFileFailInfo");
+    m_labelFileFailIcon = label(m_wFileFailInfo, "m_labelFileFailIcon");
+    m_labelFileFailText = label(m_wFileFailInfo, "m_labelFileFailText");
+    auto* failInfo = new QHBoxLayout(m_wFileFailInfo);
+    failInfo->setContentsMargins(0, 0, 0, 0);
+    failInfo->setSpacing(0);
+    failInfo->addSpacing(20);
+    failInfo->addWidget(m_labelFileFailIcon);
+    failInfo->addSpacing(6);
+    failInfo->addWidget(m_labelFileFailText, 1);
+
+    m_buttonLine = button(this, "m_buttonLine");
+
+    m_wFileArrive = block(this, "m_wFileArrive");
+    m_buttonAccept = button(m_wFileArrive, "m_buttonAccept");
+    m_buttonSaveAs = button(m_wFileArrive, "m_buttonSaveAs");
+    m_buttonReject = button(m_wFileArrive, "m_buttonReject");
+    auto* arrive = new QHBoxLayout(m_wFileArrive);
+    arrive->setContentsMargins(11, 5, 11, 5);
+    arrive->setSpacing(0);
+    arrive->addWidget(m_buttonAccept);
+    arrive->addSpacing(4);
+    arrive->addWidget(m_buttonSaveAs);
+    arrive->addSpacing(4);
+    arrive->addWidget(m_buttonReject);
+
+    m_wFileTransfer = block(this, "m_wFileTransfer");
+    m_labelFileTotleSize = label(m_wFileTransfer, "m_labelFileTotleSize");
+    m_progressBarTransfer = new QProgressBar(m_wFileTransfer);
+    m_progressBarTransfer->setObjectName(QStringLiteral("m_progressBarTransfer"));
+    m_progressBarTransfer->setRange(0, 100);
+    m_progressBarTransfer->setValue(0);
+    m_progressBarTransfer->setTextVisible(false);
+    m_buttonCancel = button(m_wFileTransfer, "m_buttonCancel");
+    auto* rate = new QVBoxLayout;
+    rate->setSpacing(0);
+    rate->addWidget(m_labelFileTotleSize);
+    rate->addWidget(m_progressBarTransfer);
+    auto* transfer = new QHBoxLayout(m_wFileTransfer);
+    transfer->setContentsMargins(11, 5, 11, 5);
+    transfer->setSpacing(0);
+    transfer->addLayout(rate, 1);
+    transfer->addSpacing(4);
+    transfer->addWidget(m_buttonCancel);
+
+    m_wFileSuccess = block(this, "m_wFileSuccess");
+    m_buttonOpenFile = button(m_wFileSuccess, "m_buttonOpenFile");
+    m_buttonOpenFileDir = button(m_wFileSuccess, "m_buttonOpenFileDir");
+    auto* success = new QHBoxLayout(m_wFileSuccess);
+    success->setContentsMargins(11, 5, 11, 5);
+    success->setSpacing(0);
+    success->addWidget(m_buttonOpenFile);
+    success->addSpacing(4);
+    success->addWidget(m_buttonOpenFileDir);
+
+    m_wFileFail = block(this, "m_wFileFail");
+    m_buttonFileFailOk = button(m_wFileFail, "m_buttonFileFailOk");
+    auto* fail = new QHBoxLayout(m_wFileFail);
+    fail->setContentsMargins(0, 5, 0, 5);
+    fail->setSpacing(0);
+    fail->addSpacing(69);
+    fail->addWidget(m_buttonFileFailOk);
+
+    auto* closeLine = new QHBoxLayout;
+    closeLine->setContentsMargins(0, 4, 4, 0);
+    closeLine->setSpacing(0);
+    closeLine->addStretch();
+    closeLine->addWidget(m_buttonClose);
+    auto* lineLine = new QHBoxLayout;
+    lineLine->setSpacing(0);
+    lineLine->addWidget(m_buttonLine, 0, Qt::AlignHCenter);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(20, 20, 20, 20);
+    main->setSpacing(0);
+    main->addLayout(closeLine);
+    main->addWidget(m_wUserInfo);
+    main->addWidget(m_wFileFailInfo, 1);
+    main->addLayout(lineLine);
+    main->addWidget(m_wFileArrive);
+    main->addWidget(m_wFileTransfer);
+    main->addWidget(m_wFileSuccess);
+    main->addWidget(m_wFileFail);
+
+    connect(m_buttonClose, &QPushButton::clicked, this, &KQ_IM_WFileArrivedNotify::slotCloseBtn);
+    connect(m_buttonAccept, &QPushButton::clicked, this, &KQ_IM_WFileArrivedNotify::slotAccept);
+    connect(m_buttonSaveAs, &QPushButton::clicked, this, &KQ_IM_WFileArrivedNotify::slotSaveAs);
+    connect(m_buttonReject, &QPushButton::clicked, this, &KQ_IM_WFileArrivedNotify::slotReject);
+    connect(m_buttonCancel, &QPushButton::clicked, this, &KQ_IM_WFileArrivedNotify::slotCancel);
+    connect(m_buttonOpenFile, &QPushButton::clicked, this, &KQ_IM_WFileArrivedNotify::slotOpenFile);
+    connect(m_buttonOpenFileDir, &QPushButton::clicked, this, &KQ_IM_WFileArrivedNotify::slotOpenFileDir);
+    connect(m_buttonFileFailOk, &QPushButton::clicked, this, &KQ_IM_WFileArrivedNotify::slotOk);
+}
+
+void KQ_IM_WFileArrivedNotify::retranslateUi()
+{
+    m_labelFileFailText->setText(tr("文件接收超时"));
+    m_buttonAccept->setText(tr("接收"));
+    m_buttonSaveAs->setText(tr("另存为"));
+    m_buttonReject->setText(tr("拒绝"));
+    m_buttonCancel->setText(tr("取消"));
+    m_buttonOpenFile->setText(tr("打开文件"));
+    m_buttonOpenFileDir->setText(tr("打开文件夹"));
+    m_buttonFileFailOk->setText(tr("确定"));
+}
+
+void KQ_IM_WFileArrivedNotify::findSender()
+{
+    if (m_account.isEmpty() || m_msgId.isEmpty())
+        return;
+    const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
+    if (!contacts)
+        return;
+    connect(contacts.data(), &XS_ContactService::sigContactInfoGetRst, this,
+            &KQ_IM_WFileArrivedNotify::slotContactInfoGetRst);
+    XS_ContactData record;
+    contacts->getContactInfo(m_account, record);
+    m_labelUserInfo->setText(contactServiceFormat(m_account, record.name));
+
+    const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
+    if (!presence)
+        return;
+    const XS_PresContactPresenceSP person =
+        presence->getPresence(record.number.isEmpty() ? m_account : record.number);
+    QPixmap picture;
+    XS_PresData data;
+    if (person) {
+        data = person->getData();
+        if (!data.avatarPath.isEmpty())
+            picture = QPixmap(data.avatarPath);
+    }
+    if (!picture.isNull()) {
+        m_labelPicture->setPixmap(makeRoundPixmap(picture));
+        m_labelPicture->setStyleSheet(
+            QStringLiteral("background-image:url(:image/global/global-avatar-background-32.png);"));
+    } else {
+        KQ_Common_Icon icon;
+        m_labelPicture->setPixmap(QPixmap(KQ_Common_Icon::defaultAvatarPath(icon.defaultAvatarIndex(record.uri), 1)));
+    }
+    if (person) {
+        static const char* const states[] = {"online", "busy", "away"};
+        const int status = data.status;
+        m_labelState->setProperty("STATUS", QLatin1String(status >= 0 && status <= 2 ? states[status] : "offline"));
+        repolishWidget(m_labelState);
+    }
+    m_labelState->setVisible(record.id != ZELQ_INVALID_ID);
+}
+
+void KQ_IM_WFileArrivedNotify::slotContactInfoGetRst(QString strServiceNum, XS_ContactData strContactInfo)
+{
+    if (strServiceNum == m_account)
+        m_labelUserInfo->setText(contactServiceFormat(strContactInfo.number, strContactInfo.name));
+}
+
+void KQ_IM_WFileArrivedNotify::findFile()
+{
+    if (m_account.isEmpty() || m_msgId.isEmpty())
+        return;
     const XS_ImServiceSP im = XS_ImFactory::getService();
-    const XS_ImUnifiedChatSP chat = im ? im->createSingleChat(m_peer) : XS_ImUnifiedChatSP();
-    return chat ? qSharedPointerObjectCast<XS_ImFile>(chat->getMsg(m_msgId)) : QSharedPointer<XS_ImFile>();
+    const XS_ImUnifiedChatSP chat = im ? im->createSingleChat(m_account) : XS_ImUnifiedChatSP();
+    const XS_ImMessageSP message = chat ? chat->getMsg(m_msgId) : XS_ImMessageSP();
+    if (!message)
+        return;
+    const int type = message->getMsgType();
+    if (type != EN_IM_MSG_FILE && type != EN_IM_MSG_FILE2 && type != EN_IM_MSG_FILE3) {
+        m_labelFileName->clear();
+        return;
+    }
+    m_file = qSharedPointerDynamicCast<XS_ImFile>(message);
+    if (!m_file)
+        return;
+    XS_ImFile* file = m_file.data();
+    connect(file, &XS_ImFile::sigFileProgress, this, &KQ_IM_WFileArrivedNotify::slotFileProgress, Qt::QueuedConnection);
+    connect(file, &XS_ImFile::sigFileReceiveOK, this, &KQ_IM_WFileArrivedNotify::slotFileReceiveOK, Qt::QueuedConnection);
+    connect(file, &XS_ImFile::sigFileReceiveFailed, this, &KQ_IM_WFileArrivedNotify::slotFileReceiveFailed,
+            Qt::QueuedConnection);
+    connect(file, &XS_ImFile::sigFileRejected, this, &KQ_IM_WFileArrivedNotify::slogFileRejected, Qt::QueuedConnection);
+    connect(file, &XS_ImFile::sigFileCanceled, this, &KQ_IM_WFileArrivedNotify::slotFileCanceled, Qt::QueuedConnection);
+    connect(file, &XS_ImFile::sigFileReject, this, &KQ_IM_WFileArrivedNotify::slogFileRejected, Qt::QueuedConnection);
+    connect(file, &XS_ImFile::sigFileReceivedTimeOut, this, &KQ_IM_WFileArrivedNotify::slotRecvOverTime,
+            Qt::QueuedConnection);
+    m_fileInfo = m_file->getFileInfo();
+    m_labelFileName->setText(m_fileInfo.filePath);
+}
+
+void KQ_IM_WFileArrivedNotify::showPage()
+{
+    if (m_page < PageArrived || m_page > PageTimedOut)
+        return;
+    const bool ended = m_page == PageFailed || m_page == PageTimedOut;
+    m_wUserInfo->setVisible(!ended);
+    m_wFileFailInfo->setVisible(ended);
+    m_wFileArrive->setVisible(m_page == PageArrived);
+    m_wFileTransfer->setVisible(m_page == PageTransfer);
+    m_wFileSuccess->setVisible(m_page == PageSuccess);
+    m_wFileFail->setVisible(ended);
+    if (m_page == PageTimedOut)
+        m_labelState->hide();
+}
+
+void KQ_IM_WFileArrivedNotify::showAcceptResult(int result)
+{
+    m_page = result == 0 ? PageTransfer : PageFailed;
+    showPage();
+}
+
+void KQ_IM_WFileArrivedNotify::dropUnread()
+{
+    if (const QSharedPointer<QObject> im = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_IM")))
+        QMetaObject::invokeMethod(im.data(), "slotRemovUnReadMsg", Qt::QueuedConnection, Q_ARG(QString, m_account));
 }
 
 void KQ_IM_WFileArrivedNotify::slotAccept()
 {
-    if (const QSharedPointer<XS_ImFile> offered = file()) {
-        QString folder = getRecvDir();
-        if (const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance())
-            folder = setting->getFileSavePath();
-        // Only the name part of what the peer offers is used.
-        offered->accept(QDir(folder).filePath(QFileInfo(offered->getFileInfo().filePath).fileName()));
+    m_waitTimer.start(WaitMs);
+    if (m_file) {
+        const QString folder = folderForFiles();
+        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
+        const QString path = QDir(folder).filePath(name);
+        m_fileInfo.filePath = name;
+        m_savePath = QDir::toNativeSeparators(path);
+        logPath("%s file savePath : %s", "KQ_IM_WFileArrivedNotify::slotAccept", m_savePath);
+        showAcceptResult(!folder.isEmpty() && KQ_IM_ReceivedFile::isInside(path, folder) ? m_file->accept(m_savePath) : 1);
     }
-    handled();
+    dropUnread();
 }
 
-void KQ_IM_WFileArrivedNotify::slotRefuse()
+void KQ_IM_WFileArrivedNotify::slotSaveAs()
 {
-    if (const QSharedPointer<XS_ImFile> offered = file())
-        offered->reject();
-    handled();
+    m_waitTimer.start(WaitMs);
+    const QString name = KQ_IM_ReceivedFile::safeName(m_fileInfo.filePath);
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    const QString last = setting ? setting->getLastOpenPath() : QString();
+    const QString start = last.isEmpty() ? name : QDir::toNativeSeparators(last + QLatin1Char('/') + name);
+    const QString chosen = KQ_IM_ReceivedFile::askSaveFileName(tr("Save File"), start, QString());
+    if (!chosen.isEmpty()) {
+        // The dialog asked about an existing file already; a folder of that name is left alone.
+        if (QFileInfo(chosen).isFile())
+            QFile::remove(chosen);
+        if (setting)
+            setting->setLastOpenPath(QFileInfo(chosen).dir().path());
+    }
+    m_savePath = QDir::toNativeSeparators(chosen);
+    logPath("%s file savePath : %s", "KQ_IM_WFileArrivedNotify::slotSaveAs", m_savePath);
+    if (!m_savePath.isEmpty() && m_file)
+        showAcceptResult(m_file->accept(m_savePath));
+    dropUnread();
 }
 
-void KQ_IM_WFileArrivedNotify::handled()
+void KQ_IM_WFileArrivedNotify::slotReject()
 {
-    if (const QSharedPointer<QObject> im = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_IM")))
-        QMetaObject::invokeMethod(im.data(), "slotRemovUnReadMsg", Qt::QueuedConnection, Q_ARG(QString, m_peer));
+    m_waitTimer.stop();
+    if (m_file)
+        m_file->reject();
+    dropUnread();
     close();
+}
+
+void KQ_IM_WFileArrivedNotify::slotCancel()
+{
+    m_waitTimer.stop();
+    if (m_file)
+        m_file->cancel();
+    close();
+}
+
+void KQ_IM_WFileArrivedNotify::slotFileProgress(ZELQ_ULONG dwFileCurSize, ZELQ_INT rate)
+{
+    m_waitTimer.stop();
+    if (m_page != PageTransfer) {
+        m_page = PageTransfer;
+        showPage();
+    }
+    const quint32 total = m_fileInfo.totalSize;
+    m_progressBarTransfer->setValue(total == 0 ? 0 : int(double(dwFileCurSize) / double(total) * 100.0));
+    m_labelFileTotleSize->setText(QStringLiteral("%1%").arg(rate));
+    if (dwFileCurSize < total)
+        m_waitTimer.start(WaitMs);
+}
+
+void KQ_IM_WFileArrivedNotify::slotFileReceiveOK()
+{
+    m_waitTimer.stop();
+    const QString chosen = m_savePath;
+    if ((m_savePath.isEmpty() || !QFileInfo::exists(m_savePath)) && m_file) {
+        m_fileInfo = m_file->getFileInfo();
+        m_savePath = m_fileInfo.filePath;
+    }
+    logPath("%s file real save Path : %s", "KQ_IM_WFileArrivedNotify::slotFileReceiveOK", m_savePath);
+    // A card file is converted once, as it arrives, and only where this client saved it.
+    const QString path = QDir::fromNativeSeparators(m_savePath);
+    if (QFileInfo(path).suffix() == QLatin1String("vcf")
+        && (QDir::fromNativeSeparators(chosen) == path || KQ_IM_ReceivedFile::isInside(path, folderForFiles())))
+        convertUtf8ToLocal(path);
+    m_page = PageSuccess;
+    showPage();
+}
+
+void KQ_IM_WFileArrivedNotify::slotFileReceiveFailed()
+{
+    m_waitTimer.stop();
+    m_page = PageFailed;
+    showPage();
+}
+
+void KQ_IM_WFileArrivedNotify::slogFileRejected()
+{
+    m_waitTimer.stop();
+    close();
+}
+
+void KQ_IM_WFileArrivedNotify::slotFileCanceled()
+{
+    m_waitTimer.stop();
+    dropUnread();
+    close();
+}
+
+void KQ_IM_WFileArrivedNotify::slotTimeOut()
+{
+    // Told again at every wait until the service answers.
+    if (m_file)
+        m_file->reportTimeOut();
+}
+
+void KQ_IM_WFileArrivedNotify::slotRecvOverTime()
+{
+    m_waitTimer.stop();
+    m_closeTimer.start(CloseMs);
+    m_page = PageTimedOut;
+    showPage();
+}
+
+void KQ_IM_WFileArrivedNotify::slotOk()
+{
+    m_waitTimer.stop();
+    m_closeTimer.stop();
+    close();
+}
+
+bool KQ_IM_WFileArrivedNotify::checkFileExists()
+{
+    if (!m_savePath.isEmpty() && QFileInfo(m_savePath).isFile())
+        return true;
+    showTipsDialog(settingBorderWidth(), tr("文件不存在"));
+    return false;
+}
+
+void KQ_IM_WFileArrivedNotify::slotOpenFile()
+{
+    logPath("%s open filePath : %s", "KQ_IM_WFileArrivedNotify::slotOpenFile", m_savePath);
+    if (checkFileExists())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(m_savePath)));
+    close();
+}
+
+void KQ_IM_WFileArrivedNotify::slotOpenFileDir()
+{
+    logPath("%s open filePath : %s", "KQ_IM_WFileArrivedNotify::slotOpenFileDir", m_savePath);
+    if (checkFileExists())
+        KQ_IM_ReceivedFile::showInFolder(QDir::fromNativeSeparators(m_savePath));
+    close();
+}
+
+void KQ_IM_WFileArrivedNotify::slotCloseBtn()
+{
+    if (m_page == PageArrived || m_page == PageTransfer) {
+        if (m_file)
+            m_fileInfo = m_file->getFileInfo();
+        const int state = m_fileInfo.stCommonInfo.msgState;
+        if (state < EN_FILE_STATE_RECEIVED || state > EN_FILE_STATE_TIMED_OUT)
+            dropUnread();
+    }
+    close();
+}
+
+void KQ_IM_WFileArrivedNotify::resizeEvent(QResizeEvent* event)
+{
+    KQ_Common_QssWindow::resizeEvent(event);
+    m_labelState->move(m_labelPicture->mapTo(this, QPoint(0, 0)) + QPoint(50, 36));
+    m_labelState->raise();
 }

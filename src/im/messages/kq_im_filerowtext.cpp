@@ -1,0 +1,56 @@
+#include "kq_im_filerowtext.h"
+
+#include <QFontMetrics>
+
+QString KQ_IM_FileRowText::sizeText(quint32 bytes)
+{
+    static const char* const units[] = {"B", "KB", "MB", "GB"};
+    quint32 n = bytes;
+    int unit = 0;
+    while (n > 1024 && unit < 3) {
+        n /= 1024;
+        ++unit;
+    }
+    return QString::number(n) + QLatin1String(units[unit]);
+}
+
+QString KQ_IM_FileRowText::withSize(const QString& name, quint32 bytes)
+{
+    return name + QLatin1String("  (") + sizeText(bytes) + QLatin1Char(')');
+}
+
+QString KQ_IM_FileRowText::nameOfPath(const QString& path)
+{
+    qsizetype cut = path.lastIndexOf(QLatin1Char('\\'));
+    if (cut < 0)
+        cut = path.lastIndexOf(QLatin1Char('/'));
+    return path.mid(cut + 1);
+}
+
+QString KQ_IM_FileRowText::iconPath(const QString& path)
+{
+    struct Kind
+    {
+        const char* extensions[3];
+        const char* icon;
+    };
+    static const Kind kinds[] = {
+        {{".png", ".jpg", ".bmp"}, ":/image/im/g-file-transfer-picture.png"},
+        {{".doc", ".docx", nullptr}, ":/image/im/g-file-transfer-docx.png"},
+        {{".xls", ".xlsx", nullptr}, ":/image/im/g-file-transfer-xlsx.png"},
+        {{".ppt", ".pptx", nullptr}, ":/image/im/g-file-transfer-ppt.png"},
+    };
+    const QString lower = path.toLower();
+    for (const Kind& kind : kinds) {
+        for (const char* extension : kind.extensions) {
+            if (extension && lower.lastIndexOf(QLatin1String(extension)) != -1)
+                return QLatin1String(kind.icon);
+        }
+    }
+    return QStringLiteral(":/image/im/g-file-transfer-default.png");
+}
+
+QString KQ_IM_FileRowText::elided(const QString& text, const QFont& font, int rowWidth)
+{
+    return QFontMetrics(font).elidedText(text, Qt::ElideMiddle, qMax(200, rowWidth - 250));
+}

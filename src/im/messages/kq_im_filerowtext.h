@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QFont;
+
+// The texts and the icon that the sent-file and received-file rows show for a file.
+class KQ_IM_FileRowText
+{
+public:
+    // The size in the largest of B, KB, MB and GB that leaves more than 1024, each step an
+    // integer division by 1024: 1024 -> "1024B", 1025 -> "1KB", 364544 -> "356KB".
+    static QString sizeText(quint32 bytes);
+    // The name with two spaces and the size in brackets: "report.pdf  (356KB)".
+    static QString withSize(const QString& name, quint32 bytes);
+    // The part of a path after its last "\", else after its last "/", else the whole path.
+    static QString nameOfPath(const QString& path);
+    // The type icon: the first extension text found anywhere in the lower-cased path (".png",
+    // ".jpg", ".bmp" picture; ".doc", ".docx" document; ".xls", ".xlsx" spreadsheet; ".ppt",
+    // ".pptx" presentation), else the default icon.
+    static QString iconPath(const QString& path);
+    // The text shortened in the middle to rowWidth - 250 pixels of font, never below 200.
+    static QString elided(const QString& text, const QFont& font, int rowWidth);
+};

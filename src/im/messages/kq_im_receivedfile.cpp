@@ -1,0 +1,201 @@
+#include "kq_im_receivedfile.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QUrl>
+#include <QtDebug>
+
+namespace {
+
+KQ_IM_ReceivedFile::OverwriteQuestion& overwriteQuestion()
+{
+    static KQ_IM_ReceivedFile::OverwriteQuestion question;
+    return question;
+}
+
+KQ_IM_ReceivedFile::SaveDialog& saveDialog()
+{
+    static KQ_IM_ReceivedFile::SaveDialog dialog;
+    return dialog;
+}
+
+// The canonical form of a path that may not exist yet: its folder resolved, its name kept. A
+// link is judged by where it leads, also a dangling one.
+QString resolved(const QString& path, int depth = 0)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return depth < 8 ? resolved(info.symLinkTarget(), depth + 1) : QString();
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty() || info.fileName().isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + info.fileName();
+}
+
+} // namespace
+
+bool KQ_IM_ReceivedFile::isSafeName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString KQ_IM_ReceivedFile::safeName(const QString& offered)
+{
+    // The offer may come from a client of another system: both separators end a folder.
+    const qsizetype cut = qMax(offered.lastIndexOf(QLatin1Char('/')), offered.lastIndexOf(QLatin1Char('\\')));
+    const QString name = offered.mid(cut + 1);
+    if (isSafeName(name))
+        return name;
+    return QStringLiteral("received-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+}
+
+bool KQ_IM_ReceivedFile::isInside(const QString& path, const QString& folder)
+{
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QString target = resolved(path);
+    if (root.isEmpty() || target.isEmpty() || target == root)
+        return false;
+    return target.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+QString KQ_IM_ReceivedFile::pathIn(const QString& folder, const QString& offered)
+{
+    if (folder.isEmpty())
+        return QString();
+    QDir().mkpath(folder);
+    const QString base = QDir::fromNativeSeparators(folder);
+    const QString path = (base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/')) + safeName(offered);
+    return isInside(path, folder) ? path : QString();
+}
+
+QString KQ_IM_ReceivedFile::numberedName(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot);
+    const QString suffix = dot < 0 ? QString() : name.mid(dot);
+    for (int k = 1; k < 1000000; ++k) {
+        const QString candidate = stem + QLatin1Char('(') + QString::number(k) + QLatin1Char(')') + suffix;
+        if (!QFileInfo::exists(dir.filePath(candidate)) && !QFileInfo(dir.filePath(candidate)).isSymLink())
+            return candidate;
+    }
+    return safeName(QString());
+}
+
+QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& offered)
+{
+    const QString name = safeName(offered);
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name);
+    const QFileInfo existing(path);
+    if (!existing.exists() && !existing.isSymLink())
+        return name;
+    // Only a file of the folder itself is ever removed; a folder of that name is numbered.
+    if (askOverwrite() && existing.isFile() && isInside(path, folder) && QFile::remove(path))
+        return name;
+    return numberedName(folder, name);
+}
+
+void KQ_IM_ReceivedFile::setOverwriteQuestion(OverwriteQuestion question)
+{
+    overwriteQuestion() = std::move(question);
+}
+
+bool KQ_IM_ReceivedFile::askOverwrite()
+{
+    if (overwriteQuestion())
+        return overwriteQuestion()();
+    return QMessageBox::information(nullptr, tr("文件提示框"), tr("接收文件存在是否覆盖"),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        == QMessageBox::Yes;
+}
+
+void KQ_IM_ReceivedFile::setSaveDialog(SaveDialog dialog)
+{
+    saveDialog() = std::move(dialog);
+}
+
+QString KQ_IM_ReceivedFile::askSaveFileName(const QString& caption, const QString& start, const QString& filter)
+{
+    if (saveDialog())
+        return saveDialog()(caption, start, filter);
+    return QFileDialog::getSaveFileName(nullptr, caption, start, filter);
+}
+
+void KQ_IM_ReceivedFile::showInFolder(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+namespace {
+
+bool convertUtf8(const QString& path, QStringEncoder& encoder)
+{
+    if (!encoder.isValid())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "convertUtf8ToLocal" << "failed to open file: " << path;
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.isEmpty())
+        return false;
+    // A file that is not UTF-8 has been converted already: decoding it again would spoil it.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || text.isEmpty())
+        return false;
+    const QByteArray local = encoder.encode(text);
+    if (encoder.hasError() || local.isEmpty())
+        return false;
+    // Written beside the card and renamed over it in one step.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        qDebug() << "convertUtf8ToLocal" << "failed to open file: " << path;
+        return false;
+    }
+    if (out.write(local) != local.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+} // namespace
+
+bool convertUtf8ToEncoding(const QString& path, const QString& encoding)
+{
+    QStringEncoder encoder(encoding.toLatin1().constData());
+    return convertUtf8(path, encoder);
+}
+
+bool convertUtf8ToLocal(QString path)
+{
+    // Qt's local 8-bit encoding on this system: UTF-8 gives the bytes back unchanged.
+    static const bool localIsUtf8 = [] {
+        const QString probe = QString::fromUtf8("\xe5\x90\x8d\xe7\x89\x87");
+        return probe.toLocal8Bit() == probe.toUtf8();
+    }();
+    if (localIsUtf8)
+        return QFileInfo(path).isFile();
+    QStringEncoder encoder(QStringConverter::System);
+    return convertUtf8(path, encoder);
+}

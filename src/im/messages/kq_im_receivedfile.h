@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+
+// Local paths made from names other people offer (files, pictures, business cards): the one
+// place where such a name becomes a path. Only the plain file-name part of an offered name is
+// used; a name that could still leave the folder (empty, ".", "..", control characters) is
+// replaced by a generated one; and every path is checked to lie inside its folder (links
+// resolved) before anything is written, deleted or converted there.
+class KQ_IM_ReceivedFile
+{
+    Q_DECLARE_TR_FUNCTIONS(KQ_IM_ReceivedFile)
+
+public:
+    // A plain file name: not empty, not "." or "..", without "/", "\" or a control character.
+    static bool isSafeName(const QString& name);
+    // The part of an offered name after its last "/" or "\" when that is a safe name, else a
+    // generated one ("received-" and the current time to the millisecond).
+    static QString safeName(const QString& offered);
+    // Whether path lies inside folder once both are resolved (links followed; a path that does
+    // not exist yet is resolved through its folder). False when either folder does not exist.
+    static bool isInside(const QString& path, const QString& folder);
+    // folder + "/" + safeName(offered) when it lies inside folder (the folder is made when
+    // missing); "" otherwise.
+    static QString pathIn(const QString& folder, const QString& offered);
+
+    // The first free name in folder made from name by numbering: "(k)" before the last "."
+    // (a.txt -> a(1).txt, report.final.pdf -> report.final(1).pdf), or after a name without one
+    // (README -> README(1)).
+    static QString numberedName(const QString& folder, const QString& name);
+    // The name under which an offered file is accepted into folder. A name already taken there
+    // asks whether to overwrite: Yes removes the old file (when it lies inside the folder and can
+    // be removed) and keeps the name; anything else numbers it. The name is made safe first.
+    static QString acceptName(const QString& folder, const QString& offered);
+
+    // The overwrite question ("文件提示框", "接收文件存在是否覆盖", Yes and No); tests replace it.
+    using OverwriteQuestion = std::function<bool()>;
+    static void setOverwriteQuestion(OverwriteQuestion question);
+    static bool askOverwrite();
+
+    // The save-file dialog (no parent); tests replace it. "" when cancelled.
+    using SaveDialog = std::function<QString(const QString& caption, const QString& start, const QString& filter)>;
+    static void setSaveDialog(SaveDialog dialog);
+    static QString askSaveFileName(const QString& caption, const QString& start, const QString& filter);
+
+    // Shows the file selected in the desktop's file manager, through the platform stand-in (no
+    // command line, no wait on the GUI thread).
+    static void showInFolder(const QString& path);
+};
+
+// Re-encodes a received card file from UTF-8 to the local 8-bit encoding, replacing it at once
+// (never a moment without the file, no temporary left). Where that encoding is UTF-8, as here,
+// nothing needs doing and the file stays byte for byte: true. False, the file untouched, when it
+// cannot be read or written, is empty, or is not valid UTF-8 (a file converted already).
+bool convertUtf8ToLocal(QString path);
+// The same towards a named encoding ("GB18030", ...); false for an unknown one.
+bool convertUtf8ToEncoding(const QString& path, const QString& encoding);

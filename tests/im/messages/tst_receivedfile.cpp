@@ -1,0 +1,160 @@
+// Local paths made from names other people offer, unique names on accept, and the card file's
+// conversion to the local encoding.
+
+#include "kq_filefixture.h"
+#include "kq_im_receivedfile.h"
+#include "kq_testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+using namespace KqFileFixture;
+
+class TestReceivedFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+
+    QString folder(const QString& name)
+    {
+        const QString path = m_root.filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+
+private slots:
+    void cleanup() { KQ_IM_ReceivedFile::setOverwriteQuestion({}); }
+
+    // An offered name becomes a plain name of the folder; one that would leave it, or has no
+    // name to give, is replaced by a generated one.
+    void pathIn_data()
+    {
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("expected"); // "*" = a generated name
+        QTest::newRow("plain") << "report.pdf" << "report.pdf";
+        QTest::newRow("parent folders") << "../../x" << "x";
+        QTest::newRow("absolute") << "/etc/passwd" << "passwd";
+        QTest::newRow("windows path") << "C:\\Users\\a\\b.doc" << "b.doc";
+        QTest::newRow("empty") << "" << "*";
+        QTest::newRow("dot dot") << ".." << "*";
+        QTest::newRow("trailing separator") << "folder/" << "*";
+        QTest::newRow("control character") << QStringLiteral("a\nb.txt") << "*";
+        QTest::newRow("chinese") << QStringLiteral("报告.txt") << QStringLiteral("报告.txt");
+    }
+    void pathIn()
+    {
+        QFETCH(QString, offered);
+        QFETCH(QString, expected);
+        const QString recv = folder(QStringLiteral("recv"));
+        const QString path = KQ_IM_ReceivedFile::pathIn(recv, offered);
+        QVERIFY(!path.isEmpty());
+        const QFileInfo info(path);
+        QCOMPARE(QFileInfo(info.absolutePath()).canonicalFilePath(), QFileInfo(recv).canonicalFilePath());
+        QVERIFY(KQ_IM_ReceivedFile::isSafeName(info.fileName()));
+        if (expected == QLatin1String("*"))
+            QVERIFY(info.fileName().startsWith(QLatin1String("received-")));
+        else
+            QCOMPARE(info.fileName(), expected);
+    }
+
+    // A link inside the folder that leads out of it is outside.
+    void linkLeavingTheFolder()
+    {
+        const QString recv = folder(QStringLiteral("linked"));
+        const QString outside = folder(QStringLiteral("elsewhere"));
+        QVERIFY(QFile::link(outside + QStringLiteral("/target.txt"), recv + QStringLiteral("/a.txt")));
+        QVERIFY(!KQ_IM_ReceivedFile::isInside(recv + QStringLiteral("/a.txt"), recv));
+        QVERIFY(KQ_IM_ReceivedFile::pathIn(recv, QStringLiteral("a.txt")).isEmpty());
+        QVERIFY(KQ_IM_ReceivedFile::isInside(recv + QStringLiteral("/b.txt"), recv));
+        QVERIFY(!KQ_IM_ReceivedFile::isInside(recv, recv));
+    }
+
+    // Numbering: "(k)" before the last "." or after a name without one, the first free k.
+    void numberedName_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first") << QStringList{"a.txt"} << "a.txt" << "a(1).txt";
+        QTest::newRow("taken up to 2") << QStringList{"a.txt", "a(1).txt", "a(2).txt"} << "a.txt" << "a(3).txt";
+        QTest::newRow("last dot") << QStringList{"report.final.pdf"} << "report.final.pdf" << "report.final(1).pdf";
+        QTest::newRow("no dot") << QStringList{"README"} << "README" << "README(1)";
+    }
+    void numberedName()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        const QString dir = folder(QString::fromLatin1(QTest::currentDataTag()));
+        for (const QString& file : present)
+            QVERIFY(writeFile(dir + QLatin1Char('/') + file, "x"));
+        QCOMPARE(KQ_IM_ReceivedFile::numberedName(dir, name), expected);
+    }
+
+    // Accepting over a name taken asks: Yes removes the old file and keeps the name, No numbers
+    // it and leaves the old file; a free name asks nothing.
+    void acceptName()
+    {
+        const QString dir = folder(QStringLiteral("accept"));
+        int asked = 0;
+        bool answer = false;
+        KQ_IM_ReceivedFile::setOverwriteQuestion([&] { return ++asked, answer; });
+        QCOMPARE(KQ_IM_ReceivedFile::acceptName(dir, QStringLiteral("free.txt")), QStringLiteral("free.txt"));
+        QCOMPARE(asked, 0);
+
+        QVERIFY(writeFile(dir + QStringLiteral("/a.txt"), "old"));
+        QCOMPARE(KQ_IM_ReceivedFile::acceptName(dir, QStringLiteral("a.txt")), QStringLiteral("a(1).txt"));
+        QCOMPARE(asked, 1);
+        QCOMPARE(readFile(dir + QStringLiteral("/a.txt")), QByteArray("old"));
+
+        answer = true;
+        QCOMPARE(KQ_IM_ReceivedFile::acceptName(dir, QStringLiteral("../a.txt")), QStringLiteral("a.txt"));
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/a.txt")));
+
+        // A folder of that name is never removed: numbered instead.
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/sub.d")));
+        QCOMPARE(KQ_IM_ReceivedFile::acceptName(dir, QStringLiteral("sub.d")), QStringLiteral("sub(1).d"));
+        QVERIFY(QFileInfo(dir + QStringLiteral("/sub.d")).isDir());
+    }
+
+    // Here the local encoding is UTF-8: a card stays byte for byte and nothing is left beside it.
+    void convertLocalKeepsCard()
+    {
+        const QString dir = folder(QStringLiteral("cards"));
+        const QByteArray card = QStringLiteral("BEGIN:VCARD\r\nFN:王强\r\nTEL:+375291000003\r\nEND:VCARD\r\n").toUtf8();
+        const QString path = dir + QStringLiteral("/wang.vcf");
+        QVERIFY(writeFile(path, card));
+        QVERIFY(convertUtf8ToLocal(path));
+        QCOMPARE(readFile(path), card);
+        QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("wang.vcf")});
+        QVERIFY(!convertUtf8ToLocal(dir + QStringLiteral("/missing.vcf")));
+    }
+
+    // Towards another encoding the file is replaced whole, once: a second run finds no UTF-8
+    // (or pure ASCII, unchanged) and leaves it; empty files are left as they are.
+    void convertToOtherEncoding()
+    {
+        const QString dir = folder(QStringLiteral("gb"));
+        const QString text = QStringLiteral("FN:王强\r\n");
+        const QString path = dir + QStringLiteral("/card.vcf");
+        QVERIFY(writeFile(path, text.toUtf8()));
+        QVERIFY(convertUtf8ToEncoding(path, QStringLiteral("GB18030")));
+        const QByteArray converted = readFile(path);
+        QVERIFY(converted != text.toUtf8());
+        QStringDecoder gb("GB18030");
+        QCOMPARE(QString(gb.decode(converted)), text);
+        QVERIFY(!convertUtf8ToEncoding(path, QStringLiteral("GB18030")));
+        QCOMPARE(readFile(path), converted);
+        QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("card.vcf")});
+
+        QVERIFY(writeFile(path, QByteArray()));
+        QVERIFY(!convertUtf8ToEncoding(path, QStringLiteral("GB18030")));
+        QVERIFY(!convertUtf8ToEncoding(path, QStringLiteral("no-such-encoding")));
+    }
+};
+
+KQ_TEST_MAIN(TestReceivedFile)
+#include "tst_receivedfile.moc"
