@@ -55,7 +55,7 @@ QList<Table::Row> makeRows()
         {16, MainFrame, "sigShowMyInfo(QString)", Contact, "slotShowContactDetail(QString)", S},
         {17, MainFrame, "sigShowCopyRightWidget()", Setting, "slotShowCopyRightWidget()", S},
         {18, MainFrame, "sigJoinMeetingFromEmail(QString,QString)", Meeting, "slotJoinMeettingFromEmail(QString,QString)", S},
-        // Row 19 comes with the settings window.
+        {19, MainFrame, "sigShowSetting(int)", Setting, "slotShowSetting(int)", S},
         {20, MainFrame, "sigChangePsw()", Setting, "slotChangePsw()", S},
         {21, MainFrame, "sigShowIM(QSharedPointer<IMParam>)", IM, "slotShowIM(QSharedPointer<IMParam>)", S},
         {22, Application, "sigNewMeeting(QString)", MainFrame, "slotNewMeeting(QString)", S},

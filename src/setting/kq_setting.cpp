@@ -11,6 +11,7 @@
 #include "kq_setting_wcopyright.h"
 #include "kq_setting_wdownloadprogress.h"
 #include "kq_setting_wforceversionupdate.h"
+#include "kq_setting_wmainwidget.h"
 #include "kq_setting_wrcsserviceset.h"
 #include "kq_setting_wversionupdate.h"
 
@@ -62,6 +63,7 @@ KQ_Setting::KQ_Setting(QObject* parent)
 
 KQ_Setting::~KQ_Setting()
 {
+    delete m_settingWindow;
     delete m_changePsw;
     delete m_copyRight.data();
     delete m_aboutVersion.data();
@@ -71,6 +73,11 @@ KQ_Setting::~KQ_Setting()
 QSharedPointer<KQ_Setting> KQ_Setting::getInstance()
 {
     return KQ_Common_InstanceMgr::namedInstance<KQ_Setting>();
+}
+
+QSharedPointer<KQ_Setting> KQ_Setting::existingInstance()
+{
+    return qSharedPointerObjectCast<KQ_Setting>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Setting")));
 }
 
 bool KQ_Setting::registerHotKey(QString keyText)
@@ -333,4 +340,33 @@ void KQ_Setting::slotChangePsw()
 void KQ_Setting::slotChangePswDestroyed()
 {
     m_changePsw = nullptr;
+}
+
+// ---------------------------------------------------------------- settings window
+
+KQ_Setting_WMainWidget* KQ_Setting::settingWindow() const
+{
+    return m_settingWindow;
+}
+
+void KQ_Setting::slotShowSetting(int page)
+{
+    if (!m_settingWindow) {
+        m_settingWindow = new KQ_Setting_WMainWidget(nullptr);
+        m_settingWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_settingWindow, &QObject::destroyed, this, &KQ_Setting::slotSettingDestroyed);
+    }
+    if (m_settingWindow->isMinimized())
+        m_settingWindow->showNormal();
+    else
+        m_settingWindow->show();
+    m_settingWindow->activateWindow();
+    // -1 keeps the page shown.
+    if (page != -1)
+        m_settingWindow->slotWidgetChange(page);
+}
+
+void KQ_Setting::slotSettingDestroyed()
+{
+    m_settingWindow = nullptr;
 }

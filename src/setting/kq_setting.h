@@ -15,6 +15,7 @@ class KQ_Setting_WAbout;
 class KQ_Setting_WAboutVersion;
 class KQ_Setting_WChangePsw;
 class KQ_Setting_WCopyRight;
+class KQ_Setting_WMainWidget;
 
 // The settings module's controller: it owns the global hot key, opens the about and terms
 // windows, and runs the upgrade decision (a check at the first successful login and on the
@@ -29,6 +30,8 @@ public:
     ~KQ_Setting() override;
 
     static QSharedPointer<KQ_Setting> getInstance();
+    // The controller when one is registered; null otherwise (getInstance would make one).
+    static QSharedPointer<KQ_Setting> existingInstance();
 
     // The hot key of the text ("Ctrl+Shift+X") in place of the one held; false when it could not
     // be registered.
@@ -44,6 +47,8 @@ public:
     QWidget* copyRightWidget() const;
     // The password window while it is open.
     KQ_Setting_WChangePsw* changePswWindow() const;
+    // The settings window while it is open.
+    KQ_Setting_WMainWidget* settingWindow() const;
 
 signals:
     void sigModPwdSuccess();
@@ -76,6 +81,8 @@ public slots:
     void slotShowServiceset();
     void slotChangePsw();
     void slotChangePswDestroyed();
+    void slotShowSetting(int page);
+    void slotSettingDestroyed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,4 +110,5 @@ private:
     QPointer<KQ_Setting_WAboutVersion> m_aboutVersion;
     QPointer<KQ_Setting_WCopyRight> m_copyRight;
     KQ_Setting_WChangePsw* m_changePsw = nullptr;
+    KQ_Setting_WMainWidget* m_settingWindow = nullptr;
 };

@@ -573,11 +573,10 @@ private slots:
     void rowsWithAMissingEndAreLeftOut()
     {
         // Only the login and settings controllers are stand-ins; the composition root makes every
-        // other controller and the conference module itself. Every row is made but 19, whose
-        // settings slot the stand-in lacks: it is left out without a refused connection.
+        // other controller and the conference module itself. Every row is made.
         Fixture fixture({QStringLiteral("KQ_Login"), QStringLiteral("KQ_Setting")});
         fixture.app.initModules();
-        const QList<int> made = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77};
+        const QList<int> made = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77};
         QCOMPARE(fixture.app.connections().made, made);
         QCOMPARE(fixture.app.connections().failed, QList<int>());
         QCOMPARE(fixture.app.connections().skipped.size(), KQ_App_ConnectionTable::rows().size() - made.size());

@@ -112,7 +112,7 @@ void XS_LocalCallMedia::stopSpeakerTest()
 int XS_LocalCallMedia::selectCamera(const QString& id)
 {
     XS_LocalControl::instance()->record(op("selectCamera"), {id});
-    if (!cameras().contains(id))
+    if (!cameras().contains(id) || XS_LocalControl::instance()->resultOr(op("selectCamera"), 0) != 0)
         return 1;
     m_camera = id;
     return 0;
@@ -121,7 +121,7 @@ int XS_LocalCallMedia::selectCamera(const QString& id)
 int XS_LocalCallMedia::startCameraPreview(const QString& id, WId wnd)
 {
     XS_LocalControl::instance()->record(op("startCameraPreview"), {id, QVariant::fromValue(wnd)});
-    if (!cameras().contains(id) || wnd == 0)
+    if (!cameras().contains(id) || wnd == 0 || XS_LocalControl::instance()->resultOr(op("startCameraPreview"), 0) != 0)
         return 1;
     m_camera = id;
     m_preview = true;
