@@ -1,34 +1,80 @@
 #pragma once
 
 #include "kq_common_qsswidget.h"
+#include "zelq.h"
 
+#include <QSharedPointer>
+
+class KQ_IM_ControlState;
+class KQ_IM_WNetstatWidget;
+class KQ_IM_WSoundButtonAndSlider;
+class KQ_IM_WTimerWidget;
+class QBoxLayout;
 class QLabel;
+class QMovie;
 class QPushButton;
 
-// What the audio panel and the video control strip share until the call Parts are built: a line
-// with the call's state and a hang-up button.
+// What the audio call panel, the video call strip and the full-screen video bar share: the calling
+// picture and text, the microphone and speaker buttons, the record and dial buttons, the timer,
+// the quality indicator and hang-up; the mute, volume and recording requests to the call-state
+// model and their results; and the rebuild that puts the panel back into its calling look. Each
+// panel lays the controls out in its own order and adds its own controls.
 class KQ_IM_WCallPanel : public KQ_Common_QssWidget
 {
     Q_OBJECT
 
 public:
-    explicit KQ_IM_WCallPanel(QWidget* parent = nullptr);
     ~KQ_IM_WCallPanel() override;
 
-    // The x position of the dial button's pop-up inside the panel; 0 without a dial button.
+    // The x of the dial button in the panel; 0 without one.
     int dialPadX() const;
-    QString stateText() const;
 
 signals:
-    void sigReCall();
     void sigTermCall();
-    void sigCloseIM();
 
 public slots:
-    // Shows the control state's call state of the panel's chat window.
-    void slotCallStateChanged();
+    void slotMuteClicked(bool isMute, int volumeType);
+    void slotVolumeChanged(int volumeValue, int volumeType);
+    void slotCallIsMute(ZELQ_ULONG dwCallId, bool isMute, int volumeType);
+    void slotCallVolumeChanged(ZELQ_ULONG dwCallId, int callVolume, int volumeType);
+    void slotRecordTriggered();
+    void slotRecordingStateChanged(ZELQ_ULONG dwCallId, bool isRecording);
 
-private:
-    QLabel* m_stateLabel;
-    QPushButton* m_hangUpButton;
+protected:
+    // name: the word the debug lines carry ("audioControlView" ...).
+    KQ_IM_WCallPanel(QWidget* parent, const char* name);
+
+    // The control state of the call the panel drives (the chat window's).
+    virtual QSharedPointer<KQ_IM_ControlState> controlState() const;
+    // Whether a recording request may go out now, and for which call.
+    virtual bool recordingTarget(ZELQ_ULONG* callId) const;
+    // The call whose recording results the record button follows.
+    virtual ZELQ_ULONG recordingResultCallId() const;
+    // Builds the children and the layout of the calling look.
+    virtual void initUi() = 0;
+
+    // The children every panel has, not laid out yet: calling picture (running), missed-call mark,
+    // calling text, volume buttons at 80, record and dial buttons, timer, quality and hang-up.
+    void createCommonChildren();
+    QBoxLayout* newRowLayout();
+    // Deletes the picture, every child and the layout, then builds the calling look again. The
+    // old children go later, so that a click that caused the rebuild can finish.
+    void resetPanel();
+    // Connects (once) or disconnects the model's recording, mute and volume results.
+    void connectModelResults();
+    void disconnectModelResults();
+    void debugLine(const char* function, const QString& text) const;
+
+    const char* m_name;
+    QMovie* m_movie = nullptr;
+    QLabel* callingGifLabel = nullptr;
+    QLabel* missCallLabel = nullptr;
+    QLabel* callingLabel = nullptr;
+    KQ_IM_WSoundButtonAndSlider* micButton = nullptr;
+    KQ_IM_WSoundButtonAndSlider* soundButton = nullptr;
+    QPushButton* recordButton = nullptr;
+    QPushButton* dialButton = nullptr;
+    KQ_IM_WTimerWidget* timerWidget = nullptr;
+    KQ_IM_WNetstatWidget* netStatWidget = nullptr;
+    QPushButton* hangupButton = nullptr;
 };
