@@ -20,18 +20,88 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_WAudioControlView</name>
+    <message>
+        <source>保持</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>合并通话</source>
+        <translation>Merge calls</translation>
+    </message>
+    <message>
+        <source>转接</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>重拨</source>
+        <translation>Redial</translation>
+    </message>
+    <message>
+        <source>咨询转接</source>
+        <translation>Consult and transfer</translation>
+    </message>
+    <message>
+        <source>快速转接</source>
+        <translation>Quick transfer</translation>
+    </message>
+    <message>
+        <source>输入号码</source>
+        <translation>Enter a number</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>对方正忙</source>
+        <translation>The other party is busy</translation>
+    </message>
+    <message>
+        <source>对方已拒绝</source>
+        <translation>The other party declined</translation>
+    </message>
+    <message>
+        <source>呼叫无法到达</source>
+        <translation>The call cannot be connected</translation>
+    </message>
+    <message>
+        <source>输入您要呼叫的号码</source>
+        <translation>Enter the number to call</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WCallPanel</name>
     <message>
         <source>挂断</source>
         <translation>Hang up</translation>
     </message>
     <message>
-        <source>正在呼叫…</source>
-        <translation>Calling…</translation>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
     </message>
     <message>
-        <source>通话中</source>
-        <translation>In call</translation>
+        <source>扬声器</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>拨号盘</source>
+        <translation>Dial pad</translation>
+    </message>
+    <message>
+        <source>正在呼叫...</source>
+        <translation>Calling...</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WFullVideoControl</name>
+    <message>
+        <source>你正在和%1视频通话</source>
+        <translation>In a video call with %1</translation>
     </message>
 </context>
 <context>
@@ -71,6 +141,127 @@
     <message>
         <source>创建者：</source>
         <translation>Created by: </translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WLocalVideo</name>
+    <message>
+        <source>未检测到视频设备</source>
+        <translation>No camera found</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WNetstatWidget</name>
+    <message>
+        <source>网络质量：强</source>
+        <translation>Network quality: good</translation>
+    </message>
+    <message>
+        <source>网络质量：一般</source>
+        <translation>Network quality: fair</translation>
+    </message>
+    <message>
+        <source>网络质量：差</source>
+        <translation>Network quality: poor</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WQosDetail</name>
+    <message>
+        <source>网络质量</source>
+        <translation>Network quality</translation>
+    </message>
+    <message>
+        <source>接收丢包率 ：</source>
+        <translation>Receive loss:</translation>
+    </message>
+    <message>
+        <source>发送丢包率 ：</source>
+        <translation>Send loss:</translation>
+    </message>
+    <message>
+        <source>延时 ：</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>抖动 ：</source>
+        <translation>Jitter:</translation>
+    </message>
+    <message>
+        <source>接收码率 ：</source>
+        <translation>Receive rate:</translation>
+    </message>
+    <message>
+        <source>发送码率 ：</source>
+        <translation>Send rate:</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WRemoteVideo</name>
+    <message>
+        <source>正在等待对方接受...</source>
+        <translation>Waiting for the other party to accept...</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WTitleVideo</name>
+    <message>
+        <source>你正在和%1视频通话</source>
+        <translation>In a video call with %1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WVideoControlView</name>
+    <message>
+        <source>重拨</source>
+        <translation>Redial</translation>
+    </message>
+    <message>
+        <source>当前通话已被保持</source>
+        <translation>The call is on hold</translation>
+    </message>
+    <message>
+        <source>对方正忙</source>
+        <translation>The other party is busy</translation>
+    </message>
+    <message>
+        <source>对方已拒绝</source>
+        <translation>The other party declined</translation>
+    </message>
+    <message>
+        <source>呼叫无法到达</source>
+        <translation>The call cannot be connected</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WVideoView</name>
+    <message>
+        <source>隐藏本方画面</source>
+        <translation>Hide my picture</translation>
+    </message>
+    <message>
+        <source>切换成大视频</source>
+        <translation>Make this picture big</translation>
+    </message>
+    <message>
+        <source>全屏显示</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>退出全屏</source>
+        <translation>Leave full screen</translation>
+    </message>
+    <message>
+        <source>显示本方画面</source>
+        <translation>Show my picture</translation>
+    </message>
+    <message>
+        <source>退出视频</source>
+        <translation>Leave video</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
     </message>
 </context>
 </TS>

@@ -20,18 +20,88 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_WAudioControlView</name>
+    <message>
+        <source>保持</source>
+        <translation>Удержать</translation>
+    </message>
+    <message>
+        <source>合并通话</source>
+        <translation>Объединить вызовы</translation>
+    </message>
+    <message>
+        <source>转接</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <source>重拨</source>
+        <translation>Повторить вызов</translation>
+    </message>
+    <message>
+        <source>咨询转接</source>
+        <translation>Перевод с консультацией</translation>
+    </message>
+    <message>
+        <source>快速转接</source>
+        <translation>Быстрый перевод</translation>
+    </message>
+    <message>
+        <source>输入号码</source>
+        <translation>Ввести номер</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Возобновить</translation>
+    </message>
+    <message>
+        <source>对方正忙</source>
+        <translation>Абонент занят</translation>
+    </message>
+    <message>
+        <source>对方已拒绝</source>
+        <translation>Абонент отклонил вызов</translation>
+    </message>
+    <message>
+        <source>呼叫无法到达</source>
+        <translation>Вызов не может быть доставлен</translation>
+    </message>
+    <message>
+        <source>输入您要呼叫的号码</source>
+        <translation>Введите номер для вызова</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WCallPanel</name>
     <message>
         <source>挂断</source>
         <translation>Завершить</translation>
     </message>
     <message>
-        <source>正在呼叫…</source>
-        <translation>Вызов…</translation>
+        <source>麦克风</source>
+        <translation>Микрофон</translation>
     </message>
     <message>
-        <source>通话中</source>
-        <translation>Идёт разговор</translation>
+        <source>扬声器</source>
+        <translation>Динамик</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>拨号盘</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>正在呼叫...</source>
+        <translation>Вызов...</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WFullVideoControl</name>
+    <message>
+        <source>你正在和%1视频通话</source>
+        <translation>Видеовызов с %1</translation>
     </message>
 </context>
 <context>
@@ -71,6 +141,127 @@
     <message>
         <source>创建者：</source>
         <translation>Создатель: </translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WLocalVideo</name>
+    <message>
+        <source>未检测到视频设备</source>
+        <translation>Камера не найдена</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WNetstatWidget</name>
+    <message>
+        <source>网络质量：强</source>
+        <translation>Качество сети: хорошее</translation>
+    </message>
+    <message>
+        <source>网络质量：一般</source>
+        <translation>Качество сети: среднее</translation>
+    </message>
+    <message>
+        <source>网络质量：差</source>
+        <translation>Качество сети: плохое</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WQosDetail</name>
+    <message>
+        <source>网络质量</source>
+        <translation>Качество сети</translation>
+    </message>
+    <message>
+        <source>接收丢包率 ：</source>
+        <translation>Потери при приёме:</translation>
+    </message>
+    <message>
+        <source>发送丢包率 ：</source>
+        <translation>Потери при передаче:</translation>
+    </message>
+    <message>
+        <source>延时 ：</source>
+        <translation>Задержка:</translation>
+    </message>
+    <message>
+        <source>抖动 ：</source>
+        <translation>Джиттер:</translation>
+    </message>
+    <message>
+        <source>接收码率 ：</source>
+        <translation>Скорость приёма:</translation>
+    </message>
+    <message>
+        <source>发送码率 ：</source>
+        <translation>Скорость передачи:</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WRemoteVideo</name>
+    <message>
+        <source>正在等待对方接受...</source>
+        <translation>Ожидание ответа абонента...</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WTitleVideo</name>
+    <message>
+        <source>你正在和%1视频通话</source>
+        <translation>Видеовызов с %1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WVideoControlView</name>
+    <message>
+        <source>重拨</source>
+        <translation>Повторить вызов</translation>
+    </message>
+    <message>
+        <source>当前通话已被保持</source>
+        <translation>Вызов на удержании</translation>
+    </message>
+    <message>
+        <source>对方正忙</source>
+        <translation>Абонент занят</translation>
+    </message>
+    <message>
+        <source>对方已拒绝</source>
+        <translation>Абонент отклонил вызов</translation>
+    </message>
+    <message>
+        <source>呼叫无法到达</source>
+        <translation>Вызов не может быть доставлен</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WVideoView</name>
+    <message>
+        <source>隐藏本方画面</source>
+        <translation>Скрыть своё изображение</translation>
+    </message>
+    <message>
+        <source>切换成大视频</source>
+        <translation>Сделать это изображение крупным</translation>
+    </message>
+    <message>
+        <source>全屏显示</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <source>退出全屏</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>显示本方画面</source>
+        <translation>Показать своё изображение</translation>
+    </message>
+    <message>
+        <source>退出视频</source>
+        <translation>Выйти из видео</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Видео</translation>
     </message>
 </context>
 </TS>

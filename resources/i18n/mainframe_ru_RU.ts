@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>拨号盘</source>
-        <translation>Номеронабиратель</translation>
+        <translation>Клавиатура</translation>
     </message>
 </context>
 <context>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>恢复</source>
-        <translation>Восстановить</translation>
+        <translation>Возобновить</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>恢复</source>
-        <translation>Восстановить</translation>
+        <translation>Возобновить</translation>
     </message>
     <message>
         <source>业务自助台</source>

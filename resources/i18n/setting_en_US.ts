@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
     <name>KQ_Setting</name>
@@ -819,7 +818,7 @@
     </message>
     <message>
         <source>不再提醒</source>
-        <translation>Don&apos;t remind me again</translation>
+        <translation>Don't remind me again</translation>
     </message>
     <message>
         <source>发现最新版本：%1版本</source>
