@@ -68,6 +68,29 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_LoadinCompsition</name>
+    <message>
+        <source>导入联系人</source>
+        <translation>Import contacts</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>select * from [联系人$];</source>
+        <translation>select * from [Contacts$];</translation>
+    </message>
+    <message>
+        <source>请选择待导入联系人</source>
+        <translation>Please tick the contacts to import</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_ValueMenu</name>
     <message>
         <source>发起即时消息</source>
@@ -271,6 +294,85 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WContactView</name>
+    <message>
+        <source>操作失败，已存在相同号码</source>
+        <translation>Operation failed: the same number already exists</translation>
+    </message>
+    <message>
+        <source>添加联系人%1失败</source>
+        <translation>Adding contact %1 failed</translation>
+    </message>
+    <message>
+        <source>请先创建一个联系人分组，再添加自定义联系人</source>
+        <translation>Please create a contact group first, then add a custom contact</translation>
+    </message>
+    <message>
+        <source>创建分组</source>
+        <translation>Create group</translation>
+    </message>
+    <message>
+        <source>修改联系人失败！</source>
+        <translation>Modifying the contact failed!</translation>
+    </message>
+    <message>
+        <source>删除联系人失败</source>
+        <translation>Deleting the contact failed</translation>
+    </message>
+    <message>
+        <source>确定删除联系人: %1</source>
+        <translation>Delete the contact: %1?</translation>
+    </message>
+    <message>
+        <source>添加联系人</source>
+        <translation>Add contact</translation>
+    </message>
+    <message>
+        <source>网络异常，添加联系人%1失败，请稍后再试！</source>
+        <translation>Network error: adding contact %1 failed, please try again later!</translation>
+    </message>
+    <message>
+        <source>删除联系人</source>
+        <translation>Delete contact</translation>
+    </message>
+    <message>
+        <source>网络异常，删除联系人%1失败，请稍后再试！</source>
+        <translation>Network error: deleting contact %1 failed, please try again later!</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>请输入分组名</source>
+        <translation>Enter a group name</translation>
+    </message>
+    <message>
+        <source>确定删除选中联系人</source>
+        <translation>Delete the selected contacts?</translation>
+    </message>
+    <message>
+        <source>导入表格中有联系人分组或服务id未填写全，请检查文件后再试！</source>
+        <translation>Some contacts in the table lack a group or service id. Please check the file and try again!</translation>
+    </message>
+    <message>
+        <source>未读取到联系人数据，请检查文件后再试！</source>
+        <translation>No contact data was read. Please check the file and try again!</translation>
+    </message>
+    <message>
+        <source>导出联系人</source>
+        <translation>Export contacts</translation>
+    </message>
+    <message>
+        <source>导出联系人成功！</source>
+        <translation>Contacts exported!</translation>
+    </message>
+    <message>
+        <source>导出联系人失败！</source>
+        <translation>Exporting the contacts failed!</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WContactersMenu</name>
     <message>
         <source>删除联系人</source>
@@ -385,6 +487,25 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WLoadOut</name>
+    <message>
+        <source>导出联系人</source>
+        <translation>Export contacts</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请选择一个分组</source>
+        <translation>Please choose at least one group</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WLoadinDetail</name>
     <message>
         <source>导入联系人详情</source>
@@ -409,6 +530,83 @@
     <message>
         <source>导入结果：成功%1条，失败%2条</source>
         <translation>Import result: %1 succeeded, %2 failed</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WLoadinOutlookSelect</name>
+    <message>
+        <source>请选择待导入的文件（*.xls, *.xlsx）</source>
+        <translation>Please choose the file to import (*.xls, *.xlsx)</translation>
+    </message>
+    <message>
+        <source>请选择分组</source>
+        <translation>Choose a group</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>请选择待导入文件</source>
+        <translation>Please choose the file to import</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Import file</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WLoadinSelect</name>
+    <message>
+        <source>导入联系人</source>
+        <translation>Import contacts</translation>
+    </message>
+    <message>
+        <source>请选择待导入的文件（*.csv）</source>
+        <translation>Please choose the file to import (*.csv)</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>下载导入模板</source>
+        <translation>Download the import template</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请选择待导入文件</source>
+        <translation>Please choose the file to import</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Import file</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WProgress</name>
+    <message>
+        <source>正在导出联系人……</source>
+        <translation>Exporting contacts…</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,29 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_LoadinCompsition</name>
+    <message>
+        <source>导入联系人</source>
+        <translation>Importar contactos</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>select * from [联系人$];</source>
+        <translation>select * from [Contactos$];</translation>
+    </message>
+    <message>
+        <source>请选择待导入联系人</source>
+        <translation>Marque los contactos que desea importar</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_ValueMenu</name>
     <message>
         <source>发起即时消息</source>
@@ -271,6 +294,85 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WContactView</name>
+    <message>
+        <source>操作失败，已存在相同号码</source>
+        <translation>La operación falló: ya existe el mismo número</translation>
+    </message>
+    <message>
+        <source>添加联系人%1失败</source>
+        <translation>No se pudo añadir el contacto %1</translation>
+    </message>
+    <message>
+        <source>请先创建一个联系人分组，再添加自定义联系人</source>
+        <translation>Cree primero un grupo de contactos y después añada un contacto propio</translation>
+    </message>
+    <message>
+        <source>创建分组</source>
+        <translation>Crear grupo</translation>
+    </message>
+    <message>
+        <source>修改联系人失败！</source>
+        <translation>¡No se pudo modificar el contacto!</translation>
+    </message>
+    <message>
+        <source>删除联系人失败</source>
+        <translation>No se pudo eliminar el contacto</translation>
+    </message>
+    <message>
+        <source>确定删除联系人: %1</source>
+        <translation>¿Eliminar el contacto: %1?</translation>
+    </message>
+    <message>
+        <source>添加联系人</source>
+        <translation>Añadir contacto</translation>
+    </message>
+    <message>
+        <source>网络异常，添加联系人%1失败，请稍后再试！</source>
+        <translation>Error de red: no se pudo añadir el contacto %1, inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>删除联系人</source>
+        <translation>Eliminar contacto</translation>
+    </message>
+    <message>
+        <source>网络异常，删除联系人%1失败，请稍后再试！</source>
+        <translation>Error de red: no se pudo eliminar el contacto %1, inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Nuevo grupo</translation>
+    </message>
+    <message>
+        <source>请输入分组名</source>
+        <translation>Introduzca un nombre de grupo</translation>
+    </message>
+    <message>
+        <source>确定删除选中联系人</source>
+        <translation>¿Eliminar los contactos seleccionados?</translation>
+    </message>
+    <message>
+        <source>导入表格中有联系人分组或服务id未填写全，请检查文件后再试！</source>
+        <translation>A algunos contactos de la tabla les falta el grupo o el id de servicio. Revise el archivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>未读取到联系人数据，请检查文件后再试！</source>
+        <translation>No se leyeron datos de contactos. Revise el archivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>导出联系人</source>
+        <translation>Exportar contactos</translation>
+    </message>
+    <message>
+        <source>导出联系人成功！</source>
+        <translation>¡Contactos exportados!</translation>
+    </message>
+    <message>
+        <source>导出联系人失败！</source>
+        <translation>¡No se pudieron exportar los contactos!</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WContactersMenu</name>
     <message>
         <source>删除联系人</source>
@@ -385,6 +487,25 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WLoadOut</name>
+    <message>
+        <source>导出联系人</source>
+        <translation>Exportar contactos</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>请选择一个分组</source>
+        <translation>Elija al menos un grupo</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WLoadinDetail</name>
     <message>
         <source>导入联系人详情</source>
@@ -409,6 +530,83 @@
     <message>
         <source>导入结果：成功%1条，失败%2条</source>
         <translation>Resultado de la importación: %1 correctos, %2 fallidos</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WLoadinOutlookSelect</name>
+    <message>
+        <source>请选择待导入的文件（*.xls, *.xlsx）</source>
+        <translation>Elija el archivo que desea importar (*.xls, *.xlsx)</translation>
+    </message>
+    <message>
+        <source>请选择分组</source>
+        <translation>Elija un grupo</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Nuevo grupo</translation>
+    </message>
+    <message>
+        <source>请选择待导入文件</source>
+        <translation>Elija el archivo que desea importar</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Importar archivo</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WLoadinSelect</name>
+    <message>
+        <source>导入联系人</source>
+        <translation>Importar contactos</translation>
+    </message>
+    <message>
+        <source>请选择待导入的文件（*.csv）</source>
+        <translation>Elija el archivo que desea importar (*.csv)</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>下载导入模板</source>
+        <translation>Descargar la plantilla de importación</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>请选择待导入文件</source>
+        <translation>Elija el archivo que desea importar</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Importar archivo</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WProgress</name>
+    <message>
+        <source>正在导出联系人……</source>
+        <translation>Exportando contactos…</translation>
     </message>
 </context>
 <context>

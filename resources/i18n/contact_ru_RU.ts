@@ -68,6 +68,29 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_LoadinCompsition</name>
+    <message>
+        <source>导入联系人</source>
+        <translation>Импорт контактов</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>select * from [联系人$];</source>
+        <translation>select * from [Контакты$];</translation>
+    </message>
+    <message>
+        <source>请选择待导入联系人</source>
+        <translation>Отметьте контакты для импорта</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_ValueMenu</name>
     <message>
         <source>发起即时消息</source>
@@ -271,6 +294,85 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WContactView</name>
+    <message>
+        <source>操作失败，已存在相同号码</source>
+        <translation>Операция не выполнена: такой номер уже есть</translation>
+    </message>
+    <message>
+        <source>添加联系人%1失败</source>
+        <translation>Не удалось добавить контакт %1</translation>
+    </message>
+    <message>
+        <source>请先创建一个联系人分组，再添加自定义联系人</source>
+        <translation>Сначала создайте группу контактов, затем добавьте свой контакт</translation>
+    </message>
+    <message>
+        <source>创建分组</source>
+        <translation>Создать группу</translation>
+    </message>
+    <message>
+        <source>修改联系人失败！</source>
+        <translation>Не удалось изменить контакт!</translation>
+    </message>
+    <message>
+        <source>删除联系人失败</source>
+        <translation>Не удалось удалить контакт</translation>
+    </message>
+    <message>
+        <source>确定删除联系人: %1</source>
+        <translation>Удалить контакт: %1?</translation>
+    </message>
+    <message>
+        <source>添加联系人</source>
+        <translation>Добавить контакт</translation>
+    </message>
+    <message>
+        <source>网络异常，添加联系人%1失败，请稍后再试！</source>
+        <translation>Ошибка сети: не удалось добавить контакт %1, повторите попытку позже!</translation>
+    </message>
+    <message>
+        <source>删除联系人</source>
+        <translation>Удалить контакт</translation>
+    </message>
+    <message>
+        <source>网络异常，删除联系人%1失败，请稍后再试！</source>
+        <translation>Ошибка сети: не удалось удалить контакт %1, повторите попытку позже!</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Новая группа</translation>
+    </message>
+    <message>
+        <source>请输入分组名</source>
+        <translation>Введите имя группы</translation>
+    </message>
+    <message>
+        <source>确定删除选中联系人</source>
+        <translation>Удалить выбранные контакты?</translation>
+    </message>
+    <message>
+        <source>导入表格中有联系人分组或服务id未填写全，请检查文件后再试！</source>
+        <translation>У некоторых контактов в таблице не указана группа или служебный номер. Проверьте файл и повторите попытку!</translation>
+    </message>
+    <message>
+        <source>未读取到联系人数据，请检查文件后再试！</source>
+        <translation>Данные контактов не прочитаны. Проверьте файл и повторите попытку!</translation>
+    </message>
+    <message>
+        <source>导出联系人</source>
+        <translation>Экспорт контактов</translation>
+    </message>
+    <message>
+        <source>导出联系人成功！</source>
+        <translation>Контакты экспортированы!</translation>
+    </message>
+    <message>
+        <source>导出联系人失败！</source>
+        <translation>Не удалось экспортировать контакты!</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WContactersMenu</name>
     <message>
         <source>删除联系人</source>
@@ -385,6 +487,25 @@
     </message>
 </context>
 <context>
+    <name>KQ_Contact_WLoadOut</name>
+    <message>
+        <source>导出联系人</source>
+        <translation>Экспорт контактов</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>请选择一个分组</source>
+        <translation>Выберите хотя бы одну группу</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Contact_WLoadinDetail</name>
     <message>
         <source>导入联系人详情</source>
@@ -409,6 +530,83 @@
     <message>
         <source>导入结果：成功%1条，失败%2条</source>
         <translation>Результат импорта: успешно %1, с ошибкой %2</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WLoadinOutlookSelect</name>
+    <message>
+        <source>请选择待导入的文件（*.xls, *.xlsx）</source>
+        <translation>Выберите файл для импорта (*.xls, *.xlsx)</translation>
+    </message>
+    <message>
+        <source>请选择分组</source>
+        <translation>Выберите группу</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>新建分组</source>
+        <translation>Новая группа</translation>
+    </message>
+    <message>
+        <source>请选择待导入文件</source>
+        <translation>Выберите файл для импорта</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Файл для импорта</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WLoadinSelect</name>
+    <message>
+        <source>导入联系人</source>
+        <translation>Импорт контактов</translation>
+    </message>
+    <message>
+        <source>请选择待导入的文件（*.csv）</source>
+        <translation>Выберите файл для импорта (*.csv)</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>下载导入模板</source>
+        <translation>Скачать шаблон импорта</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>请选择待导入文件</source>
+        <translation>Выберите файл для импорта</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Файл для импорта</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Contact_WProgress</name>
+    <message>
+        <source>正在导出联系人……</source>
+        <translation>Экспорт контактов…</translation>
     </message>
 </context>
 <context>

@@ -53,28 +53,33 @@ QWidget* KQ_Contact_ContactViewFactory::createCompsiteView(QWidget* parent)
     if (const QSharedPointer<KQ_Contact> controller = KQ_Contact::getInstance())
         connect(contacts, &KQ_Model_ContactModel::sigLoadFinished, controller.data(), &KQ_Contact::sigLoadFinished);
 
-    connect(contacts, &KQ_Model_ContactModel::sigContactRecvAddReq, tree, &KQ_Contact_WContactView::slotContactRecvAddReq);
-    connect(tree, &KQ_Contact_WContactView::sigMoveContact, contacts, &KQ_Model_ContactModel::slotMoveContact);
-    connect(tree, &KQ_Contact_WContactView::sigCreateGroup, contacts, &KQ_Model_ContactModel::slotCreateGroup);
-    connect(tree, &KQ_Contact_WContactView::sigCreateContact, contacts, &KQ_Model_ContactModel::slotCreateContact);
-    connect(tree, &KQ_Contact_WContactView::sigDeleteContact, contacts, &KQ_Model_ContactModel::slotContactDel);
-    connect(tree, &KQ_Contact_WContactView::sigUpdateGroupInfo, contacts, &KQ_Model_ContactModel::slotUpdateGroupInfo);
+    connectTreeAndModel(tree, contacts);
     // The two-argument form of the tree's slot (its last argument false); its bool is the result.
     connect(this, SIGNAL(sigAddContact(XS_ContactData,QString)), tree, SLOT(slotAddContact(XS_ContactData,QString)));
     connect(this, &KQ_Contact_ContactViewFactory::sigMoveContact, tree, &KQ_Contact_WContactView::slotMoveContact);
     connect(this, &KQ_Contact_ContactViewFactory::sigDeleteContact, tree, &KQ_Contact_WContactView::slotDeleteContact);
     connect(this, &KQ_Contact_ContactViewFactory::sigUpdateContact, tree, &KQ_Contact_WContactView::slotUpdateContact);
     connect(this, &KQ_Contact_ContactViewFactory::sigUpdateGroupInfo, tree, &KQ_Contact_WContactView::sigUpdateGroupInfo);
-    connect(contacts, &KQ_Model_ContactModel::sigUpdateInfo, tree, &KQ_Contact_WContactView::sigUpdateInfo);
-    connect(contacts, &KQ_Model_ContactModel::sigAddContactNetAnomaly, tree,
-            &KQ_Contact_WContactView::slotAddContactNetAnomaly);
-    connect(contacts, &KQ_Model_ContactModel::sigDelContactNetAnomaly, tree,
-            &KQ_Contact_WContactView::slotDelContactNetAnomaly);
 
     m_compsiteView = page;
     // Rows arrive later through the model's insertions, from its loader thread.
     QMetaObject::invokeMethod(contacts, "slotInitializeMode", Qt::DirectConnection);
     return page;
+}
+
+void KQ_Contact_ContactViewFactory::connectTreeAndModel(KQ_Contact_WContactView* tree, KQ_Model_ContactModel* contacts)
+{
+    connect(contacts, &KQ_Model_ContactModel::sigContactRecvAddReq, tree, &KQ_Contact_WContactView::slotContactRecvAddReq);
+    connect(tree, &KQ_Contact_WContactView::sigMoveContact, contacts, &KQ_Model_ContactModel::slotMoveContact);
+    connect(tree, &KQ_Contact_WContactView::sigCreateGroup, contacts, &KQ_Model_ContactModel::slotCreateGroup);
+    connect(tree, &KQ_Contact_WContactView::sigCreateContact, contacts, &KQ_Model_ContactModel::slotCreateContact);
+    connect(tree, &KQ_Contact_WContactView::sigDeleteContact, contacts, &KQ_Model_ContactModel::slotContactDel);
+    connect(tree, &KQ_Contact_WContactView::sigUpdateGroupInfo, contacts, &KQ_Model_ContactModel::slotUpdateGroupInfo);
+    connect(contacts, &KQ_Model_ContactModel::sigUpdateInfo, tree, &KQ_Contact_WContactView::sigUpdateInfo);
+    connect(contacts, &KQ_Model_ContactModel::sigAddContactNetAnomaly, tree,
+            &KQ_Contact_WContactView::slotAddContactNetAnomaly);
+    connect(contacts, &KQ_Model_ContactModel::sigDelContactNetAnomaly, tree,
+            &KQ_Contact_WContactView::slotDelContactNetAnomaly);
 }
 
 QWidget* KQ_Contact_ContactViewFactory::createItemWidget(const QModelIndex& index, int count)

@@ -5,6 +5,9 @@
 
 #include <QSharedPointer>
 
+class KQ_Contact_WContactView;
+class KQ_Model_ContactModel;
+
 // Builds the contact tab once: the page with its header, the contact tree and the personal
 // contact model, wired together, and starts loading the list. It also makes the row widget of
 // every group and contact row. A named singleton, registered by the contact controller as
@@ -26,6 +29,10 @@ public:
     // A group row (type 2) starts with the count as its total; a contact row (type 3) is made
     // for the index; other rows get no widget.
     virtual QWidget* createItemWidget(const QModelIndex& index, int count);
+
+    // The tree's changes reach the model's rows, and the model's reports (friend requests,
+    // results of additions, network failures) reach the tree.
+    static void connectTreeAndModel(KQ_Contact_WContactView* tree, KQ_Model_ContactModel* contacts);
 
 signals:
     void sigContactWTopBarMenu(int value);

@@ -106,6 +106,9 @@ QString KQ_Contact_CsvCodec::unguardCell(const QString& cell)
 
 QByteArray KQ_Contact_CsvCodec::formatRow(const QStringList& cells)
 {
+    // One empty cell alone would be an empty line, which reads as no row.
+    if (cells.size() == 1 && cells.first().isEmpty())
+        return "\"\"\r\n";
     QStringList out;
     for (const QString& raw : cells) {
         const QString cell = guardCell(raw);

@@ -9,6 +9,7 @@
 #include "kq_contact_contactitemwidget.h"
 #include "kq_contact_contactviewfactory.h"
 #include "kq_contact_groupitemwidget.h"
+#include "kq_contact_imorexcontactinfo.h"
 #include "kq_contact_wblankmenu.h"
 #include "kq_contact_wcontactersmenu.h"
 #include "kq_contact_wgathermenu.h"
@@ -97,6 +98,7 @@ KQ_Contact_WContactView::KQ_Contact_WContactView(QWidget* parent)
 
 KQ_Contact_WContactView::~KQ_Contact_WContactView()
 {
+    delete m_csvReader;
     saveUnfoldGroups();
     // The group rows go with the viewport after this object's members: they must no longer
     // reach the header copies.
@@ -529,107 +531,4 @@ void KQ_Contact_WContactView::dropEvent(QDropEvent* event)
     slotMoveContact(ZELQ_ULONG(id), oldGroup, target->groupName());
     event->setDropAction(Qt::MoveAction);
     event->accept();
-}
-
-// ---------------------------------------------------------------- commands and list changes
-
-void KQ_Contact_WContactView::slotContactWTopBarMenu(int)
-{
-}
-
-void KQ_Contact_WContactView::slotActionTriggered(int)
-{
-}
-
-bool KQ_Contact_WContactView::slotCreateContact(bool, XS_ContactData, QString)
-{
-    return false;
-}
-
-void KQ_Contact_WContactView::slotCreateContact(XS_ContactData)
-{
-}
-
-bool KQ_Contact_WContactView::slotAddContact(XS_ContactData, QString, bool)
-{
-    return false;
-}
-
-void KQ_Contact_WContactView::slotAddContact(QList<XS_ContactData>, QString)
-{
-}
-
-void KQ_Contact_WContactView::slotMoveContact(ZELQ_ULONG, QString, QString)
-{
-}
-
-bool KQ_Contact_WContactView::slotDeleteContacts(QStringList, QList<ZELQ_ULONG>)
-{
-    return false;
-}
-
-bool KQ_Contact_WContactView::slotDeleteContact(QString, ZELQ_ULONG, QString)
-{
-    return false;
-}
-
-void KQ_Contact_WContactView::slotLoadOutContact()
-{
-}
-
-void KQ_Contact_WContactView::slotLoadInOutlookContact()
-{
-}
-
-void KQ_Contact_WContactView::slotLoadinContact()
-{
-}
-
-void KQ_Contact_WContactView::slotAddStrContact(QString)
-{
-}
-
-void KQ_Contact_WContactView::slotContactRecvAddReq(QString)
-{
-}
-
-void KQ_Contact_WContactView::slotUpdateContact(XS_ContactData, QString)
-{
-}
-
-QString KQ_Contact_WContactView::slotCreateContactGroup()
-{
-    return QString();
-}
-
-void KQ_Contact_WContactView::slotAddContactNetAnomaly(QString, ZELQ_ULONG)
-{
-}
-
-void KQ_Contact_WContactView::slotDelContactNetAnomaly(QString, ZELQ_ULONG)
-{
-}
-
-void KQ_Contact_WContactView::slotCreateRst(ZELQ_INT, QString)
-{
-}
-
-void KQ_Contact_WContactView::slotLoadOutContact(QStringList)
-{
-}
-
-void KQ_Contact_WContactView::slotLoadinFile(QString)
-{
-}
-
-void KQ_Contact_WContactView::slotLoadinFile(QString, QString)
-{
-}
-
-void KQ_Contact_WContactView::slotLoadinContact(QVector<Datastruct>)
-{
-}
-
-void KQ_Contact_WContactView::slotImportContactsRst(int, int)
-{
 }

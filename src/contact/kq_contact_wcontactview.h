@@ -21,6 +21,7 @@ class QMimeData;
 class QWheelEvent;
 class KQ_Contact_ContactItemWidget;
 class KQ_Contact_GroupItemWidget;
+class KQ_Contact_ImOrExContactInfo;
 class KQ_Model_UISetting;
 
 // The tree of the contact tab: one top-level row per contact group, one child row per contact,
@@ -125,6 +126,26 @@ private:
     void refreshUnfoldGroups();
     void saveUnfoldGroups();
 
+    // Commands of the menus by the values of the empty-area, group and selection menus.
+    void runCommand(int value);
+    // The group row that sent a menu value; invalid when the sender is no group row.
+    QModelIndex senderGroupIndex() const;
+    // The contact rows under a group, in row order; the selected contact rows, in tree order.
+    QList<KQ_Contact_ContactItemWidget*> memberRows(const QModelIndex& group) const;
+    QList<KQ_Contact_ContactItemWidget*> selectedRows() const;
+    // The user's own name and the rows' account numbers; false without the contact service.
+    bool subjectAndMembers(const QList<KQ_Contact_ContactItemWidget*>& rows, QString& subject,
+                           QStringList& members) const;
+    // Media kind 0 chat, 1 call (a multi-party chat is made), 2 video and 3 data conference.
+    void startGroupCommand(int mediaKind, const QList<KQ_Contact_ContactItemWidget*>& rows);
+    // A multi-party chat of the selected rows, made by the chat module.
+    void startSelectionChat(int mediaKind);
+    void mailMembers(const QList<KQ_Contact_ContactItemWidget*>& rows);
+    void deleteSelection();
+    // Deletes one contact (no question asked); a refusal shows its message when asked to.
+    bool removeContact(const QString& groupname, ZELQ_ULONG contactid, bool reportFailure);
+    void showNetAnomaly(const QString& title, const QString& message, const QString& serviceNum, ZELQ_ULONG contactId);
+
     // The header copy shown now, and one copy per group row, made on first need.
     KQ_Contact_GroupItemWidget* m_topGroupItemWidget = nullptr;
     QHash<KQ_Contact_GroupItemWidget*, KQ_Contact_GroupItemWidget*> m_topGroupCopies;
@@ -138,4 +159,6 @@ private:
     bool m_placingRows = false;
     // While an import adds its rows, single additions report no failure of their own.
     bool m_importing = false;
+    // The CSV reader, made by the first CSV import.
+    KQ_Contact_ImOrExContactInfo* m_csvReader = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_action.h"
+#include "kq_contact_contactviewfactory.h"
 #include "kq_contact_contactitemwidget.h"
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactview.h"
@@ -76,10 +77,11 @@ void sendLeave(QWidget* widget)
     QCoreApplication::sendEvent(widget, &event);
 }
 
-bool start(const QByteArray& worldJson)
+bool start(const QByteArray& worldJson, bool allServices)
 {
     KqLocalSession::stop();
-    const QString dir = KqLocalSession::startServices(worldJson, KqLocalSession::Services::Base);
+    const QString dir = KqLocalSession::startServices(
+        worldJson, allServices ? KqLocalSession::Services::All : KqLocalSession::Services::Base);
     if (dir.isEmpty() || !KqLocalSession::signIn(QString::fromLatin1(Me), QString::fromLatin1(Password)))
         return false;
     KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(Me));
@@ -126,6 +128,11 @@ bool load(Tree& tree, int contacts, int width, int height)
         return rows == contacts;
     };
     return QTest::qWaitFor(shown, 10000 + contacts * 10);
+}
+
+void wire(Tree& tree)
+{
+    KQ_Contact_ContactViewFactory::connectTreeAndModel(tree.view, tree.model);
 }
 
 QModelIndex groupIndex(KQ_Model_ContactModel* model, const QString& name)

@@ -38,8 +38,8 @@ QJsonObject presence(const QString& account, int status, const QString& signatur
 QByteArray world(const QJsonArray& people, const QJsonArray& groups, const QJsonArray& presence = {});
 
 // Stops what ran before, starts the services on the world and signs Me in (the user's settings
-// opened as a login does); false on failure.
-bool start(const QByteArray& worldJson);
+// opened as a login does); false on failure. allServices adds the IM and call services.
+bool start(const QByteArray& worldJson, bool allServices = false);
 void drain();
 
 // A contact tree over a new personal contact model, in a shown window of the size given, loaded
@@ -52,6 +52,8 @@ struct Tree
     ~Tree();
 };
 bool load(Tree& tree, int contacts, int width = 300, int height = 500);
+// The tree's changes reach the model and the model's reports the tree, as on the contact tab.
+void wire(Tree& tree);
 QModelIndex groupIndex(KQ_Model_ContactModel* model, const QString& name);
 // The contact row of that name under any group.
 QModelIndex contactIndex(KQ_Model_ContactModel* model, const QString& name);

@@ -1,0 +1,149 @@
+#include "kq_contact_loadincompsition.h"
+
+#include "kq_common_functions.h"
+#include "kq_common_wtitlebar.h"
+#include "kq_contact_loadinview.h"
+#include "kq_contact_tabledelegate.h"
+#include "kq_contact_xlsreader.h"
+#include "kq_contact_xlsxreader.h"
+#include "kq_model_loadtabelmodel.h"
+#include "kq_model_uisetting.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace {
+
+// An .xlsx workbook is a zip file; anything else is tried as an .xls one.
+bool isZip(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+} // namespace
+
+KQ_Contact_LoadinCompsition::KQ_Contact_LoadinCompsition(QString file, QString group, QWidget* parent)
+    : KQ_Common_QssDialog(parent)
+{
+    setObjectName(QStringLiteral("KQ_Contact_LoadinCompsition"));
+    setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_contact_loadincompsition.qss")));
+    initUi();
+    connect(m_titlebar, &KQ_Common_WTitleBar::sigShowMin, this, &QWidget::showMinimized);
+    connect(m_titlebar, &KQ_Common_WTitleBar::sigClose, this, &QDialog::reject);
+    connect(m_certainBtn, &QPushButton::clicked, this, &KQ_Contact_LoadinCompsition::slotCertainBtnClicked);
+    connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    readContactDateToExcel(file, group);
+}
+
+KQ_Contact_LoadinCompsition::~KQ_Contact_LoadinCompsition() = default;
+
+void KQ_Contact_LoadinCompsition::initUi()
+{
+    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::TitleLabel | KQ_Common_WTitleBar::MinButton
+                                                   | KQ_Common_WTitleBar::CloseButton, 1);
+    m_titlebar->setObjectName(QStringLiteral("m_titlebar"));
+    m_topWidget = new QWidget(this);
+    m_topWidget->setObjectName(QStringLiteral("m_topWidget"));
+    m_titleLab = new QLabel(m_topWidget);
+    m_titleLab->setObjectName(QStringLiteral("m_titleLab"));
+    m_lineLab = new QLabel(m_topWidget);
+    m_lineLab->setObjectName(QStringLiteral("m_lineLab"));
+    m_view = new KQ_Contact_LoadinView(this);
+    m_view->setObjectName(QStringLiteral("m_view"));
+    m_certainBtn = new QPushButton(this);
+    m_certainBtn->setObjectName(QStringLiteral("m_certainBtn"));
+    m_cancelBtn = new QPushButton(this);
+    m_cancelBtn->setObjectName(QStringLiteral("m_cancelBtn"));
+
+    auto* top = new QVBoxLayout(m_topWidget);
+    top->setContentsMargins(20, 0, 20, 0);
+    top->addWidget(m_titleLab);
+    top->addWidget(m_lineLab);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(20, 10, 20, 10);
+    buttonRow->setSpacing(4);
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_certainBtn);
+    buttonRow->addWidget(m_cancelBtn);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->addWidget(m_titlebar);
+    outer->addWidget(m_topWidget);
+    outer->addWidget(m_view, 1);
+    outer->addLayout(buttonRow);
+
+    const QString title = tr("导入联系人");
+    setWindowTitle(title);
+    m_titlebar->setTitle(title);
+    m_titleLab->setText(title);
+    m_certainBtn->setText(tr("确认"));
+    m_cancelBtn->setText(tr("取消"));
+}
+
+QString KQ_Contact_LoadinCompsition::sheetName()
+{
+    // The query names the sheet; a translation may name another one.
+    static const QRegularExpression inBrackets(QStringLiteral("\\[(.*)\\$\\]"));
+    const QRegularExpressionMatch match = inBrackets.match(tr("select * from [联系人$];"));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QVector<Datastruct> KQ_Contact_LoadinCompsition::rowsOf(const QList<QStringList>& lines, const QString& group)
+{
+    QVector<Datastruct> rows;
+    rows.reserve(qMax(0, int(lines.size()) - 1));
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList& cells = lines.at(i);
+        const auto at = [&cells](int column) { return column < cells.size() ? cells.at(column) : QString(); };
+        Datastruct row;
+        row.groupName = group;
+        row.contact.name = at(3) + at(1);
+        row.contact.mobileNumber = at(40);
+        row.contact.title = at(78);
+        rows.append(row);
+    }
+    return rows;
+}
+
+void KQ_Contact_LoadinCompsition::readContactDateToExcel(const QString& file, const QString& group)
+{
+    QList<QStringList> lines;
+    const bool read = isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines)
+                                  : KQ_Contact_XlsReader::readSheet(file, sheetName(), lines);
+    if (!read) {
+        qDebug() << "KQ_Contact_LoadinCompsition::readContactDateToExcel" << "db open failed!";
+        return;
+    }
+    m_contactList = rowsOf(lines, group);
+    m_model = new KQ_Model_LoadTabelModel(this);
+    m_model->setContactList(m_contactList);
+    m_view->setModel(m_model);
+    auto* delegate = new KQ_Contact_tableDelegate(this);
+    m_view->setItemDelegate(delegate);
+    connect(delegate, &KQ_Contact_tableDelegate::sigChangeCheckState, m_model, &KQ_Model_LoadTabelModel::slotChangeCheckState);
+    connect(m_view, &KQ_Contact_LoadinView::sigHeadBoxChecked, m_model, &KQ_Model_LoadTabelModel::slotHeadBoxChecked);
+}
+
+void KQ_Contact_LoadinCompsition::slotCertainBtnClicked()
+{
+    QVector<Datastruct> ticked;
+    for (int row = 0; m_model && row < m_model->rowCount() && row < m_contactList.size(); ++row) {
+        if (m_model->data(m_model->index(row, 0), Qt::UserRole).toBool()) {
+            Datastruct chosen = m_contactList.at(row);
+            chosen.selected = true;
+            ticked.append(chosen);
+        }
+    }
+    if (ticked.isEmpty()) {
+        showTipsDialog(settingBorderWidth(), tr("请选择待导入联系人"));
+        return;
+    }
+    emit sigLoadinContact(ticked);
+    close();
+}

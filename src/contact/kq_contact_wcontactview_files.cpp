@@ -1,0 +1,126 @@
+// The contact tree's file operations: CSV and Outlook imports, whose rows it adds one by one and
+// reports in a result window, and the export of chosen groups.
+#include "kq_contact_wcontactview.h"
+
+#include "kq_common_functions.h"
+#include "kq_common_sharedobject.h"
+#include "kq_common_widgetmgr.h"
+#include "kq_contact_filedialogs.h"
+#include "kq_contact_imorexcontactinfo.h"
+#include "kq_contact_loadincompsition.h"
+#include "kq_contact_wloadindetail.h"
+#include "kq_contact_wloadinoutlookselect.h"
+#include "kq_contact_wloadinselect.h"
+#include "kq_contact_wloadout.h"
+#include "kq_contact_wprogress.h"
+#include "kq_contact_wselectgroup.h"
+#include "kq_model_uisetting.h"
+
+#include <QFileInfo>
+
+void KQ_Contact_WContactView::slotLoadinContact()
+{
+    auto* dialog = new KQ_Contact_WLoadinSelect();
+    connect(dialog, &KQ_Contact_WLoadinSelect::sigLoadinFile, this,
+            qOverload<QString>(&KQ_Contact_WContactView::slotLoadinFile));
+    dialog->exec();
+    delete dialog;
+}
+
+void KQ_Contact_WContactView::slotLoadinFile(QString filename)
+{
+    if (!m_csvReader) {
+        m_csvReader = new KQ_Contact_ImOrExContactInfo();
+        connect(m_csvReader, &KQ_Contact_ImOrExContactInfo::sigEmptyItemCount, this,
+                &KQ_Contact_WContactView::slotImportContactsRst);
+        connect(m_csvReader, &KQ_Contact_ImOrExContactInfo::sigImportContacts, this,
+                qOverload<QVector<Datastruct>>(&KQ_Contact_WContactView::slotLoadinContact));
+    }
+    m_csvReader->ImportDateFromFile(filename);
+}
+
+void KQ_Contact_WContactView::slotImportContactsRst(int, int)
+{
+    showTipsDialog(settingBorderWidth(), tr("导入表格中有联系人分组或服务id未填写全，请检查文件后再试！"));
+}
+
+void KQ_Contact_WContactView::slotLoadInOutlookContact()
+{
+    auto* dialog = new KQ_Contact_WLoadinOutlookSelect();
+    connect(dialog, &KQ_Contact_WLoadinOutlookSelect::sigLoadinFile, this,
+            qOverload<QString, QString>(&KQ_Contact_WContactView::slotLoadinFile));
+    connect(dialog, &KQ_Contact_WLoadinOutlookSelect::sigCreateGroup, this, &KQ_Contact_WContactView::slotCreateContactGroup);
+    dialog->exec();
+    delete dialog;
+}
+
+void KQ_Contact_WContactView::slotLoadinFile(QString filename, QString groupName)
+{
+    auto* preview = new KQ_Contact_LoadinCompsition(filename, groupName);
+    connect(preview, &KQ_Contact_LoadinCompsition::sigLoadinContact, this,
+            qOverload<QVector<Datastruct>>(&KQ_Contact_WContactView::slotLoadinContact));
+    preview->exec();
+    delete preview;
+}
+
+void KQ_Contact_WContactView::slotLoadinContact(QVector<Datastruct> list)
+{
+    if (list.isEmpty()) {
+        showTipsDialog(settingBorderWidth(), tr("未读取到联系人数据，请检查文件后再试！"));
+        return;
+    }
+    // Each import's window has a key of its own, so that two imports of one size both keep theirs.
+    static int imports = 0;
+    const QPointer<KQ_Contact_WLoadinDetail> window = new KQ_Contact_WLoadinDetail(int(list.size()));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const QSharedPointer<QObject> hold = kqSharedObject(static_cast<QObject*>(window.data()));
+    KQ_Common_WidgetMgr::getInstance()->addWidget(QStringLiteral("wdetail_%1").arg(++imports), hold);
+    // The window hears this import's own reports only: the service's later answers to the same
+    // additions would count every contact twice.
+    const QMetaObject::Connection reports =
+        connect(this, &KQ_Contact_WContactView::sigUpdateInfo, window.data(), &KQ_Contact_WLoadinDetail::slotUpdateInfo);
+    m_importing = true;
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    for (const Datastruct& row : std::as_const(list)) {
+        QString group = row.groupName;
+        if (group.isEmpty()) {
+            auto* choice = new KQ_Contact_WSelectgroup(20, service ? service->getGroupNames() : QStringList());
+            choice->setContactName(row.contact.name);
+            if (choice->exec() == 1)
+                group = choice->selectedGroup();
+            delete choice;
+        }
+        slotAddContact(row.contact, group, true);
+    }
+    disconnect(reports);
+    if (window)
+        window->show();
+    m_importing = false;
+}
+
+void KQ_Contact_WContactView::slotLoadOutContact()
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!service)
+        return;
+    auto* dialog = new KQ_Contact_WLoadOut(service->getGroupNames());
+    connect(dialog, &KQ_Contact_WLoadOut::sigLoadOutContact, this,
+            qOverload<QStringList>(&KQ_Contact_WContactView::slotLoadOutContact));
+    dialog->exec();
+    delete dialog;
+}
+
+void KQ_Contact_WContactView::slotLoadOutContact(QStringList list)
+{
+    const QString dir = m_setting ? m_setting->getLastOpenPath() : QString();
+    const QString file = KQ_Contact_FileDialogs::saveFileName(this, tr("导出联系人"), dir, QStringLiteral("*.csv"));
+    if (file.isEmpty())
+        return;
+    if (m_setting)
+        m_setting->setLastOpenPath(QFileInfo(file).absolutePath());
+    auto* progress = new KQ_Contact_WProgress(list, file);
+    progress->exec();
+    const bool finished = progress->isFinished();
+    delete progress;
+    showTipsDialog(settingBorderWidth(), finished ? tr("导出联系人成功！") : tr("导出联系人失败！"));
+}
