@@ -1,0 +1,243 @@
+// The contact export against the local backend: the group choice, the file written (the template,
+// then one line per contact, groups in the chosen order), what a line holds and leaves out, a
+// failed export that keeps the old file, the progress dialog closing on its timer, and the road
+// from the tree's menu to a file that imports back to the same contacts.
+#include "datastruct.h"
+#include "kq_contact_csvcodec.h"
+#include "kq_contact_csvtemplate.h"
+#include "kq_contact_filedialogs.h"
+#include "kq_contact_imorexcontactinfo.h"
+#include "kq_contact_wcontactview.h"
+#include "kq_contact_wloaditemwidget.h"
+#include "kq_contact_wloadout.h"
+#include "kq_contact_wprogress.h"
+#include "kq_contacttabworld.h"
+#include "kq_model_contactmodel.h"
+#include "kq_model_uisetting.h"
+#include "kq_testenv.h"
+#include "xs_contact.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace KqContactTab;
+
+namespace {
+
+const QString Ann = account(1);
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QByteArray templateBytes()
+{
+    return readFile(KQ_Contact_CsvTemplate::path());
+}
+
+void tick(KQ_Contact_WLoadOut* dialog, const QStringList& groups)
+{
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("m_loadoutList"));
+    for (int i = 0; i < list->count(); ++i) {
+        auto* row = qobject_cast<KQ_Contact_WLoadItemWidget*>(list->itemWidget(list->item(i)));
+        row->checkBox()->setChecked(groups.contains(row->checkBox()->text()));
+    }
+}
+
+} // namespace
+
+class TestContactExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void groupChoice();
+    void fileContent();
+    void failedExportKeepsTheOldFile();
+    void progressClosesOnItsTimer();
+    void exportFromTheTreeImportsBack();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestContactExport::init()
+{
+    const QJsonObject cara{{"name", "Cara"}, {"serviceNumber", "+375290009999"}, {"mobileNumber", "+375296660001"},
+                           {"email", "cara@test.example"}};
+    const QJsonObject shaq{{"name", "O'Neil, \"Shaq\""}, {"companyNumber", "-017"}, {"faxNumber", "@fax"},
+                           {"otherNumber", "=1+1"}};
+    QVERIFY(start(world({person(Ann, "Ann", {{"serviceNumber", "88001"}, {"email", "ann@test.example"}})},
+                        {group("Family", {member(Ann), cara}), group("Work", {shaq}), group("Empty", {})})));
+    // A contact without a name (a number only) is not written.
+    XS_ContactData nameless;
+    nameless.mobileNumber = QStringLiteral("+375296660003");
+    QVERIFY(XS_ContactFactory::getService()->getGroup(QStringLiteral("Work"))->addContact(nameless) != ZELQ_INVALID_ID);
+    drain();
+}
+
+void TestContactExport::groupChoice()
+{
+    KQ_Contact_WLoadOut dialog({"Family", "Work", "Empty"});
+    dialog.show();
+    QSignalSpy chosen(&dialog, &KQ_Contact_WLoadOut::sigLoadOutContact);
+    KqUiDriver driver;
+    dialog.findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
+    QCOMPARE(driver.dialogTexts, QStringList{"请选择一个分组"});
+    QVERIFY(dialog.isVisible());
+    tick(&dialog, {"Empty", "Family"});
+    dialog.findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().toStringList(), (QStringList{"Family", "Empty"}));
+}
+
+void TestContactExport::fileContent()
+{
+    const QString path = m_dir.filePath(QStringLiteral("out.csv"));
+    {
+        QFile old(path);
+        old.open(QIODevice::WriteOnly);
+        old.write("an older file, replaced");
+    }
+    KQ_Contact_WProgress progress({"Work", "Family", "Empty"}, path);
+    QVERIFY(progress.isFinished());
+    const QByteArray written = readFile(path);
+    QVERIFY(written.startsWith(templateBytes()));
+    const QList<QStringList> lines = KQ_Contact_CsvCodec::parse(KQ_Contact_CsvCodec::decode(written.mid(templateBytes().size())));
+    // Work first (as chosen), the nameless contact left out; 16 cells each.
+    QCOMPARE(lines.size(), 3);
+    for (const QStringList& cells : lines)
+        QCOMPARE(cells.size(), 16);
+    QCOMPARE(lines.at(0).at(0), QStringLiteral("Work"));
+    QCOMPARE(lines.at(0).at(1), QStringLiteral("O'Neil, \"Shaq\""));
+    // Cells a spreadsheet would run as formulas are written behind an apostrophe.
+    QCOMPARE(lines.at(0).at(9), QStringLiteral("'-017"));
+    QCOMPARE(lines.at(0).at(11), QStringLiteral("'@fax"));
+    QCOMPARE(lines.at(0).at(12), QStringLiteral("'=1+1"));
+    // The account's service number only for a contact with a number; never the e-mail.
+    QStringList family = {lines.at(1).at(1), lines.at(2).at(1)};
+    const QStringList& ann = lines.at(1).at(1) == QLatin1String("Ann") ? lines.at(1) : lines.at(2);
+    const QStringList& cara = lines.at(1).at(1) == QLatin1String("Cara") ? lines.at(1) : lines.at(2);
+    family.sort();
+    QCOMPARE(family, (QStringList{"Ann", "Cara"}));
+    QCOMPARE(ann.at(2), QStringLiteral("88001"));
+    QVERIFY(cara.at(2).isEmpty());
+    QCOMPARE(cara.at(8), QStringLiteral("'+375296660001"));
+    QVERIFY(ann.at(7).isEmpty() && cara.at(7).isEmpty());
+
+    // The file reads back to the same names and numbers.
+    const QVector<Datastruct> back = KQ_Contact_ImOrExContactInfo::rowsOf(KQ_Contact_CsvCodec::decode(written));
+    QCOMPARE(back.size(), 3);
+    QCOMPARE(back.at(0).contact.name, QStringLiteral("O'Neil, \"Shaq\""));
+    QCOMPARE(back.at(0).contact.companyNumber, QStringLiteral("-017"));
+    QCOMPARE(back.at(0).contact.otherNumber, QStringLiteral("=1+1"));
+}
+
+void TestContactExport::failedExportKeepsTheOldFile()
+{
+    // A group deleted after it was ticked: the export fails and the old file stays as it was.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.csv"));
+    {
+        QFile old(path);
+        old.open(QIODevice::WriteOnly);
+        old.write("the user's own file");
+    }
+    QCOMPARE(XS_ContactFactory::getService()->deleteGroup(QStringLiteral("Empty")), 1);
+    KQ_Contact_WProgress progress({"Work", "Empty"}, path);
+    QVERIFY(!progress.isFinished());
+    QCOMPARE(readFile(path), QByteArray("the user's own file"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.csv"});
+}
+
+void TestContactExport::progressClosesOnItsTimer()
+{
+    KQ_Contact_WProgress progress({"Empty"}, m_dir.filePath(QStringLiteral("empty.csv")));
+    QVERIFY(progress.isFinished());
+    // Only the template: the export of groups without members counts as completed.
+    QCOMPARE(readFile(m_dir.filePath(QStringLiteral("empty.csv"))), templateBytes());
+    auto* timer = progress.findChild<QTimer*>(QStringLiteral("m_closeTimer"));
+    QVERIFY(timer && timer->isActive() && timer->isSingleShot());
+    QCOMPARE(timer->interval(), 1000);
+    progress.show();
+    QMetaObject::invokeMethod(timer, "timeout");
+    QVERIFY(!progress.isVisible());
+    QCOMPARE(progress.result(), int(QDialog::Accepted));
+}
+
+void TestContactExport::exportFromTheTreeImportsBack()
+{
+    Tree tree;
+    QVERIFY(load(tree, 4));
+    wire(tree);
+    KQ_Model_UISetting::getInstance()->setLastOpenPath(QStringLiteral("/stored"));
+    const QString path = m_dir.filePath(QStringLiteral("road.csv"));
+    QStringList answers{QString(), path};
+    QStringList asked;
+    KQ_Contact_FileDialogs::setChooser([&](KQ_Contact_FileDialogs::Kind kind, QWidget*, const QString& caption,
+                                           const QString& dir, const QString& filter) {
+        asked << QStringLiteral("%1|%2|%3|%4").arg(kind).arg(caption, dir, filter);
+        return answers.takeFirst();
+    });
+    KqUiDriver driver;
+    driver.onDialog = [&](QDialog* d) {
+        if (auto* groups = qobject_cast<KQ_Contact_WLoadOut*>(d)) {
+            tick(groups, {"Family", "Work"});
+            d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
+        } else if (auto* progress = qobject_cast<KQ_Contact_WProgress*>(d)) {
+            QMetaObject::invokeMethod(progress->findChild<QTimer*>(QStringLiteral("m_closeTimer")), "timeout");
+        } else {
+            d->accept();
+        }
+    };
+    // A cancelled file dialog: no file, no message, the stored folder unchanged.
+    tree.view->slotContactWTopBarMenu(5);
+    QCOMPARE(asked, QStringList{"1|导出联系人|/stored|*.csv"});
+    QCOMPARE(driver.dialogTexts.size(), 1);
+    QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), QStringLiteral("/stored"));
+    // Chosen: written, the folder stored, success said.
+    tree.view->slotContactWTopBarMenu(5);
+    QCOMPARE(driver.dialogTexts.last(), QStringLiteral("导出联系人成功！"));
+    QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), m_dir.path());
+    KQ_Contact_FileDialogs::setChooser(nullptr);
+
+    // Imported by a user with no contacts: the same names, groups and numbers.
+    QVERIFY(start(world({}, {})));
+    Tree fresh;
+    QVERIFY(load(fresh, 0));
+    wire(fresh);
+    KqUiDriver accept;
+    accept.onDialog = [](QDialog* d) { d->accept(); };
+    QVERIFY(QMetaObject::invokeMethod(fresh.view, "slotLoadinFile", Q_ARG(QString, path)));
+    QTRY_VERIFY(contactIndex(fresh.model, "O'Neil, \"Shaq\"").isValid());
+    const auto dataOf = [&](const QString& name) {
+        XS_ContactData data;
+        const XS_ContactServiceSP service = XS_ContactFactory::getService();
+        for (const QString& group : service->getGroupNames())
+            for (ZELQ_ULONG id : service->getGroup(group)->getMemberIds())
+                if (service->getContact(id)->getData().name == name)
+                    return std::make_pair(group, service->getContact(id)->getData());
+        return std::make_pair(QString(), data);
+    };
+    QCOMPARE(dataOf("Cara").first, QStringLiteral("Family"));
+    QCOMPARE(dataOf("Cara").second.mobileNumber, QStringLiteral("+375296660001"));
+    QCOMPARE(dataOf("Ann").first, QStringLiteral("Family"));
+    QCOMPARE(dataOf("Ann").second.mobileNumber, Ann);
+    QCOMPARE(dataOf("O'Neil, \"Shaq\"").first, QStringLiteral("Work"));
+    QCOMPARE(dataOf("O'Neil, \"Shaq\"").second.faxNumber, QStringLiteral("@fax"));
+}
+
+KQ_TEST_MAIN(TestContactExport)
+#include "tst_contactexport.moc"
