@@ -1,6 +1,7 @@
 #include "kq_appclient.h"
 
 #include "kq_app.h"
+#include "kq_app_startup.h"
 #include "kq_common_instancemgr.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_dialogrunner.h"
@@ -42,6 +43,10 @@ KqAppClient::KqAppClient()
     events().clear();
     KQ_SystemBaseInfoApi::setInstance(new RecordingInstanceLock);
     KQ_Platform_ProcessStarter::setInstance(&g_starter);
+    // What main() does before the composition root: the application's style sheet and the types
+    // of the connection table.
+    qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+    registerConnectionTypes();
     m_app = std::make_unique<KQ_App>();
     if (m_app->initServices() != 0 || m_app->initModules() != 0)
         qWarning("the client did not start");

@@ -1,0 +1,157 @@
+// A user's road to the history manager on a real X server, signed in on the demo world: the main
+// menu's "历史记录管理器", a contact row's history entry and the chat module's history request all end
+// in one window, whose message tab follows the last peer asked for; the call tab lists the demo
+// account's calls, missed ones first, and "重新呼叫" on a row opens that caller's chat. With KQ_SCREENSHOT_DIR
+// set, the screen is saved at each step.
+
+#include "kq_appclient.h"
+#include "kq_contact_contactitemwidget.h"
+#include "kq_history_contactview.h"
+#include "kq_history_wmainwindow.h"
+#include "kq_history_wmsgwidget.h"
+#include "kq_history_wtelcenter.h"
+#include "kq_history_wtelwidget.h"
+#include "kq_history_wteltableview.h"
+#include "kq_im.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_wimwidget.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_wmainframe.h"
+#include "kq_testenv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QContextMenuEvent>
+
+#include <memory>
+
+namespace {
+
+const QString Colleague = QStringLiteral("+375291000002");  // 李娜, a contact of the demo administrator
+
+void screenshot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+}
+
+QList<KQ_History_Wmainwindow*> historyWindows()
+{
+    QList<KQ_History_Wmainwindow*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<KQ_History_Wmainwindow*>(w); window && window->isVisible())
+            found.append(window);
+    return found;
+}
+
+// The main menu's action of that text, wherever the menu is parented.
+QAction* menuAction(const QString& text)
+{
+    QList<QAction*> actions = KQ_MainFrame::mainFrame()->findChildren<QAction*>();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMenu*>(w))
+            actions += w->findChildren<QAction*>() + w->actions();
+    for (QAction* action : actions)
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+KQ_Contact_ContactItemWidget* contactRow(const QString& number)
+{
+    for (auto* row : KQ_MainFrame::mainFrame()->findChildren<KQ_Contact_ContactItemWidget*>())
+        if (row->contactData().number == number)
+            return row;
+    return nullptr;
+}
+
+} // namespace
+
+class TestAppHistory : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<KqAppClient> m_client;
+
+private slots:
+    void initTestCase()
+    {
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+    }
+
+    void cleanupTestCase() { m_client.reset(); }
+
+    void everyEntryEndsInOneWindow()
+    {
+        QAction* entry = menuAction(QStringLiteral("历史记录管理器"));
+        QVERIFY(entry);
+        entry->trigger();
+        QTRY_COMPARE(historyWindows().size(), 1);
+        KQ_History_Wmainwindow* window = historyWindows().first();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        screenshot(QStringLiteral("history-from-main-menu.png"));
+
+        // A contact row's history entry re-targets the same window to that contact.
+        KQ_Contact_ContactItemWidget* row = contactRow(Colleague);
+        QVERIFY(row);
+        QVERIFY(QMetaObject::invokeMethod(row, "slotRecordMange", Qt::DirectConnection));
+        QTRY_COMPARE(historyWindows().size(), 1);
+        QCOMPARE(historyWindows().first(), window);
+        QCOMPARE(window->m_stackwidget->currentWidget(), window->msgWidget);
+        QTRY_VERIFY(window->msgWidget->m_contactview->currentIndex().isValid());
+        screenshot(QStringLiteral("history-from-contact.png"));
+
+        // The chat module's request (its window's history button) lands in the same window.
+        QVERIFY(QMetaObject::invokeMethod(KQ_IM::getInstance().data(), "sigShowHistory", Qt::DirectConnection,
+                                          Q_ARG(QString, Colleague)));
+        QTRY_COMPARE(historyWindows().size(), 1);
+        QCOMPARE(historyWindows().first(), window);
+    }
+
+    void callTabCallsAgain()
+    {
+        QTRY_COMPARE(historyWindows().size(), 1);
+        KQ_History_Wmainwindow* window = historyWindows().first();
+        window->m_telBtn->click();
+        QVERIFY(window->telWidget);
+        QCOMPARE(window->m_stackwidget->currentWidget(), window->telWidget);
+        KQ_History_WTelTableView* table = window->telWidget->findChild<KQ_History_WTelTableView*>();
+        QVERIFY(table);
+        QTRY_VERIFY(table->model()->rowCount() > 0);
+        screenshot(QStringLiteral("history-call-tab.png"));
+
+        // "重新呼叫" on the first missed call opens that caller's chat.
+        const int rowOfColleague = 0;
+        const int chatsBefore = KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size();
+        QString picked;
+        QTimer::singleShot(200, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                picked = menu->actions().value(0)->text();
+                menu->actions().value(0)->trigger();
+                menu->close();
+            }
+        });
+        const QPoint at = table->visualRect(table->model()->index(rowOfColleague, 1)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &event);
+        QCOMPARE(picked, QStringLiteral("重新呼叫"));
+        QTRY_COMPARE(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size(), chatsBefore + 1);
+        screenshot(QStringLiteral("history-call-again.png"));
+    }
+};
+
+KQ_TEST_MAIN(TestAppHistory)
+#include "tst_kq_app_history_xcb.moc"
