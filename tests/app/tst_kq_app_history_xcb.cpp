@@ -105,8 +105,9 @@ private slots:
         screenshot(QStringLiteral("history-from-main-menu.png"));
 
         // A contact row's history entry re-targets the same window to that contact.
+        // The contact tab fills its tree after sign-in.
+        QTRY_VERIFY(contactRow(Colleague));
         KQ_Contact_ContactItemWidget* row = contactRow(Colleague);
-        QVERIFY(row);
         QVERIFY(QMetaObject::invokeMethod(row, "slotRecordMange", Qt::DirectConnection));
         QTRY_COMPARE(historyWindows().size(), 1);
         QCOMPARE(historyWindows().first(), window);
