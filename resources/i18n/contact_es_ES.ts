@@ -94,7 +94,7 @@
     <name>KQ_Contact_ValueMenu</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Iniciar chat</translation>
+        <translation>Enviar un mensaje</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>发送短信</source>
-        <translation>Enviar SMS</translation>
+        <translation>Enviar un SMS</translation>
     </message>
     <message>
         <source>发送邮件</source>
@@ -405,7 +405,7 @@
     <name>KQ_Contact_WEnterpriseMenu</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Iniciar chat</translation>
+        <translation>Enviar un mensaje</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>发送短信</source>
-        <translation>Enviar SMS</translation>
+        <translation>Enviar un SMS</translation>
     </message>
     <message>
         <source>发送邮件</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>发送短信</source>
-        <translation>Enviar SMS</translation>
+        <translation>Enviar un SMS</translation>
     </message>
     <message>
         <source>发送邮件</source>

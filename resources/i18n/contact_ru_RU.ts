@@ -94,7 +94,7 @@
     <name>KQ_Contact_ValueMenu</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Начать чат</translation>
+        <translation>Написать сообщение</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -405,7 +405,7 @@
     <name>KQ_Contact_WEnterpriseMenu</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Начать чат</translation>
+        <translation>Написать сообщение</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>Подробности</translation>
+        <translation>Сведения о человеке</translation>
     </message>
 </context>
 <context>

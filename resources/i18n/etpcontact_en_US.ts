@@ -4,11 +4,11 @@
     <name>KQ_EtpContact_SelectMenu</name>
     <message>
         <source>查看个人详情</source>
-        <translation>View personal details</translation>
+        <translation>View details</translation>
     </message>
     <message>
         <source>发起即时消息</source>
-        <translation>Send instant message</translation>
+        <translation>Send a message</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>发送短信</source>
-        <translation>Send SMS</translation>
+        <translation>Send an SMS</translation>
     </message>
     <message>
         <source>发送邮件</source>

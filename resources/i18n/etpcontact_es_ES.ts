@@ -4,11 +4,11 @@
     <name>KQ_EtpContact_SelectMenu</name>
     <message>
         <source>查看个人详情</source>
-        <translation>Ver datos personales</translation>
+        <translation>Ver detalles</translation>
     </message>
     <message>
         <source>发起即时消息</source>
-        <translation>Enviar mensaje instantáneo</translation>
+        <translation>Enviar un mensaje</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>发送短信</source>
-        <translation>Enviar SMS</translation>
+        <translation>Enviar un SMS</translation>
     </message>
     <message>
         <source>发送邮件</source>

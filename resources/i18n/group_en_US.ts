@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>View personal details</translation>
+        <translation>View details</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <name>KQ_Group_WGroupCard</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Start a chat</translation>
+        <translation>Send a message</translation>
     </message>
     <message>
         <source>发起多人语音</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>发起即时消息</source>
-        <translation>Start a chat</translation>
+        <translation>Send a message</translation>
     </message>
     <message>
         <source>发起多人语音</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>Ver datos personales</translation>
+        <translation>Ver detalles</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <name>KQ_Group_WGroupCard</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Iniciar chat</translation>
+        <translation>Enviar un mensaje</translation>
     </message>
     <message>
         <source>发起多人语音</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>发起即时消息</source>
-        <translation>Iniciar chat</translation>
+        <translation>Enviar un mensaje</translation>
     </message>
     <message>
         <source>发起多人语音</source>

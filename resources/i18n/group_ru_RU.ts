@@ -320,7 +320,7 @@
     <name>KQ_Group_WGroupCard</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Начать чат</translation>
+        <translation>Написать сообщение</translation>
     </message>
     <message>
         <source>发起多人语音</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>发起即时消息</source>
-        <translation>Начать чат</translation>
+        <translation>Написать сообщение</translation>
     </message>
     <message>
         <source>发起多人语音</source>

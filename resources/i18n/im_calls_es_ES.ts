@@ -1,6 +1,70 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
+    <name>KQ_IM_AttendeeFixGroupMenu</name>
+    <message>
+        <source>添加至新建分组</source>
+        <translation>Añadir a un grupo nuevo</translation>
+    </message>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Enviar un mensaje</translation>
+    </message>
+    <message>
+        <source>查看个人详情</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Añadir como contacto</translation>
+    </message>
+    <message>
+        <source>设置为群管理员</source>
+        <translation>Nombrar administrador</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>Colgar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_AttendeeItem</name>
+    <message>
+        <source>退出多人会话</source>
+        <translation>Salir del chat de grupo</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_AttendeeMenu</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Enviar un mensaje</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Enviar un SMS</translation>
+    </message>
+    <message>
+        <source>查看个人详情</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Añadir como contacto</translation>
+    </message>
+    <message>
+        <source>移除群成员</source>
+        <translation>Quitar del chat</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_AttendeeView</name>
+    <message>
+        <source>删除联系人失败。</source>
+        <translation>No se ha podido quitar al miembro.</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_CallControl</name>
     <message>
         <source>您当前处于离线状态，无法发起呼叫</source>
@@ -17,6 +81,21 @@
     <message>
         <source>发起会议失败</source>
         <translation>No se pudo iniciar la conferencia</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WAttendeePartSpeak</name>
+    <message>
+        <source>重新呼叫</source>
+        <translation>Volver a llamar</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>Activar micrófono</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Silenciar</translation>
     </message>
 </context>
 <context>

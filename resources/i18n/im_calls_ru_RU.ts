@@ -1,6 +1,70 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
+    <name>KQ_IM_AttendeeFixGroupMenu</name>
+    <message>
+        <source>添加至新建分组</source>
+        <translation>Добавить в новую группу</translation>
+    </message>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Написать сообщение</translation>
+    </message>
+    <message>
+        <source>查看个人详情</source>
+        <translation>Сведения о человеке</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Добавить в контакты</translation>
+    </message>
+    <message>
+        <source>设置为群管理员</source>
+        <translation>Назначить администратором</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>Завершить</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_AttendeeItem</name>
+    <message>
+        <source>退出多人会话</source>
+        <translation>Покинуть беседу</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_AttendeeMenu</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Написать сообщение</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Отправить SMS</translation>
+    </message>
+    <message>
+        <source>查看个人详情</source>
+        <translation>Сведения о человеке</translation>
+    </message>
+    <message>
+        <source>加为联系人</source>
+        <translation>Добавить в контакты</translation>
+    </message>
+    <message>
+        <source>移除群成员</source>
+        <translation>Удалить из беседы</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_AttendeeView</name>
+    <message>
+        <source>删除联系人失败。</source>
+        <translation>Не удалось удалить участника.</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_CallControl</name>
     <message>
         <source>您当前处于离线状态，无法发起呼叫</source>
@@ -17,6 +81,21 @@
     <message>
         <source>发起会议失败</source>
         <translation>Не удалось начать конференцию</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WAttendeePartSpeak</name>
+    <message>
+        <source>重新呼叫</source>
+        <translation>Позвонить снова</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>Включить микрофон</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Выключить микрофон</translation>
     </message>
 </context>
 <context>

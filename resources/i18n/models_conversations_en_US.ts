@@ -172,7 +172,7 @@
     <name>KQ_Model_ImGroupChatMemberModel</name>
     <message>
         <source>删除联系人失败。</source>
-        <translation>Failed to remove the contact.</translation>
+        <translation>Failed to remove the member.</translation>
     </message>
     <message>
         <source>添加联系人失败。</source>

@@ -172,7 +172,7 @@
     <name>KQ_Model_ImGroupChatMemberModel</name>
     <message>
         <source>删除联系人失败。</source>
-        <translation>No se pudo quitar el contacto.</translation>
+        <translation>No se ha podido quitar al miembro.</translation>
     </message>
     <message>
         <source>添加联系人失败。</source>

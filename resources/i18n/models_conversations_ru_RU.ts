@@ -172,7 +172,7 @@
     <name>KQ_Model_ImGroupChatMemberModel</name>
     <message>
         <source>删除联系人失败。</source>
-        <translation>Не удалось удалить контакт.</translation>
+        <translation>Не удалось удалить участника.</translation>
     </message>
     <message>
         <source>添加联系人失败。</source>

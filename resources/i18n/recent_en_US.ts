@@ -42,7 +42,7 @@
     <name>KQ_Recent_MenuContact</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Send message</translation>
+        <translation>Send a message</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>发送短信</source>
-        <translation>Send SMS</translation>
+        <translation>Send an SMS</translation>
     </message>
     <message>
         <source>发送邮件</source>
@@ -74,14 +74,14 @@
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>Personal details</translation>
+        <translation>View details</translation>
     </message>
 </context>
 <context>
     <name>KQ_Recent_MenuEnterpriseStranger</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Send message</translation>
+        <translation>Send a message</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -113,14 +113,14 @@
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>Personal details</translation>
+        <translation>View details</translation>
     </message>
 </context>
 <context>
     <name>KQ_Recent_MenuGroupChat</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Send message</translation>
+        <translation>Send a message</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -167,7 +167,7 @@
     <name>KQ_Recent_MenuMultiChat</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Send message</translation>
+        <translation>Send a message</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>退出多人会话</source>
-        <translation>Leave conversation</translation>
+        <translation>Leave the group chat</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>发送短信</source>
-        <translation>Send SMS</translation>
+        <translation>Send an SMS</translation>
     </message>
     <message>
         <source>从对话列表删除</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>Personal details</translation>
+        <translation>View details</translation>
     </message>
 </context>
 <context>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>Personal details</translation>
+        <translation>View details</translation>
     </message>
 </context>
 <context>

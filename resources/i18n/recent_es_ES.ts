@@ -42,7 +42,7 @@
     <name>KQ_Recent_MenuContact</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Enviar mensaje</translation>
+        <translation>Enviar un mensaje</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>发送短信</source>
-        <translation>Enviar SMS</translation>
+        <translation>Enviar un SMS</translation>
     </message>
     <message>
         <source>发送邮件</source>
@@ -74,14 +74,14 @@
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>Datos personales</translation>
+        <translation>Ver detalles</translation>
     </message>
 </context>
 <context>
     <name>KQ_Recent_MenuEnterpriseStranger</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Enviar mensaje</translation>
+        <translation>Enviar un mensaje</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -109,18 +109,18 @@
     </message>
     <message>
         <source>加为联系人</source>
-        <translation>Añadir a contactos</translation>
+        <translation>Añadir como contacto</translation>
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>Datos personales</translation>
+        <translation>Ver detalles</translation>
     </message>
 </context>
 <context>
     <name>KQ_Recent_MenuGroupChat</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Enviar mensaje</translation>
+        <translation>Enviar un mensaje</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -167,7 +167,7 @@
     <name>KQ_Recent_MenuMultiChat</name>
     <message>
         <source>发起即时消息</source>
-        <translation>Enviar mensaje</translation>
+        <translation>Enviar un mensaje</translation>
     </message>
     <message>
         <source>发起呼叫</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>退出多人会话</source>
-        <translation>Salir de la conversación</translation>
+        <translation>Salir del chat de grupo</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>发送短信</source>
-        <translation>Enviar SMS</translation>
+        <translation>Enviar un SMS</translation>
     </message>
     <message>
         <source>从对话列表删除</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>加为联系人</source>
-        <translation>Añadir a contactos</translation>
+        <translation>Añadir como contacto</translation>
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>Datos personales</translation>
+        <translation>Ver detalles</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>加为联系人</source>
-        <translation>Añadir a contactos</translation>
+        <translation>Añadir como contacto</translation>
     </message>
 </context>
 <context>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>Datos personales</translation>
+        <translation>Ver detalles</translation>
     </message>
 </context>
 <context>

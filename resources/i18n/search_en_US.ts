@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>发起即时消息</source>
-        <translation>Send instant message</translation>
+        <translation>Send a message</translation>
     </message>
     <message>
         <source>发起视频呼叫</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>发送短信</source>
-        <translation>Send SMS</translation>
+        <translation>Send an SMS</translation>
     </message>
     <message>
         <source>发送邮件</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>View personal details</translation>
+        <translation>View details</translation>
     </message>
 </context>
 <context>

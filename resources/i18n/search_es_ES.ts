@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>发起即时消息</source>
-        <translation>Enviar mensaje instantáneo</translation>
+        <translation>Enviar un mensaje</translation>
     </message>
     <message>
         <source>发起视频呼叫</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>发送短信</source>
-        <translation>Enviar SMS</translation>
+        <translation>Enviar un SMS</translation>
     </message>
     <message>
         <source>发送邮件</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>查看个人详情</source>
-        <translation>Ver datos personales</translation>
+        <translation>Ver detalles</translation>
     </message>
 </context>
 <context>

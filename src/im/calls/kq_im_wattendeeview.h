@@ -1,40 +1,48 @@
 #pragma once
 
-#include "kq_common_qsswidget.h"
+#include "kq_common_wcompsiteview.h"
 #include "kq_model_etpcontactdata.h"
 #include "zelq.h"
 
 #include <QList>
 #include <QSharedPointer>
 
+class KQ_IM_AttendeeBottomItem;
+class KQ_IM_AttendeeView;
 class KQ_IM_ControlState;
+class QVBoxLayout;
 
-// The attendee panel of a multi-party or group chat window. Until the attendee Parts are built it
-// is an empty strip that carries the call controller's signals and filters picked contacts.
-class KQ_IM_WAttendeeView : public KQ_Common_QssWidget
+// The attendee panel beside a multi-party or fixed group chat: the member list above a bar that
+// folds it. The chat window's call signals reach every row through it.
+class KQ_IM_WAttendeeView : public KQ_Common_WCompsiteView
 {
     Q_OBJECT
 
 public:
-    KQ_IM_WAttendeeView(QSharedPointer<KQ_IM_ControlState> state, QWidget* window);
+    explicit KQ_IM_WAttendeeView(QWidget* parent = nullptr);
     ~KQ_IM_WAttendeeView() override;
 
-    // The panel for the chat of the state, a child of the window, its sigIsChairman(bool)
-    // connected to the window's slotIsChairman(bool).
+    // The panel of the chat of the state, a child of the window, with its member list and model;
+    // a multi-party chat's window learns at once whether the user chairs its conference.
     static KQ_IM_WAttendeeView* create(QSharedPointer<KQ_IM_ControlState> state, QWidget* window);
 
-    // Drops the picked entries that are not checked or whose chosen number is already a member of
-    // the chat; a chat without members leaves the list as it is.
-    void setMembers(QList<KQ_Model_EtpContactData>& picked);
+    // Drops the chosen entries that are not ticked or are members already (see the list).
+    void setMembers(QList<KQ_Model_EtpContactData>& chosen);
+    void setView(QWidget* view) override;
+    KQ_IM_AttendeeView* listView() const;
+    KQ_IM_AttendeeBottomItem* bottomBar() const { return m_bottomWidget; }
 
 signals:
-    void sigCallTermed();
     void sigCalling();
     void sigCallConnect();
+    void sigCallTermed();
     void sigConfMuteRst(ZELQ_INT result, ZELQ_INT error);
     void sigConfUnmuteRst(ZELQ_INT result, ZELQ_INT error);
-    void sigIsChairman(bool chairman);
+
+public slots:
+    void slotViewControl();
 
 private:
-    QSharedPointer<KQ_IM_ControlState> m_state;
+    QVBoxLayout* m_layout;
+    KQ_IM_AttendeeBottomItem* m_bottomWidget;
 };

@@ -231,6 +231,7 @@ void KQ_IM_WVideoView::slotFullScreen()
     m_title->hide();
     QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->geometry().width() : width();
+    m_fullBar->adjustSize();
     m_fullBar->move(screenWidth / 2 - m_fullBar->width() / 2, 0);
     showControls(false, false);
     m_fullScreen = true;

@@ -35,9 +35,10 @@ QByteArray world()
     const auto person = [](const QString& account, const QString& name) {
         return QJsonObject{{"account", account}, {"name", name}, {"dept", "D1"}};
     };
-    QJsonArray people{person(Me, "Me"), person(Bob, "Bob"), person(Carol, "Carol"), person(Dave, "Dave")};
+    QJsonArray people{person(Me, "Me"),     person(Bob, "Bob"),   person(Carol, "Carol"),
+                      person(Dave, "Dave"), person(Erin, "Erin"), person(Finn, "Finn")};
     QJsonArray accounts;
-    for (const char* account : {Me, Bob, Carol, Dave})
+    for (const char* account : {Me, Bob, Carol, Dave, Erin, Finn})
         accounts.append(QJsonObject{{"account", account}, {"password", "pw"}});
     QJsonObject root = KqLocalSession::worldFrame(people, accounts);
     root.insert("contacts", QJsonArray{QJsonObject{{"owner", Me},
@@ -47,7 +48,11 @@ QByteArray world()
     root.insert("chatGroups", QJsonArray{QJsonObject{{"groupId", GroupId}, {"number", "101"}, {"name", "Team"}, {"admin", Me},
                                                      {"members", QJsonArray{QJsonObject{{"account", Bob}}}}}});
     root.insert("chats", QJsonArray{QJsonObject{{"owner", Me}, {"chatId", MultiId}, {"subject", "Weekend"},
-                                                {"members", QJsonArray{Me, Bob, Carol}}}});
+                                                {"members", QJsonArray{Me, Bob, Carol}}},
+                                    QJsonObject{{"owner", Me}, {"chatId", BobsId}, {"subject", "Bob's"}, {"chair", Bob},
+                                                {"members", QJsonArray{Me, Bob, Carol}}},
+                                    QJsonObject{{"owner", Me}, {"chatId", SixId}, {"subject", "Six"},
+                                                {"members", QJsonArray{Me, Bob, Carol, Dave, Erin, Finn}}}});
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 

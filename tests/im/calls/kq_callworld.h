@@ -24,19 +24,32 @@ public:
     ~KQ_IM_WIMWidget() override;
     QSharedPointer<KQ_IM_ControlState> getControlState() const override { return m_state; }
 
+    // What the attendee panel asked of its window.
+    QList<bool> chairmanReports;
+    int exitRequests = 0;
+
+public slots:
+    void slotIsChairman(bool chairman) { chairmanReports << chairman; }
+    void slotExitMultiChat() { ++exitRequests; }
+
 private:
     QSharedPointer<KQ_IM_ControlState> m_state;
 };
 
-// A small world of the local backend for the call tests: Me, Bob, Carol and Dave, the
-// multi-party chat T1 of Me, Bob and Carol, the fixed group G1 (Me administers it, with Bob).
+// A small world of the local backend for the call tests: Me, Bob, Carol, Dave, Erin and Finn,
+// the multi-party chat T1 of Me, Bob and Carol (Me chairs it), T2 of the same three chaired by
+// Bob, T6 of all six (Me chairs it), the fixed group G1 (Me administers it, with Bob).
 namespace KqCallWorld {
 
 constexpr const char* Me = "+375290000001";
 constexpr const char* Bob = "+375290000002";
 constexpr const char* Carol = "+375290000003";
 constexpr const char* Dave = "+375290000004";
+constexpr const char* Erin = "+375290000005";
+constexpr const char* Finn = "+375290000006";
 constexpr const char* MultiId = "T1";
+constexpr const char* BobsId = "T2";
+constexpr const char* SixId = "T6";
 constexpr const char* GroupId = "G1";
 
 // Stops what ran before, starts every service on the world, signs Me in and builds the call-state
