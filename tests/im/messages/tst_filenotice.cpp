@@ -1,0 +1,287 @@
+// The incoming-file notice over the local backend: the sender, the pages it goes through, the
+// 55 s and 20 s waits, what it asks of the file and when it lets the sender's unread entry go.
+
+#include "kq_common_instancemgr.h"
+#include "kq_filefixture.h"
+#include "kq_im_receivedfile.h"
+#include "kq_im_wfilearrivednotify.h"
+#include "kq_localsession.h"
+#include "kq_model_uisetting.h"
+#include "kq_testenv.h"
+#include "xs_control.h"
+#include "xs_im.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace KqFileFixture;
+
+namespace {
+
+const QString Me = QStringLiteral("+375291000001");
+const QString Bob = QStringLiteral("+375291000002");
+const QString Carol = QStringLiteral("+375291000003");
+
+// Stands for the IM controller, which the notice finds by name.
+class KqUnreadSink : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList dropped;
+public slots:
+    void slotRemovUnReadMsg(QString readAccout) { dropped.append(readAccout); }
+};
+
+} // namespace
+
+class TestFileNotice : public QObject
+{
+    Q_OBJECT
+
+    KqUnreadSink* m_sink = nullptr;
+    QDateTime m_now;
+
+    static XS_LocalControl* control() { return XS_LocalControl::instance(); }
+
+    QString offer(const QString& from, const QString& name, const QByteArray& data = QByteArray("content"))
+    {
+        return control()->injectMessage(0, from, from, EN_IM_MSG_FILE, {{"fileName", name}, {"data", data}});
+    }
+    static XS_ImFileSP fileOf(const QString& peer, const QString& msgId)
+    {
+        return qSharedPointerDynamicCast<XS_ImFile>(XS_ImFactory::getService()->createSingleChat(peer)->getMsg(msgId));
+    }
+    // Queued slots first (they may ask the service), then the service's answers.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        KqLocalSession::drain();
+        QCoreApplication::processEvents();
+    }
+    static void fire(QTimer* timer, int interval)
+    {
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), interval);
+        QMetaObject::invokeMethod(timer, "timeout");
+        settle();
+    }
+    static bool shown(QWidget* w, const char* name)
+    {
+        const auto* child = w->findChild<QWidget*>(QLatin1String(name));
+        return child && !child->isHidden();
+    }
+    std::unique_ptr<KQ_IM_WFileArrivedNotify> notice(const QString& from, const QString& msgId)
+    {
+        auto n = std::make_unique<KQ_IM_WFileArrivedNotify>(from, msgId);
+        n->show();
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const auto person = [](const QString& account, const char* name) {
+            return QJsonObject{{"account", account}, {"name", name}, {"dept", "D1"}};
+        };
+        QJsonArray accounts;
+        for (const QString& a : {Me, Bob, Carol})
+            accounts.append(QJsonObject{{"account", a}, {"password", "pw123456"}});
+        QJsonObject world =
+            KqLocalSession::worldFrame(QJsonArray{person(Me, "Me"), person(Bob, "Bob"), person(Carol, "Carol")}, accounts);
+        world.insert("contacts", QJsonArray{QJsonObject{
+                                     {"owner", Me},
+                                     {"groups", QJsonArray{QJsonObject{{"name", "Friends"},
+                                                                       {"members", QJsonArray{QJsonObject{{"account", Bob}}}}}}}}});
+        KqLocalSession::stop();
+        QVERIFY(!KqLocalSession::startServices(QJsonDocument(world).toJson(), KqLocalSession::Services::All).isEmpty());
+        QVERIFY(KqLocalSession::signIn(Me, QStringLiteral("pw123456")));
+        m_sink = new KqUnreadSink;
+        QVERIFY(KQ_Common_InstanceMgr::registerInstance(QStringLiteral("KQ_IM"), m_sink));
+    }
+    void init()
+    {
+        // Offers are stamped with the real time; the service's clock is moved from there.
+        m_now = QDateTime::currentDateTimeUtc();
+        control()->setClock(m_now);
+        m_sink->dropped.clear();
+        KqLocalSession::takeCalls(QString());
+    }
+    void cleanup()
+    {
+        KQ_IM_ReceivedFile::setOverwriteQuestion({});
+        KQ_IM_ReceivedFile::setSaveDialog({});
+        settle();
+    }
+    void cleanupTestCase() { KqLocalSession::stop(); }
+
+    // The sender by name with the file offered; a contact shows the presence mark, a stranger
+    // (contact id -1) does not.
+    void senderAndFile()
+    {
+        const auto fromBob = notice(Bob, offer(Bob, QStringLiteral("plan.txt")));
+        QCOMPARE(fromBob->findChild<QLabel*>(QStringLiteral("m_labelFileName"))->text(), QStringLiteral("plan.txt"));
+        QVERIFY(fromBob->findChild<QLabel*>(QStringLiteral("m_labelUserInfo"))->text().contains(QStringLiteral("Bob")));
+        QVERIFY(shown(fromBob.get(), "m_labelState"));
+        QCOMPARE(fromBob->page(), int(KQ_IM_WFileArrivedNotify::PageArrived));
+        QVERIFY(shown(fromBob.get(), "m_wFileArrive") && !shown(fromBob.get(), "m_wFileTransfer"));
+
+        const auto fromCarol = notice(Carol, offer(Carol, QStringLiteral("x.txt")));
+        QVERIFY(!shown(fromCarol.get(), "m_labelState"));
+    }
+
+    // Left alone: the time-out is reported at every 55 s until the service answers; then the
+    // timed-out page, and the notice closes 20 s later.
+    void waitsOut()
+    {
+        const QString id = offer(Bob, QStringLiteral("late.txt"));
+        const auto n = notice(Bob, id);
+        fire(n->waitTimer(), 55000);
+        fire(n->waitTimer(), 55000);
+        QCOMPARE(KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::timeOut")).size(), 2);
+        QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageArrived));
+        control()->setClock(m_now.addSecs(60));
+        fire(n->waitTimer(), 55000);
+        QCOMPARE(KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::timeOut")).size(), 1);
+        QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageTimedOut));
+        QVERIFY(!n->waitTimer()->isActive());
+        QVERIFY(shown(n.get(), "m_wFileFailInfo") && !shown(n.get(), "m_labelState"));
+        QVERIFY(n->isVisible());
+        fire(n->closeTimer(), 20000);
+        QVERIFY(!n->isVisible());
+    }
+
+    // Accept: the file arrives under a numbered name in the folder for received files, the page
+    // follows (transfer, then success), and the sender's unread entry may go.
+    void acceptToSuccess()
+    {
+        const QString folder = KQ_Model_UISetting::getInstance()->getFileSavePath();
+        QVERIFY(writeFile(folder + QStringLiteral("/report.final.pdf"), "old"));
+        KQ_IM_ReceivedFile::setOverwriteQuestion([] { return false; });
+        const auto n = notice(Bob, offer(Bob, QStringLiteral("../report.final.pdf"), "new"));
+        n->findChild<QPushButton*>(QStringLiteral("m_buttonAccept"))->click();
+        QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageTransfer));
+        QCOMPARE(QDir::fromNativeSeparators(n->savePath()), folder + QStringLiteral("/report.final(1).pdf"));
+        settle();
+        QCOMPARE(m_sink->dropped, QStringList{Bob});
+        QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageSuccess));
+        QCOMPARE(readFile(folder + QStringLiteral("/report.final(1).pdf")), QByteArray("new"));
+        QCOMPARE(readFile(folder + QStringLiteral("/report.final.pdf")), QByteArray("old"));
+        QVERIFY(shown(n.get(), "m_wFileSuccess"));
+    }
+
+    // An accept the service refuses shows the failed page.
+    void acceptRefused()
+    {
+        const QString id = offer(Bob, QStringLiteral("taken.txt"));
+        const auto n = notice(Bob, id);
+        // Taken elsewhere first: the service refuses a second accept.
+        QCOMPARE(fileOf(Bob, id)->accept(KQ_Model_UISetting::getInstance()->getFileSavePath() + QStringLiteral("/other.txt")), 0);
+        n->slotAccept();
+        QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageFailed));
+        QVERIFY(shown(n.get(), "m_wFileFail") && !shown(n.get(), "m_wUserInfo"));
+    }
+
+    // A progress report on the arrived page switches to the transfer page.
+    void progressShowsTransfer()
+    {
+        const QString id = offer(Bob, QStringLiteral("p.txt"), QByteArray(200, 'x'));
+        const auto n = notice(Bob, id);
+        emit fileOf(Bob, id)->sigFileProgress(50, 25);
+        QCoreApplication::processEvents();
+        QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageTransfer));
+        QCOMPARE(n->findChild<QProgressBar*>(QStringLiteral("m_progressBarTransfer"))->value(), 25);
+        QCOMPARE(n->findChild<QLabel*>(QStringLiteral("m_labelFileTotleSize"))->text(), QStringLiteral("25%"));
+        QVERIFY(n->waitTimer()->isActive());
+    }
+
+    // The close button lets the unread entry go only while the offer waits or arrives.
+    void closeButton_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("waiting") << "" << true;
+        QTest::newRow("arriving") << "accept" << true;
+        QTest::newRow("received") << "received" << false;
+        QTest::newRow("refused elsewhere, page 0") << "refused" << false;
+    }
+    void closeButton()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, dropped);
+        const QString id = offer(Bob, QStringLiteral("close-%1.txt").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const auto n = notice(Bob, id);
+        if (step == QLatin1String("accept")) {
+            // Taken and still on its way: the service is kept from finishing.
+            control()->scriptTransfer(id, {QStringLiteral("30")});
+            n->slotAccept();
+            settle();
+            QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageTransfer));
+        } else if (step == QLatin1String("received")) {
+            n->slotAccept();
+            settle();
+            QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageSuccess));
+        } else if (step == QLatin1String("refused")) {
+            // Refused from elsewhere (state 8) while the notice still shows the arrived page.
+            QCOMPARE(fileOf(Bob, id)->reject(), 0);
+        }
+        m_sink->dropped.clear();
+        KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::reject"));
+        n->findChild<QPushButton*>(QStringLiteral("m_buttonClose"))->click();
+        settle();
+        QVERIFY(!n->isVisible());
+        QCOMPARE(!m_sink->dropped.isEmpty(), dropped);
+        // Closing neither rejects nor cancels.
+        QVERIFY(KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::reject")).isEmpty());
+    }
+
+    // Reject and cancel tell the service and close.
+    void rejectAndCancel()
+    {
+        const QString a = offer(Bob, QStringLiteral("r.txt"));
+        const auto rejecting = notice(Bob, a);
+        rejecting->findChild<QPushButton*>(QStringLiteral("m_buttonReject"))->click();
+        settle();
+        QVERIFY(!rejecting->isVisible());
+        QCOMPARE(fileOf(Bob, a)->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_FAILED));
+        QCOMPARE(m_sink->dropped, QStringList{Bob});
+
+        const QString b = offer(Bob, QStringLiteral("c.txt"));
+        control()->scriptTransfer(b, {QStringLiteral("10")});
+        const auto cancelling = notice(Bob, b);
+        cancelling->slotAccept();
+        settle();
+        cancelling->findChild<QPushButton*>(QStringLiteral("m_buttonCancel"))->click();
+        settle();
+        QVERIFY(!cancelling->isVisible());
+        QCOMPARE(KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::cancel")).size(), 1);
+    }
+
+    // Save as: a cancelled dialog keeps the arrived page; a chosen path takes the file there.
+    void saveAs()
+    {
+        const QString id = offer(Bob, QStringLiteral("s.txt"), "saved");
+        const auto n = notice(Bob, id);
+        KQ_IM_ReceivedFile::setSaveDialog([](const QString&, const QString&, const QString&) { return QString(); });
+        n->slotSaveAs();
+        QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageArrived));
+        QVERIFY(n->waitTimer()->isActive());
+
+        const QString chosen = KqTest::tempRoot() + QStringLiteral("/chosen/s-copy.txt");
+        QDir().mkpath(QFileInfo(chosen).absolutePath());
+        KQ_IM_ReceivedFile::setSaveDialog([&](const QString&, const QString&, const QString&) { return chosen; });
+        n->slotSaveAs();
+        settle();
+        QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageSuccess));
+        QCOMPARE(readFile(chosen), QByteArray("saved"));
+    }
+};
+
+KQ_TEST_MAIN(TestFileNotice)
+#include "tst_filenotice.moc"
