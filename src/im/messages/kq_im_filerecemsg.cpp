@@ -161,6 +161,7 @@ void KQ_IM_FileReceMsg::initUi(int chatKind)
     m_timeLabel->setWordWrap(true);
     m_imagePic = new QLabel(m_centerWidget);
     m_imagePic->setObjectName(QStringLiteral("m_imagePic"));
+    m_imagePic->setScaledContents(true);
     m_fileLabel = textLabel("m_fileLabel", true);
     m_fileLabel->setFont(big);
     m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

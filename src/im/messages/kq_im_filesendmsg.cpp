@@ -104,6 +104,7 @@ void KQ_IM_FileSendMsg::initUi()
 
     m_imagePic = new QLabel(m_centerWidget);
     m_imagePic->setObjectName(QStringLiteral("m_imagePic"));
+    m_imagePic->setScaledContents(true);
     m_fileLabel = textLabel("m_fileLabel");
     m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fileLabel->setWordWrap(true);

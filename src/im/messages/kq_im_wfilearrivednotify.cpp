@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int WaitMs = 55000;
 constexpr int CloseMs = 20000;
+constexpr int FileNameWidth = 160;
 constexpr const char* LogTag = "kq_im_filearrivedmsg";
 
 QString folderForFiles()
@@ -309,7 +311,10 @@ void KQ_IM_WFileArrivedNotify::findFile()
     connect(file, &XS_ImFile::sigFileReceivedTimeOut, this, &KQ_IM_WFileArrivedNotify::slotRecvOverTime,
             Qt::QueuedConnection);
     m_fileInfo = m_file->getFileInfo();
-    m_labelFileName->setText(m_fileInfo.filePath);
+    // A long name is shortened in the middle to the notice's width, and shown whole on hover.
+    m_labelFileName->setText(
+        m_labelFileName->fontMetrics().elidedText(m_fileInfo.filePath, Qt::ElideMiddle, FileNameWidth));
+    m_labelFileName->setToolTip(Qt::convertFromPlainText(m_fileInfo.filePath));
 }
 
 void KQ_IM_WFileArrivedNotify::showPage()
