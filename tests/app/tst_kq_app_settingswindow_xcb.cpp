@@ -1,0 +1,174 @@
+// The settings window through the whole client under X: the main menu's settings entry opens it
+// on page 0; each visible page is reached by its button and writes its setting; the media page
+// tests the demo world's devices; the hidden template page lists the user's templates and opens
+// the meeting controller's template window for editing and for a new template. With
+// KQ_SCREENSHOT_DIR set, the window is saved on each page.
+
+#include "kq_app_startup.h"
+#include "kq_appclient.h"
+#include "kq_common_instancemgr.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_wmainframe.h"
+#include "kq_meeting.h"
+#include "kq_meeting_wmeetingtemplate.h"
+#include "kq_model_uisetting.h"
+#include "kq_setting.h"
+#include "kq_setting_meetingdelegate.h"
+#include "kq_setting_wmainwidget.h"
+#include "kq_setting_wmedia.h"
+#include "kq_setting_wmeeting.h"
+#include "kq_setting_wmeetingtableview.h"
+#include "kq_testenv.h"
+#include "kq_titlebutton.h"
+#include "xs_control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QApplication>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+QSharedPointer<KQ_Model_UISetting> model()
+{
+    return KQ_Model_UISetting::getInstance();
+}
+
+void showPage(KQ_Setting_WMainWidget* window, const char* button, int page)
+{
+    QTest::mouseClick(window->findChild<KQ_TitleButton*>(QLatin1String(button)), Qt::LeftButton);
+    QCOMPARE(window->currentPage(), page);
+}
+
+void shoot(QWidget* window, const QString& name)
+{
+    QTest::qWait(100);
+    KqTest::saveScreenshot(window, name);
+}
+
+// The media operations asked of the backend since the last call, without the meter's polls.
+QStringList mediaOps()
+{
+    QStringList out;
+    for (const XS_LocalControl::LogEntry& e : XS_LocalControl::instance()->takeLog())
+        if (e.op.startsWith(QLatin1String("XS_CallMedia::")) && !e.op.endsWith(QLatin1String("getMicLevel")))
+            out << e.op.section(QStringLiteral("::"), 1) + QLatin1Char(' ') + e.args.value(e.args.size() > 1 ? 1 : 0).toString();
+    return out;
+}
+
+// A click on the row's delete (edit) icon.
+void clickIcon(KQ_Setting_WMeetingTableView* view, int row, bool deleteIcon)
+{
+    const QRect cell = view->visualRect(view->model()->index(row, 2));
+    KQ_Setting_MeetingDelegate* delegate = view->meetingDelegate();
+    const QPoint at = (deleteIcon ? delegate->deleteIconRect(view->width(), cell.top(), cell.bottom())
+                                  : delegate->informationIconRect(view->width(), cell.top(), cell.bottom()))
+                          .center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+} // namespace
+
+class TestAppSettingsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        // The application-wide sheet that start-up applies.
+        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+    }
+
+    void everyPageFromTheMainMenu()
+    {
+        KqAppClient client;
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QVERIFY(QMetaObject::invokeMethod(KQ_MainFrame::mainFrame().data(), "slotMainMenuTrigger", Qt::DirectConnection, Q_ARG(int, 502)));
+        QPointer<KQ_Setting_WMainWidget> window = KQ_Setting::getInstance()->settingWindow();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->currentPage(), 0);
+        QVERIFY(window->findChild<KQ_TitleButton*>(QStringLiteral("m_btnPersonal"))->isChecked());
+
+        // Personal information: the signature is written when its field loses the focus.
+        auto* signature = window->page(0)->findChild<QTextEdit*>(QStringLiteral("m_signatureEdit"));
+        signature->setPlainText(QStringLiteral("在公司，随时联系"));
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(signature, &focusOut);
+        QCOMPARE(model()->getSignature(), QStringLiteral("在公司，随时联系"));
+        shoot(window, QStringLiteral("settings-personal"));
+
+        // General.
+        showPage(window, "m_btnBasic", 1);
+        const bool onTop = model()->getAwaysOnTopStatus();
+        window->page(1)->findChild<QCheckBox*>(QStringLiteral("m_awaysOnTop"))->click();
+        QCOMPARE(model()->getAwaysOnTopStatus(), !onTop);
+        shoot(window, QStringLiteral("settings-basic"));
+
+        // Notices.
+        showPage(window, "m_btnMsgNotify", 2);
+        const bool voice = model()->getNewMsgVoice();
+        window->page(2)->findChild<QCheckBox*>(QStringLiteral("m_msgRingCkBox"))->click();
+        QCOMPARE(model()->getNewMsgVoice(), !voice);
+        shoot(window, QStringLiteral("settings-notices"));
+
+        // Media: the world's devices are tested and stored.
+        XS_LocalControl::instance()->takeLog();
+        showPage(window, "m_btnMedia", 3);
+        auto* media = qobject_cast<KQ_Setting_WMedia*>(window->page(3));
+        QCOMPARE(mediaOps(), (QStringList{"selectMicrophone 内置麦克风", "selectSpeaker 内置扬声器"}));
+        QCOMPARE(model()->getMic(), QStringLiteral("内置麦克风"));
+        QCOMPARE(model()->getSpeaker(), QStringLiteral("内置扬声器"));
+        QTRY_VERIFY(media->levelImage() > 0);
+        shoot(window, QStringLiteral("settings-media"));
+        media->findChild<QPushButton*>(QStringLiteral("m_btnSpeaker"))->click();
+        QVERIFY(media->isSpeakerTesting());
+        QTRY_COMPARE(media->levelImage(), 0);
+        QMetaObject::invokeMethod(media->speakerTestTimer(), "timeout");
+        QVERIFY(!media->isSpeakerTesting());
+        media->findChild<QPushButton*>(QStringLiteral("m_btnVideo"))->click();
+        QVERIFY(media->isCameraPreviewing());
+        QCOMPARE(model()->getCamera(), QStringLiteral("集成摄像头"));
+        QCOMPARE(media->findChild<QLabel*>(QStringLiteral("m_cameraTips"))->text(), QStringLiteral("视频组件启动成功"));
+        shoot(window, QStringLiteral("settings-media-video"));
+
+        // Files: leaving the media page stops its preview.
+        showPage(window, "m_btnFileManage", 5);
+        QVERIFY(!media->isCameraPreviewing());
+        shoot(window, QStringLiteral("settings-files"));
+
+        // The hidden template page, asked for by number.
+        KQ_Setting::getInstance()->slotShowSetting(4);
+        QCOMPARE(window->currentPage(), 4);
+        auto* view = window->page(4)->findChild<KQ_Setting_WMeetingTableView*>();
+        QTRY_COMPARE(view->model()->rowCount(), 2);
+        QCOMPARE(view->model()->index(1, 0).data().toString(), QStringLiteral("周例会模板"));
+        shoot(window, QStringLiteral("settings-templates"));
+        QSharedPointer<KQ_Meeting> meeting = KQ_Meeting::getInstance();
+        clickIcon(view, 1, false);
+        auto* edited = qobject_cast<KQ_Meeting_WMeetingTemplate*>(meeting->openWindow(QStringLiteral("周例会模板")));
+        QVERIFY(edited && edited->isVisible());
+        QCOMPARE(edited->windowTitle(), QStringLiteral("编辑模版"));
+        QCOMPARE(edited->templateInfo().name, QStringLiteral("周例会模板"));
+        window->page(4)->findChild<QPushButton*>(QStringLiteral("m_btnCreate"))->click();
+        auto* created = qobject_cast<KQ_Meeting_WMeetingTemplate*>(meeting->openWindow(QStringLiteral("createtemplate")));
+        QVERIFY(created && created->isVisible() && created->isCreateMode());
+        edited->close();
+        created->close();
+
+        window->close();
+        QTRY_VERIFY(!window);
+        QVERIFY(!KQ_Setting::getInstance()->settingWindow());
+    }
+};
+
+KQ_TEST_MAIN(TestAppSettingsWindow)
+
+#include "tst_kq_app_settingswindow_xcb.moc"
