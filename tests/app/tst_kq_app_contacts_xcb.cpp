@@ -391,7 +391,10 @@ private slots:
             QCoreApplication::sendEvent(tree()->viewport(), &drop);
             return Qt::MoveAction;
         });
-        const QPoint start = row->mapTo(tree()->viewport(), row->rect().center());
+        tree()->expand(groupIndex(QStringLiteral("项目组")));
+        QCoreApplication::processEvents();
+        const QPoint start = tree()->visualRect(contactIndex(QStringLiteral("孙悦"))).center();
+        QCOMPARE(tree()->contactWidget(tree()->indexAt(start)), row);
         QMouseEvent move(QEvent::MouseMove, start, tree()->viewport()->mapToGlobal(start), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(tree()->viewport(), &move);
         KQ_Contact_WContactView::setDragRunner({});
