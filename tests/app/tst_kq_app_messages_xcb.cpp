@@ -1,0 +1,237 @@
+// A user's road through a chat window's message list in the whole client on a real X server:
+// signed in on the demo world, a chat with a colleague opens on the newest of its stored messages;
+// the colleague sends texts with emoticons and a link, then an IP SMS, and the list stays at the
+// newest; "查看更多" loads the older messages; three rows dragged over, copied, and pasted with a
+// click into the chat's input and Ctrl+V come back there with their emoticons as pictures. With KQ_SCREENSHOT_DIR set, the
+// screen is saved at each step.
+
+#include "imparam.h"
+#include "kq_app_startup.h"
+#include "kq_appclient.h"
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_instancemgr.h"
+#include "kq_common_objectmgr.h"
+#include "kq_common_textbrowser.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_smsmsg.h"
+#include "kq_im_textmsg.h"
+#include "kq_im_whistorymsg.h"
+#include "kq_im_wimview.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_winputwidget.h"
+#include "kq_im_wtextarrivednotify.h"
+#include "kq_testenv.h"
+#include "kqw_im_winputediter.h"
+#include "xs_control.h"
+#include "xs_im.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QString Colleague = QStringLiteral("+375291000002");
+const int Older = 15;
+
+void screenshot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(600);
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+}
+
+QSharedPointer<KQ_IM_IMWidgetMgr> registry()
+{
+    return KQ_IM_IMWidgetMgr::getInstance();
+}
+
+QSharedPointer<KQ_Common_FaceExpressDictionary> faces()
+{
+    return qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
+        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
+}
+
+// The colleague's message of that type arrives (an IP SMS carries the colleague's number).
+void arrives(int type, const QString& text)
+{
+    XS_LocalControl::instance()->injectMessage(0, Colleague, Colleague, type, {{"text", text}});
+}
+
+} // namespace
+
+class TestAppMessages : public QObject
+{
+    Q_OBJECT
+
+    KQ_IM_WIMWidget* m_window = nullptr;
+    KQ_IM_WImView* m_list = nullptr;
+
+    QScrollBar* bar() const { return m_list->verticalScrollBar(); }
+    int rows() const { return m_list->model()->rowCount(); }
+    QWidget* rowWidget(int row) const { return m_list->indexWidget(m_list->model()->index(row, 0)); }
+    bool atNewest() const { return bar()->value() == bar()->maximum(); }
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        XS_LocalControl::instance()->setScriptedPeers(false);
+        QVERIFY(faces() && faces()->codes().size() >= 3);
+    }
+
+    void cleanupTestCase()
+    {
+        registry()->slotCloseAll();
+        m_client.reset();
+    }
+
+    // Older messages were read before; the chat opens on the newest ten under "查看更多".
+    void opensOnTheNewest()
+    {
+        // What the demo world left unread is read already; older messages come read, one page and a half.
+        XS_LocalControl::instance()->markAllRead();
+        for (int i = 1; i <= Older; ++i)
+            XS_LocalControl::instance()->injectMessage(0, Colleague, Colleague, EN_IM_MSG_TEXT,
+                                                       {{"text", QStringLiteral("早先的消息 %1").arg(i)}, {"read", true}});
+        // Every one is stored before the chat opens: the toast shows the last.
+        const auto toast = [] {
+            return qobject_cast<KQ_IM_WTextArrivedNotify*>(registry()->getWidget(QStringLiteral("TextArrivedNotify-") + Colleague).data());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(toast() && toast()->bodyText() == QStringLiteral("早先的消息 %1").arg(Older), 5000);
+        toast()->close();
+
+        QSharedPointer<IMParam> param(new IMParam);
+        param->id = Colleague;
+        QObject* mainFrame = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_MainFrame")).data();
+        QVERIFY(QMetaObject::invokeMethod(mainFrame, "sigShowIM", Qt::DirectConnection,
+                                          Q_ARG(QSharedPointer<IMParam>, param)));
+        m_window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_list = m_window->messageView()->findChild<KQ_IM_WImView*>(QStringLiteral("KQ_Im_View"));
+        QVERIFY(m_list);
+        QTRY_VERIFY(rows() > 10);
+        QVERIFY(qobject_cast<KQ_IM_WhistoryMsg*>(rowWidget(0)));
+        QTRY_VERIFY(bar()->maximum() > 0);
+        QTRY_VERIFY(atNewest());
+        auto* last = qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 1));
+        QVERIFY(last);
+        QCOMPARE(last->contentEdit()->toPlainText(), QStringLiteral("早先的消息 %1").arg(Older));
+        screenshot(QStringLiteral("messages-opened.png"));
+    }
+
+    // Texts with emoticons and a link, then an IP SMS: every one shows at the bottom; scrolled up,
+    // the list stays where the user reads.
+    void arrivalsStayAtTheNewest()
+    {
+        const QStringList codes = faces()->codes();
+        const QString first = QStringLiteral("下午好 ") + codes.at(0) + QStringLiteral(" 会议改到三点");
+        const QString second = QStringLiteral("议程在 www.example.com/agenda 上 ") + codes.at(1);
+        arrives(EN_IM_MSG_TEXT, first);
+        QTRY_VERIFY(qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 1)));
+        QTRY_VERIFY(atNewest());
+        arrives(EN_IM_MSG_TEXT, second);
+        QTRY_COMPARE(qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 1))->content().contains(QStringLiteral("href=\"http://www.example.com/agenda\"")),
+                     true);
+        QTRY_VERIFY(atNewest());
+        auto* faceRow = qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 2));
+        QVERIFY(faceRow->content().contains(QStringLiteral("<img src=\"%1\"/>").arg(faces()->images().at(0))));
+
+        arrives(EN_IM_MSG_IPSMS, QStringLiteral("短信：我在路上 ") + codes.at(2));
+        QTRY_VERIFY(qobject_cast<KQ_IM_SMSMsg*>(rowWidget(rows() - 1)));
+        QTRY_VERIFY(atNewest());
+        screenshot(QStringLiteral("messages-arrived.png"));
+
+        bar()->setValue(0);
+        arrives(EN_IM_MSG_TEXT, QStringLiteral("看到了吗？"));
+        QTRY_VERIFY(qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 1))
+                    && qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 1))->contentEdit()->toPlainText()
+                           == QStringLiteral("看到了吗？"));
+        QTest::qWait(50);
+        QCOMPARE(bar()->value(), 0);
+        bar()->setValue(bar()->maximum());
+    }
+
+    // "查看更多" brings the older messages in above; with fewer than a page left no new row.
+    void viewMoreLoadsOlder()
+    {
+        const int before = rows();
+        bar()->setValue(0);
+        auto* more = qobject_cast<KQ_IM_WhistoryMsg*>(rowWidget(0));
+        QVERIFY(more);
+        screenshot(QStringLiteral("messages-view-more.png"));
+        QTest::mouseClick(more->button(), Qt::LeftButton);
+        QTRY_VERIFY(rows() > before);
+        QTRY_VERIFY(qobject_cast<KQ_IM_TextMsg*>(rowWidget(0)));
+        bool oldestShown = false;
+        for (int row = 0; row < rows(); ++row) {
+            if (auto* text = qobject_cast<KQ_IM_TextMsg*>(rowWidget(row)))
+                oldestShown = oldestShown || text->contentEdit()->toPlainText() == QStringLiteral("早先的消息 1");
+        }
+        QVERIFY(oldestShown);
+        screenshot(QStringLiteral("messages-older-loaded.png"));
+    }
+
+    // Dragging over the last three rows selects them; Ctrl+C copies them, Ctrl+V in the input
+    // brings their lines back with the emoticons as pictures.
+    void threeRowsPasteIntoTheInput()
+    {
+        bar()->setValue(bar()->maximum());
+        QTest::qWait(50);
+        const int last = rows() - 1;
+        QWidget* viewport = m_list->viewport();
+        const auto inRow = [this](int row) {
+            const QRect rect = m_list->visualRect(m_list->model()->index(row, 0));
+            return QPoint(4, rect.center().y());
+        };
+        // The text with the link, the IP SMS and the last text.
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, inRow(last - 2));
+        for (int row = last - 2; row <= last; ++row)
+            QTest::mouseMove(viewport, inRow(row));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, inRow(last));
+        screenshot(QStringLiteral("messages-three-selected.png"));
+
+        QTest::keyClick(m_list, Qt::Key_C, Qt::ControlModifier);
+        const QString plain = QApplication::clipboard()->text();
+        QVERIFY2(plain.contains(QStringLiteral("www.example.com/agenda")), qPrintable(plain));
+        QVERIFY(plain.contains(QStringLiteral("我在路上")));
+        QVERIFY(plain.contains(QStringLiteral("看到了吗？")));
+        QVERIFY(!plain.contains(QStringLiteral("会议改到三点")));
+        QVERIFY(!plain.endsWith(QLatin1Char('\n')));
+
+        KQW_IM_WINPUTEDITER* editor = m_window->inputWidget()->editor();
+        // Ctrl+V right after a click in the input keeps the pictures (otherwise it pastes plain text).
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        const QString typed = editor->toPlainText();
+        QVERIFY2(typed.contains(QStringLiteral("www.example.com/agenda")), qPrintable(typed));
+        QVERIFY(typed.contains(QStringLiteral("我在路上")));
+        QVERIFY(typed.contains(QStringLiteral("看到了吗？")));
+        const QString html = editor->toHtml();
+        QVERIFY(html.contains(faces()->images().at(1)));
+        QVERIFY(html.contains(faces()->images().at(2)));
+        screenshot(QStringLiteral("messages-pasted.png"));
+    }
+
+private:
+    std::unique_ptr<KqAppClient> m_client;
+};
+
+KQ_TEST_MAIN(TestAppMessages)
+
+#include "tst_kq_app_messages_xcb.moc"
