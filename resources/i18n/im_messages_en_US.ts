@@ -190,10 +190,101 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_WGroupTextArrivedNotify</name>
+    <message>
+        <source>[表情]</source>
+        <translation>[Emoticon]</translation>
+    </message>
+    <message>
+        <source>[图片]</source>
+        <translation>[Picture]</translation>
+    </message>
+    <message>
+        <source>[语音]</source>
+        <translation>[Voice]</translation>
+    </message>
+    <message>
+        <source>[名片]</source>
+        <translation>[Business card]</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WPromptDoubleKey</name>
+    <message>
+        <source>接受</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>管理员%1邀请您加入该群</source>
+        <translation>Administrator %1 invites you to join this group</translation>
+    </message>
+    <message>
+        <source>%1请求加入群组</source>
+        <translation>%1 asks to join the group</translation>
+    </message>
+    <message>
+        <source>附加信息：%1</source>
+        <translation>Message: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WSysMsgMore</name>
+    <message>
+        <source>查看更多</source>
+        <translation>View more</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WSystemMsgPop</name>
+    <message>
+        <source>标题</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>系统公告</source>
+        <translation>System announcement</translation>
+    </message>
+    <message>
+        <source>企业公告</source>
+        <translation>Company announcement</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WSystemMsgWidget</name>
     <message>
         <source>系统消息</source>
         <translation>System messages</translation>
+    </message>
+    <message>
+        <source>系统公告</source>
+        <translation>System announcement</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WTextArrivedNotify</name>
+    <message>
+        <source>[图片]</source>
+        <translation>[Picture]</translation>
+    </message>
+    <message>
+        <source>[语音]</source>
+        <translation>[Voice]</translation>
+    </message>
+    <message>
+        <source>[名片]</source>
+        <translation>[Business card]</translation>
     </message>
 </context>
 <context>
@@ -201,6 +292,48 @@
     <message>
         <source>查看更多</source>
         <translation>View more</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Im_WSystemMsgGroupItem</name>
+    <message>
+        <source>管理员邀请您加入该群</source>
+        <translation>The administrator invites you to join this group</translation>
+    </message>
+    <message>
+        <source>申请加入该群</source>
+        <translation>asks to join this group</translation>
+    </message>
+    <message>
+        <source>已接受</source>
+        <translation>Accepted</translation>
+    </message>
+    <message>
+        <source>已拒绝</source>
+        <translation>Declined</translation>
+    </message>
+    <message>
+        <source>群验证消息</source>
+        <translation>Group verification</translation>
+    </message>
+    <message>
+        <source>接受</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Decline</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Im_WSystemMsgItem</name>
+    <message>
+        <source>系统公告</source>
+        <translation>System announcement</translation>
+    </message>
+    <message>
+        <source>企业公告</source>
+        <translation>Company announcement</translation>
     </message>
 </context>
 </TS>

@@ -190,10 +190,101 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_WGroupTextArrivedNotify</name>
+    <message>
+        <source>[表情]</source>
+        <translation>[Emoticono]</translation>
+    </message>
+    <message>
+        <source>[图片]</source>
+        <translation>[Imagen]</translation>
+    </message>
+    <message>
+        <source>[语音]</source>
+        <translation>[Voz]</translation>
+    </message>
+    <message>
+        <source>[名片]</source>
+        <translation>[Tarjeta de visita]</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WPromptDoubleKey</name>
+    <message>
+        <source>接受</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>管理员%1邀请您加入该群</source>
+        <translation>El administrador %1 le invita a unirse a este grupo</translation>
+    </message>
+    <message>
+        <source>%1请求加入群组</source>
+        <translation>%1 solicita unirse al grupo</translation>
+    </message>
+    <message>
+        <source>附加信息：%1</source>
+        <translation>Mensaje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WSysMsgMore</name>
+    <message>
+        <source>查看更多</source>
+        <translation>Ver más</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WSystemMsgPop</name>
+    <message>
+        <source>标题</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>系统公告</source>
+        <translation>Anuncio del sistema</translation>
+    </message>
+    <message>
+        <source>企业公告</source>
+        <translation>Anuncio de la empresa</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WSystemMsgWidget</name>
     <message>
         <source>系统消息</source>
         <translation>Mensajes del sistema</translation>
+    </message>
+    <message>
+        <source>系统公告</source>
+        <translation>Anuncio del sistema</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WTextArrivedNotify</name>
+    <message>
+        <source>[图片]</source>
+        <translation>[Imagen]</translation>
+    </message>
+    <message>
+        <source>[语音]</source>
+        <translation>[Voz]</translation>
+    </message>
+    <message>
+        <source>[名片]</source>
+        <translation>[Tarjeta de visita]</translation>
     </message>
 </context>
 <context>
@@ -201,6 +292,48 @@
     <message>
         <source>查看更多</source>
         <translation>Ver más</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Im_WSystemMsgGroupItem</name>
+    <message>
+        <source>管理员邀请您加入该群</source>
+        <translation>El administrador le invita a unirse a este grupo</translation>
+    </message>
+    <message>
+        <source>申请加入该群</source>
+        <translation>solicita unirse a este grupo</translation>
+    </message>
+    <message>
+        <source>已接受</source>
+        <translation>Aceptado</translation>
+    </message>
+    <message>
+        <source>已拒绝</source>
+        <translation>Rechazado</translation>
+    </message>
+    <message>
+        <source>群验证消息</source>
+        <translation>Verificación de grupo</translation>
+    </message>
+    <message>
+        <source>接受</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Rechazar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Im_WSystemMsgItem</name>
+    <message>
+        <source>系统公告</source>
+        <translation>Anuncio del sistema</translation>
+    </message>
+    <message>
+        <source>企业公告</source>
+        <translation>Anuncio de la empresa</translation>
     </message>
 </context>
 </TS>

@@ -190,10 +190,101 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_WGroupTextArrivedNotify</name>
+    <message>
+        <source>[表情]</source>
+        <translation>[Смайлик]</translation>
+    </message>
+    <message>
+        <source>[图片]</source>
+        <translation>[Изображение]</translation>
+    </message>
+    <message>
+        <source>[语音]</source>
+        <translation>[Голосовое сообщение]</translation>
+    </message>
+    <message>
+        <source>[名片]</source>
+        <translation>[Визитная карточка]</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WPromptDoubleKey</name>
+    <message>
+        <source>接受</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>管理员%1邀请您加入该群</source>
+        <translation>Администратор %1 приглашает вас в эту группу</translation>
+    </message>
+    <message>
+        <source>%1请求加入群组</source>
+        <translation>%1 просит принять в группу</translation>
+    </message>
+    <message>
+        <source>附加信息：%1</source>
+        <translation>Сообщение: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WSysMsgMore</name>
+    <message>
+        <source>查看更多</source>
+        <translation>Показать ещё</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WSystemMsgPop</name>
+    <message>
+        <source>标题</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>系统公告</source>
+        <translation>Системное объявление</translation>
+    </message>
+    <message>
+        <source>企业公告</source>
+        <translation>Объявление компании</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WSystemMsgWidget</name>
     <message>
         <source>系统消息</source>
         <translation>Системные сообщения</translation>
+    </message>
+    <message>
+        <source>系统公告</source>
+        <translation>Системное объявление</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WTextArrivedNotify</name>
+    <message>
+        <source>[图片]</source>
+        <translation>[Изображение]</translation>
+    </message>
+    <message>
+        <source>[语音]</source>
+        <translation>[Голосовое сообщение]</translation>
+    </message>
+    <message>
+        <source>[名片]</source>
+        <translation>[Визитная карточка]</translation>
     </message>
 </context>
 <context>
@@ -201,6 +292,48 @@
     <message>
         <source>查看更多</source>
         <translation>Показать ещё</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Im_WSystemMsgGroupItem</name>
+    <message>
+        <source>管理员邀请您加入该群</source>
+        <translation>Администратор приглашает вас в эту группу</translation>
+    </message>
+    <message>
+        <source>申请加入该群</source>
+        <translation>просит принять в эту группу</translation>
+    </message>
+    <message>
+        <source>已接受</source>
+        <translation>Принято</translation>
+    </message>
+    <message>
+        <source>已拒绝</source>
+        <translation>Отклонено</translation>
+    </message>
+    <message>
+        <source>群验证消息</source>
+        <translation>Подтверждение группы</translation>
+    </message>
+    <message>
+        <source>接受</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Отклонить</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Im_WSystemMsgItem</name>
+    <message>
+        <source>系统公告</source>
+        <translation>Системное объявление</translation>
+    </message>
+    <message>
+        <source>企业公告</source>
+        <translation>Объявление компании</translation>
     </message>
 </context>
 </TS>

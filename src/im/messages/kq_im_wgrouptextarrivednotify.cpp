@@ -1,32 +1,220 @@
 #include "kq_im_wgrouptextarrivednotify.h"
 
 #include "imparam.h"
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_functions.h"
+#include "kq_common_instancemgr.h"
+#include "kq_common_objectmgr.h"
+#include "kq_common_qsswidget.h"
+#include "kq_im_noticesupport.h"
+#include "xs_group.h"
 #include "xs_im.h"
 
-KQ_IM_WGroupTextArrivedNotify::KQ_IM_WGroupTextArrivedNotify(int chatKind, QString chatId, QString msgId, QWidget* parent)
-    : KQ_IM_WNoticeWindow(parent)
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* plainLabel(QWidget* parent, const char* name)
 {
-    setObjectName(QStringLiteral("KQ_IM_WGroupTextArrivedNotify"));
-    setMessage(chatKind, chatId, msgId);
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    // Chat names and message texts come from other users.
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
-KQ_IM_WGroupTextArrivedNotify::~KQ_IM_WGroupTextArrivedNotify() = default;
+} // namespace
+
+KQ_IM_WGroupTextArrivedNotify::KQ_IM_WGroupTextArrivedNotify(int chatKind, QString chatId, QString msgId,
+                                                             QWidget* parent)
+    : KQ_Common_QssWindow(parent)
+{
+    setObjectName(QStringLiteral("KQ_IM_WGroupTextArrivedNotify"));
+    initUi();
+    setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_im_wgrouptextarrivednotify.qss")));
+    const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
+    move(desktop.width() - 300, desktop.height() - 50);
+    const auto faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
+        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
+    if (faces)
+        m_emotionCodes = faces->codes();
+    setMessage(chatKind, chatId, msgId);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    // The sheet sizes the panel; the window is exactly the panel (no translucent strip around it).
+    ensurePolished();
+    m_wEntire->ensurePolished();
+    setFixedSize(sizeHint());
+    // A toast never takes the keyboard from what the user is typing in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+KQ_IM_WGroupTextArrivedNotify::~KQ_IM_WGroupTextArrivedNotify()
+{
+    if (m_closeTimer)
+        m_closeTimer->stop();
+    delete m_closeTimer;
+}
+
+void KQ_IM_WGroupTextArrivedNotify::initUi()
+{
+    m_wEntire = new KQ_Common_QssWidget(this);
+    m_wEntire->setObjectName(QStringLiteral("m_wEntire"));
+    m_lPictureLabel = new QLabel(m_wEntire);
+    m_lPictureLabel->setObjectName(QStringLiteral("m_lPictureLabel"));
+    m_lNameLabel = plainLabel(m_wEntire, "m_lNameLabel");
+    m_lMsgContentLabel = plainLabel(m_wEntire, "m_lMsgContentLabel");
+    // A long line is cut by the toast's width instead of widening it.
+    m_lMsgContentLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_bCloseButton = new QPushButton(m_wEntire);
+    m_bCloseButton->setObjectName(QStringLiteral("m_bCloseButton"));
+    m_bCloseButton->setFocusPolicy(Qt::NoFocus);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->setSpacing(0);
+    nameRow->addWidget(m_lNameLabel, 1);
+    auto* contentRow = new QHBoxLayout;
+    contentRow->setContentsMargins(0, 0, 0, 0);
+    contentRow->setSpacing(0);
+    contentRow->addWidget(m_lMsgContentLabel, 1);
+    auto* textColumn = new QVBoxLayout;
+    textColumn->setContentsMargins(0, 0, 0, 0);
+    textColumn->setSpacing(0);
+    textColumn->addSpacing(6);
+    textColumn->addLayout(nameRow);
+    textColumn->addLayout(contentRow);
+    textColumn->addSpacing(10);
+    auto* closeColumn = new QVBoxLayout;
+    closeColumn->setContentsMargins(0, 0, 0, 0);
+    closeColumn->setSpacing(0);
+    closeColumn->addSpacing(4);
+    closeColumn->addWidget(m_bCloseButton, 0, Qt::AlignTop);
+    closeColumn->addStretch(1);
+    auto* inner = new QHBoxLayout(m_wEntire);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
+    inner->addSpacing(13);
+    inner->addWidget(m_lPictureLabel, 0, Qt::AlignVCenter);
+    inner->addSpacing(13);
+    inner->addLayout(textColumn, 1);
+    inner->addLayout(closeColumn);
+    inner->addSpacing(4);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(m_wEntire);
+
+    connect(m_bCloseButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QString KQ_IM_WGroupTextArrivedNotify::bodyText() const
+{
+    return m_lMsgContentLabel->text();
+}
 
 void KQ_IM_WGroupTextArrivedNotify::setMessage(int chatKind, QString chatId, QString msgId)
 {
     m_chatKind = chatKind;
     m_chatId = chatId;
     m_msgId = msgId;
-    XS_ImUnifiedChatSP chat;
-    if (const XS_ImServiceSP im = XS_ImFactory::getService())
-        chat = chatKind == EN_CHAT_KIND_GROUP ? im->getGroupChat(chatId) : im->getUnifiedChat(chatId);
-    setTitleText(chat && !chat->getName().isEmpty() ? chat->getName() : chatId);
-    setBodyText(messageText(chat, msgId));
-    startAutoClose(5000);
+    m_closeTimer = KQ_IM_NoticeSupport::restartCloseTimer(this, m_closeTimer, CloseAfterMs);
+    setChatInfo();
 }
 
-void KQ_IM_WGroupTextArrivedNotify::clicked()
+void KQ_IM_WGroupTextArrivedNotify::setChatInfo()
 {
-    openChat(m_chatKind, m_chatId);
+    const XS_ImServiceSP im = XS_ImFactory::getService();
+    if (m_chatId.isEmpty() || m_msgId.isEmpty() || !im)
+        return;
+    XS_ImUnifiedChatSP chat;
+    QString name;
+    QString avatar;
+    if (m_chatKind == EN_CHAT_KIND_MULTI) {
+        chat = im->getUnifiedChat(m_chatId);
+        if (chat)
+            name = chat->getName();
+        avatar = QStringLiteral(":/image/global/global-avatar-sms-32.png");
+    } else if (m_chatKind == EN_CHAT_KIND_GROUP) {
+        chat = im->getGroupChat(m_chatId);
+        const XS_GroupServiceSP groups = XS_GroupFactory::getService();
+        const XS_GroupSP group = groups ? groups->getGroup(m_chatId) : XS_GroupSP();
+        if (!group)
+            return;
+        name = group->getInfo().name;
+        avatar = QStringLiteral(":/image/global/global-avatar-group-32.png");
+    }
+    // A chat the service does not know shows nothing of its own.
+    if (!chat)
+        return;
+    m_lPictureLabel->setPixmap(QPixmap(avatar));
+    m_lNameLabel->setText(elideTitleText(name, NameWidth));
+    if (chat->getMsg(m_msgId))
+        m_lMsgContentLabel->setText(getMsgContent(chat));
+}
+
+QString KQ_IM_WGroupTextArrivedNotify::getMsgContent(const QSharedPointer<XS_ImUnifiedChat>& chat) const
+{
+    const XS_ImMessageSP message = chat->getMsg(m_msgId);
+    QString line;
+    switch (message->getMsgType()) {
+    case EN_IM_MSG_TEXT: {
+        line = KQ_IM_NoticeSupport::messageText(message);
+        const QString face = tr("[表情]");
+        for (const QString& code : m_emotionCodes) {
+            if (code.isEmpty())
+                continue;
+            line.replace(code + QLatin1Char(' '), face, Qt::CaseSensitive);
+            line.replace(code, face, Qt::CaseSensitive);
+        }
+        break;
+    }
+    case EN_IM_MSG_IMAGE: line = tr("[图片]"); break;
+    case EN_IM_MSG_VOICE: line = tr("[语音]"); break;
+    case EN_IM_MSG_IPSMS: line = KQ_IM_NoticeSupport::messageText(message); break;
+    case EN_IM_MSG_VCARD:
+        KQ_IM_NoticeSupport::receiveCard(message);
+        line = tr("[名片]");
+        break;
+    default: break;
+    }
+    return KQ_IM_NoticeSupport::toastLine(line);
+}
+
+void KQ_IM_WGroupTextArrivedNotify::mousePressEvent(QMouseEvent* event)
+{
+    if (event->buttons() != Qt::LeftButton)
+        return;
+    if (m_chatKind != EN_CHAT_KIND_MULTI && m_chatKind != EN_CHAT_KIND_GROUP)
+        return;
+    QSharedPointer<IMParam> param(new IMParam);
+    param->chatKind = m_chatKind;
+    param->mediaRequest = EN_MEDIA_MODE_NONE;
+    param->windowMode = EN_WINDOW_MODE_IM;
+    param->id = m_chatId;
+    if (const QSharedPointer<QObject> controller = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_IM")))
+        QMetaObject::invokeMethod(controller.data(), "slotShowIM", Qt::DirectConnection,
+                                  Q_ARG(QSharedPointer<IMParam>, param));
     close();
+}
+
+void KQ_IM_WGroupTextArrivedNotify::enterEvent(QEnterEvent* event)
+{
+    KQ_Common_QssWindow::enterEvent(event);
+    if (m_closeTimer)
+        m_closeTimer->stop();
+}
+
+void KQ_IM_WGroupTextArrivedNotify::leaveEvent(QEvent* event)
+{
+    KQ_Common_QssWindow::leaveEvent(event);
+    if (m_closeTimer)
+        m_closeTimer->start(CloseAfterMs);
 }

@@ -1,9 +1,16 @@
 #pragma once
 
-#include "kq_im_wnoticewindow.h"
+#include "kq_common_qssdialog.h"
 
-// The pop-up of a system or enterprise announcement; a click asks for the system-message window.
-class KQ_IM_WSystemMsgPop : public KQ_IM_WNoticeWindow
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+// The pop-up of a newly arrived system or enterprise announcement: its kind and its text. A left
+// click opens the system-message window and closes the pop-up; the close button only closes it.
+// It has no time-out.
+class KQ_IM_WSystemMsgPop : public KQ_Common_QssDialog
 {
     Q_OBJECT
 
@@ -14,11 +21,20 @@ public:
     QString globalMsgId() const { return m_globalMsgId; }
 
 signals:
+    // A left click, just before the pop-up closes.
     void sigShowSystemMsg();
 
 protected:
-    void clicked() override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void initUi();
+    void fill();
+
     QString m_globalMsgId;
+    QLabel* m_labTitlePng = nullptr;
+    QLabel* m_labSysMsgType = nullptr;
+    QLabel* m_labSysMsgTitle = nullptr;
+    QLabel* m_labSysMsgNote = nullptr;
+    QPushButton* m_btnClose = nullptr;
 };

@@ -1,29 +1,277 @@
 #include "kq_im_wtextarrivednotify.h"
 
 #include "imparam.h"
+#include "kq_common_functions.h"
+#include "kq_common_icon.h"
+#include "kq_common_instancemgr.h"
+#include "kq_common_qsswidget.h"
+#include "kq_im_noticesupport.h"
 #include "xs_im.h"
+#include "xs_presence.h"
+#include "zelq.h"
 
-KQ_IM_WTextArrivedNotify::KQ_IM_WTextArrivedNotify(QString peer, QString msgId, QWidget* parent)
-    : KQ_IM_WNoticeWindow(parent)
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const LogTag = "KQ_IM_WTextArrivedNotify";
+const char* const StateNames[] = {"online", "busy", "away"};
+
+QLabel* plainLabel(QWidget* parent, const char* name)
 {
-    setObjectName(QStringLiteral("KQ_IM_WTextArrivedNotify"));
-    setMessage(peer, msgId);
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    // Names and message texts come from other users.
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
-KQ_IM_WTextArrivedNotify::~KQ_IM_WTextArrivedNotify() = default;
+} // namespace
+
+KQ_IM_WTextArrivedNotify::KQ_IM_WTextArrivedNotify(QString peer, QString msgId, QWidget* parent)
+    : KQ_Common_QssWindow(parent)
+{
+    setObjectName(QStringLiteral("KQ_IM_WTextArrivedNotify"));
+    initUi();
+    const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
+    move(desktop.width() - 300, desktop.height() - 50);
+    setMessage(peer, msgId);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    // The sheet sizes the panel; the window is exactly the panel (no translucent strip around it).
+    ensurePolished();
+    m_wEntire->ensurePolished();
+    setFixedSize(sizeHint());
+    // A toast never takes the keyboard from what the user is typing in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    clearFocus();
+}
+
+KQ_IM_WTextArrivedNotify::~KQ_IM_WTextArrivedNotify()
+{
+    if (m_closeTimer)
+        m_closeTimer->stop();
+    delete m_closeTimer;
+}
+
+void KQ_IM_WTextArrivedNotify::initUi()
+{
+    m_wEntire = new KQ_Common_QssWidget(this);
+    m_wEntire->setObjectName(QStringLiteral("m_wEntire"));
+    m_lPictureLabel = new QLabel(m_wEntire);
+    m_lPictureLabel->setObjectName(QStringLiteral("m_lPictureLabel"));
+    m_lPictureLabel->setScaledContents(true);
+    m_lNameLabel = plainLabel(m_wEntire, "m_lNameLabel");
+    m_lAccountLabel = plainLabel(m_wEntire, "m_lAccountLabel");
+    m_lMsgContentLabel = plainLabel(m_wEntire, "m_lMsgContentLabel");
+    // A long line is cut by the toast's width instead of widening it.
+    m_lMsgContentLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lNameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_bCloseButton = new QPushButton(m_wEntire);
+    m_bCloseButton->setObjectName(QStringLiteral("m_bCloseButton"));
+    m_bCloseButton->setFocusPolicy(Qt::NoFocus);
+    m_lStatelabel = new QLabel(this);
+    m_lStatelabel->setObjectName(QStringLiteral("m_lStatelabel"));
+    m_lStatelabel->setProperty("STATUS", QStringLiteral("online"));
+    m_lStatelabel->move(60, 40);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->setSpacing(0);
+    nameRow->addWidget(m_lNameLabel, 1);
+    nameRow->addWidget(m_lAccountLabel);
+    auto* contentRow = new QHBoxLayout;
+    contentRow->setContentsMargins(0, 0, 0, 0);
+    contentRow->setSpacing(0);
+    contentRow->addWidget(m_lMsgContentLabel, 1);
+    auto* textColumn = new QVBoxLayout;
+    textColumn->setContentsMargins(0, 0, 0, 0);
+    textColumn->setSpacing(0);
+    textColumn->addSpacing(6);
+    textColumn->addLayout(nameRow);
+    textColumn->addLayout(contentRow);
+    textColumn->addSpacing(8);
+    auto* closeColumn = new QVBoxLayout;
+    closeColumn->setContentsMargins(0, 0, 0, 0);
+    closeColumn->setSpacing(0);
+    closeColumn->addSpacing(4);
+    closeColumn->addWidget(m_bCloseButton, 0, Qt::AlignTop);
+    closeColumn->addStretch(1);
+    auto* inner = new QHBoxLayout(m_wEntire);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
+    inner->addSpacing(13);
+    inner->addWidget(m_lPictureLabel, 0, Qt::AlignVCenter);
+    inner->addSpacing(13);
+    inner->addLayout(textColumn, 1);
+    inner->addLayout(closeColumn);
+    inner->addSpacing(4);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(m_wEntire);
+
+    connect(m_bCloseButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QString KQ_IM_WTextArrivedNotify::bodyText() const
+{
+    return m_lMsgContentLabel->text();
+}
 
 void KQ_IM_WTextArrivedNotify::setMessage(QString peer, QString msgId)
 {
     m_sSendNum = peer;
     m_msgId = msgId;
-    setTitleText(peer);
-    const XS_ImServiceSP im = XS_ImFactory::getService();
-    setBodyText(messageText(im ? im->createSingleChat(peer) : XS_ImUnifiedChatSP(), msgId));
-    startAutoClose(5000);
+    setContactInfo();
+    getMsgContent();
+    m_closeTimer = KQ_IM_NoticeSupport::restartCloseTimer(this, m_closeTimer, CloseAfterMs);
 }
 
-void KQ_IM_WTextArrivedNotify::clicked()
+void KQ_IM_WTextArrivedNotify::showDefaultAvatar(const XS_ContactData& data)
 {
-    openChat(EN_CHAT_KIND_SINGLE, m_sSendNum);
+    KQ_Common_Icon icon;
+    m_lPictureLabel->setStyleSheet(QString());
+    m_lPictureLabel->setPixmap(QPixmap(KQ_Common_Icon::defaultAvatarPath(icon.defaultAvatarIndex(data.uri), 1)));
+}
+
+void KQ_IM_WTextArrivedNotify::setContactInfo()
+{
+    if (m_sSendNum.isEmpty() || m_msgId.isEmpty())
+        return;
+    const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
+    if (!contacts)
+        return;
+    connect(contacts.data(), &XS_ContactService::sigContactInfoGetRst, this,
+            &KQ_IM_WTextArrivedNotify::slotContactInfoGetRst, Qt::UniqueConnection);
+    XS_ContactData data;
+    contacts->getContactInfo(m_sSendNum, data);
+    QString name = contactServiceFormat(data.number, data.name);
+    if (name.isEmpty() && m_sSendNum.contains(QLatin1String("tel:")))
+        name = m_sSendNum.mid(4);
+    m_lNameLabel->setText(name);
+
+    const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
+    if (!presence)
+        return;
+    if (const XS_PresContactPresenceSP person = presence->getPresence(data.number)) {
+        const XS_PresData state = person->getData();
+        const QPixmap avatar(state.avatarPath);
+        if (!avatar.isNull()) {
+            m_lPictureLabel->setStyleSheet(
+                QStringLiteral("background-image:url(:image/global/global-avatar-background-32.png);"));
+            m_lPictureLabel->setPixmap(makeRoundPixmap(avatar));
+        } else {
+            showDefaultAvatar(data);
+        }
+        const bool known = state.status >= 0 && state.status <= 2;
+        m_lStatelabel->setProperty("STATUS", QLatin1String(known ? StateNames[state.status] : "offline"));
+        m_lStatelabel->setStyleSheet(readTextFile(QStringLiteral(":/qss/im.qss")));
+    } else {
+        showDefaultAvatar(data);
+    }
+    // Only a stored contact has a presence dot.
+    m_lStatelabel->setVisible(data.id != ZELQ_INVALID_ID);
+}
+
+void KQ_IM_WTextArrivedNotify::slotContactInfoGetRst(QString account, XS_ContactData data)
+{
+    if (account != m_sSendNum || !XS_ContactFactory::getService())
+        return;
+    m_lNameLabel->setText(contactServiceFormat(data.number, data.name));
+}
+
+void KQ_IM_WTextArrivedNotify::getMsgContent()
+{
+    const QByteArray peer = m_sSendNum.toLocal8Bit();
+    ZELQ_LogInfoStr(LogTag, "%s m_sSendNum(%s)", "KQ_IM_WTextArrivedNotify::getMsgContent", peer.constData());
+    if (m_sSendNum.isEmpty() || m_msgId.isEmpty())
+        return;
+    const XS_ImServiceSP im = XS_ImFactory::getService();
+    const XS_ImUnifiedChatSP chat = im ? im->createSingleChat(m_sSendNum) : XS_ImUnifiedChatSP();
+    const XS_ImMessageSP message = chat ? chat->getMsg(m_msgId) : XS_ImMessageSP();
+    if (!message)
+        return;
+    const int type = message->getMsgType();
+    ZELQ_LogInfoStr(LogTag, "%s mstTyp:%d", "KQ_IM_WTextArrivedNotify::getMsgContent", type);
+    QString line;
+    switch (type) {
+    case EN_IM_MSG_TEXT: line = KQ_IM_NoticeSupport::messageText(message); break;
+    case EN_IM_MSG_IMAGE: line = tr("[图片]"); break;
+    case EN_IM_MSG_VOICE: line = tr("[语音]"); break;
+    case EN_IM_MSG_IPSMS: {
+        line = KQ_IM_NoticeSupport::messageText(message);
+        // The log never holds what people wrote: the length stands for the text.
+        ZELQ_LogInfoStr(LogTag, "%s displaycontent(%d characters)", "KQ_IM_WTextArrivedNotify::getMsgContent",
+                        int(line.size()));
+        break;
+    }
+    case EN_IM_MSG_VCARD:
+        KQ_IM_NoticeSupport::receiveCard(message);
+        line = tr("[名片]");
+        break;
+    default: break;
+    }
+    m_lMsgContentLabel->setText(KQ_IM_NoticeSupport::toastLine(line));
+}
+
+void KQ_IM_WTextArrivedNotify::mousePressEvent(QMouseEvent* event)
+{
+    if (event->buttons() != Qt::LeftButton)
+        return;
+    QSharedPointer<IMParam> param(new IMParam);
+    param->chatKind = EN_CHAT_KIND_SINGLE;
+    param->mediaRequest = EN_MEDIA_MODE_NONE;
+    const XS_ImServiceSP im = XS_ImFactory::getService();
+    const XS_ImUnifiedChatSP chat = im ? im->createSingleChat(m_sSendNum) : XS_ImUnifiedChatSP();
+    if (!chat)
+        return;
+    const QByteArray peer = m_sSendNum.toLocal8Bit();
+    ZELQ_LogInfoStr(LogTag, "%s param->id(%s)", "KQ_IM_WTextArrivedNotify::mousePressEvent", peer.constData());
+    const XS_ImMessageSP message = chat->getMsg(m_msgId);
+    if (!message)
+        return;
+    if (message->getMsgType() == EN_IM_MSG_IPSMS) {
+        param->id.clear();
+        param->windowMode = EN_WINDOW_MODE_SMS;
+        param->number = m_sSendNum;
+    } else {
+        param->id = m_sSendNum;
+        param->windowMode = EN_WINDOW_MODE_IM;
+    }
+    if (const QSharedPointer<QObject> controller = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_IM")))
+        QMetaObject::invokeMethod(controller.data(), "slotShowIM", Qt::DirectConnection,
+                                  Q_ARG(QSharedPointer<IMParam>, param));
     close();
+}
+
+void KQ_IM_WTextArrivedNotify::enterEvent(QEnterEvent* event)
+{
+    KQ_Common_QssWindow::enterEvent(event);
+    if (m_closeTimer)
+        m_closeTimer->stop();
+    setCursor(Qt::PointingHandCursor);
+}
+
+void KQ_IM_WTextArrivedNotify::leaveEvent(QEvent* event)
+{
+    KQ_Common_QssWindow::leaveEvent(event);
+    if (m_closeTimer)
+        m_closeTimer->start(CloseAfterMs);
+    setCursor(Qt::ArrowCursor);
+}
+
+void KQ_IM_WTextArrivedNotify::resizeEvent(QResizeEvent* event)
+{
+    KQ_Common_QssWindow::resizeEvent(event);
+    m_lStatelabel->move(m_wEntire->pos() + QPoint(45, 4));
+    m_lStatelabel->raise();
 }

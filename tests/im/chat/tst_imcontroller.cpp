@@ -21,6 +21,7 @@
 #include "xs_im.h"
 #include "xs_login.h"
 
+#include <QTimer>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 
@@ -278,7 +279,7 @@ private slots:
         QVERIFY(toast);
         QCOMPARE(toast->msgId(), second);
         QCOMPARE(toast->bodyText(), QStringLiteral("second"));
-        QCOMPARE(toast->autoCloseInterval(), 5000);
+        QCOMPARE(toast->closeTimer()->interval(), 5000);
 
         const QString a = inject(0, carol, carol, EN_IM_MSG_FILE, {{"fileName", "a.txt"}, {"data", QByteArray("a")}});
         const QString b = inject(0, carol, carol, EN_IM_MSG_FILE, {{"fileName", "b.txt"}, {"data", QByteArray("b")}});

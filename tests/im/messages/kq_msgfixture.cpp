@@ -1,6 +1,7 @@
 #include "kq_msgfixture.h"
 
 #include "kq_common_faceexpressdictionary.h"
+#include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
 #include "kq_common_sharedobject.h"
 #include "kq_localsession.h"
@@ -107,3 +108,21 @@ bool startServices()
 }
 
 } // namespace KqMsgFixture
+
+KqFakeImController::KqFakeImController()
+{
+    KQ_Common_InstanceMgr::registerInstance(QStringLiteral("KQ_IM"), this);
+}
+
+KqFakeImController::~KqFakeImController() = default;
+
+void KqFakeImController::slotShowIM(QSharedPointer<IMParam> param)
+{
+    if (param)
+        shown.append(*param);
+}
+
+void KqFakeImController::slotShowSystemMsg()
+{
+    ++systemWindowRequests;
+}

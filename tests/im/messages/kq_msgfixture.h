@@ -84,3 +84,23 @@ void unregisterDictionary();
 bool startServices();
 
 } // namespace KqMsgFixture
+
+// Stands for the IM controller, registered as "KQ_IM" while it lives: it records the chats and
+// the system-message window asked of it, and relays the history request as the controller does.
+class KqFakeImController : public QObject
+{
+    Q_OBJECT
+public:
+    KqFakeImController();
+    ~KqFakeImController() override;
+
+    QList<IMParam> shown;
+    int systemWindowRequests = 0;
+
+public slots:
+    void slotShowIM(QSharedPointer<IMParam> param);
+    void slotShowSystemMsg();
+
+signals:
+    void sigShowHistory(QString account);
+};

@@ -1,0 +1,76 @@
+#include "kq_im_noticesupport.h"
+
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_filesystem.h"
+#include "xs_im.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QWidget>
+
+QTimer* KQ_IM_NoticeSupport::restartCloseTimer(QWidget* notice, QTimer* old, int ms)
+{
+    if (old) {
+        old->stop();
+        delete old;
+    }
+    auto* timer = new QTimer(notice);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, notice, &QWidget::close);
+    timer->start(ms);
+    return timer;
+}
+
+QSharedPointer<XS_ImSystem> KQ_IM_NoticeSupport::systemMessage(const QString& globalMsgId)
+{
+    const XS_ImServiceSP im = XS_ImFactory::getService();
+    const XS_ImUnifiedChatSP chat = im ? im->getSystemChat() : XS_ImUnifiedChatSP();
+    const XS_ImMessageSP message = chat ? chat->getMsg(globalMsgId) : XS_ImMessageSP();
+    if (!message || message->getMsgType() != EN_IM_MSG_SYSTEM)
+        return XS_ImSystemSP();
+    return qSharedPointerObjectCast<XS_ImSystem>(message);
+}
+
+QStringList KQ_IM_NoticeSupport::verificationFields(const QString& content)
+{
+    return content.split(QStringLiteral("||"), Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+QString KQ_IM_NoticeSupport::messageText(const QSharedPointer<XS_ImMessage>& message)
+{
+    if (const auto text = qSharedPointerObjectCast<XS_ImText>(message))
+        return text->getTextInfo().text;
+    if (const auto sms = qSharedPointerObjectCast<XS_ImIpSMS>(message))
+        return sms->getSmsInfo().text;
+    return QString();
+}
+
+QString KQ_IM_NoticeSupport::toastLine(const QString& text)
+{
+    const qsizetype marker = text.indexOf(KQ_Common_FaceExpressDictionary::styleMarker);
+    return QTextDocumentFragment::fromHtml(marker < 0 ? text : text.left(marker)).toPlainText();
+}
+
+void KQ_IM_NoticeSupport::receiveCard(const QSharedPointer<XS_ImMessage>& message)
+{
+    const auto card = qSharedPointerObjectCast<XS_ImVcard>(message);
+    if (!card)
+        return;
+    const XS_ImVcardInfo info = card->getVcardInfo();
+    if (info.stCommonInfo.msgState != 0)
+        return;
+    // The peer names the file: only its last part is used, and never a name that leaves the folder.
+    const QString name = QFileInfo(info.cardFile).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return;
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return;
+    }
+    QString folder = getRecvDir();
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
+        folder += QLatin1Char('/');
+    card->receive(folder + name);
+}

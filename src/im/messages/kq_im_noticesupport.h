@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class QTimer;
+class QWidget;
+class XS_ImMessage;
+class XS_ImSystem;
+
+// What the arrival notices and the system-message rows share: the close timer of the notices,
+// the system chat's message of an id, and the fields of a group-verification message.
+struct KQ_IM_NoticeSupport
+{
+    // Stops and deletes the running timer (old may be null) and starts a new one owned by the
+    // notice whose time-out closes it; the new timer.
+    static QTimer* restartCloseTimer(QWidget* notice, QTimer* old, int ms);
+    // The message of that global id in the IM service's system chat when it is a system message
+    // (type 7); null without service, chat or message, or for another type.
+    static QSharedPointer<XS_ImSystem> systemMessage(const QString& globalMsgId);
+    // The fields of a group-verification content, split at "||" keeping empty fields. Servers may
+    // send fewer fields than a kind uses: read them with value(i), missing ones are empty.
+    static QStringList verificationFields(const QString& content);
+
+    // The text of a text message or IP SMS; empty for other kinds.
+    static QString messageText(const QSharedPointer<XS_ImMessage>& message);
+    // A toast's line: the text before the style marker, read as HTML and given back as plain text
+    // (tags dropped, entities resolved).
+    static QString toastLine(const QString& text);
+    // A card not received yet (state 0) is fetched into the received-files folder under the
+    // offered name's file part; a name that is no plain file name is not fetched.
+    static void receiveCard(const QSharedPointer<XS_ImMessage>& message);
+};

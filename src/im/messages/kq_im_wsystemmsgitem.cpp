@@ -1,0 +1,69 @@
+#include "kq_im_wsystemmsgitem.h"
+
+#include "kq_common_abstractitemmodel.h"
+#include "kq_common_functions.h"
+#include "kq_common_messagetime.h"
+#include "kq_common_qsswidget.h"
+#include "kq_common_textbrowser.h"
+#include "kq_model_immsgsysmsgitemdata.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+KQ_Im_WSystemMsgItem::KQ_Im_WSystemMsgItem(QModelIndex index, QWidget* parent)
+    : KQ_Common_AbstractItemWidget(parent)
+    , m_index(index)
+{
+    setObjectName(QStringLiteral("KQ_Im_WSystemMsgItem"));
+    setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_im_wsystemmsgitem.qss")));
+    initUi();
+    if (const auto data = qSharedPointerObjectCast<KQ_Model_ImMsgSysMsgItemData>(KQ_Common_AbstractItemModel::itemDataOf(index)))
+        m_info = data->systemInfo();
+    if (m_info.iSystemType == EN_SYSTEM_MSG_SYSTEM || m_info.iSystemType == EN_SYSTEM_MSG_ENTERPRISE) {
+        m_labelType->setText(m_info.iSystemType == EN_SYSTEM_MSG_SYSTEM ? tr("系统公告") : tr("企业公告"));
+        // The server's text, shown as it was written: never read as markup.
+        m_textBrowerNote->setPlainText(m_info.content);
+        m_labelTime->setText(KQ_Common_MessageTime::shownTime(m_info.time));
+    }
+    m_labelTitle->hide();
+    m_labelType->hide();
+}
+
+KQ_Im_WSystemMsgItem::~KQ_Im_WSystemMsgItem() = default;
+
+void KQ_Im_WSystemMsgItem::initUi()
+{
+    auto* panel = new KQ_Common_QssWidget(this);
+    panel->setObjectName(QStringLiteral("m_midWidget"));
+    m_labelType = new QLabel(panel);
+    m_labelType->setObjectName(QStringLiteral("m_labelType"));
+    m_labelTime = new QLabel(panel);
+    m_labelTime->setObjectName(QStringLiteral("m_labelTime"));
+    m_labelTitle = new QLabel(this);
+    m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
+    m_textBrowerNote = new KQ_Common_TextBrowser(panel);
+    m_textBrowerNote->setObjectName(QStringLiteral("m_textBrowerNote"));
+    m_textBrowerNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textBrowerNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textBrowerNote->setFrameShape(QFrame::NoFrame);
+    m_textBrowerNote->setFrameShadow(QFrame::Plain);
+    m_textBrowerNote->setFocusPolicy(Qt::NoFocus);
+    m_textBrowerNote->setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addWidget(m_labelType);
+    top->addStretch(1);
+    top->addWidget(m_labelTime);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(8, 8, 8, 10);
+    column->setSpacing(0);
+    column->addLayout(top);
+    column->addWidget(m_textBrowerNote, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(panel);
+}

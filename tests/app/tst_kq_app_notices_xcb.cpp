@@ -1,0 +1,218 @@
+// A user's road through the arrival notices of the whole client on a real X server: signed in on
+// the demo world with no chat window open, a text, a picture, an IP SMS, a group message and a
+// multi-party message arrive and their toasts stack at the bottom right; a click on one opens its
+// chat. An announcement pops up and a click opens the system-message window; while that window is
+// open, even minimised, a new announcement raises no pop-up. A join request is accepted from its
+// prompt and the window's row shows "已接受". With KQ_SCREENSHOT_DIR set, the screen is saved at
+// each step.
+
+#include "imparam.h"
+#include "kq_app_startup.h"
+#include "kq_appclient.h"
+#include "kq_common_abstractitemmodel.h"
+#include "kq_common_instancemgr.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_wgrouptextarrivednotify.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_wpromptdoublekey.h"
+#include "kq_im_wsystemmsggroupitem.h"
+#include "kq_im_wsystemmsgpop.h"
+#include "kq_im_wsystemmsgview.h"
+#include "kq_im_wsystemmsgwidget.h"
+#include "kq_im_wtextarrivednotify.h"
+#include "kq_model_immsgsysmsgitemdata.h"
+#include "kq_testenv.h"
+#include "xs_control.h"
+#include "xs_im.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QScreen>
+
+#include <memory>
+
+namespace {
+
+const QString Colleague = QStringLiteral("+375291000002");
+const QString Other = QStringLiteral("+375291000003");
+const QString Number = QStringLiteral("+375447770001");
+const QString OwnGroup = QStringLiteral("G1001");
+const QString MultiChat = QStringLiteral("T5001");
+const QString Requester = QStringLiteral("+375291000010");
+
+void screenshot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    // The newest notice slides in within 1000 ms.
+    QTest::qWait(1200);
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+}
+
+QSharedPointer<KQ_IM_IMWidgetMgr> registry()
+{
+    return KQ_IM_IMWidgetMgr::getInstance();
+}
+
+QWidget* notice(const QString& key)
+{
+    return qobject_cast<QWidget*>(registry()->getWidget(key).data());
+}
+
+} // namespace
+
+class TestAppNotices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        XS_LocalControl::instance()->setScriptedPeers(false);
+    }
+
+    void cleanupTestCase()
+    {
+        registry()->slotCloseAll();
+        m_client.reset();
+    }
+
+    // Five arrivals, five toasts stacked upward at the bottom right; a click opens the chat.
+    void toastsStackAndOpen()
+    {
+        XS_LocalControl* control = XS_LocalControl::instance();
+        control->injectMessage(0, Colleague, Colleague, EN_IM_MSG_TEXT, {{"text", QStringLiteral("下午三点开会，别迟到 [smile]")}});
+        control->injectMessage(0, Other, Other, EN_IM_MSG_IMAGE);
+        control->injectMessage(0, Number, Number, EN_IM_MSG_IPSMS, {{"text", QStringLiteral("您的快递已到前台")}});
+        control->injectMessage(2, OwnGroup, Colleague, EN_IM_MSG_TEXT, {{"text", QStringLiteral("新版本今晚发布 [laugh] [laugh]")}});
+        control->injectMessage(1, MultiChat, Other, EN_IM_MSG_TEXT, {{"text", QStringLiteral("周六去爬山吗？")}});
+        const QStringList keys{QStringLiteral("TextArrivedNotify-") + Colleague, QStringLiteral("TextArrivedNotify-") + Other,
+                               QStringLiteral("TextArrivedNotify-") + Number, QStringLiteral("GroupArrivedNotify-") + OwnGroup,
+                               QStringLiteral("GroupArrivedNotify-") + MultiChat};
+        for (const QString& key : keys)
+            QTRY_VERIFY_WITH_TIMEOUT(notice(key) && notice(key)->isVisible(), 3000);
+        QCOMPARE(qobject_cast<KQ_IM_WTextArrivedNotify*>(notice(keys.at(1)))->bodyText(), QStringLiteral("[图片]"));
+        QCOMPARE(qobject_cast<KQ_IM_WTextArrivedNotify*>(notice(keys.at(2)))->bodyText(), QStringLiteral("您的快递已到前台"));
+        QCOMPARE(qobject_cast<KQ_IM_WGroupTextArrivedNotify*>(notice(keys.at(3)))->bodyText(),
+                 QStringLiteral("新版本今晚发布 [表情][表情]"));
+
+        // Stacked upward from the bottom right without overlapping: the first at the bottom.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::qWait(1200);
+        QList<QRect> places;
+        for (const QString& key : keys) {
+            const QRect place = notice(key)->frameGeometry();
+            QVERIFY2(area.contains(place), qPrintable(key));
+            QVERIFY(area.right() - place.right() < 40);
+            for (const QRect& other : places)
+                QVERIFY(!other.intersects(place));
+            places.append(place);
+        }
+        QVERIFY(places.last().bottom() < places.first().top());
+        screenshot(QStringLiteral("notices-toasts.png"));
+
+        QPointer<QWidget> toast = notice(keys.first());
+        QTest::mouseClick(toast, Qt::LeftButton, Qt::NoModifier, QPoint(60, 30));
+        KQ_IM_WIMWidget* window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(!toast);
+        screenshot(QStringLiteral("notices-toast-opened-chat.png"));
+        registry()->slotCloseAll();
+        for (const QString& key : keys.mid(1)) {
+            if (QWidget* open = notice(key))
+                open->close();
+        }
+        QTRY_VERIFY(registry()->imWidgets().isEmpty());
+    }
+
+    // An announcement pops up; a click opens the system-message window. With the window open,
+    // even minimised, the next one raises nothing.
+    void announcementOpensTheWindow()
+    {
+        const QString id = XS_LocalControl::instance()->injectMessage(
+            3, QString(), QStringLiteral("system"), EN_IM_MSG_SYSTEM,
+            {{"text", QStringLiteral("本周六 22:00 至 24:00 系统升级维护，届时消息服务暂停。")}, {"systemType", 0}});
+        const QString key = QStringLiteral("SysMsgArrive-") + id;
+        QTRY_VERIFY_WITH_TIMEOUT(notice(key) && notice(key)->isVisible(), 3000);
+        auto* pop = qobject_cast<KQ_IM_WSystemMsgPop*>(notice(key));
+        QVERIFY(pop);
+        QCOMPARE(pop->findChild<QLabel*>(QStringLiteral("m_labSysMsgType"))->text(), QStringLiteral("系统公告"));
+        screenshot(QStringLiteral("notices-announcement.png"));
+
+        QPointer<QWidget> guard = pop;
+        QTest::mouseClick(pop, Qt::LeftButton, Qt::NoModifier, QPoint(80, 40));
+        QTRY_VERIFY(!guard);
+        KQ_IM_WSystemMsgWidget* window = registry()->systemMsgWidget();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        screenshot(QStringLiteral("notices-system-window.png"));
+
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        const QString next = XS_LocalControl::instance()->injectMessage(3, QString(), QStringLiteral("system"), EN_IM_MSG_SYSTEM,
+                                                                        {{"text", QStringLiteral("企业年会通知")}, {"systemType", 1}});
+        QTest::qWait(300);
+        QVERIFY(!notice(QStringLiteral("SysMsgArrive-") + next));
+        QTest::mouseClick(window->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!registry()->systemMsgWidget());
+    }
+
+    // A join request's prompt is answered: accepted, and the window's row says so.
+    void joinRequestAcceptedFromThePrompt()
+    {
+        const QString id = XS_LocalControl::instance()->groupJoinRequest(OwnGroup, Requester, QString(),
+                                                                         QStringLiteral("我是新来的后端工程师"));
+        QVERIFY(!id.isEmpty());
+        const QString key = QStringLiteral("SysMsgArrive-") + id;
+        QTRY_VERIFY_WITH_TIMEOUT(notice(key) && notice(key)->isVisible(), 3000);
+        auto* prompt = qobject_cast<KQ_IM_WPromptDoubleKey*>(notice(key));
+        QVERIFY(prompt);
+        QVERIFY(prompt->findChild<QLabel*>(QStringLiteral("m_labelAdditionalInfo"))->text().endsWith(QStringLiteral("我是新来的后端工程师")));
+        screenshot(QStringLiteral("notices-join-request.png"));
+        QPointer<QWidget> guard = prompt;
+        QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("m_btnAccept")), Qt::LeftButton);
+        QTRY_VERIFY(!guard);
+
+        QObject* im = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_IM")).data();
+        QVERIFY(QMetaObject::invokeMethod(im, "slotShowSystemMsg", Qt::DirectConnection));
+        KQ_IM_WSystemMsgWidget* window = registry()->systemMsgWidget();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        KQ_Im_WSystemMsgView* list = window->view();
+        KQ_Im_WSystemMsgGroupItem* row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     for (int r = 0; r < list->model()->rowCount(); ++r) {
+                                         const QModelIndex index = list->model()->index(r, 0);
+                                         const auto data = qSharedPointerObjectCast<KQ_Model_ImMsgSysMsgItemData>(
+                                             KQ_Common_AbstractItemModel::itemDataOf(index));
+                                         if (data && data->systemInfo().stCommonInfo.msgId == id)
+                                             row = qobject_cast<KQ_Im_WSystemMsgGroupItem*>(list->indexWidget(index));
+                                     }
+                                     return row != nullptr;
+                                 }()),
+                                 3000);
+        QTRY_COMPARE(row->findChild<QLabel*>(QStringLiteral("m_labelAccepted"))->text(), QStringLiteral("已接受"));
+        QVERIFY(row->findChild<QPushButton*>(QStringLiteral("m_btnAccept"))->isHidden());
+        list->scrollTo(list->model()->index(list->model()->rowCount() - 1, 0));
+        screenshot(QStringLiteral("notices-request-accepted.png"));
+        QTest::mouseClick(window->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!registry()->systemMsgWidget());
+    }
+
+private:
+    std::unique_ptr<KqAppClient> m_client;
+};
+
+KQ_TEST_MAIN(TestAppNotices)
+
+#include "tst_kq_app_notices_xcb.moc"
