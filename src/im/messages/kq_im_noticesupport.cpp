@@ -2,10 +2,9 @@
 
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_filesystem.h"
+#include "kq_im_receivedfile.h"
 #include "xs_im.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QWidget>
@@ -61,16 +60,8 @@ void KQ_IM_NoticeSupport::receiveCard(const QSharedPointer<XS_ImMessage>& messag
     const XS_ImVcardInfo info = card->getVcardInfo();
     if (info.stCommonInfo.msgState != 0)
         return;
-    // The peer names the file: only its last part is used, and never a name that leaves the folder.
-    const QString name = QFileInfo(info.cardFile).fileName();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return;
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control)
-            return;
-    }
-    QString folder = getRecvDir();
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
-        folder += QLatin1Char('/');
-    card->receive(folder + name);
+    // The peer names the file: it becomes a path only through the one checked helper.
+    const QString path = KQ_IM_ReceivedFile::pathIn(getRecvDir(), info.cardFile);
+    if (!path.isEmpty())
+        card->receive(path);
 }

@@ -29,6 +29,6 @@ struct KQ_IM_NoticeSupport
     // (tags dropped, entities resolved).
     static QString toastLine(const QString& text);
     // A card not received yet (state 0) is fetched into the received-files folder under the
-    // offered name's file part; a name that is no plain file name is not fetched.
+    // offered name's plain file part (KQ_IM_ReceivedFile).
     static void receiveCard(const QSharedPointer<XS_ImMessage>& message);
 };
