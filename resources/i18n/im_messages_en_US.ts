@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>KQ_IM_CallMsg</name>
+    <message>
+        <source>视频通话</source>
+        <translation>Video call</translation>
+    </message>
+    <message>
+        <source>语音通话</source>
+        <translation>Voice call</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_FileReceMsg</name>
     <message>
         <source>文件接收超时</source>
@@ -98,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_NotificationMsg</name>
+    <message>
+        <source>成员退出会话</source>
+        <translation>Members left the conversation</translation>
+    </message>
+    <message>
+        <source>新成员加入会话</source>
+        <translation>New members joined the conversation</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_PictureMsg</name>
     <message>
         <source>复制</source>
@@ -125,6 +147,17 @@
     <message>
         <source>接收文件存在是否覆盖</source>
         <translation>The received file exists. Overwrite it?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_RecordingMsg</name>
+    <message>
+        <source>录音文件</source>
+        <translation>Call recording</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Open folder</translation>
     </message>
 </context>
 <context>

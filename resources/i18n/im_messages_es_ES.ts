@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
+    <name>KQ_IM_CallMsg</name>
+    <message>
+        <source>视频通话</source>
+        <translation>Videollamada</translation>
+    </message>
+    <message>
+        <source>语音通话</source>
+        <translation>Llamada de voz</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_FileReceMsg</name>
     <message>
         <source>文件接收超时</source>
@@ -98,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_NotificationMsg</name>
+    <message>
+        <source>成员退出会话</source>
+        <translation>Miembros salieron de la conversación</translation>
+    </message>
+    <message>
+        <source>新成员加入会话</source>
+        <translation>Nuevos miembros se unieron a la conversación</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_PictureMsg</name>
     <message>
         <source>复制</source>
@@ -125,6 +147,17 @@
     <message>
         <source>接收文件存在是否覆盖</source>
         <translation>El archivo recibido ya existe. ¿Sobrescribirlo?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_RecordingMsg</name>
+    <message>
+        <source>录音文件</source>
+        <translation>Grabación de llamada</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir carpeta</translation>
     </message>
 </context>
 <context>

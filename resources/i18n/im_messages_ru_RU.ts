@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
+    <name>KQ_IM_CallMsg</name>
+    <message>
+        <source>视频通话</source>
+        <translation>Видеозвонок</translation>
+    </message>
+    <message>
+        <source>语音通话</source>
+        <translation>Голосовой звонок</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_FileReceMsg</name>
     <message>
         <source>文件接收超时</source>
@@ -98,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_NotificationMsg</name>
+    <message>
+        <source>成员退出会话</source>
+        <translation>Участники покинули беседу</translation>
+    </message>
+    <message>
+        <source>新成员加入会话</source>
+        <translation>В беседу вошли новые участники</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_PictureMsg</name>
     <message>
         <source>复制</source>
@@ -125,6 +147,17 @@
     <message>
         <source>接收文件存在是否覆盖</source>
         <translation>Полученный файл уже существует. Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_RecordingMsg</name>
+    <message>
+        <source>录音文件</source>
+        <translation>Запись звонка</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Открыть папку</translation>
     </message>
 </context>
 <context>

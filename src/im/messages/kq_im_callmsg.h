@@ -1,13 +1,31 @@
 #pragma once
 
-#include "kq_im_wmsgrow.h"
+#include "kq_common_abstractitemwidget.h"
+#include "xs_im.h"
 
-// The row of a call record (item type 14) in the message list.
-class KQ_IM_CallMsg : public KQ_IM_WMsgRow
+class QLabel;
+
+// The row of a call record (item type 14) in a chat's message list: one centred block telling
+// who the call was with, voice or video, when it started and how long it lasted, with an icon for
+// its direction. Filled once, when built.
+class KQ_IM_CallMsg : public KQ_Common_AbstractItemWidget
 {
     Q_OBJECT
 
 public:
-    KQ_IM_CallMsg(const QModelIndex& index, QWidget* parent);
+    explicit KQ_IM_CallMsg(const QModelIndex& index, QWidget* parent = nullptr);
     ~KQ_IM_CallMsg() override;
+
+    // "hh:mm:ss", each part at least two digits; hours of 100 and more in full.
+    static QString durationText(uint seconds);
+
+private:
+    void fill();
+
+    QLabel* m_IconPngLab = nullptr;
+    QLabel* m_usrNameLab = nullptr;
+    QLabel* m_callTypeLab = nullptr;
+    QLabel* m_timeStartLab = nullptr;
+    QLabel* m_timeLengthLab = nullptr;
+    XS_ImCallInfo m_callInfo;
 };

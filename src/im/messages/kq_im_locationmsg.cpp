@@ -1,10 +1,135 @@
 #include "kq_im_locationmsg.h"
 
-KQ_IM_LocationMsg::KQ_IM_LocationMsg(const QModelIndex& index, int width, QWidget* parent)
-    : KQ_IM_WMsgRow(index, parent)
-    , m_width(width)
+#include "kq_common_abstractitemmodel.h"
+#include "kq_common_faceexpressdictionary.h"
+#include "kq_common_functions.h"
+#include "kq_common_mapaddress.h"
+#include "kq_common_messagetime.h"
+#include "kq_common_objectmgr.h"
+#include "kq_im_bubbletext.h"
+#include "kq_im_msgrowframe.h"
+#include "kq_model_immsglocationitemdata.h"
+#include "xs_presence.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QUrl>
+#include <QVBoxLayout>
+
+KQ_IM_LocationMsg::KQ_IM_LocationMsg(const QModelIndex& index, int listWidth, QWidget* parent)
+    : KQ_Common_AbstractItemWidget(parent)
+    , m_maxWidth(listWidth - 44)
 {
     setObjectName(QStringLiteral("KQ_IM_LocationMsg"));
+    const auto data =
+        qSharedPointerObjectCast<KQ_Model_ImMsgLocationItemData>(KQ_Common_AbstractItemModel::itemDataOf(index));
+    if (!data)
+        return;
+    m_locationInfo = data->locationInfo();
+    data->setRead();
+
+    setAutoFillBackground(true);
+    m_headPicLab = new QLabel(this);
+    m_headPicLab->setObjectName(QStringLiteral("m_headPicLab"));
+    m_headPicLab->setScaledContents(true);
+    m_headPicLab->setPixmap(QPixmap(QStringLiteral(":/image/global/a-pi-smallavanta-contact-01.png")));
+    m_perInfoLab = new QLabel(this);
+    m_perInfoLab->setObjectName(QStringLiteral("m_perInfoLab"));
+    m_perInfoLab->setTextFormat(Qt::PlainText);
+    m_perInfoLab->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_perInfoLab->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_perInfoLab->setContextMenuPolicy(Qt::NoContextMenu);
+    m_wContent = new QWidget(this);
+    m_wContent->setObjectName(QStringLiteral("m_wContent"));
+    m_wContent->setAttribute(Qt::WA_StyledBackground);
+    m_linkLab = new QLabel(m_wContent);
+    m_linkLab->setObjectName(QStringLiteral("m_linkLab"));
+    m_linkLab->setTextFormat(Qt::RichText);
+    m_linkLab->setAlignment(Qt::AlignCenter);
+    m_linkLab->setWordWrap(true);
+    // The row opens the map itself (slotOpenUrl), never what the label's link says.
+    m_linkLab->setOpenExternalLinks(false);
+    m_linkLab->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+
+    auto* bubble = new QHBoxLayout(m_wContent);
+    bubble->setContentsMargins(10, 5, 5, 2);
+    bubble->addWidget(m_linkLab);
+    auto* avatar = new QVBoxLayout;
+    avatar->setContentsMargins(0, 0, 0, 0);
+    avatar->addWidget(m_headPicLab);
+    avatar->addSpacerItem(new QSpacerItem(10, 1, QSizePolicy::Fixed, QSizePolicy::Expanding));
+    auto* bubbleLine = new QHBoxLayout;
+    bubbleLine->setContentsMargins(0, 0, 0, 0);
+    bubbleLine->addWidget(m_wContent);
+    bubbleLine->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_perInfoLab);
+    column->addSpacing(2);
+    column->addLayout(bubbleLine);
+    column->addSpacing(3);
+    auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(16, 5, 0, 0);
+    top->addLayout(avatar);
+    top->addSpacing(5);
+    top->addLayout(column);
+    connect(m_linkLab, &QLabel::linkActivated, this, &KQ_IM_LocationMsg::slotOpenUrl);
+    fill();
+    setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_im_locationmsg.qss")));
 }
 
 KQ_IM_LocationMsg::~KQ_IM_LocationMsg() = default;
+
+void KQ_IM_LocationMsg::fill()
+{
+    const QString& text = m_locationInfo.locationText;
+    m_url = KQ_Common_MapAddress::text(text);
+    // The text is the peer's: shown escaped, the address quoted.
+    m_linkLab->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(m_url.toHtmlEscaped(), text.toHtmlEscaped()));
+    slotResizeEvent(m_maxWidth + 44);
+
+    const QString time = KQ_Common_MessageTime::shortTime(m_locationInfo.sendTime);
+    const QString& sender = m_locationInfo.stCommonInfo.senderAccount;
+    if (!XS_PresenceFactory::getService() || sender.isEmpty())
+        return;
+    m_headPicLab->setPixmap(KQ_IM_MsgRowFrame::senderAvatar(sender));
+    m_perInfoLab->setText(KQ_IM_MsgRowFrame::senderText(sender) + QLatin1String("  ")
+                          + (time.isEmpty() ? KQ_Common_MessageTime::nowShort() : time));
+}
+
+void KQ_IM_LocationMsg::slotResizeEvent(int width)
+{
+    m_maxWidth = width - 44;
+    if (!m_wContent)
+        return;
+    QSize measured(-1, -1);
+    const auto faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
+        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
+    if (faces) {
+        const int room = m_maxWidth - (m_locationInfo.stCommonInfo.bSend ? 32 : 64);
+        const KQ_IM_BubbleText bubble = KQ_IM_BubbleText::measure(*faces, m_locationInfo.locationText, room, false);
+        measured = bubble.size;
+        m_linkLab->setFont(bubble.font);
+    }
+    const int bubbleWidth = qMax(measured.width(), 85);
+    int height = measured.height();
+    if (height > 26)
+        m_linkLab->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    else
+        height = 26;
+    m_wContent->setFixedSize(bubbleWidth, height + 15);
+    setFixedHeight(height + 41);
+}
+
+void KQ_IM_LocationMsg::slotDeselect()
+{
+}
+
+void KQ_IM_LocationMsg::slotOpenUrl(QString)
+{
+    const QUrl url(m_url);
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        QDesktopServices::openUrl(url);
+}

@@ -1,17 +1,38 @@
 #pragma once
 
-#include "kq_im_wmsgrow.h"
+#include "kq_common_abstractitemwidget.h"
+#include "xs_im.h"
 
-// The row of a location (item type 9) in the message list.
-class KQ_IM_LocationMsg : public KQ_IM_WMsgRow
+class QLabel;
+
+// The row of a shared location (item type 9) in a chat's message list: the location's text as a
+// link in a bubble beside the sender's avatar, under a line with the sender and the time. The
+// link opens the place on the web map. Laid out as a received message whatever its direction; its
+// height follows the text measured for the list's width.
+class KQ_IM_LocationMsg : public KQ_Common_AbstractItemWidget
 {
     Q_OBJECT
 
 public:
-    KQ_IM_LocationMsg(const QModelIndex& index, int width, QWidget* parent);
+    KQ_IM_LocationMsg(const QModelIndex& index, int listWidth, QWidget* parent);
     ~KQ_IM_LocationMsg() override;
 
-protected:
-    // The width the row may use (the list's width when it was made).
-    int m_width;
+    QString url() const { return m_url; }
+
+public slots:
+    // Opens the map page whatever link was activated.
+    void slotOpenUrl(QString link);
+    void slotResizeEvent(int width);
+    void slotDeselect();
+
+private:
+    void fill();
+
+    XS_ImLocationInfo m_locationInfo;
+    QLabel* m_headPicLab = nullptr;
+    QLabel* m_perInfoLab = nullptr;
+    QWidget* m_wContent = nullptr;
+    QLabel* m_linkLab = nullptr;
+    int m_maxWidth = 0;
+    QString m_url;
 };

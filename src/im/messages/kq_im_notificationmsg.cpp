@@ -1,9 +1,100 @@
 #include "kq_im_notificationmsg.h"
 
+#include "kq_common_abstractitemmodel.h"
+#include "kq_common_functions.h"
+#include "kq_common_messagetime.h"
+#include "kq_model_immsgnotificationitemdata.h"
+#include "xs_contact.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString ShownForm = QStringLiteral("yyyy-MM-dd hh:mm");
+
+QLabel* label(QWidget* parent, const char* name)
+{
+    auto* result = new QLabel(parent);
+    result->setObjectName(QLatin1String(name));
+    // Member names come from the contact service: never read as markup.
+    result->setTextFormat(Qt::PlainText);
+    return result;
+}
+
+} // namespace
+
 KQ_IM_NotificationMsg::KQ_IM_NotificationMsg(const QModelIndex& index, QWidget* parent)
-    : KQ_IM_WMsgRow(index, parent)
+    : KQ_Common_AbstractItemWidget(parent)
 {
     setObjectName(QStringLiteral("KQ_IM_NotificationMsg"));
+    const auto data =
+        qSharedPointerObjectCast<KQ_Model_ImMsgNotificationItemData>(KQ_Common_AbstractItemModel::itemDataOf(index));
+    if (!data) {
+        qDebug() << "KQ_IM_NotificationMsg::KQ_IM_NotificationMsg" << "isNULL";
+        return;
+    }
+    m_notificationInfo = data->notificationInfo();
+
+    m_contenWidget = new QWidget(this);
+    m_contenWidget->setObjectName(QStringLiteral("m_contenWidget"));
+    m_contenWidget->setAttribute(Qt::WA_StyledBackground);
+    m_titleLab = label(m_contenWidget, "m_titleLab");
+    m_timeLab = label(m_contenWidget, "m_timeLab");
+    m_timeLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_nameLab = label(m_contenWidget, "m_nameLab");
+    auto* titleLine = new QHBoxLayout;
+    titleLine->setSpacing(0);
+    titleLine->setContentsMargins(0, 0, 10, 0);
+    titleLine->addWidget(m_titleLab);
+    titleLine->addWidget(m_timeLab);
+    auto* content = new QVBoxLayout(m_contenWidget);
+    content->setSpacing(0);
+    content->setContentsMargins(10, 0, 0, 0);
+    content->addSpacing(7);
+    content->addLayout(titleLine);
+    content->addSpacing(6);
+    content->addWidget(m_nameLab);
+    content->addSpacing(7);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(20, 5, 20, 5);
+    outer->addWidget(m_contenWidget);
+    fill();
+    setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_im_notificationmsg.qss")));
 }
 
 KQ_IM_NotificationMsg::~KQ_IM_NotificationMsg() = default;
+
+QString KQ_IM_NotificationMsg::timeText(const QString& sendTime, const QDateTime& now)
+{
+    const QDateTime local = KQ_Common_MessageTime::localTime(sendTime);
+    return (local.isValid() ? local : now).toString(ShownForm);
+}
+
+void KQ_IM_NotificationMsg::fill()
+{
+    const QStringList fields = m_notificationInfo.notifyText.split(QStringLiteral("||"), Qt::KeepEmptyParts);
+    const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
+    QStringList names;
+    for (qsizetype i = 1; i < fields.size(); ++i) {
+        XS_ContactData member;
+        if (contacts)
+            contacts->getContactInfo(fields.at(i), member);
+        names << contactServiceFormat(member.number, member.name);
+    }
+    const QString joined = names.join(QLatin1Char(','));
+
+    // Anything that is no number reads as 0, members left.
+    const int kind = fields.value(0).toInt();
+    if (kind == 0)
+        m_titleLab->setText(tr("成员退出会话"));
+    else if (kind == 1)
+        m_titleLab->setText(tr("新成员加入会话"));
+    m_timeLab->setText(timeText(m_notificationInfo.sendTime));
+    m_nameLab->setText(joined);
+    m_nameLab->setToolTip(joined.toHtmlEscaped());
+}

@@ -1,13 +1,33 @@
 #pragma once
 
-#include "kq_im_wmsgrow.h"
+#include "kq_common_abstractitemwidget.h"
+#include "xs_im.h"
 
-// The row that says members joined or left (item type 17) in the message list.
-class KQ_IM_NotificationMsg : public KQ_IM_WMsgRow
+#include <QDateTime>
+
+class QLabel;
+
+// The row that says members joined or left a multi-party chat (item type 17) in its message list:
+// one centred block with the title, the time and the names of the members. Filled once, when
+// built.
+class KQ_IM_NotificationMsg : public KQ_Common_AbstractItemWidget
 {
     Q_OBJECT
 
 public:
     KQ_IM_NotificationMsg(const QModelIndex& index, QWidget* parent);
     ~KQ_IM_NotificationMsg() override;
+
+    // The local "yyyy-MM-dd hh:mm" of a stored time (ending in "Z" or "T"); now's when it cannot
+    // be read.
+    static QString timeText(const QString& sendTime, const QDateTime& now = QDateTime::currentDateTime());
+
+private:
+    void fill();
+
+    XS_ImNotificationInfo m_notificationInfo;
+    QLabel* m_titleLab = nullptr;
+    QLabel* m_timeLab = nullptr;
+    QLabel* m_nameLab = nullptr;
+    QWidget* m_contenWidget = nullptr;
 };
