@@ -1,8 +1,8 @@
 #include "kq_history_locationmsg.h"
 
 #include "kq_common_abstractitemmodel.h"
-#include "kq_common_filesystem.h"
 #include "kq_common_functions.h"
+#include "kq_common_mapaddress.h"
 #include "kq_history_rowparts.h"
 #include "kq_history_rowtime.h"
 #include "kq_model_historymsgitemdata.h"
@@ -10,21 +10,8 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSettings>
 #include <QUrl>
-#include <QUrlQuery>
 #include <QVBoxLayout>
-
-namespace {
-
-// The web map's host: "Map/host" of the customisation file.
-QString mapHost()
-{
-    const QString host = QSettings(getCustomConfigPath(), QSettings::IniFormat).value(QStringLiteral("Map/host")).toString().trimmed();
-    return host.isEmpty() ? QStringLiteral("www.openstreetmap.org") : host;
-}
-
-} // namespace
 
 KQ_History_LocationMsg::KQ_History_LocationMsg(const QModelIndex& index, int, QWidget* parent)
     : KQ_Common_AbstractItemWidget(parent)
@@ -40,13 +27,8 @@ KQ_History_LocationMsg::~KQ_History_LocationMsg() = default;
 
 QUrl KQ_History_LocationMsg::mapAddress(const QString& text)
 {
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(mapHost());
-    url.setPath(QStringLiteral("/"));
-    // The query goes in through QUrlQuery so that the text cannot change the host or the path.
-    url.setQuery(QUrlQuery(text.section(QLatin1Char('?'), 1, 1)));
-    return url;
+    // The same page as the chat's location row.
+    return KQ_Common_MapAddress::of(text);
 }
 
 void KQ_History_LocationMsg::setupUi()
@@ -77,11 +59,7 @@ void KQ_History_LocationMsg::setupUi()
 
 void KQ_History_LocationMsg::initData()
 {
-    const QUrl address = mapAddress(historyData.text);
-    // QUrl drops an empty query's "?"; the address ends in it as the map expects.
-    mapUrl = address.toString(QUrl::FullyEncoded);
-    if (!mapUrl.contains(QLatin1Char('?')))
-        mapUrl += QLatin1Char('?');
+    mapUrl = KQ_Common_MapAddress::text(historyData.text);
     m_linkLab->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(mapUrl.toHtmlEscaped(), historyData.text.toHtmlEscaped()));
     if (historyData.account.isEmpty())
         return;
