@@ -153,6 +153,8 @@ private slots:
     {
         const QString chat = XS_LocalControl::instance()->peerMultiChat(Colleague, {Second}, QStringLiteral("周会"));
         QVERIFY(!chat.isEmpty());
+        // The chat's arrival is delivered before the window opens on it.
+        QTest::qWait(200);
         KQ_IM_WIMWidget* window = openChat(EN_CHAT_KIND_MULTI, chat);
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
