@@ -51,6 +51,7 @@ private:
     void loadOlderPage();
     bool fetchOlderMsgIds(QStringList& ids);
     void removeMsgRows(const QString& msgId);
+    bool isListedAlready(const QString& msgId) const;
     void removeMoreRow();
     void trimRows();
 

@@ -279,11 +279,14 @@ private slots:
         KQ_Model_ImMessageModel model(carol, EN_CHAT_TYPE_SINGLE);
         model.init();
         const int rows = model.rowCount();
+        const QString fresh = XS_LocalControl::instance()->injectMessage(0, carol, carol, 0, {{"text", "fresh"}});
         const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(carol);
-        const QString own = chat->getMsgs(QString(), 1).value(0);
-        emit chat->sigSystemArrived(own);
+        emit chat->sigSystemArrived(fresh);
         QCOMPARE(model.rowCount(), rows);
-        emit chat->sigTextArrived(own);
+        emit chat->sigTextArrived(fresh);
+        QCOMPARE(model.rowCount(), rows + 1);
+        // The service's own queued notice of that message adds nothing more.
+        drain();
         QCOMPARE(model.rowCount(), rows + 1);
     }
 
@@ -389,6 +392,24 @@ private slots:
         XS_LocalControl::instance()->injectMessage(0, carol, carol, 0, {{"text", "again"}});
         drain();
         QCOMPARE(shown(model), QStringList{QStringLiteral("again")});
+    }
+
+    // A chat opened between a message's storing and its queued arrival notice lists it once: the
+    // first load takes it from the store, the late notice adds nothing.
+    void anArrivalAlreadyLoadedIsNotListedTwice()
+    {
+        startWorld();
+        QVERIFY(!XS_LocalControl::instance()->injectMessage(0, carol, carol, 0, {{"text", "late"}}).isEmpty());
+        KQ_Model_ImMessageModel model(carol, EN_CHAT_TYPE_SINGLE);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.init();
+        QCOMPARE(shown(model).count(QStringLiteral("late")), 1);
+        drain();
+        QCOMPARE(shown(model).count(QStringLiteral("late")), 1);
+        // A new message still arrives.
+        XS_LocalControl::instance()->injectMessage(0, carol, carol, 0, {{"text", "next"}});
+        drain();
+        QCOMPARE(shown(model).mid(shown(model).size() - 2), (QStringList{QStringLiteral("late"), QStringLiteral("next")}));
     }
 
     void messagesWithoutARow()
