@@ -127,11 +127,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(!toast);
         screenshot(QStringLiteral("notices-toast-opened-chat.png"));
+        QList<QPointer<QWidget>> others;
+        for (const QString& key : keys.mid(1))
+            others.append(notice(key));
+        for (const QPointer<QWidget>& open : std::as_const(others))
+            open->close();
+        for (const QPointer<QWidget>& open : std::as_const(others))
+            QTRY_VERIFY(!open);
         registry()->slotCloseAll();
-        for (const QString& key : keys.mid(1)) {
-            if (QWidget* open = notice(key))
-                open->close();
-        }
         QTRY_VERIFY(registry()->imWidgets().isEmpty());
     }
 
