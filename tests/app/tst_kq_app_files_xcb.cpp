@@ -22,6 +22,7 @@
 #include "kq_im_wimwidget.h"
 #include "kq_im_winputwidget.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_showinfolder.h"
 #include "kq_testenv.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
@@ -67,12 +68,18 @@ XS_LocalControl* control()
     return XS_LocalControl::instance();
 }
 
-// Where the desktop was asked to open files and folders.
-class KqOpened : public QObject
+// Where the desktop was asked to open files, and which files to show in their folders.
+class KqOpened : public QObject, public KQ_Platform_ShowInFolder
 {
     Q_OBJECT
 public:
     QList<QUrl> urls;
+    QStringList shown;
+    bool show(const QString& filePath) override
+    {
+        shown.append(filePath);
+        return true;
+    }
 public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
@@ -145,6 +152,7 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
+        KQ_Platform_ShowInFolder::setInstance(&m_opened);
         m_client = std::make_unique<KqAppClient>();
         QVERIFY(KqAppClient::signInDemoAdministrator());
         // The demo world's peers answer by themselves: this road plays them.
@@ -158,6 +166,7 @@ private slots:
     void cleanupTestCase()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        KQ_Platform_ShowInFolder::setInstance(nullptr);
         KQ_IM_ReceivedFile::setOverwriteQuestion({});
         m_client.reset();
     }
@@ -188,6 +197,10 @@ private slots:
         disconnect(hold);
         KQ_IM_FileSendMsg* row = rows<KQ_IM_FileSendMsg>().last();
         QCOMPARE(labelText(row, "m_infoLabel"), QString::fromUtf8("正在发送"));
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(Colleague);
+        control()->scriptTransfer(chat->getMsgs(QString(), 1).last(), {QStringLiteral("40")});
+        QTRY_COMPARE(labelText(row, "m_fileRate"), QStringLiteral("40%"));
+        screenshot(QStringLiteral("chat-files-sending.png"));
         QTest::mouseClick(row->findChild<QPushButton*>(QStringLiteral("m_closeBtn")), Qt::LeftButton);
         QCOMPARE(labelText(row, "m_infoLabel"), QString::fromUtf8("您取消了发送"));
         screenshot(QStringLiteral("chat-files-send-cancelled.png"));
@@ -213,10 +226,10 @@ private slots:
         QCOMPARE(QDir::fromNativeSeparators(row->savePath()), saved);
         QVERIFY(QFileInfo(saved).isFile());
         screenshot(QStringLiteral("chat-files-received.png"));
-        m_opened.urls.clear();
         QTest::mouseClick(row->findChild<QPushButton*>(QStringLiteral("m_openfolder")), Qt::LeftButton);
-        QTRY_VERIFY(!m_opened.urls.isEmpty());
-        QCOMPARE(m_opened.urls.last().toLocalFile(), QFileInfo(saved).absolutePath());
+        QCOMPARE(m_opened.shown, QStringList{QDir::toNativeSeparators(saved)});
+        QTest::mouseClick(row->findChild<QPushButton*>(QStringLiteral("m_openFile")), Qt::LeftButton);
+        QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(saved)});
     }
 
     // A picture and a card from the colleague: a thumbnail, and the card's name and number.

@@ -1,7 +1,8 @@
 #include "kq_im_receivedfile.h"
 
+#include "kq_platform_showinfolder.h"
+
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -140,7 +141,7 @@ QString KQ_IM_ReceivedFile::askSaveFileName(const QString& caption, const QStrin
 
 void KQ_IM_ReceivedFile::showInFolder(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    KQ_Platform_ShowInFolder::instance()->show(QDir::toNativeSeparators(path));
 }
 
 namespace {
