@@ -140,9 +140,8 @@ int runApplication(int argc, char* argv[])
     const QString executableDir = executableDirectory();
     if (!executableDir.isEmpty())
         QCoreApplication::addLibraryPath(executableDir + QStringLiteral("/plugins"));
-    // The web windows' engine (a plug-in loaded with the first page) shares OpenGL contexts,
-    // which must be switched on before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No shared OpenGL context here: the web windows' plug-in makes it with the first page, so
+    // that the start-up does not load the OpenGL driver.
 
     // 2. The application object; it remembers a conference link.
     KQ_Application app(argc, argv);

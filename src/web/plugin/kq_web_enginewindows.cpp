@@ -6,11 +6,40 @@
 #include "kq_web_webpage.h"
 #include "kq_web_wwebwidget.h"
 
+#include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QWebEngineProfile>
+
+// Qt's own setter of the context that every OpenGL context may share with (exported by QtGui,
+// declared only in its private headers).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+namespace {
+
+// The engine draws through a context shared with the application's. The client does not ask for
+// one before its application object exists (making it loads the OpenGL driver and costs the
+// start-up more than the rest of it), so the shared context is made here, before the first
+// profile, as the application object would have made it.
+void shareOpenGLContexts()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Kept to the end of the process, as Qt keeps the one it makes; its parent would be the
+    // application, which outlives the platform the context belongs to.
+    auto* context = new QOpenGLContext;
+    if (context->create())
+        qt_gl_set_global_share_context(context);
+    else
+        delete context;
+}
+
+} // namespace
 
 KQ_Web_EngineWindows::KQ_Web_EngineWindows(QObject* parent)
     : QObject(parent)
 {
+    shareOpenGLContexts();
 }
 
 KQ_Web_EngineWindows::~KQ_Web_EngineWindows() = default;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkCookie>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QSignalSpy>
@@ -86,6 +87,11 @@ private slots:
         QVERIFY(window);
         QSignalSpy loaded(viewOf(window), &QWebEngineView::loadFinished);
         QVERIFY(window->inherits("KQ_Web_WWebWidget"));
+        // The engine's shared OpenGL context comes with the plug-in, the application made none.
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+        QOpenGLContext probe;
+        if (probe.create())
+            QVERIFY(QOpenGLContext::globalShareContext());
         QCOMPARE(m_web->webWindows(), QList<QWidget*>{window});
         QCOMPARE(window->windowTitle(), QStringLiteral("业务自助台"));
         QCOMPARE(window->findChild<QWidget*>(QStringLiteral("m_titleLabel"))->property("text").toString(), QStringLiteral("业务自助台"));
@@ -192,8 +198,7 @@ private:
 int main(int argc, char* argv[])
 {
     KqTest::isolateEnvironment();
-    // The engine shares OpenGL contexts; as the client does, switched on before the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As in the client, no shared OpenGL context is asked for here: the plug-in makes it.
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(KqTest::appDir() + QStringLiteral("/plugins"));
     KqTest::registerBundles();
