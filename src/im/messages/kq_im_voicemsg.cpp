@@ -7,6 +7,7 @@
 #include "kq_common_messagetime.h"
 #include "kq_common_voiceplayer.h"
 #include "kq_im_msgrowframe.h"
+#include "kq_im_receivedfile.h"
 #include "kq_model_immsgvoiceitemdata.h"
 #include "kq_platform_showinfolder.h"
 #include "xs_presence.h"
@@ -40,28 +41,6 @@ QLabel* label(QWidget* parent, const char* name)
     result->setObjectName(QLatin1String(name));
     result->setTextFormat(Qt::PlainText);
     return result;
-}
-
-bool isSafeName(const QString& name)
-{
-    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('/') || c == QLatin1Char('\\'))
-            return false;
-    }
-    return true;
-}
-
-// Whether path names a file directly inside folder, links resolved.
-bool liesIn(const QString& path, const QString& folder)
-{
-    if (path.isEmpty() || QDir::isRelativePath(QDir::fromNativeSeparators(path)))
-        return false;
-    const QFileInfo file(QDir::fromNativeSeparators(path));
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    return !canonicalFolder.isEmpty() && isSafeName(file.fileName())
-           && QFileInfo(file.absolutePath()).canonicalFilePath() == canonicalFolder;
 }
 
 } // namespace
@@ -130,12 +109,13 @@ QString KQ_IM_VoiceMsg::clipPath(const QString& recordPath, bool sent, const QSt
 {
     if (sent)
         return recordPath;
-    if (liesIn(recordPath, recvDir))
+    // In the folder once links are resolved: holding the folder's text is not enough.
+    if (!QDir::isRelativePath(QDir::fromNativeSeparators(recordPath)) && KQ_IM_ReceivedFile::isInside(recordPath, recvDir))
         return recordPath;
     // Only the name part of whatever the peer offered, its separators of either kind.
     QString name = QString(recordPath).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
-    if (!isSafeName(name))
-        name = fallbackName;
+    if (!KQ_IM_ReceivedFile::isSafeName(name))
+        name = KQ_IM_ReceivedFile::isSafeName(fallbackName) ? fallbackName : QStringLiteral("voice.amr");
     QString folder = QDir::fromNativeSeparators(recvDir);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');

@@ -186,6 +186,10 @@ private slots:
         QTest::newRow("windows path") << QStringLiteral("C:\\clips\\a.amr") << false << recv + QStringLiteral("a.amr");
         // Holding the folder's text is not lying in it.
         QTest::newRow("folder's text, outside") << recv + QStringLiteral("../evil.amr") << false << recv + QStringLiteral("evil.amr");
+        // A link in the folder that leads out of it.
+        QDir().mkpath(KqTest::tempRoot() + QStringLiteral("/outside"));
+        QFile::link(KqTest::tempRoot() + QStringLiteral("/outside"), recv + QStringLiteral("elsewhere"));
+        QTest::newRow("through a link out") << recv + QStringLiteral("elsewhere/clip.amr") << false << recv + QStringLiteral("clip.amr");
         QTest::newRow("nothing safe") << QStringLiteral("..") << false << recv + QStringLiteral("voice-v1.amr");
         QTest::newRow("empty") << QString() << false << recv + QStringLiteral("voice-v1.amr");
         QTest::newRow("sent: as it is") << QStringLiteral("/home/u/sent.amr") << true << QStringLiteral("/home/u/sent.amr");
