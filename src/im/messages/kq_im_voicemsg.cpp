@@ -84,8 +84,11 @@ KQ_IM_VoiceMsg::KQ_IM_VoiceMsg(const QModelIndex& index, QWidget* parent)
 
 KQ_IM_VoiceMsg::~KQ_IM_VoiceMsg()
 {
-    // Stop first: the player then ends at once, also while it still reads the clip.
-    stopVoicePlayer();
+    // Only a row whose own clip plays stops the player: closing another chat, or a row that
+    // leaves the list, leaves a clip of another row sounding. Stop first: the player then ends at
+    // once, also while it still reads the clip.
+    if (m_player.isRunning())
+        stopVoicePlayer();
     m_player.quit();
     m_player.wait();
 }

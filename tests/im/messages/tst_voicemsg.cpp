@@ -290,6 +290,12 @@ private slots:
         QCOMPARE(status(*first), QStringLiteral("STOP"));
         QTRY_COMPARE(status(*second), QStringLiteral("PLAYING1"));
 
+        // A row that goes while another one plays leaves that clip sounding.
+        first.reset();
+        QTest::qWait(50);
+        QVERIFY(status(*second).startsWith(QStringLiteral("PLAYING")));
+        QVERIFY(second->keepsState());
+
         QElapsedTimer closing;
         closing.start();
         second.reset();
