@@ -2,6 +2,7 @@
 // report, removing and leaving, the picker filter, the fold bar; the member rows with their
 // speaking indicator, names, presence and actions; the member menus.
 #include "kq_callworld.h"
+#include "kq_testenv.h"
 
 #include "imparam.h"
 #include "kq_common_abstractitemmodel.h"
@@ -571,5 +572,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAttendee)
+KQ_TEST_MAIN(TstAttendee)
 #include "tst_attendee.moc"

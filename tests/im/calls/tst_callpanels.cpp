@@ -2,6 +2,7 @@
 // controller against the local backend: their looks, the failed call's reason and pending close,
 // hold, transfer, and the mute, volume and recording requests.
 #include "kq_callworld.h"
+#include "kq_testenv.h"
 
 #include "imparam.h"
 #include "kq_common_instancemgr.h"
@@ -445,5 +446,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCallPanels)
+KQ_TEST_MAIN(TstCallPanels)
 #include "tst_callpanels.moc"

@@ -1,6 +1,7 @@
 // The small widgets every call panel carries: the call timer, the network-quality indicator with
 // its figures window, and the microphone and speaker buttons with their volume popup.
 #include "kq_callworld.h"
+#include "kq_testenv.h"
 
 #include "kq_im_wnetstatwidget.h"
 #include "kq_im_wqosdetail.h"
@@ -302,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCallWidgets)
+KQ_TEST_MAIN(TstCallWidgets)
 #include "tst_callwidgets.moc"

@@ -2,6 +2,7 @@
 // full screen, switching between them, the pictures' menus, the overlay controls, the bar's dial
 // pad, and the bar and title strip.
 #include "kq_callworld.h"
+#include "kq_testenv.h"
 
 #include "imparam.h"
 #include "kq_common_menu.h"
@@ -318,5 +319,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVideoView)
+KQ_TEST_MAIN(TstVideoView)
 #include "tst_videoview.moc"
