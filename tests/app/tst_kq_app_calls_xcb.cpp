@@ -210,7 +210,9 @@ private slots:
         QTRY_VERIFY(video->fullBar()->isVisible());
         QVERIFY(shown(video->fullBar(), "hangupButton"));
         screenshot(QStringLiteral("calls-video-fullscreen.png"));
-        QTest::keyClick(video, Qt::Key_Escape);
+        // Back with the full-screen button (Xvfb has no window manager to make the video window
+        // the active one for Esc).
+        QTest::mouseClick(child<QPushButton>(video, "m_maxWin"), Qt::LeftButton);
         QTRY_VERIFY(!video->isFullScreenMode());
         video->setGeometry(normal);
         QTRY_COMPARE(video->remoteVideo()->geometry(), QRect(1, 26, 638, 453));

@@ -418,6 +418,9 @@ private slots:
         auto* name = bob->findChild<QLabel*>("m_name");
         auto* mark = bob->findChild<QLabel*>("m_statDisLab");
         QVERIFY(name->text().contains(QStringLiteral("Bob")));
+        // A record without number and name leaves the account.
+        bob->slotContactInfoGetRst(QString::fromLatin1(Bob), XS_ContactData());
+        QCOMPARE(name->text(), QString::fromLatin1(Bob));
         XS_PresData data;
         data.remarkName = QStringLiteral("Bobby <b>");
         for (const auto& [status, look] : QList<QPair<int, QString>>{{0, "online"}, {1, "busy"}, {2, "away"}, {3, "offline"}, {8, "offline"}}) {
