@@ -463,7 +463,8 @@ private slots:
         QCOMPARE(conversations()->getConversation(chat->getChatId())->getKind(), 5);
         QCOMPARE(im()->getUnifiedChat(chat->getChatId()), chat);   // any chat id resolves, to the live object
 
-        // The chair removes a member; elsewhere removing is refused with sigRmvMemberRst.
+        // The chair removes a member; elsewhere removing is refused: by its result alone when asked
+        // of the chat, by sigRmvMemberRst when asked of the member.
         QSignalSpy members(chat.data(), &XS_ImUnifiedChat::sigMembersUpdated);
         QCOMPARE(chat->removeMember(carol), 0);
         QVERIFY(members.wait(2000));
@@ -471,7 +472,11 @@ private slots:
         const XS_ImUnifiedChatSP bobs = im()->getMultiChat(QStringLiteral("T5002"));
         QSignalSpy refused(bobs.data(), &XS_ImUnifiedChat::sigRmvMemberRst);
         QCOMPARE(bobs->removeMember(carol), 1);
+        QVERIFY(!refused.wait(300));
+        bobs->getMember(carol)->remove();
         QVERIFY(refused.wait(2000));
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.at(0).at(0).toString(), carol);
         QVERIFY(bobs->getMembers().contains(carol));
 
         // Leaving: getMyMember leaves and answers null; exitMultiChat reports sigExitTempGroup.

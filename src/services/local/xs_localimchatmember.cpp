@@ -164,6 +164,6 @@ void XS_LocalImChatMember::postMuteResult(bool mute, int result)
 void XS_LocalImChatMember::remove()
 {
     XS_LocalControl::instance()->record(op("remove"), {m_account});
-    if (m_chat)
-        m_chat->removeMember(m_account);
+    if (m_chat && m_chat->removeMember(m_account) != 0)
+        m_chat->reportRemoveRefused(m_account);
 }

@@ -419,11 +419,15 @@ int XS_LocalImUnifiedChat::removeMember(const QString& account)
                 });
         }
     }
-    if (done)
-        return 0;
+    // A refusal is answered here alone: the chat's failure signal is for a member's own removal,
+    // which has no result of its own.
+    return done ? 0 : 1;
+}
+
+void XS_LocalImUnifiedChat::reportRemoveRefused(const QString& account)
+{
     XS_LocalImUnifiedChatSP self = sharedFromThis();
-    XS_LocalBackend::instance()->post(name, nullptr, [self, account] { emit self->sigRmvMemberRst(account); });
-    return 1;
+    XS_LocalBackend::instance()->post(op("removeMember"), nullptr, [self, account] { emit self->sigRmvMemberRst(account); });
 }
 
 bool XS_LocalImUnifiedChat::leave(bool announce)

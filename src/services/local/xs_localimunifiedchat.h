@@ -69,6 +69,8 @@ public:
     // Members join or leave a multi-party chat (stored, then sigMembersUpdated and a membership
     // notification in the chat); also what a remote event does. false when nothing changed.
     bool changeMembers(const QStringList& joined, const QStringList& left, const QString& op, bool announce);
+    // Posts the chat's removal failure for the account (a member's removal that was refused).
+    void reportRemoveRefused(const QString& account);
     // The user leaves the multi-party chat (stored); sigExitTempGroup follows when announce.
     bool leave(bool announce);
     // Members called into the running conference (state 2), as the chair asked.
