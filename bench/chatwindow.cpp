@@ -121,7 +121,7 @@ void benchKeystroke()
     // keystroke more reaches 1,200.
     for (int i = 0; i < 100; ++i) {
         editor->insertPlainText(QStringLiteral("abc"));
-        panel->slotInputExpress(QStringLiteral("[smile]"), QStringLiteral(":/faceexpress/expression-01-smile.png"));
+        panel->slotInputExpress(QStringLiteral("[smile]"), QStringLiteral(":/faceexpress/expression-01-smile.gif"));
     }
     editor->moveCursor(QTextCursor::End);
     const QString message = KQ_IM_WInputWidget::htmlToMessageText(editor->toHtml());

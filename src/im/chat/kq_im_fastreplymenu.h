@@ -2,7 +2,12 @@
 
 #include "kq_common_menu.h"
 
-// The fast-reply menu of a chat window; its entries come with its own Part.
+#include <QStringList>
+
+class KQ_IM_CustomAction;
+
+// The fast replies as a menu: the presets, the user's own replies in the order they were added,
+// and the entry that adds one. A chosen entry is the menu's triggered(QAction*), its text the reply.
 class KQ_IM_FastreplyMenu : public KQ_Common_Menu
 {
     Q_OBJECT
@@ -10,4 +15,18 @@ class KQ_IM_FastreplyMenu : public KQ_Common_Menu
 public:
     explicit KQ_IM_FastreplyMenu(QWidget* parent = nullptr);
     ~KQ_IM_FastreplyMenu() override;
+
+    QStringList customReplies() const { return m_customReplies; }
+    KQ_IM_CustomAction* addEntry() const { return m_addAction; }
+
+public slots:
+    void slotDeleteAction(QString text);
+    void slotAddAction(QString text);
+
+private:
+    void saveCustomReplies();
+
+    KQ_IM_CustomAction* m_addAction = nullptr;
+    QStringList m_defaultReplies;
+    QStringList m_customReplies;
 };

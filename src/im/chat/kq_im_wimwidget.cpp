@@ -4,7 +4,9 @@
 #include "kq_common_functions.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_mvdfactory.h"
+#include "kq_common_tipsdialog.h"
 #include "kq_common_wexitprompt.h"
+#include "kq_common_winputgroupname.h"
 #include "kq_common_widgetgeometry.h"
 #include "kq_common_widgetmagnet.h"
 #include "kq_common_wpanel.h"
@@ -12,6 +14,7 @@
 #include "kq_im_controlstate.h"
 #include "kq_im_fastreplymenu.h"
 #include "kq_im_makeimwidgetkey.h"
+#include "kq_im_modalseam.h"
 #include "kq_im_wattendeeview.h"
 #include "kq_im_waudiocontrolview.h"
 #include "kq_im_wdialwidget.h"
@@ -791,12 +794,92 @@ void KQ_IM_WIMWidget::slotMemberRemoved(QString groupId, QString name, QString a
     slotGroupDismissed(groupId, name, admin);
 }
 
-// ---- Actions of the tool bars and the pop-ups that come with them ----
+// ---- Actions of the tool bars ----
 
 void KQ_IM_WIMWidget::slotDoAction(int action, QPoint anchor)
 {
-    Q_UNUSED(action)
-    Q_UNUSED(anchor)
+    KQ_IM_ControlState& state = *m_controlState;
+    // The user may have closed the font panel himself.
+    if (m_fontWidget)
+        state.fontPanelShown = m_fontWidget->isVisible();
+    switch (action) {
+    case 0:
+        if (state.windowMode == EN_WINDOW_MODE_CALL || state.windowMode == EN_WINDOW_MODE_SMS) {
+            setWindowMode(EN_WINDOW_MODE_IM);
+        } else {
+            if (state.fontPanelShown && !state.merged) {
+                state.fontPanelShown = false;
+                m_inputToolBar->closeFontPanel();
+            }
+            leaveToCallOnly();
+        }
+        if (m_dialWidget->isVisible()) {
+            slotChangeDialParent();
+            m_dialWidget->show();
+        }
+        break;
+    case 1:
+        startAudioCall();
+        break;
+    case 3:
+        // Nothing while the call-state model holds a merged call.
+        if (state.secondCallId != ZELQ_INVALID_ID && state.multiCall)
+            return;
+        if (state.chatKind == EN_CHAT_KIND_SINGLE)
+            startVideoCall();
+        else
+            startConference();
+        break;
+    case 4:
+        startDataSharing();
+        break;
+    case 5:
+        if (state.windowMode == EN_WINDOW_MODE_CALL || state.windowMode == EN_WINDOW_MODE_IM) {
+            setWindowMode(EN_WINDOW_MODE_SMS);
+        } else {
+            if (state.smsPanelShown && !state.merged) {
+                invokeResizeView(30);
+                state.smsPanelShown = false;
+            }
+            leaveToCallOnly();
+        }
+        break;
+    case 8:
+        if (state.chatKind == EN_CHAT_KIND_SINGLE || state.chatKind == EN_CHAT_KIND_MULTI)
+            inviteMembers();
+        break;
+    case 11:
+        state.fontPanelShown = !state.fontPanelShown;
+        state.facePanelShown = false;
+        break;
+    case 12:
+        toggleEmoticonPicker();
+        break;
+    case 13:
+        showFastReplyList(anchor);
+        break;
+    case 14: {
+        QString id;
+        if (state.chatKind == EN_CHAT_KIND_MULTI) {
+            const XS_ImServiceSP im = XS_ImFactory::getService();
+            if (!im)
+                break;
+            if (const XS_ImUnifiedChatSP chat = im->getUnifiedChat(state.id))
+                id = chat->getGroupId();
+            emit sigShowHistory(id);
+            break;
+        }
+        id = state.id.isEmpty() ? state.displayNumber : state.id;
+        if (id.isEmpty())
+            qCritical("[TRELVNAE] %s id is null and mobilenumber is null", "KQ_IM_WIMWidget::slotDoAction");
+        else
+            emit sigShowHistory(id);
+        break;
+    }
+    default:
+        return;
+    }
+    refreshLayout();
 }
 
 void KQ_IM_WIMWidget::slotDoAction(int action)
@@ -804,20 +887,458 @@ void KQ_IM_WIMWidget::slotDoAction(int action)
     slotDoAction(action, QPoint(0, 0));
 }
 
-void KQ_IM_WIMWidget::slotTwoToThree(QString) {}
+void KQ_IM_WIMWidget::leaveToCallOnly()
+{
+    KQ_IM_ControlState& state = *m_controlState;
+    if (state.windowMode != EN_WINDOW_MODE_CALL) {
+        // A merged window stays in IM mode.
+        if (!state.merged)
+            state.windowMode = EN_WINDOW_MODE_CALL;
+        m_toolBar->updateModeButtons();
+        refreshLayout();
+    }
+    if (m_titleBar->isMaximised()) {
+        m_titleBar->setMaxState(false);
+        m_wBluePanel->setParentMaxState(true);
+        slotShowNormal();
+    }
+}
 
-void KQ_IM_WIMWidget::slotAddMemberCtoConf() {}
+void KQ_IM_WIMWidget::startAudioCall()
+{
+    KQ_IM_ControlState& state = *m_controlState;
+    if (state.number.isEmpty()) {
+        state.emitCallStateChanged();
+        return;
+    }
+    if (state.callId != ZELQ_INVALID_ID)
+        return;
+    if (state.mediaMode != 1) {
+        state.lastMediaMode = 0;
+        state.mediaMode = 1;
+        state.callOrigin = EN_CALL_ORIGIN_OUTGOING;
+    }
+    if (state.merged)
+        invokeResizeView(-30);
+    refreshLayout();
+    m_callControl->startCall();
+}
 
-void KQ_IM_WIMWidget::slotCreateGroupIM(QString) {}
+void KQ_IM_WIMWidget::startVideoCall()
+{
+    KQ_IM_ControlState& state = *m_controlState;
+    if (state.mediaMode == 1 && state.callState == EN_CALL_STATE_CONNECTED) {
+        state.mediaMode = 2;
+        slotSetVideoPopuPos();
+        refreshLayout();
+        m_callControl->requestAddVideo();
+        return;
+    }
+    if (state.mediaMode == 0) {
+        state.lastMediaMode = 0;
+        state.mediaMode = 2;
+        state.callOrigin = EN_CALL_ORIGIN_OUTGOING;
+        state.callId = ZELQ_INVALID_ID;
+    } else if (!(state.mediaMode == 2 && state.callState == EN_CALL_STATE_IDLE)) {
+        return;
+    }
+    slotSetVideoPopuPos();
+    refreshLayout();
+    m_callControl->startCall();
+}
 
-void KQ_IM_WIMWidget::slotMultiCallChanged(ZELQ_ULONG) {}
+namespace {
 
-void KQ_IM_WIMWidget::slotSetDialVisble() {}
+QSharedPointer<QObject> meetingController()
+{
+    return KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Meeting"));
+}
 
-void KQ_IM_WIMWidget::slotChangeDialParent() {}
+} // namespace
 
-void KQ_IM_WIMWidget::slotSetDialShowPos() {}
+void KQ_IM_WIMWidget::startConference()
+{
+    KQ_IM_ControlState& state = *m_controlState;
+    if (state.mediaMode == 1)
+        return;
+    const KQ_Model_CallStateSP calls = KQ_Model_CallState::getInstance();
+    if (calls && calls->checkCanStart(3, true) != 0) {
+        state.emitCallStateChanged();
+        return;
+    }
+    if (state.id.isEmpty())
+        return;
+    // A video conference (media type 2); until the meeting module is there the request goes nowhere.
+    if (const QSharedPointer<QObject> meeting = meetingController())
+        QMetaObject::invokeMethod(meeting.data(), "slotScheduleConference", Qt::QueuedConnection, Q_ARG(int, 2),
+                                  Q_ARG(QString, state.id), Q_ARG(int, state.chatKind));
+    if (state.merged)
+        emit sigExitMultiChat();
+    else
+        close();
+}
 
-void KQ_IM_WIMWidget::slotInputToolBarMoveToPosY(int) {}
+void KQ_IM_WIMWidget::startDataSharing()
+{
+    KQ_IM_ControlState& state = *m_controlState;
+    const XS_CallServiceSP callService = XS_CallFactory::getService();
+    if (callService && callService->isInCall() != 0 && state.callId == ZELQ_INVALID_ID) {
+        const KQ_Model_CallStateSP calls = KQ_Model_CallState::getInstance();
+        if (!calls || calls->checkCanStart(3, true) != 0)
+            return;
+    }
+    if (state.id.isEmpty())
+        return;
+    if (state.mediaMode == 0) {
+        if (const QSharedPointer<QObject> meeting = meetingController()) {
+            if (state.chatKind == EN_CHAT_KIND_SINGLE)
+                QMetaObject::invokeMethod(meeting.data(), "slotSingleModeToDataConference", Qt::QueuedConnection,
+                                          Q_ARG(QString, state.id));
+            else
+                QMetaObject::invokeMethod(meeting.data(), "slotScheduleConference", Qt::QueuedConnection, Q_ARG(int, 4),
+                                          Q_ARG(QString, state.id), Q_ARG(int, state.chatKind));
+        }
+    } else if (state.mediaMode == 1) {
+        if (state.chatKind == EN_CHAT_KIND_SINGLE)
+            m_callControl->startTwoToThree();
+        else
+            m_callControl->moveAudioToMeeting();
+    }
+}
 
-void KQ_IM_WIMWidget::slotFastReplyPosChange() {}
+QList<KQ_Model_EtpContactData> KQ_IM_WIMWidget::pickContacts()
+{
+    return KQ_IM_ModalSeam::pickContacts();
+}
+
+QStringList KQ_IM_WIMWidget::pickedNumbers(const QList<KQ_Model_EtpContactData>& picked)
+{
+    QStringList numbers;
+    for (const KQ_Model_EtpContactData& entry : picked) {
+        if (entry.primaryChosen)
+            numbers << entry.contactData.number;
+        if (entry.mobileChosen)
+            numbers << entry.contactData.mobileNumber;
+        if (entry.companyChosen)
+            numbers << entry.contactData.companyNumber;
+        if (entry.checked)
+            numbers << entry.chosenNumber;
+    }
+    return numbers;
+}
+
+QList<XS_ImChatMemberInfo> KQ_IM_WIMWidget::pickedMemberInfos(const QList<KQ_Model_EtpContactData>& picked)
+{
+    QList<XS_ImChatMemberInfo> members;
+    for (const KQ_Model_EtpContactData& entry : picked) {
+        const XS_ContactData& c = entry.contactData;
+        const QString name = c.name.isEmpty() ? c.secondName : c.name;
+        const auto add = [&](const QString& number) {
+            XS_ImChatMemberInfo info;
+            info.account = number;
+            info.serviceNumber = c.serviceNumber;
+            info.name = name;
+            members << info;
+        };
+        if (entry.primaryChosen)
+            add(c.number);
+        if (entry.mobileChosen)
+            add(c.mobileNumber);
+        if (entry.companyChosen)
+            add(c.companyNumber);
+    }
+    return members;
+}
+
+void KQ_IM_WIMWidget::inviteMembers()
+{
+    KQ_IM_ControlState& state = *m_controlState;
+    QList<KQ_Model_EtpContactData> picked = pickContacts();
+    if (picked.isEmpty())
+        return;
+    const XS_ImServiceSP im = XS_ImFactory::getService();
+    XS_ImUnifiedChatSP session;
+    if (state.chatKind == EN_CHAT_KIND_MULTI && im)
+        session = im->getUnifiedChat(state.id);
+    if (session && session->getMembers().size() + picked.size() > 40) {
+        auto* tip = new KQ_Common_TipsDialog(settingBorderWidth(), tr("人数超过上限，无法再添加成员"), nullptr);
+        KQ_IM_ModalSeam::runDialog(tip);
+        delete tip;
+        return;
+    }
+    if (state.chatKind == EN_CHAT_KIND_SINGLE) {
+        convertToMultiChat(picked);
+        return;
+    }
+    if (state.chatKind != EN_CHAT_KIND_MULTI)
+        return;
+    connectMembersToTitle();
+    if (!session)
+        return;
+    if (m_attendeeView)
+        m_attendeeView->setMembers(picked);
+    if (picked.isEmpty())
+        return;
+    if (state.mediaMode != 0) {
+        const QList<XS_ImChatMemberInfo> members = pickedMemberInfos(picked);
+        if (!members.isEmpty())
+            session->addConfMembers(members);
+    } else {
+        const QStringList numbers = pickedNumbers(picked);
+        if (!numbers.isEmpty())
+            session->addMembers(numbers);
+    }
+}
+
+void KQ_IM_WIMWidget::connectMembersToTitle()
+{
+    const XS_ImServiceSP im = XS_ImFactory::getService();
+    const XS_ImUnifiedChatSP session = im ? im->getUnifiedChat(m_controlState->id) : XS_ImUnifiedChatSP();
+    if (m_chatSession)
+        disconnect(m_chatSession.data(), SIGNAL(sigMembersUpdated(QStringList,QStringList)), m_titleBar,
+                   SLOT(slotMembersUpdated(QStringList,QStringList)));
+    m_chatSession = session;
+    // One connection whatever happened before.
+    if (m_chatSession)
+        connect(m_chatSession.data(), SIGNAL(sigMembersUpdated(QStringList,QStringList)), m_titleBar,
+                SLOT(slotMembersUpdated(QStringList,QStringList)), Qt::UniqueConnection);
+}
+
+void KQ_IM_WIMWidget::convertToMultiChat(const QList<KQ_Model_EtpContactData>& picked)
+{
+    KQ_IM_ControlState& state = *m_controlState;
+    QStringList numbers = pickedNumbers(picked);
+    const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
+    if (!contacts)
+        return;
+    XS_ContactData me;
+    contacts->getMyContactData(me);
+    numbers.removeOne(me.number);
+    for (int i = 0; i < numbers.size(); ++i) {
+        if (numberContainsNumber(numbers.at(i), state.id)) {
+            numbers.removeAt(i);
+            break;
+        }
+    }
+    if (numbers.isEmpty())
+        return;
+    const XS_ImServiceSP im = XS_ImFactory::getService();
+    const XS_ImUnifiedChatSP session = im ? im->createSingleChat(state.id) : XS_ImUnifiedChatSP();
+    if (!session)
+        return;
+    auto* subject = new KQ_Common_WInputGroupName(nullptr);
+    KQ_IM_ModalSeam::runDialog(subject);
+    if (!subject->text().isEmpty())
+        session->setSubject(subject->text());
+    delete subject;
+    if (session->addMembers(numbers) != 0)
+        return;
+    slotCreateGroupIM(session->getChatId());
+    if (state.callId != ZELQ_INVALID_ID && state.mediaMode == 1) {
+        m_pendingConfMembers = picked;
+        state.twoToThree = true;
+    }
+}
+
+void KQ_IM_WIMWidget::rebuildAttendeeView(bool withConnect)
+{
+    delete m_attendeeView;
+    m_attendeeView = KQ_IM_WAttendeeView::create(m_controlState, this);
+    if (!m_attendeeView)
+        return;
+    // Just above the message view.
+    const int at = m_messageView ? m_mainLayout->indexOf(m_messageView) : m_mainLayout->indexOf(m_fontWidget);
+    m_mainLayout->insertWidget(at, m_attendeeView);
+    connect(m_callControl, &KQ_IM_CallControl::sigCallTermed, m_attendeeView, &KQ_IM_WAttendeeView::sigCallTermed,
+            Qt::QueuedConnection);
+    connect(m_callControl, &KQ_IM_CallControl::sigCalling, m_attendeeView, &KQ_IM_WAttendeeView::sigCalling,
+            Qt::QueuedConnection);
+    if (withConnect)
+        connect(m_callControl, &KQ_IM_CallControl::sigCallConnect, m_attendeeView,
+                &KQ_IM_WAttendeeView::sigCallConnect, Qt::QueuedConnection);
+    connect(m_callControl, &KQ_IM_CallControl::sigConfMuteRst, m_attendeeView, &KQ_IM_WAttendeeView::sigConfMuteRst,
+            Qt::QueuedConnection);
+    connect(m_callControl, &KQ_IM_CallControl::sigConfUnmuteRst, m_attendeeView,
+            &KQ_IM_WAttendeeView::sigConfUnmuteRst, Qt::QueuedConnection);
+}
+
+void KQ_IM_WIMWidget::slotCreateGroupIM(QString chatId)
+{
+    KQ_IM_ControlState& state = *m_controlState;
+    state.chatKind = EN_CHAT_KIND_MULTI;
+    state.id = chatId;
+    m_inputWidget->refreshMode();
+    m_toolBar->updateButtonsForChatKind();
+    if (m_titleBar) {
+        connectMembersToTitle();
+        m_titleBar->slotSetModeChange();
+    }
+    if (state.merged)
+        emit sigModeChange(this);
+    rebuildAttendeeView(true);
+    // The old chat's messages go.
+    QMetaObject::invokeMethod(m_controlState.data(), "sigRemoveAllMsg", Qt::DirectConnection);
+    if (const XS_ImServiceSP im = XS_ImFactory::getService())
+        connect(im.data(), &XS_ImService::sigExitTempGroup, this, &KQ_IM_WIMWidget::slotExitTempGroup,
+                Qt::UniqueConnection);
+    fitToContent();
+    escalateCallToMultiChat();
+    slotSetWindowTitleName();
+}
+
+void KQ_IM_WIMWidget::escalateCallToMultiChat()
+{
+    const KQ_IM_ControlState& state = *m_controlState;
+    if (state.callId == ZELQ_INVALID_ID || state.mediaMode != 1)
+        return;
+    if (state.merged)
+        invokeResizeView(-30);
+    refreshLayout();
+    m_callControl->startTwoToThree();
+}
+
+void KQ_IM_WIMWidget::slotTwoToThree(QString groupId)
+{
+    KQ_IM_ControlState& state = *m_controlState;
+    state.chatKind = EN_CHAT_KIND_MULTI;
+    state.id = groupId;
+    m_inputWidget->refreshMode();
+    m_toolBar->updateButtonsForChatKind();
+    if (m_titleBar)
+        m_titleBar->slotSetModeChange();
+    if (state.merged)
+        emit sigModeChange(this);
+    rebuildAttendeeView(false);
+    // The old chat's messages go.
+    QMetaObject::invokeMethod(m_controlState.data(), "sigRemoveAllMsg", Qt::DirectConnection);
+    if (const XS_ImServiceSP im = XS_ImFactory::getService())
+        connect(im.data(), &XS_ImService::sigExitTempGroup, this, &KQ_IM_WIMWidget::slotExitTempGroup,
+                Qt::UniqueConnection);
+    fitToContent();
+    slotSetWindowTitleName();
+}
+
+void KQ_IM_WIMWidget::slotAddMemberCtoConf()
+{
+    const XS_ImServiceSP im = XS_ImFactory::getService();
+    if (const XS_ImUnifiedChatSP session = im ? im->getUnifiedChat(m_controlState->id) : XS_ImUnifiedChatSP())
+        session->getConfMembers(pickedMemberInfos(m_pendingConfMembers));
+}
+
+void KQ_IM_WIMWidget::slotMultiCallChanged(ZELQ_ULONG callId)
+{
+    KQ_IM_ControlState& state = *m_controlState;
+    if (callId != ZELQ_INVALID_ID) {
+        state.secondCallId = callId;
+        state.multiCall = true;
+        state.mediaMode = 1;
+        state.callState = EN_CALL_STATE_CONNECTED;
+    } else {
+        state.secondCallId = ZELQ_INVALID_ID;
+        state.multiCall = false;
+        state.callId = ZELQ_INVALID_ID;
+        state.lastMediaMode = 0;
+        state.mediaMode = 0;
+        state.callOrigin = 0;
+        state.endReason = 0;
+        state.callState = EN_CALL_STATE_IDLE;
+    }
+    state.emitCallStateChanged();
+    state.emitControlStateChanged();
+}
+
+// ---- Pop-ups ----
+
+void KQ_IM_WIMWidget::toggleEmoticonPicker()
+{
+    KQ_IM_ControlState& state = *m_controlState;
+    state.facePanelShown = !m_faceExpress->isVisible();
+    if (state.facePanelShown) {
+        // Its bottom-left corner on the input tool bar's top-left corner.
+        const QPoint corner = mapToGlobal(m_inputToolBar->pos());
+        m_faceExpress->move(corner.x(), corner.y() - m_faceExpress->height());
+    }
+}
+
+void KQ_IM_WIMWidget::showFastReplyList(QPoint anchor)
+{
+    delete m_wFastReplyList;
+    m_wFastReplyList = new KQ_IM_WFastReplyList(nullptr);
+    connect(m_wFastReplyList, &KQ_IM_WFastReplyList::sigPressedText, m_inputWidget,
+            qOverload<QString>(&KQ_IM_WInputWidget::slotFastReply));
+    connect(m_wFastReplyList, &KQ_IM_WFastReplyList::sigItemsChanged, this, &KQ_IM_WIMWidget::slotFastReplyPosChange);
+    m_fastReplyAnchor = anchor;
+    m_wFastReplyList->show();
+    slotFastReplyPosChange();
+}
+
+void KQ_IM_WIMWidget::slotFastReplyPosChange()
+{
+    if (m_wFastReplyList)
+        m_wFastReplyList->move(m_fastReplyAnchor.x(), m_fastReplyAnchor.y() - m_wFastReplyList->height());
+}
+
+void KQ_IM_WIMWidget::slotSetDialVisble()
+{
+    slotChangeDialParent();
+    m_dialWidget->setVisible(!m_dialWidget->isVisible());
+    m_dialWidget->clearNumber();
+}
+
+void KQ_IM_WIMWidget::slotChangeDialParent()
+{
+    if (m_controlState->windowMode != EN_WINDOW_MODE_CALL) {
+        delete m_dialMagnet;
+        m_dialMagnet = nullptr;
+        if (m_dialWidget->parentWidget() != this) {
+            const bool shown = m_dialWidget->isVisible();
+            m_dialWidget->setParent(this, m_dialWidget->windowFlags() & ~Qt::WindowType_Mask);
+            m_dialWidget->setVisible(shown);
+        }
+    } else {
+        if (m_dialWidget->parentWidget()) {
+            const bool shown = m_dialWidget->isVisible();
+            m_dialWidget->setParent(nullptr, m_dialWidget->windowFlags() | Qt::Window);
+            m_dialWidget->setVisible(shown);
+        }
+        if (!m_dialMagnet)
+            m_dialMagnet = new KQ_Common_WidgetMagnet(this, m_dialWidget);
+    }
+    slotSetDialShowPos();
+}
+
+void KQ_IM_WIMWidget::slotSetDialShowPos()
+{
+    const KQ_IM_ControlState& state = *m_controlState;
+    int x = 0;
+    int y = 0;
+    if (state.mediaMode == 2) {
+        x = m_videoControlView->dialPadX() + 11;
+        y = m_videoControlView->y() + m_videoControlView->height() - 10;
+    } else if (state.mediaMode == 1) {
+        x = m_audioControlView->dialPadX() + 11;
+        y = m_audioControlView->y() + m_audioControlView->height() - 10;
+    }
+    if (m_dialWidget->parentWidget())
+        m_dialWidget->move(x, y);
+    else
+        m_dialWidget->move(this->x() + x, this->y() + height() - 30);
+}
+
+void KQ_IM_WIMWidget::slotInputToolBarMoveToPosY(int y)
+{
+    const bool free = !m_controlState->merged && !m_titleBar->isMaximised();
+    const QSharedPointer<KQ_Model_UISetting> setting =
+        qSharedPointerObjectCast<KQ_Model_UISetting>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting")));
+    const int b = free && setting ? setting->getBorderWidth() : 0;
+    const bool viewAbove = m_messageView && m_messageView->height() > m_messageView->minimumHeight();
+    const bool inputAbove = m_inputWidget->height() > m_inputWidget->minimumHeight();
+    if (viewAbove)
+        QMetaObject::invokeMethod(m_messageView, "slotResizeViewHeight", Qt::DirectConnection,
+                                  Q_ARG(int, y - m_wBluePanel->height() - b));
+    if (inputAbove)
+        m_inputWidget->slotResizeViewHeight(height() - m_inputToolBar->height() - b - y);
+    // The message view's check first, then the input's, each call passing the other flag as set.
+    m_inputToolBar->setFlags(viewAbove, true);
+    m_inputToolBar->setFlags(true, inputAbove);
+}

@@ -95,6 +95,14 @@ public:
     KQ_IM_CallControl* callControl() const { return m_callControl; }
     QWidget* messageView() const { return m_messageView; }
     KQ_Common_WPanel* headerPanel() const { return m_wBluePanel; }
+    KQ_IM_FastreplyMenu* fastReplyMenu() const { return m_fastmenu; }
+    KQ_IM_WFastReplyList* fastReplyList() const { return m_wFastReplyList; }
+    const QList<KQ_Model_EtpContactData>& pendingConfMembers() const { return m_pendingConfMembers; }
+
+    // The numbers a picked entry contributes: primary, mobile, company, then the chosen number.
+    static QStringList pickedNumbers(const QList<KQ_Model_EtpContactData>& picked);
+    // One member record per selected number among primary, mobile and company.
+    static QList<XS_ImChatMemberInfo> pickedMemberInfos(const QList<KQ_Model_EtpContactData>& picked);
 
 signals:
     void sigInitGeometry();
@@ -159,6 +167,22 @@ protected:
 private:
     void initUi();
     void initConnections();
+    // Actions of the tool bars.
+    void startAudioCall();
+    void startVideoCall();
+    void startConference();
+    void startDataSharing();
+    void inviteMembers();
+    void convertToMultiChat(const QList<KQ_Model_EtpContactData>& picked);
+    QList<KQ_Model_EtpContactData> pickContacts();
+    void escalateCallToMultiChat();
+    void toggleEmoticonPicker();
+    void showFastReplyList(QPoint anchor);
+    // IM (0) and SMS (5) buttons pressed in their own mode: back to call only.
+    void leaveToCallOnly();
+    // The chat became multi-party: the new attendee panel takes the old one's place.
+    void rebuildAttendeeView(bool withConnect);
+    void connectMembersToTitle();
     // The fit step of refreshLayout.
     void fitToContent();
     // Free and not maximised: 20 (the settings' border width); merged: 0.

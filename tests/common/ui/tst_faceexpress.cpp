@@ -100,7 +100,8 @@ private slots:
         const QByteArray content = box.readAll();
         QVERIFY(content.endsWith("\r\n"));
         const QList<QByteArray> lines = content.chopped(2).split('\n');
-        QCOMPARE(lines.size(), dict.codes().size());
+        // The dictionary adds its built-in aliases after the list's own codes.
+        QCOMPARE(lines.size(), dict.codes().size() - kBuiltInCodes.size());
         for (QByteArray line : lines) {
             line.chop(line.endsWith('\r') ? 1 : 0);
             const QList<QByteArray> parts = line.split(' ');

@@ -386,7 +386,7 @@ private slots:
         QCOMPARE(window->inputToolBar()->isVisibleTo(window), shown.at(3));
         // The invite button of a multi-party chat is not the layout's business.
         if (kind == 0)
-            QCOMPARE(window->toolBar()->isExtraButtonShown(), shown.at(4));
+            QCOMPARE(!window->toolBar()->addButton()->isHidden(), shown.at(4));
         QCOMPARE(window->inputToolBar()->signatureEditMode(), shown.at(5));
         QCOMPARE(window->faceExpress()->isVisibleTo(window), panels);
         QCOMPARE(window->fontWidget()->isVisibleTo(window), panels);

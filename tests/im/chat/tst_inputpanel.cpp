@@ -41,7 +41,7 @@ namespace {
 
 const QString bob = QString::fromLatin1(Bob);
 const QString plumber = QString::fromLatin1(Plumber);
-const QString smile = QStringLiteral(":/faceexpress/expression-01-smile.png");
+const QString smile = QStringLiteral(":/faceexpress/expression-01-smile.gif");
 const QString sendText = QStringLiteral("XS_ImUnifiedChat::sendText");
 const QString sendIpSms = QStringLiteral("XS_ImUnifiedChat::sendIpSms");
 const QString sendImage = QStringLiteral("XS_ImUnifiedChat::sendImage");
