@@ -20,10 +20,70 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_FastreplyMenu</name>
+    <message>
+        <source>嗯，好的</source>
+        <translation>OK, fine</translation>
+    </message>
+    <message>
+        <source>我现在很忙，等下再回复您</source>
+        <translation>I am busy now, I will reply later</translation>
+    </message>
+    <message>
+        <source>我电脑没耳机，等下回电话给您</source>
+        <translation>My computer has no headset, I will call you back later</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WCustomAction</name>
+    <message>
+        <source>添加自定义回复</source>
+        <translation>Add a custom reply</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WFastReplyList</name>
+    <message>
+        <source>嗯，好的</source>
+        <translation>OK, fine</translation>
+    </message>
+    <message>
+        <source>我现在很忙，等下再回复您</source>
+        <translation>I am busy now, I will reply later</translation>
+    </message>
+    <message>
+        <source>我电脑没耳机，等下回电话给您</source>
+        <translation>My computer has no headset, I will call you back later</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WFontWidget</name>
+    <message>
+        <source>加粗</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>倾斜</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>系统颜色</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WIMWidget</name>
     <message>
         <source>网络异常，请稍后再试！</source>
         <translation>Network error, please try again later!</translation>
+    </message>
+    <message>
+        <source>人数超过上限，无法再添加成员</source>
+        <translation>The member limit has been reached; no more members can be added</translation>
     </message>
 </context>
 <context>
@@ -131,6 +191,49 @@
     <message>
         <source>还原</source>
         <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WToolBar</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Instant message</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Video call</translation>
+    </message>
+    <message>
+        <source>发起数据共享</source>
+        <translation>Share data</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Send SMS</translation>
+    </message>
+    <message>
+        <source>发送文件</source>
+        <translation>Send file</translation>
+    </message>
+    <message>
+        <source>邀请成员</source>
+        <translation>Invite members</translation>
+    </message>
+    <message>
+        <source>人数超过上限，无法再添加成员</source>
+        <translation>The member limit has been reached; no more members can be added</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>所有文件(*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
 </context>
 </TS>

@@ -20,10 +20,70 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_FastreplyMenu</name>
+    <message>
+        <source>嗯，好的</source>
+        <translation>De acuerdo</translation>
+    </message>
+    <message>
+        <source>我现在很忙，等下再回复您</source>
+        <translation>Ahora estoy ocupado, le responderé más tarde</translation>
+    </message>
+    <message>
+        <source>我电脑没耳机，等下回电话给您</source>
+        <translation>Mi ordenador no tiene auriculares, le llamaré más tarde</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WCustomAction</name>
+    <message>
+        <source>添加自定义回复</source>
+        <translation>Añadir una respuesta propia</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WFastReplyList</name>
+    <message>
+        <source>嗯，好的</source>
+        <translation>De acuerdo</translation>
+    </message>
+    <message>
+        <source>我现在很忙，等下再回复您</source>
+        <translation>Ahora estoy ocupado, le responderé más tarde</translation>
+    </message>
+    <message>
+        <source>我电脑没耳机，等下回电话给您</source>
+        <translation>Mi ordenador no tiene auriculares, le llamaré más tarde</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WFontWidget</name>
+    <message>
+        <source>加粗</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>倾斜</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>系统颜色</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WIMWidget</name>
     <message>
         <source>网络异常，请稍后再试！</source>
         <translation>Error de red, inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>人数超过上限，无法再添加成员</source>
+        <translation>Se ha alcanzado el límite de miembros; no se pueden añadir más</translation>
     </message>
 </context>
 <context>
@@ -131,6 +191,49 @@
     <message>
         <source>还原</source>
         <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WToolBar</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Mensaje instantáneo</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Llamar</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Videollamada</translation>
+    </message>
+    <message>
+        <source>发起数据共享</source>
+        <translation>Compartir datos</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Enviar SMS</translation>
+    </message>
+    <message>
+        <source>发送文件</source>
+        <translation>Enviar archivo</translation>
+    </message>
+    <message>
+        <source>邀请成员</source>
+        <translation>Invitar a miembros</translation>
+    </message>
+    <message>
+        <source>人数超过上限，无法再添加成员</source>
+        <translation>Se ha alcanzado el límite de miembros; no se pueden añadir más</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>所有文件(*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
 </context>
 </TS>

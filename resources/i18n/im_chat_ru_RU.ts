@@ -20,10 +20,70 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_FastreplyMenu</name>
+    <message>
+        <source>嗯，好的</source>
+        <translation>Хорошо</translation>
+    </message>
+    <message>
+        <source>我现在很忙，等下再回复您</source>
+        <translation>Я сейчас занят, отвечу позже</translation>
+    </message>
+    <message>
+        <source>我电脑没耳机，等下回电话给您</source>
+        <translation>У моего компьютера нет гарнитуры, я перезвоню позже</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WCustomAction</name>
+    <message>
+        <source>添加自定义回复</source>
+        <translation>Добавить свой ответ</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WFastReplyList</name>
+    <message>
+        <source>嗯，好的</source>
+        <translation>Хорошо</translation>
+    </message>
+    <message>
+        <source>我现在很忙，等下再回复您</source>
+        <translation>Я сейчас занят, отвечу позже</translation>
+    </message>
+    <message>
+        <source>我电脑没耳机，等下回电话给您</source>
+        <translation>У моего компьютера нет гарнитуры, я перезвоню позже</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WFontWidget</name>
+    <message>
+        <source>加粗</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>倾斜</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>系统颜色</source>
+        <translation>Цвет</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WIMWidget</name>
     <message>
         <source>网络异常，请稍后再试！</source>
         <translation>Ошибка сети, попробуйте позже!</translation>
+    </message>
+    <message>
+        <source>人数超过上限，无法再添加成员</source>
+        <translation>Достигнуто предельное число участников, добавить больше нельзя</translation>
     </message>
 </context>
 <context>
@@ -131,6 +191,49 @@
     <message>
         <source>还原</source>
         <translation>Восстановить</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WToolBar</name>
+    <message>
+        <source>发起即时消息</source>
+        <translation>Мгновенное сообщение</translation>
+    </message>
+    <message>
+        <source>发起呼叫</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <source>发起视频呼叫</source>
+        <translation>Видеозвонок</translation>
+    </message>
+    <message>
+        <source>发起数据共享</source>
+        <translation>Совместный доступ к данным</translation>
+    </message>
+    <message>
+        <source>发送短信</source>
+        <translation>Отправить SMS</translation>
+    </message>
+    <message>
+        <source>发送文件</source>
+        <translation>Отправить файл</translation>
+    </message>
+    <message>
+        <source>邀请成员</source>
+        <translation>Пригласить участников</translation>
+    </message>
+    <message>
+        <source>人数超过上限，无法再添加成员</source>
+        <translation>Достигнуто предельное число участников, добавить больше нельзя</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>所有文件(*.*)</source>
+        <translation>Все файлы (*.*)</translation>
     </message>
 </context>
 </TS>

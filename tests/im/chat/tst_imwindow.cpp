@@ -37,6 +37,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QListView>
+#include <QPushButton>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QSignalSpy>
