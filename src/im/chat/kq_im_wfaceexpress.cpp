@@ -39,13 +39,15 @@ KQ_IM_WFaceExpress::KQ_IM_WFaceExpress(QWidget* parent)
 }
 
 KQ_IM_WFaceExpress::KQ_IM_WFaceExpress(QString listFile, QWidget* parent)
-    : KQ_Common_QssWidget(parent, Qt::Popup)
+    : KQ_Common_QssWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
 {
     initUi();
     connect(m_prePage, &QPushButton::clicked, this, &KQ_IM_WFaceExpress::prePage);
     connect(m_nextPage, &QPushButton::clicked, this, &KQ_IM_WFaceExpress::nextPage);
     loadFaceList(listFile);
     installEventFilter(this);
+    // Its size before the first showing: the chat window places it by its height.
+    adjustSize();
 }
 
 KQ_IM_WFaceExpress::~KQ_IM_WFaceExpress()

@@ -1,5 +1,6 @@
 #include "kq_im_wfastreplylist.h"
 
+#include "kq_common_functions.h"
 #include "kq_common_instancemgr.h"
 #include "kq_im_wcustomaction.h"
 #include "kq_model_uisetting.h"
@@ -22,6 +23,8 @@ KQ_IM_WFastReplyList::KQ_IM_WFastReplyList(QWidget* parent)
     : KQ_Common_QssWidget(parent, Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("KQ_IM_WFastReplyList"));
+    // The rows' sheet also frames the list.
+    applyQssFile(QStringLiteral(":qss/wcustomaction.qss"), this);
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
     m_mainLayout->setSpacing(0);

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString Smile = QStringLiteral(":/faceexpress/expression-01-smile.png");
+const QString Smile = QStringLiteral(":/faceexpress/expression-01-smile.gif");
 const QChar Picture(0xFFFC);
 
 void insertEmoticon(QTextEdit& editor, const QString& path)

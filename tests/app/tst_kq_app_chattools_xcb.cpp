@@ -1,0 +1,228 @@
+// A new user's road through a chat window's tools in the whole client on a real X server: the tool
+// bars of a one-to-one chat and the phone arrow's number menu, the SMS button with its banner, the
+// emoticon picker above the input tool bar with a pick landing in the editor, the font panel, a
+// fast reply sent from its list, and the prompt that Esc raises over unsent text. With
+// KQ_SCREENSHOT_DIR set, the screen is saved at each step.
+
+#include "imparam.h"
+#include "kq_app_startup.h"
+#include "kq_appclient.h"
+#include "kq_common_button.h"
+#include "kq_common_instancemgr.h"
+#include "kq_common_menu.h"
+#include "kq_im_controlstate.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_modalseam.h"
+#include "kq_im_wcustomaction.h"
+#include "kq_im_wfaceexpress.h"
+#include "kq_im_wfastreplylist.h"
+#include "kq_im_wfontwidget.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_winputtoolbar.h"
+#include "kq_im_winputwidget.h"
+#include "kq_im_wsmsmodewidget.h"
+#include "kq_im_wtoolbar.h"
+#include "kq_testenv.h"
+#include "kqw_im_winputediter.h"
+#include "xs_control.h"
+#include "xs_contact.h"
+#include "xs_im.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString Colleague = QStringLiteral("+375291000002");
+
+void screenshot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(600);
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+}
+
+QSharedPointer<KQ_IM_IMWidgetMgr> registry()
+{
+    return KQ_IM_IMWidgetMgr::getInstance();
+}
+
+KQ_IM_WIMWidget* openColleague()
+{
+    QSharedPointer<IMParam> param(new IMParam);
+    param->id = Colleague;
+    QObject* mainFrame = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_MainFrame")).data();
+    QMetaObject::invokeMethod(mainFrame, "sigShowIM", Qt::DirectConnection, Q_ARG(QSharedPointer<IMParam>, param));
+    return registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
+}
+
+// The newest stored text of the colleague's chat.
+QString lastText()
+{
+    const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(Colleague);
+    const QStringList ids = chat ? chat->getMsgs(QString(), 1) : QStringList();
+    const XS_ImMessageSP message = ids.isEmpty() ? XS_ImMessageSP() : chat->getMsg(ids.last());
+    const auto text = qSharedPointerObjectCast<XS_ImText>(message);
+    return text ? text->getTextInfo().text : QString();
+}
+
+} // namespace
+
+class TestAppChatTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        XS_LocalControl::instance()->setScriptedPeers(false);
+    }
+
+    void cleanupTestCase()
+    {
+        KQ_IM_ModalSeam::setMenuRunner({});
+        registry()->slotCloseAll();
+        m_client.reset();
+    }
+
+    // The tool bars of a one-to-one chat, then the phone arrow's menu of the colleague's numbers.
+    void toolBarsAndNumberMenu()
+    {
+        KQ_IM_WIMWidget* window = openColleague();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        KQ_IM_WToolBar* bar = window->toolBar();
+        for (QPushButton* b : {bar->talkButton(), bar->phoneButton(), bar->videoButton(), bar->fileButton(), bar->addButton()})
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+        QVERIFY(!bar->messageButton()->isVisible());
+        screenshot(QStringLiteral("chat-toolbars.png"));
+
+        XS_ContactData colleague;
+        XS_ContactFactory::getService()->getContactInfo(Colleague, colleague);
+        QStringList numbers;
+        for (const QString& n : {colleague.mobileNumber, colleague.homeNumber, colleague.otherNumber})
+            if (!n.isEmpty())
+                numbers << n;
+        QCOMPARE(bar->phoneTypeMenu()->actions().size(), numbers.size());
+        QVERIFY(!numbers.isEmpty());
+        // The menu as the user sees it, then closed without a choice.
+        KQ_IM_ModalSeam::setMenuRunner([](QMenu* menu, QPoint at) {
+            menu->popup(at);
+            if (!QTest::qWaitForWindowExposed(menu))
+                qWarning("the number menu was not shown");
+            screenshot(QStringLiteral("chat-phone-number-menu.png"));
+            menu->close();
+            return static_cast<QAction*>(nullptr);
+        });
+        QTest::mouseClick(bar->phoneTypeButton(), Qt::LeftButton);
+        QCOMPARE(bar->phoneButton()->property("ImToolBarPhoneButton").toString(), QStringLiteral("normal"));
+        QCOMPARE(window->getControlState()->mediaMode, 0);
+        KQ_IM_ModalSeam::setMenuRunner({});
+    }
+
+    // The SMS button puts the chat into SMS mode under its banner; pressed again, back to IM.
+    void smsButton()
+    {
+        KQ_IM_WIMWidget* window = openColleague();
+        KQ_IM_WToolBar* bar = window->toolBar();
+        bar->messageButton()->show();
+        QTest::mouseClick(bar->messageButton(), Qt::LeftButton);
+        QCOMPARE(window->getControlState()->windowMode, int(EN_WINDOW_MODE_SMS));
+        QTRY_VERIFY(window->smsModeWidget()->isVisible());
+        QVERIFY(bar->messageButton()->isChecked());
+        screenshot(QStringLiteral("chat-sms-banner.png"));
+        QTest::mouseClick(bar->talkButton(), Qt::LeftButton);
+        QCOMPARE(window->getControlState()->windowMode, int(EN_WINDOW_MODE_IM));
+        QVERIFY(!window->smsModeWidget()->isVisible());
+        bar->messageButton()->hide();
+    }
+
+    // The emoticon button opens the picker above the input tool bar; a face lands in the editor.
+    void emoticonPicker()
+    {
+        KQ_IM_WIMWidget* window = openColleague();
+        QTest::mouseClick(window->inputToolBar()->expressionButton(), Qt::LeftButton);
+        KQ_IM_WFaceExpress* picker = window->faceExpress();
+        QTRY_VERIFY(picker->isVisible());
+        QCOMPARE(picker->y() + picker->height(), window->inputToolBar()->mapToGlobal(QPoint(0, 0)).y());
+        screenshot(QStringLiteral("chat-emoticon-picker.png"));
+        emit picker->pageTable(0)->cellPressed(0, 3);
+        QTRY_VERIFY(!picker->isVisible());
+        QVERIFY(window->inputWidget()->editor()->toHtml().contains(picker->facePath(3)));
+        screenshot(QStringLiteral("chat-emoticon-in-editor.png"));
+        window->inputWidget()->clearText();
+    }
+
+    // The font panel opens over the input tool bar with the stored choice.
+    void fontPanel()
+    {
+        KQ_IM_WIMWidget* window = openColleague();
+        window->inputToolBar()->fontButton()->show();
+        QTest::mouseClick(window->inputToolBar()->fontButton(), Qt::LeftButton);
+        QTRY_VERIFY(window->fontWidget()->isVisible());
+        QTest::mouseClick(window->fontWidget()->boldButton(), Qt::LeftButton);
+        QTest::keyClicks(window->inputWidget()->editor(), QStringLiteral("bold words"));
+        screenshot(QStringLiteral("chat-font-panel.png"));
+        QTest::mouseClick(window->fontWidget()->boldButton(), Qt::LeftButton);
+        QTest::mouseClick(window->inputToolBar()->fontButton(), Qt::LeftButton);
+        QTRY_VERIFY(!window->fontWidget()->isVisible());
+        window->inputToolBar()->fontButton()->hide();
+        window->inputWidget()->clearText();
+    }
+
+    // A fast reply pressed in its list goes out at once.
+    void fastReply()
+    {
+        KQ_IM_WIMWidget* window = openColleague();
+        QTest::mouseClick(window->inputToolBar()->quickReplyButton(), Qt::LeftButton);
+        KQ_IM_WFastReplyList* list = window->fastReplyList();
+        QTRY_VERIFY(list && list->isVisible());
+        screenshot(QStringLiteral("chat-fast-replies.png"));
+        QTest::mouseClick(list->presetRows().at(1)->textLabel(), Qt::LeftButton);
+        QTRY_COMPARE(lastText(), QStringLiteral("我现在很忙，等下再回复您"));
+        QVERIFY(!list->isVisible());
+        screenshot(QStringLiteral("chat-fast-reply-sent.png"));
+    }
+
+    // Esc over unsent text asks first; "cancel" keeps the window and the text.
+    void escWithUnsentText()
+    {
+        KQ_IM_WIMWidget* window = openColleague();
+        QTest::keyClicks(window->inputWidget()->editor(), QStringLiteral("draft not sent"));
+        bool prompted = false;
+        QTimer::singleShot(800, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            prompted = modal != nullptr;
+            screenshot(QStringLiteral("chat-esc-prompt.png"));
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+        QTest::keyClick(window->inputWidget()->editor(), Qt::Key_Escape);
+        QTRY_VERIFY(prompted);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->inputWidget()->hasText());
+        registry()->slotCloseAll();
+    }
+
+private:
+    std::unique_ptr<KqAppClient> m_client;
+};
+
+KQ_TEST_MAIN(TestAppChatTools)
+#include "tst_kq_app_chattools_xcb.moc"
