@@ -691,7 +691,8 @@ void KQ_IM_WIMWidget::slotFaceExpress()
 void KQ_IM_WIMWidget::slotIsChairman(bool chairman)
 {
     m_controlState->chairman = chairman;
-    if (!chairman)
+    // The attendee panel may report before the tool bar is built.
+    if (!chairman && m_toolBar)
         m_toolBar->disableAll();
 }
 
