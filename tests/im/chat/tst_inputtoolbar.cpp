@@ -284,6 +284,8 @@ private slots:
         KQ_IM_WIMWidget* window = open(QString::fromLatin1(Bob));
         window->show();
         KQ_IM_WTipView* net = window->netTipView();
+        // A coarse 5 s timer may be moved by up to 250 ms: the comparison below needs exact times.
+        net->hideTimer()->setTimerType(Qt::PreciseTimer);
         net->showTip();
         QCOMPARE(net->hideTimer()->interval(), 5000);
         QVERIFY(net->hideTimer()->isSingleShot());
