@@ -50,8 +50,10 @@ KQ_History_VoiceMsg::KQ_History_VoiceMsg(const QModelIndex& index, QWidget* pare
 
 KQ_History_VoiceMsg::~KQ_History_VoiceMsg()
 {
-    // The clip stops and its thread ends before the row goes.
-    stopVoicePlayer();
+    // The row's own clip stops and its thread ends before the row goes; a row that leaves the
+    // list while another one plays leaves that clip sounding.
+    if (playerThread.isRunning())
+        stopVoicePlayer();
     playerThread.quit();
     playerThread.wait();
 }

@@ -20,6 +20,8 @@
 #include "kq_history_wfilerecive.h"
 #include "kq_history_wfilesend.h"
 #include "kq_history_wpicmsg.h"
+#include "kq_common_voiceplayer.h"
+#include "kq_platform_pcmoutput.h"
 #include "kq_model_historymsgitemdata.h"
 #include "kq_meetinghistoryworld.h"
 #include "kq_modalwatcher.h"
@@ -30,6 +32,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -97,6 +100,17 @@ QString writeClip(const QTemporaryDir& dir, const QString& name, int seconds)
     file.write(QByteArray(seconds * 50, char(0x7C)));
     return path;
 }
+
+// A sound output that never reaches the end of its clip: a clip plays until a stop, whether or
+// not the machine has a sound server.
+class HeldOutput : public KQ_Platform_PcmOutput
+{
+public:
+    bool open(int) override { return true; }
+    qint64 write(const char*, qint64 size) override { return size; }
+    qint64 playedUSecs() override { return 0; }
+    void close() override {}
+};
 
 QString status(QWidget* row)
 {
@@ -481,6 +495,11 @@ private slots:
 
     void voicePlaying()
     {
+        KQ_Platform_PcmOutput::setMaker([]() -> std::unique_ptr<KQ_Platform_PcmOutput> { return std::make_unique<HeldOutput>(); });
+        const auto restore = qScopeGuard([] {
+            stopVoicePlayer();
+            KQ_Platform_PcmOutput::setMaker(nullptr);
+        });
         QTemporaryDir dir;
         Page page;
         XS_ImHistoryData clip = message(4, QString());
@@ -500,8 +519,12 @@ private slots:
         second.slotClickOnRecord();
         QTRY_COMPARE(status(first.get()), QStringLiteral("STOP"));
         QTRY_VERIFY(status(&second).startsWith(QStringLiteral("PLAYING")));
-        // A playing row that goes stops its minute-long clip and its thread first.
+        // A row that goes while another one plays (scrolled far off the list) leaves it playing.
         first.reset();
+        QTest::qWait(50);
+        QVERIFY(status(&second).startsWith(QStringLiteral("PLAYING")));
+        QVERIFY(second.keepsState());
+        // A playing row that goes stops its minute-long clip and its thread first.
         QElapsedTimer clock;
         clock.start();
         {
