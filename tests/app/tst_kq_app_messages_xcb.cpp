@@ -206,6 +206,9 @@ private slots:
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, inRow(last));
         screenshot(QStringLiteral("messages-three-selected.png"));
 
+        // The list's Ctrl+C is a shortcut of the active chat window.
+        m_window->activateWindow();
+        QTRY_VERIFY(m_window->isActiveWindow());
         QTest::keyClick(m_list, Qt::Key_C, Qt::ControlModifier);
         const QString plain = QApplication::clipboard()->text();
         QVERIFY2(plain.contains(QStringLiteral("www.example.com/agenda")), qPrintable(plain));
