@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextDocument>
@@ -369,7 +370,12 @@ void KQ_IM_FileReceMsg::control(int action)
     switch (action) {
     case Accept: {
         const QString folder = folderForFiles();
+        const QPointer<KQ_IM_FileReceMsg> self(this);
         const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
+        // The question runs its own event loop: the row may have gone (its chat closed), or
+        // the offer ended, meanwhile.
+        if (!self || m_finished)
+            return;
         const QString path = QDir(folder).filePath(name);
         if (folder.isEmpty() || !KQ_IM_ReceivedFile::isInside(path, folder)) {
             slotReceiveFail();
@@ -391,7 +397,10 @@ void KQ_IM_FileReceMsg::control(int action)
         const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
         const QString last = setting ? setting->getLastOpenPath() : QString();
         const QString start = last.isEmpty() ? name : QDir::toNativeSeparators(last + QLatin1Char('/') + name);
+        const QPointer<KQ_IM_FileReceMsg> self(this);
         const QString chosen = KQ_IM_ReceivedFile::askSaveFileName(tr("另存为"), start, QString());
+        if (!self || m_finished)
+            return;
         // The dialog asked about an existing file already; a folder of that name is left alone.
         if (!chosen.isEmpty() && QFileInfo(chosen).isFile())
             QFile::remove(chosen);

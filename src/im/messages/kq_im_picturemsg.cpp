@@ -188,8 +188,12 @@ void KQ_IM_PictureMsg::slotSaveAction()
     const QString last = setting ? setting->getLastOpenPath() : QString();
     if (!last.isEmpty())
         proposal = QDir::toNativeSeparators(last + QLatin1Char('/') + proposal);
+    const QPointer<KQ_IM_PictureMsg> self(this);
     const QString chosen = KQ_IM_ReceivedFile::askSaveFileName(tr("保存图片"), proposal,
                                                                 QStringLiteral("Images (*.%1)").arg(extension));
+    // The dialog runs its own event loop: the row may have gone with its chat meanwhile.
+    if (!self)
+        return;
     if (!chosen.isEmpty() && setting)
         setting->setLastOpenPath(QFileInfo(chosen).dir().path());
     // QFile::copy never replaces an existing file.

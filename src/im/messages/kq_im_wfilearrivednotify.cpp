@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -349,7 +350,12 @@ void KQ_IM_WFileArrivedNotify::slotAccept()
     m_waitTimer.start(WaitMs);
     if (m_file) {
         const QString folder = folderForFiles();
+        const QPointer<KQ_IM_WFileArrivedNotify> self(this);
         const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
+        // The question runs its own event loop: the notice may have closed (the peer cancelled)
+        // meanwhile.
+        if (!self)
+            return;
         const QString path = QDir(folder).filePath(name);
         m_fileInfo.filePath = name;
         m_savePath = QDir::toNativeSeparators(path);
@@ -366,7 +372,10 @@ void KQ_IM_WFileArrivedNotify::slotSaveAs()
     const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
     const QString last = setting ? setting->getLastOpenPath() : QString();
     const QString start = last.isEmpty() ? name : QDir::toNativeSeparators(last + QLatin1Char('/') + name);
+    const QPointer<KQ_IM_WFileArrivedNotify> self(this);
     const QString chosen = KQ_IM_ReceivedFile::askSaveFileName(tr("Save File"), start, QString());
+    if (!self)
+        return;
     if (!chosen.isEmpty()) {
         // The dialog asked about an existing file already; a folder of that name is left alone.
         if (QFileInfo(chosen).isFile())

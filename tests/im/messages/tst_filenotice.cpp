@@ -281,6 +281,21 @@ private slots:
         QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageSuccess));
         QCOMPARE(readFile(chosen), QByteArray("saved"));
     }
+
+    // A notice that goes while its dialog is open (the peer cancelled, the notices were closed)
+    // takes nothing afterwards.
+    void goneDuringDialog()
+    {
+        auto n = notice(Bob, offer(Bob, QStringLiteral("gone.txt")));
+        KQ_IM_ReceivedFile::setSaveDialog([&](const QString&, const QString&, const QString&) {
+            n.reset();
+            return KqTest::tempRoot() + QStringLiteral("/gone.txt");
+        });
+        KQ_IM_WFileArrivedNotify* raw = n.get();
+        raw->slotSaveAs();
+        settle();
+        QVERIFY(KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::accept")).isEmpty());
+    }
 };
 
 KQ_TEST_MAIN(TestFileNotice)

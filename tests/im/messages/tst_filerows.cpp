@@ -373,6 +373,44 @@ private slots:
         QCOMPARE(text(other.get(), "m_infoLabel"), QString::fromUtf8("正在接收"));
     }
 
+    // The dialogs run their own event loops: a row that goes meanwhile (its chat closed) takes
+    // nothing, and an offer that timed out meanwhile is not accepted afterwards.
+    void rowGoneOrEndedDuringDialog()
+    {
+        const QString chosen = m_files.filePath(QStringLiteral("during/x.txt"));
+        KqFakeFile* fake = nullptr;
+        auto row = receiveRow(fileInfo(false, QStringLiteral("x.txt"), EN_FILE_STATE_WAITING, 100), &fake);
+        KQ_IM_ReceivedFile::setSaveDialog([&](const QString&, const QString&, const QString&) {
+            row.reset();
+            return chosen;
+        });
+        KQ_IM_FileReceMsg* raw = row.get();
+        raw->control(KQ_IM_FileReceMsg::SaveAs);
+        QVERIFY(fake->accepted.isEmpty());
+        QCOMPARE(fake->rejects, 1);
+
+        QVERIFY(writeFile(saveFolder() + QStringLiteral("/y.txt"), "old"));
+        KqFakeFile* asked = nullptr;
+        row = receiveRow(fileInfo(false, QStringLiteral("y.txt"), EN_FILE_STATE_WAITING, 100), &asked);
+        KQ_IM_ReceivedFile::setOverwriteQuestion([&] {
+            row.reset();
+            return true;
+        });
+        raw = row.get();
+        raw->control(KQ_IM_FileReceMsg::Accept);
+        QVERIFY(asked->accepted.isEmpty());
+
+        KqFakeFile* late = nullptr;
+        row = receiveRow(fileInfo(false, QStringLiteral("z.txt"), EN_FILE_STATE_WAITING, 100), &late);
+        KQ_IM_ReceivedFile::setSaveDialog([&](const QString&, const QString&, const QString&) {
+            row->slotRecvOverTime();
+            return chosen;
+        });
+        row->control(KQ_IM_FileReceMsg::SaveAs);
+        QVERIFY(late->accepted.isEmpty());
+        QCOMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("文件接收超时"));
+    }
+
     // Progress while arriving, then receipt: open buttons, the saved path named; opening a file
     // that is gone says so.
     void receiveToOpen()
