@@ -1,5 +1,5 @@
 // Start-up under an X server: for each program given, the time from its launch until its first
-// window is mapped, and its resident memory a moment later; the programs run in turns, so that
+// lasting window is mapped, and its resident memory a moment later; the programs run in turns, so that
 // each round meets the same load, and each program's median is set against the first one's.
 //
 //   bench_startup ROUNDS LABEL=PROGRAM [LABEL=PROGRAM ...]
@@ -94,8 +94,9 @@ void stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-// Launches the program and waits for the first window of its process to be mapped; the time in
-// ms, or -1 when the program ended or showed nothing within a minute.
+// Launches the program and waits for the first window of its process that is mapped and stays so
+// (a window shown and hidden again at once, to lay it out ahead, is not what the user waits for);
+// the time of its mapping in ms, or -1 when the program ended or showed nothing within a minute.
 double launch(Display& d, Program& p, int settleMs, long* rss)
 {
     while (xcb_generic_event_t* e = xcb_poll_for_event(d.c))
@@ -116,9 +117,21 @@ double launch(Display& d, Program& p, int settleMs, long* rss)
         execl(p.path.c_str(), p.path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    // A mapped window counts once it has stayed mapped this long.
+    const double steadyMs = 300;
     double mapped = -1;
+    double candidateAt = -1;
+    double candidateSeen = -1;
+    xcb_window_t candidate = XCB_WINDOW_NONE;
+    std::string candidateTitle;
     bool ended = false;
     while (mapped < 0 && !ended && nowMs() - start < 60000 && !xcb_connection_has_error(d.c)) {
+        if (candidate != XCB_WINDOW_NONE && nowMs() - candidateSeen >= steadyMs) {
+            mapped = candidateAt - start;
+            if (p.firstTitle.empty())
+                p.firstTitle = candidateTitle;
+            break;
+        }
         xcb_generic_event_t* e = xcb_poll_for_event(d.c);
         if (!e) {
             ended = waitpid(pid, nullptr, WNOHANG) == pid;
@@ -126,15 +139,19 @@ double launch(Display& d, Program& p, int settleMs, long* rss)
             poll(&pfd, 1, 20);
             continue;
         }
-        if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_MAP_NOTIFY && candidate == XCB_WINDOW_NONE) {
             const double at = nowMs();
             const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
             const std::string owner = property(d.c, window, d.pid, XCB_ATOM_CARDINAL);
             if (owner.size() == 4 && *reinterpret_cast<const uint32_t*>(owner.data()) == uint32_t(pid)) {
-                mapped = at - start;
-                if (p.firstTitle.empty())
-                    p.firstTitle = property(d.c, window, d.name, d.utf8);
+                candidate = window;
+                candidateAt = at;
+                candidateSeen = nowMs();
+                candidateTitle = property(d.c, window, d.name, d.utf8);
             }
+        } else if (type == XCB_UNMAP_NOTIFY && reinterpret_cast<xcb_unmap_notify_event_t*>(e)->window == candidate) {
+            candidate = XCB_WINDOW_NONE;
         }
         std::free(e);
     }

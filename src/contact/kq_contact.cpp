@@ -21,14 +21,12 @@ KQ_Contact::KQ_Contact(QObject* parent)
     const QSharedPointer<KQ_Common_WidgetMgr> widgets = KQ_Common_WidgetMgr::getInstance();
     // Shown and hidden once so that the first hover shows a laid-out card.
     const QSharedPointer<KQ_Contact_WContactCard> card = KQ_Contact_WContactCard::getInstance();
-    card->show();
-    card->hide();
+    card->layOutAhead();
     connect(card.data(), &KQ_Contact_WContactCard::sigConContact, this, qOverload<QSharedPointer<IMParam>>(&KQ_Contact::sigShowIM));
     widgets->addWidget(QStringLiteral("contactCard"), card);
     widgets->addWidget(QStringLiteral("KQ_Contact_WUserDefCard"), KQ_Contact_WUserDefCard::getInstance());
     const QSharedPointer<KQ_Contact_WCustomContactCard> custom = KQ_Contact_WCustomContactCard::getInstance();
-    custom->show();
-    custom->hide();
+    custom->layOutAhead();
     connect(custom.data(), &KQ_Contact_WCustomContactCard::sigConContact, this,
             qOverload<QSharedPointer<IMParam>>(&KQ_Contact::sigShowIM));
     widgets->addWidget(QStringLiteral("customContactCard"), custom);

@@ -41,8 +41,7 @@ KQ_Group::KQ_Group(QObject* parent)
     const QSharedPointer<KQ_Group_WGroupCard> card = KQ_Group_WGroupCard::getInstance();
     if (card) {
         connect(card.data(), &KQ_Group_WGroupCard::sigShowIM, this, &KQ_Group::sigShowIM);
-        card->show();
-        card->hide();
+        card->layOutAhead();
         KQ_Common_WidgetMgr::getInstance()->addWidget(QStringLiteral("groupCard"), qSharedPointerCast<QObject>(card));
     }
     KQ_Common_MVDFactory::registerObject(QStringLiteral("groupViewFactory"), KQ_Group_GroupViewFactory::getInstance());

@@ -3,6 +3,8 @@
 
 #include <QHBoxLayout>
 #include <QHoverEvent>
+#include <QLabel>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -54,6 +56,32 @@ private:
 };
 
 QStringList* g_debugLines = nullptr;
+
+// Counts the show and hide events a widget receives.
+class KqEventCounter : public QObject
+{
+public:
+    KqEventCounter(QWidget* widget, int* shows, int* hides)
+        : m_shows(shows)
+        , m_hides(hides)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++*m_shows;
+        else if (event->type() == QEvent::Hide)
+            ++*m_hides;
+        return false;
+    }
+
+private:
+    int* m_shows;
+    int* m_hides;
+};
 
 void collectDebug(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
@@ -285,6 +313,34 @@ private slots:
         send(QEvent::MouseButtonPress, QPoint(0, 0), Qt::LeftButton, Qt::LeftButton);
         send(QEvent::MouseMove, QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(dialog.pos(), QPoint(120, 100));
+    }
+
+    void cardLaidOutAheadWithoutShowing()
+    {
+        KQ_Common_WCard card;
+        auto* layout = new QHBoxLayout(&card);
+        auto* label = new QLabel(QStringLiteral("name"), &card);
+        layout->addWidget(label);
+        int shows = 0;
+        int hides = 0;
+        KqEventCounter counter(&card, &shows, &hides);
+        card.layOutAhead();
+        QVERIFY(card.isHidden());
+        QCOMPARE(shows, 1);
+        QCOMPARE(hides, 1);
+        QVERIFY(card.testAttribute(Qt::WA_WState_Polished));
+        QVERIFY(!label->geometry().isEmpty());
+        // Never mapped, and the next show puts it on the screen.
+        QVERIFY(!card.windowHandle() || !card.windowHandle()->isExposed());
+        QVERIFY(!card.testAttribute(Qt::WA_DontShowOnScreen));
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+
+        // A card kept off the screen on purpose stays so.
+        KQ_Common_WCard offScreen;
+        offScreen.setAttribute(Qt::WA_DontShowOnScreen);
+        offScreen.layOutAhead();
+        QVERIFY(offScreen.testAttribute(Qt::WA_DontShowOnScreen));
     }
 };
 
