@@ -66,10 +66,11 @@ public slots:
     void slotHideContactCard() { ++hides; }
 };
 
-// The receivers of an object's signal (protected in QObject).
+// The receivers of an object's signal (protected in QObject), read through a pointer to the
+// member: casting the object to a subclass it is not would be undefined behaviour.
 struct Receivers : QObject
 {
-    static int of(QObject* object, const char* signal) { return static_cast<Receivers*>(object)->receivers(signal); }
+    static int of(QObject* object, const char* signal) { return (object->*(&Receivers::receivers))(signal); }
 };
 
 QString textOf(QWidget* row, const char* name)
