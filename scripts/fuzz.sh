@@ -3,7 +3,7 @@
 # on, the libraries they link instrumented for coverage) in build-fuzz/ (KQ_FUZZ_BUILD_DIR
 # overrides; the compiler cache is shared) and runs each for a while from its seed corpus.
 #   scripts/fuzz.sh                  every target, 300 seconds each
-#   scripts/fuzz.sh world 60         one target (world, settings, emoticons, receivedname, amrclip), 60 s
+#   scripts/fuzz.sh world 60         one target (its name in fuzz/fuzz_<name>.cpp), 60 s
 # New inputs go to build-fuzz/corpus/<target>/ (the seeds in fuzz/corpus/ stay as they are), a
 # finding to build-fuzz/findings/<target>-*. Prints one summary line per target; fails on a finding.
 set -euo pipefail

@@ -14,6 +14,16 @@ bool startsLikeFormula(const QString& cell)
     return first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-') || first == QLatin1Char('@');
 }
 
+// Apostrophes and then a formula character: such a cell is written behind one more apostrophe,
+// so that "'=1" (text that already starts with the guard) survives the trip like "=1" does.
+bool guardedForm(const QString& cell)
+{
+    qsizetype i = 0;
+    while (i < cell.size() && cell.at(i) == QLatin1Char('\''))
+        ++i;
+    return startsLikeFormula(cell.mid(i, 1));
+}
+
 } // namespace
 
 QString KQ_Contact_CsvCodec::decode(const QByteArray& bytes)
@@ -94,12 +104,12 @@ QList<QStringList> KQ_Contact_CsvCodec::parse(const QString& text)
 
 QString KQ_Contact_CsvCodec::guardCell(const QString& cell)
 {
-    return startsLikeFormula(cell) ? QLatin1Char('\'') + cell : cell;
+    return guardedForm(cell) ? QLatin1Char('\'') + cell : cell;
 }
 
 QString KQ_Contact_CsvCodec::unguardCell(const QString& cell)
 {
-    if (cell.size() >= 2 && cell.at(0) == QLatin1Char('\'') && startsLikeFormula(cell.mid(1)))
+    if (cell.startsWith(QLatin1Char('\'')) && guardedForm(cell))
         return cell.mid(1);
     return cell;
 }

@@ -11,7 +11,8 @@ struct XS_ContactData;
 // commas, quotes (doubled) and line breaks; a line ending is CRLF or LF; an empty line is no row.
 // Text is UTF-8, with or without a byte-order mark; a file that is not valid UTF-8 is read as
 // GB18030. Cells that a spreadsheet would take for a formula ("=", "+", "-", "@" first) are
-// written behind an apostrophe, which reading removes again, so such numbers survive the trip.
+// written behind an apostrophe, which reading removes again, so such numbers survive the trip
+// (a cell of apostrophes before such a character gets one more, so it survives too).
 namespace KQ_Contact_CsvCodec {
 
 QString decode(const QByteArray& bytes);

@@ -63,7 +63,7 @@ void TestContactCsv::decoding()
 
 void TestContactCsv::writingRoundTrips()
 {
-    const QStringList cells{"Friends", "O'Brien, \"Bob\"", "+375291000001", "-5", "=1+1", "@home", "line\nbreak", "'quoted"};
+    const QStringList cells{"Friends", "O'Brien, \"Bob\"", "+375291000001", "-5", "=1+1", "@home", "line\nbreak", "'quoted", "'=x", "''@y"};
     const QByteArray line = Csv::formatRow(cells);
     QVERIFY(line.endsWith("\r\n"));
     QVERIFY(line.contains(",'+375291000001,"));
@@ -76,7 +76,7 @@ void TestContactCsv::writingRoundTrips()
     QCOMPARE(read, cells);
     // Only the apostrophe the writer put there goes: one before text stays.
     QCOMPARE(Csv::unguardCell("'text"), QStringLiteral("'text"));
-    QCOMPARE(Csv::unguardCell("''+1"), QStringLiteral("''+1"));
+    QCOMPARE(Csv::unguardCell("''+1"), QStringLiteral("'+1"));
 }
 
 void TestContactCsv::readerSignals()
