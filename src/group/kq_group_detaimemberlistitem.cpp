@@ -16,6 +16,7 @@
 #include "kq_model_groupmembermodel.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
@@ -27,6 +28,17 @@ namespace {
 
 constexpr int kNameWidth = 222;
 constexpr int kNamePixelSize = 12;
+
+// The few default pictures are shared by every row: a group of a thousand members would otherwise
+// hold a thousand decoded copies of them.
+QIcon defaultAvatar(const QString& path)
+{
+    static auto* icons = new QHash<QString, QIcon>;
+    auto it = icons->find(path);
+    if (it == icons->end())
+        it = icons->insert(path, QIcon(path));
+    return *it;
+}
 
 int roleOf(const XS_GroupSP& group)
 {
@@ -136,7 +148,7 @@ void KQ_Group_DetaiMemberListItem::refreshItem()
         m_btnHeadPic->setIcon(QIcon(makeRoundPixmap(picture)));
     } else {
         KQ_Common_Icon icon;
-        m_btnHeadPic->setIcon(QIcon(KQ_Common_Icon::defaultAvatarPath(icon.defaultAvatarIndex(m_contactData.uri), 0)));
+        m_btnHeadPic->setIcon(defaultAvatar(KQ_Common_Icon::defaultAvatarPath(icon.defaultAvatarIndex(m_contactData.uri), 0)));
     }
     m_btnHeadPic->setIconSize(QSize(20, 20));
     updateNameText();

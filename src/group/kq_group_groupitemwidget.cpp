@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -111,10 +112,18 @@ void KQ_Group_GroupItemWidget::refreshItem()
     m_group = row->group();
     m_msgFilterMask = row->msgFilterMask();
     m_owner = row->isOwner() != 0;
-    if (m_owner)
-        m_menu->initOwnerMenu();
-    else
-        m_menu->initMemberMenu();
+    // Every member's status change refreshes the row: the menu is built again only when the
+    // user's role in the group changed, its video entry follows the meeting service each time.
+    const int role = m_owner ? 1 : 0;
+    if (role != m_menuRole) {
+        if (m_owner)
+            m_menu->initOwnerMenu();
+        else
+            m_menu->initMemberMenu();
+        m_menuRole = role;
+    } else {
+        m_menu->updateVideoEntry();
+    }
     loadMembers();
     updateLabels();
 }
@@ -123,7 +132,17 @@ void KQ_Group_GroupItemWidget::loadMembers()
 {
     m_memberAccounts.clear();
     m_onlineAccounts.clear();
-    m_presences.clear();
+    QHash<QString, XS_PresContactPresenceSP> presences;
+    QHash<QString, QMetaObject::Connection> links;
+    const auto keepLinks = qScopeGuard([&] {
+        // Connections of people no longer counted go; the others stay as they were.
+        for (auto it = m_presenceLinks.cbegin(); it != m_presenceLinks.cend(); ++it) {
+            if (!links.contains(it.key()))
+                disconnect(it.value());
+        }
+        m_presences.swap(presences);
+        m_presenceLinks.swap(links);
+    });
     if (!m_index.isValid())
         return;
     const QSharedPointer<KQ_Model_GroupGroupItemData> row = groupRow(m_index);
@@ -135,28 +154,32 @@ void KQ_Group_GroupItemWidget::loadMembers()
         if (!member)
             continue;
         if (account == m_ownAccount) {
-            if (!m_memberAccounts.contains(account))
-                m_memberAccounts.append(account);
-            if (!m_onlineAccounts.contains(account))
-                m_onlineAccounts.append(account);
+            m_memberAccounts.insert(account);
+            m_onlineAccounts.insert(account);
             continue;
         }
         // Still invited: counted nowhere.
         if (member->isInGroup())
             continue;
-        if (!m_memberAccounts.contains(account))
-            m_memberAccounts.append(account);
+        m_memberAccounts.insert(account);
         int status = member->getState();
         if (presence) {
             if (const XS_PresContactPresenceSP found = presence->getPresence(account)) {
                 status = found->getData().status;
-                disconnect(found.data(), &XS_PresContactPresence::sigPresInfoChanged, this, &KQ_Group_GroupItemWidget::slotPresInfoChanged);
-                connect(found.data(), &XS_PresContactPresence::sigPresInfoChanged, this, &KQ_Group_GroupItemWidget::slotPresInfoChanged);
-                m_presences.append(found);
+                const auto held = m_presenceLinks.constFind(account);
+                if (held != m_presenceLinks.cend() && m_presences.value(account) == found) {
+                    links.insert(account, *held);
+                } else {
+                    if (held != m_presenceLinks.cend())
+                        disconnect(*held);
+                    links.insert(account, connect(found.data(), &XS_PresContactPresence::sigPresInfoChanged, this,
+                                                  &KQ_Group_GroupItemWidget::slotPresInfoChanged));
+                }
+                presences.insert(account, found);
             }
         }
-        if (isOnlineStatus(status) && !m_onlineAccounts.contains(account))
-            m_onlineAccounts.append(account);
+        if (isOnlineStatus(status))
+            m_onlineAccounts.insert(account);
     }
 }
 
@@ -189,12 +212,10 @@ void KQ_Group_GroupItemWidget::slotPresInfoChanged(XS_PresData data)
 {
     // The presence record names its person by address ("sip:" account "@" domain).
     const QString account = extractNumberFromUri(data.uri);
-    if (isOnlineStatus(data.status)) {
-        if (!m_onlineAccounts.contains(account))
-            m_onlineAccounts.append(account);
-    } else {
-        m_onlineAccounts.removeAll(account);
-    }
+    if (isOnlineStatus(data.status))
+        m_onlineAccounts.insert(account);
+    else
+        m_onlineAccounts.remove(account);
     updateLabels();
 }
 

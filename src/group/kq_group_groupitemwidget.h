@@ -6,10 +6,13 @@
 #include "xs_presence.h"
 #include "zelq.h"
 
+#include <QHash>
+#include <QMetaObject>
 #include <QModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QSharedPointer>
-#include <QStringList>
+#include <QString>
 
 class KQ_Common_Button;
 class KQ_Group_GroupRightMenu;
@@ -71,8 +74,9 @@ private:
     XS_GroupInfo m_groupInfo;
     XS_GroupSP m_group;
     int m_msgFilterMask;
-    QStringList m_memberAccounts;
-    QStringList m_onlineAccounts;
+    // Sets: a group of hundreds recounts on every refresh.
+    QSet<QString> m_memberAccounts;
+    QSet<QString> m_onlineAccounts;
     bool m_owner;
     QString m_ownAccount;
     KQ_Common_Button* m_btnHeadPic;
@@ -81,6 +85,10 @@ private:
     KQ_Group_GroupRightMenu* m_menu;
     QPointer<KQ_Group_WPrompt> m_prompt;
     bool m_hovering;
-    // Held, so that the presence service keeps telling the row about them.
-    QList<XS_PresContactPresenceSP> m_presences;
+    // Held, so that the presence service keeps telling the row about them; by account, with the
+    // connection, so that a refresh connects only the new ones and drops only the gone ones.
+    QHash<QString, XS_PresContactPresenceSP> m_presences;
+    QHash<QString, QMetaObject::Connection> m_presenceLinks;
+    // The role the row menu was last built for: -1 none yet, 0 member, 1 owner.
+    int m_menuRole = -1;
 };

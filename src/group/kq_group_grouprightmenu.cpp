@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QHash>
 #include <QIcon>
 
 namespace {
@@ -11,6 +12,18 @@ namespace {
 QString globalIcon(const char* name)
 {
     return QStringLiteral(":/image/global/") + QLatin1String(name) + QStringLiteral(".png");
+}
+
+// Menus are built for every row: each picture is read once. Kept to the end of the process
+// (icons must not outlive the application object in a static's destructor).
+QIcon sharedIcon(const char* name)
+{
+    static auto* icons = new QHash<QString, QIcon>;
+    const QString path = globalIcon(name);
+    auto it = icons->find(path);
+    if (it == icons->end())
+        it = icons->insert(path, QIcon(path));
+    return *it;
 }
 
 } // namespace
@@ -44,7 +57,7 @@ QAction* KQ_Group_GroupRightMenu::addEntry(QMenu* menu, int code, const QString&
 {
     auto* action = new QAction(text, menu);
     if (icon)
-        action->setIcon(QIcon(globalIcon(icon)));
+        action->setIcon(sharedIcon(icon));
     action->setProperty("buttonValue", code);
     connect(action, &QAction::triggered, this, &KQ_Group_GroupRightMenu::slotActionTriggered);
     menu->addAction(action);
@@ -86,7 +99,13 @@ void KQ_Group_GroupRightMenu::buildGroupMenu(bool owner)
         addEntry(m_mainMenu, Dismiss, tr("解散群组"));
     else
         addEntry(m_mainMenu, Leave, tr("退出群组"));
-    m_actions.value(VideoConference)->setVisible(meetingServiceHasRight2());
+    updateVideoEntry();
+}
+
+void KQ_Group_GroupRightMenu::updateVideoEntry()
+{
+    if (QAction* video = m_actions.value(VideoConference))
+        video->setVisible(meetingServiceHasRight2());
 }
 
 void KQ_Group_GroupRightMenu::initMemberMenu()

@@ -43,6 +43,8 @@ public:
     void initSearchMenu();
     void initMsgSettingMenu();
 
+    // A row menu's video entry shown only while the meeting service offers video.
+    void updateVideoEntry();
     // 0 checks "接收并提示", 1 "接收不提示"; other masks change nothing.
     void setMsgFilterChecked(int mask);
     void setJoinDisabled(bool disabled);

@@ -3,6 +3,7 @@
 #include "kq_common_abstractitemnode.h"
 #include "kq_model_groupmembercontactitemdata.h"
 
+#include <QSet>
 
 #include <algorithm>
 
@@ -50,8 +51,22 @@ void KQ_Model_GroupMemberModel::setGroup(const QString& groupId)
     connect(g, &XS_Group::sigInvitationRst, this, &KQ_Model_GroupMemberModel::slotInvitationRst);
     connect(g, &XS_Group::sigMemberLeft, this, &KQ_Model_GroupMemberModel::slotMemberLeft);
     connect(g, &XS_Group::sigGroupChanged, this, &KQ_Model_GroupMemberModel::slotGroupChanged);
-    for (const QString& account : m_group->getMemberIds())
-        addMember(account);
+    // One pass over the member list: the accounts already listed and the user's role are read
+    // once, not once per member (a thousand members made that a million account reads).
+    QSet<QString> listed;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (const auto item = memberRowAt(row))
+            listed.insert(item->account());
+    }
+    const bool owner = m_group->isOwner() != 0;
+    for (const QString& account : m_group->getMemberIds()) {
+        if (listed.contains(account))
+            continue;
+        if (const auto item = memberItem(account, owner)) {
+            listed.insert(account);
+            appendRow(item);
+        }
+    }
     sort();
     emitMemberNum();
 }
@@ -147,15 +162,21 @@ void KQ_Model_GroupMemberModel::addMember(const QString& account)
 {
     if (!m_group || findAccountRow(account) >= 0)
         return;
+    if (const auto item = memberItem(account, m_group->isOwner() != 0))
+        appendRow(item);
+}
+
+QSharedPointer<KQ_Model_GroupMemberContactItemData> KQ_Model_GroupMemberModel::memberItem(const QString& account, bool owner)
+{
     const XS_GroupMemberSP member = m_group->getMember(account);
     if (!member)
-        return;
+        return {};
     auto item = QSharedPointer<KQ_Model_GroupMemberContactItemData>::create(nullptr);
     item->setMember(member);
     // Only the owner sees the people still being invited.
-    if (m_group->isOwner() == 0 && item->isInviting())
-        return;
-    appendRow(item);
+    if (!owner && item->isInviting())
+        return {};
+    return item;
 }
 
 void KQ_Model_GroupMemberModel::addContact(const KQ_Model_EtpContactData& contact)

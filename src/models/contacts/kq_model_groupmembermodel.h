@@ -57,6 +57,9 @@ private:
     int findAccountRow(const QString& account) const;
     int rowOfServiceNumber(const QString& serviceNumber) const;
     void addMember(const QString& account);
+    // The row data of a member of the group; null without a member object, or for an invited
+    // person when the user is not the owner.
+    QSharedPointer<KQ_Model_GroupMemberContactItemData> memberItem(const QString& account, bool owner);
     void addContact(const KQ_Model_EtpContactData& contact);
     void refreshOrAddMember(const QString& account);
     void removeAccountRow(const QString& account);

@@ -81,14 +81,9 @@ XS_GroupInfo XS_LocalGroup::getInfo()
 QStringList XS_LocalGroup::getMemberIds()
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_Group::getMemberIds"), {m_groupId});
-    QStringList ids;
     if (GS::groupRow(m_groupId).isEmpty())
-        return ids;
-    const auto rows = world().select(QStringLiteral("SELECT account FROM chat_group_members WHERE groupId = :g ORDER BY isAdmin DESC, position, rowid"),
-                                     {{QStringLiteral("g"), m_groupId}});
-    for (const QVariantMap& row : rows)
-        ids.append(row.value(QStringLiteral("account")).toString());
-    return ids;
+        return {};
+    return GS::memberAccounts(m_groupId);
 }
 
 XS_GroupMemberSP XS_LocalGroup::getMember(const QString& account)

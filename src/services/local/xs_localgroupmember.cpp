@@ -4,6 +4,7 @@
 #include "xs_localbackend.h"
 #include "xs_localcontactservice.h"
 #include "xs_localgroupservice.h"
+#include "xs_localpresenceservice.h"
 #include "xs_localsession.h"
 
 XS_LocalGroupMember::XS_LocalGroupMember(const QString& groupId, const QString& account, QObject* parent)
@@ -42,8 +43,8 @@ int XS_LocalGroupMember::isPersonalContact()
 int XS_LocalGroupMember::getState()
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_GroupMember::getState"), {m_account});
-    XS_LocalBackend* backend = XS_LocalBackend::instance();
-    if (!backend->isReady())
+    if (!XS_LocalBackend::instance()->isReady())
         return 4;
-    return backend->world().scalar(QStringLiteral("SELECT status FROM presence WHERE account = :a"), {{QStringLiteral("a"), m_account}}, 4).toInt();
+    // The presence service's record (4 for a person without presence), read once per change.
+    return XS_LocalPresenceService::presData(m_account).status;
 }

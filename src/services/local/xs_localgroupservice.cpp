@@ -6,6 +6,8 @@
 #include "xs_localgroupsearch.h"
 #include "xs_localsession.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 XS_LocalBackend* backend()
@@ -16,6 +18,80 @@ XS_LocalBackend* backend()
 XS_LocalWorld& world()
 {
     return backend()->world();
+}
+
+// The group tables are read far more often than written: every row of the groups tab asks for
+// each of its members on every refresh, one query each. Rows read stay here until the world's
+// next write to their table (or a rolled-back transaction, or another world file).
+struct MemberFields
+{
+    QString name;
+    int joinState = 0;
+    int isAdmin = 0;
+    int msgFilterMask = 0;
+    qint64 position = 0;
+};
+
+struct GroupMembers
+{
+    QHash<QString, MemberFields> byAccount;
+    QStringList order;   // administrator first, then by position
+};
+
+struct GroupTablesCache
+{
+    const XS_LocalWorld* world = nullptr;
+    quint64 groupsStamp = 0;
+    QHash<QString, QVariantMap> groups;   // groupId -> its row, empty when none or dismissed
+    quint64 membersStamp = 0;
+    QHash<QString, GroupMembers> members;   // groupId -> its member rows
+};
+
+GroupTablesCache& tables()
+{
+    static GroupTablesCache cache;
+    XS_LocalWorld& w = world();
+    const quint64 groupsStamp = w.changeStamp(QStringLiteral("chat_groups"));
+    const quint64 membersStamp = w.changeStamp(QStringLiteral("chat_group_members"));
+    if (cache.world != &w) {
+        cache = GroupTablesCache();
+        cache.world = &w;
+    }
+    if (cache.groupsStamp != groupsStamp) {
+        cache.groups.clear();
+        cache.groupsStamp = groupsStamp;
+    }
+    if (cache.membersStamp != membersStamp) {
+        cache.members.clear();
+        cache.membersStamp = membersStamp;
+    }
+    return cache;
+}
+
+// The member rows of a group, read at once (whoever asks for one member asks for the others
+// next); null when the world cannot be read.
+const GroupMembers* membersOf(const QString& groupId)
+{
+    GroupTablesCache& cache = tables();
+    auto group = cache.members.find(groupId);
+    if (group != cache.members.end())
+        return &*group;
+    GroupMembers read;
+    const bool ok = world().forEach(QStringLiteral("SELECT account, name, joinState, isAdmin, msgFilterMask, position FROM chat_group_members "
+                                                   "WHERE groupId = :g ORDER BY isAdmin DESC, position, rowid"),
+                                    {{QStringLiteral("g"), groupId}}, [&read](const QSqlQuery& q) {
+                                        const QString account = q.value(0).toString();
+                                        MemberFields& f = read.byAccount[account];
+                                        f.name = q.value(1).toString();
+                                        f.joinState = q.value(2).toInt();
+                                        f.isAdmin = q.value(3).toInt();
+                                        f.msgFilterMask = q.value(4).toInt();
+                                        f.position = q.value(5).toLongLong();
+                                        read.order.append(account);
+                                    });
+    if (!ok)
+        return nullptr;
+    return &*cache.members.insert(groupId, read);
 }
 
 } // namespace
@@ -210,7 +286,13 @@ QVariantMap XS_LocalGroupService::groupRow(const QString& groupId)
 {
     if (!backend()->isReady() || groupId.isEmpty())
         return {};
-    return world().selectOne(QStringLiteral("SELECT * FROM chat_groups WHERE groupId = :g AND dismissed = 0"), {{QStringLiteral("g"), groupId}});
+    GroupTablesCache& cache = tables();
+    const auto known = cache.groups.constFind(groupId);
+    if (known != cache.groups.constEnd())
+        return *known;
+    const QVariantMap row = world().selectOne(QStringLiteral("SELECT * FROM chat_groups WHERE groupId = :g AND dismissed = 0"), {{QStringLiteral("g"), groupId}});
+    cache.groups.insert(groupId, row);
+    return row;
 }
 
 XS_GroupInfo XS_LocalGroupService::infoOf(const QVariantMap& row)
@@ -230,8 +312,24 @@ QVariantMap XS_LocalGroupService::memberRow(const QString& groupId, const QStrin
 {
     if (!backend()->isReady() || account.isEmpty())
         return {};
-    return world().selectOne(QStringLiteral("SELECT * FROM chat_group_members WHERE groupId = :g AND account = :a"),
-                             {{QStringLiteral("g"), groupId}, {QStringLiteral("a"), account}});
+    const GroupMembers* group = membersOf(groupId);
+    if (!group)
+        return {};
+    const auto member = group->byAccount.constFind(account);
+    if (member == group->byAccount.constEnd())
+        return {};
+    return {{QStringLiteral("groupId"), groupId},          {QStringLiteral("account"), account},
+            {QStringLiteral("name"), member->name},         {QStringLiteral("joinState"), member->joinState},
+            {QStringLiteral("isAdmin"), member->isAdmin},   {QStringLiteral("msgFilterMask"), member->msgFilterMask},
+            {QStringLiteral("position"), member->position}};
+}
+
+QStringList XS_LocalGroupService::memberAccounts(const QString& groupId)
+{
+    if (!backend()->isReady())
+        return {};
+    const GroupMembers* group = membersOf(groupId);
+    return group ? group->order : QStringList();
 }
 
 int XS_LocalGroupService::joinedCount(const QString& groupId)

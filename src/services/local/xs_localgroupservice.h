@@ -67,6 +67,8 @@ public:
     static QVariantMap groupRow(const QString& groupId);           // empty when none or dismissed
     static XS_GroupInfo infoOf(const QVariantMap& groupRow);
     static QVariantMap memberRow(const QString& groupId, const QString& account);   // empty when none
+    // The accounts of a group's member rows, the administrator first, then in the order they came.
+    static QStringList memberAccounts(const QString& groupId);
     static int joinedCount(const QString& groupId);
     static int invitedCount(const QString& groupId);
     static int maxMembers(const QVariantMap& groupRow);

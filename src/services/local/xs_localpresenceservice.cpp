@@ -7,6 +7,9 @@
 #include "xs_localpresmypresence.h"
 #include "xs_localsession.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 XS_LocalWorld& world()
@@ -96,19 +99,42 @@ XS_PresData XS_LocalPresenceService::presData(const QString& account)
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     if (!backend->isReady() || account.isEmpty())
         return data;
+    // Every group row and member row reads its people's presence on each refresh, and a person is
+    // in many groups: records read stay here until the next write to one of their tables.
+    struct Cache
+    {
+        const XS_LocalWorld* world = nullptr;
+        QString me;
+        quint64 stamps[3] = {0, 0, 0};
+        QHash<QString, XS_PresData> records;
+    };
+    static Cache cache;
+    XS_LocalWorld& w = world();
+    const QString me = backend->currentAccount();
+    const quint64 stamps[3] = {w.changeStamp(QStringLiteral("presence")), w.changeStamp(QStringLiteral("people")),
+                               w.changeStamp(QStringLiteral("presence_remarks"))};
+    if (cache.world != &w || cache.me != me || !std::equal(std::begin(stamps), std::end(stamps), std::begin(cache.stamps))) {
+        cache.records.clear();
+        cache.world = &w;
+        cache.me = me;
+        std::copy(std::begin(stamps), std::end(stamps), std::begin(cache.stamps));
+    }
+    const auto known = cache.records.constFind(account);
+    if (known != cache.records.constEnd())
+        return *known;
     const QVariantMap row = presenceRow(account);
     if (row.isEmpty()) {
         data.status = 4;
-        return data;
+    } else {
+        fillCommon(data, row);
+        data.markState = row.value(QStringLiteral("markState")).toInt();
+        if (!me.isEmpty())
+            data.remarkName = world()
+                                  .scalar(QStringLiteral("SELECT remarkName FROM presence_remarks WHERE owner = :o AND account = :a"),
+                                          {{QStringLiteral("o"), me}, {QStringLiteral("a"), account}})
+                                  .toString();
     }
-    fillCommon(data, row);
-    data.markState = row.value(QStringLiteral("markState")).toInt();
-    const QString me = backend->currentAccount();
-    if (!me.isEmpty())
-        data.remarkName = world()
-                              .scalar(QStringLiteral("SELECT remarkName FROM presence_remarks WHERE owner = :o AND account = :a"),
-                                      {{QStringLiteral("o"), me}, {QStringLiteral("a"), account}})
-                              .toString();
+    cache.records.insert(account, data);
     return data;
 }
 
