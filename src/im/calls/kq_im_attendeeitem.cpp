@@ -199,7 +199,7 @@ void KQ_IM_AttendeeItem::refresh(const QModelIndex& index, int isFixedGroup, QSt
     const QSharedPointer<KQ_IM_ControlState> state = getIMControlState();
     if (state && state->mediaMode == 1 && m_speak->isHidden()) {
         // A row filled during a call shows the member's part at once.
-        m_callIdle = false;
+        callIdle = false;
         slotPartStateChanged(m_memberAccount, m_item->callId());
     }
 }
@@ -322,14 +322,14 @@ void KQ_IM_AttendeeItem::slotStrangerStatusChanged(ZELQ_INT status)
 
 void KQ_IM_AttendeeItem::slotCalling()
 {
-    m_callIdle = false;
+    callIdle = false;
     m_speak->show();
     m_speak->setCalling();
 }
 
 void KQ_IM_AttendeeItem::slotCallConnect()
 {
-    m_callIdle = false;
+    callIdle = false;
     if (!isOwnRow())
         return;
     m_speak->show();
@@ -338,7 +338,7 @@ void KQ_IM_AttendeeItem::slotCallConnect()
 
 void KQ_IM_AttendeeItem::slotCallTermed()
 {
-    m_callIdle = true;
+    callIdle = true;
     m_speak->reset();
     m_speak->hide();
     if (m_item)
@@ -369,7 +369,7 @@ void KQ_IM_AttendeeItem::slotPartStateChanged(QString account, ZELQ_INT state)
         m_speak->setCalling();
         break;
     default:
-        if (m_callIdle)
+        if (callIdle)
             return;
         m_speak->setNotInCall();
         break;

@@ -91,7 +91,7 @@ private:
     QString m_chatId;
     QSharedPointer<KQ_Model_ImGroupChatMemberItemData> m_item;
     QString m_remarkName;
-    bool m_callIdle = true;
+    bool callIdle = true;
     QPushButton* m_admin;
     QLabel* m_statDisLab;
     QLabel* m_name;

@@ -121,12 +121,12 @@ QWidget* KQ_IM_AttendeeView::chatWindow() const
 
 void KQ_IM_AttendeeView::slotSetCanDelContact(bool can)
 {
-    m_canDelContact = can;
+    canDelContact = can;
 }
 
 bool KQ_IM_AttendeeView::slotGetCanDelContact()
 {
-    return m_canDelContact;
+    return canDelContact;
 }
 
 bool KQ_IM_AttendeeView::slotIsChairMan()

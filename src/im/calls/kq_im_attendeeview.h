@@ -56,7 +56,7 @@ private:
     QWidget* chatWindow() const;
 
     QAbstractItemModel* m_model = nullptr;
-    bool m_canDelContact = false;
+    bool canDelContact = false;
     int m_isFixedGroup;
     QString m_chatId;
 };

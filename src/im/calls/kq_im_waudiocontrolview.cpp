@@ -56,7 +56,7 @@ KQ_IM_WAudioControlView::~KQ_IM_WAudioControlView()
 
 void KQ_IM_WAudioControlView::initUi()
 {
-    m_connectedOnce = false;
+    connectedOnce = false;
     createCommonChildren();
     m_keepBtn = namedButton(this, "m_keepBtn", true);
     m_keepBtn->setToolTip(tr("保持"));
@@ -191,7 +191,7 @@ void KQ_IM_WAudioControlView::slotCallStateChanged()
 void KQ_IM_WAudioControlView::slotCallConnected(ZELQ_ULONG callId)
 {
     const QSharedPointer<KQ_IM_ControlState> state = controlState();
-    if (m_connectedOnce) {
+    if (connectedOnce) {
         // A further connect is the merged call taking over: the count starts again on it.
         if (state && state->multiCall && state->secondCallId != ZELQ_INVALID_ID) {
             timerWidget->startCounting(state->secondCallId);
@@ -215,7 +215,7 @@ void KQ_IM_WAudioControlView::slotCallConnected(ZELQ_ULONG callId)
     dialButton->setEnabled(true);
     if (!state)
         return;
-    m_connectedOnce = true;
+    connectedOnce = true;
     netStatWidget->attachCall(callId);
     timerWidget->startCounting(callId);
     applyQssFile(QString::fromLatin1(StyleSheet), this);

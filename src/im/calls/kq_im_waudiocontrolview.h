@@ -76,7 +76,7 @@ private:
     QPushButton* reCallButton = nullptr;
     QWidget* m_spacer = nullptr;
     QTimer* m_closeTimer;
-    bool m_connectedOnce = false;
+    bool connectedOnce = false;
     QPointer<QDialog> m_transferDialog;
     XS_ContactData m_ownContact;
 };

@@ -13,9 +13,9 @@ KQ_IM_WNetstatWidget::KQ_IM_WNetstatWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("KQ_IM_WNetstatWidget"));
     m_stackWidget->setObjectName(QStringLiteral("m_stackWidget"));
-    for (int i = 1; i <= 5; ++i) {
+    for (const char* name : {"label1", "label2", "label3", "label4", "label5"}) {
         auto* page = new QLabel(m_stackWidget);
-        page->setObjectName(QStringLiteral("label%1").arg(i));
+        page->setObjectName(QLatin1String(name));
         m_stackWidget->addWidget(page);
     }
     m_stackWidget->setCurrentIndex(0);
@@ -41,7 +41,7 @@ void KQ_IM_WNetstatWidget::attachCall(ZELQ_ULONG callId)
     m_call = service ? service->getCall(callId) : XS_CallCallSP();
     if (!m_call)
         return;
-    m_attached = true;
+    attached = true;
     connect(m_call.data(), &XS_CallCall::sigQosReport, this, &KQ_IM_WNetstatWidget::slotStateChange, Qt::QueuedConnection);
 }
 
@@ -83,7 +83,7 @@ void KQ_IM_WNetstatWidget::slotStateChange(ZELQ_ULONG dwQos)
 void KQ_IM_WNetstatWidget::mousePressEvent(QMouseEvent* event)
 {
     KQ_Common_QssWidget::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton || !m_attached || !m_call)
+    if (event->button() != Qt::LeftButton || !attached || !m_call)
         return;
     if (!m_detail)
         m_detail = new KQ_IM_WQosDetail(nullptr);

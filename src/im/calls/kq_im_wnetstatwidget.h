@@ -35,5 +35,5 @@ private:
     QStackedWidget* m_stackWidget;
     XS_CallCallSP m_call;
     QPointer<KQ_IM_WQosDetail> m_detail;
-    bool m_attached = false;
+    bool attached = false;
 };

@@ -88,13 +88,13 @@ void KQ_IM_WSoundButtonAndSlider::leaveEvent(QEvent* event)
 
 void KQ_IM_WSoundButtonAndSlider::slotAnimateTimeout()
 {
-    if (!m_hoverLock)
+    if (!hoverLock)
         m_popup->hide();
 }
 
 void KQ_IM_WSoundButtonAndSlider::slotMouseMoveEvent(bool isIn)
 {
-    m_hoverLock = isIn;
+    hoverLock = isIn;
     setChecked(isIn);
     if (!isIn)
         m_popup->hide();

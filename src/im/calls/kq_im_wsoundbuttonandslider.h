@@ -45,7 +45,7 @@ protected:
 
 private:
     KQ_IM_WSoundSlider* m_popup;
-    bool m_hoverLock = false;
+    bool hoverLock = false;
     int m_VolumeType;
     bool m_muted = false;
     QTimer m_leaveTimer;

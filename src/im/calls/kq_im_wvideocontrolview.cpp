@@ -35,7 +35,7 @@ KQ_IM_WVideoControlView::~KQ_IM_WVideoControlView() = default;
 
 void KQ_IM_WVideoControlView::initUi()
 {
-    m_connectedOnce = false;
+    connectedOnce = false;
     createCommonChildren();
     reCallButton = new QPushButton(this);
     reCallButton->setObjectName(QStringLiteral("reCallButton"));
@@ -95,7 +95,7 @@ void KQ_IM_WVideoControlView::slotCallStateChanged()
 
 void KQ_IM_WVideoControlView::slotCallConnected(ZELQ_ULONG callId)
 {
-    if (m_connectedOnce)
+    if (connectedOnce)
         return;
     for (QWidget* w : {static_cast<QWidget*>(micButton), static_cast<QWidget*>(soundButton),
                        static_cast<QWidget*>(dialButton), static_cast<QWidget*>(hangupButton)})
@@ -108,7 +108,7 @@ void KQ_IM_WVideoControlView::slotCallConnected(ZELQ_ULONG callId)
     netStatWidget->attachCall(callId);
     timerWidget->startCounting(callId);
     applyQssFile(QString::fromLatin1(StyleSheet), this);
-    m_connectedOnce = true;
+    connectedOnce = true;
     connectModelResults();
 }
 

@@ -40,5 +40,5 @@ private:
     QPushButton* reCallButton = nullptr;
     QWidget* m_spacer = nullptr;
     QTimer* m_closeTimer;
-    bool m_connectedOnce = false;
+    bool connectedOnce = false;
 };

@@ -168,7 +168,7 @@ void KQ_IM_WVideoView::layoutPictures()
     big->stackUnder(small);
     const int W = width();
     const int H = height();
-    if (m_fullScreen) {
+    if (fullScreen) {
         big->setGeometry(1, 1, W - 2, H - 2);
         small->setGeometry(W - 322, H - 242, 320, 240);
         big->setMode(2);
@@ -186,7 +186,7 @@ void KQ_IM_WVideoView::relayout()
     layoutPictures();
     const int W = width();
     const int H = height();
-    if (m_fullScreen) {
+    if (fullScreen) {
         m_maxWin->move(W - m_maxWin->width() - 1, 1);
         m_hideLoaclVideo->move(m_maxWin->x() - m_hideLoaclVideo->width(), 1);
         m_hideLoaclVideo->setProperty("HideSmallVideo", QStringLiteral("full"));
@@ -209,7 +209,7 @@ void KQ_IM_WVideoView::resizeEvent(QResizeEvent* event)
 
 void KQ_IM_WVideoView::slotMove(QPoint movePoint)
 {
-    if (m_fullScreen)
+    if (fullScreen)
         return;
     move(offsetWidgetPos(this, movePoint.x(), movePoint.y()));
 }
@@ -234,7 +234,7 @@ void KQ_IM_WVideoView::slotFullScreen()
     m_fullBar->adjustSize();
     m_fullBar->move(screenWidth / 2 - m_fullBar->width() / 2, 0);
     showControls(false, false);
-    m_fullScreen = true;
+    fullScreen = true;
     activateWindow();
     showFullScreen();
     relayout();
@@ -242,7 +242,7 @@ void KQ_IM_WVideoView::slotFullScreen()
 
 void KQ_IM_WVideoView::slotNoramSrceen()
 {
-    m_fullScreen = false;
+    fullScreen = false;
     m_maxWin->setChecked(false);
     m_maxWin->setToolTip(tr("全屏显示"));
     m_normalScreenAction->setVisible(false);
@@ -261,7 +261,7 @@ void KQ_IM_WVideoView::slotNoramSrceen()
 void KQ_IM_WVideoView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (m_state && m_state->callState == EN_CALL_STATE_CONNECTED) {
-        if (m_fullScreen)
+        if (fullScreen)
             slotNoramSrceen();
         else
             slotFullScreen();
@@ -273,7 +273,7 @@ void KQ_IM_WVideoView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void KQ_IM_WVideoView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_fullScreen) {
+    if (event->key() == Qt::Key_Escape && fullScreen) {
         slotNoramSrceen();
         QMetaObject::invokeMethod(this, "slotShowExChangeControl", Qt::QueuedConnection);
         return;
@@ -345,7 +345,7 @@ bool KQ_IM_WVideoView::isOverlayControl(QObject* o) const
 void KQ_IM_WVideoView::showControls(bool shown, bool rearm)
 {
     delete m_hideTimer;
-    if (m_fullScreen)
+    if (fullScreen)
         setShown(m_fullBar, shown);
     else
         setShown(m_fullBar, false);
@@ -410,9 +410,9 @@ void KQ_IM_WVideoView::slotShowOrHideDial()
 {
     m_dialPad->move(mapToGlobal(QPoint(m_fullBar->x() + m_fullBar->dialButtonX(),
                                        m_fullBar->y() + m_fullBar->height() - 10)));
-    if (m_dialClosedByDeactivation) {
+    if (dialClosedByDeactivation) {
         // The click that closed the pad by taking its focus must not open it again.
-        m_dialClosedByDeactivation = false;
+        dialClosedByDeactivation = false;
         m_dialPad->clearNumber();
         return;
     }
@@ -423,12 +423,12 @@ void KQ_IM_WVideoView::slotShowOrHideDial()
 void KQ_IM_WVideoView::slotDialWindowDeactivate()
 {
     if (m_fullBar->isCursorOnDialButton()) {
-        m_dialClosedByDeactivation = true;
+        dialClosedByDeactivation = true;
         m_dialPad->hide();
         return;
     }
     m_fullBar->uncheckDialButton();
-    m_dialClosedByDeactivation = false;
+    dialClosedByDeactivation = false;
     m_dialPad->hide();
 }
 
@@ -469,7 +469,7 @@ void KQ_IM_WVideoView::slotCallStateChanged()
         if (m_remoteVideo->isHidden())
             m_remoteVideo->show();
         m_remoteVideo->setWaiting(true);
-        if (m_fullScreen)
+        if (fullScreen)
             slotNoramSrceen();
         if (!m_localIsSmall) {
             m_localIsSmall = true;
@@ -482,15 +482,15 @@ void KQ_IM_WVideoView::slotCallStateChanged()
         for (QWidget* w : {static_cast<QWidget*>(m_exChangeWind), static_cast<QWidget*>(m_maxWin),
                            static_cast<QWidget*>(m_hideLoaclVideo), static_cast<QWidget*>(m_fullBar)})
             w->hide();
-        if (m_fullScreen)
+        if (fullScreen)
             showControls(true, false);
-        m_connectedSeen = false;
+        connectedSeen = false;
         m_remoteVideo->setWaiting(true);
         break;
     case EN_CALL_STATE_CONNECTED:
-        if (!m_connectedSeen) {
+        if (!connectedSeen) {
             slotCallSuccessfully(m_state->callId);
-            m_connectedSeen = true;
+            connectedSeen = true;
         }
         if (m_state->mediaMode == 2) {
             showControls(true, true);

@@ -33,7 +33,7 @@ public:
     WId localWinId() const;
     WId remoteWinId() const;
 
-    bool isFullScreenMode() const { return m_fullScreen; }
+    bool isFullScreenMode() const { return fullScreen; }
     bool localIsSmall() const { return m_localIsSmall; }
     KQ_IM_WLocalVideo* localVideo() const { return m_localVideo; }
     KQ_IM_WRemoteVideo* remoteVideo() const { return m_remoteVideo; }
@@ -85,15 +85,15 @@ private:
     bool isOverlayControl(QObject* o) const;
 
     QSharedPointer<KQ_IM_ControlState> m_state;
-    bool m_connectedSeen = false;
+    bool connectedSeen = false;
     bool m_localIsSmall = true;
-    bool m_fullScreen = false;
+    bool fullScreen = false;
     KQ_IM_WTitleVideo* m_title;
     KQ_IM_WRemoteVideo* m_remoteVideo;
     KQ_IM_WLocalVideo* m_localVideo;
     KQ_IM_WFullVideoControl* m_fullBar;
     KQ_IM_WDialWidget* m_dialPad;
-    bool m_dialClosedByDeactivation = false;
+    bool dialClosedByDeactivation = false;
     QPushButton* m_exChangeWind;
     QPushButton* m_maxWin;
     QPushButton* m_hideLoaclVideo;
