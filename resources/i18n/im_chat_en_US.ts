@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_DrapListItem</name>
+    <message>
+        <source>临时群组</source>
+        <translation>Temporary group</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_FastreplyMenu</name>
     <message>
         <source>嗯，好的</source>
@@ -73,6 +80,17 @@
     <message>
         <source>系统颜色</source>
         <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WIMContainer</name>
+    <message>
+        <source>IM聚合</source>
+        <translation>Merged chats</translation>
+    </message>
+    <message>
+        <source>临时群组</source>
+        <translation>Temporary group</translation>
     </message>
 </context>
 <context>
@@ -157,6 +175,13 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_WPersonInfo</name>
+    <message>
+        <source>人)</source>
+        <translation> people)</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WSmsModeWidget</name>
     <message>
         <source>当前为短信模式</source>
@@ -174,15 +199,15 @@
     <name>KQ_IM_WTitleBar</name>
     <message>
         <source>合并/拆分</source>
-        <translation>Merge/Split</translation>
+        <translation>Merge/split</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation>Minimize</translation>
+        <translation>Minimise</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation>Maximize</translation>
+        <translation>Maximise</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -234,6 +259,29 @@
     <message>
         <source>所有文件(*.*)</source>
         <translation>All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Im_WExitPrompt</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>关闭所有窗口</source>
+        <translation>Close all windows</translation>
+    </message>
+    <message>
+        <source>关闭当前窗口</source>
+        <translation>Close the current window</translation>
+    </message>
+    <message>
+        <source>下次不再提醒</source>
+        <translation>Do not remind me again</translation>
     </message>
 </context>
 </TS>

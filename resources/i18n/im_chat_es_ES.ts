@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_DrapListItem</name>
+    <message>
+        <source>临时群组</source>
+        <translation>Grupo temporal</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_FastreplyMenu</name>
     <message>
         <source>嗯，好的</source>
@@ -73,6 +80,17 @@
     <message>
         <source>系统颜色</source>
         <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WIMContainer</name>
+    <message>
+        <source>IM聚合</source>
+        <translation>Chats combinados</translation>
+    </message>
+    <message>
+        <source>临时群组</source>
+        <translation>Grupo temporal</translation>
     </message>
 </context>
 <context>
@@ -157,6 +175,13 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_WPersonInfo</name>
+    <message>
+        <source>人)</source>
+        <translation> personas)</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WSmsModeWidget</name>
     <message>
         <source>当前为短信模式</source>
@@ -174,7 +199,7 @@
     <name>KQ_IM_WTitleBar</name>
     <message>
         <source>合并/拆分</source>
-        <translation>Unir/separar</translation>
+        <translation>Combinar/separar</translation>
     </message>
     <message>
         <source>最小化</source>
@@ -234,6 +259,29 @@
     <message>
         <source>所有文件(*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Im_WExitPrompt</name>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>关闭所有窗口</source>
+        <translation>Cerrar todas las ventanas</translation>
+    </message>
+    <message>
+        <source>关闭当前窗口</source>
+        <translation>Cerrar la ventana actual</translation>
+    </message>
+    <message>
+        <source>下次不再提醒</source>
+        <translation>No volver a recordar</translation>
     </message>
 </context>
 </TS>

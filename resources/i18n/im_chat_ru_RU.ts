@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_DrapListItem</name>
+    <message>
+        <source>临时群组</source>
+        <translation>Временная группа</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_FastreplyMenu</name>
     <message>
         <source>嗯，好的</source>
@@ -73,6 +80,17 @@
     <message>
         <source>系统颜色</source>
         <translation>Цвет</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_WIMContainer</name>
+    <message>
+        <source>IM聚合</source>
+        <translation>Объединённые чаты</translation>
+    </message>
+    <message>
+        <source>临时群组</source>
+        <translation>Временная группа</translation>
     </message>
 </context>
 <context>
@@ -157,6 +175,13 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_WPersonInfo</name>
+    <message>
+        <source>人)</source>
+        <translation> чел.)</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_WSmsModeWidget</name>
     <message>
         <source>当前为短信模式</source>
@@ -234,6 +259,29 @@
     <message>
         <source>所有文件(*.*)</source>
         <translation>Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Im_WExitPrompt</name>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>关闭所有窗口</source>
+        <translation>Закрыть все окна</translation>
+    </message>
+    <message>
+        <source>关闭当前窗口</source>
+        <translation>Закрыть текущее окно</translation>
+    </message>
+    <message>
+        <source>下次不再提醒</source>
+        <translation>Больше не напоминать</translation>
     </message>
 </context>
 </TS>

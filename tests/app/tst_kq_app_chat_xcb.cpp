@@ -167,6 +167,8 @@ private slots:
             param->id = id;
             return QMetaObject::invokeMethod(mainFrame, "sigShowIM", Qt::DirectConnection, Q_ARG(QSharedPointer<IMParam>, param));
         };
+        // Merging off: chats open as their own windows (merged chats have their own road).
+        KQ_Model_UISetting::getInstance()->setMergeImWidget(false);
         QVERIFY(ask(Colleague));
         KQ_IM_WIMWidget* first = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
         QVERIFY(first);
@@ -186,6 +188,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(second));
         QCOMPARE(second->pos(), first->pos() + QPoint(20, 50));
         screenshot(QStringLiteral("chat-windows-cascaded.png"));
+        KQ_Model_UISetting::getInstance()->setMergeImWidget(true);
         registry()->slotCloseAll();
         QTRY_VERIFY(registry()->imWidgets().isEmpty());
     }

@@ -8,6 +8,7 @@
 #include "kq_im_makeimwidgetkey.h"
 #include "kq_im_wfilearrivednotify.h"
 #include "kq_im_wgrouptextarrivednotify.h"
+#include "kq_im_wimcontainer.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wincomearrived.h"
 #include "kq_im_wpromptdoublekey.h"
@@ -40,6 +41,9 @@ QPoint centredChatPosition(const QRect& screen)
                   (screen.height() - KQ_IM_WIMWidget::DefaultHeight) / 2);
 }
 
+// The container: the tab list and a chat page.
+constexpr int ContainerWidth = 160 + KQ_IM_WIMWidget::DefaultWidth;
+
 void alertWhenInactive(QWidget* window)
 {
     if (window->isMinimized() || !window->isActiveWindow())
@@ -51,10 +55,14 @@ void alertWhenInactive(QWidget* window)
 KQ_IM_IMWidgetMgr::KQ_IM_IMWidgetMgr(QObject* parent)
     : KQ_Common_WidgetMgr(parent)
 {
+    m_imContainer = kqSharedObject(new KQ_IM_WIMContainer(this, nullptr));
+    registerWindow(QStringLiteral("ImContainer"), m_imContainer);
+    connect(m_imContainer.data(), SIGNAL(destroyed(QObject*)), this, SLOT(slotObjectDestroyed(QObject*)));
 }
 
 KQ_IM_IMWidgetMgr::~KQ_IM_IMWidgetMgr()
 {
+    m_imContainer.clear();
     m_imWidgets.clear();
     delete m_pSystemMsgWidget;
 }
@@ -76,8 +84,14 @@ KQ_IM_WIMWidget* KQ_IM_IMWidgetMgr::getImWidget(int chatKind, QString id)
     if (key.isEmpty())
         return nullptr;
     auto* window = qobject_cast<KQ_IM_WIMWidget*>(getWidget(key).data());
-    if (window)
-        alertWhenInactive(window);
+    if (!window)
+        return nullptr;
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    if (setting && setting->getMergeImWidget() && m_imContainer && m_imContainer->chatCount() > 1) {
+        alertWhenInactive(m_imContainer.data());
+        m_imContainer->markChatUnread(window);
+    }
+    alertWhenInactive(window);
     return window;
 }
 
@@ -91,6 +105,25 @@ KQ_IM_WIMWidget* KQ_IM_IMWidgetMgr::showImWidget(IMParam* param)
     const QRect screen = defaultScreenGeometry();
 
     if (auto* window = qobject_cast<KQ_IM_WIMWidget*>(getWidget(key).data())) {
+        if (window->getControlState()->merged && m_imContainer) {
+            KQ_IM_WIMContainer* container = m_imContainer.data();
+            container->setCurrentChatWindow(window);
+            if (container->isMinimized()) {
+                container->showNormal();
+            } else if (container->isMaximized()) {
+                container->show();
+            } else if (container->isHidden()) {
+                container->show();
+                container->move(screen.x() + (screen.width() - container->width()) / 2, (screen.height() - container->height()) / 2);
+            } else {
+                container->show();
+            }
+            window->setFocus(Qt::OtherFocusReason);
+            if (!container->isActiveWindow())
+                container->activateWindow();
+            container->raise();
+            return window;
+        }
         if (window->isMinimized()) {
             window->showNormal();
         } else if (window->isMaximized()) {
@@ -115,6 +148,35 @@ KQ_IM_WIMWidget* KQ_IM_IMWidgetMgr::showImWidget(IMParam* param)
     connect(window.data(), SIGNAL(destroyed(QObject*)), this, SLOT(slotObjectDestroyed(QObject*)), Qt::UniqueConnection);
     connect(window.data(), &KQ_IM_WIMWidget::sigMergeImWidget, this, &KQ_IM_IMWidgetMgr::slotMergeImWidget);
 
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    if (open >= 1 && m_imContainer && (!setting || setting->getMergeImWidget())) {
+        KQ_IM_WIMContainer* container = m_imContainer.data();
+        bool placed = false;
+        if (open == 1 || container->chatCount() == 0) {
+            // The second chat draws the first into the container, 160 px to its left.
+            KQ_IM_WIMWidget* oldest = m_imWidgets.first().data();
+            const QPoint at = oldest->pos();
+            container->addChatWindow(oldest);
+            if (!container->isMaximisedByUser())
+                container->resize(ContainerWidth, KQ_IM_WIMWidget::DefaultHeight);
+            container->move(at.x() - 160 <= 0 ? 10 : at.x() - 160, at.y());
+            placed = true;
+        }
+        container->addChatWindow(window.data());
+        if (container->isMinimized()) {
+            container->showNormal();
+        } else if (!container->isMaximisedByUser() && container->isHidden()) {
+            if (!placed)
+                container->move(centredChatPosition(screen));
+            container->show();
+        } else {
+            container->show();
+        }
+        window->setFocus(Qt::OtherFocusReason);
+        if (!container->isActiveWindow())
+            container->activateWindow();
+        return window.data();
+    }
     if (open == 0) {
         window->move(centredChatPosition(screen));
         window->show();
@@ -131,13 +193,33 @@ KQ_IM_WIMWidget* KQ_IM_IMWidgetMgr::showImWidget(IMParam* param)
 
 void KQ_IM_IMWidgetMgr::slotMergeImWidget(KQ_IM_WIMWidget* window)
 {
-    if (!window || window->getControlState()->merged)
+    if (!window)
         return;
+    if (window->getControlState()->merged) {
+        if (m_imContainer)
+            m_imContainer->slotSplitImWidgetAll();
+        return;
+    }
     // The merge button of the only chat window turns merging on or off for the next windows.
     if (m_imWidgets.size() == 1) {
         if (const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance())
             setting->setMergeImWidget(!setting->getMergeImWidget());
+        return;
     }
+    if (!m_imContainer)
+        return;
+    KQ_IM_WIMContainer* container = m_imContainer.data();
+    if (container->chatCount() > 0) {
+        container->addChatWindow(window);
+        container->setCurrentChatWindow(window);
+        return;
+    }
+    for (const QSharedPointer<KQ_IM_WIMWidget>& each : std::as_const(m_imWidgets))
+        container->addChatWindow(each.data());
+    if (!container->isMaximisedByUser())
+        container->resize(ContainerWidth, KQ_IM_WIMWidget::DefaultHeight);
+    container->move(centredChatPosition(defaultScreenGeometry()));
+    container->show();
 }
 
 void KQ_IM_IMWidgetMgr::slotCloseAll()
@@ -145,6 +227,10 @@ void KQ_IM_IMWidgetMgr::slotCloseAll()
     for (const QSharedPointer<KQ_IM_WIMWidget>& window : std::as_const(m_imWidgets))
         disconnect(window.data(), nullptr, this, nullptr);
     m_imWidgets.clear();
+    if (m_imContainer) {
+        disconnect(m_imContainer.data(), nullptr, this, nullptr);
+        m_imContainer.clear();
+    }
     KQ_Common_WidgetMgr::slotCloseAll();
 }
 
@@ -167,6 +253,8 @@ void KQ_IM_IMWidgetMgr::slotObjectDestroyed(QObject* obj)
 {
     if (!obj)
         return;
+    if (m_imContainer && static_cast<QObject*>(m_imContainer.data()) == obj)
+        m_imContainer.clear();
     for (int i = 0; i < m_imWidgets.size(); ++i) {
         if (static_cast<QObject*>(m_imWidgets.at(i).data()) == obj) {
             // Qt has destroyed the window: the shared pointer's deleter knows and does nothing.

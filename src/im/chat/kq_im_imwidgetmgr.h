@@ -11,6 +11,7 @@ struct IMParam;
 class KQ_IM_WFileArrivedNotify;
 class KQ_IM_WGroupTextArrivedNotify;
 class KQ_IM_WIMWidget;
+class KQ_IM_WIMContainer;
 class KQ_IM_WIncomeArrived;
 class KQ_IM_WSystemMsgWidget;
 class KQ_IM_WTextArrivedNotify;
@@ -21,8 +22,8 @@ class KQ_IM_WTextArrivedNotify;
 // system-message window. A named singleton, also registered as "imWidgetMgr", where the main
 // window asks it before closing whether anything still runs in a chat. GUI thread only.
 //
-// The chat container that merges windows comes with the container's own Part; until then every
-// new chat window opens on its own, cascading from the newest one.
+// With "KQ_IM/merge_imwidget" on (the default) the second chat window draws the first into the
+// one chat container ("ImContainer") and later ones join it; off, windows cascade from the newest.
 class KQ_IM_IMWidgetMgr : public KQ_Common_WidgetMgr
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     KQ_IM_WIMWidget* showImWidget(IMParam* param);
     // The open chat windows in creation order.
     QList<QSharedPointer<KQ_IM_WIMWidget>> imWidgets() const { return m_imWidgets; }
+    // The merged-chat container; null after slotCloseAll.
+    KQ_IM_WIMContainer* imContainer() const { return m_imContainer.data(); }
 
     QSharedPointer<KQ_IM_WIncomeArrived> createCallArriveWidget(ZELQ_ULONG callId);
     QSharedPointer<KQ_IM_WTextArrivedNotify> createTextArrivedWidget(QString peer, QString msgId);
@@ -73,5 +76,6 @@ private:
     bool registerWindow(const QString& key, const QSharedPointer<T>& window);
 
     QList<QSharedPointer<KQ_IM_WIMWidget>> m_imWidgets;
+    QSharedPointer<KQ_IM_WIMContainer> m_imContainer;
     KQ_IM_WSystemMsgWidget* m_pSystemMsgWidget = nullptr;
 };

@@ -1,0 +1,200 @@
+// A new user's road through the headers and merged chats of the whole client on a real X
+// server: the headers of a one-to-one chat (presence, signature), a multi-party chat "(n人)" and a
+// fixed group; maximise and restore from the title bar; a second chat drawing the first into the
+// container 160 px to its left; tabs with avatar, name, presence and an unread mark; a tab dragged
+// out and a free window's avatar dropped on the tab list; the close prompt. With
+// KQ_SCREENSHOT_DIR set, the screen is saved at each step.
+
+#include "imparam.h"
+#include "kq_app_startup.h"
+#include "kq_appclient.h"
+#include "kq_common_instancemgr.h"
+#include "kq_im_controlstate.h"
+#include "kq_im_draplistitem.h"
+#include "kq_im_draplistwidget.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_wexitprompt.h"
+#include "kq_im_wimcontainer.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_wpersoninfo.h"
+#include "kq_im_wtitlebar.h"
+#include "kq_model_uisetting.h"
+#include "kq_testenv.h"
+#include "xs_control.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString Colleague = QStringLiteral("+375291000002");
+const QString Second = QStringLiteral("+375291000004");
+const QString Multi = QStringLiteral("T5001");
+const QString Group = QStringLiteral("G1001");
+
+void screenshot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(600);
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+}
+
+QSharedPointer<KQ_IM_IMWidgetMgr> registry()
+{
+    return KQ_IM_IMWidgetMgr::getInstance();
+}
+
+KQ_IM_WIMWidget* ask(const QString& id, int kind = EN_CHAT_KIND_SINGLE)
+{
+    QSharedPointer<IMParam> param(new IMParam);
+    param->id = id;
+    param->chatKind = kind;
+    QObject* mainFrame = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_MainFrame")).data();
+    QMetaObject::invokeMethod(mainFrame, "sigShowIM", Qt::DirectConnection, Q_ARG(QSharedPointer<IMParam>, param));
+    return registry()->getImWidget(kind, id);
+}
+
+void closeAllChats()
+{
+    if (KQ_IM_WIMContainer* container = registry()->imContainer())
+        container->slotSplitImWidgetAll();
+    for (const QSharedPointer<KQ_IM_WIMWidget>& w : registry()->imWidgets())
+        w->close();
+    QTRY_VERIFY(registry()->imWidgets().isEmpty());
+}
+
+} // namespace
+
+class TestAppChatMerge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        XS_LocalControl::instance()->setScriptedPeers(false);
+    }
+
+    void cleanupTestCase()
+    {
+        m_client.reset();
+    }
+
+    // One header at a time (merging off): a colleague with presence and signature, a multi-party
+    // chat with its member count, a fixed group.
+    void headers()
+    {
+        KQ_Model_UISetting::getInstance()->setMergeImWidget(false);
+        KQ_IM_WIMWidget* person = ask(Colleague);
+        QVERIFY(person && QTest::qWaitForWindowExposed(person));
+        KQ_IM_WPersonInfo* header = person->titleBar()->personInfo();
+        QVERIFY(!header->statusIcon()->isHidden());
+        screenshot(QStringLiteral("chat-header-person.png"));
+        person->close();
+
+        KQ_IM_WIMWidget* multi = ask(Multi, EN_CHAT_KIND_MULTI);
+        QVERIFY(multi && QTest::qWaitForWindowExposed(multi));
+        QVERIFY(multi->titleBar()->personInfo()->nameLabel()->text().endsWith(QStringLiteral("人)")));
+        screenshot(QStringLiteral("chat-header-multiparty.png"));
+        multi->close();
+
+        KQ_IM_WIMWidget* group = ask(Group, EN_CHAT_KIND_GROUP);
+        QVERIFY(group && QTest::qWaitForWindowExposed(group));
+        QCOMPARE(group->titleBar()->personInfo()->nameLabel()->text(), QStringLiteral("研发交流群"));
+        screenshot(QStringLiteral("chat-header-group.png"));
+
+        // Maximise and restore from the title bar.
+        const QRect before = group->geometry();
+        QTest::mouseClick(group->titleBar()->maxButton(), Qt::LeftButton);
+        QTRY_COMPARE(group->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+        screenshot(QStringLiteral("chat-maximised.png"));
+        QTest::mouseClick(group->titleBar()->maxButton(), Qt::LeftButton);
+        QTRY_COMPARE(group->geometry(), before);
+        closeAllChats();
+        KQ_Model_UISetting::getInstance()->setMergeImWidget(true);
+    }
+
+    // The second chat draws the first into the container 160 px to its left; tabs show avatar,
+    // name, presence and, for a chat that is not shown, the unread mark.
+    void mergingAndTabs()
+    {
+        KQ_IM_WIMWidget* first = ask(Colleague);
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        const QPoint at = first->pos();
+        ask(Second);
+        KQ_IM_WIMContainer* container = registry()->imContainer();
+        QVERIFY(container);
+        QTRY_VERIFY(container->isVisible());
+        QCOMPARE(container->pos(), QPoint(at.x() - 160 <= 0 ? 10 : at.x() - 160, at.y()));
+        ask(Group, EN_CHAT_KIND_GROUP);
+        QCOMPARE(container->chatCount(), 3);
+        XS_LocalControl::instance()->injectMessage(0, Colleague, Colleague, 0, {{"text", QStringLiteral("看一下合并的窗口")}});
+        KQ_IM_DrapListItem* tab = container->chatList()->entry(0);
+        QTRY_VERIFY(tab->unreadMark()->isVisible());
+        QVERIFY(tab->statusLabel()->isVisible());
+        screenshot(QStringLiteral("chat-container-tabs.png"));
+    }
+
+    // A tab dragged out becomes a free window; its header avatar dropped on the list merges it
+    // again; the close prompt asks what to close.
+    void dragOutDropInAndClose()
+    {
+        KQ_IM_WIMContainer* container = registry()->imContainer();
+        KQ_IM_DrapListWidget* list = container->chatList();
+        KQ_IM_WIMWidget* second = qobject_cast<KQ_IM_WIMWidget*>(container->pages()->widget(1));
+        QVERIFY(second);
+        list->beginDrag(1);
+        list->finishDrag(Qt::IgnoreAction, QPoint(900, 300));
+        QTRY_VERIFY(!second->getControlState()->merged);
+        QCOMPARE(second->pos(), QPoint(860, 230));
+        QCOMPARE(container->chatCount(), 2);
+        screenshot(QStringLiteral("chat-tab-dragged-out.png"));
+
+        QMimeData* data = new QMimeData;
+        data->setData(QStringLiteral("KQ_IM_DRAG_MARK"), KQ_IM_WPersonInfo::dragPayload(second->widgetKey()));
+        QDragEnterEvent enter(QPoint(20, 20), Qt::MoveAction | Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &enter);
+        QDropEvent drop(QPoint(20, 20), Qt::MoveAction | Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &drop);
+        delete data;
+        QVERIFY(second->getControlState()->merged);
+        QCOMPARE(container->chatCount(), 3);
+        screenshot(QStringLiteral("chat-avatar-dropped.png"));
+
+        bool prompted = false;
+        QTimer::singleShot(800, [&] {
+            auto* prompt = qobject_cast<KQ_Im_WExitPrompt*>(QApplication::activeModalWidget());
+            prompted = prompt != nullptr;
+            screenshot(QStringLiteral("chat-merged-close-prompt.png"));
+            if (prompt)
+                prompt->cancelButton()->click();
+        });
+        QTest::mouseClick(second->titleBar()->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(prompted);
+        QCOMPARE(container->chatCount(), 3);
+        closeAllChats();
+    }
+
+private:
+    std::unique_ptr<KqAppClient> m_client;
+};
+
+KQ_TEST_MAIN(TestAppChatMerge)
+#include "tst_kq_app_chatmerge_xcb.moc"
