@@ -519,9 +519,13 @@ private slots:
         KQ_IM_WIMWidget multi;
         multi.state->chatKind = 1;
         KqFakeFile* fake = nullptr;
-        auto row = receiveRow(fileInfo(false, QStringLiteral("k.txt"), EN_FILE_STATE_WAITING, 100), &fake, &multi);
+        // The world's one person sends it, so the contact service has a name for the sender.
+        XS_ImFileInfo info = fileInfo(false, QStringLiteral("k.txt"), EN_FILE_STATE_WAITING, 100);
+        info.stCommonInfo.senderAccount = QStringLiteral("+375291000001");
+        auto row = receiveRow(info, &fake, &multi);
         auto* name = row->findChild<QLabel*>(QStringLiteral("m_peerNameLabel"));
         QVERIFY(name);
+        QVERIFY2(name->text().contains(QStringLiteral("User")), qPrintable(name->text()));
         row->selectAllText(0, 0, 0, 0);
         QString out;
         row->appendSelectedText(out);
