@@ -265,13 +265,6 @@
     </message>
 </context>
 <context>
-    <name>KQ_IM_WSysMsgMore</name>
-    <message>
-        <source>查看更多</source>
-        <translation>Показать ещё</translation>
-    </message>
-</context>
-<context>
     <name>KQ_IM_WSystemMsgPop</name>
     <message>
         <source>标题</source>

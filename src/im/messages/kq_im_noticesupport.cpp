@@ -2,11 +2,15 @@
 
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_filesystem.h"
+#include "kq_common_qsswidget.h"
 #include "kq_im_receivedfile.h"
 #include "xs_im.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 QTimer* KQ_IM_NoticeSupport::restartCloseTimer(QWidget* notice, QTimer* old, int ms)
@@ -64,4 +68,30 @@ void KQ_IM_NoticeSupport::receiveCard(const QSharedPointer<XS_ImMessage>& messag
     const QString path = KQ_IM_ReceivedFile::pathIn(getRecvDir(), info.cardFile);
     if (!path.isEmpty())
         card->receive(path);
+}
+
+KQ_IM_NoticeSupport::RowFrame KQ_IM_NoticeSupport::rowFrame(QWidget* row, int left, int top, int right, int bottom)
+{
+    RowFrame frame;
+    frame.panel = new KQ_Common_QssWidget(row);
+    frame.panel->setObjectName(QStringLiteral("m_midWidget"));
+    frame.type = new QLabel(frame.panel);
+    frame.type->setObjectName(QStringLiteral("m_labelType"));
+    frame.time = new QLabel(frame.panel);
+    frame.time->setObjectName(QStringLiteral("m_labelTime"));
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    line->addWidget(frame.type);
+    line->addStretch(1);
+    line->addWidget(frame.time);
+    frame.column = new QVBoxLayout(frame.panel);
+    frame.column->setContentsMargins(left, top, right, bottom);
+    frame.column->setSpacing(0);
+    frame.column->addLayout(line);
+    auto* outer = new QVBoxLayout(row);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(frame.panel);
+    return frame;
 }

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+class KQ_Common_QssWidget;
+class QLabel;
 class QTimer;
+class QVBoxLayout;
 class QWidget;
 class XS_ImMessage;
 class XS_ImSystem;
@@ -22,6 +25,18 @@ struct KQ_IM_NoticeSupport
     // The fields of a group-verification content, split at "||" keeping empty fields. Servers may
     // send fewer fields than a kind uses: read them with value(i), missing ones are empty.
     static QStringList verificationFields(const QString& content);
+
+    // The frame of a system-message row: the panel "m_midWidget" filling the row, its column with
+    // the given margins and no spacing, and at the top of it the kind label "m_labelType", a
+    // stretch and the time "m_labelTime". The column, for the row's own content below.
+    struct RowFrame
+    {
+        KQ_Common_QssWidget* panel = nullptr;
+        QVBoxLayout* column = nullptr;
+        QLabel* type = nullptr;
+        QLabel* time = nullptr;
+    };
+    static RowFrame rowFrame(QWidget* row, int left, int top, int right, int bottom);
 
     // The text of a text message or IP SMS; empty for other kinds.
     static QString messageText(const QSharedPointer<XS_ImMessage>& message);

@@ -7,112 +7,44 @@
 #include "kq_common_objectmgr.h"
 #include "kq_common_qsswidget.h"
 #include "kq_im_noticesupport.h"
+#include "kq_im_toastform.h"
 #include "xs_group.h"
 #include "xs_im.h"
 
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
-
-namespace {
-
-QLabel* plainLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    // Chat names and message texts come from other users.
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
 
 KQ_IM_WGroupTextArrivedNotify::KQ_IM_WGroupTextArrivedNotify(int chatKind, QString chatId, QString msgId,
                                                              QWidget* parent)
     : KQ_Common_QssWindow(parent)
 {
     setObjectName(QStringLiteral("KQ_IM_WGroupTextArrivedNotify"));
-    initUi();
+    const KQ_IM_ToastForm form = initUi();
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_im_wgrouptextarrivednotify.qss")));
-    const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
-    move(desktop.width() - 300, desktop.height() - 50);
+    KQ_IM_ToastForm::placeInitially(this);
     const auto faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
         KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
     if (faces)
         m_emotionCodes = faces->codes();
     setMessage(chatKind, chatId, msgId);
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    // The sheet sizes the panel; the window is exactly the panel (no translucent strip around it).
-    ensurePolished();
-    m_wEntire->ensurePolished();
-    setFixedSize(sizeHint());
-    // A toast never takes the keyboard from what the user is typing in.
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    form.finish(this);
 }
 
-KQ_IM_WGroupTextArrivedNotify::~KQ_IM_WGroupTextArrivedNotify()
+// The close timer is the toast's child: it stops and goes with it.
+KQ_IM_WGroupTextArrivedNotify::~KQ_IM_WGroupTextArrivedNotify() = default;
+
+KQ_IM_ToastForm KQ_IM_WGroupTextArrivedNotify::initUi()
 {
-    if (m_closeTimer)
-        m_closeTimer->stop();
-    delete m_closeTimer;
-}
-
-void KQ_IM_WGroupTextArrivedNotify::initUi()
-{
-    m_wEntire = new KQ_Common_QssWidget(this);
-    m_wEntire->setObjectName(QStringLiteral("m_wEntire"));
-    m_lPictureLabel = new QLabel(m_wEntire);
-    m_lPictureLabel->setObjectName(QStringLiteral("m_lPictureLabel"));
-    m_lNameLabel = plainLabel(m_wEntire, "m_lNameLabel");
-    m_lMsgContentLabel = plainLabel(m_wEntire, "m_lMsgContentLabel");
-    // A long line is cut by the toast's width instead of widening it.
-    m_lMsgContentLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_bCloseButton = new QPushButton(m_wEntire);
-    m_bCloseButton->setObjectName(QStringLiteral("m_bCloseButton"));
-    m_bCloseButton->setFocusPolicy(Qt::NoFocus);
-
-    auto* nameRow = new QHBoxLayout;
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->setSpacing(0);
-    nameRow->addWidget(m_lNameLabel, 1);
-    auto* contentRow = new QHBoxLayout;
-    contentRow->setContentsMargins(0, 0, 0, 0);
-    contentRow->setSpacing(0);
-    contentRow->addWidget(m_lMsgContentLabel, 1);
-    auto* textColumn = new QVBoxLayout;
-    textColumn->setContentsMargins(0, 0, 0, 0);
-    textColumn->setSpacing(0);
-    textColumn->addSpacing(6);
-    textColumn->addLayout(nameRow);
-    textColumn->addLayout(contentRow);
-    textColumn->addSpacing(10);
-    auto* closeColumn = new QVBoxLayout;
-    closeColumn->setContentsMargins(0, 0, 0, 0);
-    closeColumn->setSpacing(0);
-    closeColumn->addSpacing(4);
-    closeColumn->addWidget(m_bCloseButton, 0, Qt::AlignTop);
-    closeColumn->addStretch(1);
-    auto* inner = new QHBoxLayout(m_wEntire);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(0);
-    inner->addSpacing(13);
-    inner->addWidget(m_lPictureLabel, 0, Qt::AlignVCenter);
-    inner->addSpacing(13);
-    inner->addLayout(textColumn, 1);
-    inner->addLayout(closeColumn);
-    inner->addSpacing(4);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(m_wEntire);
-
-    connect(m_bCloseButton, &QPushButton::clicked, this, &QWidget::close);
+    const KQ_IM_ToastForm form = KQ_IM_ToastForm::build(this, false, 10);
+    m_wEntire = form.entire;
+    m_lPictureLabel = form.picture;
+    m_lNameLabel = form.name;
+    m_lMsgContentLabel = form.content;
+    m_bCloseButton = form.close;
+    return form;
 }
 
 QString KQ_IM_WGroupTextArrivedNotify::bodyText() const

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+struct KQ_IM_ToastForm;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -41,7 +42,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void initUi();
+    KQ_IM_ToastForm initUi();
     void setChatInfo();
     QString getMsgContent(const QSharedPointer<XS_ImUnifiedChat>& chat) const;
 

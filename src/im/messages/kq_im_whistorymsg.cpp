@@ -8,12 +8,17 @@
 #include <QToolButton>
 
 KQ_IM_WhistoryMsg::KQ_IM_WhistoryMsg(const QModelIndex& index, QWidget* parent)
+    : KQ_IM_WhistoryMsg(index, parent, QStringLiteral("KQ_IM_WhistoryMsg"), QStringLiteral(":/qss/kq_im_whistorymsg.qss"))
+{
+}
+
+KQ_IM_WhistoryMsg::KQ_IM_WhistoryMsg(const QModelIndex& index, QWidget* parent, const QString& name, const QString& sheet)
     : KQ_Common_AbstractItemWidget(parent)
     , m_index(index)
     , m_historyBtn(new QToolButton(this))
 {
-    setObjectName(QStringLiteral("KQ_IM_WhistoryMsg"));
-    setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_im_whistorymsg.qss")));
+    setObjectName(name);
+    setStyleSheet(readTextFile(sheet));
     m_historyBtn->setObjectName(QStringLiteral("m_historyBtn"));
     m_historyBtn->setFocusPolicy(Qt::NoFocus);
     m_historyBtn->setIcon(QIcon(QStringLiteral(":/image/im/g-messages-more.png")));

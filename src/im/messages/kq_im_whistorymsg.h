@@ -21,6 +21,10 @@ public:
 signals:
     void sigGetMoreMsg();
 
+protected:
+    // The same row under another object name and style sheet (the system messages' list).
+    KQ_IM_WhistoryMsg(const QModelIndex& index, QWidget* parent, const QString& name, const QString& sheet);
+
 private:
     QPersistentModelIndex m_index;
     QToolButton* m_historyBtn;

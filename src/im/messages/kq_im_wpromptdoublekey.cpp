@@ -66,8 +66,11 @@ KQ_IM_WPromptDoubleKey::KQ_IM_WPromptDoubleKey(QString globalMsgId, QWidget* par
     connect(m_btnClose, &QPushButton::clicked, this, &KQ_IM_WPromptDoubleKey::slotClickOnClose);
     connect(m_btnAccept, &QPushButton::clicked, this, &KQ_IM_WPromptDoubleKey::slotClickOnOk);
     connect(m_btnCancel, &QPushButton::clicked, this, &KQ_IM_WPromptDoubleKey::slotClickOnCancel);
-    if ((m_message = KQ_IM_NoticeSupport::systemMessage(m_globalMsgId)))
-        fill(m_message->getSystemInfo().content);
+    if (const QSharedPointer<XS_ImSystem> message = KQ_IM_NoticeSupport::systemMessage(m_globalMsgId)) {
+        const QString content = message->getSystemInfo().content;
+        m_answer.read(message, KQ_IM_NoticeSupport::verificationFields(content));
+        fill(content);
+    }
     m_closeTimer = KQ_IM_NoticeSupport::restartCloseTimer(this, m_closeTimer, CloseAfterMs);
 }
 
@@ -144,7 +147,6 @@ void KQ_IM_WPromptDoubleKey::fill(const QString& content)
     const QString groupName = fields.value(2);
     QString message;
     if (kind == QLatin1String("0")) {
-        m_isInvitation = true;
         QString adminName;
         const XS_GroupInfo group = groupInfo(fields.value(1));
         const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
@@ -155,8 +157,6 @@ void KQ_IM_WPromptDoubleKey::fill(const QString& content)
         }
         message = tr("管理员%1邀请您加入该群").arg(adminName);
     } else if (kind == QLatin1String("1")) {
-        m_isInvitation = false;
-        m_requester = fields.value(4);
         message = tr("%1请求加入群组").arg(fields.value(5));
         const QString info = tr("附加信息：%1").arg(fields.value(6));
         m_labelAdditionalInfo->setText(info);
@@ -171,33 +171,15 @@ void KQ_IM_WPromptDoubleKey::fill(const QString& content)
     m_labelGroupName->setToolTip(groupName.toHtmlEscaped());
 }
 
-bool KQ_IM_WPromptDoubleKey::stillAnswerable() const
-{
-    if (!m_message)
-        return false;
-    const QString kind = KQ_IM_NoticeSupport::verificationFields(m_message->getSystemInfo().content).value(0);
-    return kind == QLatin1String(m_isInvitation ? "0" : "1") && (m_isInvitation || !m_requester.isEmpty());
-}
-
 void KQ_IM_WPromptDoubleKey::slotClickOnOk()
 {
-    if (stillAnswerable()) {
-        if (m_isInvitation)
-            m_message->acceptInvitation();
-        else
-            m_message->acceptRequest(m_requester);
-    }
+    m_answer.accept();
     close();
 }
 
 void KQ_IM_WPromptDoubleKey::slotClickOnCancel()
 {
-    if (stillAnswerable()) {
-        if (m_isInvitation)
-            m_message->rejectInvitation();
-        else
-            m_message->rejectRequest(m_requester);
-    }
+    m_answer.refuse();
     close();
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "kq_common_qsswindow.h"
+#include "kq_im_groupverification.h"
 
-#include <QSharedPointer>
 #include <QString>
 
 class QLabel;
 class QPushButton;
 class QTimer;
-class XS_ImSystem;
 
 // The prompt of a newly arrived group-verification message: a group administrator's invitation
 // to the user, or somebody's request to join a group the user administers. "接受" and "拒绝"
@@ -25,8 +24,8 @@ public:
     ~KQ_IM_WPromptDoubleKey() override;
 
     QString globalMsgId() const { return m_globalMsgId; }
-    bool isInvitation() const { return m_isInvitation; }
-    QString requesterAccount() const { return m_requester; }
+    bool isInvitation() const { return m_answer.isInvitation(); }
+    QString requesterAccount() const { return m_answer.requester(); }
     QTimer* closeTimer() const { return m_closeTimer; }
 
 public slots:
@@ -43,14 +42,9 @@ protected:
 private:
     void initUi();
     void fill(const QString& content);
-    // Whether the message still is of the kind the prompt shows (a stale or forged click on a
-    // message that is not answers nothing).
-    bool stillAnswerable() const;
 
     QString m_globalMsgId;
-    QSharedPointer<XS_ImSystem> m_message;
-    bool m_isInvitation = false;
-    QString m_requester;
+    KQ_IM_GroupVerification m_answer;
     QTimer* m_closeTimer = nullptr;
     QPushButton* m_btnClose = nullptr;
     QLabel* m_labelPic = nullptr;

@@ -3,7 +3,6 @@
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_common_messagetime.h"
-#include "kq_common_qsswidget.h"
 #include "kq_im_noticesupport.h"
 #include "kq_model_immsgsysmsgitemdata.h"
 
@@ -18,24 +17,22 @@ KQ_Im_WSystemMsgGroupItem::KQ_Im_WSystemMsgGroupItem(QModelIndex index, QWidget*
 {
     if (const auto data = qSharedPointerObjectCast<KQ_Model_ImMsgSysMsgItemData>(KQ_Common_AbstractItemModel::itemDataOf(index)))
         m_info = data->systemInfo();
-    m_message = KQ_IM_NoticeSupport::systemMessage(m_info.stCommonInfo.msgId);
-    if (!m_message)
+    const QSharedPointer<XS_ImSystem> message = KQ_IM_NoticeSupport::systemMessage(m_info.stCommonInfo.msgId);
+    if (!message)
         return;
     setObjectName(QStringLiteral("KQ_Im_WSystemMsgGroupItem"));
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_im_wsystemmsggroupitem.qss")));
     initUi();
 
     const QStringList fields = KQ_IM_NoticeSupport::verificationFields(m_info.content);
+    m_answer.read(message, fields);
     const QString kind = fields.value(0);
     QString title;
     QString note;
     if (kind == QLatin1String("0")) {
-        m_isInvitation = true;
         title = fields.value(2);
         note = tr("管理员邀请您加入该群");
     } else if (kind == QLatin1String("1")) {
-        m_isInvitation = false;
-        m_requester = fields.value(4);
         title = fields.value(2);
         note = QStringLiteral("%1 %2").arg(fields.value(5), tr("申请加入该群"));
     }
@@ -52,13 +49,12 @@ KQ_Im_WSystemMsgGroupItem::KQ_Im_WSystemMsgGroupItem(QModelIndex index, QWidget*
         m_labelAccepted->hide();
         m_btnAccept->show();
         m_btnNotAccept->show();
-        XS_ImSystem* message = m_message.data();
-        if (m_isInvitation) {
-            connect(message, &XS_ImSystem::sigAcceptInvitationRst, this, &KQ_Im_WSystemMsgGroupItem::slotAcceptInvitationRst);
-            connect(message, &XS_ImSystem::sigRejectInvitationRst, this, &KQ_Im_WSystemMsgGroupItem::slotRejectInvitationRst);
+        if (m_answer.isInvitation()) {
+            connect(message.data(), &XS_ImSystem::sigAcceptInvitationRst, this, &KQ_Im_WSystemMsgGroupItem::slotAcceptInvitationRst);
+            connect(message.data(), &XS_ImSystem::sigRejectInvitationRst, this, &KQ_Im_WSystemMsgGroupItem::slotRejectInvitationRst);
         } else {
-            connect(message, &XS_ImSystem::sigAcceptRequestRst, this, &KQ_Im_WSystemMsgGroupItem::slotAcceptRequestRst);
-            connect(message, &XS_ImSystem::sigRejectRequestRst, this, &KQ_Im_WSystemMsgGroupItem::slotRejectRequestRst);
+            connect(message.data(), &XS_ImSystem::sigAcceptRequestRst, this, &KQ_Im_WSystemMsgGroupItem::slotAcceptRequestRst);
+            connect(message.data(), &XS_ImSystem::sigRejectRequestRst, this, &KQ_Im_WSystemMsgGroupItem::slotRejectRequestRst);
         }
     }
 }
@@ -67,12 +63,11 @@ KQ_Im_WSystemMsgGroupItem::~KQ_Im_WSystemMsgGroupItem() = default;
 
 void KQ_Im_WSystemMsgGroupItem::initUi()
 {
-    auto* panel = new KQ_Common_QssWidget(this);
-    panel->setObjectName(QStringLiteral("m_midWidget"));
-    m_labelType = new QLabel(tr("群验证消息"), panel);
-    m_labelType->setObjectName(QStringLiteral("m_labelType"));
-    m_labelTime = new QLabel(panel);
-    m_labelTime->setObjectName(QStringLiteral("m_labelTime"));
+    const KQ_IM_NoticeSupport::RowFrame frame = KQ_IM_NoticeSupport::rowFrame(this, 8, 8, 8, 8);
+    QWidget* panel = frame.panel;
+    m_labelType = frame.type;
+    m_labelType->setText(tr("群验证消息"));
+    m_labelTime = frame.time;
     m_labelTitlePng = new QLabel(panel);
     m_labelTitlePng->setObjectName(QStringLiteral("m_labelTitlePng"));
     // The group's name and the requester's name come from other users.
@@ -91,12 +86,6 @@ void KQ_Im_WSystemMsgGroupItem::initUi()
     m_labelAccepted = new QLabel(panel);
     m_labelAccepted->setObjectName(QStringLiteral("m_labelAccepted"));
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    top->setSpacing(0);
-    top->addWidget(m_labelType);
-    top->addStretch(1);
-    top->addWidget(m_labelTime);
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(0);
@@ -113,17 +102,9 @@ void KQ_Im_WSystemMsgGroupItem::initUi()
     body->addWidget(m_btnAccept);
     body->addWidget(m_btnNotAccept);
     body->addWidget(m_labelAccepted);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(0);
-    column->setAlignment(Qt::AlignTop);
-    column->addLayout(top);
-    column->addSpacing(10);
-    column->addLayout(body);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(panel);
+    frame.column->setAlignment(Qt::AlignTop);
+    frame.column->addSpacing(10);
+    frame.column->addLayout(body);
 
     connect(m_btnAccept, &QPushButton::clicked, this, &KQ_Im_WSystemMsgGroupItem::slotBtnAcceptClicked);
     connect(m_btnNotAccept, &QPushButton::clicked, this, &KQ_Im_WSystemMsgGroupItem::slotBtnNotAcceptClicked);
@@ -137,32 +118,14 @@ void KQ_Im_WSystemMsgGroupItem::showOutcome(const QString& text)
     m_labelAccepted->show();
 }
 
-bool KQ_Im_WSystemMsgGroupItem::stillAnswerable() const
-{
-    if (!m_message)
-        return false;
-    const QString kind = KQ_IM_NoticeSupport::verificationFields(m_message->getSystemInfo().content).value(0);
-    return kind == QLatin1String(m_isInvitation ? "0" : "1") && (m_isInvitation || !m_requester.isEmpty());
-}
-
 void KQ_Im_WSystemMsgGroupItem::slotBtnAcceptClicked()
 {
-    if (!stillAnswerable())
-        return;
-    if (m_isInvitation)
-        m_message->acceptInvitation();
-    else
-        m_message->acceptRequest(m_requester);
+    m_answer.accept();
 }
 
 void KQ_Im_WSystemMsgGroupItem::slotBtnNotAcceptClicked()
 {
-    if (!stillAnswerable())
-        return;
-    if (m_isInvitation)
-        m_message->rejectInvitation();
-    else
-        m_message->rejectRequest(m_requester);
+    m_answer.refuse();
 }
 
 void KQ_Im_WSystemMsgGroupItem::slotAcceptInvitationRst(ZELQ_INT result)

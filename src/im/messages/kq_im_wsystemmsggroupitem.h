@@ -1,10 +1,10 @@
 #pragma once
 
 #include "kq_common_abstractitemwidget.h"
+#include "kq_im_groupverification.h"
 #include "xs_im.h"
 
 #include <QPersistentModelIndex>
-#include <QSharedPointer>
 
 class QLabel;
 class QPushButton;
@@ -20,8 +20,8 @@ public:
     explicit KQ_Im_WSystemMsgGroupItem(QModelIndex index, QWidget* parent = nullptr);
     ~KQ_Im_WSystemMsgGroupItem() override;
 
-    bool isInvitation() const { return m_isInvitation; }
-    QString requesterAccount() const { return m_requester; }
+    bool isInvitation() const { return m_answer.isInvitation(); }
+    QString requesterAccount() const { return m_answer.requester(); }
 
 public slots:
     void slotBtnNotAcceptClicked();
@@ -34,15 +34,10 @@ public slots:
 private:
     void initUi();
     void showOutcome(const QString& text);
-    // Whether the message still is of the kind the row shows (a stale or forged click on a
-    // message that is not answers nothing).
-    bool stillAnswerable() const;
 
     QPersistentModelIndex m_index;
     XS_ImSystemInfo m_info;
-    QSharedPointer<XS_ImSystem> m_message;
-    bool m_isInvitation = false;
-    QString m_requester;
+    KQ_IM_GroupVerification m_answer;
     QLabel* m_labelType = nullptr;
     QLabel* m_labelTime = nullptr;
     QLabel* m_labelTitlePng = nullptr;

@@ -3,11 +3,10 @@
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_common_messagetime.h"
-#include "kq_common_qsswidget.h"
+#include "kq_im_noticesupport.h"
 #include "kq_common_textbrowser.h"
 #include "kq_model_immsgsysmsgitemdata.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -34,15 +33,12 @@ KQ_Im_WSystemMsgItem::~KQ_Im_WSystemMsgItem() = default;
 
 void KQ_Im_WSystemMsgItem::initUi()
 {
-    auto* panel = new KQ_Common_QssWidget(this);
-    panel->setObjectName(QStringLiteral("m_midWidget"));
-    m_labelType = new QLabel(panel);
-    m_labelType->setObjectName(QStringLiteral("m_labelType"));
-    m_labelTime = new QLabel(panel);
-    m_labelTime->setObjectName(QStringLiteral("m_labelTime"));
+    const KQ_IM_NoticeSupport::RowFrame frame = KQ_IM_NoticeSupport::rowFrame(this, 8, 8, 8, 10);
+    m_labelType = frame.type;
+    m_labelTime = frame.time;
     m_labelTitle = new QLabel(this);
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
-    m_textBrowerNote = new KQ_Common_TextBrowser(panel);
+    m_textBrowerNote = new KQ_Common_TextBrowser(frame.panel);
     m_textBrowerNote->setObjectName(QStringLiteral("m_textBrowerNote"));
     m_textBrowerNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_textBrowerNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -50,20 +46,5 @@ void KQ_Im_WSystemMsgItem::initUi()
     m_textBrowerNote->setFrameShadow(QFrame::Plain);
     m_textBrowerNote->setFocusPolicy(Qt::NoFocus);
     m_textBrowerNote->setContextMenuPolicy(Qt::NoContextMenu);
-
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    top->setSpacing(0);
-    top->addWidget(m_labelType);
-    top->addStretch(1);
-    top->addWidget(m_labelTime);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(8, 8, 8, 10);
-    column->setSpacing(0);
-    column->addLayout(top);
-    column->addWidget(m_textBrowerNote, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(panel);
+    frame.column->addWidget(m_textBrowerNote, 1);
 }

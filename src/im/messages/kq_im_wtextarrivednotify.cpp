@@ -6,34 +6,22 @@
 #include "kq_common_instancemgr.h"
 #include "kq_common_qsswidget.h"
 #include "kq_im_noticesupport.h"
+#include "kq_im_toastform.h"
 #include "xs_im.h"
 #include "xs_presence.h"
 #include "zelq.h"
 
 #include <QCursor>
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
 const char* const LogTag = "KQ_IM_WTextArrivedNotify";
 const char* const StateNames[] = {"online", "busy", "away"};
-
-QLabel* plainLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    // Names and message texts come from other users.
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 } // namespace
 
@@ -41,85 +29,32 @@ KQ_IM_WTextArrivedNotify::KQ_IM_WTextArrivedNotify(QString peer, QString msgId, 
     : KQ_Common_QssWindow(parent)
 {
     setObjectName(QStringLiteral("KQ_IM_WTextArrivedNotify"));
-    initUi();
-    const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
-    move(desktop.width() - 300, desktop.height() - 50);
+    const KQ_IM_ToastForm form = initUi();
+    KQ_IM_ToastForm::placeInitially(this);
     setMessage(peer, msgId);
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    // The sheet sizes the panel; the window is exactly the panel (no translucent strip around it).
-    ensurePolished();
-    m_wEntire->ensurePolished();
-    setFixedSize(sizeHint());
-    // A toast never takes the keyboard from what the user is typing in.
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    form.finish(this);
     clearFocus();
 }
 
-KQ_IM_WTextArrivedNotify::~KQ_IM_WTextArrivedNotify()
-{
-    if (m_closeTimer)
-        m_closeTimer->stop();
-    delete m_closeTimer;
-}
+// The close timer is the toast's child: it stops and goes with it.
+KQ_IM_WTextArrivedNotify::~KQ_IM_WTextArrivedNotify() = default;
 
-void KQ_IM_WTextArrivedNotify::initUi()
+KQ_IM_ToastForm KQ_IM_WTextArrivedNotify::initUi()
 {
-    m_wEntire = new KQ_Common_QssWidget(this);
-    m_wEntire->setObjectName(QStringLiteral("m_wEntire"));
-    m_lPictureLabel = new QLabel(m_wEntire);
-    m_lPictureLabel->setObjectName(QStringLiteral("m_lPictureLabel"));
+    const KQ_IM_ToastForm form = KQ_IM_ToastForm::build(this, true, 8);
+    m_wEntire = form.entire;
+    m_lPictureLabel = form.picture;
     m_lPictureLabel->setScaledContents(true);
-    m_lNameLabel = plainLabel(m_wEntire, "m_lNameLabel");
-    m_lAccountLabel = plainLabel(m_wEntire, "m_lAccountLabel");
-    m_lMsgContentLabel = plainLabel(m_wEntire, "m_lMsgContentLabel");
-    // A long line is cut by the toast's width instead of widening it.
-    m_lMsgContentLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_lNameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_bCloseButton = new QPushButton(m_wEntire);
-    m_bCloseButton->setObjectName(QStringLiteral("m_bCloseButton"));
-    m_bCloseButton->setFocusPolicy(Qt::NoFocus);
+    m_lNameLabel = form.name;
+    m_lAccountLabel = form.account;
+    m_lMsgContentLabel = form.content;
+    m_bCloseButton = form.close;
+    // The presence dot lies over the avatar's corner, outside every layout.
     m_lStatelabel = new QLabel(this);
     m_lStatelabel->setObjectName(QStringLiteral("m_lStatelabel"));
     m_lStatelabel->setProperty("STATUS", QStringLiteral("online"));
     m_lStatelabel->move(60, 40);
-
-    auto* nameRow = new QHBoxLayout;
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->setSpacing(0);
-    nameRow->addWidget(m_lNameLabel, 1);
-    nameRow->addWidget(m_lAccountLabel);
-    auto* contentRow = new QHBoxLayout;
-    contentRow->setContentsMargins(0, 0, 0, 0);
-    contentRow->setSpacing(0);
-    contentRow->addWidget(m_lMsgContentLabel, 1);
-    auto* textColumn = new QVBoxLayout;
-    textColumn->setContentsMargins(0, 0, 0, 0);
-    textColumn->setSpacing(0);
-    textColumn->addSpacing(6);
-    textColumn->addLayout(nameRow);
-    textColumn->addLayout(contentRow);
-    textColumn->addSpacing(8);
-    auto* closeColumn = new QVBoxLayout;
-    closeColumn->setContentsMargins(0, 0, 0, 0);
-    closeColumn->setSpacing(0);
-    closeColumn->addSpacing(4);
-    closeColumn->addWidget(m_bCloseButton, 0, Qt::AlignTop);
-    closeColumn->addStretch(1);
-    auto* inner = new QHBoxLayout(m_wEntire);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(0);
-    inner->addSpacing(13);
-    inner->addWidget(m_lPictureLabel, 0, Qt::AlignVCenter);
-    inner->addSpacing(13);
-    inner->addLayout(textColumn, 1);
-    inner->addLayout(closeColumn);
-    inner->addSpacing(4);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(m_wEntire);
-
-    connect(m_bCloseButton, &QPushButton::clicked, this, &QWidget::close);
+    return form;
 }
 
 QString KQ_IM_WTextArrivedNotify::bodyText() const

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+struct KQ_IM_ToastForm;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -44,7 +45,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void initUi();
+    KQ_IM_ToastForm initUi();
     void setContactInfo();
     void getMsgContent();
     void showDefaultAvatar(const XS_ContactData& data);
