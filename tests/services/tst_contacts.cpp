@@ -5,6 +5,8 @@
 #include "xs_contact.h"
 #include "xs_control.h"
 #include "xs_localbackend.h"
+#include "xs_localpersonnumbers.h"
+#include "xs_localworld.h"
 #include "xs_login.h"
 #include "xs_presence.h"
 #include "xs_testsession.h"
@@ -144,6 +146,41 @@ private slots:
         QCOMPARE(contacts()->getNumberKind(QStringLiteral("297770001")), 0);
         QCOMPARE(contacts()->getNumberKind(QStringLiteral("+375297770001")), 2);
         XS_LoginFactory::getService()->setCountryCode(QStringLiteral("+375"));
+    }
+
+    void directoryNumbersReadAhead()
+    {
+        // The people's numbers are read on a thread of their own (at sign-in, before the first
+        // lookup); a lookup takes that reading only for the world and the rules it was made for.
+        XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+        XS_LocalPersonNumbers& table = XS_LocalPersonNumbers::instance();
+        const QString domain = XS_LocalBackend::instance()->domain();
+        const QString cc = QStringLiteral("+375");
+        const auto idOf = [&](const char* name) {
+            return world.scalar(QStringLiteral("SELECT personId FROM people WHERE name = :n"), {{"n", QString::fromUtf8(name)}}).toLongLong();
+        };
+        const auto find = [&](const char* number, const QString& code) {
+            return table.find(world, code, domain, XS_LocalPersonNumbers::keyOf(QString::fromLatin1(number), code, domain));
+        };
+        table.prepare(world, cc, domain);
+        QCOMPARE(find("017-1000000", cc), idOf("Front desk"));
+        QCOMPARE(find("017-9999999", cc), qint64(-1));
+
+        // A change while the reading is under way or before it is taken: the lookup reads again.
+        const QString insert = QStringLiteral("INSERT INTO people(deptId, name, otherNumber, position) VALUES ('D1', :n, :o, :p)");
+        QVERIFY(world.exec(insert, {{"n", "Side desk"}, {"o", "017-2000000"}, {"p", 100001}}));
+        table.prepare(world, cc, domain);
+        QVERIFY(world.exec(QStringLiteral("UPDATE people SET otherNumber = '017-3000000' WHERE name = 'Side desk'")));
+        QCOMPARE(find("017-3000000", cc), idOf("Side desk"));
+        QCOMPARE(find("017-2000000", cc), qint64(-1));
+
+        // Read ahead under other rules: of no use under these, and the other way round.
+        table.prepare(world, QStringLiteral("+7"), domain);
+        QCOMPARE(find("+3750173000000", cc), idOf("Side desk"));
+        QCOMPARE(find("+3750173000000", QStringLiteral("+7")), qint64(-1));
+        QCOMPARE(find("017-3000000", QStringLiteral("+7")), idOf("Side desk"));
+        QVERIFY(world.exec(QStringLiteral("DELETE FROM people WHERE name = 'Side desk'")));
+        QCOMPARE(find("017-3000000", cc), qint64(-1));
     }
 
     void temporaryContacts()

@@ -8,6 +8,7 @@
 #include "xs_localcontactsync.h"
 #include "xs_localcontactstructuresearch.h"
 #include "xs_localnumbers.h"
+#include "xs_localpersonnumbers.h"
 #include "xs_localsession.h"
 
 #include <QHash>
@@ -50,83 +51,6 @@ bool isAccountForm(const QString& s)
     return s.size() > 1 && s.startsWith(QLatin1Char('+')) && XS_LocalNumbers::digits(s).size() == s.size() - 1;
 }
 
-// The directory people by the key of each of their numbers: the first person in directory order
-// for each key. Read once, and again after the people or the number rules changed. A key is kept
-// as a number (with a leading 1 so that leading zeros count) while it fits, which keeps a large
-// directory's table small.
-class PersonNumbers
-{
-public:
-    qint64 find(const QString& key)
-    {
-        refresh();
-        const qint64 packed = pack(key);
-        return packed > 0 ? m_packed.value(packed, -1) : m_long.value(key, -1);
-    }
-
-private:
-    static qint64 pack(const QString& key)
-    {
-        if (key.isEmpty() || key.size() > 18)
-            return -1;
-        qint64 v = 1;
-        for (const QChar c : key) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return -1;
-            v = v * 10 + (c.unicode() - '0');
-        }
-        return v;
-    }
-
-    void refresh()
-    {
-        XS_LocalWorld& w = world();
-        const quint64 stamp = w.changeStamp(QStringLiteral("people"));
-        const QString rules = backend()->countryCode() + QLatin1Char('\n') + backend()->domain();
-        if (m_built && m_world == &w && m_stamp == stamp && m_rules == rules)
-            return;
-        m_built = true;
-        m_world = &w;
-        m_stamp = stamp;
-        m_rules = rules;
-        m_packed.clear();
-        m_long.clear();
-        w.forEach(QStringLiteral("SELECT personId, number, serviceNumber, mobileNumber, companyNumber, homeNumber, otherNumber, "
-                                 "extraNumber1, extraNumber2 FROM people ORDER BY position, personId"),
-                  {}, [&](const QSqlQuery& q) {
-                      const qint64 id = q.value(0).toLongLong();
-                      for (int i = 1; i <= 8; ++i) {
-                          const QString n = q.value(i).toString();
-                          if (n.isEmpty())
-                              continue;
-                          const QString key = XS_LocalContactService::numberKey(n);
-                          if (key.isEmpty())
-                              continue;
-                          const qint64 packed = pack(key);
-                          if (packed > 0) {
-                              if (!m_packed.contains(packed))
-                                  m_packed.insert(packed, id);
-                          } else if (!m_long.contains(key)) {
-                              m_long.insert(key, id);
-                          }
-                      }
-                  });
-    }
-
-    bool m_built = false;
-    const XS_LocalWorld* m_world = nullptr;
-    quint64 m_stamp = 0;
-    QString m_rules;
-    QHash<qint64, qint64> m_packed;
-    QHash<QString, qint64> m_long;
-};
-
-PersonNumbers& personNumbers()
-{
-    static PersonNumbers index;
-    return index;
-}
-
 // The directory person reached by key (account, or any number of a person without one matched
 // by its digits); empty when none.
 QVariantMap personRow(const QString& anyKey)
@@ -140,7 +64,7 @@ QVariantMap personRow(const QString& anyKey)
     const QString wanted = XS_LocalContactService::numberKey(anyKey);
     if (wanted.isEmpty())
         return {};
-    const qint64 personId = personNumbers().find(wanted);
+    const qint64 personId = XS_LocalPersonNumbers::instance().find(world(), backend()->countryCode(), backend()->domain(), wanted);
     if (personId < 0)
         return {};
     return world().selectOne(QStringLiteral("SELECT * FROM people WHERE personId = :p"), {{QStringLiteral("p"), personId}});
@@ -803,8 +727,7 @@ QString XS_LocalContactService::accountOf(const XS_ContactData& data)
 
 QString XS_LocalContactService::numberKey(const QString& number)
 {
-    const QString canonical = backend()->canonical(number);
-    return isAccountForm(canonical) ? XS_LocalNumbers::digits(canonical) : QString();
+    return XS_LocalPersonNumbers::keyOf(number, backend()->countryCode(), backend()->domain());
 }
 
 bool XS_LocalContactService::restoreRow(const QString& table, const QVariantMap& row)

@@ -3,6 +3,7 @@
 #include "xs_control.h"
 #include "xs_localbackend.h"
 #include "xs_localdirectoryindex.h"
+#include "xs_localpersonnumbers.h"
 #include "xs_localsecretbox.h"
 
 #include <QCoreApplication>
@@ -331,8 +332,10 @@ void XS_LocalLoginService::signedIn()
     // The server publishes the user online; the client sets the state it wants afterwards.
     setOwnStatus(m_account, 0);
     backend()->setCurrentAccount(m_account);
-    // The directory's keyword index is read in the background now, before the first search needs it.
+    // The directory's keyword index and its people's numbers are read in the background now,
+    // before the first search or number lookup needs them.
     XS_LocalDirectoryIndex::instance().prepare(world());
+    XS_LocalPersonNumbers::instance().prepare(world(), backend()->countryCode(), backend()->domain());
 }
 
 void XS_LocalLoginService::endSession()
