@@ -490,6 +490,33 @@ private slots:
         QCOMPARE(KqCallWorld::counts({"XS_ImChatMember::recall", "XS_ImUnifiedChat::addConfMembers"}), (QList<int>{1, 0}));
     }
 
+    // "发送短信" opens the SMS window for the member's number; removing a member goes out only
+    // while the user chairs the chat's conference, whatever asked for it.
+    void smsAndRemovalRight()
+    {
+        auto* im = new FakeIm;
+        QVERIFY(KQ_Common_InstanceMgr::registerInstance(QStringLiteral("KQ_IM"), im));
+        openPanel(EN_CHAT_KIND_MULTI, MultiId);
+        KQ_IM_AttendeeItem* carol = row(QString::fromLatin1(Carol));
+        carol->slotSendSms();
+        QCOMPARE(im->shown.size(), 1);
+        QCOMPARE(im->shown.first()->windowMode, int(EN_WINDOW_MODE_SMS));
+        QCOMPARE(im->shown.first()->number, QString::fromLatin1(Carol));
+
+        KqCallWorld::counts({});
+        carol->slotDelContact();
+        emit carol->sigDelMember(QString::fromLatin1(Carol));
+        drain();
+        QCOMPARE(KqCallWorld::counts({"XS_ImUnifiedChat::removeMember"}), QList<int>{0});
+        QVERIFY(row(QString::fromLatin1(Carol)));
+        startGroupCall(EN_CHAT_KIND_MULTI, MultiId);
+        KqCallWorld::counts({});
+        carol->slotDelContact();
+        drain();
+        QCOMPARE(KqCallWorld::counts({"XS_ImUnifiedChat::removeMember"}), QList<int>{1});
+        QVERIFY(!row(QString::fromLatin1(Carol)));
+    }
+
     void multiPartyMenu_data()
     {
         QTest::addColumn<int>("status");
