@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,14 +67,17 @@ double idleCpu(int ms)
     const double cpu = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
     return 100.0 * (cpuSeconds() - cpu) / (double(clock.elapsed()) / 1000.0);
 }
 
 void benchIdleWindows()
 {
     const double bare = idleCpu(3000);
+    // Ten windows of their own, as with merging off.
+    KQ_Model_UISetting::getInstance()->setMergeImWidget(false);
     const long rssBefore = rssKiB();
     const QSharedPointer<KQ_IM_IMWidgetMgr> registry = KQ_IM_IMWidgetMgr::getInstance();
     QElapsedTimer clock;

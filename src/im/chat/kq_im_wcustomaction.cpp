@@ -2,6 +2,7 @@
 
 #include "kq_common_functions.h"
 #include "kq_common_lineedit.h"
+#include "kq_im_wfastreplylist.h"
 
 #include <QDebug>
 #include <QEnterEvent>
@@ -18,7 +19,10 @@ KQ_IM_WCustomAction::KQ_IM_WCustomAction(QString text, int type, QWidget* parent
     , m_text(std::move(text))
     , m_type(type)
 {
-    applyQssFile(QStringLiteral(":qss/wcustomaction.qss"), this);
+    // Rows of a fast-reply list take the sheet the list carries: one parsed sheet instead of one
+    // per row (a list of 500 replies otherwise costs some 80 MB).
+    if (!qobject_cast<KQ_IM_WFastReplyList*>(parent))
+        applyQssFile(QStringLiteral(":qss/wcustomaction.qss"), this);
     initUi();
 }
 
@@ -49,14 +53,17 @@ void KQ_IM_WCustomAction::initUi()
     m_deletBtn = new QPushButton(this);
     m_deletBtn->setObjectName(QStringLiteral("m_deletBtn"));
     m_deletBtn->setFocusPolicy(Qt::NoFocus);
-    m_Editor = new KQ_COMMON_LineEdit(this);
-    m_Editor->setObjectName(QStringLiteral("m_Editor"));
-    m_Editor->setAttribute(Qt::WA_InputMethodEnabled, true);
-    m_Editor->setReadOnly(true);
-    m_Editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_Editor->setMaxLength(100);
-    m_Editor->setPlaceholderText(tr("添加自定义回复"));
-    m_Editor->installEventFilter(this);
+    // Only the add row has the field: a list of many own replies carries no hidden field per row.
+    if (m_type == Add) {
+        m_Editor = new KQ_COMMON_LineEdit(this);
+        m_Editor->setObjectName(QStringLiteral("m_Editor"));
+        m_Editor->setAttribute(Qt::WA_InputMethodEnabled, true);
+        m_Editor->setReadOnly(true);
+        m_Editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_Editor->setMaxLength(100);
+        m_Editor->setPlaceholderText(tr("添加自定义回复"));
+        m_Editor->installEventFilter(this);
+    }
 
     auto* iconLayout = new QHBoxLayout;
     iconLayout->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +72,8 @@ void KQ_IM_WCustomAction::initUi()
     textLayout->setContentsMargins(0, 1, 0, 1);
     textLayout->setSpacing(0);
     textLayout->addWidget(m_textLb);
-    textLayout->addWidget(m_Editor);
+    if (m_Editor)
+        textLayout->addWidget(m_Editor);
     textLayout->addWidget(m_deletBtn);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -78,7 +86,6 @@ void KQ_IM_WCustomAction::initUi()
     m_textLb->setText(m_text);
     switch (m_type) {
     case Preset:
-        m_Editor->hide();
         m_hSplit->hide();
         break;
     case Add:
@@ -89,7 +96,6 @@ void KQ_IM_WCustomAction::initUi()
     case Own:
         m_deletable = true;
         m_hSplit->hide();
-        m_Editor->hide();
         break;
     default:
         break;
@@ -98,8 +104,10 @@ void KQ_IM_WCustomAction::initUi()
 
     connect(m_deletBtn, &QPushButton::clicked, this, &KQ_IM_WCustomAction::slotDeleteAction);
     connect(m_icon, &QPushButton::clicked, this, &KQ_IM_WCustomAction::slotEnabelEditor);
-    connect(m_Editor, &QLineEdit::returnPressed, this, &KQ_IM_WCustomAction::slotAddAction);
-    connect(m_Editor, &QLineEdit::editingFinished, this, &KQ_IM_WCustomAction::slotEditFinished);
+    if (m_Editor) {
+        connect(m_Editor, &QLineEdit::returnPressed, this, &KQ_IM_WCustomAction::slotAddAction);
+        connect(m_Editor, &QLineEdit::editingFinished, this, &KQ_IM_WCustomAction::slotEditFinished);
+    }
 }
 
 void KQ_IM_WCustomAction::enterEvent(QEnterEvent* event)
@@ -135,7 +143,7 @@ void KQ_IM_WCustomAction::resizeEvent(QResizeEvent* event)
 bool KQ_IM_WCustomAction::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == m_Editor && m_Editor->isReadOnly())
+        if (m_Editor && watched == m_Editor && m_Editor->isReadOnly())
             slotEnabelEditor();
         else if (watched == m_textLb)
             emit sigItemPressed(m_text);
@@ -145,6 +153,8 @@ bool KQ_IM_WCustomAction::eventFilter(QObject* watched, QEvent* event)
 
 void KQ_IM_WCustomAction::slotEnabelEditor()
 {
+    if (!m_Editor)
+        return;
     m_Editor->setFocus(Qt::OtherFocusReason);
     m_Editor->setReadOnly(false);
     QEvent request(QEvent::RequestSoftwareInputPanel);
@@ -154,6 +164,8 @@ void KQ_IM_WCustomAction::slotEnabelEditor()
 
 void KQ_IM_WCustomAction::slotAddAction()
 {
+    if (!m_Editor)
+        return;
     qDebug() << "KQ_IM_WCustomAction::slotAddAction" << "finished";
     const QString text = m_Editor->text();
     if (text.isEmpty())
@@ -165,6 +177,8 @@ void KQ_IM_WCustomAction::slotAddAction()
 
 void KQ_IM_WCustomAction::slotEditFinished()
 {
+    if (!m_Editor)
+        return;
     qDebug() << "KQ_IM_WCustomAction::slotEditFinished" << "finished";
     m_Editor->clearFocus();
     m_Editor->setReadOnly(true);

@@ -27,6 +27,7 @@ public:
     QLabel* textLabel() const { return m_textLb; }
     QPushButton* deleteButton() const { return m_deletBtn; }
     QPushButton* iconButton() const { return m_icon; }
+    // The add row's field; null in the other rows.
     KQ_COMMON_LineEdit* editor() const { return m_Editor; }
 
 signals:

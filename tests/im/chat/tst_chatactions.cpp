@@ -32,6 +32,7 @@
 #include "xs_im.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -389,6 +390,31 @@ private slots:
         QVERIFY(!picker->isVisible());
         window->slotDoAction(11);
         QVERIFY(!window->fontWidget()->isVisible());
+    }
+
+    // The emoticon button pressed while the picker is open closes the picker and does not open it
+    // again: the picker's hiding leaves the button checked while the pointer is over it, and the
+    // click then unchecks it without asking for the picker.
+    void emoticonButtonWhileOpen()
+    {
+        KQ_IM_WIMWidget* window = openChat(bob);
+        window->show();
+        QPushButton* button = window->inputToolBar()->expressionButton();
+        QSignalSpy asked(window->inputToolBar(), &KQ_IM_WInputToolBar::sigDoAction);
+        button->click();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(window->faceExpress()->isVisible());
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        // The press outside the pop-up closes it first.
+        window->faceExpress()->hide();
+        button->click();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(!window->faceExpress()->isVisible());
+        QVERIFY(!window->getControlState()->facePanelShown);
+        // The next press opens it again.
+        QCursor::setPos(QPoint(0, 0));
+        button->click();
+        QCOMPARE(asked.size(), 2);
     }
 
     // Opening the fast replies twice leaves one list, its bottom-left corner on the anchor; a
