@@ -44,6 +44,11 @@ KQ_IM_DrapListItem* KQ_IM_DrapListWidget::entry(int row) const
     return qobject_cast<KQ_IM_DrapListItem*>(itemWidget(item(row)));
 }
 
+KQ_IM_DrapListItem* KQ_IM_DrapListWidget::currentEntry() const
+{
+    return m_currentItem.data();
+}
+
 QString KQ_IM_DrapListWidget::readPayload(const QByteArray& data)
 {
     QDataStream in(data);
@@ -82,10 +87,9 @@ void KQ_IM_DrapListWidget::removeChatItem(int pageIndex)
             removedRow = row;
     }
     if (removedRow >= 0) {
-        QListWidgetItem* gone = takeItem(removedRow);
-        if (m_currentItem && itemWidget(gone) == m_currentItem)
+        if (m_currentItem && itemWidget(item(removedRow)) == m_currentItem)
             m_currentItem = nullptr;
-        removeItemWidget(gone);
+        QListWidgetItem* gone = takeItem(removedRow);
         delete gone;
     }
     if (pageIndex == m_currentIndex) {
@@ -194,10 +198,9 @@ void KQ_IM_DrapListWidget::finishDrag(Qt::DropAction result, QPoint cursor)
         // The drop inserted a copy: the dragged row goes.
         const int row = m_draggedItem ? this->row(m_draggedItem) : -1;
         if (row >= 0) {
-            QListWidgetItem* gone = takeItem(row);
-            if (m_currentItem && itemWidget(gone) == m_currentItem)
+            if (m_currentItem && itemWidget(item(row)) == m_currentItem)
                 m_currentItem = nullptr;
-            delete gone;
+            delete takeItem(row);
         }
     } else {
         emit sigSplitIMWidgets(m_dragInfo.pageIndex, cursor - QPoint(40, 70));

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QPoint>
+#include <QPointer>
 
 class KQ_IM_DrapListItem;
 
@@ -32,7 +33,7 @@ public:
     void showTemporaryGroupItem(int pageIndex);
 
     KQ_IM_DrapListItem* entry(int row) const;
-    KQ_IM_DrapListItem* currentEntry() const { return m_currentItem; }
+    KQ_IM_DrapListItem* currentEntry() const;
     int currentChatIndex() const { return m_currentIndex; }
     // Takes the row's entry as the one being dragged (what a drag does before it runs).
     void beginDrag(int row);
@@ -58,7 +59,9 @@ protected:
 
 private:
     dragItemInfo m_dragInfo;
-    KQ_IM_DrapListItem* m_currentItem = nullptr;
+    // Guarded: an entry's widget goes (deferred) with its row, and a row can go while its entry is
+    // still the selected one (a move to another list, a selection of a page without an entry).
+    QPointer<KQ_IM_DrapListItem> m_currentItem;
     int m_currentIndex = 0;
     // The list item being dragged, so that its row is found again after a drop inserted one.
     QListWidgetItem* m_draggedItem = nullptr;

@@ -16,10 +16,12 @@
 #include "kq_im_winputwidget.h"
 #include "kq_im_wpersoninfo.h"
 #include "kq_im_wtitlebar.h"
+#include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
+#include "xs_login.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -445,6 +447,86 @@ private slots:
         QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list.viewport(), &enter);
         QVERIFY(!enter.isAccepted());
+    }
+
+    // A row can go while its entry is still the selected one: moved to another list, or after a
+    // page without an entry was selected. The list must not keep the gone entry as its selection.
+    void selectedEntryGoesWithItsRow()
+    {
+        KQ_IM_DrapListWidget list(nullptr);
+        for (int page = 0; page < 3; ++page)
+            list.insertChatItem(list.count(), groupEntry(page, QStringLiteral("G%1").arg(page)));
+        list.beginDrag(2);
+        list.finishDrag(Qt::MoveAction, QPoint());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(pagesOf(&list), QList<int>({0, 1}));
+        QVERIFY(!list.currentEntry());
+        list.insertChatItem(list.count(), groupEntry(2, QStringLiteral("G2")));
+        QCOMPARE(list.currentEntry(), list.entry(2));
+
+        list.setCurrentChatIndex(7);
+        list.removeChatItem(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!list.currentEntry());
+        QCOMPARE(list.currentChatIndex(), 6);
+        list.setCurrentChatIndex(0);
+        QCOMPARE(list.currentEntry(), list.entry(0));
+    }
+
+    // The presence icon of a one-to-one entry: 3 and unknown values are offline, and every status
+    // while the network is lost.
+    void entryPresence_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("networkLost");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("online") << 0 << false << "online";
+        QTest::newRow("busy") << 1 << false << "busy";
+        QTest::newRow("away") << 2 << false << "away";
+        QTest::newRow("shown offline") << 3 << false << "offline";
+        QTest::newRow("unknown") << 9 << false << "offline";
+        QTest::newRow("online, network lost") << 0 << true << "offline";
+    }
+
+    void entryPresence()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, networkLost);
+        QFETCH(QString, shown);
+        const QSharedPointer<KQ_Model_UIGlobalState> global = KQ_Model_UIGlobalState::getInstance();
+        if (networkLost)
+            global->slotUserStatusChanged(EN_LOGIN_STATE_LOGGED_IN, EN_LOGIN_STATE_RECONNECTING, 0);
+        dragItemInfo info;
+        info.chatKind = 0;
+        info.displayName = QStringLiteral("80171234567");
+        info.peerNumber = info.displayName;
+        KQ_IM_DrapListItem item(info, nullptr);
+        item.statusChanged(static_cast<ZELQ_ULONG>(status));
+        if (networkLost)
+            global->slotUserStatusChanged(EN_LOGIN_STATE_RECONNECTING, EN_LOGIN_STATE_LOGGED_IN, 0);
+        QCOMPARE(item.statusLabel()->property("STATUS").toString(), shown);
+    }
+
+    // A multi-party entry shows the white avatar and loses its unread mark when selected, the
+    // plain one again when another entry is.
+    void multiPartyEntryLook()
+    {
+        KQ_IM_DrapListWidget list(nullptr);
+        dragItemInfo multi = groupEntry(0, QStringLiteral("临时群组"));
+        multi.chatKind = 1;
+        list.insertChatItem(0, multi);
+        list.insertChatItem(1, groupEntry(1, QStringLiteral("Team")));
+        list.showUnreadItem(0);
+        QVERIFY(!list.entry(0)->unreadMark()->isHidden());
+        const QImage white = QPixmap(QStringLiteral(":/image/global/global-avatar-sms-32w.png"))
+                                 .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::FastTransformation).toImage();
+        const QImage plain = QPixmap(QStringLiteral(":/image/global/global-avatar-sms-32.png")).toImage();
+        QVERIFY(!white.isNull() && white != plain);
+        list.setCurrentChatIndex(0);
+        QVERIFY(list.entry(0)->unreadMark()->isHidden());
+        QCOMPARE(list.entry(0)->avatarLabel()->pixmap().toImage(), white);
+        list.setCurrentChatIndex(1);
+        QCOMPARE(list.entry(0)->avatarLabel()->pixmap().toImage(), plain);
     }
 
     // A right press on an entry neither selects it nor starts anything.
