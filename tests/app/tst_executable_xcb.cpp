@@ -1,4 +1,4 @@
-// The client's executable under a real X server: one instance (a second start ends at once with
+// The client's executable under a real X server: no OpenGL driver or web engine loaded at start, one instance (a second start ends at once with
 // 0, having asked the running client for its window), the start-up steps and the shutdown in their order, and a service that fails to start:
 // the user is told, and the client ends with -1.
 
@@ -40,6 +40,23 @@ bool inOrder(const QString& text, const QStringList& markers, QString* missing)
     return true;
 }
 
+// The libraries mapped into a process whose file names contain one of the given parts.
+QStringList mappedLibraries(qint64 pid, const QStringList& parts)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(cannot read %1)").arg(maps.fileName())};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString name = QString::fromLocal8Bit(line.mid(qMax(0, line.lastIndexOf('/') + 1)));
+        for (const QString& part : parts) {
+            if (name.contains(part) && !found.contains(name))
+                found << name;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestExecutable : public QObject
@@ -62,6 +79,12 @@ private slots:
         first.start(executable(), {});
         QVERIFY(first.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome).contains(QStringLiteral("start-up: event loop")), 30000);
+        // With its login window up the client holds no OpenGL driver (a shared context asked for
+        // before the application object loads it, with its shader compiler, at every start) and
+        // no web engine, Quick or Qml library.
+        QCOMPARE(mappedLibraries(first.processId(), {QStringLiteral("libGLX_mesa"), QStringLiteral("_dri.so"), QStringLiteral("libLLVM"),
+                                                     QStringLiteral("libQt6WebEngine"), QStringLiteral("libQt6Quick"), QStringLiteral("libQt6Qml")}),
+                 QStringList());
 
         QProcess second;
         second.start(executable(), {});
