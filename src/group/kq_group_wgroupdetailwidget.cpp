@@ -98,12 +98,12 @@ KQ_Group_WGroupDetailWidget::KQ_Group_WGroupDetailWidget(XS_GroupSP group, QWidg
     setWindowTitle(tr("群组详情"));
     setObjectName(QStringLiteral("KQ_Group_WGroupDetailWidget"));
     buildTitle();
-    buildBasicPage();
-    buildMemberPage();
-
+    // The pages go into the stack before the member page is filled: moving a filled page of a
+    // thousand member rows styled the window's sheet over every row once more.
     m_stackedWidget = new QStackedWidget(this);
+    buildBasicPage();
     m_stackedWidget->addWidget(m_groupDataWidget);
-    m_stackedWidget->addWidget(m_groupMemberWidget);
+    buildMemberPage();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(0);
@@ -405,6 +405,7 @@ void KQ_Group_WGroupDetailWidget::buildMemberPage()
     KQ_Model_GroupMemberModel* model = m_gMemberListView->memberModel();
     connect(model, &KQ_Model_GroupMemberModel::sigMemberNumChanged, this, &KQ_Group_WGroupDetailWidget::slotMemberNumChanged);
     connect(model, &KQ_Model_GroupMemberModel::sigInviteMemberRst, this, &KQ_Group_WGroupDetailWidget::slotInviteMemberRst);
+    m_stackedWidget->addWidget(m_groupMemberWidget);
     model->setGroup(m_groupInfo.groupId);
     connect(m_gMBtnAdd, &QPushButton::clicked, this, &KQ_Group_WGroupDetailWidget::slottoAddEtpMember);
 }
@@ -525,8 +526,10 @@ void KQ_Group_WGroupDetailWidget::setEditMode(bool edit)
         text->setReadOnly(!edit);
         text->setProperty("readonly", edit ? QStringLiteral("edit") : QStringLiteral("readonly"));
         text->setContextMenuPolicy(edit ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+        // Only the edits carry the property the sheet selects on: repolishing the whole window
+        // would style every member row of the member page again.
+        repolishWidget(text);
     }
-    repolishWidget(this);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_saveBtn, m_cancelBtn, m_gDNotAuthRadio, m_gDNeedAuthRadio, m_gNobodyJoinRadio})
         if (widget)
             widget->setVisible(edit);
