@@ -2,7 +2,7 @@
 // the groups tab lists the account's groups as "name (online/total)"; the card shows over an
 // avatar; a group created with two people from the picker appears in the list; a member leaves a
 // group, finds it again by search and joins it; the owner edits the basic information and invites
-// a member. With KQ_SHOT_DIR set, each step is saved there as a PNG.
+// a member. With KQ_SCREENSHOT_DIR set, each step is saved there as a PNG.
 
 #include "kq_app.h"
 #include "kq_appclient.h"
@@ -59,7 +59,7 @@ QWidget* topLevel(const char* name)
 
 void shoot(QWidget* window, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SHOT_DIR");
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
