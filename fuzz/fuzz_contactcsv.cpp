@@ -1,7 +1,6 @@
-// Contact CSV files: any bytes as an imported file. Decoding and parsing never fail; every row
-// the writer makes of a parsed row reads back as that row (cells the writer would guard are
-// compared after the reader removed the guard), and any cell text, taken as a value a contact
-// holds, survives the guard: written and read back it is the same text.
+// Contact CSV files: any bytes as an imported file. Decoding and parsing never fail; the values
+// of every row read, written by the writer and read again, come back the same (the formula guard
+// included), and so does any cell's raw text taken as a value of its own.
 
 #include "kq_contact_csvcodec.h"
 #include "kq_contact_imorexcontactinfo.h"
@@ -13,6 +12,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+namespace {
+
+// A row of values (what a contact holds, or what the import read) written by the writer and read
+// back: the same values.
+void requireRoundTrip(const QStringList& values)
+{
+    const QList<QStringList> again = KQ_Contact_CsvCodec::parse(QString::fromUtf8(KQ_Contact_CsvCodec::formatRow(values)));
+    KqFuzz::require(again.size() == 1 && again.first().size() == values.size());
+    for (int i = 0; i < values.size(); ++i)
+        KqFuzz::require(KQ_Contact_CsvCodec::unguardCell(again.first().at(i)) == values.at(i));
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = KQ_Contact_CsvCodec::decode(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
@@ -20,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QVector<Datastruct> contacts = KQ_Contact_ImOrExContactInfo::rowsOf(text);
     KqFuzz::require(contacts.size() == qMax(qsizetype(0), rows.size() - 1));
     for (const QStringList& row : rows) {
-        const QList<QStringList> again = KQ_Contact_CsvCodec::parse(QString::fromUtf8(KQ_Contact_CsvCodec::formatRow(row)));
-        KqFuzz::require(again.size() == 1 && again.first().size() == row.size());
-        for (int i = 0; i < row.size(); ++i)
-            KqFuzz::require(KQ_Contact_CsvCodec::unguardCell(again.first().at(i)) == KQ_Contact_CsvCodec::unguardCell(row.at(i)));
+        // The cells as the import reads them, and the raw cells taken as values of their own.
+        QStringList read;
         for (const QString& cell : row)
-            KqFuzz::require(KQ_Contact_CsvCodec::unguardCell(KQ_Contact_CsvCodec::guardCell(cell)) == cell);
+            read.append(KQ_Contact_CsvCodec::unguardCell(cell));
+        requireRoundTrip(read);
+        requireRoundTrip(row);
     }
     return 0;
 }
