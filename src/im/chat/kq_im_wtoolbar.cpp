@@ -549,56 +549,42 @@ void KQ_IM_WToolBar::setButtonState(QString pair, QString value)
     main->setProperty(pair.toLatin1().constData(), value);
 }
 
+void KQ_IM_WToolBar::setPairOf(const QString& senderName, bool byArrow, const QString& value)
+{
+    static const char* const pairs[][3] = {
+        // menu, arrow, pair
+        {"ImToolBarPhoneTypeMenu", "m_phoneTypeButton", "ImToolBarPhoneButton"},
+        {"m_videoTypeMenu", "m_videoTypeButton", "ImToolBarVideoButton"},
+        {"numberMenu", "m_chooseNumberButton", "ImToolBarMessageButton"},
+    };
+    const QMenu* menus[] = {m_phoneTypeMenu, m_videoTypeMenu, m_numberMenu};
+    for (int i = 0; i < 3; ++i) {
+        if (senderName != QLatin1String(pairs[i][byArrow ? 1 : 0]))
+            continue;
+        // Over the arrow, an open menu keeps the pair down.
+        const bool down = byArrow && menus[i]->isVisible();
+        setButtonState(QString::fromLatin1(pairs[i][2]), down ? QStringLiteral("down") : value);
+    }
+    // Also when no pair matched: the sheet's property selectors take effect.
+    applyQssFile(kSheet, this);
+}
+
 void KQ_IM_WToolBar::slotMenuAboutToShow()
 {
-    const QString name = sender() ? sender()->objectName() : QString();
-    if (name == QLatin1String("ImToolBarPhoneTypeMenu"))
-        setButtonState(QStringLiteral("ImToolBarPhoneButton"), QStringLiteral("down"));
-    else if (name == QLatin1String("m_videoTypeMenu"))
-        setButtonState(QStringLiteral("ImToolBarVideoButton"), QStringLiteral("down"));
-    else if (name == QLatin1String("numberMenu"))
-        setButtonState(QStringLiteral("ImToolBarMessageButton"), QStringLiteral("down"));
-    applyQssFile(kSheet, this);
+    setPairOf(sender() ? sender()->objectName() : QString(), false, QStringLiteral("down"));
 }
 
 void KQ_IM_WToolBar::slotMenuAboutToHide()
 {
-    const QString name = sender() ? sender()->objectName() : QString();
-    if (name == QLatin1String("ImToolBarPhoneTypeMenu"))
-        setButtonState(QStringLiteral("ImToolBarPhoneButton"), QStringLiteral("normal"));
-    else if (name == QLatin1String("m_videoTypeMenu"))
-        setButtonState(QStringLiteral("ImToolBarVideoButton"), QStringLiteral("normal"));
-    else if (name == QLatin1String("numberMenu"))
-        setButtonState(QStringLiteral("ImToolBarMessageButton"), QStringLiteral("normal"));
-    applyQssFile(kSheet, this);
+    setPairOf(sender() ? sender()->objectName() : QString(), false, QStringLiteral("normal"));
 }
 
 void KQ_IM_WToolBar::slotEnterButton()
 {
-    const QString name = sender() ? sender()->objectName() : QString();
-    if (name == QLatin1String("m_phoneTypeButton"))
-        setButtonState(QStringLiteral("ImToolBarPhoneButton"),
-                       m_phoneTypeMenu->isVisible() ? QStringLiteral("down") : QStringLiteral("hover"));
-    else if (name == QLatin1String("m_videoTypeButton"))
-        setButtonState(QStringLiteral("ImToolBarVideoButton"),
-                       m_videoTypeMenu->isVisible() ? QStringLiteral("down") : QStringLiteral("hover"));
-    else if (name == QLatin1String("m_chooseNumberButton"))
-        setButtonState(QStringLiteral("ImToolBarMessageButton"),
-                       m_numberMenu->isVisible() ? QStringLiteral("down") : QStringLiteral("hover"));
-    applyQssFile(kSheet, this);
+    setPairOf(sender() ? sender()->objectName() : QString(), true, QStringLiteral("hover"));
 }
 
 void KQ_IM_WToolBar::slotLeaveButton()
 {
-    const QString name = sender() ? sender()->objectName() : QString();
-    if (name == QLatin1String("m_phoneTypeButton"))
-        setButtonState(QStringLiteral("ImToolBarPhoneButton"),
-                       m_phoneTypeMenu->isVisible() ? QStringLiteral("down") : QStringLiteral("normal"));
-    else if (name == QLatin1String("m_videoTypeButton"))
-        setButtonState(QStringLiteral("ImToolBarVideoButton"),
-                       m_videoTypeMenu->isVisible() ? QStringLiteral("down") : QStringLiteral("normal"));
-    else if (name == QLatin1String("m_chooseNumberButton"))
-        setButtonState(QStringLiteral("ImToolBarMessageButton"),
-                       m_numberMenu->isVisible() ? QStringLiteral("down") : QStringLiteral("normal"));
-    applyQssFile(kSheet, this);
+    setPairOf(sender() ? sender()->objectName() : QString(), true, QStringLiteral("normal"));
 }

@@ -97,6 +97,8 @@ private:
     void showTypeMenu();
     void execMenuUnder(QPushButton* mainButton, QPushButton* arrow, QMenu* menu);
     void setButtonState(QString pair, QString value);
+    // The pair of the menu (byArrow false) or arrow (true) of that object name gets the value.
+    void setPairOf(const QString& senderName, bool byArrow, const QString& value);
     // The peer's contact record; false when there is none.
     bool peerContact(XS_ContactData& out) const;
     void emitAction(int code);
