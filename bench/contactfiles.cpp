@@ -196,15 +196,19 @@ int main(int argc, char* argv[])
     {
         heap = heapKiB();
         rss = rssKiB();
+        // As an import fills it: the lines while it is hidden, then shown.
         KQ_Contact_WLoadinDetail result(kRows);
-        result.show();
         clock.restart();
         for (int n = 0; n < kRows; ++n)
             result.slotUpdateInfo(QStringLiteral("Name %1").arg(n), n % 3 != 0, n % 3 == 1 ? QString() : QStringLiteral("haveExit"));
         const qint64 linesMs = clock.elapsed();
+        clock.restart();
+        result.show();
         QCoreApplication::processEvents();
-        std::printf("contactfiles: result window, %d lines in %lld ms (%.3f ms each), heap +%ld KiB, resident +%ld KiB\n",
-                    kRows, linesMs, double(linesMs) / kRows, heapKiB() - heap, rssKiB() - rss);
+        const qint64 showMs = clock.elapsed();
+        std::printf("contactfiles: result window, %d lines in %lld ms (%.3f ms each), shown in %lld ms; heap +%ld KiB, "
+                    "resident +%ld KiB\n",
+                    kRows, linesMs, double(linesMs) / kRows, showMs, heapKiB() - heap, rssKiB() - rss);
     }
 
     // Export of every contact.

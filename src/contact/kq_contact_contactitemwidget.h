@@ -32,6 +32,7 @@ public:
 
     QModelIndex index() const { return m_index; }
     XS_ContactData contactData() const { return m_contactData; }
+    ZELQ_ULONG contactId() const { return m_contactData.id; }
     XS_ContactSP contact() const { return m_contact; }
     // The mobile, company, home and other numbers that are not empty, in that order.
     QStringList numberList() const;

@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 
@@ -202,7 +203,7 @@ bool KQ_Contact_WContactView::isContactShown(ZELQ_ULONG contactId) const
         const QModelIndex group = model()->index(row, 0);
         for (int child = 0; child < model()->rowCount(group); ++child) {
             const KQ_Contact_ContactItemWidget* widget = contactWidget(model()->index(child, 0, group));
-            if (widget && widget->contactData().id == contactId)
+            if (widget && widget->contactId() == contactId)
                 return true;
         }
     }
@@ -239,6 +240,9 @@ KQ_Contact_GroupItemWidget* KQ_Contact_WContactView::ensureGroupWidget(const QMo
 
 void KQ_Contact_WContactView::rowsInserted(const QModelIndex& parent, int start, int end)
 {
+    // The item view places every editor again on each insertion while it is shown; here that is
+    // every row of the list, so rows added one by one (an import) would cost the square.
+    const QScopedValueRollback<bool> inserting(m_insertingRows, true);
     QTreeView::rowsInserted(parent, start, end);
     if (parent.isValid()) {
         ensureGroupWidget(parent);
@@ -287,6 +291,10 @@ void KQ_Contact_WContactView::updateEditorGeometries()
 {
     if (m_placingRows || !model())
         return;
+    if (m_insertingRows) {
+        scheduleDelayedItemsLayout();
+        return;
+    }
     // A pending layout of the items is done first; it places the rows itself through here.
     m_placingRows = true;
     executeDelayedItemsLayout();

@@ -157,6 +157,8 @@ private:
     // 2 video conference, 3 data conference.
     int m_mediaKind = 0;
     bool m_placingRows = false;
+    // While rows arrive their places wait for the next layout of the items.
+    bool m_insertingRows = false;
     // While an import adds its rows, single additions report no failure of their own.
     bool m_importing = false;
     // The CSV reader, made by the first CSV import.
