@@ -41,13 +41,23 @@ void KQ_Common_QssWindow::setMarginWidth(int width)
 
 void maskShadowMargin(QWidget* frame)
 {
-    if (!frame || !frame->isWindow() || !frame->testAttribute(Qt::WA_TranslucentBackground) || KQ_Platform_Compositor::isRunning())
+    static const char* const CutProperty = "kqShadowMarginCut";
+    if (!frame || !frame->testAttribute(Qt::WA_TranslucentBackground) || KQ_Platform_Compositor::isRunning())
         return;
     int l = 0, t = 0, r = 0, b = 0;
     getWidgetContentsMargins(frame, &l, &t, &r, &b);
-    if (l == 0 && t == 0 && r == 0 && b == 0)
+    if (!frame->isWindow() || (l == 0 && t == 0 && r == 0 && b == 0)) {
+        // No margins to cut any more (maximised, or a page of another window): the cut made for
+        // the old margins would keep the widget to its old rectangle. A mask of the widget's own
+        // is left alone.
+        if (frame->property(CutProperty).toBool()) {
+            frame->clearMask();
+            frame->setProperty(CutProperty, false);
+        }
         return;
+    }
     frame->setMask(QRegion(frame->rect().adjusted(l, t, -r, -b)));
+    frame->setProperty(CutProperty, true);
 }
 
 bool KQ_Common_QssWindow::event(QEvent* event)

@@ -285,6 +285,14 @@ private slots:
         QCOMPARE(frame->mask(), compositor ? QRegion() : QRegion(20, 20, 160, 90));
         frame->resize(300, 150);
         QCOMPARE(frame->mask(), compositor ? QRegion() : QRegion(20, 20, 260, 120));
+        // Without margins (maximised, merged as a page) no cut of the old margins stays.
+        layout->setContentsMargins(0, 0, 0, 0);
+        frame->resize(320, 160);
+        QCOMPARE(frame->mask(), QRegion());
+        // A mask of the frame's own is not the margins' cut: it stays.
+        frame->setMask(QRegion(5, 5, 10, 10));
+        frame->resize(330, 170);
+        QCOMPARE(frame->mask(), QRegion(5, 5, 10, 10));
         KQ_Platform_Compositor::setAnswer(-1);
     }
 

@@ -18,6 +18,7 @@
 #include "kq_im_wtitlebar.h"
 #include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_compositor.h"
 #include "kq_testenv.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
@@ -141,6 +142,7 @@ private slots:
     void cleanup()
     {
         XS_LocalControl::instance()->reset();
+        KQ_Platform_Compositor::setAnswer(-1);
         container()->slotSplitImWidgetAll();
         for (KQ_IM_WIMWidget* window : windows()) {
             window->inputWidget()->clearText();
@@ -153,6 +155,8 @@ private slots:
     // The second chat draws the first into the container 160 px to its left; a third joins it.
     void secondChatMerges()
     {
+        // No compositor: free windows cut their shadow margins off with a mask.
+        KQ_Platform_Compositor::setAnswer(0);
         KQ_IM_WIMWidget* first = openChat(bob);
         const QPoint at = first->pos();
         QVERIFY(!first->getControlState()->merged);
@@ -163,6 +167,8 @@ private slots:
         QCOMPARE(container()->chatCount(), 2);
         QCOMPARE(container()->pages()->currentWidget(), second);
         QVERIFY(first->titleBar()->mergeButton()->isChecked());
+        // Shown free first, the page keeps no cut of its old shadow margins.
+        QCOMPARE(first->mask(), QRegion());
         openChat(dave);
         QCOMPARE(container()->chatCount(), 3);
         // Asked for again, a merged chat becomes the current page.

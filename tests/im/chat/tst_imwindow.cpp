@@ -27,6 +27,7 @@
 #include "kq_model_callstate.h"
 #include "kq_model_immessagemodel.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_compositor.h"
 #include "kq_testenv.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
@@ -132,6 +133,7 @@ private slots:
     void cleanup()
     {
         XS_LocalControl::instance()->reset();
+        KQ_Platform_Compositor::setAnswer(-1);
         closeWindows();
     }
 
@@ -557,6 +559,8 @@ private slots:
     // Maximising a merged window only asks; restoring a window never maximised does nothing.
     void maximiseAndRestore()
     {
+        // No compositor: free windows cut their shadow margins off with a mask.
+        KQ_Platform_Compositor::setAnswer(0);
         KQ_IM_WIMWidget* window = open(bob);
         const QRect before = window->geometry();
         window->slotShowNormal();
@@ -564,6 +568,8 @@ private slots:
         window->slotShowMax();
         QCOMPARE(window->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
         QVERIFY(window->titleBar()->isMaximised());
+        // Maximised without margins, nothing of the normal window's cut remains.
+        QCOMPARE(window->mask(), QRegion());
         window->slotShowNormal();
         QCOMPARE(window->geometry(), before);
         QVERIFY(!window->titleBar()->isMaximised());
