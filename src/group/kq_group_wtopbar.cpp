@@ -44,7 +44,8 @@ KQ_Group_WTopBar::~KQ_Group_WTopBar()
 
 KQ_Group_WAddNewGroupWidget* KQ_Group_WTopBar::addNewGroupWidget() const
 {
-    return m_addNewGroup.data();
+    // Null too while the wizard is being destroyed.
+    return qobject_cast<KQ_Group_WAddNewGroupWidget*>(m_addNewGroup.data());
 }
 
 KQ_Group_WSearchGroupWidget* KQ_Group_WTopBar::searchGroupWidget() const
@@ -75,10 +76,10 @@ void KQ_Group_WTopBar::slotBtnAddNewGroup()
         delete box;
         return;
     }
-    if (m_addNewGroup) {
-        if (m_addNewGroup->isMinimized())
-            m_addNewGroup->showNormal();
-        m_addNewGroup->activateWindow();
+    if (KQ_Group_WAddNewGroupWidget* open = addNewGroupWidget()) {
+        if (open->isMinimized())
+            open->showNormal();
+        open->activateWindow();
         return;
     }
     auto* wizard = new KQ_Group_WAddNewGroupWidget(nullptr);

@@ -40,5 +40,7 @@ private:
     QPushButton* m_btnSearchGroup;
     QPushButton* m_btnAddNewGroup;
     QPointer<KQ_Group_WSearchGroupWidget> m_searchGroup;
-    QPointer<KQ_Group_WAddNewGroupWidget> m_addNewGroup;
+    // The open wizard, held untyped: its destroyed() comes from ~QWidget, when the object is no
+    // longer a wizard, and a typed pointer read then would be cast to a type it no longer has.
+    QPointer<QObject> m_addNewGroup;
 };
