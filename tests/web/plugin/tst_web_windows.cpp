@@ -26,6 +26,16 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+// Under AddressSanitizer only: the web engine's own teardown of a page (QWebEnginePagePrivate,
+// then WebContentsAdapter, all inside libQt6WebEngineCore) frees an object of 88 bytes through a
+// type of 24 with a sized delete. The allocation and the free are both in the library, with
+// nothing of ours on either stack, and the sized delete is harmless outside the sanitizer: the
+// check is off for this test's process only, every other report stays on.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
 namespace {
 
 KqRangeServer::Route page(const QByteArray& html, const QList<QByteArray>& cookies = {})
