@@ -4,8 +4,18 @@
 // 5,000 contacts, and the Outlook preview of a 5,000-row workbook with its tick-all box. Times and
 // memory as plain lines; "contactfiles ROWS" runs another size.
 //
-// Figures on the shared 8-core machine (RelWithDebInfo, offscreen), 5,000 rows:
-//   (filled in below the code when measured)
+// Figures on the shared 8-core machine under a load of about 20 (RelWithDebInfo, offscreen):
+//                                          1,000 rows     2,000 rows     5,000 rows
+//   reading the CSV file                   2-7 ms         11 ms          21 ms
+//   additions through the tree, each       6.5 ms         10-11 ms       22.5 ms (112 s in all)
+//     (before rows waited for the next layout: 10.8 ms at 1,000, 12.7 ms at 2,000)
+//   heap the additions keep                +131 MiB       +258 MiB       +639 MiB (tree rows and
+//                                                                         result lines)
+//   result window lines, each (hidden)     0.19 ms        0.28 ms        0.29 ms; +188 MiB at 5,000
+//   export of every contact                77-111 ms      195 ms         588 ms
+//   Outlook preview shown / tick all       28 / 3 ms      52 / 5 ms      192 / 9 ms
+// Most of an addition's time is the contact model's (a new row looks at every row of its group
+// and copies its record) and the row widget under the tree's style sheet.
 
 #include <QApplication>
 #include <QDir>
