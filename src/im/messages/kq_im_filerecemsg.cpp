@@ -122,19 +122,6 @@ quint32 KQ_IM_FileReceMsg::startPercent(quint32 total, quint32 done)
     return quint32(quint64(done) * 100 / total);
 }
 
-QLabel* KQ_IM_FileReceMsg::textLabel(const char* name, bool mouse)
-{
-    auto* label = new QLabel(m_centerWidget);
-    label->setObjectName(QLatin1String(name));
-    // Names offered by other people: never read as markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setContextMenuPolicy(Qt::NoContextMenu);
-    if (!mouse)
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
 QPushButton* KQ_IM_FileReceMsg::button(const char* name, int value)
 {
     auto* b = new QPushButton(m_centerWidget);
@@ -155,19 +142,16 @@ void KQ_IM_FileReceMsg::initUi(int chatKind)
 
     const bool multi = chatKind == EN_CHAT_KIND_MULTI;
     if (multi)
-        m_peerNameLabel = textLabel("m_peerNameLabel", false);
-    m_timeLabel = textLabel("m_timeLabel", false);
-    m_timeLabel->setFont(big);
+        m_peerNameLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_peerNameLabel");
+    m_timeLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_timeLabel");
     m_timeLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_timeLabel->setWordWrap(true);
     m_imagePic = new QLabel(m_centerWidget);
     m_imagePic->setObjectName(QStringLiteral("m_imagePic"));
     m_imagePic->setScaledContents(true);
-    m_fileLabel = textLabel("m_fileLabel", true);
-    m_fileLabel->setFont(big);
+    m_fileLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_fileLabel", true);
     m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_infoLabel = textLabel("m_infoLabel", false);
-    m_infoLabel->setFont(big);
+    m_infoLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_infoLabel");
     m_infoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_receFile = button("m_receFile", Accept);
     m_saveAsFile = button("m_saveAsFile", SaveAs);
@@ -177,11 +161,7 @@ void KQ_IM_FileReceMsg::initUi(int chatKind)
     m_fileRate = new QLabel(m_centerWidget);
     m_fileRate->setObjectName(QStringLiteral("m_fileRate"));
     m_fileRate->setFont(big);
-    m_ProgressBar = new QProgressBar(m_centerWidget);
-    m_ProgressBar->setObjectName(QStringLiteral("m_ProgressBar"));
-    m_ProgressBar->setRange(0, 100);
-    m_ProgressBar->setValue(0);
-    m_ProgressBar->setTextVisible(false);
+    m_ProgressBar = KQ_IM_FileRowText::transferBar(m_centerWidget, "m_ProgressBar");
     m_openFile->hide();
     m_openfolder->hide();
     m_fileRate->hide();

@@ -73,7 +73,6 @@ private:
     void receiveSuccessfully(bool arrived);
     bool checkFileExists() const;
     void relabel();
-    QLabel* textLabel(const char* name, bool mouse);
     QPushButton* button(const char* name, int value);
 
     bool m_finished = false;

@@ -1,6 +1,8 @@
 #include "kq_im_filerowtext.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QProgressBar>
 
 QString KQ_IM_FileRowText::sizeText(quint32 bytes)
 {
@@ -53,4 +55,29 @@ QString KQ_IM_FileRowText::iconPath(const QString& path)
 QString KQ_IM_FileRowText::elided(const QString& text, const QFont& font, int rowWidth)
 {
     return QFontMetrics(font).elidedText(text, Qt::ElideMiddle, qMax(200, rowWidth - 250));
+}
+
+QLabel* KQ_IM_FileRowText::textLabel(QWidget* parent, const char* name, bool takesMouse)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(14);
+    label->setFont(font);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setContextMenuPolicy(Qt::NoContextMenu);
+    if (!takesMouse)
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QProgressBar* KQ_IM_FileRowText::transferBar(QWidget* parent, const char* name)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    return bar;
 }

@@ -3,8 +3,12 @@
 #include <QString>
 
 class QFont;
+class QLabel;
+class QProgressBar;
+class QWidget;
 
-// The texts and the icon that the sent-file and received-file rows show for a file.
+// The texts, the icon and the parts that the sent-file and received-file rows and the file
+// notice show for a file.
 class KQ_IM_FileRowText
 {
 public:
@@ -21,4 +25,11 @@ public:
     static QString iconPath(const QString& path);
     // The text shortened in the middle to rowWidth - 250 pixels of font, never below 200.
     static QString elided(const QString& text, const QFont& font, int rowWidth);
+
+    // A label of a row's text: plain text (names may be anything), selectable, no menu, in the
+    // 14-pixel font; unless it takes the mouse, presses go through it to the list, which drives
+    // the selection across rows.
+    static QLabel* textLabel(QWidget* parent, const char* name, bool takesMouse = false);
+    // The transfer's bar: 0 to 100, no text drawn on it.
+    static QProgressBar* transferBar(QWidget* parent, const char* name);
 };

@@ -80,22 +80,6 @@ KQ_IM_FileSendMsg::~KQ_IM_FileSendMsg()
         m_item->cancelFile();
 }
 
-QLabel* KQ_IM_FileSendMsg::textLabel(const char* name)
-{
-    auto* label = new QLabel(m_centerWidget);
-    label->setObjectName(QLatin1String(name));
-    // File names are the user's own, but may be anything: never read as markup.
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPixelSize(14);
-    label->setFont(font);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setContextMenuPolicy(Qt::NoContextMenu);
-    // Presses go to the list, which drives the selection across rows.
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
 void KQ_IM_FileSendMsg::initUi()
 {
     setAutoFillBackground(true);
@@ -105,24 +89,20 @@ void KQ_IM_FileSendMsg::initUi()
     m_imagePic = new QLabel(m_centerWidget);
     m_imagePic->setObjectName(QStringLiteral("m_imagePic"));
     m_imagePic->setScaledContents(true);
-    m_fileLabel = textLabel("m_fileLabel");
+    m_fileLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_fileLabel");
     m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fileLabel->setWordWrap(true);
-    m_timeLabel = textLabel("m_timeLabel");
+    m_timeLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_timeLabel");
     m_timeLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_timeLabel->setWordWrap(true);
-    m_infoLabel = textLabel("m_infoLabel");
+    m_infoLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_infoLabel");
     m_infoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fileRate = new QLabel(m_centerWidget);
     m_fileRate->setObjectName(QStringLiteral("m_fileRate"));
     QFont rateFont = m_fileRate->font();
     rateFont.setPixelSize(14);
     m_fileRate->setFont(rateFont);
-    m_ProgressBar = new QProgressBar(m_centerWidget);
-    m_ProgressBar->setObjectName(QStringLiteral("m_ProgressBar"));
-    m_ProgressBar->setRange(0, 100);
-    m_ProgressBar->setValue(0);
-    m_ProgressBar->setTextVisible(false);
+    m_ProgressBar = KQ_IM_FileRowText::transferBar(m_centerWidget, "m_ProgressBar");
     m_closeBtn = new QPushButton(m_centerWidget);
     m_closeBtn->setObjectName(QStringLiteral("m_closeBtn"));
     m_closeBtn->setCursor(Qt::PointingHandCursor);

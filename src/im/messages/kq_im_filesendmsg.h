@@ -50,7 +50,6 @@ private:
     void initUi();
     void fillRow();
     void showEnded(const QString& status, bool canResend);
-    QLabel* textLabel(const char* name);
 
     bool m_finished = false;
     int m_width = 0;

@@ -4,6 +4,7 @@
 #include "kq_common_icon.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_qsswidget.h"
+#include "kq_im_filerowtext.h"
 #include "kq_im_receivedfile.h"
 #include "kq_model_uisetting.h"
 #include "xs_presence.h"
@@ -63,6 +64,22 @@ QPushButton* button(QWidget* parent, const char* name)
     return b;
 }
 
+// A block's row: its margins, no spacing, and the widgets given 4 pixels apart.
+QHBoxLayout* blockRow(QWidget* block, const QMargins& margins, std::initializer_list<QWidget*> widgets = {})
+{
+    auto* row = new QHBoxLayout(block);
+    row->setContentsMargins(margins);
+    row->setSpacing(0);
+    bool first = true;
+    for (QWidget* w : widgets) {
+        if (!first)
+            row->addSpacing(4);
+        row->addWidget(w);
+        first = false;
+    }
+    return row;
+}
+
 void logPath(const char* format, const char* function, const QString& path)
 {
     const QByteArray bytes = path.toUtf8();
@@ -120,9 +137,7 @@ void KQ_IM_WFileArrivedNotify::initUi()
     nameColumn->setSpacing(0);
     nameColumn->addWidget(m_labelUserInfo);
     nameColumn->addLayout(fileLine);
-    auto* userLayout = new QHBoxLayout(m_wUserInfo);
-    userLayout->setContentsMargins(11, 0, 0, 5);
-    userLayout->setSpacing(0);
+    QHBoxLayout* userLayout = blockRow(m_wUserInfo, QMargins(11, 0, 0, 5));
     userLayout->addWidget(m_labelPicture);
     userLayout->addSpacing(13);
     userLayout->addLayout(nameColumn, 1);
@@ -133,9 +148,7 @@ void KQ_IM_WFileArrivedNotify::initUi()
     m_wFileFailInfo = block(this, "m_wFileFailInfo");
     m_labelFileFailIcon = label(m_wFileFailInfo, "m_labelFileFailIcon");
     m_labelFileFailText = label(m_wFileFailInfo, "m_labelFileFailText");
-    auto* failInfo = new QHBoxLayout(m_wFileFailInfo);
-    failInfo->setContentsMargins(0, 0, 0, 0);
-    failInfo->setSpacing(0);
+    QHBoxLayout* failInfo = blockRow(m_wFileFailInfo, QMargins());
     failInfo->addSpacing(20);
     failInfo->addWidget(m_labelFileFailIcon);
     failInfo->addSpacing(6);
@@ -147,30 +160,17 @@ void KQ_IM_WFileArrivedNotify::initUi()
     m_buttonAccept = button(m_wFileArrive, "m_buttonAccept");
     m_buttonSaveAs = button(m_wFileArrive, "m_buttonSaveAs");
     m_buttonReject = button(m_wFileArrive, "m_buttonReject");
-    auto* arrive = new QHBoxLayout(m_wFileArrive);
-    arrive->setContentsMargins(11, 5, 11, 5);
-    arrive->setSpacing(0);
-    arrive->addWidget(m_buttonAccept);
-    arrive->addSpacing(4);
-    arrive->addWidget(m_buttonSaveAs);
-    arrive->addSpacing(4);
-    arrive->addWidget(m_buttonReject);
+    blockRow(m_wFileArrive, QMargins(11, 5, 11, 5), {m_buttonAccept, m_buttonSaveAs, m_buttonReject});
 
     m_wFileTransfer = block(this, "m_wFileTransfer");
     m_labelFileTotleSize = label(m_wFileTransfer, "m_labelFileTotleSize");
-    m_progressBarTransfer = new QProgressBar(m_wFileTransfer);
-    m_progressBarTransfer->setObjectName(QStringLiteral("m_progressBarTransfer"));
-    m_progressBarTransfer->setRange(0, 100);
-    m_progressBarTransfer->setValue(0);
-    m_progressBarTransfer->setTextVisible(false);
+    m_progressBarTransfer = KQ_IM_FileRowText::transferBar(m_wFileTransfer, "m_progressBarTransfer");
     m_buttonCancel = button(m_wFileTransfer, "m_buttonCancel");
     auto* rate = new QVBoxLayout;
     rate->setSpacing(0);
     rate->addWidget(m_labelFileTotleSize);
     rate->addWidget(m_progressBarTransfer);
-    auto* transfer = new QHBoxLayout(m_wFileTransfer);
-    transfer->setContentsMargins(11, 5, 11, 5);
-    transfer->setSpacing(0);
+    QHBoxLayout* transfer = blockRow(m_wFileTransfer, QMargins(11, 5, 11, 5));
     transfer->addLayout(rate, 1);
     transfer->addSpacing(4);
     transfer->addWidget(m_buttonCancel);
@@ -178,18 +178,11 @@ void KQ_IM_WFileArrivedNotify::initUi()
     m_wFileSuccess = block(this, "m_wFileSuccess");
     m_buttonOpenFile = button(m_wFileSuccess, "m_buttonOpenFile");
     m_buttonOpenFileDir = button(m_wFileSuccess, "m_buttonOpenFileDir");
-    auto* success = new QHBoxLayout(m_wFileSuccess);
-    success->setContentsMargins(11, 5, 11, 5);
-    success->setSpacing(0);
-    success->addWidget(m_buttonOpenFile);
-    success->addSpacing(4);
-    success->addWidget(m_buttonOpenFileDir);
+    blockRow(m_wFileSuccess, QMargins(11, 5, 11, 5), {m_buttonOpenFile, m_buttonOpenFileDir});
 
     m_wFileFail = block(this, "m_wFileFail");
     m_buttonFileFailOk = button(m_wFileFail, "m_buttonFileFailOk");
-    auto* fail = new QHBoxLayout(m_wFileFail);
-    fail->setContentsMargins(0, 5, 0, 5);
-    fail->setSpacing(0);
+    QHBoxLayout* fail = blockRow(m_wFileFail, QMargins(0, 5, 0, 5));
     fail->addSpacing(69);
     fail->addWidget(m_buttonFileFailOk);
 
