@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QSignalSpy>
 
+#include <future>
+
 namespace {
 
 XS_ContactServiceSP contacts()
@@ -181,6 +183,14 @@ private slots:
         QCOMPARE(find("017-3000000", QStringLiteral("+7")), idOf("Side desk"));
         QVERIFY(world.exec(QStringLiteral("DELETE FROM people WHERE name = 'Side desk'")));
         QCOMPARE(find("017-3000000", cc), qint64(-1));
+
+        // A reading that waits for another one first (at sign-in, the keyword index's).
+        QVERIFY(world.exec(insert, {{"n", "Back desk"}, {"o", "017-4000000"}, {"p", 100002}}));
+        std::promise<void> keywords;
+        table.prepare(world, cc, domain, keywords.get_future().share());
+        keywords.set_value();
+        QCOMPARE(find("017-4000000", cc), idOf("Back desk"));
+        QVERIFY(world.exec(QStringLiteral("DELETE FROM people WHERE name = 'Back desk'")));
     }
 
     void temporaryContacts()

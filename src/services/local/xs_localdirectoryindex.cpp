@@ -63,6 +63,7 @@ bool indexable(const QString& keyword)
 struct XS_LocalDirectoryIndex::Pending
 {
     std::future<Built> result;
+    std::shared_future<void> done;
 };
 
 XS_LocalDirectoryIndex& XS_LocalDirectoryIndex::instance()
@@ -98,7 +99,9 @@ void XS_LocalDirectoryIndex::prepare(XS_LocalWorld& world)
     stamps.departmentsStamp = world.changeStamp(QStringLiteral("departments"));
     const QString path = world.path();
     m_pending = std::make_unique<Pending>();
-    m_pending->result = std::async(std::launch::async, [path, stamps]() mutable {
+    auto done = std::make_shared<std::promise<void>>();
+    m_pending->done = done->get_future().share();
+    m_pending->result = std::async(std::launch::async, [path, stamps, done]() mutable {
         static std::atomic<int> readings{0};
         const QString name = QStringLiteral("kq_directoryindex_%1").arg(++readings);
         {
@@ -110,8 +113,14 @@ void XS_LocalDirectoryIndex::prepare(XS_LocalWorld& world)
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
+        done->set_value();
         return stamps;
     });
+}
+
+std::shared_future<void> XS_LocalDirectoryIndex::readingUnderWay() const
+{
+    return m_pending ? m_pending->done : std::shared_future<void>();
 }
 
 void XS_LocalDirectoryIndex::finishPreparing()

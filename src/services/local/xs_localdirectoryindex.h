@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 
 class QSqlDatabase;
@@ -36,6 +37,9 @@ public:
     void prepare(XS_LocalWorld& world);
     // Waits for a reading under way (before the world is closed).
     void finishPreparing();
+    // Ready when the reading under way has ended; not valid when none is under way. Other
+    // readings that should not slow this one down wait for it.
+    std::shared_future<void> readingUnderWay() const;
 
     // The personIds of the people matching keyword, in directory order.
     QList<qint64> matches(XS_LocalWorld& world, const QString& keyword);

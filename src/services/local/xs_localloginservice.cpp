@@ -332,10 +332,12 @@ void XS_LocalLoginService::signedIn()
     // The server publishes the user online; the client sets the state it wants afterwards.
     setOwnStatus(m_account, 0);
     backend()->setCurrentAccount(m_account);
-    // The directory's keyword index and its people's numbers are read in the background now,
-    // before the first search or number lookup needs them.
-    XS_LocalDirectoryIndex::instance().prepare(world());
-    XS_LocalPersonNumbers::instance().prepare(world(), backend()->countryCode(), backend()->domain());
+    // The directory's keyword index and then its people's numbers are read in the background
+    // now, before the first search or number lookup needs them; the numbers wait, so that the
+    // keyword index, which the first search needs, is not slowed down by them.
+    XS_LocalDirectoryIndex& keywords = XS_LocalDirectoryIndex::instance();
+    keywords.prepare(world());
+    XS_LocalPersonNumbers::instance().prepare(world(), backend()->countryCode(), backend()->domain(), keywords.readingUnderWay());
 }
 
 void XS_LocalLoginService::endSession()

@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
 
 namespace {
 
@@ -63,7 +62,8 @@ bool XS_LocalPersonNumbers::matches(const Built& built, const XS_LocalWorld& wor
         && built.countryCode == countryCode && built.domain == domain;
 }
 
-void XS_LocalPersonNumbers::prepare(XS_LocalWorld& world, const QString& countryCode, const QString& domain)
+void XS_LocalPersonNumbers::prepare(XS_LocalWorld& world, const QString& countryCode, const QString& domain,
+                                    const std::shared_future<void>& after)
 {
     if (m_pending) {
         // One reading at a time; a finished one is taken or dropped first.
@@ -80,7 +80,9 @@ void XS_LocalPersonNumbers::prepare(XS_LocalWorld& world, const QString& country
     stamps.domain = domain;
     const QString path = world.path();
     m_pending = std::make_unique<Pending>();
-    m_pending->result = std::async(std::launch::async, [path, stamps]() mutable {
+    m_pending->result = std::async(std::launch::async, [path, stamps, after]() mutable {
+        if (after.valid())
+            after.wait();
         static std::atomic<int> readings{0};
         const QString name = QStringLiteral("kq_personnumbers_%1").arg(++readings);
         {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 
+#include <future>
 #include <memory>
 
 class QSqlDatabase;
@@ -26,9 +27,11 @@ public:
     ~XS_LocalPersonNumbers();
 
     // Starts reading the people's numbers in the background under the given rules, unless the
-    // table is current or a reading is under way. Commits the world's deferred writes first, so
-    // that the file holds what the world's change stamp says. Call outside a transaction.
-    void prepare(XS_LocalWorld& world, const QString& countryCode, const QString& domain);
+    // table is current or a reading is under way; the reading begins once after (when valid) is
+    // ready. Commits the world's deferred writes first, so that the file holds what the world's
+    // change stamp says. Call outside a transaction.
+    void prepare(XS_LocalWorld& world, const QString& countryCode, const QString& domain,
+                 const std::shared_future<void>& after = std::shared_future<void>());
     // Waits for a reading under way.
     void finishPreparing();
 
