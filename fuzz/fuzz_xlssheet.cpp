@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QString path = KqFuzz::scratchDir("xlssheet") + QStringLiteral("/input.xls");
     KqFuzz::writeFile(path, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     QList<QStringList> rows;
-    const bool read = KQ_Contact_XlsReader::readSheet(path, QStringLiteral("联系人"), rows);
+    const bool read = KQ_Contact_XlsReader::readSheetHere(path, QStringLiteral("联系人"), rows);
     KqFuzz::require(read || rows.isEmpty());
     for (const QStringList& row : rows)
         KqFuzz::require(!row.isEmpty());

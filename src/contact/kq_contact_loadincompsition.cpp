@@ -4,7 +4,7 @@
 #include "kq_common_wtitlebar.h"
 #include "kq_contact_loadinview.h"
 #include "kq_contact_tabledelegate.h"
-#include "kq_contact_xlsreader.h"
+#include "kq_contact_xlsprocess.h"
 #include "kq_contact_xlsxreader.h"
 #include "kq_model_loadtabelmodel.h"
 #include "kq_model_uisetting.h"
@@ -115,7 +115,7 @@ void KQ_Contact_LoadinCompsition::readContactDateToExcel(const QString& file, co
 {
     QList<QStringList> lines;
     const bool read = isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines)
-                                  : KQ_Contact_XlsReader::readSheet(file, sheetName(), lines);
+                                  : KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines);
     if (!read) {
         qDebug() << "KQ_Contact_LoadinCompsition::readContactDateToExcel" << "db open failed!";
         return;

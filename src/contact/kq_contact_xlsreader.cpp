@@ -32,7 +32,7 @@ QString KQ_Contact_XlsReader::numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-bool KQ_Contact_XlsReader::readSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows)
+bool KQ_Contact_XlsReader::readSheetHere(const QString& path, const QString& sheetName, QList<QStringList>& rows)
 {
     rows.clear();
     const QFileInfo info(path);

@@ -7,10 +7,15 @@
 // Reads one sheet of an Excel 97-2003 workbook (.xls) as rows of text cells, the title line
 // included, through freexl. Rows without any cell are left out; numbers are written without an
 // exponent where they are whole (phone numbers stored as numbers).
+//
+// freexl reads past its buffers on some malformed files, so the client reads a workbook in a
+// process of its own (calvrenna-xlsreader beside the executable, KQ_Contact_XlsProcess): a crash
+// or a hang there is a workbook that could not be read.
 namespace KQ_Contact_XlsReader {
 
-// False when the file is no readable workbook or has no sheet of that name; rows is then empty.
-bool readSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows);
+// In this process. False when the file is no readable workbook or has no sheet of that name;
+// rows is then empty.
+bool readSheetHere(const QString& path, const QString& sheetName, QList<QStringList>& rows);
 
 // A number cell as text: whole numbers without decimals or exponent.
 QString numberText(double value);

@@ -15,7 +15,7 @@
 #include "kq_contact_wloadindetail.h"
 #include "kq_contact_wloadinoutlookselect.h"
 #include "kq_contact_wloadinselect.h"
-#include "kq_contact_xlsreader.h"
+#include "kq_contact_xlsprocess.h"
 #include "kq_contact_xlsxreader.h"
 #include "kq_contacttabworld.h"
 #include "kq_model_contactmodel.h"
@@ -307,7 +307,7 @@ void TestContactImport::workbookReaders()
     QList<QStringList> lines;
     const QString path = fixture(file.toLatin1().constData());
     const bool read = file.endsWith(QLatin1String("x")) ? KQ_Contact_XlsxReader::readSheet(path, QStringLiteral("联系人"), lines)
-                                                        : KQ_Contact_XlsReader::readSheet(path, QStringLiteral("联系人"), lines);
+                                                        : KQ_Contact_XlsProcess::readSheet(path, QStringLiteral("联系人"), lines);
     QVERIFY(read);
     const QVector<Datastruct> rows = KQ_Contact_LoadinCompsition::rowsOf(lines, QStringLiteral("Family"));
     QCOMPARE(rows.size(), 3);
@@ -343,7 +343,13 @@ void TestContactImport::unreadableWorkbookGivesAnEmptyPreview()
     QList<QStringList> lines;
     QVERIFY(!KQ_Contact_XlsxReader::readSheet(writeFile(m_dir, QStringLiteral("x.xlsx"), QByteArray("PK\x03\x04junk", 8)),
                                               QStringLiteral("联系人"), lines));
-    QVERIFY(!KQ_Contact_XlsReader::readSheet(m_dir.filePath("missing.xls"), QStringLiteral("联系人"), lines));
+    QVERIFY(!KQ_Contact_XlsProcess::readSheet(m_dir.filePath("missing.xls"), QStringLiteral("联系人"), lines));
+    // A workbook on which freexl reads past its buffers is read in the reader's process: this one
+    // survives it, whatever the reader made of it; a reader that takes too long is stopped.
+    QList<QStringList> malformed;
+    KQ_Contact_XlsProcess::readSheet(fixture("malformed.xls"), QStringLiteral("联系人"), malformed);
+    QVERIFY(!KQ_Contact_XlsProcess::readSheet(fixture("outlook.xls"), QStringLiteral("联系人"), lines, 0));
+    QVERIFY(lines.isEmpty());
 }
 
 void TestContactImport::outlookGroupChoice()
