@@ -18,10 +18,13 @@ namespace {
 // back: the same values.
 void requireRoundTrip(const QStringList& values)
 {
-    const QList<QStringList> again = KQ_Contact_CsvCodec::parse(QString::fromUtf8(KQ_Contact_CsvCodec::formatRow(values)));
-    KqFuzz::require(again.size() == 1 && again.first().size() == values.size());
+    // After a first line, as in a written file (UTF-8 decoding drops a byte-order mark only at the
+    // very start, and a file starts with its title line).
+    const QByteArray written = "title\r\n" + KQ_Contact_CsvCodec::formatRow(values);
+    const QList<QStringList> again = KQ_Contact_CsvCodec::parse(QString::fromUtf8(written));
+    KqFuzz::require(again.size() == 2 && again.at(1).size() == values.size());
     for (int i = 0; i < values.size(); ++i)
-        KqFuzz::require(KQ_Contact_CsvCodec::unguardCell(again.first().at(i)) == values.at(i));
+        KqFuzz::require(KQ_Contact_CsvCodec::unguardCell(again.at(1).at(i)) == values.at(i));
 }
 
 } // namespace
