@@ -567,6 +567,37 @@ private slots:
         drop(container()->chatList(), chatDrag(QStringLiteral("no such chat")), QPoint(10, 10));
         QCOMPARE(container()->chatCount(), 3);
     }
+
+    // What pages ask of the container: a drag of a page moves it, a chat turned multi-party turns
+    // its tab into a temporary group's, and a merged group that is dismissed closes without any
+    // prompt, unsent text or not. Last: the dismissed group is gone from the world.
+    void pageRequests()
+    {
+        KQ_IM_WIMWidget* a = openChat(bob);
+        KQ_IM_WIMWidget* b = openChat(carol);
+        KQ_IM_WIMWidget* g = openChat(QString::fromLatin1(GroupId), EN_CHAT_KIND_GROUP);
+        QCOMPARE(container()->chatCount(), 3);
+        const QPoint at = container()->pos();
+        emit a->sigImContainerMove(QPoint(5, 7));
+        QCOMPARE(container()->pos(), at + QPoint(5, 7));
+
+        emit b->sigModeChange(b);
+        QCOMPARE(container()->chatList()->entry(1)->info().chatKind, 1);
+        QCOMPARE(container()->chatList()->entry(1)->nameLabel()->text(), QStringLiteral("临时群组"));
+
+        g->inputWidget()->editor()->setPlainText(QStringLiteral("draft"));
+        {
+            ModalWatcher watcher;
+            XS_LocalControl::instance()->groupEvent(QStringLiteral("sigGroupDismissed"),
+                                                    {QString::fromLatin1(GroupId), QStringLiteral("Team"), QString::fromLatin1(Me)});
+            drain();
+            QCOMPARE(watcher.classes.size(), 0);
+        }
+        QCOMPARE(windows(), (QList<KQ_IM_WIMWidget*>{a, b}));
+        QCOMPARE(container()->chatCount(), 2);
+        QCOMPARE(pagesOf(container()->chatList()), QList<int>({0, 1}));
+        QVERIFY(container()->isVisible());
+    }
 };
 
 KQ_TEST_MAIN(TestChatContainer)
