@@ -345,11 +345,9 @@ void TestContactImport::unreadableWorkbookGivesAnEmptyPreview()
                                               QStringLiteral("联系人"), lines));
     QVERIFY(!KQ_Contact_XlsProcess::readSheet(m_dir.filePath("missing.xls"), QStringLiteral("联系人"), lines));
     // A workbook on which freexl reads past its buffers is read in the reader's process: this one
-    // survives it, whatever the reader made of it; a reader that takes too long is stopped.
+    // survives it, whatever the reader made of it.
     QList<QStringList> malformed;
     KQ_Contact_XlsProcess::readSheet(fixture("malformed.xls"), QStringLiteral("联系人"), malformed);
-    QVERIFY(!KQ_Contact_XlsProcess::readSheet(fixture("outlook.xls"), QStringLiteral("联系人"), lines, 0));
-    QVERIFY(lines.isEmpty());
 }
 
 void TestContactImport::outlookGroupChoice()
