@@ -190,6 +190,13 @@ private slots:
         table.prepare(world, cc, domain, keywords.get_future().share());
         keywords.set_value();
         QCOMPARE(find("017-4000000", cc), idOf("Back desk"));
+        // A lookup while such a reading still waits reads the numbers itself, at once.
+        QVERIFY(world.exec(QStringLiteral("UPDATE people SET otherNumber = '017-5000000' WHERE name = 'Back desk'")));
+        std::promise<void> late;
+        table.prepare(world, cc, domain, late.get_future().share());
+        QCOMPARE(find("017-5000000", cc), idOf("Back desk"));
+        late.set_value();
+        QCOMPARE(find("017-4000000", cc), qint64(-1));
         QVERIFY(world.exec(QStringLiteral("DELETE FROM people WHERE name = 'Back desk'")));
     }
 

@@ -36,6 +36,8 @@ bool isAccountForm(const QString& s)
 struct XS_LocalPersonNumbers::Pending
 {
     std::future<Built> result;
+    // Set once the reading has stopped waiting for the one it was to follow.
+    std::shared_ptr<std::atomic<bool>> started = std::make_shared<std::atomic<bool>>(false);
 };
 
 XS_LocalPersonNumbers& XS_LocalPersonNumbers::instance()
@@ -80,9 +82,10 @@ void XS_LocalPersonNumbers::prepare(XS_LocalWorld& world, const QString& country
     stamps.domain = domain;
     const QString path = world.path();
     m_pending = std::make_unique<Pending>();
-    m_pending->result = std::async(std::launch::async, [path, stamps, after]() mutable {
+    m_pending->result = std::async(std::launch::async, [path, stamps, after, started = m_pending->started]() mutable {
         if (after.valid())
             after.wait();
+        started->store(true);
         static std::atomic<int> readings{0};
         const QString name = QStringLiteral("kq_personnumbers_%1").arg(++readings);
         {
@@ -117,8 +120,14 @@ void XS_LocalPersonNumbers::takePrepared(XS_LocalWorld& world, const QString& co
 
 qint64 XS_LocalPersonNumbers::find(XS_LocalWorld& world, const QString& countryCode, const QString& domain, const QString& key)
 {
-    // A reading under way is waited for: it is further along than a new one would be.
-    takePrepared(world, countryCode, domain);
+    // A finished reading is taken. One under way is waited for when the table is not current:
+    // it is further along than a new one would be; but not while it still waits for the reading
+    // it follows (the lookup would wait for both): the table is read here then.
+    if (m_pending) {
+        const bool ready = m_pending->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (ready || (!matches(m_table, world, countryCode, domain) && m_pending->started->load()))
+            takePrepared(world, countryCode, domain);
+    }
     if (!matches(m_table, world, countryCode, domain)) {
         Built built;
         built.world = &world;
