@@ -170,56 +170,62 @@ void KQ_IM_WCallPanel::disconnectModelResults()
     debugLine(__func__, QStringLiteral("disconnect KQ_Model_CallStateSP::sigCallVolumeChanged"));
 }
 
-void KQ_IM_WCallPanel::slotMuteClicked(bool isMute, int volumeType)
+KQ_Model_CallStateSP KQ_IM_WCallPanel::modelForOwnCall(const char* function, ZELQ_ULONG* callId) const
 {
     const QSharedPointer<KQ_IM_ControlState> state = controlState();
     if (!state)
-        return;
+        return {};
     const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance();
     if (!model) {
-        debugLine(__func__, QStringLiteral("call state is null !"));
-        return;
+        debugLine(function, QStringLiteral("call state is null !"));
+        return {};
     }
-    model->setMute(state->callId, isMute, volumeType);
+    *callId = state->callId;
+    return model;
+}
+
+KQ_IM_WSoundButtonAndSlider* KQ_IM_WCallPanel::ownVolumeButton(ZELQ_ULONG dwCallId, int volumeType) const
+{
+    const QSharedPointer<KQ_IM_ControlState> state = controlState();
+    if (!state || dwCallId != state->callId)
+        return nullptr;
+    if (volumeType == MicType)
+        return micButton;
+    if (volumeType == SpeakerType)
+        return soundButton;
+    return nullptr;
+}
+
+void KQ_IM_WCallPanel::slotMuteClicked(bool isMute, int volumeType)
+{
+    ZELQ_ULONG callId = ZELQ_INVALID_ID;
+    if (const KQ_Model_CallStateSP model = modelForOwnCall(__func__, &callId))
+        model->setMute(callId, isMute, volumeType);
 }
 
 void KQ_IM_WCallPanel::slotVolumeChanged(int volumeValue, int volumeType)
 {
     if (!isVisible())
         return;
-    const QSharedPointer<KQ_IM_ControlState> state = controlState();
-    if (!state)
+    ZELQ_ULONG callId = ZELQ_INVALID_ID;
+    const KQ_Model_CallStateSP model = modelForOwnCall(__func__, &callId);
+    if (!model)
         return;
-    const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance();
-    if (!model) {
-        debugLine(__func__, QStringLiteral("call state is null !"));
-        return;
-    }
-    model->setVolume(state->callId, volumeValue, volumeType);
+    model->setVolume(callId, volumeValue, volumeType);
     if (micButton->isVisible() || soundButton->isVisible())
         window()->activateWindow();
 }
 
 void KQ_IM_WCallPanel::slotCallIsMute(ZELQ_ULONG dwCallId, bool isMute, int volumeType)
 {
-    const QSharedPointer<KQ_IM_ControlState> state = controlState();
-    if (!state || dwCallId != state->callId)
-        return;
-    if (volumeType == MicType)
-        micButton->slotCallMute(isMute);
-    else if (volumeType == SpeakerType)
-        soundButton->slotCallMute(isMute);
+    if (KQ_IM_WSoundButtonAndSlider* button = ownVolumeButton(dwCallId, volumeType))
+        button->slotCallMute(isMute);
 }
 
 void KQ_IM_WCallPanel::slotCallVolumeChanged(ZELQ_ULONG dwCallId, int callVolume, int volumeType)
 {
-    const QSharedPointer<KQ_IM_ControlState> state = controlState();
-    if (!state || dwCallId != state->callId)
-        return;
-    if (volumeType == MicType)
-        micButton->slotSetSliderPosition(callVolume);
-    else if (volumeType == SpeakerType)
-        soundButton->slotSetSliderPosition(callVolume);
+    if (KQ_IM_WSoundButtonAndSlider* button = ownVolumeButton(dwCallId, volumeType))
+        button->slotSetSliderPosition(callVolume);
 }
 
 void KQ_IM_WCallPanel::slotRecordTriggered()

@@ -7,6 +7,7 @@
 
 class KQ_IM_ControlState;
 class KQ_IM_WNetstatWidget;
+class KQ_Model_CallState;
 class KQ_IM_WSoundButtonAndSlider;
 class KQ_IM_WTimerWidget;
 class QBoxLayout;
@@ -77,4 +78,10 @@ protected:
     KQ_IM_WTimerWidget* timerWidget = nullptr;
     KQ_IM_WNetstatWidget* netStatWidget = nullptr;
     QPushButton* hangupButton = nullptr;
+
+private:
+    // The model and the call id when the panel drives a call; logs when the model is gone.
+    QSharedPointer<KQ_Model_CallState> modelForOwnCall(const char* function, ZELQ_ULONG* callId) const;
+    // The volume button a model result for this call and volume type is meant for, or null.
+    KQ_IM_WSoundButtonAndSlider* ownVolumeButton(ZELQ_ULONG dwCallId, int volumeType) const;
 };
