@@ -3,6 +3,7 @@
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_functions.h"
+#include "kq_common_messagehtml.h"
 #include "kq_common_objectmgr.h"
 #include "kq_common_textbrowser.h"
 #include "kq_history_rowparts.h"
@@ -11,9 +12,7 @@
 #include "xs_contact.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QLabel>
-#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -101,10 +100,7 @@ QString KQ_History_TextMsg::linkify(const QString& line)
 
 bool KQ_History_TextMsg::openLink(const QUrl& url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("ftp"))
-        return false;
-    return QDesktopServices::openUrl(url);
+    return KQ_Common_MessageHtml::openLink(url);
 }
 
 void KQ_History_TextMsg::routeLinks(KQ_Common_TextBrowser* browser)
@@ -116,13 +112,7 @@ void KQ_History_TextMsg::routeLinks(KQ_Common_TextBrowser* browser)
 
 void KQ_History_TextMsg::setTextColor(QTextEdit* edit, const QColor& color)
 {
-    QTextCursor cursor = edit->textCursor();
-    cursor.select(QTextCursor::Document);
-    QTextCharFormat format;
-    format.setForeground(QBrush(color));
-    cursor.mergeCharFormat(format);
-    cursor.clearSelection();
-    edit->setTextCursor(cursor);
+    KQ_Common_MessageHtml::setDocumentColor(edit, color, false, true);
 }
 
 QString KQ_History_TextMsg::senderName(const XS_ImHistoryData& data)
