@@ -3,39 +3,12 @@
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_common_qsswidget.h"
+#include "kq_im_callrowlayout.h"
 #include "kq_model_immsgcallitemdata.h"
 #include "xs_contact.h"
 
 #include <QDateTime>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QSpacerItem>
-#include <QVBoxLayout>
-
-namespace {
-
-QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* result = new QLabel(parent);
-    result->setObjectName(QLatin1String(name));
-    // Names and numbers come from the contact service: never read as markup.
-    result->setTextFormat(Qt::PlainText);
-    result->setAlignment(alignment);
-    return result;
-}
-
-QHBoxLayout* line(QWidget* left, QWidget* right)
-{
-    auto* result = new QHBoxLayout;
-    result->setSpacing(0);
-    result->setContentsMargins(0, 0, 0, 0);
-    result->addWidget(left);
-    result->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    result->addWidget(right);
-    return result;
-}
-
-} // namespace
 
 KQ_IM_CallMsg::KQ_IM_CallMsg(const QModelIndex& index, QWidget* parent)
     : KQ_Common_AbstractItemWidget(parent)
@@ -50,23 +23,12 @@ KQ_IM_CallMsg::KQ_IM_CallMsg(const QModelIndex& index, QWidget* parent)
 
     auto* center = new KQ_Common_QssWidget(this);
     center->setObjectName(QStringLiteral("m_centerWidget"));
-    m_IconPngLab = label(center, "m_IconPngLab");
-    m_usrNameLab = label(center, "m_usrNameLab");
-    m_callTypeLab = label(center, "m_callTypeLab");
-    m_timeStartLab = label(center, "m_timeStartLab", Qt::AlignRight | Qt::AlignVCenter);
-    m_timeLengthLab = label(center, "m_timeLengthLab", Qt::AlignRight | Qt::AlignVCenter);
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 5, 5, 5);
-    column->addLayout(line(m_usrNameLab, m_timeStartLab));
-    column->addLayout(line(m_callTypeLab, m_timeLengthLab));
-    auto* block = new QHBoxLayout(center);
-    block->setContentsMargins(0, 0, 5, 0);
-    block->addWidget(m_IconPngLab);
-    block->addLayout(column);
-    auto* outer = new QHBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(20, 5, 20, 5);
-    outer->addWidget(center);
+    m_IconPngLab = KQ_IM_CallRowLayout::label(center, "m_IconPngLab");
+    m_usrNameLab = KQ_IM_CallRowLayout::label(center, "m_usrNameLab");
+    m_callTypeLab = KQ_IM_CallRowLayout::label(center, "m_callTypeLab");
+    m_timeStartLab = KQ_IM_CallRowLayout::label(center, "m_timeStartLab", Qt::AlignRight | Qt::AlignVCenter);
+    m_timeLengthLab = KQ_IM_CallRowLayout::label(center, "m_timeLengthLab", Qt::AlignRight | Qt::AlignVCenter);
+    KQ_IM_CallRowLayout::layOut(this, center, m_IconPngLab, m_usrNameLab, m_timeStartLab, m_callTypeLab, m_timeLengthLab);
     fill();
 }
 

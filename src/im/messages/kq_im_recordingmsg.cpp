@@ -4,39 +4,13 @@
 #include "kq_common_functions.h"
 #include "kq_common_qsswidget.h"
 #include "kq_im_callmsg.h"
+#include "kq_im_callrowlayout.h"
 #include "kq_model_immsgrecordingitemdata.h"
 #include "kq_platform_showinfolder.h"
 
 #include <QDateTime>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
-#include <QVBoxLayout>
-
-namespace {
-
-QLabel* label(QWidget* parent, const char* name, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* result = new QLabel(parent);
-    result->setObjectName(QLatin1String(name));
-    result->setTextFormat(Qt::PlainText);
-    result->setAlignment(alignment);
-    return result;
-}
-
-QHBoxLayout* line(QWidget* left, QWidget* right)
-{
-    auto* result = new QHBoxLayout;
-    result->setSpacing(0);
-    result->setContentsMargins(0, 0, 0, 0);
-    result->addWidget(left);
-    result->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    result->addWidget(right);
-    return result;
-}
-
-} // namespace
 
 KQ_IM_RecordingMsg::KQ_IM_RecordingMsg(const QModelIndex& index, QWidget* parent)
     : KQ_Common_AbstractItemWidget(parent)
@@ -52,26 +26,15 @@ KQ_IM_RecordingMsg::KQ_IM_RecordingMsg(const QModelIndex& index, QWidget* parent
 
     auto* center = new KQ_Common_QssWidget(this);
     center->setObjectName(QStringLiteral("m_centerWidget"));
-    m_labTitlePng = label(center, "m_labTitlePng");
-    m_labFileName = label(center, "m_labFileName");
+    m_labTitlePng = KQ_IM_CallRowLayout::label(center, "m_labTitlePng");
+    m_labFileName = KQ_IM_CallRowLayout::label(center, "m_labFileName");
     m_btnOpenFolder = new QPushButton(center);
     m_btnOpenFolder->setObjectName(QStringLiteral("m_btnOpenFolder"));
     m_btnOpenFolder->setFocusPolicy(Qt::NoFocus);
     m_btnOpenFolder->setCursor(Qt::PointingHandCursor);
-    m_timeEndLab = label(center, "m_timeEndLab", Qt::AlignRight | Qt::AlignVCenter);
-    m_timeLengthLab = label(center, "m_timeLengthLab", Qt::AlignRight | Qt::AlignVCenter);
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 5, 5, 5);
-    column->addLayout(line(m_labFileName, m_timeEndLab));
-    column->addLayout(line(m_labTitlePng, m_timeLengthLab));
-    auto* block = new QHBoxLayout(center);
-    block->setContentsMargins(0, 0, 5, 0);
-    block->addWidget(m_btnOpenFolder);
-    block->addLayout(column);
-    auto* outer = new QHBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(20, 5, 20, 5);
-    outer->addWidget(center);
+    m_timeEndLab = KQ_IM_CallRowLayout::label(center, "m_timeEndLab", Qt::AlignRight | Qt::AlignVCenter);
+    m_timeLengthLab = KQ_IM_CallRowLayout::label(center, "m_timeLengthLab", Qt::AlignRight | Qt::AlignVCenter);
+    KQ_IM_CallRowLayout::layOut(this, center, m_btnOpenFolder, m_labFileName, m_timeEndLab, m_labTitlePng, m_timeLengthLab);
     connect(m_btnOpenFolder, &QPushButton::clicked, this, &KQ_IM_RecordingMsg::slotOpenFolder);
     fill();
 }
