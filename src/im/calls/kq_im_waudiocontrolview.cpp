@@ -38,11 +38,9 @@ QPushButton* namedButton(QWidget* parent, const char* name, bool checkable)
 
 KQ_IM_WAudioControlView::KQ_IM_WAudioControlView(QWidget* parent)
     : KQ_IM_WCallPanel(parent, "audioControlView")
-    , m_closeTimer(new QTimer(this))
+    , m_closeTimer(newCloseTimer())
 {
     setObjectName(QStringLiteral("KQ_IM_WAudioControlView"));
-    m_closeTimer->setSingleShot(true);
-    m_closeTimer->setInterval(10000);
     connect(m_closeTimer, &QTimer::timeout, this, &KQ_IM_WAudioControlView::slotCloseAudio);
     if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService())
         contacts->getMyContactData(m_ownContact);
@@ -72,9 +70,7 @@ void KQ_IM_WAudioControlView::initUi()
                        static_cast<QWidget*>(m_transferBtnA), static_cast<QWidget*>(m_transferBtnB),
                        static_cast<QWidget*>(reCallButton)})
         w->hide();
-    m_spacer = new QWidget(this);
-    m_spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_spacer->show();
+    m_spacer = newSpacer();
 
     QBoxLayout* row = newRowLayout();
     for (QWidget* w : {static_cast<QWidget*>(callingGifLabel), static_cast<QWidget*>(missCallLabel),
@@ -88,9 +84,7 @@ void KQ_IM_WAudioControlView::initUi()
     applyQssFile(QString::fromLatin1(StyleSheet), this);
 
     connect(reCallButton, &QPushButton::clicked, this, &KQ_IM_WAudioControlView::slotReCall);
-    QWidget* window = parentWidget();
-    if (window && window->metaObject()->indexOfSlot("slotSetDialVisble()") >= 0)
-        connect(dialButton, SIGNAL(clicked()), window, SLOT(slotSetDialVisble()));
+    connectDialToWindow();
     connect(m_mergeButton, &QPushButton::clicked, this, &KQ_IM_WAudioControlView::slotMergeCalls);
     connect(this, &KQ_IM_WAudioControlView::sigCallTermed, timerWidget,
             qOverload<>(&KQ_IM_WTimerWidget::slotCallTermed), Qt::UniqueConnection);
@@ -349,18 +343,8 @@ void KQ_IM_WAudioControlView::slotCallTermed(ZELQ_INT iStateCode)
 void KQ_IM_WAudioControlView::showEndReason(const QString& text)
 {
     m_movie->stop();
-    callingGifLabel->hide();
-    missCallLabel->show();
-    callingLabel->setText(text);
-    callingLabel->show();
-    reCallButton->show();
-    for (QWidget* w : {static_cast<QWidget*>(micButton), static_cast<QWidget*>(soundButton),
-                       static_cast<QWidget*>(recordButton), static_cast<QWidget*>(dialButton),
-                       static_cast<QWidget*>(netStatWidget), static_cast<QWidget*>(timerWidget),
-                       static_cast<QWidget*>(hangupButton), static_cast<QWidget*>(m_keepBtn),
-                       static_cast<QWidget*>(m_mergeButton), static_cast<QWidget*>(m_transferBtnA),
-                       static_cast<QWidget*>(m_transferBtnB)})
-        w->hide();
+    showEndLook(text, reCallButton,
+                {m_keepBtn, m_mergeButton, m_transferBtnA, m_transferBtnB});
     m_closeTimer->start();
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -66,6 +67,46 @@ QBoxLayout* KQ_IM_WCallPanel::newRowLayout()
     layout->setContentsMargins(10, 0, 0, 0);
     layout->setSpacing(4);
     return layout;
+}
+
+QWidget* KQ_IM_WCallPanel::newSpacer()
+{
+    auto* spacer = new QWidget(this);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    spacer->show();
+    return spacer;
+}
+
+QTimer* KQ_IM_WCallPanel::newCloseTimer()
+{
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setInterval(10000);
+    return timer;
+}
+
+void KQ_IM_WCallPanel::connectDialToWindow()
+{
+    QWidget* window = parentWidget();
+    if (window && window->metaObject()->indexOfSlot("slotSetDialVisble()") >= 0)
+        connect(dialButton, SIGNAL(clicked()), window, SLOT(slotSetDialVisble()));
+}
+
+void KQ_IM_WCallPanel::showEndLook(const QString& text, QPushButton* reCallButton,
+                                   std::initializer_list<QWidget*> alsoHidden)
+{
+    callingGifLabel->hide();
+    missCallLabel->show();
+    callingLabel->setText(text);
+    callingLabel->show();
+    reCallButton->show();
+    for (QWidget* w : {static_cast<QWidget*>(micButton), static_cast<QWidget*>(soundButton),
+                       static_cast<QWidget*>(recordButton), static_cast<QWidget*>(dialButton),
+                       static_cast<QWidget*>(netStatWidget), static_cast<QWidget*>(timerWidget),
+                       static_cast<QWidget*>(hangupButton)})
+        w->hide();
+    for (QWidget* w : alsoHidden)
+        w->hide();
 }
 
 void KQ_IM_WCallPanel::createCommonChildren()

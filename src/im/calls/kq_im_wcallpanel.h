@@ -5,6 +5,8 @@
 
 #include <QSharedPointer>
 
+#include <initializer_list>
+
 class KQ_IM_ControlState;
 class KQ_IM_WNetstatWidget;
 class KQ_Model_CallState;
@@ -14,6 +16,7 @@ class QBoxLayout;
 class QLabel;
 class QMovie;
 class QPushButton;
+class QTimer;
 
 // What the audio call panel, the video call strip and the full-screen video bar share: the calling
 // picture and text, the microphone and speaker buttons, the record and dial buttons, the timer,
@@ -58,6 +61,15 @@ protected:
     // calling text, volume buttons at 80, record and dial buttons, timer, quality and hang-up.
     void createCommonChildren();
     QBoxLayout* newRowLayout();
+    // The shown filler that pushes the row's right-hand widgets to the end.
+    QWidget* newSpacer();
+    // A single-shot timer of 10 s for closing a failed call's look.
+    QTimer* newCloseTimer();
+    // The dial button opens the window's dial pad, where the window has one.
+    void connectDialToWindow();
+    // The failed call's look: the reason in place of the calling picture, the missed-call mark and
+    // the redial button shown; the call's own controls and alsoHidden hidden.
+    void showEndLook(const QString& text, QPushButton* reCallButton, std::initializer_list<QWidget*> alsoHidden);
     // Deletes the picture, every child and the layout, then builds the calling look again. The
     // old children go later, so that a click that caused the rebuild can finish.
     void resetPanel();

@@ -43,9 +43,7 @@ ZELQ_ULONG KQ_IM_WFullVideoControl::recordingResultCallId() const
 void KQ_IM_WFullVideoControl::initUi()
 {
     createCommonChildren();
-    m_spacer = new QWidget(this);
-    m_spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_spacer->show();
+    m_spacer = newSpacer();
     QBoxLayout* row = newRowLayout();
     for (QWidget* w : {static_cast<QWidget*>(callingGifLabel), static_cast<QWidget*>(missCallLabel),
                        static_cast<QWidget*>(micButton), static_cast<QWidget*>(soundButton),

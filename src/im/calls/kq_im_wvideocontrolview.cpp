@@ -22,11 +22,9 @@ const char* const StyleSheet = ":/qss/kq_im_wvideocontrolview.qss";
 
 KQ_IM_WVideoControlView::KQ_IM_WVideoControlView(QWidget* parent)
     : KQ_IM_WCallPanel(parent, "videoControlView")
-    , m_closeTimer(new QTimer(this))
+    , m_closeTimer(newCloseTimer())
 {
     setObjectName(QStringLiteral("KQ_IM_WVideoControlView"));
-    m_closeTimer->setSingleShot(true);
-    m_closeTimer->setInterval(10000);
     connect(m_closeTimer, &QTimer::timeout, this, &KQ_IM_WVideoControlView::slotCloseAudio);
     initUi();
 }
@@ -41,9 +39,7 @@ void KQ_IM_WVideoControlView::initUi()
     reCallButton->setObjectName(QStringLiteral("reCallButton"));
     reCallButton->setToolTip(tr("重拨"));
     reCallButton->hide();
-    m_spacer = new QWidget(this);
-    m_spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_spacer->show();
+    m_spacer = newSpacer();
     QBoxLayout* row = newRowLayout();
     for (QWidget* w : {static_cast<QWidget*>(callingGifLabel), static_cast<QWidget*>(missCallLabel),
                        static_cast<QWidget*>(callingLabel), static_cast<QWidget*>(micButton),
@@ -54,9 +50,7 @@ void KQ_IM_WVideoControlView::initUi()
         row->addWidget(w);
     applyQssFile(QString::fromLatin1(StyleSheet), this);
     connect(reCallButton, &QPushButton::clicked, this, &KQ_IM_WVideoControlView::slotReCall);
-    QWidget* window = parentWidget();
-    if (window && window->metaObject()->indexOfSlot("slotSetDialVisble()") >= 0)
-        connect(dialButton, SIGNAL(clicked()), window, SLOT(slotSetDialVisble()));
+    connectDialToWindow();
 }
 
 void KQ_IM_WVideoControlView::slotCall(ZELQ_ULONG callId)
@@ -154,16 +148,7 @@ void KQ_IM_WVideoControlView::slotCallTermed(ZELQ_INT iStateCode)
 
 void KQ_IM_WVideoControlView::showEndReason(const QString& text)
 {
-    callingGifLabel->hide();
-    missCallLabel->show();
-    callingLabel->setText(text);
-    callingLabel->show();
-    reCallButton->show();
-    for (QWidget* w : {static_cast<QWidget*>(micButton), static_cast<QWidget*>(soundButton),
-                       static_cast<QWidget*>(recordButton), static_cast<QWidget*>(dialButton),
-                       static_cast<QWidget*>(netStatWidget), static_cast<QWidget*>(timerWidget),
-                       static_cast<QWidget*>(hangupButton)})
-        w->hide();
+    showEndLook(text, reCallButton, {});
     m_closeTimer->start();
 }
 
