@@ -2,6 +2,7 @@
 
 #include "kq_common_button.h"
 #include "kq_common_functions.h"
+#include "kq_common_voicebubble.h"
 #include "kq_common_voiceplayer.h"
 #include "kq_history_rowparts.h"
 #include "kq_history_rowtime.h"
@@ -20,15 +21,6 @@
 namespace {
 
 const char* const statusOf[] = {"DOWNLOADING", "PLAYING1", "STOP", "DOWNLOADFAILED"};
-
-KQ_Common_Button* flatButton(QWidget* parent, const char* name)
-{
-    auto* button = new KQ_Common_Button(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFlat(true);
-    return button;
-}
 
 QLabel* scaledLabel(QWidget* parent, const char* name)
 {
@@ -60,9 +52,7 @@ KQ_History_VoiceMsg::~KQ_History_VoiceMsg()
 
 int KQ_History_VoiceMsg::lengthSpacing(uint n)
 {
-    if (n >= 15)
-        return 162;
-    return int(10 * n + 12 + (n < 10 ? 8 : 0));
+    return KQ_Common_VoiceBubble::lengthSpacing(n);
 }
 
 bool KQ_History_VoiceMsg::keepsState() const
@@ -98,7 +88,7 @@ void KQ_History_VoiceMsg::setupUi()
         m_labelPersonInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_wContentRight = new QWidget(this);
         m_wContentRight->setObjectName(QStringLiteral("m_wContentRight"));
-        m_btnVoice = flatButton(m_wContentRight, "m_btnVoice");
+        m_btnVoice = KQ_Common_VoiceBubble::flatButton(m_wContentRight, "m_btnVoice");
         auto* bubble = new QHBoxLayout(m_wContentRight);
         bubble->setSpacing(0);
         bubble->setContentsMargins(8, 8, 14, 8);
@@ -121,9 +111,9 @@ void KQ_History_VoiceMsg::setupUi()
         m_labelPersonInfo->setTextFormat(Qt::PlainText);
         m_wContentLeft = new QWidget(this);
         m_wContentLeft->setObjectName(QStringLiteral("m_wContentLeft"));
-        m_btnVoice = flatButton(m_wContentLeft, "m_btnVoice");
+        m_btnVoice = KQ_Common_VoiceBubble::flatButton(m_wContentLeft, "m_btnVoice");
         m_labelTimeLen = scaledLabel(m_wContentLeft, "m_labelTimeLen");
-        m_openFile = flatButton(this, "m_openFile");
+        m_openFile = KQ_Common_VoiceBubble::flatButton(this, "m_openFile");
         m_filename = scaledLabel(this, "m_filename");
         m_labelUnPlay = scaledLabel(this, "m_labelUnPlay");
         m_openFile->hide();

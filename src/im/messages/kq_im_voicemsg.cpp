@@ -4,6 +4,7 @@
 #include "kq_common_button.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_functions.h"
+#include "kq_common_voicebubble.h"
 #include "kq_common_messagetime.h"
 #include "kq_common_voiceplayer.h"
 #include "kq_im_msgrowframe.h"
@@ -25,15 +26,6 @@ namespace {
 
 const char* const StatusText[] = {"DOWNLOADING", "PLAYING1", "STOP", "DOWNLOADFAILED"};
 constexpr int AnimationMs = 200;
-
-KQ_Common_Button* flatButton(QWidget* parent, const char* name)
-{
-    auto* button = new KQ_Common_Button(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFlat(true);
-    return button;
-}
 
 QLabel* label(QWidget* parent, const char* name)
 {
@@ -100,12 +92,7 @@ bool KQ_IM_VoiceMsg::keepsState() const
 
 int KQ_IM_VoiceMsg::lengthSpacing(int seconds)
 {
-    const uint d = uint(seconds);
-    if (d < 10)
-        return int(10 * d + 20);
-    if (d < 15)
-        return int(10 * d + 12);
-    return 162;
+    return KQ_Common_VoiceBubble::lengthSpacing(uint(seconds));
 }
 
 QString KQ_IM_VoiceMsg::clipPath(const QString& recordPath, bool sent, const QString& recvDir, const QString& fallbackName)
@@ -145,7 +132,7 @@ void KQ_IM_VoiceMsg::buildReceived()
     m_wContent = new QWidget(this);
     m_wContent->setObjectName(QStringLiteral("m_wContentLeft"));
     m_wContent->setAttribute(Qt::WA_StyledBackground);
-    m_btnVoice = flatButton(m_wContent, "m_btnVoice");
+    m_btnVoice = KQ_Common_VoiceBubble::flatButton(m_wContent, "m_btnVoice");
     m_labelTimeLen = label(m_wContent, "m_labelTimeLen");
     m_labelTimeLen->setScaledContents(true);
     auto* bubble = new QHBoxLayout(m_wContent);
@@ -158,7 +145,7 @@ void KQ_IM_VoiceMsg::buildReceived()
     m_labelUnPlay = label(this, "m_labelUnPlay");
     m_labelUnPlay->hide();
     // Made for the style sheet's sake, never placed or shown.
-    m_openFile = flatButton(this, "m_openFile");
+    m_openFile = KQ_Common_VoiceBubble::flatButton(this, "m_openFile");
     m_openFile->hide();
     m_filename = label(this, "m_filename");
     m_filename->hide();
@@ -197,7 +184,7 @@ void KQ_IM_VoiceMsg::buildSent()
     m_wContent = new QWidget(this);
     m_wContent->setObjectName(QStringLiteral("m_wContentRight"));
     m_wContent->setAttribute(Qt::WA_StyledBackground);
-    m_btnVoice = flatButton(m_wContent, "m_btnVoice");
+    m_btnVoice = KQ_Common_VoiceBubble::flatButton(m_wContent, "m_btnVoice");
     auto* bubble = new QHBoxLayout(m_wContent);
     bubble->setSpacing(0);
     bubble->setContentsMargins(8, 8, 14, 8);
