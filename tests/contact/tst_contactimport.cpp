@@ -348,13 +348,19 @@ void TestContactImport::unreadableWorkbookGivesAnEmptyPreview()
     // survives it, whatever the reader made of it.
     // Under the sanitizers the reader stops on freexl's fault here, as it should: its report goes
     // to the reader's own standard error, which the client discards, not to the run's report files.
-    const QByteArray asan = qgetenv("ASAN_OPTIONS");
-    if (!asan.isEmpty())
-        qputenv("ASAN_OPTIONS", asan + ":log_path=stderr");
+    // Both runtimes' options name the report file (the one read last wins), so both are set.
+    const QByteArray options[] = {"ASAN_OPTIONS", "UBSAN_OPTIONS"};
+    QByteArray kept[2];
+    for (int i = 0; i < 2; ++i) {
+        kept[i] = qgetenv(options[i].constData());
+        if (!kept[i].isEmpty())
+            qputenv(options[i].constData(), kept[i] + ":log_path=stderr");
+    }
     QList<QStringList> malformed;
     KQ_Contact_XlsProcess::readSheet(fixture("malformed.xls"), QStringLiteral("联系人"), malformed);
-    if (!asan.isEmpty())
-        qputenv("ASAN_OPTIONS", asan);
+    for (int i = 0; i < 2; ++i)
+        if (!kept[i].isEmpty())
+            qputenv(options[i].constData(), kept[i]);
 }
 
 void TestContactImport::outlookGroupChoice()
