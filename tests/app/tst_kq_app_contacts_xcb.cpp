@@ -4,7 +4,7 @@
 // saved; then a new group from the "more" menu, a new contact through the add dialog, a drag to
 // another group, a deletion from the row's menu, a friend request with its notice, a CSV import
 // with its result window, an export that imports back to the same contacts; and the contact card
-// over a recent row's avatar. With KQ_SHOT_DIR set, each step is saved there as a PNG.
+// over a recent row's avatar. With KQ_SCREENSHOT_DIR set, each step is saved there as a PNG.
 
 #include "kq_app.h"
 #include "kq_app_startup.h"
@@ -70,7 +70,7 @@ const QString Stranger = QStringLiteral("+375291000020"); // not in the administ
 // The whole screen, so that windows show where they stand.
 void shoot(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SHOT_DIR");
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);

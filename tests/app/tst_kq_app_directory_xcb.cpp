@@ -2,7 +2,7 @@
 // window's directory button opens the browse picker with the first level of departments open; a
 // department lists its people, a keyword pages while scrolling, a double click asks for a chat; a
 // select picker takes people and a typed number; the transfer dialog shows a local and then a
-// directory result. With KQ_SHOT_DIR set, each step is saved there as a PNG.
+// directory result. With KQ_SCREENSHOT_DIR set, each step is saved there as a PNG.
 
 #include "kq_app.h"
 #include "kq_appclient.h"
@@ -60,10 +60,10 @@ QWidget* topLevel(const char* name)
     return KqAppClient::topLevel(name, true);
 }
 
-// The window as the screen shows it, into KQ_SHOT_DIR.
+// The window as the screen shows it, into KQ_SCREENSHOT_DIR.
 void shoot(QWidget* window, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SHOT_DIR");
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);

@@ -583,10 +583,10 @@ void TestContactDetail::signaturesResolveByName()
     QVERIFY(tree.method(shortForm).attributes() & QMetaMethod::Cloned);
 }
 
-// With KQ_SHOTS_DIR set, pictures of a card and of the detail window shown and edited go there.
+// With KQ_SCREENSHOT_DIR set, pictures of a card and of the detail window shown and edited go there.
 void TestContactDetail::picturesWhenAsked()
 {
-    const QString dir = qEnvironmentVariable("KQ_SHOTS_DIR");
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
     // The application-wide sheets the title bars and frames take their look from.
