@@ -311,14 +311,13 @@ void KQ_Model_ImMessageModel::slotMsgSendOut(QString msgId)
 bool KQ_Model_ImMessageModel::isListedAlready(const QString& msgId) const
 {
     // A notice is queued after its message is stored, so a list loaded in between holds the message
-    // already. A repeated file offer is not skipped: it replaces its row.
-    const XS_ImMessageSP message = m_chat ? m_chat->getMsg(msgId) : XS_ImMessageSP();
-    if (message && (message->getMsgType() == EN_IM_MSG_FILE || message->getMsgType() == EN_IM_MSG_FILE2))
-        return false;
-    // Newest first: a late notice is about one of the last messages.
-    for (int row = m_rows.size() - 1; row >= 0; --row)
-        if (itemTypeAt(row) != ITEM_TYPE_IM_MORE_MSG && msgIdAt(row) == msgId)
-            return true;
+    // already. A repeated file offer is not skipped: it replaces its row. Newest first: a late
+    // notice is about one of the last messages.
+    for (int row = m_rows.size() - 1; row >= 0; --row) {
+        const int type = itemTypeAt(row);
+        if (type != ITEM_TYPE_IM_MORE_MSG && msgIdAt(row) == msgId)
+            return type != ITEM_TYPE_IM_FILE_RCV && type != ITEM_TYPE_IM_FILE_SEND;
+    }
     return false;
 }
 
