@@ -8,7 +8,6 @@
 
 #include "imparam.h"
 #include "kq_app.h"
-#include "kq_app_startup.h"
 #include "kq_appclient.h"
 #include "kq_common_instancemgr.h"
 #include "kq_im_attendeeitem.h"
@@ -115,7 +114,6 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         m_client = std::make_unique<KqAppClient>();
         QVERIFY(KqAppClient::signInDemoAdministrator());
         XS_LocalControl::instance()->setScriptedPeers(false);

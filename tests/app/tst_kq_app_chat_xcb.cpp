@@ -8,7 +8,6 @@
 
 #include "imparam.h"
 #include "kq_app.h"
-#include "kq_app_startup.h"
 #include "kq_appclient.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
@@ -120,7 +119,6 @@ private slots:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         // The look the client starts with.
-        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         m_client = std::make_unique<KqAppClient>();
         QVERIFY(KqAppClient::signInDemoAdministrator());
         // The demo world's peers answer by themselves: this road plays them.

@@ -7,7 +7,6 @@
 // over a recent row's avatar. With KQ_SCREENSHOT_DIR set, each step is saved there as a PNG.
 
 #include "kq_app.h"
-#include "kq_app_startup.h"
 #include "kq_appclient.h"
 #include "kq_common_button.h"
 #include "kq_common_action.h"
@@ -218,8 +217,6 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        registerConnectionTypes();
-        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         m_client = std::make_unique<KqAppClient>();
         QVERIFY(KqAppClient::signInDemoAdministrator());
         KQ_MainFrame::mainFrame()->tabBar()->slotClickedOnContactButton();

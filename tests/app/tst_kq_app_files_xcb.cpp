@@ -7,7 +7,6 @@
 
 #include "imparam.h"
 #include "kq_app.h"
-#include "kq_app_startup.h"
 #include "kq_appclient.h"
 #include "kq_common_button.h"
 #include "kq_common_instancemgr.h"
@@ -150,7 +149,6 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
         KQ_Platform_ShowInFolder::setInstance(&m_opened);
         m_client = std::make_unique<KqAppClient>();

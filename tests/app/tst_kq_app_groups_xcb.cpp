@@ -6,7 +6,6 @@
 
 #include "kq_app.h"
 #include "kq_appclient.h"
-#include "kq_app_startup.h"
 #include "kq_common_button.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_lineedit.h"
@@ -118,8 +117,6 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        registerConnectionTypes();
-        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         m_client = std::make_unique<KqAppClient>();
         QVERIFY(KqAppClient::signInDemoAdministrator());
         KQ_MainFrame::mainFrame()->tabBar()->slotClickedOnGroupButton();

@@ -6,7 +6,6 @@
 // screen is saved at each step.
 
 #include "imparam.h"
-#include "kq_app_startup.h"
 #include "kq_appclient.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_instancemgr.h"
@@ -87,7 +86,6 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         m_client = std::make_unique<KqAppClient>();
         QVERIFY(KqAppClient::signInDemoAdministrator());
         XS_LocalControl::instance()->setScriptedPeers(false);

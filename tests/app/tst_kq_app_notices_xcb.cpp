@@ -7,7 +7,6 @@
 // each step.
 
 #include "imparam.h"
-#include "kq_app_startup.h"
 #include "kq_appclient.h"
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_instancemgr.h"
@@ -74,7 +73,6 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         m_client = std::make_unique<KqAppClient>();
         QVERIFY(KqAppClient::signInDemoAdministrator());
         XS_LocalControl::instance()->setScriptedPeers(false);
