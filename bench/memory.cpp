@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -65,6 +67,32 @@ QString engineLibraries()
     return found.isEmpty() ? QStringLiteral("none") : found.join(QLatin1Char(' '));
 }
 
+// With KQ_MEMORY_DETAIL set, the mappings that hold the most resident memory, by file.
+void reportDetail()
+{
+    if (qEnvironmentVariableIsEmpty("KQ_MEMORY_DETAIL"))
+        return;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return;
+    QHash<QString, long> byFile;
+    QString current;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields.first().contains('-') && !line.endsWith(':'))
+            current = fields.size() > 5 ? QString::fromLocal8Bit(fields.at(5)) : QStringLiteral("[anonymous]");
+        else if (line.startsWith("Rss:"))
+            byFile[current] += fields.value(1).toLong();
+    }
+    QList<QPair<long, QString>> sorted;
+    for (auto it = byFile.cbegin(); it != byFile.cend(); ++it)
+        sorted.append({it.value(), it.key()});
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = 0; i < qMin(30, int(sorted.size())); ++i)
+        std::printf("memory:   %7ld KiB  %s\n", sorted.at(i).first, qPrintable(sorted.at(i).second));
+    std::printf("memory:   heap in use %ld KiB\n", heapKiB());
+}
+
 void idle(int ms)
 {
     QElapsedTimer clock;
@@ -77,6 +105,7 @@ int signedInClient()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     report("started, no window yet");
+    reportDetail();
     auto app = std::make_unique<KQ_App>();
     if (app->initServices() != 0 || app->initModules() != 0) {
         std::printf("memory: the client did not start\n");
@@ -100,6 +129,7 @@ int signedInClient()
     }
     idle(1000);
     report("login window shown");
+    reportDetail();
 
     QSignalSpy finished(controller, SIGNAL(sigLoginFinish(int)));
     window->findChild<QLineEdit*>(QStringLiteral("m_edtUserName"))->setText(QStringLiteral("291000001"));
@@ -111,6 +141,7 @@ int signedInClient()
     }
     idle(5000);
     report("demo account signed in, 5 s idle");
+    reportDetail();
     std::printf("memory: web engine, Quick or Qml libraries loaded: %s\n", qPrintable(engineLibraries()));
 
     app->releaseModules();
