@@ -1,5 +1,6 @@
 // The executable's exported interface: the voice-clip player's two functions under their plain C
-// names, and none of the program's own other symbols.
+// names, and none of the program's own other symbols; and where the programs' libraries are looked
+// for.
 
 #include "kq_testenv.h"
 
@@ -33,6 +34,33 @@ private slots:
         QVERIFY2(functions.contains(QStringLiteral("startPlayer")), qPrintable(functions.join(QLatin1Char(' '))));
         QVERIFY(functions.contains(QStringLiteral("stopPlayer")));
         QVERIFY2(own.isEmpty(), qPrintable(own.join(QLatin1Char(' '))));
+    }
+
+    // An empty or relative run-path entry makes the loader search the folder the program was
+    // started from for its libraries, and load one placed there.
+    void libraryPathsAreAbsolute_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("client") << QStringLiteral("Calvrenna");
+        QTest::newRow("xls reader") << QStringLiteral("calvrenna-xlsreader");
+    }
+    void libraryPathsAreAbsolute()
+    {
+        QFETCH(QString, program);
+        if (QStandardPaths::findExecutable(QStringLiteral("readelf")).isEmpty())
+            QSKIP("readelf is not installed");
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), KqTest::appDir() + QLatin1Char('/') + program});
+        QVERIFY(readelf.waitForFinished(30000));
+        QCOMPARE(readelf.exitCode(), 0);
+        const QRegularExpression runPath(QStringLiteral("\\((?:RPATH|RUNPATH)\\).*\\[(.*)\\]"));
+        for (const QString& line : QString::fromLatin1(readelf.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = runPath.match(line);
+            if (!match.hasMatch())
+                continue;
+            for (const QString& entry : match.captured(1).split(QLatin1Char(':')))
+                QVERIFY2(entry.startsWith(QLatin1Char('/')) || entry.startsWith(QLatin1String("$ORIGIN")), qPrintable(line));
+        }
     }
 };
 
