@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "kq_app.h"
@@ -67,7 +68,8 @@ QString engineLibraries()
     return found.isEmpty() ? QStringLiteral("none") : found.join(QLatin1Char(' '));
 }
 
-// With KQ_MEMORY_DETAIL set, the mappings that hold the most resident memory, by file.
+// With KQ_MEMORY_DETAIL set, the mappings that hold the most resident memory, by file, and the
+// windows that hold the most widgets.
 void reportDetail()
 {
     if (qEnvironmentVariableIsEmpty("KQ_MEMORY_DETAIL"))
@@ -91,6 +93,32 @@ void reportDetail()
     for (int i = 0; i < qMin(30, int(sorted.size())); ++i)
         std::printf("memory:   %7ld KiB  %s\n", sorted.at(i).first, qPrintable(sorted.at(i).second));
     std::printf("memory:   heap in use %ld KiB\n", heapKiB());
+
+    // Every widget costs its own style-sheet rules and render rules: the windows that hold the
+    // most of them, and the whole count.
+    const QWidgetList widgets = QApplication::allWidgets();
+    QHash<QString, int> byWindow;
+    for (QWidget* w : widgets) {
+        const QWidget* top = w->window();
+        byWindow[QString::fromLatin1(top->metaObject()->className()) + (top->isVisible() ? QString() : QStringLiteral(" (hidden)"))] += 1;
+    }
+    QList<QPair<int, QString>> windows;
+    for (auto it = byWindow.cbegin(); it != byWindow.cend(); ++it)
+        windows.append({it.value(), it.key()});
+    std::sort(windows.begin(), windows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QHash<QString, int> sheets;
+    for (QWidget* w : widgets)
+        if (!w->styleSheet().isEmpty())
+            sheets[QString::fromLatin1(w->metaObject()->className())] += 1;
+    int withSheet = 0;
+    for (int n : sheets)
+        withSheet += n;
+    std::printf("memory:   widgets %d, of which %d with a style sheet of their own\n", int(widgets.size()), withSheet);
+    if (qEnvironmentVariable("KQ_MEMORY_DETAIL") == QLatin1String("sheets"))
+        for (auto it = sheets.cbegin(); it != sheets.cend(); ++it)
+            std::printf("memory:   %7d with a sheet: %s\n", it.value(), qPrintable(it.key()));
+    for (int i = 0; i < qMin(15, int(windows.size())); ++i)
+        std::printf("memory:   %7d widgets in %s\n", windows.at(i).first, qPrintable(windows.at(i).second));
 }
 
 void idle(int ms)
@@ -143,6 +171,12 @@ int signedInClient()
     report("demo account signed in, 5 s idle");
     reportDetail();
     std::printf("memory: web engine, Quick or Qml libraries loaded: %s\n", qPrintable(engineLibraries()));
+    // For a heap profiler: leave with everything still held, so what it reports as not freed is
+    // what the signed-in client keeps.
+    if (!qEnvironmentVariableIsEmpty("KQ_MEMORY_EXIT_SIGNED_IN")) {
+        std::fflush(stdout);
+        std::exit(0);
+    }
 
     app->releaseModules();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
