@@ -96,6 +96,11 @@ void KQ_Meeting_WAddMeeting::slotAddMeeting()
 
 void KQ_Meeting_WAddMeeting::slotJoinResult(ZELQ_INT result, ZELQ_INT error)
 {
+    reportJoinResult(result, error);
+}
+
+void KQ_Meeting_WAddMeeting::reportJoinResult(ZELQ_INT result, ZELQ_INT error)
+{
     Q_UNUSED(error)
     if (result == 1)
         showMeetingPrompt(tr("加入会议失败"));

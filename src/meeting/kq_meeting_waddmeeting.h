@@ -22,6 +22,11 @@ public slots:
     void slotAddMeeting();
     void slotJoinResult(ZELQ_INT result, ZELQ_INT error);
 
+public:
+    // What the window tells about a join result: the meetings page reports through it before the
+    // window is first built.
+    static void reportJoinResult(ZELQ_INT result, ZELQ_INT error);
+
 private:
     QPushButton* m_close;
     QLineEdit* m_editID;

@@ -32,8 +32,7 @@ KQ_Meeting_WTopBar::KQ_Meeting_WTopBar(QWidget* parent)
     m_refurbishLabel->setObjectName(QStringLiteral("m_refurbishLabel"));
     m_movie = new QMovie(QStringLiteral(":/image/meeting/m-optionbar-refresh-animation.gif"), QByteArray(), this);
     m_refurbishLabel->setMovie(m_movie);
-    m_movie->start();
-    m_refurbishLabel->hide();
+    m_refurbishLabel->hide(); // the animation runs only while a refresh is under way
     m_immediateMeetingBtn = new QPushButton(this);
     m_immediateMeetingBtn->setObjectName(QStringLiteral("m_immediateMeetingBtn"));
     m_immediateMeetingBtn->setToolTip(tr("立即会议"));
@@ -62,10 +61,13 @@ KQ_Meeting_WTopBar::KQ_Meeting_WTopBar(QWidget* parent)
     layout->addLayout(row);
     layout->addWidget(bottom);
 
-    m_addMeetingWindow = new KQ_Meeting_WAddMeeting();
-    m_addMeetingWindow->hide();
-    m_createMeeting = new KQ_Meeting_WCreateMeeting();
-    m_createMeeting->hide();
+    // The booking form and the join window are built the first time they open: most sessions
+    // never open them. A join refused before the join window exists is reported as it reports it.
+    if (const XS_MeetingServiceSP service = XS_MeetingFactory::getService())
+        connect(service.data(), &XS_MeetingService::sigJoinResult, this, [this](ZELQ_INT result, ZELQ_INT error) {
+            if (!m_addMeetingWindow)
+                KQ_Meeting_WAddMeeting::reportJoinResult(result, error);
+        });
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &KQ_Meeting_WTopBar::slotRefurbishRst, Qt::QueuedConnection);
@@ -84,6 +86,24 @@ KQ_Meeting_WTopBar::~KQ_Meeting_WTopBar()
     delete m_createMeeting;
 }
 
+KQ_Meeting_WCreateMeeting* KQ_Meeting_WTopBar::createMeetingWindow()
+{
+    if (!m_createMeeting) {
+        m_createMeeting = new KQ_Meeting_WCreateMeeting();
+        m_createMeeting->hide();
+    }
+    return m_createMeeting;
+}
+
+KQ_Meeting_WAddMeeting* KQ_Meeting_WTopBar::addMeetingWindow()
+{
+    if (!m_addMeetingWindow) {
+        m_addMeetingWindow = new KQ_Meeting_WAddMeeting();
+        m_addMeetingWindow->hide();
+    }
+    return m_addMeetingWindow;
+}
+
 KQ_EtpContact_WEtpContact* KQ_Meeting_WTopBar::picker() const
 {
     return m_picker;
@@ -96,6 +116,7 @@ bool KQ_Meeting_WTopBar::isRefreshing() const
 
 void KQ_Meeting_WTopBar::slotOrderMeeting()
 {
+    createMeetingWindow();
     const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
     m_createMeeting->move(desktop.x() + desktop.width() / 2 - m_createMeeting->width() / 2,
                           desktop.y() + desktop.height() / 2 - m_createMeeting->height() / 2);
@@ -106,6 +127,7 @@ void KQ_Meeting_WTopBar::slotOrderMeeting()
 
 void KQ_Meeting_WTopBar::slotShowAddMeeting()
 {
+    addMeetingWindow();
     const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
     QPoint at = m_addMeeting->mapToGlobal(QPoint(m_addMeeting->width() + 2, 0));
     if (desktop.right() + 1 < at.x() + m_addMeetingWindow->width())
@@ -122,6 +144,7 @@ void KQ_Meeting_WTopBar::slotRefurbishMeetingList()
     if (!schedule)
         return;
     m_refurbishLabel->show();
+    m_movie->start();
     m_refurbishMeetingList->hide();
     schedule->refresh(180);
     m_timer->start(30000);
@@ -132,6 +155,7 @@ void KQ_Meeting_WTopBar::slotRefurbishRst()
     m_timer->stop();
     if (!m_refurbishLabel->isHidden()) {
         m_refurbishLabel->hide();
+        m_movie->stop();
         m_refurbishMeetingList->show();
     }
 }

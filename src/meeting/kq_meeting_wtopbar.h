@@ -22,6 +22,7 @@ public:
     explicit KQ_Meeting_WTopBar(QWidget* parent = nullptr);
     ~KQ_Meeting_WTopBar() override;
 
+    // The booking form and the join window: null until first opened.
     KQ_Meeting_WCreateMeeting* createMeeting() const { return m_createMeeting; }
     KQ_Meeting_WAddMeeting* addMeeting() const { return m_addMeetingWindow; }
     KQ_EtpContact_WEtpContact* picker() const;
@@ -36,6 +37,9 @@ public slots:
     void slotEtpDlgAccept();
 
 private:
+    KQ_Meeting_WCreateMeeting* createMeetingWindow();
+    KQ_Meeting_WAddMeeting* addMeetingWindow();
+
     QPushButton* m_refurbishMeetingList;
     QLabel* m_refurbishLabel;
     QPushButton* m_immediateMeetingBtn;
@@ -43,7 +47,7 @@ private:
     QPushButton* m_addMeeting;
     QMovie* m_movie;
     QTimer* m_timer;
-    KQ_Meeting_WAddMeeting* m_addMeetingWindow;
-    KQ_Meeting_WCreateMeeting* m_createMeeting;
+    KQ_Meeting_WAddMeeting* m_addMeetingWindow = nullptr;
+    KQ_Meeting_WCreateMeeting* m_createMeeting = nullptr;
     QPointer<KQ_EtpContact_WEtpContact> m_picker;
 };

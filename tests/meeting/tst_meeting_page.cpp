@@ -13,6 +13,7 @@
 #include "kq_meeting_meetingitemwidget.h"
 #include "kq_meeting_meetingviewfctory.h"
 #include "kq_meeting_waddmeeting.h"
+#include "kq_meeting_wcreatemeeting.h"
 #include "kq_meeting_wdetail.h"
 #include "kq_meeting_wmeetingcompsiteview.h"
 #include "kq_meeting_wmeetingview.h"
@@ -328,6 +329,25 @@ private slots:
     void toolBar()
     {
         KQ_Meeting_WTopBar* bar = m_page->topBar();
+        // The booking form and the join window are built when first opened; a failed join is told
+        // once before the join window exists and once after.
+        QVERIFY(!bar->createMeeting() && !bar->addMeeting());
+        XS_LocalControl::instance()->meetingEvent(QStringLiteral("sigJoinResult"), {1, 11026});
+        QTRY_COMPARE(m_watcher->texts.size(), 1);
+        QVERIFY(m_watcher->texts.first().contains(QStringLiteral("加入会议失败")));
+        QVERIFY(!bar->addMeeting());
+        bar->slotOrderMeeting();
+        QVERIFY(bar->createMeeting() && bar->createMeeting()->isVisible());
+        bar->createMeeting()->hide();
+        bar->slotShowAddMeeting();
+        QVERIFY(bar->addMeeting() && bar->addMeeting()->isVisible());
+        bar->addMeeting()->hide();
+        m_watcher->texts.clear();
+        XS_LocalControl::instance()->meetingEvent(QStringLiteral("sigJoinResult"), {1, 11026});
+        QTRY_COMPARE(m_watcher->texts.size(), 1);
+        KqLocalSession::drain();
+        QCOMPARE(m_watcher->texts.size(), 1);
+        m_watcher->texts.clear();
         // Refresh: the animation until the answer.
         bar->slotRefurbishMeetingList();
         QVERIFY(bar->isRefreshing());
