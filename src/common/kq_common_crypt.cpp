@@ -3,7 +3,13 @@
 #include <QByteArray>
 #include <QDebug>
 
-#include <openssl/evp.h>
+// The AES block functions directly, not the EVP interface: EVP's first use loads the default
+// provider and builds a method for every cipher it offers, which maps in about 2 MB of libcrypto
+// for one settings value. The key schedule and the mode are OpenSSL's own, so the stored form is
+// the same. These functions are marked deprecated since OpenSSL 3.0 but kept in the 3.x series.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
+#include <openssl/crypto.h>
 
 #include <cstring>
 
@@ -16,20 +22,15 @@ int aesCfb128(const unsigned char* in, int length, const char* key, unsigned cha
         return -1;
     if (length <= 0)
         return 0;
-    const EVP_CIPHER* cipher = keyLength == 16 ? EVP_aes_128_cfb128() : EVP_aes_256_cfb128();
-    const unsigned char iv[16] = {0};
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    if (!ctx)
+    AES_KEY schedule;
+    // CFB runs the block cipher forwards in both directions.
+    if (AES_set_encrypt_key(reinterpret_cast<const unsigned char*>(key), int(keyLength * 8), &schedule) != 0)
         return -1;
-    int written = 0;
-    int ok = EVP_CipherInit_ex(ctx, cipher, nullptr, reinterpret_cast<const unsigned char*>(key), iv, encrypt ? 1 : 0);
-    if (ok)
-        ok = EVP_CipherUpdate(ctx, out, &written, in, length);
-    int tail = 0;
-    if (ok)
-        ok = EVP_CipherFinal_ex(ctx, out + written, &tail);
-    EVP_CIPHER_CTX_free(ctx);
-    return ok ? 0 : -1;
+    unsigned char iv[16] = {0};
+    int used = 0;
+    AES_cfb128_encrypt(in, out, size_t(length), &schedule, iv, &used, encrypt ? AES_ENCRYPT : AES_DECRYPT);
+    OPENSSL_cleanse(&schedule, sizeof schedule);
+    return 0;
 }
 
 } // namespace
