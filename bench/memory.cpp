@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "kq_app.h"
+#include "kq_app_startup.h"
 #include "kq_benchmemory.h"
 #include "kq_common_instancemgr.h"
 #include "kq_localsession.h"
@@ -134,6 +135,10 @@ int signedInClient()
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     report("started, no window yet");
     reportDetail();
+    // What main() does before the composition root: the application's style sheet (every widget
+    // is matched against it) and the types of the connection table.
+    qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+    registerConnectionTypes();
     auto app = std::make_unique<KQ_App>();
     if (app->initServices() != 0 || app->initModules() != 0) {
         std::printf("memory: the client did not start\n");
