@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "kq_app.h"
@@ -120,6 +121,21 @@ void reportDetail()
             std::printf("memory:   %7d with a sheet: %s\n", it.value(), qPrintable(it.key()));
     for (int i = 0; i < qMin(15, int(windows.size())); ++i)
         std::printf("memory:   %7d widgets in %s\n", windows.at(i).first, qPrintable(windows.at(i).second));
+    // KQ_MEMORY_DETAIL=tree: the parts of the windows that hold 15 widgets or more.
+    if (qEnvironmentVariable("KQ_MEMORY_DETAIL") == QLatin1String("tree")) {
+        const std::function<void(QWidget*, int)> walk = [&](QWidget* w, int depth) {
+            const int n = int(w->findChildren<QWidget*>().size()) + 1;
+            if (n < 15)
+                return;
+            std::printf("memory:   %*s%d %s#%s%s\n", depth * 2, "", n, w->metaObject()->className(), qPrintable(w->objectName()),
+                        w->isVisible() ? "" : " (hidden)");
+            for (QObject* child : w->children())
+                if (child->isWidgetType())
+                    walk(static_cast<QWidget*>(child), depth + 1);
+        };
+        for (QWidget* top : QApplication::topLevelWidgets())
+            walk(top, 0);
+    }
 }
 
 void idle(int ms)
