@@ -11,15 +11,22 @@ KQ_MainFrame_WCenterWidget::KQ_MainFrame_WCenterWidget(QWidget* parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("centerWidget"));
 
-    const auto build = [this](const char* name, QSharedPointer<KQ_Common_MVDFactory>& factory, QWidget*& page) {
-        factory = KQ_Common_MVDFactory::findObject(QLatin1String(name));
-        if (factory)
-            page = factory->createCompsiteView(this);
-    };
-    build("contactViewFactory", m_contactsFactory, m_contactsPage);
-    build("groupViewFactory", m_groupsFactory, m_groupsPage);
-    build("meetingViewFactory", m_meetingsFactory, m_meetingsPage);
-    build("recentViewFactory", m_recentFactory, m_recentPage);
+    const auto find = [](const char* name) { return KQ_Common_MVDFactory::findObject(QLatin1String(name)); };
+    m_contactsFactory = find("contactViewFactory");
+    m_groupsFactory = find("groupViewFactory");
+    m_meetingsFactory = find("meetingViewFactory");
+    m_recentFactory = find("recentViewFactory");
+    // The recent page shows first, and the contacts page answers the contact windows through its
+    // tree from the start; the groups and meetings pages, with their rows, are built the first time
+    // their tab is chosen (an empty stand-in keeps their place in the stack until then).
+    if (m_contactsFactory)
+        m_contactsPage = m_contactsFactory->createCompsiteView(this);
+    if (m_groupsFactory)
+        m_groupsPage = new QWidget(this);
+    if (m_meetingsFactory)
+        m_meetingsPage = new QWidget(this);
+    if (m_recentFactory)
+        m_recentPage = m_recentFactory->createCompsiteView(this);
 
     m_layout = new QVBoxLayout(this);
     m_layout->setObjectName(QStringLiteral("vlCenterLayout"));
@@ -45,17 +52,37 @@ QWidget* KQ_MainFrame_WCenterWidget::page(WidgetType type) const
     case WidgetContacts:
         return m_contactsPage;
     case WidgetGroups:
-        return m_groupsPage;
+        return m_groupsBuilt ? m_groupsPage : nullptr;
     case WidgetMeetings:
-        return m_meetingsPage;
+        return m_meetingsBuilt ? m_meetingsPage : nullptr;
     }
     return nullptr;
+}
+
+QWidget* KQ_MainFrame_WCenterWidget::buildPage(WidgetType type)
+{
+    const auto build = [this](const QSharedPointer<KQ_Common_MVDFactory>& factory, QWidget*& page, bool& built) {
+        if (built || !page || m_stack->indexOf(page) < 0)
+            return;
+        built = true;
+        QWidget* standIn = page;
+        page = factory->createCompsiteView(this);
+        if (page)
+            m_stack->insertWidget(m_stack->indexOf(standIn), page);
+        m_stack->removeWidget(standIn);
+        delete standIn;
+    };
+    if (type == WidgetGroups)
+        build(m_groupsFactory, m_groupsPage, m_groupsBuilt);
+    else if (type == WidgetMeetings)
+        build(m_meetingsFactory, m_meetingsPage, m_meetingsBuilt);
+    return page(type);
 }
 
 void KQ_MainFrame_WCenterWidget::slotTabbarToggleWidget(WidgetType type)
 {
     // A page whose factory was missing (or that its parent has since deleted) leaves the shown one.
-    QWidget* shown = page(type);
+    QWidget* shown = buildPage(type);
     if (shown && m_stack->indexOf(shown) >= 0)
         m_stack->setCurrentWidget(shown);
 }

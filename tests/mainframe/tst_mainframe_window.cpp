@@ -208,6 +208,9 @@ void TestMainFrameWindow::tabsAndPages()
     QCOMPARE(shown(), QStringLiteral("recentViewFactory"));
     QVERIFY(groups->isVisible() && meetings->isVisible());
     QCOMPARE(centre->stack()->count(), 3);
+    // The meetings page is built when its tab is first chosen; a stand-in holds its place.
+    QVERIFY(!centre->page(WidgetMeetings));
+    QVERIFY(centre->page(WidgetContacts) && centre->page(WidgetRecent));
 
     QSignalSpy toggled(tabs, &KQ_MainFrame_WTabBar::sigTabbarToggleWidget);
     QTest::mouseClick(contacts, Qt::LeftButton);
@@ -221,6 +224,9 @@ void TestMainFrameWindow::tabsAndPages()
 
     QTest::mouseClick(meetings, Qt::LeftButton);
     QCOMPARE(shown(), QStringLiteral("meetingViewFactory"));
+    QCOMPARE(centre->page(WidgetMeetings), centre->stack()->currentWidget());
+    QCOMPARE(centre->stack()->count(), 3);
+    QCOMPARE(centre->stack()->indexOf(centre->page(WidgetMeetings)), 1);
     QTest::mouseClick(meetings, Qt::LeftButton); // the chosen tab again
     QCOMPARE(toggled.count(), 4);
     QCOMPARE(toggled.at(3).at(0).value<WidgetType>(), WidgetMeetings);
