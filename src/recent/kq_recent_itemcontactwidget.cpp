@@ -48,14 +48,6 @@ enum Command {
     OtherCommand = 16,
 };
 
-// The row's sheet and the sheet that styles its presence dot by "STATUS", read once.
-const QString& statusSheet()
-{
-    static const QString sheet =
-        readTextFile(QStringLiteral(":/qss/kq_recent_itemcontactwidget.qss")) + readTextFile(QStringLiteral(":/qss/kq_recent_linestatus.qss"));
-    return sheet;
-}
-
 // The number that a call command of the menus dials.
 QString numberOfCommand(const XS_ContactData& data, int command)
 {
@@ -235,14 +227,7 @@ void KQ_Recent_ItemContactWidget::statusChanged(ZELQ_ULONG status)
     default: break;
     }
     m_ui.statusLab->setProperty("STATUS", text);
-    // The row carries its sheet and the dot's from the first change on; after that, polishing the
-    // dot again is what makes the selector on the property take effect (setting the whole sheet
-    // again would re-polish every child of the row at each presence change).
-    if (!m_statusSheetSet) {
-        setStyleSheet(statusSheet());
-        m_statusSheetSet = true;
-        return;
-    }
+    // The list's sheet styles the dot by the property: polishing the dot again applies it.
     m_ui.statusLab->style()->unpolish(m_ui.statusLab);
     m_ui.statusLab->style()->polish(m_ui.statusLab);
     m_ui.statusLab->update();

@@ -93,7 +93,6 @@ private:
     QString m_defaultAvatarPath;
     KQ_Recent_RowLayout m_ui;
     // The row carries the presence sheet.
-    bool m_statusSheetSet = false;
     // The contact object the row follows.
     QPointer<XS_Contact> m_contact;
 };

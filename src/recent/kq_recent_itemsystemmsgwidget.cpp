@@ -32,7 +32,6 @@ KQ_Recent_ItemSystemMsgWidget::KQ_Recent_ItemSystemMsgWidget(const QModelIndex& 
     , m_index(index)
 {
     setObjectName(QStringLiteral("KQ_Recent_ItemSystemMsgWidget"));
-    setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_recent_itemsystemmsgwidget.qss")));
 
     m_headPicBtn = new KQ_Common_Button(this);
     m_headPicBtn->setObjectName(QStringLiteral("m_headPicBtn"));

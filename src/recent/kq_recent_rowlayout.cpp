@@ -83,8 +83,20 @@ KQ_Recent_RowLayout KQ_Recent_RowLayout::setUp(QWidget* row, bool spacerAfterNam
 {
     const QString className = QLatin1String(row->metaObject()->className());
     row->setObjectName(className);
-    row->setStyleSheet(readTextFile(QStringLiteral(":/qss/") + className.toLower() + QStringLiteral(".qss")));
     return build(row, spacerAfterName);
+}
+
+const QString& KQ_Recent_RowLayout::rowsSheet()
+{
+    static const QString sheet = [] {
+        QString all;
+        for (const char* name : {"kq_recent_itemcontactwidget", "kq_recent_itemcustomcontactwidget", "kq_recent_itemstrangerwidget",
+                                 "kq_recent_itemgroupchatwidget", "kq_recent_itemmultichatwidget", "kq_recent_itemsystemmsgwidget",
+                                 "kq_recent_linestatus"})
+            all += readTextFile(QStringLiteral(":/qss/%1.qss").arg(QLatin1String(name)));
+        return all;
+    }();
+    return sheet;
 }
 
 void KQ_Recent_RowLayout::addCallButton(QWidget* row, bool checkable)

@@ -40,7 +40,10 @@ struct KQ_Recent_RowLayout
     // between the name and the badges, otherwise the name takes the free width. The labels show
     // plain text and both badges start hidden.
     static KQ_Recent_RowLayout build(QWidget* row, bool spacerAfterName);
-    // The row's object name (its class name) and its own style sheet (":/qss/" and the class name
-    // in lower case), then build().
+    // The row's object name (its class name), then build().
     static KQ_Recent_RowLayout setUp(QWidget* row, bool spacerAfterName);
+    // The sheets of every kind of row (":/qss/" and the class name in lower case) and of the
+    // presence dot, read once: the list carries them, so that Qt parses them once for all rows
+    // rather than once for each row that carries a sheet of its own.
+    static const QString& rowsSheet();
 };

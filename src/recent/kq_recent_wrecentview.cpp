@@ -9,6 +9,7 @@
 #include "kq_recent.h"
 #include "kq_recent_modalrunner.h"
 #include "kq_recent_recentviewfctory.h"
+#include "kq_recent_rowlayout.h"
 #include "xs_conversation.h"
 
 #include <QAction>
@@ -23,7 +24,8 @@ KQ_Recent_WRecentView::KQ_Recent_WRecentView(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollBar(new KQ_Common_ScrollBar(0, Qt::Vertical, this));
-    ensureStyleSheet(this);
+    // The rows' looks, parsed once for the list rather than once per row.
+    setStyleSheet(KQ_Recent_RowLayout::rowsSheet());
     m_menu = new QMenu(this);
     m_deleteAction = m_menu->addAction(tr("批量删除"));
     connect(m_deleteAction, &QAction::triggered, this, &KQ_Recent_WRecentView::slotDelSelectItem);

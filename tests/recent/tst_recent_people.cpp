@@ -167,6 +167,14 @@ private slots:
         QVERIFY(rowOf<KQ_Recent_ItemCustomContactWidget>(eve));
         QCOMPARE(textOf(rowOf(bob), "m_psonInfoLab"), QStringLiteral("Bob"));
         QCOMPARE(textOf(rowOf(plumber), "m_psonInfoLab"), QStringLiteral("Plumber"));
+        // Every kind of row has its look from the list's sheet, none a sheet of its own.
+        for (QWidget* row : {rowOf(bob), rowOf(zed), rowOf(plumber)}) {
+            QVERIFY(row->styleSheet().isEmpty());
+            QCOMPARE(avatarOf(row)->size(), QSize(36, 36));
+            const auto* name = row->findChild<QLabel*>(QStringLiteral("m_psonInfoLab"));
+            QCOMPARE(name->font().pixelSize(), 13);
+            QCOMPARE(name->palette().color(QPalette::WindowText), QColor(QStringLiteral("#1F2933")));
+        }
     }
 
     // ---- Stranger ----
