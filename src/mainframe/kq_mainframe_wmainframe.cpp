@@ -103,9 +103,6 @@ void KQ_MainFrame_WMainFrame::initUi()
     m_personInfo = KQ_MainFrame_Parts::createPersonInfo(m_topPanel);
     m_searchBar = KQ_MainFrame_Parts::createSearchBar(m_topPanel);
     m_tabBar = new KQ_MainFrame_WTabBar(m_topPanel);
-    m_dialWidget = KQ_MainFrame_Parts::createDialWidget();
-    if (m_dialWidget)
-        m_dialWidget->hide();
     m_centerWidget = new KQ_MainFrame_WCenterWidget(this);
     m_searchWidget = KQ_MainFrame_Parts::createSearchWidget(this);
     m_bottomBar = new KQ_MainFrame_WBottomBar(this);
@@ -190,10 +187,7 @@ void KQ_MainFrame_WMainFrame::initConnections()
         connectIfBoth(m_searchBar, SIGNAL(sigMakeCall(QString)), controller.data(), SIGNAL(sigMakeCall(QString)));
     connect(m_tabBar, &KQ_MainFrame_WTabBar::sigTabbarToggleWidget, m_centerWidget, &KQ_MainFrame_WCenterWidget::slotTabbarToggleWidget);
     connect(m_bottomBar, &KQ_MainFrame_WBottomBar::sigMainMenuTrigger, this, &KQ_MainFrame_WMainFrame::slotMainMenuTrigger);
-    connectIfBoth(m_dialWidget, SIGNAL(sigDialButtonClicked(int,QString)), m_searchBar, SLOT(slotDialButtonClicked(int,QString)));
-    connectIfBoth(m_searchBar, SIGNAL(sigSearchValue(QString&)), m_dialWidget, SLOT(slotSearchChange(QString&)));
     connectIfBoth(m_searchBar, SIGNAL(sigTextChanged(QString)), this, SLOT(slotSearchChange(QString)));
-    connectIfBoth(m_dialWidget, SIGNAL(sigEditChange(QString)), m_searchBar, SLOT(slotEditChange(QString)));
     connectIfBoth(m_searchBar, SIGNAL(sigShowDialWidget(bool)), this, SLOT(slotShowDialWidget(bool)));
     connectIfBoth(m_searchBar, SIGNAL(sigKeyPressEvent(QKeyEvent*)), m_searchWidget, SIGNAL(sigKeyPressEvent(QKeyEvent*)));
     connectIfBoth(this, SIGNAL(sigClearSearchBar()), m_searchBar, SLOT(slotClearSearchBar()));
@@ -240,15 +234,32 @@ void KQ_MainFrame_WMainFrame::slotSearchChange(QString text)
     QMetaObject::invokeMethod(m_searchWidget, "slotSearchChange", Qt::DirectConnection, Q_ARG(QString, text));
 }
 
+QWidget* KQ_MainFrame_WMainFrame::dialWidget()
+{
+    // Built the first time it opens: most sessions never open it. Its number is cleared each time
+    // it opens, so the search text it would have followed while closed is of no matter.
+    if (!m_dialWidget) {
+        m_dialWidget = KQ_MainFrame_Parts::createDialWidget();
+        if (!m_dialWidget)
+            return nullptr;
+        m_dialWidget->hide();
+        connectIfBoth(m_dialWidget, SIGNAL(sigDialButtonClicked(int,QString)), m_searchBar, SLOT(slotDialButtonClicked(int,QString)));
+        connectIfBoth(m_searchBar, SIGNAL(sigSearchValue(QString&)), m_dialWidget, SLOT(slotSearchChange(QString&)));
+        connectIfBoth(m_dialWidget, SIGNAL(sigEditChange(QString)), m_searchBar, SLOT(slotEditChange(QString)));
+    }
+    return m_dialWidget;
+}
+
 void KQ_MainFrame_WMainFrame::slotShowDialWidget(bool show)
 {
     m_dialWanted = show;
-    if (!m_dialWidget)
-        return;
     if (!show) {
-        m_dialWidget->hide();
+        if (m_dialWidget)
+            m_dialWidget->hide();
         return;
     }
+    if (!dialWidget())
+        return;
     const QRect frame = frameGeometry();
     const int dialWidth = m_dialWidget->width();
     // Too near the screen's left edge: the pad opens over the window's right edge instead.

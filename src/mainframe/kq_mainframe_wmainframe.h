@@ -51,7 +51,8 @@ public:
     QWidget* personInfo() const { return m_personInfo; }
     QWidget* searchBar() const { return m_searchBar; }
     QWidget* searchWidget() const { return m_searchWidget; }
-    QWidget* dialWidget() const { return m_dialWidget; }
+    // The dial pad, built now if it was not yet.
+    QWidget* dialWidget();
     QWidget* bogusWidget() const { return m_bogusWidget; }
     bool isDialWanted() const { return m_dialWanted; }
 

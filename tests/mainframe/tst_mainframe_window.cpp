@@ -333,16 +333,27 @@ void TestMainFrameWindow::searchBarDialPadAndResults()
 {
     // A join whose signature does not match is refused with a warning: that fails the test.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("QObject::connect.*KQ_")));
+    const auto pads = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qstrcmp(w->metaObject()->className(), "KQ_Mainframe_WDialWidget") == 0 ? 1 : 0;
+        return n;
+    };
+    const int padsBefore = pads();
     const auto window = newWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QWidget* pad = window->dialWidget();
     QWidget* results = window->searchWidget();
-    QVERIFY(pad && results);
+    QVERIFY(results);
     auto* field = part<QLineEdit>(window->searchBar(), "mainEdit");
-    auto* padField = part<QLineEdit>(pad, "m_NumEdit");
+    // The pad is built when it first opens.
+    QCOMPARE(pads(), padsBefore);
 
     // The bar's pad button opens the pad beside the window, level with the bar.
     QTest::mouseClick(part<QPushButton>(window->searchBar(), "dialButton"), Qt::LeftButton);
+    QCOMPARE(pads(), padsBefore + 1);
+    QWidget* pad = window->dialWidget();
+    QVERIFY(pad);
+    auto* padField = part<QLineEdit>(pad, "m_NumEdit");
     QVERIFY(pad->isVisible());
     const QRect frame = window->frameGeometry();
     const int padX = frame.left() - pad->width() < 0 ? frame.right() + 1 - 34 : frame.left() - pad->width() + 34;
