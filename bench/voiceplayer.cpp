@@ -1,8 +1,8 @@
 // The voice-clip player on a 60 s clip (3000 frames at 12.2 kbit/s, 960,320 bytes of samples with
 // the silent frame): the time from startPlayer to the first samples handed to the sound output,
 // and the memory the call takes at its peak. Runs against a recording output (the player's own
-// cost), then against the machine's sound output when it has one (QAudioSink; with a sound
-// server such as the PulseAudio null sink). Prints plain lines.
+// cost), then against the machine's sound output when it has one (the sound plug-in's QAudioSink;
+// with a sound server such as the PulseAudio null sink). Prints plain lines.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -179,6 +179,7 @@ int main(int argc, char* argv[])
 {
     KqTest::isolateEnvironment();
     QCoreApplication app(argc, argv);
+    QCoreApplication::addLibraryPath(KqTest::appDir() + QStringLiteral("/plugins"));
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QString file = KqTest::tempRoot() + QStringLiteral("/clip-60s.amr");
     {

@@ -10,7 +10,8 @@
 class KQ_Platform_PcmOutput
 {
 public:
-    virtual ~KQ_Platform_PcmOutput();
+    // Inline: the sound plug-in derives from this class without linking the client.
+    virtual ~KQ_Platform_PcmOutput() = default;
 
     // Opens the default output device for the sample rate; false without a device that takes
     // the format (nothing is then played).
@@ -23,8 +24,9 @@ public:
     virtual void close() = 0;
 
     using Maker = std::unique_ptr<KQ_Platform_PcmOutput> (*)();
-    // A new output: QtMultimedia's QAudioSink unless a test installed a maker.
+    // A new output: the sound plug-in's (QtMultimedia's QAudioSink), loaded with the first call,
+    // unless a test installed a maker; without the plug-in one that never opens.
     static std::unique_ptr<KQ_Platform_PcmOutput> create();
-    // nullptr goes back to QtMultimedia.
+    // nullptr goes back to the plug-in's.
     static void setMaker(Maker maker);
 };

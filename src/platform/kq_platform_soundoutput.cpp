@@ -1,20 +1,32 @@
 #include "kq_platform_soundoutput.h"
 
-#include "kq_platform_qtsoundoutput.h"
+#include "kq_platform_audiofactory.h"
+
+#include <atomic>
 
 namespace {
-KQ_Platform_SoundOutput* g_replacement = nullptr;
-}
 
-KQ_Platform_SoundOutput::~KQ_Platform_SoundOutput() = default;
+class SilentOutput : public KQ_Platform_SoundOutput
+{
+public:
+    bool play(const QString&) override { return false; }
+};
+
+std::atomic<KQ_Platform_SoundOutput*> g_replacement{nullptr};
+
+} // namespace
 
 KQ_Platform_SoundOutput* KQ_Platform_SoundOutput::instance()
 {
-    static KQ_Platform_QtSoundOutput qtOutput;
-    return g_replacement ? g_replacement : &qtOutput;
+    if (KQ_Platform_SoundOutput* replacement = g_replacement.load())
+        return replacement;
+    if (KQ_Platform_AudioFactory* factory = KQ_Platform_AudioFactory::loaded())
+        return factory->soundOutput();
+    static SilentOutput silent;
+    return &silent;
 }
 
 void KQ_Platform_SoundOutput::setInstance(KQ_Platform_SoundOutput* output)
 {
-    g_replacement = output;
+    g_replacement.store(output);
 }

@@ -1,4 +1,4 @@
-// The client's executable under a real X server: no OpenGL driver or web engine loaded at start, one instance (a second start ends at once with
+// The client's executable under a real X server: no OpenGL driver, web engine or sound library loaded at start, one instance (a second start ends at once with
 // 0, having asked the running client for its window), the start-up steps and the shutdown in their order, and a service that fails to start:
 // the user is told, and the client ends with -1.
 
@@ -81,9 +81,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome).contains(QStringLiteral("start-up: event loop")), 30000);
         // With its login window up the client holds no OpenGL driver (a shared context asked for
         // before the application object loads it, with its shader compiler, at every start) and
-        // no web engine, Quick or Qml library.
+        // no web engine, Quick or Qml library, and no sound library before the first sound.
         QCOMPARE(mappedLibraries(first.processId(), {QStringLiteral("libGLX_mesa"), QStringLiteral("_dri.so"), QStringLiteral("libLLVM"),
-                                                     QStringLiteral("libQt6WebEngine"), QStringLiteral("libQt6Quick"), QStringLiteral("libQt6Qml")}),
+                                                     QStringLiteral("libQt6WebEngine"), QStringLiteral("libQt6Quick"), QStringLiteral("libQt6Qml"),
+                                                     QStringLiteral("libQt6Multimedia"), QStringLiteral("libpulse")}),
                  QStringList());
 
         QProcess second;
