@@ -78,6 +78,8 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        // The clips play through the sound plug-in, found as the client finds it.
+        QCoreApplication::addLibraryPath(KqTest::appDir() + QStringLiteral("/plugins"));
         m_client = std::make_unique<KqAppClient>();
         QVERIFY(KqAppClient::signInDemoAdministrator());
         XS_LocalControl::instance()->setScriptedPeers(false);
