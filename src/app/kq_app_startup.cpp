@@ -8,6 +8,7 @@
 #include "kq_common_fontalias.h"
 #include "kq_common_functions.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_startupwork.h"
 #include "kq_common_types.h"
 #include "kq_common_writelog.h"
 #include "kq_model_etpcontactdata.h"
@@ -230,8 +231,10 @@ int runApplication(int argc, char* argv[])
         return -1;
     }
 
-    // 18. Controllers, conference module, connections.
+    // 18. Controllers, conference module, connections. What they build ahead for later (hover
+    // cards, the tray menus) waits until the first window has been painted.
     qDebug() << "start-up: modules";
+    KQ_Common_StartupWork::hold();
     kqApp->initModules();
 
     // 19. The login (the main-window controller takes its result). Without a login controller, a
@@ -247,6 +250,7 @@ int runApplication(int argc, char* argv[])
         readyWindow->show();
         qDebug() << "start-up: ready";
     }
+    KQ_Common_StartupWork::releaseAfterFirstPaint();
 
     // 20. The event loop. From here on a request from outside to end the client (the session
     // ending, a kill) takes the ordinary exit; before, it ends the process as usual.

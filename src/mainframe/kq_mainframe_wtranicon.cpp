@@ -2,6 +2,7 @@
 
 #include "kq_common_action.h"
 #include "kq_common_menu.h"
+#include "kq_common_startupwork.h"
 #include "kq_common_syncprogress.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_mainframe_dialogrunner.h"
@@ -54,9 +55,9 @@ void KQ_MainFrame_wTranIcon::initTray()
     m_blinkTimer = new QTimer(this);
     m_blinkTimer->setTimerType(Qt::PreciseTimer);
     m_blinkCounter = 0;
-    initMenu();
-
-    m_trayIcon->setContextMenu(m_trayIconMenu);
+    // The menus are first needed when the user opens them: at start-up they are built once the
+    // login window is up.
+    KQ_Common_StartupWork::later(this, [this] { ensureMenu(); });
     m_trayIcon->setVisible(true);
     m_trayIcon->setToolTip(m_toolTipBase);
     connect(m_trayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)), this, SLOT(tranIconClicked(QSystemTrayIcon::ActivationReason)));
@@ -65,6 +66,14 @@ void KQ_MainFrame_wTranIcon::initTray()
         connect(state.data(), SIGNAL(sigServerPushState(int)), this, SLOT(slotKQStatusTypeChange(int)));
     }
     connect(m_blinkTimer, SIGNAL(timeout()), this, SLOT(updateIcon()));
+}
+
+void KQ_MainFrame_wTranIcon::ensureMenu()
+{
+    if (m_trayIconMenu)
+        return;
+    initMenu();
+    m_trayIcon->setContextMenu(m_trayIconMenu);
 }
 
 void KQ_MainFrame_wTranIcon::initMenu()
@@ -131,7 +140,7 @@ void KQ_MainFrame_wTranIcon::initMenu()
     connect(m_exitAction, SIGNAL(triggered()), this, SIGNAL(sigExitAction()));
 
     retranslateUi();
-    setPreLoginMenu(true);
+    setPreLoginMenu(m_preLogin);
 }
 
 void KQ_MainFrame_wTranIcon::retranslateUi()
@@ -155,6 +164,7 @@ void KQ_MainFrame_wTranIcon::retranslateUi()
 void KQ_MainFrame_wTranIcon::setPreLoginMenu(bool preLogin)
 {
     m_preLogin = preLogin;
+    ensureMenu();
     m_openLoginAction->setVisible(preLogin);
     m_myStatusMenu->menuAction()->setVisible(!preLogin);
     m_helpMenu->menuAction()->setVisible(!preLogin);
@@ -180,8 +190,9 @@ bool KQ_MainFrame_wTranIcon::isForceUpgradePending() const
     return m_forceUpgrade;
 }
 
-KQ_Common_Menu* KQ_MainFrame_wTranIcon::menu() const
+KQ_Common_Menu* KQ_MainFrame_wTranIcon::menu()
 {
+    ensureMenu();
     return m_trayIconMenu;
 }
 
@@ -199,6 +210,7 @@ void KQ_MainFrame_wTranIcon::tranIconClicked(QSystemTrayIcon::ActivationReason r
 {
     if (reason != QSystemTrayIcon::Trigger)
         return;
+    ensureMenu();
     if (m_blinkTimer->isActive()) {
         emit sigShowIm();
         return;
@@ -221,6 +233,7 @@ void KQ_MainFrame_wTranIcon::updateIcon()
 
 void KQ_MainFrame_wTranIcon::changeUserState(int state, const QString& iconPath)
 {
+    ensureMenu();
     m_myStatusMenu->setIcon(QIcon(iconPath));
     if (const QSharedPointer<KQ_Model_UIGlobalState> model = KQ_Model_UIGlobalState::getInstance())
         model->changeOnlineStateByUser(state);
@@ -253,6 +266,7 @@ void KQ_MainFrame_wTranIcon::slotForceUpgrade()
 
 void KQ_MainFrame_wTranIcon::slotKQStatusTypeChange(int state)
 {
+    ensureMenu();
     switch (state) {
     case 0:
         m_myStatusMenu->setIcon(QIcon(QLatin1String(OnlineIcon)));

@@ -26,8 +26,9 @@ public:
     bool isPreLoginMenu() const;
     QString toolTip() const;
     bool isForceUpgradePending() const;
-    // The tray icon's context menu and the tray icon itself.
-    KQ_Common_Menu* menu() const;
+    // The tray icon's context menu (built here if start-up has not built it yet) and the tray
+    // icon itself.
+    KQ_Common_Menu* menu();
     QSystemTrayIcon* trayIcon() const;
     // The logo the icon shows when it is not blinked off.
     QString logoPath() const;
@@ -67,6 +68,8 @@ public slots:
 
 private:
     void initTray();
+    // Builds the menus once; every use of them goes through here.
+    void ensureMenu();
     void initMenu();
     void retranslateUi();
     void changeUserState(int state, const QString& iconPath);

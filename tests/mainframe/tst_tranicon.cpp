@@ -1,4 +1,5 @@
 #include "kq_common_menu.h"
+#include "kq_common_startupwork.h"
 #include "kq_common_syncprogress.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_mainframe_dialogrunner.h"
@@ -59,6 +60,7 @@ private slots:
     void init() { m_tray = std::make_unique<KQ_MainFrame_wTranIcon>(); }
     void cleanup()
     {
+        KQ_Common_StartupWork::release();
         m_tray.reset();
         KQ_MainFrame_DialogRunner::setRunner({});
     }
@@ -72,6 +74,42 @@ private slots:
                                                 QStringLiteral("联系人管理"), QStringLiteral("帮助"), QStringLiteral("检查更新"),
                                                 QStringLiteral("打开主面板"), QStringLiteral("退出")}));
         QCOMPARE(m_tray->trayIcon()->contextMenu(), m_tray->menu());
+    }
+
+    // At start-up the menus wait for the login window; anything that needs them before builds
+    // them then, in the state asked for, and the release later builds nothing twice.
+    void menusBuiltOnFirstNeedDuringStartUp_data()
+    {
+        QTest::addColumn<QString>("need");
+        QTest::newRow("nothing before the release") << QString();
+        QTest::newRow("after login") << QStringLiteral("login");
+        QTest::newRow("a state change") << QStringLiteral("state");
+        QTest::newRow("a click") << QStringLiteral("click");
+    }
+    void menusBuiltOnFirstNeedDuringStartUp()
+    {
+        QFETCH(QString, need);
+        m_tray.reset();
+        KQ_Common_StartupWork::hold();
+        m_tray = std::make_unique<KQ_MainFrame_wTranIcon>();
+        QVERIFY(!m_tray->trayIcon()->contextMenu());
+        if (need == QLatin1String("login"))
+            m_tray->setPreLoginMenu(false);
+        else if (need == QLatin1String("state"))
+            m_tray->slotKQStatusTypeChange(1);
+        else if (need == QLatin1String("click"))
+            emit m_tray->trayIcon()->activated(QSystemTrayIcon::Trigger);
+        QMenu* const before = m_tray->trayIcon()->contextMenu();
+        QCOMPARE(before != nullptr, !need.isEmpty());
+        KQ_Common_StartupWork::release();
+        QVERIFY(m_tray->trayIcon()->contextMenu());
+        if (before)
+            QCOMPARE(m_tray->trayIcon()->contextMenu(), before);
+        QCOMPARE(m_tray->menu(), m_tray->trayIcon()->contextMenu());
+        QCOMPARE(m_tray->isPreLoginMenu(), need != QLatin1String("login"));
+        QCOMPARE(visibleEntries().contains(QStringLiteral("打开登录界面")), need != QLatin1String("login"));
+        QCOMPARE(statusIcon(), iconImage(need == QLatin1String("state") ? ":/image/a-mainmenu-icon01-busy.png"
+                                                                       : ":/image/a-mainmenu-icon01-online.png"));
     }
 
     void clicks_data()
