@@ -104,7 +104,6 @@ void KQ_MainFrame_WMainFrame::initUi()
     m_searchBar = KQ_MainFrame_Parts::createSearchBar(m_topPanel);
     m_tabBar = new KQ_MainFrame_WTabBar(m_topPanel);
     m_centerWidget = new KQ_MainFrame_WCenterWidget(this);
-    m_searchWidget = KQ_MainFrame_Parts::createSearchWidget(this);
     m_bottomBar = new KQ_MainFrame_WBottomBar(this);
     m_pseudoBottomBar = new KQ_Common_WSpacer(this);
     m_pseudoBottomBar->setObjectName(QStringLiteral("mainFramePseudoBottomBar"));
@@ -129,8 +128,6 @@ void KQ_MainFrame_WMainFrame::initUi()
     }
     topLayout->addWidget(m_tabBar);
 
-    if (m_searchWidget)
-        m_searchWidget->hide();
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->addWidget(m_topPanel);
     m_mainLayout->addWidget(m_centerWidget);
@@ -152,14 +149,9 @@ void KQ_MainFrame_WMainFrame::initUi()
         if (w)
             w->setFocusPolicy(Qt::StrongFocus);
     }
-    QWidget* order[5];
-    int count = 0;
-    for (QWidget* w : {static_cast<QWidget*>(m_topPanel), m_searchWidget, static_cast<QWidget*>(m_tabBar),
-                       static_cast<QWidget*>(m_centerWidget), static_cast<QWidget*>(m_bottomBar)}) {
-        if (w)
-            order[count++] = w;
-    }
-    setTabOrders(order, count);
+    // The search results join the chain after the top panel when the first search builds them.
+    QWidget* order[] = {m_topPanel, m_tabBar, m_centerWidget, m_bottomBar};
+    setTabOrders(order, 4);
 
     applyEditionLayout();
 }
@@ -189,7 +181,6 @@ void KQ_MainFrame_WMainFrame::initConnections()
     connect(m_bottomBar, &KQ_MainFrame_WBottomBar::sigMainMenuTrigger, this, &KQ_MainFrame_WMainFrame::slotMainMenuTrigger);
     connectIfBoth(m_searchBar, SIGNAL(sigTextChanged(QString)), this, SLOT(slotSearchChange(QString)));
     connectIfBoth(m_searchBar, SIGNAL(sigShowDialWidget(bool)), this, SLOT(slotShowDialWidget(bool)));
-    connectIfBoth(m_searchBar, SIGNAL(sigKeyPressEvent(QKeyEvent*)), m_searchWidget, SIGNAL(sigKeyPressEvent(QKeyEvent*)));
     connectIfBoth(this, SIGNAL(sigClearSearchBar()), m_searchBar, SLOT(slotClearSearchBar()));
     if (const XS_LoginServiceSP login = XS_LoginFactory::getService())
         connect(login.data(), &XS_LoginService::sigUserStatusChanged, this, &KQ_MainFrame_WMainFrame::slotUserStatusChanged);
@@ -220,14 +211,31 @@ void KQ_MainFrame_WMainFrame::resizeEvent(QResizeEvent* event)
     setMask(QRegion(19, 19, width() - 38, height() - 38));
 }
 
+QWidget* KQ_MainFrame_WMainFrame::searchWidget()
+{
+    // Built with the first search: until then there is nothing to show in it.
+    if (!m_searchWidget) {
+        m_searchWidget = KQ_MainFrame_Parts::createSearchWidget(this);
+        if (!m_searchWidget)
+            return nullptr;
+        m_searchWidget->hide();
+        connectIfBoth(m_searchBar, SIGNAL(sigKeyPressEvent(QKeyEvent*)), m_searchWidget, SIGNAL(sigKeyPressEvent(QKeyEvent*)));
+        // Its place in the focus chain: after the top panel, before the tab bar.
+        QWidget::setTabOrder(m_topPanel, m_searchWidget);
+        QWidget::setTabOrder(m_searchWidget, m_tabBar);
+    }
+    return m_searchWidget;
+}
+
 void KQ_MainFrame_WMainFrame::slotSearchChange(QString text)
 {
-    if (!m_searchWidget)
-        return;
     if (text.isEmpty()) {
-        m_searchWidget->hide();
+        if (m_searchWidget)
+            m_searchWidget->hide();
         return;
     }
+    if (!searchWidget())
+        return;
     placeSearchWidget();
     m_searchWidget->show();
     m_searchWidget->raise();

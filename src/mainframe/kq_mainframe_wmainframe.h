@@ -50,7 +50,8 @@ public:
     KQ_MainFrame_WBottomBar* bottomBar() const { return m_bottomBar; }
     QWidget* personInfo() const { return m_personInfo; }
     QWidget* searchBar() const { return m_searchBar; }
-    QWidget* searchWidget() const { return m_searchWidget; }
+    // The search results, built now if they were not yet (the first search builds them).
+    QWidget* searchWidget();
     // The dial pad, built now if it was not yet.
     QWidget* dialWidget();
     QWidget* bogusWidget() const { return m_bogusWidget; }

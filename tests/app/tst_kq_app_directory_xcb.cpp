@@ -210,7 +210,7 @@ private slots:
         const QSharedPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame();
         auto* edit = window->searchBar()->findChild<QLineEdit*>(QStringLiteral("mainEdit"));
         QVERIFY(edit);
-        auto* panel = window->findChild<KQ_Search_WSearchCompsiteView*>();
+        auto* panel = window->searchWidget()->findChild<KQ_Search_WSearchCompsiteView*>();
         QVERIFY(panel);
         KQ_Search_WSearchView* list = panel->searchView();
 

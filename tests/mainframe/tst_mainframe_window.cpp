@@ -342,11 +342,10 @@ void TestMainFrameWindow::searchBarDialPadAndResults()
     const int padsBefore = pads();
     const auto window = newWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QWidget* results = window->searchWidget();
-    QVERIFY(results);
     auto* field = part<QLineEdit>(window->searchBar(), "mainEdit");
-    // The pad is built when it first opens.
+    // The pad is built when it first opens, the results with the first search.
     QCOMPARE(pads(), padsBefore);
+    QVERIFY(!window->findChild<QWidget*>(QStringLiteral("KQ_MainFrame_WSearchWidget")));
 
     // The bar's pad button opens the pad beside the window, level with the bar.
     QTest::mouseClick(part<QPushButton>(window->searchBar(), "dialButton"), Qt::LeftButton);
@@ -363,6 +362,8 @@ void TestMainFrameWindow::searchBarDialPadAndResults()
     // pad's own field shows in the bar too.
     QTest::mouseClick(part<QPushButton>(pad, "ButtonData5"), Qt::LeftButton);
     QCOMPARE(field->text(), QStringLiteral("5"));
+    QWidget* results = window->findChild<QWidget*>(QStringLiteral("KQ_MainFrame_WSearchWidget"));
+    QVERIFY(results && results == window->searchWidget());
     QVERIFY(results->isVisible());
     padField->setCursorPosition(padField->text().size());
     QTest::keyClick(padField, Qt::Key_7);
