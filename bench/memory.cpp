@@ -71,7 +71,8 @@ QString engineLibraries()
 }
 
 // With KQ_MEMORY_DETAIL set, the mappings that hold the most resident memory, by file, and the
-// windows that hold the most widgets.
+// windows that hold the most widgets. Reading /proc/self/smaps itself touches about 1 MiB of heap,
+// which the later steps then include: compare figures of runs without it.
 void reportDetail()
 {
     if (qEnvironmentVariableIsEmpty("KQ_MEMORY_DETAIL"))
@@ -138,6 +139,14 @@ void reportDetail()
     }
 }
 
+bool loginWindowOpen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("KQ_Login_WMainFrame"))
+            return true;
+    return false;
+}
+
 void idle(int ms)
 {
     QElapsedTimer clock;
@@ -191,13 +200,19 @@ int signedInClient()
     idle(5000);
     report("demo account signed in, 5 s idle");
     reportDetail();
-    std::printf("memory: web engine, Quick or Qml libraries loaded: %s\n", qPrintable(engineLibraries()));
+    // The login window closes itself 5 s after a sign-in, about when the step above is measured:
+    // the signed-in client as it then stays.
+    (void)QTest::qWaitFor([] { return !KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")) || !loginWindowOpen(); }, 5000);
+    idle(1000);
+    report("and 1 s after the login window closed");
+    reportDetail();
     // For a heap profiler: leave with everything still held, so what it reports as not freed is
     // what the signed-in client keeps.
     if (!qEnvironmentVariableIsEmpty("KQ_MEMORY_EXIT_SIGNED_IN")) {
         std::fflush(stdout);
         std::exit(0);
     }
+    std::printf("memory: web engine, Quick or Qml libraries loaded: %s\n", qPrintable(engineLibraries()));
 
     app->releaseModules();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
