@@ -113,6 +113,7 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
                 close();
                 return DatabaseError;
             }
+            dropStatements();
             return Ok;
         }
         if (version != SchemaVersion) {
@@ -158,6 +159,10 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
             }
         }
     }
+    // The schema's and the seeding's statements ran once: kept prepared, they would hold their
+    // compiled programs (several hundred KB) for as long as the world is open.
+    if (result == Ok)
+        dropStatements();
     if (result != Ok) {
         const QString error = m_error;
         const QString path = m_path;
