@@ -2,6 +2,7 @@
 
 #include "kq_common_instancemgr.h"
 #include "kq_common_mvdfactory.h"
+#include "kq_common_startupwork.h"
 #include "kq_common_wdetail.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_common_winputtextdlg.h"
@@ -18,18 +19,9 @@
 KQ_Contact::KQ_Contact(QObject* parent)
     : QObject(parent)
 {
-    const QSharedPointer<KQ_Common_WidgetMgr> widgets = KQ_Common_WidgetMgr::getInstance();
-    // Shown and hidden once so that the first hover shows a laid-out card.
-    const QSharedPointer<KQ_Contact_WContactCard> card = KQ_Contact_WContactCard::getInstance();
-    card->layOutAhead();
-    connect(card.data(), &KQ_Contact_WContactCard::sigConContact, this, qOverload<QSharedPointer<IMParam>>(&KQ_Contact::sigShowIM));
-    widgets->addWidget(QStringLiteral("contactCard"), card);
-    widgets->addWidget(QStringLiteral("KQ_Contact_WUserDefCard"), KQ_Contact_WUserDefCard::getInstance());
-    const QSharedPointer<KQ_Contact_WCustomContactCard> custom = KQ_Contact_WCustomContactCard::getInstance();
-    custom->layOutAhead();
-    connect(custom.data(), &KQ_Contact_WCustomContactCard::sigConContact, this,
-            qOverload<QSharedPointer<IMParam>>(&KQ_Contact::sigShowIM));
-    widgets->addWidget(QStringLiteral("customContactCard"), custom);
+    // The cards are first needed when a row is hovered after sign-in: at start-up they are made
+    // once the login window is up.
+    KQ_Common_StartupWork::later(this, [this] { setUpCards(); });
 
     const QSharedPointer<KQ_Contact_ContactViewFactory> factory = KQ_Contact_ContactViewFactory::getInstance();
     KQ_Common_MVDFactory::registerObject(QStringLiteral("contactViewFactory"), factory);
@@ -44,6 +36,22 @@ KQ_Contact::KQ_Contact(QObject* parent)
 
     if (const XS_PresenceServiceSP presence = XS_PresenceFactory::getService())
         connect(presence.data(), &XS_PresenceService::sigPresAddReq, this, &KQ_Contact::slotPresAddReq);
+}
+
+void KQ_Contact::setUpCards()
+{
+    const QSharedPointer<KQ_Common_WidgetMgr> widgets = KQ_Common_WidgetMgr::getInstance();
+    // Shown and hidden once so that the first hover shows a laid-out card.
+    const QSharedPointer<KQ_Contact_WContactCard> card = KQ_Contact_WContactCard::getInstance();
+    card->layOutAhead();
+    connect(card.data(), &KQ_Contact_WContactCard::sigConContact, this, qOverload<QSharedPointer<IMParam>>(&KQ_Contact::sigShowIM));
+    widgets->addWidget(QStringLiteral("contactCard"), card);
+    widgets->addWidget(QStringLiteral("KQ_Contact_WUserDefCard"), KQ_Contact_WUserDefCard::getInstance());
+    const QSharedPointer<KQ_Contact_WCustomContactCard> custom = KQ_Contact_WCustomContactCard::getInstance();
+    custom->layOutAhead();
+    connect(custom.data(), &KQ_Contact_WCustomContactCard::sigConContact, this,
+            qOverload<QSharedPointer<IMParam>>(&KQ_Contact::sigShowIM));
+    widgets->addWidget(QStringLiteral("customContactCard"), custom);
 }
 
 KQ_Contact::~KQ_Contact() = default;

@@ -65,5 +65,8 @@ protected slots:
     void slotWDetailClosed(QObject* window);
 
 private:
+    // The hover cards, made, laid out, wired and registered.
+    void setUpCards();
+
     QList<QPointer<QWidget>> m_detailWindows;
 };

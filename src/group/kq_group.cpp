@@ -6,6 +6,7 @@
 #include "kq_common_mvdfactory.h"
 #include "kq_common_notifywidgetmgr.h"
 #include "kq_common_serviceaccess.h"
+#include "kq_common_startupwork.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_group_functions.h"
 #include "kq_group_groupviewfactory.h"
@@ -37,15 +38,21 @@ enum EnGroupJoinResult {
 KQ_Group::KQ_Group(QObject* parent)
     : QObject(parent)
 {
-    // The group card, one for every group row.
-    const QSharedPointer<KQ_Group_WGroupCard> card = KQ_Group_WGroupCard::getInstance();
-    if (card) {
-        connect(card.data(), &KQ_Group_WGroupCard::sigShowIM, this, &KQ_Group::sigShowIM);
-        card->layOutAhead();
-        KQ_Common_WidgetMgr::getInstance()->addWidget(QStringLiteral("groupCard"), qSharedPointerCast<QObject>(card));
-    }
+    // The group card, one for every group row, is first needed when a row is hovered after
+    // sign-in: at start-up it is made once the login window is up.
+    KQ_Common_StartupWork::later(this, [this] { setUpCard(); });
     KQ_Common_MVDFactory::registerObject(QStringLiteral("groupViewFactory"), KQ_Group_GroupViewFactory::getInstance());
     connectServiceSignals();
+}
+
+void KQ_Group::setUpCard()
+{
+    const QSharedPointer<KQ_Group_WGroupCard> card = KQ_Group_WGroupCard::getInstance();
+    if (!card)
+        return;
+    connect(card.data(), &KQ_Group_WGroupCard::sigShowIM, this, &KQ_Group::sigShowIM);
+    card->layOutAhead();
+    KQ_Common_WidgetMgr::getInstance()->addWidget(QStringLiteral("groupCard"), qSharedPointerCast<QObject>(card));
 }
 
 KQ_Group::~KQ_Group() = default;

@@ -64,6 +64,7 @@ protected slots:
 
 private:
     void connectServiceSignals();
+    void setUpCard();
     // The contact service's display form of the account; the name itself arrives later.
     QString memberDisplayName(const QString& account);
     // A one-line notice: group name, message (a "%1" replaced by arg), the account whose name is
