@@ -5,10 +5,10 @@
 class QObject;
 
 // Work that start-up leaves until the first window is on the screen: building ahead what the
-// user only meets later (hover cards laid out, the tray icon's menus). While start-up holds it,
+// user only meets later (the hover cards, the tray icon's menus). While start-up holds it,
 // later() keeps the work; releaseAfterFirstPaint() runs it, in the order given, once a window
 // has been painted, so that the login window does not wait for it. Without a hold, as in every
-// process but the client's start-up, later() runs the work at once.
+// process but the client's start-up, later() runs the work at once. GUI thread only.
 class KQ_Common_StartupWork
 {
 public:
