@@ -13,6 +13,5 @@ public:
 
     // Shows and hides the card once without putting it on the screen: it is polished and laid
     // out, so that its first showing beside a row is ready, and no window flashes at start-up.
-    // At start-up this is done once the login window has been painted.
     void layOutAhead();
 };
