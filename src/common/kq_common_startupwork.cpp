@@ -32,15 +32,20 @@ class FirstPaintWatcher : public QObject
 public:
     using QObject::QObject;
 
+    // Stops watching, runs the kept work and goes.
+    void finish()
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        KQ_Common_StartupWork::release();
+        deleteLater();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                KQ_Common_StartupWork::release();
-                deleteLater();
-            });
+            QTimer::singleShot(0, this, [this] { finish(); });
         }
         return false;
     }
@@ -78,11 +83,7 @@ void KQ_Common_StartupWork::releaseAfterFirstPaint(int fallbackMs)
     }
     auto* watcher = new FirstPaintWatcher(app);
     app->installEventFilter(watcher);
-    QTimer::singleShot(fallbackMs, watcher, [watcher] {
-        QCoreApplication::instance()->removeEventFilter(watcher);
-        KQ_Common_StartupWork::release();
-        watcher->deleteLater();
-    });
+    QTimer::singleShot(fallbackMs, watcher, [watcher] { watcher->finish(); });
 }
 
 void KQ_Common_StartupWork::release()
