@@ -92,7 +92,6 @@ private:
     int m_defaultAvatarIndex = 0;
     QString m_defaultAvatarPath;
     KQ_Recent_RowLayout m_ui;
-    // The row carries the presence sheet.
     // The contact object the row follows.
     QPointer<XS_Contact> m_contact;
 };
