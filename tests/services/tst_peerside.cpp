@@ -361,14 +361,14 @@ private slots:
         pace.helloMs = 300;
         pace.callMs = 600;
         pace.ringMs = 400;
-        XS_LocalPeers::instance()->setPace(pace);
+        XS_LocalPeers::setPace(pace);
         const bool restarted = XsComms::restart(dataDir);
         QSignalSpy presence(XS_PresenceFactory::getService().data(), &XS_PresenceService::sigPresInfoChanged);
         QSignalSpy message(im().data(), &XS_ImService::sigMessageArrived);
         QSignalSpy call(calls().data(), &XS_CallService::sigCallArrived);
         const bool lived = QTest::qWaitFor([&] { return !presence.isEmpty() && !message.isEmpty() && !call.isEmpty(); }, 5000);
         qputenv("KQ_SCRIPTED_PEERS", "0");
-        XS_LocalPeers::instance()->setPace(XS_LocalPeers::Pace());
+        XS_LocalPeers::setPace(XS_LocalPeers::Pace());
         QVERIFY(restarted);
         QVERIFY(lived);
         QVERIFY(QStringList({bob, carol}).contains(presence.first().first().toString()));

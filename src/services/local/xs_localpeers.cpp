@@ -101,9 +101,15 @@ void XS_LocalPeers::setEnabled(bool on)
     stopLife();
 }
 
-void XS_LocalPeers::setPace(const Pace& pace)
+XS_LocalPeers::Pace& XS_LocalPeers::pace()
 {
-    m_pace = pace;
+    static Pace current;
+    return current;
+}
+
+void XS_LocalPeers::setPace(const Pace& value)
+{
+    pace() = value;
 }
 
 // ---- The colleagues' life ----
@@ -128,11 +134,11 @@ void XS_LocalPeers::startLife()
     m_life = new QObject(this);
     m_lifeStep = 0;
     auto* presence = new QTimer(m_life);
-    presence->setInterval(m_pace.presenceMs);
+    presence->setInterval(pace().presenceMs);
     connect(presence, &QTimer::timeout, this, &XS_LocalPeers::changeSomePresence);
     presence->start();
-    QTimer::singleShot(m_pace.helloMs, m_life, [this] { sayHello(); });
-    QTimer::singleShot(m_pace.callMs, m_life, [this] { callTheUser(); });
+    QTimer::singleShot(pace().helloMs, m_life, [this] { sayHello(); });
+    QTimer::singleShot(pace().callMs, m_life, [this] { callTheUser(); });
 }
 
 QStringList XS_LocalPeers::contactAccounts(bool messaging)
@@ -205,7 +211,7 @@ void XS_LocalPeers::callTheUser()
         return;
     ZELQ_LogInfoStr("XS_LocalPeers", "%s calls the user (call %lu)", qPrintable(who), static_cast<unsigned long>(callId));
     // Unanswered, the caller gives up; answered, the caller ends the talk a while later.
-    QTimer::singleShot(m_pace.ringMs, m_life, [this, callId] {
+    QTimer::singleShot(pace().ringMs, m_life, [this, callId] {
         const QSharedPointer<XS_LocalCallService> service = XS_LocalCallService::active();
         const XS_LocalCallCallSP call = service ? service->call(callId) : XS_LocalCallCallSP();
         if (!call)
@@ -214,7 +220,7 @@ void XS_LocalPeers::callTheUser()
             call->end(0);
             return;
         }
-        QTimer::singleShot(m_pace.talkMs, m_life, [callId] {
+        QTimer::singleShot(pace().talkMs, m_life, [callId] {
             const QSharedPointer<XS_LocalCallService> later = XS_LocalCallService::active();
             if (const XS_LocalCallCallSP talk = later ? later->call(callId) : XS_LocalCallCallSP())
                 talk->end(0);

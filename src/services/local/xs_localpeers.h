@@ -51,7 +51,8 @@ public:
         int ringMs = 30000;
         int talkMs = 40000;
     };
-    void setPace(const Pace& pace);
+    // Kept for every later sign-in; setting it does not make the peers.
+    static void setPace(const Pace& pace);
 
 private:
     XS_LocalPeers();
@@ -72,7 +73,7 @@ private:
 
     std::optional<bool> m_override;
     bool m_paced = false;
-    Pace m_pace;
+    static Pace& pace();
     QObject* m_life = nullptr;   // parent of the life's timers; gone when the life stops
     int m_lifeStep = 0;
 };
