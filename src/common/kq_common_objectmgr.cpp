@@ -33,6 +33,11 @@ bool KQ_Common_ObjectMgr::addObject(const QString& name, QObject* object)
     return addObject(name, kqSharedObject(object));
 }
 
+bool KQ_Common_ObjectMgr::renameObject(const QObject* object, const QString& name)
+{
+    return m_objects.rename(object, name);
+}
+
 void KQ_Common_ObjectMgr::slotCloseAll()
 {
     m_objects.closeAll(this);

@@ -30,6 +30,10 @@ public slots:
     virtual void slotCloseAll();
     virtual void slotObjectDestroyed(QObject* object);
 
+protected:
+    // The registered object now answers to another name: see KQ_Common_RegistryMap::rename.
+    bool renameObject(const QObject* object, const QString& name);
+
 private:
     KQ_Common_RegistryMap m_objects;
 };

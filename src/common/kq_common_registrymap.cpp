@@ -42,6 +42,25 @@ void KQ_Common_RegistryMap::removeObject(const QObject* object)
     }
 }
 
+bool KQ_Common_RegistryMap::rename(const QObject* object, const QString& name)
+{
+    if (!object)
+        return false;
+    for (auto it = m_objects.begin(); it != m_objects.end(); ++it) {
+        if (it.value().data() != object)
+            continue;
+        if (it.key() == name)
+            return true;
+        const QSharedPointer<QObject> held = it.value();
+        m_objects.erase(it);
+        if (name.isEmpty() || m_objects.contains(name))
+            return false;
+        m_objects.insert(name, held);
+        return true;
+    }
+    return false;
+}
+
 void KQ_Common_RegistryMap::closeAll(QObject* registry)
 {
     if (m_objects.isEmpty())

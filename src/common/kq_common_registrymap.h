@@ -19,6 +19,11 @@ public:
     bool add(const QString& name, const QSharedPointer<QObject>& object, QObject* registry);
     // Forgets the first entry (in name order) that holds this very object.
     void removeObject(const QObject* object);
+    // Moves the object's entry to the new name (the object keeps its connection to the registry).
+    // When the name is empty or held by another object the old entry is still dropped, so that
+    // the old name never leads to an object that no longer answers to it. False when the object
+    // ends up under no name.
+    bool rename(const QObject* object, const QString& name);
     // Disconnects every stored object from the registry, then drops every entry.
     void closeAll(QObject* registry);
 

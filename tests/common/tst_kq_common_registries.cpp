@@ -21,6 +21,14 @@ public slots:
     }
 };
 
+// A registry whose windows change their names, as a chat window does when its chat changes.
+class RenamingWidgetMgr : public KQ_Common_WidgetMgr
+{
+    Q_OBJECT
+public:
+    using KQ_Common_ObjectMgr::renameObject;
+};
+
 // A singleton class of the tests, to try the named-singleton pattern on a taken name.
 class TstSingleton : public QObject
 {
@@ -50,6 +58,7 @@ private slots:
     void addObjectRefusals();
     void closedWindowFreesItsKey();
     void deletedWindowIsForgotten();
+    void renamedWindowAnswersToItsNewName();
     void closeAllStopsTracking();
     void closeAllReleasesObjects();
     void oneSharedPointerPerObject();
@@ -100,6 +109,35 @@ void TestRegistries::deletedWindowIsForgotten()
     QVERIFY(registry.getWidget(QStringLiteral("ImContainer")).isNull());
     holder.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestRegistries::renamedWindowAnswersToItsNewName()
+{
+    RenamingWidgetMgr registry;
+    QPointer<QWidget> window = new QWidget;
+    const auto held = kqSharedObject<QObject>(window.data());
+    const auto other = kqSharedObject(new QWidget);
+    QVERIFY(registry.addWidget(QStringLiteral("+375291000003"), held));
+    QVERIFY(registry.addWidget(QStringLiteral("T5001"), other));
+    QVERIFY(registry.renameObject(window, QStringLiteral("T5009")));
+    QVERIFY(registry.getWidget(QStringLiteral("+375291000003")).isNull());
+    QCOMPARE(registry.getWidget(QStringLiteral("T5009")), held);
+    QVERIFY(registry.renameObject(window, QStringLiteral("T5009")));
+    // A taken or empty name: the old one is still given up, the other window keeps its own.
+    QVERIFY(!registry.renameObject(window, QStringLiteral("T5001")));
+    QVERIFY(registry.getWidget(QStringLiteral("T5009")).isNull());
+    QCOMPARE(registry.getWidget(QStringLiteral("T5001")), other);
+    QVERIFY(!registry.renameObject(window, QStringLiteral("T5010")));
+    QVERIFY(registry.addWidget(QStringLiteral("T5010"), held));
+    QVERIFY(!registry.renameObject(window, QString()));
+    QVERIFY(registry.getWidget(QStringLiteral("T5010")).isNull());
+    // Renamed, it still leaves when it closes.
+    QVERIFY(registry.addWidget(QStringLiteral("+375291000003"), held));
+    QVERIFY(registry.renameObject(window, QStringLiteral("T5011")));
+    window->show();
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(registry.getWidget(QStringLiteral("T5011")).isNull());
 }
 
 void TestRegistries::closeAllStopsTracking()

@@ -147,6 +147,7 @@ KQ_IM_WIMWidget* KQ_IM_IMWidgetMgr::showImWidget(IMParam* param)
     // Also when its key was taken: the window must leave the list when it goes.
     connect(window.data(), SIGNAL(destroyed(QObject*)), this, SLOT(slotObjectDestroyed(QObject*)), Qt::UniqueConnection);
     connect(window.data(), &KQ_IM_WIMWidget::sigMergeImWidget, this, &KQ_IM_IMWidgetMgr::slotMergeImWidget);
+    connect(window.data(), &KQ_IM_WIMWidget::sigWidgetKeyChanged, this, &KQ_IM_IMWidgetMgr::slotImWidgetKeyChanged);
 
     const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
     if (open >= 1 && m_imContainer && (!setting || setting->getMergeImWidget())) {
@@ -263,6 +264,12 @@ void KQ_IM_IMWidgetMgr::slotObjectDestroyed(QObject* obj)
         }
     }
     KQ_Common_WidgetMgr::slotObjectDestroyed(obj);
+}
+
+void KQ_IM_IMWidgetMgr::slotImWidgetKeyChanged(KQ_IM_WIMWidget* window)
+{
+    if (window)
+        renameObject(window, window->widgetKey());
 }
 
 void KQ_IM_IMWidgetMgr::slotCloseSysMsgWidget()

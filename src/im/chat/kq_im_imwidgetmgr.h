@@ -70,6 +70,11 @@ public slots:
 protected slots:
     void slotObjectDestroyed(QObject* obj) override;
 
+private slots:
+    // The window turned into another chat: it answers to its new key from now on, and its old
+    // key is free (also when the new key is taken, when it stays unregistered, as at creation).
+    void slotImWidgetKeyChanged(KQ_IM_WIMWidget* window);
+
 private:
     // Registers the window under the key; false when the key is taken.
     template <class T>

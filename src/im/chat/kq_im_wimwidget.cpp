@@ -1163,13 +1163,21 @@ void KQ_IM_WIMWidget::rebuildAttendeeView(bool withConnect)
             &KQ_IM_WAttendeeView::sigConfUnmuteRst, Qt::QueuedConnection);
 }
 
-void KQ_IM_WIMWidget::slotCreateGroupIM(QString chatId)
+void KQ_IM_WIMWidget::becomeMultiChat(const QString& chatId)
 {
     KQ_IM_ControlState& state = *m_controlState;
     state.chatKind = EN_CHAT_KIND_MULTI;
     state.id = chatId;
     m_inputWidget->refreshMode();
     m_toolBar->updateButtonsForChatKind();
+    // The person's key is free again for a one-to-one window of its own.
+    emit sigWidgetKeyChanged(this);
+}
+
+void KQ_IM_WIMWidget::slotCreateGroupIM(QString chatId)
+{
+    const KQ_IM_ControlState& state = *m_controlState;
+    becomeMultiChat(chatId);
     if (m_titleBar) {
         connectMembersToTitle();
         m_titleBar->slotSetModeChange();
@@ -1200,11 +1208,8 @@ void KQ_IM_WIMWidget::escalateCallToMultiChat()
 
 void KQ_IM_WIMWidget::slotTwoToThree(QString groupId)
 {
-    KQ_IM_ControlState& state = *m_controlState;
-    state.chatKind = EN_CHAT_KIND_MULTI;
-    state.id = groupId;
-    m_inputWidget->refreshMode();
-    m_toolBar->updateButtonsForChatKind();
+    const KQ_IM_ControlState& state = *m_controlState;
+    becomeMultiChat(groupId);
     if (m_titleBar)
         m_titleBar->slotSetModeChange();
     if (state.merged)

@@ -116,6 +116,8 @@ signals:
     void sigImMin();
     void sigMergeImWidget(KQ_IM_WIMWidget* window);
     void sigShowHistory(QString id);
+    // The window now shows another chat (a one-to-one chat turned multi-party): widgetKey changed.
+    void sigWidgetKeyChanged(KQ_IM_WIMWidget* window);
 
 public slots:
     // Applies a request for this chat (invoked by name, directly, by the IM controller).
@@ -182,6 +184,9 @@ private:
     void leaveToCallOnly();
     // The chat became multi-party: the new attendee panel takes the old one's place.
     void rebuildAttendeeView(bool withConnect);
+    // The first steps of becoming the multi-party chat: kind and id, input mode, tool bar, and the
+    // registry told of the new key.
+    void becomeMultiChat(const QString& chatId);
     void connectMembersToTitle();
     // The fit step of refreshLayout.
     void fitToContent();
