@@ -80,16 +80,29 @@ void KQ_Model_MeetingMemberModel::addContactMember(const KQ_Model_EtpContactData
         }
     }
     info.email = contact.email;
-    if (entry.primaryChosen)
-        info.number = contact.number;
-    else if (entry.mobileChosen)
-        info.number = contact.mobileNumber;
-    else if (entry.companyChosen)
-        info.number = contact.companyNumber;
-    else
+    info.number = pickedNumber(entry);
+    if (info.number.isEmpty())
         return;
     info.role = 0;
     addMember(info);
+}
+
+QString KQ_Model_MeetingMemberModel::pickedNumber(const KQ_Model_EtpContactData& entry)
+{
+    const XS_ContactData& contact = entry.contactData;
+    if (entry.primaryChosen)
+        return contact.number;
+    if (entry.mobileChosen)
+        return contact.mobileNumber;
+    if (entry.companyChosen)
+        return contact.companyNumber;
+    // A person taken from the directory is ticked with the number the picker chose for them.
+    if (!entry.checked)
+        return QString();
+    for (const QString& number : {entry.chosenNumber, contact.number, contact.mobileNumber, contact.companyNumber})
+        if (!number.isEmpty())
+            return number;
+    return QString();
 }
 
 void KQ_Model_MeetingMemberModel::addContactMembers(const QList<KQ_Model_EtpContactData>& entries)

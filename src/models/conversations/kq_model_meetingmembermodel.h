@@ -27,10 +27,14 @@ public:
     // Appends the participant unless its number is listed already.
     void addMember(const XS_MeetingManagePartInfo& info);
     void addMembers(const QList<XS_MeetingManagePartInfo>& infos);
-    // A participant made from a directory entry: its chosen primary, mobile or company number
-    // (in that order); an entry with none of them chosen adds nothing.
+    // A participant made from a directory entry, reached at pickedNumber; an entry without one
+    // adds nothing.
     void addContactMember(const KQ_Model_EtpContactData& entry);
     void addContactMembers(const QList<KQ_Model_EtpContactData>& entries);
+    // The number an entry was picked with: its chosen primary, mobile or company number (in that
+    // order), else, for an entry ticked in the picker's chosen table, the number shown beside the
+    // tick (the contact's own number when the picker showed none); empty for an unticked entry.
+    static QString pickedNumber(const KQ_Model_EtpContactData& entry);
     // The first row whose account is the text; -1 when none.
     int rowOfAccount(const QString& account) const;
     void removeMemberByAccount(const QString& account);

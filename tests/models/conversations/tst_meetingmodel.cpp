@@ -320,6 +320,14 @@ private slots:
                                  << QStringLiteral("Carol");
         QTest::newRow("only the other number") << QString::fromLatin1(Carol) << QStringLiteral("other") << QString() << QString();
         QTest::newRow("nothing chosen") << QString::fromLatin1(Carol) << QString() << QString() << QString();
+        // The picker's chosen table ticks a directory person with the number it shows.
+        QTest::newRow("ticked with its number") << QString::fromLatin1(Carol) << QStringLiteral("ticked +375291000077")
+                                                << QStringLiteral("+375291000077") << QStringLiteral("Carol");
+        QTest::newRow("ticked without a number") << QString::fromLatin1(Bob) << QStringLiteral("ticked") << QString::fromLatin1(Bob)
+                                                 << QStringLiteral("Bobby");
+        QTest::newRow("a chosen flag before the tick") << QString::fromLatin1(Carol) << QStringLiteral("ticked mobile +375291000077")
+                                                       << QStringLiteral("+375331000003") << QStringLiteral("Carol");
+        QTest::newRow("unticked") << QString::fromLatin1(Carol) << QStringLiteral("+375291000077") << QString() << QString();
     }
 
     void directoryEntries()
@@ -333,6 +341,8 @@ private slots:
         pick.mobileChosen = chosen.contains(QLatin1String("mobile"));
         pick.companyChosen = chosen.contains(QLatin1String("company"));
         pick.otherChosen = chosen.contains(QLatin1String("other"));
+        pick.checked = chosen.contains(QLatin1String("ticked"));
+        pick.chosenNumber = chosen.section(QLatin1Char('+'), 1).isEmpty() ? QString() : QLatin1Char('+') + chosen.section(QLatin1Char('+'), 1);
         KQ_Model_MeetingMemberModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.addContactMembers({pick, pick});
