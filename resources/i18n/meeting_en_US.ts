@@ -104,6 +104,14 @@
         <source>%1分</source>
         <translation>%1 min</translation>
     </message>
+    <message>
+        <source>会议时长不能超过23小时45分钟</source>
+        <translation>A conference cannot last more than 23 hours 45 minutes</translation>
+    </message>
+    <message>
+        <source>会议时长不能为0</source>
+        <translation>A conference must last longer than 0 minutes</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Meeting_GroupItemWidget</name>
@@ -150,6 +158,10 @@
         <source>会议修改失败</source>
         <translation>The conference could not be changed</translation>
     </message>
+    <message>
+        <source>取消会议失败</source>
+        <translation>The conference could not be cancelled</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Meeting_PersonInfoItem</name>
@@ -191,34 +203,6 @@
 </context>
 <context>
     <name>KQ_Meeting_WCalendarDialog</name>
-    <message>
-        <source>SUN</source>
-        <translation>SUN</translation>
-    </message>
-    <message>
-        <source>MON</source>
-        <translation>MON</translation>
-    </message>
-    <message>
-        <source>TUE</source>
-        <translation>TUE</translation>
-    </message>
-    <message>
-        <source>WED</source>
-        <translation>WED</translation>
-    </message>
-    <message>
-        <source>THR</source>
-        <translation>THU</translation>
-    </message>
-    <message>
-        <source>FRI</source>
-        <translation>FRI</translation>
-    </message>
-    <message>
-        <source>SAT</source>
-        <translation>SAT</translation>
-    </message>
     <message>
         <source>一月</source>
         <translation>January</translation>
@@ -266,6 +250,34 @@
     <message>
         <source>十二月</source>
         <translation>December</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>SUN</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>MON</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>TUE</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>WED</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>THU</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>FRI</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>SAT</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,14 @@
         <source>%1分</source>
         <translation>%1 min</translation>
     </message>
+    <message>
+        <source>会议时长不能超过23小时45分钟</source>
+        <translation>Una conferencia no puede durar más de 23 horas 45 minutos</translation>
+    </message>
+    <message>
+        <source>会议时长不能为0</source>
+        <translation>Una conferencia debe durar más de 0 minutos</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Meeting_GroupItemWidget</name>
@@ -150,6 +158,10 @@
         <source>会议修改失败</source>
         <translation>No se pudo cambiar la conferencia</translation>
     </message>
+    <message>
+        <source>取消会议失败</source>
+        <translation>No se pudo cancelar la conferencia</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Meeting_PersonInfoItem</name>
@@ -191,34 +203,6 @@
 </context>
 <context>
     <name>KQ_Meeting_WCalendarDialog</name>
-    <message>
-        <source>SUN</source>
-        <translation>DOM</translation>
-    </message>
-    <message>
-        <source>MON</source>
-        <translation>LUN</translation>
-    </message>
-    <message>
-        <source>TUE</source>
-        <translation>MAR</translation>
-    </message>
-    <message>
-        <source>WED</source>
-        <translation>MIÉ</translation>
-    </message>
-    <message>
-        <source>THR</source>
-        <translation>JUE</translation>
-    </message>
-    <message>
-        <source>FRI</source>
-        <translation>VIE</translation>
-    </message>
-    <message>
-        <source>SAT</source>
-        <translation>SÁB</translation>
-    </message>
     <message>
         <source>一月</source>
         <translation>Enero</translation>
@@ -266,6 +250,34 @@
     <message>
         <source>十二月</source>
         <translation>Diciembre</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>LUN</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>MIÉ</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>JUE</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>VIE</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>SÁB</translation>
     </message>
 </context>
 <context>

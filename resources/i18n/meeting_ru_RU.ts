@@ -104,6 +104,14 @@
         <source>%1分</source>
         <translation>%1 мин</translation>
     </message>
+    <message>
+        <source>会议时长不能超过23小时45分钟</source>
+        <translation>Конференция не может длиться дольше 23 ч 45 мин</translation>
+    </message>
+    <message>
+        <source>会议时长不能为0</source>
+        <translation>Конференция должна длиться больше 0 минут</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Meeting_GroupItemWidget</name>
@@ -150,6 +158,10 @@
         <source>会议修改失败</source>
         <translation>Не удалось изменить конференцию</translation>
     </message>
+    <message>
+        <source>取消会议失败</source>
+        <translation>Не удалось отменить конференцию</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Meeting_PersonInfoItem</name>
@@ -191,34 +203,6 @@
 </context>
 <context>
     <name>KQ_Meeting_WCalendarDialog</name>
-    <message>
-        <source>SUN</source>
-        <translation>ВС</translation>
-    </message>
-    <message>
-        <source>MON</source>
-        <translation>ПН</translation>
-    </message>
-    <message>
-        <source>TUE</source>
-        <translation>ВТ</translation>
-    </message>
-    <message>
-        <source>WED</source>
-        <translation>СР</translation>
-    </message>
-    <message>
-        <source>THR</source>
-        <translation>ЧТ</translation>
-    </message>
-    <message>
-        <source>FRI</source>
-        <translation>ПТ</translation>
-    </message>
-    <message>
-        <source>SAT</source>
-        <translation>СБ</translation>
-    </message>
     <message>
         <source>一月</source>
         <translation>Январь</translation>
@@ -266,6 +250,34 @@
     <message>
         <source>十二月</source>
         <translation>Декабрь</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>ВС</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>ПН</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>ВТ</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>СР</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>ЧТ</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>ПТ</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>СБ</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,15 @@ bool KQ_Meeting_FormChecks::durationOk(int hours, int minutes)
     return hours != 23 || minutes <= 45;
 }
 
+QString KQ_Meeting_FormChecks::bookedDurationRefusal(int hours, int minutes)
+{
+    if (!durationOk(hours, minutes))
+        return tr("会议时长不能超过23小时45分钟");
+    if (hours * 60 + minutes <= 0)
+        return tr("会议时长不能为0");
+    return QString();
+}
+
 int KQ_Meeting_FormChecks::bookedMediaType(bool video, const QVector<int>& offered)
 {
     if (!video)

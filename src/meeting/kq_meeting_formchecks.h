@@ -23,6 +23,9 @@ public:
     static bool beyondOneYear(const QDate& date, const QDate& today);
     // False for more than 23 hours 45 minutes.
     static bool durationOk(int hours, int minutes);
+    // Why a conference cannot be booked for that long: more than 23 hours 45 minutes, or no time
+    // at all; empty when it can.
+    static QString bookedDurationRefusal(int hours, int minutes);
     // The media type a conference is booked with: video 1 when the service offers 1, else 2; audio 0.
     static int bookedMediaType(bool video, const QVector<int>& offered);
     // Whether a record's media type is a video one (1, 2, 5, 6, 7); 0 and 4 are voice.

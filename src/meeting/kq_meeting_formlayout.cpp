@@ -12,12 +12,46 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace {
+
+const char* const kCaption = "formCaption";
+const char* const kCaptionMinimum = "formCaptionMinimum";
+constexpr int kCaptionInset = 12;
+
+} // namespace
+
 QLabel* formLabel(const QString& text, const char* objectName, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(objectName));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setProperty(kCaption, true);
     return label;
+}
+
+void formAlignCaptions(QWidget* window)
+{
+    QList<QLabel*> captions;
+    int widest = 0;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->property(kCaption).toBool())
+            continue;
+        label->ensurePolished();
+        // The width the window's sheet gives, kept from before the caption had a sheet of its own.
+        if (!label->property(kCaptionMinimum).isValid())
+            label->setProperty(kCaptionMinimum, label->minimumWidth());
+        captions << label;
+        widest = qMax(widest, label->property(kCaptionMinimum).toInt());
+        // A wrapping caption takes a second line rather than widening the column; a long one keeps
+        // clear of the panel's edge.
+        if (!label->wordWrap() && label->isVisibleTo(window))
+            widest = qMax(widest, label->sizeHint().width() + kCaptionInset);
+    }
+    // The labels' own sheet: it outlasts a later polish by the window's sheet.
+    const QString width = QStringLiteral("QLabel { min-width: %1px; max-width: %1px; }").arg(widest);
+    for (QLabel* label : std::as_const(captions))
+        if (label->styleSheet() != width)
+            label->setStyleSheet(width);
 }
 
 QLabel* formValue(const char* objectName, QWidget* parent)
@@ -63,9 +97,21 @@ QHBoxLayout* formRow(QWidget* label, int gap, QWidget* value)
     return layout;
 }
 
+QHBoxLayout* formCloseRow(QWidget* close)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->setContentsMargins(0, 4, 4, 0);
+    row->addStretch(1);
+    row->addWidget(close);
+    return row;
+}
+
 QHBoxLayout* formFramed(QWidget* w, int side)
 {
     QHBoxLayout* layout = formRow();
+    // Across the window between the margins: a separator line is as wide as the form.
+    layout->setAlignment(Qt::Alignment());
     layout->setContentsMargins(side, 0, side, 0);
     layout->addWidget(w);
     return layout;

@@ -19,8 +19,16 @@ class KQ_Meeting_WCreateTitleBar;
 
 // A row name ("会议主题：") aligned right and vertically centred.
 QLabel* formLabel(const QString& text, const char* objectName, QWidget* parent);
+// Every caption made by formLabel in the window as wide as the widest shown one's text in the
+// language shown needs (and at least as wide as the style sheet makes them): none is cut, the
+// values stay in one column. Called once the texts, the window's style sheet and the shown rows
+// are set.
+void formAlignCaptions(QWidget* window);
 // A label for a value from outside (subject, name): plain text, never markup.
 QLabel* formValue(const char* objectName, QWidget* parent);
+// The row of a small dialog's close button, which keeps to the right edge whatever the
+// dialog's width.
+QHBoxLayout* formCloseRow(QWidget* close);
 // A separator line drawn by the style sheet.
 QLabel* formLine(const char* objectName, QWidget* parent);
 // A gap or filler sized by the style sheet.

@@ -6,6 +6,11 @@
 #include "kq_meeting_wprompt.h"
 #include "kq_model_meetingmembermodel.h"
 #include "kq_model_uisetting.h"
+#include "xs_contact.h"
+#include "xs_meeting.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 
 QSharedPointer<KQ_Model_UISetting> meetingSettings()
@@ -69,4 +74,30 @@ void addPickedContacts(KQ_EtpContact_WEtpContact* picker, KQ_Model_MeetingMember
     picker->slotResultDataList(chosen);
     if (!chosen.isEmpty())
         model->addContactMembers(chosen);
+}
+
+void centreOnDesktop(QWidget* window)
+{
+    window->ensurePolished();
+    window->adjustSize();
+    const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
+    window->move(desktop.x() + desktop.width() / 2 - window->width() / 2, desktop.y() + desktop.height() / 2 - window->height() / 2);
+}
+
+bool meetingUserIsIn(const QString& conferenceId)
+{
+    const XS_MeetingServiceSP service = XS_MeetingFactory::getService();
+    const XS_MeetingScheduleManagerSP schedule = service ? service->getScheduleManager() : XS_MeetingScheduleManagerSP();
+    const XS_MeetingScheduledConfSP conference = schedule && !conferenceId.isEmpty() ? schedule->getConf(conferenceId) : XS_MeetingScheduledConfSP();
+    const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
+    if (!conference || !contacts)
+        return false;
+    XS_ContactData own;
+    contacts->getMyContactData(own);
+    for (const XS_MeetingManagePartInfo& part : conference->getParticipants()) {
+        const bool me = (!own.number.isEmpty() && part.number == own.number) || (!own.serviceNumber.isEmpty() && part.number == own.serviceNumber);
+        if (me && part.state == 1)
+            return true;
+    }
+    return false;
 }

@@ -30,5 +30,10 @@ QList<KQ_Model_EtpContactData> pickDirectoryPeople(int mode);
 // A new directory picker in mode 10 (child of parent, shown without being modal) in place of
 // the one opened before, which is deleted.
 KQ_EtpContact_WEtpContact* replaceContactPicker(KQ_EtpContact_WEtpContact* previous, QWidget* parent);
+// Whether the conference service lists the user as present in that conference now.
+bool meetingUserIsIn(const QString& conferenceId);
+// Moves a top-level window to the middle of the desktop. A window never shown is polished and
+// laid out first, so that it is centred by its real size from its first opening.
+void centreOnDesktop(QWidget* window);
 // The people chosen in the picker added to the member model (people listed already are skipped).
 void addPickedContacts(KQ_EtpContact_WEtpContact* picker, KQ_Model_MeetingMemberModel* model);

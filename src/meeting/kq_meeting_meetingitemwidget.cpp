@@ -14,12 +14,10 @@
 
 #include <QContextMenuEvent>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,6 +56,7 @@ KQ_Meeting_MeetingItemWidget::KQ_Meeting_MeetingItemWidget(QModelIndex index, QW
         connect(data.data(), &KQ_Model_MeetingItemData::sigDispayResult, this, &KQ_Meeting_MeetingItemWidget::slotDispayResult);
         connect(data.data(), &KQ_Model_MeetingItemData::sigModifyResult, this, &KQ_Meeting_MeetingItemWidget::slotModifyResult);
         connect(data.data(), &KQ_Model_MeetingItemData::sigJoinResult, this, &KQ_Meeting_MeetingItemWidget::slotJoinResult);
+        connect(data.data(), &KQ_Model_MeetingItemData::sigCancelResult, this, &KQ_Meeting_MeetingItemWidget::slotCancelResult);
     }
     m_callService = XS_CallFactory::getService();
     if (m_callService) {
@@ -178,6 +177,20 @@ bool KQ_Meeting_MeetingItemWidget::isChair() const
     return data && data->isChairman() != 0;
 }
 
+bool KQ_Meeting_MeetingItemWidget::canChange() const
+{
+    // Only a conference that has not begun is edited or cancelled, by its chair.
+    const auto data = item();
+    const int state = data ? data->confState() : EN_MEETING_STATE_ENDED;
+    return (state == EN_MEETING_STATE_NOT_STARTED || state == EN_MEETING_STATE_NOT_STARTED1) && isChair();
+}
+
+bool KQ_Meeting_MeetingItemWidget::joinable() const
+{
+    // Not while the user is in it already, whichever way they joined.
+    return m_rowConf.state == EN_MEETING_STATE_RUNNING && !meetingUserIsIn(m_rowConf.conferenceId);
+}
+
 QString KQ_Meeting_MeetingItemWidget::timeText(const XS_MeetingManageConfInfo& info)
 {
     const QDateTime start = info.startTime.toLocalTime();
@@ -249,9 +262,9 @@ void KQ_Meeting_MeetingItemWidget::slotConfInfoChanged(bool bDisplay)
     if (bDisplay)
         data->requestDetail();
     m_rowConf = freshRecord();
-    const bool running = m_rowConf.state == EN_MEETING_STATE_RUNNING;
-    m_addWidget->setVisible(running);
-    setFixedHeight(running ? kTallHeight : kShortHeight);
+    const bool join = joinable();
+    m_addWidget->setVisible(join);
+    setFixedHeight(join ? kTallHeight : kShortHeight);
     redraw();
 }
 
@@ -341,7 +354,7 @@ void KQ_Meeting_MeetingItemWidget::resizeEvent(QResizeEvent* event)
 
 void KQ_Meeting_MeetingItemWidget::enterEvent(QEnterEvent* event)
 {
-    if (isChair() && m_rowConf.state != EN_MEETING_STATE_RUNNING) {
+    if (canChange()) {
         m_editMeeting->show();
         m_cancelMeeting->show();
     }
@@ -398,17 +411,17 @@ void KQ_Meeting_MeetingItemWidget::openDetail(bool edit)
         m_detailWindow->activateWindow();
         return;
     }
-    const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
-    m_detailWindow->move(desktop.x() + desktop.width() / 2 - m_detailWindow->width() / 2, desktop.y() + desktop.height() / 2 - m_detailWindow->height() / 2);
-    if (!item())
+    if (!item()) {
+        centreOnDesktop(m_detailWindow);
         return;
-    if (edit) {
-        m_detailWindow->show();
-        m_detailWindow->showEdit(isChair(), m_rowConf);
-    } else {
-        m_detailWindow->showDetail(isChair(), m_rowConf);
-        m_detailWindow->show();
     }
+    // Filled first, so that it is centred by the size of what it shows.
+    if (edit)
+        m_detailWindow->showEdit(isChair(), m_rowConf);
+    else
+        m_detailWindow->showDetail(isChair(), m_rowConf);
+    centreOnDesktop(m_detailWindow);
+    m_detailWindow->show();
 }
 
 void KQ_Meeting_MeetingItemWidget::slotLookDetail()
@@ -418,8 +431,7 @@ void KQ_Meeting_MeetingItemWidget::slotLookDetail()
 
 void KQ_Meeting_MeetingItemWidget::slotEditMeeting()
 {
-    // The edit button and entry belong to the chair of a conference that does not run.
-    if (!isChair() || m_rowConf.state == EN_MEETING_STATE_RUNNING)
+    if (!canChange())
         return;
     openDetail(true);
 }
@@ -442,7 +454,7 @@ void KQ_Meeting_MeetingItemWidget::slotAddMeeting()
 
 void KQ_Meeting_MeetingItemWidget::slotCancelMeeting()
 {
-    if (!isChair() || m_rowConf.state == EN_MEETING_STATE_RUNNING)
+    if (!canChange())
         return;
     if (showMeetingTips(tr("是否取消会议"), true) != 1)
         return;
@@ -507,6 +519,10 @@ void KQ_Meeting_MeetingItemWidget::slotDispayResult(XS_MeetingOperateRst operate
         return;
     const XS_MeetingManageConfInfo fresh = freshRecord();
     followControls();
+    // The answer brings who is in the conference now.
+    const bool join = joinable();
+    if (m_addWidget->isHidden() == join)
+        showJoinArea(join);
     const bool differs = fresh.duration != m_rowConf.duration || fresh.startTime != m_rowConf.startTime || fresh.mediaType != m_rowConf.mediaType
         || fresh.attendeeCount != m_rowConf.attendeeCount || fresh.state != m_rowConf.state || fresh.templateId != m_rowConf.templateId
         || fresh.subject != m_rowConf.subject || fresh.chairPassword != m_rowConf.chairPassword || fresh.guestPassword != m_rowConf.guestPassword
@@ -530,6 +546,13 @@ void KQ_Meeting_MeetingItemWidget::slotModifyResult(XS_MeetingOperateRst operate
         return;
     }
     slotConfInfoChanged(true);
+}
+
+void KQ_Meeting_MeetingItemWidget::slotCancelResult(XS_MeetingOperateRst operateRst)
+{
+    // A cancellation that went through removes the row; a refused one is told.
+    if (operateRst.result != 0)
+        showMeetingPrompt(tr("取消会议失败"));
 }
 
 void KQ_Meeting_MeetingItemWidget::slotCallArrived(ZELQ_ULONG dwCallId)

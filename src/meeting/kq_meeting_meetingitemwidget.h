@@ -52,6 +52,7 @@ public slots:
     void slotConfInfoChanged(bool bDisplay = false);
     void slotContactInfoGetRst(QString strServiceNum, XS_ContactData strContactInfo);
     void slotJoinResult(XS_MeetingOperateRst operateRst);
+    void slotCancelResult(XS_MeetingOperateRst operateRst);
     void slotCallArrived(ZELQ_ULONG dwCallId);
     void slotCallTermed(ZELQ_INT iStateCode);
     void slotLoginResult(ZELQ_INT iResult, ZELQ_INT iStateCode);
@@ -69,6 +70,10 @@ protected:
 private:
     QSharedPointer<KQ_Model_MeetingItemData> item() const;
     bool isChair() const;
+    // The user chairs it and it has not begun: it may be edited and cancelled.
+    bool canChange() const;
+    // It runs and the user is not in it: the join area shows.
+    bool joinable() const;
     // The record with a tagged subject replaced by its chat's name.
     XS_MeetingManageConfInfo freshRecord() const;
     void showJoinArea(bool shown);

@@ -37,10 +37,7 @@ KQ_Meeting_WAddMeeting::KQ_Meeting_WAddMeeting(QWidget* parent)
     m_addMeeting->setObjectName(QStringLiteral("m_addMeeting"));
     setFocusProxy(m_addMeeting);
 
-    auto* closeRow = new QHBoxLayout;
-    closeRow->setSpacing(0);
-    closeRow->setContentsMargins(380, 4, 4, 0);
-    closeRow->addWidget(m_close);
+    QHBoxLayout* closeRow = formCloseRow(m_close);
     QHBoxLayout* titleRow = formRow();
     titleRow->setContentsMargins(20, 0, 0, 0);
     titleRow->addWidget(title);
@@ -106,9 +103,15 @@ void KQ_Meeting_WAddMeeting::reportJoinResult(ZELQ_INT result, ZELQ_INT error)
         showMeetingPrompt(tr("加入会议失败"));
 }
 
-void KQ_Meeting_WAddMeeting::slotClose()
+void KQ_Meeting_WAddMeeting::reject()
 {
+    // Escape and the window manager's close end here too: every close leaves the fields empty.
     m_editID->clear();
     m_editPassword->clear();
-    hide();
+    KQ_Common_QssDialog::reject();
+}
+
+void KQ_Meeting_WAddMeeting::slotClose()
+{
+    reject();
 }

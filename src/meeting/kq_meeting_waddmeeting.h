@@ -26,6 +26,7 @@ public:
     // What the window tells about a join result: the meetings page reports through it before the
     // window is first built.
     static void reportJoinResult(ZELQ_INT result, ZELQ_INT error);
+    void reject() override;
 
 private:
     QPushButton* m_close;

@@ -76,10 +76,11 @@ KQ_Meeting_WCalendarDialog::KQ_Meeting_WCalendarDialog(QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setSpacing(0);
     grid->setContentsMargins(10, 0, 10, 0);
-    const QList<QPair<const char*, QString>> names{{"m_showSunday", tr("SUN")},   {"m_showMonday", tr("MON")},
-                                                    {"m_showTuesday", tr("TUE")}, {"m_showWednesday", tr("WED")},
-                                                    {"m_showThursday", tr("THR")}, {"m_showFriday", tr("FRI")},
-                                                    {"m_showSaturday", tr("SAT")}};
+    // The day names in the language of the month names above them.
+    const QList<QPair<const char*, QString>> names{{"m_showSunday", tr("日")},   {"m_showMonday", tr("一")},
+                                                    {"m_showTuesday", tr("二")}, {"m_showWednesday", tr("三")},
+                                                    {"m_showThursday", tr("四")}, {"m_showFriday", tr("五")},
+                                                    {"m_showSaturday", tr("六")}};
     for (int column = 0; column < names.size(); ++column) {
         auto* label = new QLabel(names.at(column).second, this);
         label->setObjectName(QLatin1String(names.at(column).first));

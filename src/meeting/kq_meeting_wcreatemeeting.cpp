@@ -166,6 +166,7 @@ KQ_Meeting_WCreateMeeting::KQ_Meeting_WCreateMeeting(QWidget* parent)
     setWindowTitle(tr("预定会议"));
     m_titleBar->setTitle(tr("预定会议"));
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_meeting_wcreatemeeting.qss")));
+    formAlignCaptions(this);
 
     m_mediaTypes = formOfferedMedia(m_audioType, m_videoType);
     if (const XS_MeetingTemplateManagerSP manager = templateManager()) {
@@ -289,9 +290,10 @@ void KQ_Meeting_WCreateMeeting::slotCreateMeeting()
         showMeetingPrompt(tr("会议日期不能大于一年"));
         return;
     }
-    if (!KQ_Meeting_FormChecks::durationOk(KQ_Meeting_DurationCombos::selectedValue(m_durTimeHour),
-                                           KQ_Meeting_DurationCombos::selectedValue(m_durTimeMinute))) {
-        showMeetingPrompt(tr("会议时长不能超过23小时45分钟"));
+    const QString durationRefusal = KQ_Meeting_FormChecks::bookedDurationRefusal(KQ_Meeting_DurationCombos::selectedValue(m_durTimeHour),
+                                                                                 KQ_Meeting_DurationCombos::selectedValue(m_durTimeMinute));
+    if (!durationRefusal.isEmpty()) {
+        showMeetingPrompt(durationRefusal);
         return;
     }
     if (const XS_MeetingServiceSP service = XS_MeetingFactory::getService())
@@ -333,9 +335,11 @@ void KQ_Meeting_WCreateMeeting::slotSaveTemplet()
 void KQ_Meeting_WCreateMeeting::slotShowTemplateToUI(int row)
 {
     const XS_MeetingTemplateManagerSP manager = templateManager();
-    const XS_MeetingTemplateSP object = manager ? manager->getTemplate(m_templetBox->itemData(row, Qt::UserRole).toInt()) : XS_MeetingTemplateSP();
+    const int id = m_templetBox->itemData(row, Qt::UserRole).toInt();
+    const XS_MeetingTemplateSP object = manager ? manager->getTemplate(id) : XS_MeetingTemplateSP();
     if (!object)
         return;
+    m_awaitedTemplate = id;
     object->display();
     const XS_MeetingTemplateInfo info = object->getInfo();
     if (!info.subject.isEmpty())
@@ -374,8 +378,11 @@ void KQ_Meeting_WCreateMeeting::addTemplateParticipants(int templateId)
 void KQ_Meeting_WCreateMeeting::slotTemplateDispalyRst(XS_MeetingOperateRst operateRst, ZELQ_INT templateId)
 {
     const int row = m_templetBox->currentIndex();
-    if (operateRst.result != 0 || !isVisible() || row < 0 || m_templetBox->itemData(row, Qt::UserRole).toInt() != templateId)
+    if (operateRst.result != 0 || !isVisible() || row < 0 || m_templetBox->itemData(row, Qt::UserRole).toInt() != templateId
+        || templateId != m_awaitedTemplate)
         return;
+    // Taken once: a later answer (another window asking) must not bring back people the user removed.
+    m_awaitedTemplate = -1;
     addTemplateParticipants(templateId);
 }
 

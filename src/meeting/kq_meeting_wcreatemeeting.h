@@ -67,6 +67,9 @@ private:
     XS_MeetingManagePartInfo m_ownPartInfo;
     QVector<int> m_mediaTypes;
     QPointer<KQ_EtpContact_WEtpContact> m_contactPicker;
+    // The template whose full record this form asked for and whose participants it still awaits;
+    // -1 when none. Other windows ask templates for their records too: those answers are theirs.
+    int m_awaitedTemplate = -1;
     KQ_Model_MeetingMemberModel* m_memberModel;
     KQ_Meeting_DatePicker* m_datePicker;
 

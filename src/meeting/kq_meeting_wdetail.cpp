@@ -169,16 +169,21 @@ KQ_Meeting_WDetail::KQ_Meeting_WDetail(QString conferenceId, QWidget* parent)
     countRow->addWidget(m_showCount);
     countRow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QHBoxLayout* personHeader = formRow(formLabel(tr("与会人："), "m_person", this), 9, m_showAddPerson);
+    // The button rows keep the separators' side margins: inside the panel, not on its edge.
     QHBoxLayout* editButtons = formRow();
+    editButtons->setContentsMargins(20, 0, 20, 0);
     editButtons->addWidget(m_saveTemplet);
     editButtons->addSpacing(48);
     editButtons->addWidget(m_createMeeting);
     editButtons->addSpacing(4);
     editButtons->addWidget(m_cancel);
     QHBoxLayout* detailButtons = formRow();
+    detailButtons->setContentsMargins(20, 0, 20, 0);
     detailButtons->addWidget(m_editeMeeting);
+    detailButtons->addSpacing(4);
     detailButtons->addWidget(m_cancelMeeting);
     QHBoxLayout* joinButtons = formRow();
+    joinButtons->setContentsMargins(20, 0, 20, 0);
     joinButtons->addWidget(m_addMeeting);
     joinButtons->addWidget(m_endMeeting);
 
@@ -293,7 +298,7 @@ void KQ_Meeting_WDetail::showActions()
     m_adimnWidget->setVisible(m_chair);
     m_editeMeeting->setVisible(m_chair && notStarted(state));
     m_cancelMeeting->setVisible(m_chair && notStarted(state));
-    m_addMeeting->setVisible(state == EN_MEETING_STATE_RUNNING);
+    m_addMeeting->setVisible(state == EN_MEETING_STATE_RUNNING && !meetingUserIsIn(m_working.conferenceId));
     m_addMeeting->setEnabled(true);
     m_endMeeting->hide();
 }
@@ -329,6 +334,8 @@ void KQ_Meeting_WDetail::showDetail(bool chair, XS_MeetingManageConfInfo info)
     }
     fillForm();
     showActions();
+    // The captions of the rows this mode shows set the caption column.
+    formAlignCaptions(this);
     adjustSize();
 }
 
@@ -354,7 +361,16 @@ void KQ_Meeting_WDetail::showEdit(bool chair, XS_MeetingManageConfInfo info)
     loadTemplates();
     const int row = KQ_Meeting_FormChecks::rowOf(m_templetBox, info.templateId);
     m_templetBox->setCurrentIndex(row < 0 ? 0 : row);
+    formAlignCaptions(this);
     adjustSize();
+}
+
+void KQ_Meeting_WDetail::showEvent(QShowEvent* event)
+{
+    KQ_Common_QssWindow::showEvent(event);
+    // Edit mode filled while hidden: the template reload starts once the window shows.
+    if (!m_detailMode && !m_templateTimer->isActive())
+        m_templateTimer->start();
 }
 
 void KQ_Meeting_WDetail::loadTemplates()
@@ -449,9 +465,10 @@ void KQ_Meeting_WDetail::slotSaveMeeting()
         showMeetingPrompt(tr("会议日期不能大于一年"));
         return;
     }
-    if (!KQ_Meeting_FormChecks::durationOk(KQ_Meeting_DurationCombos::selectedValue(m_durTimeHour),
-                                           KQ_Meeting_DurationCombos::selectedValue(m_durTimeMinute))) {
-        showMeetingPrompt(tr("会议时长不能超过23小时45分钟"));
+    // The working copy holds the duration as picked (a combo shows none for minutes off the grid).
+    const QString durationRefusal = KQ_Meeting_FormChecks::bookedDurationRefusal(m_working.duration / 60, m_working.duration % 60);
+    if (!durationRefusal.isEmpty()) {
+        showMeetingPrompt(durationRefusal);
         return;
     }
     if (const XS_MeetingScheduledConfSP conf = conference())

@@ -62,6 +62,9 @@ public slots:
     void slotDurTimeHourClicked();
     void slotDurTimeMiniteClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showMode(bool detail);
     void reloadParticipants();

@@ -1,6 +1,7 @@
 #include "kq_meeting_wprompt.h"
 
 #include "kq_common_functions.h"
+#include "kq_meeting_formlayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,9 +28,7 @@ KQ_Meeting_wPrompt::KQ_Meeting_wPrompt(QWidget* parent)
     m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("m_ok"));
 
-    auto* closeRow = new QHBoxLayout;
-    closeRow->addWidget(m_close);
-    closeRow->setContentsMargins(380, 4, 4, 0);
+    QHBoxLayout* closeRow = formCloseRow(m_close);
     auto* textRow = new QHBoxLayout;
     textRow->addWidget(m_image);
     textRow->addWidget(m_promptInfo);

@@ -3,6 +3,7 @@
 #include "kq_common_functions.h"
 #include "kq_etpcontact_wetpcontact.h"
 #include "kq_meeting.h"
+#include "kq_meeting_functions.h"
 #include "kq_meeting_waddmeeting.h"
 #include "kq_meeting_wcreatemeeting.h"
 #include "kq_model_meetingmembermodel.h"
@@ -117,9 +118,7 @@ bool KQ_Meeting_WTopBar::isRefreshing() const
 void KQ_Meeting_WTopBar::slotOrderMeeting()
 {
     createMeetingWindow();
-    const QRect desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
-    m_createMeeting->move(desktop.x() + desktop.width() / 2 - m_createMeeting->width() / 2,
-                          desktop.y() + desktop.height() / 2 - m_createMeeting->height() / 2);
+    centreOnDesktop(m_createMeeting);
     m_createMeeting->setVisible(true);
     m_createMeeting->activateWindow();
     m_createMeeting->initNewMeeting();

@@ -8,6 +8,7 @@
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
 #include "kq_common_instancemgr.h"
+#include "kq_localsession.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_mainframe_wtabbar.h"
@@ -56,11 +57,7 @@ XS_MeetingScheduleManagerSP schedule()
 // The operations of that name asked of the backend since the log was last read (it is emptied).
 QList<QVariantList> calls(const QString& op)
 {
-    QList<QVariantList> out;
-    for (const XS_LocalControl::LogEntry& e : XS_LocalControl::instance()->takeLog())
-        if (e.op == op)
-            out << e.args;
-    return out;
+    return KqLocalSession::takeCalls(op);
 }
 
 KQ_Meeting_WMeetingCompsiteView* meetingPage()

@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -17,6 +16,7 @@
 
 #include "kq_common_serviceaccess.h"
 #include "kq_common_tipsdialog.h"
+#include "kq_model_uisetting.h"
 
 QString readTextFile(QString path)
 {
@@ -180,7 +180,11 @@ void openMailClient(QString to, QString cc)
 {
     if (QDesktopServices::openUrl(mailtoUrl(to, cc)))
         return;
-    QMessageBox::information(nullptr, QObject::tr("启动提示"), QObject::tr("邮箱启动失败"), QMessageBox::Cancel);
+    // The client's own message box, with the one Cancel button this notice has.
+    KQ_Common_TipsDialog box(settingBorderWidth(), QObject::tr("邮箱启动失败"), nullptr);
+    box.setWindowTitle(QObject::tr("启动提示"));
+    box.hideCertainButton();
+    box.exec();
 }
 
 void sendMailToLists(QStringList to, QStringList cc)

@@ -1,11 +1,14 @@
 // Shared utility functions: text escaping, addresses and numbers, mail links, contact lookups and
 // service capabilities, against small stand-ins for the services.
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "kq_common_functions.h"
 #include "kq_common_serviceaccess.h"
@@ -322,6 +325,46 @@ private slots:
     {
         openMailClient(QStringLiteral("a@x.org"), QString());
         QCOMPARE(m_mail.urls.value(0).toEncoded(), QByteArray("mailto:a@x.org?cc="));
+    }
+
+    // Without a mail program the notice is the client's own message box, titled "启动提示", with
+    // the one button it has: "取消".
+    void mailClientMissing()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QString title;
+        QString className;
+        QStringList buttons;
+        QStringList texts;
+        bool styled = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = nullptr;
+            if (!QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000))
+                return;
+            title = box->windowTitle();
+            className = QString::fromLatin1(box->metaObject()->className());
+            styled = !box->styleSheet().isEmpty();
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    texts << label->text();
+            QPushButton* last = nullptr;
+            for (QPushButton* button : box->findChildren<QPushButton*>())
+                if (button->isVisible() && !button->text().isEmpty()) {
+                    buttons << button->text();
+                    last = button;
+                }
+            if (last)
+                QTest::mouseClick(last, Qt::LeftButton);
+            else
+                box->close();
+        });
+        openMailClient(QStringLiteral("a@x.org"), QString());
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_mail, "open");
+        QCOMPARE(className, QStringLiteral("KQ_Common_TipsDialog"));
+        QVERIFY(styled);
+        QCOMPARE(title, QStringLiteral("启动提示"));
+        QCOMPARE(texts, QStringList{QStringLiteral("邮箱启动失败")});
+        QCOMPARE(buttons, QStringList{QStringLiteral("取消")});
     }
 
     void roundPixmap()

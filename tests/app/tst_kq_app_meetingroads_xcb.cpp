@@ -1,0 +1,612 @@
+// Meetings as a user meets them on the demo world, through the whole client under X: people chosen
+// in the directory picker become the participants of a booking, an immediate meeting, an edited
+// conference and a template; the join window closes with its own button and forgets what was
+// typed; an ended conference offers no change and a refused change says so; a row offers no
+// joining while the user is in its conference; the booking form refuses a conference of no
+// length; a conference being edited brings back none of a template's people that the user took
+// out of a booking; the booking form and the detail window open centred, with their participants
+// and buttons drawn whole. With KQ_SCREENSHOT_DIR set, the windows are saved.
+
+#include "kq_appclient.h"
+#include "kq_common_lineedit.h"
+#include "kq_common_wcombobox.h"
+#include "kq_etpcontact_wcheckitemwidget.h"
+#include "kq_etpcontact_wetpcontact.h"
+#include "kq_etpcontact_wresultview.h"
+#include "kq_etpcontact_wresultwidget.h"
+#include "kq_etpcontact_wsearchbar.h"
+#include "kq_etpcontact_wselectview.h"
+#include "kq_etpcontact_wselectwidget.h"
+#include "kq_etpcontact_wtopwidget.h"
+#include "kq_localsession.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_wmainframe.h"
+#include "kq_meeting.h"
+#include "kq_meeting_clock.h"
+#include "kq_meeting_meetingitemwidget.h"
+#include "kq_meeting_partlistview.h"
+#include "kq_meeting_waddmeeting.h"
+#include "kq_meeting_wcreatemeeting.h"
+#include "kq_meeting_wdetail.h"
+#include "kq_meeting_wmeetingcompsiteview.h"
+#include "kq_meeting_wmeetingtemplate.h"
+#include "kq_meeting_wmeetingview.h"
+#include "kq_meeting_wtopbar.h"
+#include "kq_modalwatcher.h"
+#include "kq_model_meetingmembermodel.h"
+#include "kq_setting.h"
+#include "kq_setting_wmainwidget.h"
+#include "kq_testenv.h"
+#include "xs_call.h"
+#include "xs_control.h"
+#include "xs_localbackend.h"
+#include "xs_meeting.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+const QString kZhang = QStringLiteral("+375291000001");   // the user
+const QString kLina = QStringLiteral("+375291000002");
+const QString kWang = QStringLiteral("+375291000003");
+const QString kLiu = QStringLiteral("+375291000004");
+const QString kYang = QStringLiteral("+375291000006");
+
+using Person = QPair<QString, QString>;   // what the user types, the number of the row taken
+
+void shoot(QWidget* window, const QString& name)
+{
+    QTest::qWait(150);
+    KqTest::saveScreenshot(window, name);
+}
+
+// A double click as the window system delivers it.
+void doubleClick(QWidget* widget, const QPoint& pos)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+
+// Text typed as the user enters it: Latin keys pressed, other characters committed by the input
+// method.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(widget, &commit);
+        }
+    }
+}
+
+template <typename T = QPushButton>
+T* named(QWidget* in, const char* name)
+{
+    return in ? in->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+void click(QWidget* in, const char* name)
+{
+    QWidget* button = named<QWidget>(in, name);
+    QVERIFY2(button && button->isVisible(), name);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+// The pointer moved away to the main window's corner, so that the next hover enters anew.
+void pointerAway()
+{
+    QTest::mouseMove(KQ_MainFrame::mainFrame().data(), QPoint(1, 1));
+    QTest::qWait(30);
+}
+
+// The pointer moved onto a widget, as the window system reports it.
+void hover(QWidget* widget)
+{
+    QTest::mouseMove(widget, widget->rect().center());
+    QTest::qWait(80);
+}
+
+// The operations of that name asked of the backend since the log was last read (it is emptied).
+QList<QVariantList> calls(const QString& op)
+{
+    return KqLocalSession::takeCalls(op);
+}
+
+QStringList numbersOf(const QList<XS_MeetingManagePartInfo>& parts)
+{
+    QStringList out;
+    for (const XS_MeetingManagePartInfo& p : parts)
+        out << p.number;
+    return out;
+}
+
+// The picker on the screen: the modal one, else a shown one.
+KQ_EtpContact_WEtpContact* shownPicker()
+{
+    if (auto* modal = qobject_cast<KQ_EtpContact_WEtpContact*>(QApplication::activeModalWidget()))
+        return modal;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(w); picker && picker->isVisible())
+            return picker;
+    return nullptr;
+}
+
+int rowShowing(QAbstractItemModel* model, const QString& text)
+{
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (model->index(row, column).data().toString().contains(text))
+                return row;
+    return -1;
+}
+
+// In the picker on the screen: each person searched by what the user types and taken with a
+// double click on the row of their number; then "完成". False when a step cannot be done.
+bool choosePeople(const QList<Person>& people, const QString& shot = QString())
+{
+    KQ_EtpContact_WEtpContact* picker = nullptr;
+    if (!QTest::qWaitFor([&] { return (picker = shownPicker()) != nullptr; }, 5000) || !QTest::qWaitForWindowExposed(picker))
+        return false;
+    KQ_COMMON_LineEdit* edit = picker->topWidget()->searchBar()->lineEdit();
+    KQ_EtpContact_WSelectView* found = picker->selectWidget()->selectView();
+    for (const Person& person : people) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        typeText(edit, person.first);
+        QTest::keyClick(edit, Qt::Key_Return);
+        int row = -1;
+        const auto listed = [&] { return (row = rowShowing(found->model(), person.second)) >= 0; };
+        // Not among the user's own contacts: on into the directory by the link under the results.
+        if (!QTest::qWaitFor(listed, 1500))
+            for (auto* more : picker->findChildren<KQ_EtpContact_WCheckItemWidget*>())
+                if (more->isVisible() && more->isLinkShown()) {
+                    QWidget* link = named<QLabel>(more, "m_resultLabel");
+                    QTest::mouseClick(more, Qt::LeftButton, {}, link->geometry().center());
+                    break;
+                }
+        if (!QTest::qWaitFor(listed, 5000)) {
+            QStringList shown;
+            for (int r = 0; r < found->model()->rowCount(); ++r)
+                shown << found->model()->index(r, 0).data().toString() + QLatin1Char('/') + found->model()->index(r, 1).data().toString();
+            qWarning() << "picker" << picker->windowTitle() << "search" << edit->text() << "shows" << shown;
+            return false;
+        }
+        const QModelIndex at = found->model()->index(row, 0);
+        found->scrollTo(at);
+        doubleClick(found->viewport(), found->visualRect(at).center());
+    }
+    QAbstractItemModel* chosen = picker->resultWidget()->resultView()->model();
+    for (const Person& person : people)
+        if (rowShowing(chosen, person.second) < 0)
+            return false;
+    if (!shot.isEmpty())
+        shoot(picker, shot);
+    QPushButton* finish = picker->findChild<QPushButton*>(QStringLiteral("finishButton"));
+    if (!finish || !finish->isVisible())
+        return false;
+    QTest::mouseClick(finish, Qt::LeftButton);
+    return true;
+}
+
+// The numbers of the participants a list draws: rows whose widget shows inside the list.
+QStringList shownParticipants(KQ_Meeting_PartListView* list)
+{
+    QStringList out;
+    QList<XS_MeetingManagePartInfo> parts;
+    list->memberModel()->partInfos(parts);
+    for (int row = 0; row < list->model()->rowCount() && row < parts.size(); ++row) {
+        QWidget* item = list->indexWidget(list->model()->index(row, 0));
+        if (item && item->isVisible() && list->viewport()->rect().contains(item->geometry()))
+            out << parts.at(row).number;
+    }
+    return out;
+}
+
+// Rows of a participant list drawn over one another: the avatars of neighbours overlap.
+QStringList overlappingRows(KQ_Meeting_PartListView* list)
+{
+    QStringList out;
+    QRect previous;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        QWidget* item = list->indexWidget(list->model()->index(row, 0));
+        QLabel* avatar = named<QLabel>(item, "m_contactPic");
+        if (!avatar)
+            continue;
+        const QRect drawn(avatar->mapTo(list, QPoint(0, 0)), avatar->size());
+        if (previous.intersects(drawn) || item->height() > list->visualRect(list->model()->index(row, 0)).height())
+            out << QString::number(row);
+        previous = drawn;
+    }
+    return out;
+}
+
+// What of these buttons a window shows cut or outside its panel: the panel's inner edges are
+// those of the separator line above the buttons.
+QStringList cutButtons(QWidget* window, const QList<const char*>& names)
+{
+    QStringList out;
+    QWidget* line = named<QWidget>(window, "m_bottomSegmentation");
+    const QRect frame = window->layout()->contentsRect();
+    const QRect inside(line->mapTo(window, QPoint(0, 0)).x(), frame.y(), line->width(), frame.height());
+    for (const char* name : names) {
+        QWidget* button = named<QWidget>(window, name);
+        if (!button || !button->isVisible())
+            continue;
+        const QRect drawn(button->mapTo(window, QPoint(0, 0)), button->size());
+        if (!inside.contains(drawn) || button->width() < button->sizeHint().width())
+            out << QStringLiteral("%1 at (%2,%3 %4x%5) outside (%6,%7 %8x%9)")
+                       .arg(QLatin1String(name))
+                       .arg(drawn.x())
+                       .arg(drawn.y())
+                       .arg(drawn.width())
+                       .arg(drawn.height())
+                       .arg(inside.x())
+                       .arg(inside.y())
+                       .arg(inside.width())
+                       .arg(inside.height());
+    }
+    return out;
+}
+
+// A row of a combo box chosen as the user does: the drop button, then the row in the list.
+void choose(KQ_Common_WComboBox* box, int row)
+{
+    click(box, "m_showView");
+    QListView* list = box->findChild<QListView*>();
+    QVERIFY(list);
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex at = list->model()->index(row, 0);
+    list->scrollTo(at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
+    QTRY_VERIFY(!list->isVisible());
+}
+
+int rowOf(KQ_Common_WComboBox* box, const QString& text)
+{
+    for (int row = 0; row < box->count(); ++row)
+        if (box->itemData(row, Qt::DisplayRole).toString() == text)
+            return row;
+    return -1;
+}
+
+bool centred(QWidget* window)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint offset = window->geometry().center() - desktop.center();
+    return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
+}
+
+} // namespace
+
+class TestAppMeetingRoads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        m_watcher = new KqModalWatcher(this);
+        m_watcher->pause(true);
+    }
+
+    void init()
+    {
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        // Ten in the morning for the client and the backend, whenever the test runs.
+        const QDateTime morning(QDate::currentDate(), QTime(10, 0));
+        XS_LocalControl::instance()->setClock(morning);
+        KQ_Meeting_Clock::setNow(morning);
+        QTest::mouseClick(named(KQ_MainFrame::mainFrame().data(), "m_bMeetingButton"), Qt::LeftButton);
+        m_page = KQ_MainFrame::mainFrame()->findChild<KQ_Meeting_WMeetingCompsiteView*>();
+        QVERIFY(m_page);
+        m_view = qobject_cast<KQ_Meeting_WMeetingView*>(m_page->view());
+        QTRY_VERIFY(m_page->isVisible() && row(QStringLiteral("项目周例会")));
+        m_watcher->texts.clear();
+        m_watcher->pause(true);
+    }
+
+    void cleanup()
+    {
+        m_watcher->pause(true);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("KQ_LocalConferenceWindow"))
+                w->close();
+        // The next client starts from a fresh demo world: each road begins where a new user does.
+        const QString world = XS_LocalBackend::instance()->world().path();
+        m_client.reset();
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(world + suffix);
+        XS_LocalControl::instance()->setClock(QDateTime());
+        KQ_Meeting_Clock::setNow(QDateTime());
+    }
+
+    // The booking form, the immediate meeting, a conference being edited and a new template each
+    // take the people chosen in the picker, with the numbers chosen there.
+    void pickedPeopleTakePart()
+    {
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        click(bar, "m_orderMeeting");
+        KQ_Meeting_WCreateMeeting* form = bar->createMeeting();
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        click(form, "m_showAddPerson");
+        QVERIFY(choosePeople({{QStringLiteral("李娜"), kLina}, {QStringLiteral("王强"), kWang}}, QStringLiteral("meeting-booking-picker")));
+        QTRY_COMPARE(shownParticipants(form->personList()), (QStringList{kZhang, kLina, kWang}));
+        shoot(form, QStringLiteral("meeting-booking-picked"));
+        calls(QString());
+        click(form, "m_createMeeting");
+        QTRY_VERIFY(form->isHidden());
+        const QList<QVariantList> booked = calls(QStringLiteral("XS_MeetingScheduleManager::book"));
+        QCOMPARE(booked.size(), 1);
+        QCOMPARE(numbersOf(booked.first().value(1).value<QList<XS_MeetingManagePartInfo>>()), (QStringList{kZhang, kLina, kWang}));
+
+        // The immediate meeting calls them; its row offers no joining while the user is in it.
+        click(bar, "m_immediateMeetingBtn");
+        QVERIFY(choosePeople({{QStringLiteral("李娜"), kLina}, {QStringLiteral("王强"), kWang}}, QStringLiteral("meeting-immediate-picker")));
+        const QList<QVariantList> started = calls(QStringLiteral("XS_MeetingScheduleManager::book"));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(numbersOf(started.first().value(1).value<QList<XS_MeetingManagePartInfo>>()), (QStringList{kLina, kWang}));
+        QWidget* conference = nullptr;
+        QTRY_VERIFY((conference = KqAppClient::topLevel("KQ_LocalConferenceWindow", true)));
+        auto* roster = named<QListWidget>(conference, "m_people");
+        QTRY_COMPARE(roster->count(), 3);
+        shoot(conference, QStringLiteral("meeting-immediate-roster"));
+        const QString own = QStringLiteral("张伟的会议");
+        QTRY_VERIFY(row(own) && named<QLabel>(row(own), "m_meetingTime")->text() == QStringLiteral("正在会议"));
+        QTest::qWait(300);
+        QVERIFY(!named(row(own), "m_addMeeting")->isVisible());
+        click(conference, "m_end");
+        QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
+
+        // A conference being edited: one more person.
+        QTest::mouseDClick(row(QStringLiteral("项目周例会")), Qt::LeftButton);
+        KQ_Meeting_WDetail* detail = row(QStringLiteral("项目周例会"))->detailWindow();
+        QVERIFY(detail && QTest::qWaitForWindowExposed(detail));
+        click(detail, "m_editeMeeting");
+        QTRY_COMPARE(shownParticipants(detail->personList()).size(), 4);
+        click(detail, "m_showAddPerson");
+        QVERIFY(choosePeople({{QStringLiteral("刘洋"), kLiu}}));
+        QTRY_VERIFY(shownParticipants(detail->personList()).contains(kLiu));
+        calls(QString());
+        click(detail, "m_createMeeting");
+        const QList<QVariantList> modified = calls(QStringLiteral("XS_MeetingScheduledConf::modify"));
+        QCOMPARE(modified.size(), 1);
+        QVERIFY(numbersOf(modified.first().value(2).value<QList<XS_MeetingManagePartInfo>>()).contains(kLiu));
+
+        // A new template, from the settings' template page.
+        KQ_Setting::getInstance()->slotShowSetting(4);
+        KQ_Setting_WMainWidget* settings = KQ_Setting::getInstance()->settingWindow();
+        QVERIFY(settings && QTest::qWaitForWindowExposed(settings));
+        click(settings->page(4), "m_btnCreate");
+        auto* created = qobject_cast<KQ_Meeting_WMeetingTemplate*>(KQ_Meeting::getInstance()->openWindow(QStringLiteral("createtemplate")));
+        QVERIFY(created && QTest::qWaitForWindowExposed(created));
+        typeText(named<QLineEdit>(created, "m_templetEdit"), QStringLiteral("评审模板"));
+        typeText(named<QLineEdit>(created, "m_subjectEdit"), QStringLiteral("方案评审"));
+        bool picked = false;
+        // The template's picker is modal: it is answered from inside its own loop.
+        QTimer::singleShot(0, this, [&] { picked = choosePeople({{QStringLiteral("李娜"), kLina}, {QStringLiteral("王强"), kWang}}); });
+        click(created, "m_showAddPerson");
+        QVERIFY(picked);
+        QTRY_VERIFY(shownParticipants(created->personList()).contains(kLina) && shownParticipants(created->personList()).contains(kWang));
+        calls(QString());
+        click(created, "m_saveTemplate");
+        const QList<QVariantList> templates = calls(QStringLiteral("XS_MeetingTemplateManager::create"));
+        QCOMPARE(templates.size(), 1);
+        const QStringList inTemplate = numbersOf(templates.first().value(1).value<QList<XS_MeetingManagePartInfo>>());
+        QVERIFY2(inTemplate.contains(kLina) && inTemplate.contains(kWang), qPrintable(inTemplate.join(QLatin1Char(' '))));
+        settings->close();
+    }
+
+    // The join window: its close button shows inside it, and every close forgets what was typed.
+    void joinWindowCloses()
+    {
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        click(bar, "m_addMeeting");
+        KQ_Meeting_WAddMeeting* join = bar->addMeeting();
+        QVERIFY(join && QTest::qWaitForWindowExposed(join));
+        QPushButton* close = named(join, "m_close");
+        const QRect drawn(close->mapTo(join, QPoint(0, 0)), close->size());
+        QVERIFY2(close->isVisible() && join->rect().contains(drawn), qPrintable(QStringLiteral("close button at %1,%2 in a window %3 wide")
+                                                                                    .arg(drawn.x())
+                                                                                    .arg(drawn.y())
+                                                                                    .arg(join->width())));
+        QCOMPARE(join->childAt(drawn.center()), close);
+        shoot(join, QStringLiteral("meeting-join-window"));
+        auto* id = named<QLineEdit>(join, "m_editID");
+        auto* password = named<QLineEdit>(join, "m_editPassword");
+        const auto typeAndClose = [&](bool withButton) {
+            QTest::mouseClick(id, Qt::LeftButton);
+            QTest::keyClicks(id, QStringLiteral("C20001"));
+            QTest::mouseClick(password, Qt::LeftButton);
+            QTest::keyClicks(password, QStringLiteral("112233"));
+            if (withButton)
+                QTest::mouseClick(close, Qt::LeftButton);
+            else
+                QTest::keyClick(password, Qt::Key_Escape);
+            QTRY_VERIFY(join->isHidden());
+            click(bar, "m_addMeeting");
+            QVERIFY(QTest::qWaitForWindowExposed(join));
+            QCOMPARE(id->text(), QString());
+            QCOMPARE(password->text(), QString());
+        };
+        typeAndClose(true);
+        typeAndClose(false);
+    }
+
+    // Joined through the join window, the user is offered no joining in the conference's row.
+    void rowFollowsTheUsersConference()
+    {
+        XS_LocalControl::instance()->meetingEvent(QStringLiteral("sigStateChanged"), {QStringLiteral("C20001"), 2});
+        QTRY_VERIFY(row(QStringLiteral("项目周例会")) && named(row(QStringLiteral("项目周例会")), "m_addMeeting")->isVisible());
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        click(bar, "m_addMeeting");
+        KQ_Meeting_WAddMeeting* join = bar->addMeeting();
+        QVERIFY(QTest::qWaitForWindowExposed(join));
+        QTest::keyClicks(named<QLineEdit>(join, "m_editID"), QStringLiteral("C20001"));
+        QTest::keyClicks(named<QLineEdit>(join, "m_editPassword"), QStringLiteral("112233"));
+        click(join, "m_addMeeting");
+        QTRY_VERIFY(XS_CallFactory::getService()->isInCall());
+        QTRY_VERIFY(KqAppClient::topLevel("KQ_LocalConferenceWindow", true));
+        QTest::qWait(300);
+        QTRY_VERIFY(row(QStringLiteral("项目周例会")) && !named(row(QStringLiteral("项目周例会")), "m_addMeeting")->isVisible());
+        // Left: joining is offered again.
+        click(KqAppClient::topLevel("KQ_LocalConferenceWindow", true), "m_leave");
+        QTRY_VERIFY(row(QStringLiteral("项目周例会")) && named(row(QStringLiteral("项目周例会")), "m_addMeeting")->isVisible());
+    }
+
+    // An ended conference offers neither edit nor cancel; a refused cancel and a refused change
+    // are told.
+    void endedAndRefusedChanges()
+    {
+        XS_LocalControl::instance()->meetingEvent(QStringLiteral("sigStateChanged"), {QStringLiteral("C20001"), 2});
+        QTRY_VERIFY(row(QStringLiteral("项目周例会")) && row(QStringLiteral("项目周例会"))->rowConf().state == 2);
+        XS_LocalControl::instance()->meetingEvent(QStringLiteral("sigStateChanged"), {QStringLiteral("C20001"), 3});
+        QTRY_VERIFY(row(QStringLiteral("项目周例会")) && row(QStringLiteral("项目周例会"))->rowConf().state == 3);
+        pointerAway();
+        hover(row(QStringLiteral("项目周例会")));
+        QVERIFY(!named(row(QStringLiteral("项目周例会")), "m_editMeeting")->isVisible());
+        QVERIFY(!named(row(QStringLiteral("项目周例会")), "m_cancelMeeting")->isVisible());
+
+        // The service refuses to cancel 季度总结会: the user is told, and it stays.
+        m_watcher->acceptDialogs = true;
+        m_watcher->pause(false);
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_MeetingScheduledConf::cancel"), 1);
+        pointerAway();
+        hover(row(QStringLiteral("季度总结会")));
+        click(row(QStringLiteral("季度总结会")), "m_cancelMeeting");
+        QTRY_COMPARE(m_watcher->texts.size(), 2);
+        QVERIFY(m_watcher->texts.at(0).contains(QStringLiteral("是否取消会议")));
+        QVERIFY2(m_watcher->texts.at(1).contains(QStringLiteral("取消会议失败")), qPrintable(m_watcher->texts.join(QLatin1Char('|'))));
+        QVERIFY(row(QStringLiteral("季度总结会")));
+
+        // It refuses a change too.
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_MeetingScheduledConf::modify"), 1);
+        pointerAway();
+        hover(row(QStringLiteral("季度总结会")));
+        click(row(QStringLiteral("季度总结会")), "m_editMeeting");
+        KQ_Meeting_WDetail* detail = row(QStringLiteral("季度总结会"))->detailWindow();
+        QVERIFY(detail && QTest::qWaitForWindowExposed(detail));
+        QCOMPARE(detail->windowTitle(), QStringLiteral("编辑会议"));
+        click(detail, "m_createMeeting");
+        QTRY_COMPARE(m_watcher->texts.size(), 3);
+        QVERIFY2(m_watcher->texts.at(2).contains(QStringLiteral("会议修改失败")), qPrintable(m_watcher->texts.join(QLatin1Char('|'))));
+    }
+
+    // A conference of no length is refused in the form, which stays open and filled.
+    void bookingRefusesNoDuration()
+    {
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        click(bar, "m_orderMeeting");
+        KQ_Meeting_WCreateMeeting* form = bar->createMeeting();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        auto* hours = named<KQ_Common_WComboBox>(form, "m_durTimeHour");
+        auto* minutes = named<KQ_Common_WComboBox>(form, "m_durTimeMinute");
+        choose(hours, 0);
+        choose(minutes, 0);
+        QCOMPARE(hours->text() + minutes->text(), QStringLiteral("0小时0分钟"));
+        m_watcher->pause(false);
+        calls(QString());
+        click(form, "m_createMeeting");
+        QTRY_COMPARE(m_watcher->texts.size(), 1);
+        QVERIFY2(m_watcher->texts.first().contains(QStringLiteral("会议时长不能为0")), qPrintable(m_watcher->texts.first()));
+        QVERIFY(calls(QStringLiteral("XS_MeetingScheduleManager::book")).isEmpty());
+        QVERIFY(form->isVisible());
+        QCOMPARE(named<QLineEdit>(form, "m_subjectEdit")->text(), QStringLiteral("张伟的会议"));
+    }
+
+    // A template's person taken out of a booking stays out while a conference is being edited
+    // (its template list reloads every 5 s).
+    void removedTemplatePeopleStayOut()
+    {
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        click(bar, "m_orderMeeting");
+        KQ_Meeting_WCreateMeeting* form = bar->createMeeting();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        auto* templates = named<KQ_Common_WComboBox>(form, "m_templetBox");
+        choose(templates, rowOf(templates, QStringLiteral("周例会模板")));
+        KQ_Meeting_PartListView* list = form->personList();
+        QTRY_COMPARE(shownParticipants(list), (QStringList{kZhang, kLina, kWang, kYang}));
+        pointerAway();
+        QWidget* wang = list->indexWidget(list->model()->index(2, 0));
+        hover(wang);
+        click(wang, "m_delContact");
+        QTRY_COMPARE(shownParticipants(list), (QStringList{kZhang, kLina, kYang}));
+
+        QTest::mouseDClick(row(QStringLiteral("季度总结会")), Qt::LeftButton);
+        KQ_Meeting_WDetail* detail = row(QStringLiteral("季度总结会"))->detailWindow();
+        QVERIFY(detail && QTest::qWaitForWindowExposed(detail));
+        click(detail, "m_editeMeeting");
+        QCOMPARE(detail->windowTitle(), QStringLiteral("编辑会议"));
+        QTest::qWait(5600);
+        QCOMPARE(shownParticipants(list), (QStringList{kZhang, kLina, kYang}));
+    }
+
+    // The booking form and the detail window open in the middle of the desktop the first time;
+    // the detail window draws its participants apart and its buttons whole, in both modes.
+    void windowsCentredAndWhole()
+    {
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        click(bar, "m_orderMeeting");
+        KQ_Meeting_WCreateMeeting* form = bar->createMeeting();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY2(centred(form), qPrintable(QStringLiteral("at %1,%2").arg(form->x()).arg(form->y())));
+        QVERIFY2(cutButtons(form, {"m_saveTemplet", "m_createMeeting", "m_cancel"}).isEmpty(),
+                 qPrintable(cutButtons(form, {"m_saveTemplet", "m_createMeeting", "m_cancel"}).join(QLatin1Char('\n'))));
+        click(form, "m_cancel");
+
+        QTest::mouseDClick(row(QStringLiteral("项目周例会")), Qt::LeftButton);
+        KQ_Meeting_WDetail* detail = row(QStringLiteral("项目周例会"))->detailWindow();
+        QVERIFY(detail && QTest::qWaitForWindowExposed(detail));
+        QTRY_COMPARE(shownParticipants(detail->personList()).size(), 4);
+        QVERIFY2(centred(detail), qPrintable(QStringLiteral("at %1,%2").arg(detail->x()).arg(detail->y())));
+        const QList<const char*> buttons{"m_editeMeeting", "m_cancelMeeting", "m_addMeeting", "m_saveTemplet", "m_createMeeting", "m_cancel"};
+        QVERIFY2(overlappingRows(detail->personList()).isEmpty(), qPrintable(overlappingRows(detail->personList()).join(QLatin1Char(' '))));
+        QVERIFY2(cutButtons(detail, buttons).isEmpty(), qPrintable(cutButtons(detail, buttons).join(QLatin1Char('\n'))));
+        shoot(detail, QStringLiteral("meeting-detail-participants"));
+        click(detail, "m_editeMeeting");
+        QTRY_COMPARE(shownParticipants(detail->personList()).size(), 4);
+        QVERIFY2(overlappingRows(detail->personList()).isEmpty(), qPrintable(overlappingRows(detail->personList()).join(QLatin1Char(' '))));
+        QVERIFY2(cutButtons(detail, buttons).isEmpty(), qPrintable(cutButtons(detail, buttons).join(QLatin1Char('\n'))));
+        shoot(detail, QStringLiteral("meeting-edit-participants"));
+    }
+
+private:
+    // The conference row of that subject on the meetings tab, if listed.
+    KQ_Meeting_MeetingItemWidget* row(const QString& subject) const
+    {
+        QAbstractItemModel* model = m_view ? m_view->model() : nullptr;
+        for (int day = 0; model && day < model->rowCount(); ++day) {
+            const QModelIndex parent = model->index(day, 0);
+            for (int r = 0; r < model->rowCount(parent); ++r)
+                if (auto* w = qobject_cast<KQ_Meeting_MeetingItemWidget*>(m_view->indexWidget(model->index(r, 0, parent)));
+                    w && w->rowConf().subject == subject)
+                    return w;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<KqAppClient> m_client;
+    KqModalWatcher* m_watcher = nullptr;
+    KQ_Meeting_WMeetingCompsiteView* m_page = nullptr;
+    KQ_Meeting_WMeetingView* m_view = nullptr;
+};
+
+KQ_TEST_MAIN(TestAppMeetingRoads)
+
+#include "tst_kq_app_meetingroads_xcb.moc"
