@@ -11,6 +11,10 @@ class KQ_Platform_HotKey : public QObject
     Q_OBJECT
 public:
     enum Modifier { ModAlt = 1, ModControl = 2, ModShift = 4, ModWin = 8 };
+    // Codes of our own, in a range Windows leaves unassigned, for two keys it has only on the
+    // keypad: the main keyboard's "=" and "*" (on some layouts the shifted "0" and "8", on others
+    // keys of their own).
+    enum OwnKey { VkEqual = 0xD8, VkAsterisk = 0xD9 };
 
     explicit KQ_Platform_HotKey(QObject* parent = nullptr);
     ~KQ_Platform_HotKey() override;

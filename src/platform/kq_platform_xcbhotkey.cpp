@@ -80,7 +80,9 @@ quint32 KQ_Platform_XcbHotKey::keysymForVirtualKey(int vk)
     case 0x6E: return XK_KP_Decimal;
     case 0x6F: return XK_KP_Divide;
     case 0xBA: return XK_semicolon;
-    case 0xBB: return XK_equal;
+    // The OEM keys by the character they type, so that the key found is the one that types it
+    // on this keyboard's layout ("+" is a shifted "=" on some, a key of its own on others).
+    case 0xBB: return XK_plus;
     case 0xBC: return XK_comma;
     case 0xBD: return XK_minus;
     case 0xBE: return XK_period;
@@ -90,6 +92,8 @@ quint32 KQ_Platform_XcbHotKey::keysymForVirtualKey(int vk)
     case 0xDC: return XK_backslash;
     case 0xDD: return XK_bracketright;
     case 0xDE: return XK_apostrophe;
+    case VkEqual: return XK_equal;
+    case VkAsterisk: return XK_asterisk;
     default: return 0;
     }
 }

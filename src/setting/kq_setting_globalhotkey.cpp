@@ -58,19 +58,31 @@ int KQ_Setting_GlobalHotKey::modifiers() const
 
 bool KQ_Setting_GlobalHotKey::setKeySequence(const QKeySequence& sequence)
 {
+    const int heldKey = m_key;
+    const int heldModifiers = m_modifiers;
     if (m_key != 0)
         clearKeySequence();
     const int combined = sequence.isEmpty() ? 0 : sequence[0].toCombined();
-    m_key = combined & ~kModifierBits;
-    m_modifiers = combined & kModifierBits;
-    const quint32 vk = toVirtualKey(m_key);
-    const quint32 mods = toWindowsModifiers(m_modifiers);
+    if (registerPair(combined & ~kModifierBits, combined & kModifierBits))
+        return true;
+    qDebug() << "Failed to register hotkey:" << combinationText(combined & ~kModifierBits, combined & kModifierBits);
+    // A combination that cannot be had leaves the one held before as the hot key.
+    if (heldKey != 0 && !registerPair(heldKey, heldModifiers))
+        qDebug() << "Failed to register hotkey again:" << combinationText(heldKey, heldModifiers);
+    return false;
+}
+
+bool KQ_Setting_GlobalHotKey::registerPair(int key, int modifiers)
+{
+    const quint32 vk = toVirtualKey(key);
+    const quint32 mods = toWindowsModifiers(modifiers);
     // A key without a mapping would register a combination that can never be pressed.
-    const bool ok = vk != 0 && registerGlobalHotKey(int(vk), int(mods));
+    if (vk == 0 || !registerGlobalHotKey(int(vk), int(mods)))
+        return false;
+    m_key = key;
+    m_modifiers = modifiers;
     shortcuts().insert(qMakePair(vk, mods), this);
-    if (!ok)
-        qDebug() << "Failed to register hotkey:" << combinationText(m_key, m_modifiers);
-    return ok;
+    return true;
 }
 
 bool KQ_Setting_GlobalHotKey::clearKeySequence()
@@ -105,11 +117,6 @@ quint32 KQ_Setting_GlobalHotKey::toVirtualKey(int key)
         return 112 + quint32(key - Qt::Key_F1);
     switch (key) {
     case Qt::Key_Space: return 32;
-    case Qt::Key_Asterisk: return 106;
-    case Qt::Key_Plus: return 107;
-    case Qt::Key_Comma: return 108;
-    case Qt::Key_Minus: return 109;
-    case Qt::Key_Slash: return 111;
     case Qt::Key_Escape: return 27;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return 9;
@@ -129,11 +136,17 @@ quint32 KQ_Setting_GlobalHotKey::toVirtualKey(int key)
     case Qt::Key_Down: return 40;
     case Qt::Key_PageUp: return 33;
     case Qt::Key_PageDown: return 34;
-    // Punctuation the key capture can show, as the OEM keys of a US layout: without a code the
-    // combination could never be registered.
-    case Qt::Key_Semicolon: return 0xBA;
-    case Qt::Key_Equal: return 0xBB;
+    // Punctuation the key capture can show, by the key that types it on the main keyboard (the
+    // capture never takes keypad keys): the OEM codes, and two codes of our own for "=" and "*",
+    // which share a key with "+" and "8" on some layouts and have one of their own on others.
+    case Qt::Key_Plus: return 0xBB;
+    case Qt::Key_Comma: return 0xBC;
+    case Qt::Key_Minus: return 0xBD;
     case Qt::Key_Period: return 0xBE;
+    case Qt::Key_Slash: return 0xBF;
+    case Qt::Key_Equal: return KQ_Platform_HotKey::VkEqual;
+    case Qt::Key_Asterisk: return KQ_Platform_HotKey::VkAsterisk;
+    case Qt::Key_Semicolon: return 0xBA;
     case Qt::Key_QuoteLeft: return 0xC0;
     case Qt::Key_BracketLeft:
     case Qt::Key_BraceLeft: return 0xDB;

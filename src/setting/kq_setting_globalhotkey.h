@@ -19,8 +19,9 @@ public:
     ~KQ_Setting_GlobalHotKey() override;
 
     // Releases the combination held before (when there is one), then registers the first key of
-    // the sequence. False when the key has no mapping (nothing is registered then) or the
-    // platform refused it (another program holds it, or there is no way to grab keys here).
+    // the sequence. False when the key has no mapping or the platform refused it (another program
+    // holds it, or there is no way to grab keys here): the combination held before is then
+    // registered again and stays the hot key.
     bool setKeySequence(const QKeySequence& sequence);
     // Releases the held combination; false when the platform had none to release.
     bool clearKeySequence();
@@ -35,13 +36,16 @@ public:
     // Qt Shift, Control, Alt -> MOD_SHIFT 4, MOD_CONTROL 2, MOD_ALT 1; Meta is dropped.
     static quint32 toWindowsModifiers(int modifiers);
 
-    // The pairs entered by setKeySequence (also those the platform refused), with their owner.
+    // The registered pairs, with their owner.
     static QHash<QPair<quint32, quint32>, KQ_Setting_GlobalHotKey*>& shortcuts();
 
 signals:
     void sigActivated();
 
 private:
+    // Registers the combination and makes it the held one; false (nothing held) when refused.
+    bool registerPair(int key, int modifiers);
+
     int m_key = 0;
     int m_modifiers = 0;
 };

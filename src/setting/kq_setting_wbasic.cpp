@@ -495,10 +495,11 @@ void KQ_Setting_WBasic::slotSetLanguage(QString name)
 void KQ_Setting_WBasic::slotRestoreHotkey()
 {
     const QString defaultKey = tr("Ctrl+Shift+X");
-    m_hotkeyEdit->setText(defaultKey);
     const QSharedPointer<KQ_Setting> controller = KQ_Setting::getInstance();
     if (controller && controller->registerHotKey(defaultKey))
         model()->slotsetHotKey(defaultKey);
+    // Refused, the key in use stays, and the field says which.
+    m_hotkeyEdit->setText(model()->getHotKey());
 }
 
 void KQ_Setting_WBasic::slotHideMainFrame(bool hide)
