@@ -367,6 +367,14 @@
         <source>下载速度：%1</source>
         <translation>Download speed: %1</translation>
     </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>下载失败，已下载的部分会保留</source>
+        <translation>Download failed; what was received is kept</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Setting_WFileManage</name>

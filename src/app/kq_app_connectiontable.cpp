@@ -116,6 +116,8 @@ QList<Table::Row> makeRows()
         {76, Group, "sigShowHistory(QString)", History, "slotShowHistory(QString)", S},
         // A directory entry's details: the contact controller shows a person by account.
         {77, EtpContact, "sigShowContactDetail(XS_ContactData)", Contact, "slotShowContactDetail(QString)", Table::RecordAccount},
+        // A failed upgrade transfer reaches the download dialog, which offers another try.
+        {78, Web, "sigDownloadFailed()", Setting, "sigDownloadFailed()", R},
     };
 }
 

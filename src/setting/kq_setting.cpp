@@ -245,6 +245,9 @@ void KQ_Setting::runDownloadDialog(bool forced)
     progress.setFileName(m_packageUrl.section(QLatin1Char('/'), -1, -1));
     connect(this, &KQ_Setting::sigdownloadProgress, &progress, &KQ_Setting_WDownloadProgress::slotdownloadProgress);
     connect(this, &KQ_Setting::sigDownSpeed, &progress, &KQ_Setting_WDownloadProgress::slotSetSpeed);
+    connect(this, &KQ_Setting::sigDownloadFailed, &progress, &KQ_Setting_WDownloadProgress::slotDownloadFailed);
+    // Another try continues from the bytes held.
+    connect(&progress, &KQ_Setting_WDownloadProgress::sigDownloadRetry, this, [this] { emit sigUpgrade(m_packageUrl); });
     if (forced) {
         connect(&progress, &KQ_Setting_WDownloadProgress::sigExit, this, &KQ_Setting::sigExit);
     } else {

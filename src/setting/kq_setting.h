@@ -59,6 +59,8 @@ signals:
     void sigDownloadContinue();
     void sigDownloadCancel();
     void sigDownloadFinished();
+    // Relayed from the web module: the transfer failed before the package was complete.
+    void sigDownloadFailed();
     void sigTemplateInfo(bool isEdit, XS_MeetingTemplateInfo info);
     void sigCreateTemplate();
     void sigRefreshTemplate();

@@ -38,6 +38,8 @@ void KQ_Setting_WDownloadProgress::initUi()
     m_sizeLb = newLabel(this, "m_sizeLb", tr("%1M/%2M").arg(0).arg(0));
     m_split = newLabel(this, "m_split");
     m_ignorBtn = newButton(this, "m_ignorBtn", tr("取消"));
+    m_retryBtn = newButton(this, "m_retryBtn", tr("重试"));
+    m_retryBtn->hide();
 
     auto* figures = new QHBoxLayout;
     figures->setContentsMargins(0, 0, 0, 0);
@@ -56,6 +58,8 @@ void KQ_Setting_WDownloadProgress::initUi()
     buttonRow->setContentsMargins(0, 5, 0, 5);
     buttonRow->setSpacing(0);
     buttonRow->addStretch(1);
+    buttonRow->addWidget(m_retryBtn);
+    buttonRow->addSpacing(10);
     buttonRow->addWidget(m_ignorBtn);
 
     auto* body = new QVBoxLayout;
@@ -74,6 +78,7 @@ void KQ_Setting_WDownloadProgress::initUi()
 
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::close);
     connect(m_ignorBtn, &QPushButton::clicked, this, &KQ_Setting_WDownloadProgress::slotIgnor);
+    connect(m_retryBtn, &QPushButton::clicked, this, &KQ_Setting_WDownloadProgress::slotRetry);
 }
 
 void KQ_Setting_WDownloadProgress::setFileName(const QString& fileName)
@@ -148,6 +153,26 @@ void KQ_Setting_WDownloadProgress::slotdownloadProgress(qint64 received, qint64 
 void KQ_Setting_WDownloadProgress::slotSetSpeed(QString speed)
 {
     m_speedLb->setText(tr("下载速度：%1").arg(speed));
+    m_speedLb->setProperty("state", QVariant());
+    repolishWidget(m_speedLb);
+}
+
+void KQ_Setting_WDownloadProgress::slotDownloadFailed()
+{
+    m_speedLb->setText(tr("下载失败，已下载的部分会保留"));
+    m_speedLb->setProperty("state", QStringLiteral("fail"));
+    repolishWidget(m_speedLb);
+    m_split->show();
+    m_retryBtn->show();
+}
+
+void KQ_Setting_WDownloadProgress::slotRetry()
+{
+    m_retryBtn->hide();
+    m_speedLb->setText(tr("下载速度：kb/s"));
+    m_speedLb->setProperty("state", QVariant());
+    repolishWidget(m_speedLb);
+    emit sigDownloadRetry();
 }
 
 void KQ_Setting_WDownloadProgress::slotDownloadFinished()

@@ -11,8 +11,9 @@ class QPushButton;
 class KQ_Setting_WDownloadCancel;
 
 // The progress of an upgrade download: bar, speed and sizes. It accepts itself when the reported
-// count reaches the total; "取消" asks for confirmation and then cancels (rejected). In forced
-// mode there is no cancel button and the close button ends the client.
+// count reaches the total; "取消" asks for confirmation and then cancels (rejected). A failed
+// transfer is said in place of the speed, with "重试", which goes on from the bytes received. In
+// forced mode there is no cancel button and the close button ends the client.
 class KQ_Setting_WDownloadProgress : public KQ_Common_QssDialog
 {
     Q_OBJECT
@@ -33,12 +34,15 @@ signals:
     void sigDownloadContinue();
     void sigDownloadPause();
     void sigExit();
+    void sigDownloadRetry();
 
 public slots:
     void slotIgnor();
     void slotdownloadProgress(qint64 received, qint64 total);
     void slotSetSpeed(QString speed);
     void slotDownloadFinished();
+    void slotDownloadFailed();
+    void slotRetry();
     void slotExit();
 
 private:
@@ -54,4 +58,5 @@ private:
     QLabel* m_sizeLb;
     QLabel* m_split;
     QPushButton* m_ignorBtn;
+    QPushButton* m_retryBtn;
 };

@@ -129,6 +129,8 @@ void KQ_Web::slotUpgrade(QString url)
     connect(m_download, &KQ_Wed_DownLoad::sigDownSpeed, this, &KQ_Web::sigDownSpeed, Qt::UniqueConnection);
     connect(m_download, &KQ_Wed_DownLoad::sigDownFinished, this, &KQ_Web::sigDownloadFinished, Qt::UniqueConnection);
     connect(m_download, &KQ_Wed_DownLoad::sigSaveFailed, this, &KQ_Web::slotSaveFailed, Qt::UniqueConnection);
+    connect(m_download, &KQ_Wed_DownLoad::sigDownFailed, this, &KQ_Web::sigDownloadFailed, Qt::UniqueConnection);
+    connect(m_download, &KQ_Wed_DownLoad::sigOpenFailed, this, &KQ_Web::slotOpenFailed, Qt::UniqueConnection);
     m_manager->trustHost(QUrl(url));
     m_download->setUrl(url);
     const QSharedPointer<KQ_Model_UISetting> setting = uiSetting();
@@ -167,4 +169,11 @@ void KQ_Web::slotSaveFailed(QString path)
     const QSharedPointer<KQ_Model_UISetting> setting = uiSetting();
     showTipsDialog(setting ? setting->getBorderWidth() : 20,
                    tr("升级包无法保存到%1，请检查该文件夹能否写入后再试。").arg(QDir::toNativeSeparators(path)));
+}
+
+void KQ_Web::slotOpenFailed(QString path)
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = uiSetting();
+    showTipsDialog(setting ? setting->getBorderWidth() : 20,
+                   tr("升级包已下载到%1，但没有程序能打开它。请手动打开该文件完成更新。").arg(QDir::toNativeSeparators(path)));
 }

@@ -37,6 +37,8 @@ signals:
     void sigShowDownloadProgress();
     void sigCloseApp();
     void sigDownloadFinished();
+    // The transfer failed before the package was complete; what came is kept for the next try.
+    void sigDownloadFailed();
 
 public slots:
     QWidget* slotOpenUrl(QString url, QString title, bool scrollBars, QWidget* window);
@@ -48,6 +50,7 @@ public slots:
 
 private slots:
     void slotSaveFailed(QString path);
+    void slotOpenFailed(QString path);
 
 private:
     KQ_Web_Manager* m_manager;

@@ -269,11 +269,15 @@ void KQ_Wed_DownLoad::slotDownLoadfinished()
     if (reply->error() != QNetworkReply::NoError || m_answer <= 0) {
         qDebug() << "download stopped:" << reply->error() << "bytes held" << m_buffer.size();
         m_offset = m_buffer.size();
+        // Stopped on purpose, it says nothing; otherwise the user is told and may try again.
+        if (reply->error() != QNetworkReply::OperationCanceledError)
+            emit sigDownFailed();
         return;
     }
     if (m_total >= 0 && m_buffer.size() != m_total) {
         qDebug() << "download incomplete:" << m_buffer.size() << "of" << m_total;
         m_offset = m_buffer.size();
+        emit sigDownFailed();
         return;
     }
     storePackage();
@@ -298,6 +302,11 @@ void KQ_Wed_DownLoad::storePackage()
     const Opener& open = opener();
     const bool opened = open ? open(path) : openWithDesktop(path);
     qDebug() << "upgrade package handed to the desktop:" << path << opened;
+    // Nothing took it: the client stays, and the user learns where the package is.
+    if (!opened) {
+        emit sigOpenFailed(path);
+        return;
+    }
     if (const QSharedPointer<QObject> web = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Web")))
         QMetaObject::invokeMethod(web.data(), "sigCloseApp", Qt::DirectConnection);
 }

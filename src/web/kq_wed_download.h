@@ -12,10 +12,11 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// The upgrade package, fetched over HTTP into memory and resumable: a stop keeps the bytes held,
-// and the next start asks for the rest with a byte range. A complete package is written (to a
-// temporary file, checked, then renamed), handed to the desktop to open, and the client ends.
-// The download never makes the package executable or starts it itself. GUI thread only.
+// The upgrade package, fetched over HTTP into memory and resumable: a stop or a failed transfer
+// keeps the bytes held, and the next start asks for the rest with a byte range. A complete
+// package is written (to a temporary file, checked, then renamed) and handed to the desktop to
+// open; the client ends only when the desktop took it. The download never makes the package
+// executable or starts it itself. GUI thread only.
 class KQ_Wed_DownLoad : public QObject
 {
     Q_OBJECT
@@ -51,6 +52,11 @@ signals:
     void sigDownFinished();
     // A complete package could not be stored at the path; nothing was opened.
     void sigSaveFailed(QString path);
+    // The transfer ended before the package was complete, not stopped by slotpauseLoad; the
+    // bytes received are held for the next start.
+    void sigDownFailed();
+    // The package is stored at the path, but nothing on the desktop could open it.
+    void sigOpenFailed(QString path);
 
 public slots:
     void slotstartLoad();

@@ -232,6 +232,7 @@ signals:
     void sigdownloadProgress(qint64 received, qint64 total);
     void sigDownSpeed(QString speed);
     void sigDownloadFinished();
+    void sigDownloadFailed();
 public slots:
     void slotLoginFinish(int) { hit("slotLoginFinish(int)"); }
     void slotShowWabout() { hit("slotShowWabout()"); }
@@ -264,6 +265,7 @@ signals:
     void sigdownloadProgress(qint64 received, qint64 total);
     void sigDownSpeed(QString speed);
     void sigDownloadFinished();
+    void sigDownloadFailed();
     void sigCloseApp();
     void sigDownloadPause();
     void sigDownloadContinue();
@@ -576,7 +578,7 @@ private slots:
         // other controller and the conference module itself. Every row is made.
         Fixture fixture({QStringLiteral("KQ_Login"), QStringLiteral("KQ_Setting")});
         fixture.app.initModules();
-        const QList<int> made = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77};
+        const QList<int> made = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78};
         QCOMPARE(fixture.app.connections().made, made);
         QCOMPARE(fixture.app.connections().failed, QList<int>());
         QCOMPARE(fixture.app.connections().skipped.size(), KQ_App_ConnectionTable::rows().size() - made.size());

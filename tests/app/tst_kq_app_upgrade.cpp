@@ -1,20 +1,29 @@
 // The upgrade road through the whole client: with an upgrade answer set, the offer opens 5000 ms
 // after sign-in, "立即更新" downloads the package from a local server with progress and speed,
-// the stored package reaches the opener and the client ends; a mandatory answer logs the login
-// out and ends the client when its notice is left with "退出".
+// the stored package reaches the opener and the client ends; a package nothing can open leaves
+// the client running and says where it is; a transfer the server cuts short says so in the
+// dialog, and "重试" goes on from the bytes received; a mandatory answer logs the login out and
+// ends the client when its notice is left with "退出".
 
 #include "kq_appclient.h"
 #include "kq_dialogdriver.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_wmainframe.h"
 #include "kq_rangeserver.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "kq_wed_download.h"
 #include "xs_control.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <memory>
@@ -22,6 +31,7 @@
 namespace {
 
 const qint64 kSize = 3 * 1024 * 1024;
+const qint64 kCutSize = 300 * 1024;
 
 } // namespace
 
@@ -41,9 +51,11 @@ private slots:
         m_server.setRoute("/pub/Calvrenna-1.7.14.run", package);
         KQ_Wed_DownLoad::setOpener([this](const QString& path) {
             QFile file(path);
-            m_opened = file.open(QIODevice::ReadOnly) && file.readAll() == KqRangeServer::package(kSize) ? path : QStringLiteral("wrong");
+            const qint64 size = QFileInfo(path).size() == kCutSize ? kCutSize : kSize;
+            m_opened = file.open(QIODevice::ReadOnly) && file.readAll() == KqRangeServer::package(size) ? path : QStringLiteral("wrong");
             KqAppClient::events() << QStringLiteral("opened");
-            return true;
+            // As a desktop without a program for the package's kind.
+            return !m_noProgram;
         });
     }
 
@@ -60,6 +72,7 @@ private slots:
     void cleanup()
     {
         m_client.reset();
+        m_noProgram = false;
     }
 
     void optionalUpgradeDownloadsOpensAndEnds()
@@ -102,6 +115,79 @@ private slots:
         QVERIFY2(partial, qPrintable(seen.join(QLatin1Char('\n'))));
     }
 
+    void packageNothingOpensKeepsTheClientAndSaysWhere()
+    {
+        m_noProgram = true;
+        XS_LocalControl::instance()->setUpgradeAnswer(0, QStringLiteral("V1.7.14.20-01010000"),
+                                                      m_server.url("/pub/Calvrenna-1.7.14.run"), QString());
+        KqDialogDriver driver;
+        driver.answer(QStringLiteral("KQ_Setting_WVersionUpdate"), [](QDialog* d) { KqDialogDriver::click(d, "m_updateBtn"); });
+        driver.answer(QStringLiteral("KQ_Common_TipsDialog"), [](QDialog* d) {
+            QTest::qWait(100);
+            KqTest::saveScreenshot(d, QStringLiteral("upgrade-not-opened"));
+            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        });
+        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
+        QTRY_VERIFY_WITH_TIMEOUT(driver.opened.contains(QStringLiteral("KQ_Common_TipsDialog")), 20000);
+        QVERIFY(m_opened.endsWith(QStringLiteral("/Calvrenna-1.7.14.run")));
+        const QString said = driver.texts.at(driver.opened.indexOf(QStringLiteral("KQ_Common_TipsDialog")));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(m_opened)) && said.contains(QStringLiteral("没有程序能打开它")), qPrintable(said));
+        // The client stays: it never asked to end, and its main window is still there.
+        QTest::qWait(500);
+        QCOMPARE(KqAppClient::events(), QStringList{QStringLiteral("opened")});
+        QVERIFY(KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible());
+    }
+
+    void cutTransferFailsVisiblyAndTheNextTryGoesOn()
+    {
+        KqRangeServer::Route cut;
+        cut.size = kCutSize;
+        cut.stopAfter = 100 * 1024;
+        cut.chunkSize = 16 * 1024;
+        m_server.setRoute("/pub/cut/Calvrenna-1.7.15.run", cut);
+        XS_LocalControl::instance()->setUpgradeAnswer(0, QStringLiteral("V1.7.15.20-01010000"),
+                                                      m_server.url("/pub/cut/Calvrenna-1.7.15.run"), QString());
+        KqDialogDriver driver;
+        driver.answer(QStringLiteral("KQ_Setting_WVersionUpdate"), [](QDialog* d) { KqDialogDriver::click(d, "m_updateBtn"); });
+        // The server closes after 100 kB of 300 kB: the dialog says so and offers another try; once
+        // the server works again, "重试" goes on. (The dialog runs its own loop: it is driven from
+        // there.)
+        bool failureShown = false;
+        bool retried = false;
+        QString speed;
+        QString size;
+        driver.answer(QStringLiteral("KQ_Setting_WDownloadProgress"), [&](QDialog* d) {
+            auto* retry = d->findChild<QPushButton*>(QStringLiteral("m_retryBtn"));
+            failureShown = retry && QTest::qWaitFor([retry] { return retry->isVisible(); }, 10000);
+            speed = d->findChild<QLabel*>(QStringLiteral("m_speedLb"))->text();
+            size = d->findChild<QLabel*>(QStringLiteral("m_sizeLb"))->text();
+            if (!failureShown) {
+                QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+                return;
+            }
+            QTest::qWait(100);
+            KqTest::saveScreenshot(d, QStringLiteral("upgrade-download-failed"));
+            cut.stopAfter = -1;
+            m_server.setRoute("/pub/cut/Calvrenna-1.7.15.run", cut);
+            m_server.requests.clear();
+            retried = KqUserRoad::click(retry);
+        });
+        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
+        QTRY_VERIFY_WITH_TIMEOUT(driver.opened.contains(QStringLiteral("KQ_Setting_WDownloadProgress")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(failureShown || !KqAppClient::topLevel("KQ_Setting_WDownloadProgress", true), 20000);
+        QVERIFY(failureShown);
+        QCOMPARE(speed, QStringLiteral("下载失败，已下载的部分会保留"));
+        QCOMPARE(size, QStringLiteral("100.0kB/300.0kB"));
+        QVERIFY(retried);
+        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), (QStringList{QStringLiteral("opened"), QStringLiteral("release")}), 10000);
+        QVERIFY(m_opened.endsWith(QStringLiteral("/Calvrenna-1.7.15.run")));
+        QByteArray range;
+        for (const KqRangeServer::Request& request : std::as_const(m_server.requests))
+            if (request.method == "GET")
+                range = request.header("Range");
+        QCOMPARE(range, QByteArray("bytes=102400-"));
+    }
+
     void mandatoryUpgradeLogsOutAndEnds()
     {
         XS_LocalControl::instance()->setUpgradeAnswer(1, QStringLiteral("V2.0.0.10-01010000"),
@@ -128,6 +214,7 @@ private:
     std::unique_ptr<KqAppClient> m_client;
     KqRangeServer m_server;
     QString m_opened;
+    bool m_noProgram = false;
 };
 
 KQ_TEST_MAIN(TestAppUpgrade)
