@@ -276,8 +276,16 @@ void KQ_Setting_WChangePsw::slotCkPswInvalid()
 
 void KQ_Setting_WChangePsw::slotOldPswChanged(QString)
 {
+    // The rules about the old password may hold no more: OK follows the new state.
     if (!m_newEdit->text().isEmpty())
-        slotCkPswstrength(m_newEdit->text());
+        rulesHold();
+}
+
+bool KQ_Setting_WChangePsw::rulesHold()
+{
+    slotCkPswInvalid();
+    slotComparePsw(m_confirmEdit->text());
+    return m_matchOk && m_strengthOk;
 }
 
 void KQ_Setting_WChangePsw::slotCkOldPsw()
@@ -307,7 +315,8 @@ void KQ_Setting_WChangePsw::showPrompt(const QString& text)
 
 void KQ_Setting_WChangePsw::slotChangePsw()
 {
-    if (!m_matchOk)
+    // Both rules, with the texts as they stand now, whichever way the user submits.
+    if (!rulesHold())
         return;
     m_sureBtn->setEnabled(false);
     const int sent = m_loginService ? m_loginService->modifyPassword(m_oldEdit->text(), m_newEdit->text()) : 1;
@@ -366,12 +375,7 @@ void KQ_Setting_WChangePsw::slotshortcutactive()
     } else if (focus == m_newEdit) {
         m_confirmEdit->setFocus(Qt::OtherFocusReason);
     } else if (focus == m_confirmEdit) {
-        // The new password's rules are checked with the texts as they stand now (the old password
-        // may have changed since the new field was left).
-        slotCkPswInvalid();
-        slotComparePsw(m_confirmEdit->text());
-        if (m_matchOk && m_strengthOk)
-            slotChangePsw();
+        slotChangePsw();
     }
 }
 

@@ -49,6 +49,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The new password's rules and the confirmation, checked again with the texts as they stand;
+    // OK follows. True when both hold.
+    bool rulesHold();
     void initUi();
     void loadOwnAccount();
     void setStrength(const char* type, const QString& text);

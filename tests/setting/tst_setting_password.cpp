@@ -217,6 +217,46 @@ private slots:
         QCOMPARE(label->toolTip(), QStringLiteral("新密码不能包含旧密码"));
     }
 
+    // The old password edited after OK came on, so that the new one now contains it: OK goes off,
+    // and neither a click on it nor Return in the confirmation sends anything.
+    void aRuleBrokenByTheOldPasswordSendsNothing_data()
+    {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("OK clicked") << false;
+        QTest::newRow("Return in the confirmation") << true;
+    }
+
+    void aRuleBrokenByTheOldPasswordSendsNothing()
+    {
+        QFETCH(bool, byReturn);
+        KqDialogDriver driver;
+        KQ_Setting_WChangePsw dialog;
+        showActive(&dialog);
+        QList<QLineEdit*> fields = edits(&dialog);
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("m_sureBtn"));
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(fields[i], Qt::LeftButton);
+            QTest::keyClicks(fields[i], i == 0 ? QStringLiteral("zz") : QStringLiteral("Xabcdefg1"));
+        }
+        QVERIFY(ok->isEnabled());
+        KqLocalSession::takeCalls(QStringLiteral("XS_LoginService::modifyPassword"));
+
+        QTest::mouseClick(fields[0], Qt::LeftButton);
+        fields[0]->selectAll();
+        QTest::keyClicks(fields[0], QStringLiteral("abcdefg1"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("m_newPswTipsLb"))->toolTip(), QStringLiteral("新密码不能包含旧密码"));
+        QVERIFY(!ok->isEnabled());
+        if (byReturn) {
+            QTest::mouseClick(fields[2], Qt::LeftButton);
+            QTest::keyClick(fields[2], Qt::Key_Return);
+        } else {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
+        QTest::qWait(50);
+        QCOMPARE(KqLocalSession::takeCalls(QStringLiteral("XS_LoginService::modifyPassword")).size(), 0);
+        QVERIFY(driver.opened.isEmpty());
+    }
+
     void confirmationComparedOnEveryKey()
     {
         KQ_Setting_WChangePsw dialog;
