@@ -339,9 +339,9 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("Ctrl+Shift+Q"));
         QCOMPARE(model()->getHotKey(), QStringLiteral("Ctrl+Shift+Q"));
 
-        // The default shows though it could not be registered; the stored key stays.
+        // The default could not be registered either: the stored key stays, and the field says so.
         child<QPushButton>(&page, "m_restoreToDefault")->click();
-        QCOMPARE(edit->text(), QStringLiteral("Ctrl+Shift+X"));
+        QCOMPARE(edit->text(), QStringLiteral("Ctrl+Shift+Q"));
         QCOMPARE(model()->getHotKey(), QStringLiteral("Ctrl+Shift+Q"));
         QCOMPARE(child<QPushButton>(&page, "m_restoreToDefault")->property("version").toString(), QStringLiteral("varnel"));
     }
