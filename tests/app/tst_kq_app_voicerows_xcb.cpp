@@ -115,8 +115,16 @@ private slots:
         // Fetched into the receive folder as they arrive.
         QTRY_COMPARE(status(clips.at(0)), QStringLiteral("STOP"));
         QTRY_COMPARE(status(clips.at(1)), QStringLiteral("STOP"));
-        QTRY_COMPARE(window->findChildren<KQ_IM_LocationMsg*>().size(), 1);
-        const auto* location = window->findChild<KQ_IM_LocationMsg*>();
+        // The place arrives beside the one the demo's history holds (read in time order, it is
+        // among the messages shown when the chat opens).
+        const auto arrivedPlace = [window] {
+            for (const KQ_IM_LocationMsg* row : window->findChildren<KQ_IM_LocationMsg*>())
+                if (row->url().contains(QStringLiteral("mlat=53.9311")))
+                    return row;
+            return static_cast<const KQ_IM_LocationMsg*>(nullptr);
+        };
+        QTRY_VERIFY(arrivedPlace());
+        const auto* location = arrivedPlace();
         QVERIFY(location->url().endsWith(QStringLiteral("/?mlat=53.9311&mlon=27.6460")));
         QTRY_VERIFY(window->findChild<KQ_IM_CallMsg*>());
         QCOMPARE(label(window->findChild<KQ_IM_CallMsg*>(), "m_callTypeLab"), QStringLiteral("视频通话"));

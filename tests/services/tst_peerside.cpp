@@ -19,6 +19,7 @@
 #include "xs_testcomms.h"
 #include "xs_testworld.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -327,28 +328,95 @@ private slots:
         QCOMPARE(calls()->isInCall(), 0);
     }
 
-    void demoColleagueAnswers()
+    // The shipped demo world: every person of the directory with an account is one of the service.
+    // A text to any of them is sent (not failed) and stored; a multi-party chat keeps every member
+    // named; a colleague who is online or away answers after a short pause, a busy one does not.
+    void demoColleaguesReachable()
     {
-        // The shipped demo world turns its colleagues on: a message to one who is online is
-        // answered after a short pause.
         qputenv("KQ_SCRIPTED_PEERS", "");
         const QString demoDir = XsTest::freshDataDir();
         const bool started = XsComms::restart(demoDir, QStringLiteral("+375291000001"), QStringLiteral("demo1234"));
-        const QString colleague = QStringLiteral("+375291000002");   // 李娜, online
+        const QString lina = QStringLiteral("+375291000002");      // online
+        const QString yangfan = QStringLiteral("+375291000006");   // busy
+        const QString zhaomin = QStringLiteral("+375291000007");   // away
+        const QStringList others = {QStringLiteral("+375291000005"), QStringLiteral("+375291000008"), QStringLiteral("+375332000102")};
         QSignalSpy arrived(im().data(), &XS_ImService::sigMessageArrived);
-        const XS_ImUnifiedChatSP chat = started ? im()->createSingleChat(colleague) : XS_ImUnifiedChatSP();
-        if (chat)
-            chat->sendText(QStringLiteral("下午三点开会吗？"));
-        const bool answered = arrived.wait(5000);
+        QMap<QString, int> states;
+        for (const QString& who : QStringList{lina, yangfan, zhaomin} + others) {
+            const XS_ImUnifiedChatSP chat = started ? im()->createSingleChat(who) : XS_ImUnifiedChatSP();
+            states.insert(who, chat ? sentState(chat->sendText(QStringLiteral("下午三点开会吗？"))) : -1);
+        }
+        const XS_ImUnifiedChatSP multi = started ? im()->createMultiChat(QStringLiteral("项目组"), QStringList{lina} + others) : XS_ImUnifiedChatSP();
+        QTest::qWait(2500);   // the answers come after 1.5 s
         qputenv("KQ_SCRIPTED_PEERS", "0");
         QVERIFY(started);
-        QVERIFY(chat);
-        QVERIFY(answered);
-        QCOMPARE(arrived.first().at(1).toString(), colleague);
-        const XS_ImMessageSP answer = chat->getMsg(arrived.first().at(2).toString());
-        QCOMPARE(answer->getSender(), colleague);
+        for (auto it = states.constBegin(); it != states.constEnd(); ++it)
+            QVERIFY2(it.value() == 0, qPrintable(it.key()));
+        QVERIFY(multi);
+        XsComms::drain();
+        const QStringList members = multi->getMembers();
+        QCOMPARE(QSet<QString>(members.cbegin(), members.cend()),
+                 QSet<QString>({QStringLiteral("+375291000001"), lina, others.at(0), others.at(1), others.at(2)}));
+        QSet<QString> answeredBy;
+        for (const QList<QVariant>& a : arrived)
+            if (a.at(0).toInt() == 0)
+                answeredBy.insert(a.at(1).toString());
+        QVERIFY(answeredBy.contains(lina));
+        QVERIFY(answeredBy.contains(zhaomin));
+        QVERIFY(!answeredBy.contains(yangfan));
+        const XS_ImUnifiedChatSP withZhao = im()->createSingleChat(zhaomin);
+        const XS_ImMessageSP answer = withZhao->getMsg(withZhao->getMsgs(QString(), 1).value(0));
+        QCOMPARE(answer->getSender(), zhaomin);
         QCOMPARE(qobject_cast<XS_ImText*>(answer.data())->getTextInfo().text, QStringLiteral("收到：下午三点开会吗？"));
-        QVERIFY(KqLocalSession::serviceLog(demoDir).contains(colleague + QStringLiteral(" answers in chat")));
+        QVERIFY(KqLocalSession::serviceLog(demoDir).contains(zhaomin + QStringLiteral(" answers in chat")));
+    }
+
+    // What a demo colleague does with the user's call follows the presence shown: online takes
+    // it, busy refuses it as busy, away lets it ring until it is given up, offline cannot be
+    // reached; a number without an account picks up.
+    void demoCallsFollowPresence_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("reason");   // of the end; -1 connected
+        QTest::newRow("online: 李娜") << "+375291000002" << -1;
+        QTest::newRow("busy: 杨帆") << "+375291000006" << 1;
+        QTest::newRow("away: 赵敏") << "+375291000007" << 3;
+        QTest::newRow("offline: 刘洋") << "+375291000004" << 3;
+        QTest::newRow("by number: 前台") << "017-2900000" << -1;
+    }
+
+    void demoCallsFollowPresence()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, reason);
+        qputenv("KQ_SCRIPTED_PEERS", "");
+        XS_LocalPeers::Pace pace;
+        pace.ringMs = 1500;
+        XS_LocalPeers::setPace(pace);
+        const bool started = XsComms::restart(XsTest::freshDataDir(), QStringLiteral("+375291000001"), QStringLiteral("demo1234"));
+        const XS_CallCallSP call = started ? calls()->makeAudioCall(number, QString()) : XS_CallCallSP();
+        QSignalSpy connected(call.data(), &XS_CallCall::sigCallConnected);
+        QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
+        QElapsedTimer clock;
+        clock.start();
+        const bool ended = QTest::qWaitFor([&] { return !connected.isEmpty() || !termed.isEmpty(); }, 6000);
+        const qint64 took = clock.elapsed();
+        qputenv("KQ_SCRIPTED_PEERS", "0");
+        XS_LocalPeers::setPace(XS_LocalPeers::Pace());
+        QVERIFY(call);
+        QVERIFY(ended);
+        if (reason < 0) {
+            QCOMPARE(connected.count(), 1);
+            QCOMPARE(termed.count(), 0);
+            call->hangup();
+            return;
+        }
+        QCOMPARE(connected.count(), 0);
+        QCOMPARE(termed.count(), 1);
+        QCOMPARE(termed.first().first().toInt(), reason);
+        // Away: it rang until given up, after the answer's pause and the ringing.
+        if (number == QLatin1String("+375291000007"))
+            QVERIFY(took >= 2500 + 1500);
     }
 
     void demoColleaguesLive()

@@ -13,6 +13,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -79,17 +80,21 @@ private slots:
         QCOMPARE(XsTest::startBase(dir), 0);   // the world file shipped in the application directory
         QVERIFY(QFile::exists(dir + QStringLiteral("/simworld.sqlite")));
 
-        // Accounts: one locked, one administrator, and every one has the template "default".
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM accounts")), 4);
+        // Accounts: everybody of the directory who has an account can sign in and be reached; one
+        // is locked, one administrator, and every one has the template "default".
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM people p WHERE p.account IS NOT NULL AND NOT EXISTS "
+                                      "(SELECT 1 FROM accounts a WHERE a.account = p.account)")),
+                 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM accounts a WHERE NOT EXISTS (SELECT 1 FROM presence p WHERE p.account = a.account)")), 0);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE locked = 1")), 1);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE loginKind = 'CorpAdminLogin'")), 1);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM accounts a WHERE NOT EXISTS "
                                       "(SELECT 1 FROM templates t WHERE t.owner = a.account AND t.name = 'default')")),
                  0);
-        // One account starts without personal contact groups (the first-load case), the others with some.
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM accounts a WHERE NOT EXISTS "
-                                      "(SELECT 1 FROM contact_groups g WHERE g.owner = a.account)")),
-                 1);
+        // 王强 starts without personal contact groups (the first-load case), 张伟 and 李娜 with some.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_groups WHERE owner = '+375291000003'")), 0);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM contact_groups WHERE owner = '+375291000001'")) > 0);
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM contact_groups WHERE owner = '+375291000002'")) > 0);
 
         // Directory: departments several levels deep, dozens of people, another enterprise, number-only people.
         const int depth = count(QStringLiteral("WITH RECURSIVE d(id, depth) AS (SELECT 'ROOT', 0 UNION ALL "
@@ -112,6 +117,7 @@ private slots:
         QVERIFY(count(QStringLiteral("SELECT COUNT(DISTINCT status) FROM presence")) > 2);
         QCOMPARE(world().config(QStringLiteral("countryCode")), QStringLiteral("+375"));
         QCOMPARE(world().config(QStringLiteral("scriptedPeers")), QStringLiteral("1"));   // the demo's colleagues live
+        QCOMPARE(world().config(QStringLiteral("peerConsole")), QStringLiteral("1"));     // and can be played from outside
 
         // Passwords are checked against salted hashes; the clear text is nowhere in the file.
         QVERIFY(world().checkPassword(QStringLiteral("+375291000002"), QStringLiteral("demo1234")));
@@ -397,6 +403,55 @@ private slots:
         QCOMPARE(XsTest::startBase(XsTest::freshDataDir(), XsTest::fixture(kSmall)), 0);
         QCOMPARE(world().scalar(QStringLiteral("SELECT time FROM messages")).toString(),
                  QDateTime(QDate(2030, 1, 1), QTime(10, 0)).toUTC().toString(QStringLiteral("yyyy-MM-ddThh:mm:ssZ")));
+    }
+
+    // Seeded at any hour, the demo's history lies in the past and reads in time order; the file
+    // 王强 sent and the administrator received is where the client looks, and a file of the same
+    // name that was there before stays as it was.
+    void demoHistoryHolds_data()
+    {
+        QTest::addColumn<QTime>("seededAt");
+        QTest::addColumn<int>("daysBack");   // of the message seeded as "day 08:55"
+        QTest::newRow("early in the morning") << QTime(7, 0) << 1;
+        QTest::newRow("late in the evening") << QTime(23, 30) << 0;
+    }
+
+    void demoHistoryHolds()
+    {
+        QFETCH(QTime, seededAt);
+        QFETCH(int, daysBack);
+        const QDateTime now(QDate(2030, 1, 9), seededAt);
+        const QString dir = XsTest::freshDataDir();
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/recvFile")));
+        QFile mine(dir + QStringLiteral("/recvFile/升级报告.pdf"));
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("mine");
+        mine.close();
+        XS_LocalControl::instance()->setClock(now);
+        QCOMPARE(XsTest::startBase(dir), 0);
+        XS_LocalControl::instance()->setClock(QDateTime());
+        const QString limit = now.toUTC().toString(QStringLiteral("yyyy-MM-ddThh:mm:ssZ"));
+
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM messages WHERE time > :t"), {{QStringLiteral("t"), limit}}), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM conversations WHERE time > :t"), {{QStringLiteral("t"), limit}}), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM call_history WHERE endTime > :t"), {{QStringLiteral("t"), now.toSecsSinceEpoch()}}), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM conferences WHERE state = 3 AND startTime > :t"), {{QStringLiteral("t"), limit}}), 0);
+        // Kept in order, and moved by whole days only.
+        const QString morning = world().scalar(QStringLiteral("SELECT time FROM messages WHERE text = '下午的例会我会准时参加。' "
+                                                              "AND owner = '+375291000001'")).toString();
+        QCOMPARE(QDateTime::fromString(morning, Qt::ISODate).toLocalTime(), QDateTime(now.date().addDays(-daysBack), QTime(8, 55)));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM messages a JOIN messages b ON a.owner = b.owner AND a.chatId = b.chatId "
+                                      "AND a.seq < b.seq WHERE a.time > b.time")),
+                 0);
+
+        const QVariantMap file = world().selectOne(QStringLiteral("SELECT * FROM messages WHERE fileName = '升级报告.pdf' AND owner = '+375291000001'"));
+        const QString path = file.value(QStringLiteral("filePath")).toString();
+        QCOMPARE(file.value(QStringLiteral("state")).toInt(), 5);
+        QCOMPARE(path, dir + QStringLiteral("/recvFile/升级报告(1).pdf"));
+        QVERIFY(readAll(path).startsWith("%PDF-1.4"));
+        QCOMPARE(file.value(QStringLiteral("doneSize")).toLongLong(), QFileInfo(path).size());
+        QCOMPARE(file.value(QStringLiteral("totalSize")).toLongLong(), QFileInfo(path).size());
+        QCOMPARE(readAll(dir + QStringLiteral("/recvFile/升级报告.pdf")), QByteArray("mine"));
     }
 
     void canonicalAccounts_data()

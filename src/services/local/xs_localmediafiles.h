@@ -20,6 +20,8 @@ public:
     static QByteArray vcard(const QString& name, const QString& number);
     // "name||number" read from a vCard (FN, else N; the first TEL).
     static QString cardSummary(const QByteArray& vcard);
+    // A one-page PDF document that shows the line of text (its ASCII characters).
+    static QByteArray pdf(const QString& line);
     // size bytes of filler for an offered file without content (at most 4 MiB are made).
     static QByteArray filler(qint64 size);
 };

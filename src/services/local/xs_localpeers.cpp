@@ -294,19 +294,28 @@ void XS_LocalPeers::callPlaced(const XS_LocalCallCallSP& call)
     if (!isEnabled() || !call)
         return;
     const QString peer = call->setup().peerAccount;
+    // A number without an account is a telephone: somebody picks up.
     const int presence = peer.isEmpty() ? 0 : status(peer);
-    XS_LocalBackend::instance()->post(answerOp(), this, [call, presence] {
+    const int ringMs = pace().ringMs;
+    XS_LocalBackend::instance()->post(answerOp(), this, [call, presence, ringMs] {
         if (call->state() != XS_LocalCallCall::Dialing)
             return;
-        // Busy people refuse, absent ones cannot be reached; the others take the call.
-        ZELQ_LogInfoStr("XS_LocalPeers", "%s %s the call", qPrintable(call->setup().peerNumber),
-                        presence == 1 ? "refuses" : (reachable(presence) ? "takes" : "cannot take"));
-        if (presence == 1)
-            call->end(1);
-        else if (!reachable(presence))
-            call->end(3);
-        else
-            call->connectNow(call->connectedType());
+        // Online people take the call, busy ones refuse it as busy, away ones let it ring until
+        // the network gives up, offline ones cannot be reached.
+        static const char* const what[] = {"takes", "refuses", "lets ring", "cannot take"};
+        const int behaviour = presence == 0 ? 0 : (presence == 1 ? 1 : (presence == 2 ? 2 : 3));
+        ZELQ_LogInfoStr("XS_LocalPeers", "%s %s the call", qPrintable(call->setup().peerNumber), what[behaviour]);
+        switch (behaviour) {
+        case 0: call->connectNow(call->connectedType()); break;
+        case 1: call->end(1); break;
+        case 2:
+            QTimer::singleShot(ringMs, XS_LocalPeers::instance(), [call] {
+                if (call->state() == XS_LocalCallCall::Dialing)
+                    call->end(3);
+            });
+            break;
+        default: call->end(3); break;
+        }
     });
 }
 
@@ -336,7 +345,8 @@ void XS_LocalPeers::conferenceJoined(const QString& confId)
 
 void XS_LocalPeers::participantCalled(const QString& confId, const QString& account)
 {
-    if (!isEnabled() || account.isEmpty() || (XS_LocalImStore::instance()->isAccount(account) && !reachable(status(account))))
+    // Only those online come in; a number without an account is a telephone that picks up.
+    if (!isEnabled() || account.isEmpty() || (XS_LocalImStore::instance()->isAccount(account) && status(account) != 0))
         return;
     XS_LocalBackend::instance()->post(joinOp(), this, [confId, account] {
         XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();

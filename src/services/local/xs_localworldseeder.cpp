@@ -1,8 +1,12 @@
 #include "xs_localworldseeder.h"
 
+#include "xs_localmediafiles.h"
 #include "xs_localnumbers.h"
+#include "xs_localreceivepath.h"
 #include "xs_localworld.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +17,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,6 +40,7 @@ public:
     Seeder(XS_LocalWorld& world, const QDateTime& now)
         : m_world(world)
         , m_now(now)
+        , m_historyNow(now)
     {
     }
 
@@ -62,7 +68,15 @@ private:
     bool flag(const QJsonObject& o, const char* k, const QString& where, bool* out, bool dflt);
     bool array(const QJsonObject& o, const char* k, const QString& where, QJsonArray* out, bool required = false);
     bool object(const QJsonValue& v, const QString& where, QJsonObject* out);
-    bool time(const QJsonObject& o, const char* k, const QString& where, QDateTime* out, bool required);
+    // history: a time of the past (message, call, ended conference), relative to m_historyNow.
+    bool time(const QJsonObject& o, const char* k, const QString& where, QDateTime* out, bool required, bool history = false);
+    QDateTime historyNow(const QJsonObject& root) const;
+    // The entries of a list in the order of their times (those without a valid time keep their place
+    // among the first): what is stored first is read first.
+    QList<int> inTimeOrder(const QJsonArray& list) const;
+    // Writes a file the world says was received into the folder of received files; its path, ""
+    // when it cannot be written. *size becomes the size written.
+    QString writeReceived(const QString& fileName, int* size);
     bool account(const QJsonObject& o, const char* k, const QString& where, QString* out, bool required, bool mustSignIn);
 
     QString canon(const QString& s) const { return XS_LocalNumbers::canonical(s, m_countryCode, m_domain); }
@@ -93,6 +107,7 @@ private:
 
     XS_LocalWorld& m_world;
     QDateTime m_now;
+    QDateTime m_historyNow;
     QString m_countryCode = QStringLiteral("+375");
     QString m_domain = QStringLiteral("calvrenna.demo");
     int m_groupSizeLimit = 200;
@@ -177,7 +192,7 @@ bool Seeder::object(const QJsonValue& v, const QString& where, QJsonObject* out)
     return true;
 }
 
-bool Seeder::time(const QJsonObject& o, const char* k, const QString& where, QDateTime* out, bool required)
+bool Seeder::time(const QJsonObject& o, const char* k, const QString& where, QDateTime* out, bool required, bool history)
 {
     QString text;
     if (!str(o, k, where, &text, required))
@@ -186,7 +201,7 @@ bool Seeder::time(const QJsonObject& o, const char* k, const QString& where, QDa
         *out = QDateTime();
         return true;
     }
-    *out = XS_LocalWorldSeeder::parseTime(text, m_now);
+    *out = XS_LocalWorldSeeder::parseTime(text, history ? m_historyNow : m_now);
     if (!out->isValid())
         return fail(where, QStringLiteral("\"%1\" is no time (\"2024-05-01T10:00:00Z\" or \"day-1 14:30\")").arg(key(k)));
     return true;
@@ -212,10 +227,80 @@ bool Seeder::run(const QJsonObject& root)
         return false;
     if (version != 1)
         return fail(QString(), QStringLiteral("\"formatVersion\" must be 1"));
+    m_historyNow = historyNow(root);
     return readConfig(root) && readDepartments(root) && readPeople(root) && readAccounts(root) && readPresence(root)
         && readContacts(root) && readChatGroups(root) && readChats(root) && readMessages(root) && readSystemMessages(root)
         && readCalls(root) && readConferences(root) && readTerminals(root) && readTemplates(root) && readDevices(root)
         && readOm(root) && copyListsToServer();
+}
+
+QDateTime Seeder::historyNow(const QJsonObject& root) const
+{
+    // History is what happened before the world was first seeded. Relative times of it that would
+    // still lie ahead ("day 09:30" seeded at 08:00) move back by whole days, all of them alike, so
+    // that their order and their days of the week stay as the file has them.
+    QDateTime latest;
+    auto consider = [&](const QJsonValue& entry, qint64 lastsSecs) {
+        const QString text = entry.toObject().value(QStringLiteral("time")).toString().trimmed();
+        if (!text.startsWith(QLatin1String("day")))
+            return;
+        const QDateTime at = XS_LocalWorldSeeder::parseTime(text, m_now).addSecs(lastsSecs);
+        if (at.isValid() && (!latest.isValid() || at > latest))
+            latest = at;
+    };
+    for (const char* list : {"messages", "systemMessages"})
+        for (const QJsonValue& entry : root.value(QLatin1String(list)).toArray())
+            consider(entry, 0);
+    for (const QJsonValue& entry : root.value(QStringLiteral("calls")).toArray())
+        consider(entry, qMax(0, entry.toObject().value(QStringLiteral("duration")).toInt()));
+    for (const QJsonValue& entry : root.value(QStringLiteral("conferences")).toArray())
+        if (entry.toObject().value(QStringLiteral("state")).toInt() == 3)
+            consider(entry, qint64(qMax(0, entry.toObject().value(QStringLiteral("duration")).toInt(60))) * 60);
+    if (!latest.isValid() || latest <= m_now)
+        return m_now;
+    const qint64 days = (m_now.secsTo(latest) + 86399) / 86400;
+    return m_now.addDays(-days);
+}
+
+QList<int> Seeder::inTimeOrder(const QJsonArray& list) const
+{
+    QList<QDateTime> times;
+    QList<int> order;
+    for (int i = 0; i < list.size(); ++i) {
+        times.append(XS_LocalWorldSeeder::parseTime(list.at(i).toObject().value(QStringLiteral("time")).toString(), m_historyNow));
+        order.append(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (!times.at(a).isValid() || !times.at(b).isValid())
+            return !times.at(a).isValid() && times.at(b).isValid();
+        return times.at(a) < times.at(b);
+    });
+    return order;
+}
+
+QString Seeder::writeReceived(const QString& fileName, int* size)
+{
+    const QString name = XS_LocalReceivePath::namePart(fileName);
+    if (!XS_LocalReceivePath::isSafeName(name))
+        return QString();
+    // Where the client keeps received files unless the user chose another folder; a file of the
+    // user's that is there already is never replaced.
+    const QString folder = QFileInfo(m_world.path()).absolutePath() + QStringLiteral("/recvFile");
+    if (!QDir().mkpath(folder))
+        return QString();
+    const QFileInfo info(name);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString path = folder + QLatin1Char('/') + name;
+    for (int n = 1; QFileInfo::exists(path) && n < 1000; ++n)
+        path = folder + QLatin1Char('/') + base + QStringLiteral("(%1)").arg(n) + suffix;
+    const QByteArray content = suffix.compare(QLatin1String(".pdf"), Qt::CaseInsensitive) == 0
+        ? XS_LocalMediaFiles::pdf(QStringLiteral("Calvrenna demo document"))
+        : XS_LocalMediaFiles::filler(qMax(*size, 1));
+    if (QFileInfo::exists(path) || !XS_LocalReceivePath::write(path, content))
+        return QString();
+    *size = int(content.size());
+    return path;
 }
 
 bool Seeder::copyListsToServer()
@@ -238,6 +323,7 @@ bool Seeder::readConfig(const QJsonObject& root)
         return false;
     bool messaging = true;
     bool scripted = false;
+    bool console = false;
     int maxFile = 0;
     int ownedLimit = 0;
     int micLevel = 0;
@@ -246,6 +332,7 @@ bool Seeder::readConfig(const QJsonObject& root)
         || !flag(c, "messagingEnabled", where, &messaging, true) || !num(c, "maxFileSizeKb", where, &maxFile, 20480, 0, 10 * 1024 * 1024)
         || !num(c, "ownedGroupLimit", where, &ownedLimit, 10, 0, 100000)
         || !num(c, "groupSizeLimit", where, &m_groupSizeLimit, 200, 1, 100000) || !flag(c, "scriptedPeers", where, &scripted, false)
+        || !flag(c, "peerConsole", where, &console, false)
         || !str(c, "meetingAccessNumber", where, &m_accessNumber) || !num(c, "templateMax", where, &m_templateMax, 60, 1, 10000)
         || !num(c, "micLevel", where, &micLevel, 5, 1, 10) || !array(c, "meetingMediaTypes", where, &media))
         return false;
@@ -270,6 +357,7 @@ bool Seeder::readConfig(const QJsonObject& root)
         {QStringLiteral("ownedGroupLimit"), QString::number(ownedLimit)},
         {QStringLiteral("groupSizeLimit"), QString::number(m_groupSizeLimit)},
         {QStringLiteral("scriptedPeers"), scripted ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("peerConsole"), console ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("meetingMediaTypes"), mediaTypes.join(QLatin1Char(','))},
         {QStringLiteral("meetingAccessNumber"), m_accessNumber},
         {QStringLiteral("templateMax"), QString::number(m_templateMax)},
@@ -783,7 +871,7 @@ bool Seeder::readMessages(const QJsonObject& root)
     if (!array(root, "messages", QString(), &list))
         return false;
     static const QSet<int> kinds = {0, 1, 2, 3, 4, 5, 8, 9, 10, 256, 257, 258};
-    for (int i = 0; i < list.size(); ++i) {
+    for (const int i : inTimeOrder(list)) {
         const QString where = QStringLiteral("messages[%1]").arg(i);
         QJsonObject m;
         QString owner;
@@ -803,7 +891,7 @@ bool Seeder::readMessages(const QJsonObject& root)
         bool read = true;
         if (!object(list.at(i), where, &m) || !account(m, "owner", where, &owner, true, true) || !num(m, "chatKind", where, &chatKind, 0, 0, 2)
             || !str(m, "chatId", where, &chatText, true) || !num(m, "msgType", where, &msgType, 0, 0, 1000)
-            || !account(m, "from", where, &from, false, false) || !time(m, "time", where, &at, true) || !str(m, "text", where, &text)
+            || !account(m, "from", where, &from, false, false) || !time(m, "time", where, &at, true, true) || !str(m, "text", where, &text)
             || !flag(m, "read", where, &read, true) || !num(m, "state", where, &state, 0, 0, 255) || !str(m, "fileName", where, &fileName)
             || !num(m, "fileSize", where, &fileSize, 0, 0, 1 << 30) || !num(m, "duration", where, &duration, 0, 0, 1 << 30)
             || !num(m, "mediaType", where, &mediaType, 0, 0, 1) || !num(m, "isOutgoing", where, &isOutgoing, 0, 0, 1)
@@ -837,6 +925,11 @@ bool Seeder::readMessages(const QJsonObject& root)
         if (!ensureChat(owner, chatId, chatKind, QString(), groupId))
             return false;
         const bool send = from == owner;
+        // A file the world says was received is where the client looks for it.
+        const bool receivedFile = !send && state == 5 && (msgType == 2 || msgType == 8 || msgType == 9);
+        const QString received = receivedFile ? writeReceived(fileName, &fileSize) : QString();
+        if (receivedFile && received.isEmpty())
+            return fail(where, QStringLiteral("the received file \"%1\" cannot be written").arg(fileName));
         const QString msgId = QStringLiteral("m%1").arg(m_world.nextSequence(QStringLiteral("msg")));
         const qint64 start = at.toSecsSinceEpoch();
         if (!db(m_world.exec(QStringLiteral("INSERT INTO messages(msgId, owner, chatId, chatKind, msgType, isSend, isRead, senderAccount, "
@@ -858,10 +951,10 @@ bool Seeder::readMessages(const QJsonObject& root)
                               {QStringLiteral("seq"), ++m_seq},
                               {QStringLiteral("text"), text},
                               {QStringLiteral("fn"), fileName},
-                              {QStringLiteral("fp"), send ? fileName : QString()},
+                              {QStringLiteral("fp"), send ? fileName : received},
                               {QStringLiteral("size"), fileSize},
-                              {QStringLiteral("done"), send ? fileSize : 0},
-                              {QStringLiteral("fetched"), send ? 1 : 0},
+                              {QStringLiteral("done"), (send || receivedFile) ? fileSize : 0},
+                              {QStringLiteral("fetched"), (send || receivedFile) ? 1 : 0},
                               {QStringLiteral("dur"), duration},
                               {QStringLiteral("peer"), peerNumber},
                               {QStringLiteral("start"), start},
@@ -881,7 +974,7 @@ bool Seeder::readSystemMessages(const QJsonObject& root)
     QJsonArray list;
     if (!array(root, "systemMessages", QString(), &list))
         return false;
-    for (int i = 0; i < list.size(); ++i) {
+    for (const int i : inTimeOrder(list)) {
         const QString where = QStringLiteral("systemMessages[%1]").arg(i);
         QJsonObject m;
         QString owner;
@@ -890,7 +983,7 @@ bool Seeder::readSystemMessages(const QJsonObject& root)
         int type = 0;
         bool read = true;
         if (!object(list.at(i), where, &m) || !account(m, "owner", where, &owner, true, true) || !num(m, "systemType", where, &type, 0, 0, 2)
-            || !str(m, "content", where, &content, true) || !time(m, "time", where, &at, true) || !flag(m, "read", where, &read, true))
+            || !str(m, "content", where, &content, true) || !time(m, "time", where, &at, true, true) || !flag(m, "read", where, &read, true))
             return false;
         if (type == 2 && content.split(QStringLiteral("||")).size() < 4)
             return fail(where, QStringLiteral("a group verification needs \"kind||groupId||groupName||state\""));
@@ -929,7 +1022,7 @@ bool Seeder::readCalls(const QJsonObject& root)
         int duration = 0;
         int type = 0;
         if (!object(list.at(i), where, &c) || !account(c, "owner", where, &owner, true, true) || !str(c, "number", where, &number, true)
-            || !str(c, "name", where, &name) || !str(c, "account", where, &acc) || !time(c, "time", where, &at, true)
+            || !str(c, "name", where, &name) || !str(c, "account", where, &acc) || !time(c, "time", where, &at, true, true)
             || !num(c, "duration", where, &duration, 0, 0, 1 << 30) || !num(c, "type", where, &type, 0, 0, 5))
             return false;
         const QString peer = acc.isEmpty() ? canon(number) : canon(acc);
@@ -1014,6 +1107,8 @@ bool Seeder::readConferences(const QJsonObject& root)
             || !str(c, "guestPassword", where, &guestPwd) || !num(c, "state", where, &state, 0, 0, 3)
             || !num(c, "multiPartyFlag", where, &multi, 0, 0, 1) || !str(c, "chatId", where, &chatId)
             || !array(c, "attended", where, &attended) || !readParticipants(c, where, &parts))
+            return false;
+        if (state == 3 && !time(c, "time", where, &start, immediate == 0, true))
             return false;
         if (ids.contains(id))
             return fail(where, QStringLiteral("the id %1 is used twice").arg(id));

@@ -13,7 +13,7 @@ class XS_LocalWorld;
 // The file is one object:
 //   formatVersion  1 (required)
 //   config         {domain, countryCode ("+375"), messagingEnabled, maxFileSizeKb (20480),
-//                   ownedGroupLimit (10), groupSizeLimit (200), scriptedPeers (false),
+//                   ownedGroupLimit (10), groupSizeLimit (200), scriptedPeers (false), peerConsole (false),
 //                   meetingMediaTypes ([0,1,2,4]), meetingAccessNumber, templateMax (60), micLevel (5)}
 //   departments    [{id, name, parent}] (required): a tree under the department "ROOT"
 //   people         [{account, dept, enterprise, status, <XS_ContactData fields by name>}] (required);
@@ -45,7 +45,11 @@ class XS_LocalWorld;
 //                   uploadResult, server: {host, port, standbyHost, standbyPort, secureLogin}}
 // Accounts may be written in any form XS_LocalNumbers accepts. Times are ISO 8601
 // ("2024-05-01T10:00:00Z") or relative to the first start: "day" or "day+N" / "day-N" and a
-// local time ("day-1 14:30" = yesterday at 14:30).
+// local time ("day-1 14:30" = yesterday at 14:30). History (messages, system messages, calls,
+// ended conferences) lies in the past of the first start: when a relative time of it would lie
+// ahead, all of it moves back by whole days. Messages are stored in the order of their times. A
+// received file (a file message to the owner in state 5) is written into the folder of received
+// files of the data directory ("recvFile"), never over a file that is there.
 class XS_LocalWorldSeeder
 {
 public:
