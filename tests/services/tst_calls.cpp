@@ -7,10 +7,12 @@
 #include "xs_control.h"
 #include "xs_conversation.h"
 #include "xs_im.h"
+#include "xs_localcallquality.h"
 #include "xs_meeting.h"
 #include "xs_testcomms.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 
 namespace {
@@ -336,6 +338,53 @@ private slots:
         call->getQos(read);
         QCOMPARE(read.recvLoss, 250);
         QCOMPARE(read.delay, 300);
+    }
+
+    // Every level's figures, however they vary, are figures of that level: the quality icon (the
+    // level) and the detail window (the figures) cannot disagree.
+    void qualityFiguresMatchTheirLevel()
+    {
+        QRandomGenerator random(7);
+        for (int level = 0; level < 3; ++level) {
+            for (bool video : {false, true}) {
+                for (int n = 0; n < 500; ++n) {
+                    const XS_QosInfoData f = XS_LocalCallQuality::figures(level, video, random);
+                    QCOMPARE(XS_LocalCallQuality::levelOf(f), level);
+                    QVERIFY(f.recvBitRate > 0 && f.recvBitRate <= (video ? 512000 : 64000));
+                }
+            }
+        }
+    }
+
+    // A connected call reports its quality at once and then at a steady rhythm, good unless the
+    // network turns worse; the figures read at each report are those of the level reported.
+    void qualityReportsKeepTheirRhythm()
+    {
+        const XS_CallCallSP call = calls()->makeAudioCall(bob, QString());
+        QSignalSpy reports(call.data(), &XS_CallCall::sigQosReport);
+        QList<XS_QosInfoData> seen;
+        connect(call.data(), &XS_CallCall::sigQosReport, this, [&] {
+            XS_QosInfoData f;
+            call->getQos(f);
+            seen.append(f);
+        });
+        control()->peerAnswer(call->getCallId(), 0);
+        QVERIFY(reports.wait(2000));
+        QCOMPARE(reports.last().first().value<ZELQ_ULONG>(), ZELQ_ULONG(0));
+        QVERIFY(reports.wait(XS_LocalCallQuality::ReportMs + 2000));
+        QCOMPARE(reports.count(), 2);
+        control()->setNetwork(call->getCallId(), 2);
+        QVERIFY(reports.wait(2000));
+        QCOMPARE(reports.last().first().value<ZELQ_ULONG>(), ZELQ_ULONG(2));
+        QCOMPARE(seen.size(), reports.size());
+        for (int i = 0; i < seen.size(); ++i)
+            QCOMPARE(XS_LocalCallQuality::levelOf(seen.at(i)), int(reports.at(i).first().value<ZELQ_ULONG>()));
+        // Ended, it reports no more.
+        call->hangup();
+        XsComms::drain();
+        reports.clear();
+        QTest::qWait(XS_LocalCallQuality::ReportMs + 500);
+        QCOMPARE(reports.count(), 0);
     }
 
     void twoToThreeFromThePeer()

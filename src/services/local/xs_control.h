@@ -212,6 +212,9 @@ public:
     void peerVideo(ZELQ_ULONG callId, const QString& signal);
     // A network quality report (level 0 good, 1 fair, other poor) with its figures.
     void qos(ZELQ_ULONG callId, int level, const XS_QosInfoData& figures);
+    // The network of a call turns good (0), fair (1) or poor (2): a report now, and every later
+    // report of the call's steady rhythm carries figures of that level.
+    void setNetwork(ZELQ_ULONG callId, int level);
     // The peer of the user's connected one-to-one call escalates it with others (accounts): a
     // running conference that the peer chairs, with the user, the peer, the others (and the
     // members of the user's chat tempGroupId) in it, becomes the call's conference (stored, then

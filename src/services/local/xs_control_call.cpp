@@ -174,6 +174,13 @@ void XS_LocalControl::qos(ZELQ_ULONG callId, int level, const XS_QosInfoData& fi
         call->setQos(level, figures);
 }
 
+void XS_LocalControl::setNetwork(ZELQ_ULONG callId, int level)
+{
+    record(hook("setNetwork"), {callId, level});
+    if (const XS_LocalCallCallSP call = callOf(callId))
+        call->setNetwork(qBound(0, level, 2));
+}
+
 QString XS_LocalControl::twoToThreeArrived(const QString& tempGroupId, ZELQ_ULONG callId, const QStringList& others)
 {
     const QString op = hook("twoToThreeArrived");

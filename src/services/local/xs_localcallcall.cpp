@@ -2,6 +2,7 @@
 
 #include "xs_control.h"
 #include "xs_localbackend.h"
+#include "xs_localcallquality.h"
 #include "xs_localcallservice.h"
 #include "xs_localimstore.h"
 #include "xs_localmediafiles.h"
@@ -32,9 +33,7 @@ XS_LocalCallCall::XS_LocalCallCall(XS_LocalCallService* service, ZELQ_ULONG id, 
     , m_state(setup.outgoing ? Dialing : Ringing)
     , m_createdAt(XS_LocalBackend::instance()->now())
 {
-    m_qos.recvBitRate = m_qos.sendBitRate = setup.video ? 512000 : 64000;
-    m_qos.delay = 40;
-    m_qos.jitter = 5;
+    m_qos = XS_LocalCallQuality::figures(0, setup.video, *QRandomGenerator::global());
 }
 
 XS_LocalCallCall::~XS_LocalCallCall() = default;
@@ -158,6 +157,7 @@ bool XS_LocalCallCall::connectNow(int callType)
         if (call->m_state != Connected)
             return;
         emit call->sigCallConnected(callType);
+        call->startQualityReports();
         if (wasDialing && call->m_service)
             emit call->m_service->sigMakingCall(0);
         if (joinsConference) {
@@ -196,6 +196,8 @@ void XS_LocalCallCall::finish(int reason, bool refusedByUser)
     const bool connected = m_connectedAt.isValid();
     const QDateTime endTime = XS_LocalBackend::instance()->now();
     m_state = Ended;
+    if (m_qualityTimer)
+        m_qualityTimer->stop();
     if (m_recording) {
         XS_RecordInfoData info = m_record;
         stopRecord(info, "hangup");
@@ -555,5 +557,38 @@ void XS_LocalCallCall::setQos(int level, const XS_QosInfoData& figures)
     if (m_state == Ended)
         return;
     m_qos = figures;
+    m_qualityLevel = level;
+    m_qualityPinned = true;
     post(QStringLiteral("XS_LocalControl::qos"), [level](XS_LocalCallCall* call) { emit call->sigQosReport(ZELQ_ULONG(level)); });
+}
+
+void XS_LocalCallCall::setNetwork(int level)
+{
+    m_qualityLevel = level;
+    m_qualityPinned = false;
+    reportQuality();
+}
+
+void XS_LocalCallCall::startQualityReports()
+{
+    if (!m_qualityTimer) {
+        m_qualityTimer = new QTimer(this);
+        m_qualityTimer->setInterval(XS_LocalCallQuality::ReportMs);
+        connect(m_qualityTimer, &QTimer::timeout, this, &XS_LocalCallCall::reportQuality);
+    }
+    m_qualityTimer->start();
+    reportQuality();
+}
+
+void XS_LocalCallCall::reportQuality()
+{
+    if (m_state != Connected)
+        return;
+    if (!m_qualityPinned)
+        m_qos = XS_LocalCallQuality::figures(m_qualityLevel, m_setup.video, *QRandomGenerator::global());
+    const int level = m_qualityLevel;
+    post(op("qosReport"), [level](XS_LocalCallCall* call) {
+        if (call->m_state == Connected)
+            emit call->sigQosReport(ZELQ_ULONG(level));
+    });
 }

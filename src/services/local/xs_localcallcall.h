@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QEnableSharedFromThis>
 #include <QSharedPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -98,7 +99,12 @@ public:
     // The peer's side: hold, resume, video requests and answers, network quality.
     void peerHeld(bool held);
     void peerVideo(const QString& signal);
+    // A report of exactly these figures and level now; later reports repeat them.
     void setQos(int level, const XS_QosInfoData& figures);
+    // The network turns good (0), fair (1) or poor (2): a report now, and later reports carry
+    // figures of that level.
+    void setNetwork(int level);
+    int networkLevel() const { return m_qualityLevel; }
 
 private:
     // Applied on delivery: state Ended, stored, then the end signals.
@@ -106,6 +112,9 @@ private:
     int startRecord(XS_RecordInfoData& info, int format, const char* op);
     int stopRecord(XS_RecordInfoData& info, const char* op);
     void post(const QString& op, std::function<void(XS_LocalCallCall*)> fn);
+    // While connected the call reports its quality now and then at a steady rhythm.
+    void startQualityReports();
+    void reportQuality();
 
     QPointer<XS_LocalCallService> m_service;
     ZELQ_ULONG m_id;
@@ -124,5 +133,8 @@ private:
     XS_RecordInfoData m_record;
     QDateTime m_recordStart;
     XS_QosInfoData m_qos;
+    int m_qualityLevel = 0;
+    bool m_qualityPinned = false;       // a test chose the figures: reports repeat them
+    QTimer* m_qualityTimer = nullptr;
 };
 typedef QSharedPointer<XS_LocalCallCall> XS_LocalCallCallSP;
