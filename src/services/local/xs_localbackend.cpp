@@ -2,6 +2,7 @@
 
 #include "xs_localnumbers.h"
 #include "xs_localpeers.h"
+#include "xs_localpeerserver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,9 +39,10 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
     m_domain = m_world.config(QStringLiteral("domain"));
     const QByteArray path = m_world.path().toUtf8();
     ZELQ_LogInfoStr("XS_BaseService", "%s world open: %s", "XS_LocalBackend::start", path.constData());
-    // The other users live with the world: they must hear the sign-in that follows, whether or
-    // not anything reached them before.
+    // The other users and the console that plays them live with the world: they must hear the
+    // sign-in that follows, whether or not anything reached them before.
     XS_LocalPeers::instance();
+    XS_LocalPeerServer::instance();
     emit sigWorldOpened();
     return result;
 }

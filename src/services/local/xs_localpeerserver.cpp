@@ -1,0 +1,145 @@
+#include "xs_localpeerserver.h"
+
+#include "xs_localbackend.h"
+#include "xs_localpeeractions.h"
+#include "xs_localpeercommand.h"
+#include "zelq.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A request that has not come whole by then is dropped.
+constexpr int RequestMs = 10000;
+
+} // namespace
+
+XS_LocalPeerServer* XS_LocalPeerServer::instance()
+{
+    static XS_LocalPeerServer* server = [] {
+        auto* s = new XS_LocalPeerServer();
+        if (QCoreApplication::instance() && s->thread() != QCoreApplication::instance()->thread())
+            s->moveToThread(QCoreApplication::instance()->thread());
+        return s;
+    }();
+    return server;
+}
+
+XS_LocalPeerServer::XS_LocalPeerServer()
+{
+    connect(XS_LocalBackend::instance(), &XS_LocalBackend::sigWorldOpened, this, &XS_LocalPeerServer::worldOpened);
+    connect(XS_LocalBackend::instance(), &XS_LocalBackend::sigWorldClosed, this, &XS_LocalPeerServer::close);
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &XS_LocalPeerServer::close);
+}
+
+QString XS_LocalPeerServer::socketName()
+{
+    return QStringLiteral("peer.socket");
+}
+
+QString XS_LocalPeerServer::path() const
+{
+    return m_server ? m_path : QString();
+}
+
+void XS_LocalPeerServer::worldOpened()
+{
+    close();
+    XS_LocalBackend* backend = XS_LocalBackend::instance();
+    const QByteArray fromEnvironment = qgetenv("KQ_PEER_CONSOLE");
+    const bool allowed = (fromEnvironment == "0" || fromEnvironment == "1")
+        ? fromEnvironment == "1"
+        : backend->world().config(QStringLiteral("peerConsole")) == QLatin1String("1");
+    const QString dataDir = QDir::fromNativeSeparators(backend->initData().dataDir);
+    if (!allowed || dataDir.isEmpty())
+        return;
+    // Only in a folder nobody else can enter: the socket's own mode is set after it exists.
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (QFileInfo(dataDir).permissions() & others) {
+        ZELQ_LogErrStr("XS_LocalPeerServer", "the peer console stays closed: %s is open to other users", qPrintable(dataDir));
+        return;
+    }
+    m_path = dataDir + QLatin1Char('/') + socketName();
+    // A socket left behind by a client that ended without closing it.
+    QLocalServer::removeServer(m_path);
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(m_path)) {
+        ZELQ_LogErrStr("XS_LocalPeerServer", "the peer console's socket could not be opened: %s", qPrintable(server->errorString()));
+        delete server;
+        return;
+    }
+    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    connect(server, &QLocalServer::newConnection, this, &XS_LocalPeerServer::accept);
+    m_server = server;
+    ZELQ_LogInfoStr("XS_LocalPeerServer", "the peer console listens at %s", qPrintable(m_path));
+}
+
+void XS_LocalPeerServer::close()
+{
+    if (!m_server)
+        return;
+    m_server->close();
+    delete m_server;
+    QFile::remove(m_path);
+    ZELQ_LogInfoStr("XS_LocalPeerServer", "the peer console is closed");
+}
+
+bool XS_LocalPeerServer::sameUser(QLocalSocket* socket)
+{
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 && credentials.uid == getuid();
+}
+
+void XS_LocalPeerServer::accept()
+{
+    while (m_server && m_server->hasPendingConnections()) {
+        QLocalSocket* socket = m_server->nextPendingConnection();
+        if (!sameUser(socket)) {
+            ZELQ_LogErrStr("XS_LocalPeerServer", "a connection of another user was refused");
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        QTimer::singleShot(RequestMs, socket, [socket] { socket->abort(); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { serve(socket); });
+    }
+}
+
+void XS_LocalPeerServer::serve(QLocalSocket* socket)
+{
+    if (socket->property("answered").toBool())
+        return;
+    // One line per request; a line that grows past the limit is refused without reading on.
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > XS_LocalPeerCommand::MaxLine) {
+            socket->write(XS_LocalPeerCommand::encodeAnswer(false, QStringLiteral("the request is too long")));
+            socket->setProperty("answered", true);
+            socket->disconnectFromServer();
+        }
+        return;
+    }
+    const QByteArray line = socket->readLine(XS_LocalPeerCommand::MaxLine + 2);
+    socket->setProperty("answered", true);
+    QString error;
+    const std::optional<XS_LocalPeerCommand> request = XS_LocalPeerCommand::decode(line.trimmed(), &error);
+    XS_LocalPeerActions::Answer answer{false, error};
+    if (request)
+        answer = XS_LocalPeerActions::run(*request);
+    ZELQ_LogInfoStr("XS_LocalPeerServer", "%s: %s", request ? qPrintable(request->name) : "(no request)", answer.ok ? "done" : "refused");
+    socket->write(XS_LocalPeerCommand::encodeAnswer(answer.ok, answer.text));
+    socket->disconnectFromServer();
+}

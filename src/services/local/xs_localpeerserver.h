@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+// The backend's end of the peer console: a local socket in the user's private data directory
+// ("peer.socket", mode 0600, only the same user may talk to it) that takes one request per
+// connection, plays it through the control object and answers. Open while a world is open that
+// allows it ("peerConsole" of the world file) or the environment says so (KQ_PEER_CONSOLE "1" on,
+// "0" off). The client itself never uses it.
+class XS_LocalPeerServer : public QObject
+{
+    Q_OBJECT
+public:
+    static XS_LocalPeerServer* instance();
+
+    // The socket's path while open, else "".
+    QString path() const;
+    // The file name of the socket in the data directory.
+    static QString socketName();
+
+private:
+    XS_LocalPeerServer();
+    void worldOpened();
+    void close();
+    void accept();
+    void serve(QLocalSocket* socket);
+    static bool sameUser(QLocalSocket* socket);
+
+    QPointer<QLocalServer> m_server;
+    QString m_path;
+};

@@ -1,0 +1,261 @@
+// The peer console from outside: calvrenna-peer, the real executable, talks to the backend of
+// this process over its socket. The socket is there only when the world or the environment allows
+// it and the data directory is private, and it is the user's alone (0600). Commands that are
+// malformed, name nobody or no such chat, or offer a file that is not there are refused with a
+// clear message and a non-zero exit, and change nothing; the others play the other side, and an
+// offered file is copied.
+#include "kq_testenv.h"
+#include "xs_control.h"
+#include "xs_im.h"
+#include "xs_localbackend.h"
+#include "xs_localimstore.h"
+#include "xs_localpeercommand.h"
+#include "xs_localpeerserver.h"
+#include "xs_testcomms.h"
+#include "xs_testworld.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString demoAdmin = QStringLiteral("+375291000001");
+const QString lina = QStringLiteral("+375291000002");
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QString dataDir;
+
+// The console with these arguments, while this process's event loop serves its request.
+Run console(const QStringList& args)
+{
+    QProcess process;
+    process.start(KqTest::appDir() + QStringLiteral("/calvrenna-peer"), QStringList{QStringLiteral("--data-dir"), dataDir} + args);
+    Run run;
+    if (!process.waitForStarted(5000) || !QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// What the other side can change, in one text: messages, chats and their members, conferences,
+// group memberships, presence and signatures, the calls that run.
+QString fingerprint()
+{
+    XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+    QStringList parts;
+    for (const char* sql : {"SELECT COUNT(*) FROM messages", "SELECT COUNT(*) FROM chats", "SELECT COUNT(*) FROM chat_members",
+                            "SELECT COUNT(*) FROM conferences", "SELECT COUNT(*) FROM chat_group_members",
+                            "SELECT group_concat(account || status || signature, ',') FROM presence"})
+        parts.append(world.scalar(QString::fromLatin1(sql)).toString());
+    parts.append(QString::number(XS_CallFactory::getService()->isInCall()));
+    return parts.join(QLatin1Char('|'));
+}
+
+int mode(const QString& path)
+{
+    struct stat info{};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+// A fresh private data directory with the demo world, the administrator signed in.
+bool startDemo(int dirMode = 0700)
+{
+    dataDir = XsTest::freshDataDir();
+    ::chmod(QFile::encodeName(dataDir).constData(), mode_t(dirMode));
+    return XsComms::restart(dataDir, demoAdmin, QStringLiteral("demo1234"));
+}
+
+} // namespace
+
+class TestPeerConsole : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        qputenv("KQ_PEER_CONSOLE", "");
+    }
+
+    // Open only where allowed and private; the user's alone.
+    void socketOnlyWhereAllowed_data()
+    {
+        QTest::addColumn<bool>("demoWorld");
+        QTest::addColumn<QByteArray>("environment");
+        QTest::addColumn<int>("dirMode");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("the demo world allows it") << true << QByteArray() << 0700 << true;
+        QTest::newRow("the environment forbids it") << true << QByteArray("0") << 0700 << false;
+        QTest::newRow("a world that does not allow it") << false << QByteArray() << 0700 << false;
+        QTest::newRow("the environment allows it") << false << QByteArray("1") << 0700 << true;
+        QTest::newRow("a data directory open to others") << true << QByteArray() << 0755 << false;
+    }
+
+    void socketOnlyWhereAllowed()
+    {
+        QFETCH(bool, demoWorld);
+        QFETCH(QByteArray, environment);
+        QFETCH(int, dirMode);
+        QFETCH(bool, open);
+        qputenv("KQ_PEER_CONSOLE", environment);
+        if (demoWorld) {
+            QVERIFY(startDemo(dirMode));
+        } else {
+            dataDir = XsComms::start();
+            QVERIFY(!dataDir.isEmpty());
+            ::chmod(QFile::encodeName(dataDir).constData(), mode_t(dirMode));
+            XS_LocalBackend::instance()->closeWorld();
+            QVERIFY(XsComms::restart(dataDir));
+        }
+        const QString socket = dataDir + QLatin1Char('/') + XS_LocalPeerServer::socketName();
+        QCOMPARE(QFile::exists(socket), open);
+        QCOMPARE(XS_LocalPeerServer::instance()->path(), open ? socket : QString());
+        if (open) {
+            QCOMPARE(mode(socket), 0600);
+            QCOMPARE(mode(dataDir), 0700);
+            QCOMPARE(console({QStringLiteral("calls")}).exitCode, 0);
+        } else {
+            const Run run = console({QStringLiteral("calls")});
+            QCOMPARE(run.exitCode, 3);
+            QVERIFY2(run.err.contains(QStringLiteral("no client answers")), qPrintable(run.err));
+        }
+        // Closed with the world.
+        XS_LocalBackend::instance()->closeWorld();
+        QVERIFY(!QFile::exists(socket));
+    }
+
+    void refusalsChangeNothing_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString missing = QStringLiteral("/nonexistent/报告.pdf");
+        QTest::newRow("no command") << QStringList{} << 2 << "usage: calvrenna-peer";
+        QTest::newRow("unknown command") << QStringList{"dance", "李娜"} << 2 << "unknown command \"dance\"";
+        QTest::newRow("missing argument") << QStringList{"say", "李娜"} << 2 << "usage: say WHO TEXT";
+        QTest::newRow("unknown person") << QStringList{"say", "王五", "hi"} << 1 << "nobody with an account is \"王五\"";
+        QTest::newRow("a number-only person") << QStringList{"call", "017-2900000"} << 1 << "nobody with an account";
+        QTest::newRow("the user") << QStringList{"say", "张伟", "hi"} << 1 << "is the signed-in user";
+        QTest::newRow("unknown chat") << QStringList{"chat-add", "T9999", "李娜"} << 1 << "\"T9999\" is no multi-party chat";
+        QTest::newRow("a group as a multi-party chat") << QStringList{"chat-add", "G1001", "李娜"} << 1 << "\"G1001\" is no multi-party chat";
+        QTest::newRow("a member again") << QStringList{"chat-add", "T5001", "李娜"} << 1 << "李娜 is a member";
+        QTest::newRow("missing file") << QStringList{"file", "李娜", missing} << 2 << "cannot read the file";
+        QTest::newRow("no call to answer") << QStringList{"answer", "李娜"} << 1 << "the user has no call with 李娜";
+        QTest::newRow("bad presence") << QStringList{"presence", "李娜", "sleeping"} << 1 << "presence is \"online\"";
+        QTest::newRow("bad place") << QStringList{"location", "李娜", "x", "91", "0"} << 1 << "the latitude lies between";
+        QTest::newRow("no group") << QStringList{"group-invite", "G9"} << 1 << "\"G9\" is no chat group";
+        QTest::newRow("escalating no call") << QStringList{"escalate", "李娜", "陈静"} << 1 << "the user has no call with 李娜";
+    }
+
+    void refusalsChangeNothing()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QVERIFY(startDemo());
+        const QString before = fingerprint();
+        const Run run = console(args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        XsComms::drain();
+        QCOMPARE(fingerprint(), before);
+    }
+
+    // Bytes that are no request, written straight to the socket: refused with an answer, nothing
+    // changes, and the backend serves the next request.
+    void malformedRequests_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no JSON") << QByteArray("say 李娜 hi\n") << "no JSON object";
+        QTest::newRow("arguments no texts") << QByteArray("{\"command\":\"say\",\"args\":[1,2]}\n") << "every argument must be a text";
+        QTest::newRow("content for a text") << QByteArray("{\"command\":\"say\",\"args\":[\"李娜\",\"hi\"],\"content\":\"aGk=\"}\n")
+                                            << "carries no file";
+        QTest::newRow("content no base64") << QByteArray("{\"command\":\"file\",\"args\":[\"李娜\",\"a.txt\"],\"content\":\"!!\"}\n")
+                                           << "no base64";
+        QTest::newRow("a path for a name") << QByteArray("{\"command\":\"file\",\"args\":[\"李娜\",\"../..\"],\"content\":\"aGk=\"}\n")
+                                           << "no plain file name";
+        QTest::newRow("a file without content") << QByteArray("{\"command\":\"file\",\"args\":[\"李娜\",\"/etc/passwd\"]}\n")
+                                                << "no content came with the file passwd";
+    }
+
+    void malformedRequests()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QString, message);
+        QVERIFY(startDemo());
+        const QString before = fingerprint();
+        QLocalSocket socket;
+        socket.connectToServer(XS_LocalPeerServer::instance()->path());
+        QVERIFY(socket.waitForConnected(2000));
+        socket.write(request);
+        QByteArray answer;
+        QVERIFY(QTest::qWaitFor([&] {
+            answer += socket.readAll();
+            return answer.contains('\n');
+        }, 5000));
+        bool ok = true;
+        QString text;
+        QVERIFY(XS_LocalPeerCommand::decodeAnswer(answer.trimmed(), &ok, &text));
+        QVERIFY(!ok);
+        QVERIFY2(text.contains(message), qPrintable(text));
+        QCOMPARE(fingerprint(), before);
+        QCOMPARE(console({QStringLiteral("say"), QStringLiteral("李娜"), QStringLiteral("still there?")}).exitCode, 0);
+    }
+
+    // Accepted commands play the other side; an offered file is the backend's own copy.
+    void commandsPlayTheOtherSide()
+    {
+        QVERIFY(startDemo());
+        QSignalSpy arrived(XS_ImFactory::getService().data(), &XS_ImService::sigMessageArrived);
+        const Run said = console({QStringLiteral("say"), QStringLiteral("291000002"), QStringLiteral("你好")});
+        QCOMPARE(said.exitCode, 0);
+        QVERIFY(said.out.startsWith(QStringLiteral("message ")));
+        QTRY_COMPARE(arrived.count(), 1);
+        QCOMPARE(arrived.at(0).at(1).toString(), lina);
+
+        const QString path = XsTest::writeTempFile(QStringLiteral("plan.txt"), "the plan");
+        const Run offered = console({QStringLiteral("file"), QStringLiteral("李娜"), path});
+        QCOMPARE(offered.exitCode, 0);
+        QFile::remove(path);
+        XS_LocalImStore* store = XS_LocalImStore::instance();
+        const QVariantMap row = store->messageRow(demoAdmin, offered.out.trimmed().section(QLatin1Char(' '), 1));
+        QCOMPARE(row.value(QStringLiteral("fileName")).toString(), path.section(QLatin1Char('/'), -1));
+        QCOMPARE(store->contentOf(row), QByteArray("the plan"));
+
+        const Run called = console({QStringLiteral("call"), QStringLiteral("李娜"), QStringLiteral("video")});
+        QCOMPARE(called.exitCode, 0);
+        XsComms::drain();
+        QVERIFY(console({QStringLiteral("calls")}).out.contains(QStringLiteral("李娜  incoming  ringing  video")));
+        QCOMPARE(console({QStringLiteral("call"), QStringLiteral("李娜")}).exitCode, 1);   // one call at a time
+        QCOMPARE(console({QStringLiteral("hangup"), QStringLiteral("李娜")}).exitCode, 0);
+        XsComms::drain();
+        QCOMPARE(XS_CallFactory::getService()->isInCall(), 0);
+
+        QCOMPARE(console({QStringLiteral("presence"), QStringLiteral("李娜"), QStringLiteral("busy")}).exitCode, 0);
+        QVERIFY(console({QStringLiteral("people")}).out.contains(QStringLiteral("+375291000002  李娜  busy")));
+        const Run chat = console({QStringLiteral("multichat"), QStringLiteral("李娜"), QStringLiteral("陈静"), QStringLiteral("黄磊")});
+        QCOMPARE(chat.exitCode, 0);
+        const QString chatId = chat.out.trimmed().section(QLatin1Char(' '), 1);
+        QCOMPARE(console({QStringLiteral("chat-remove"), chatId, QStringLiteral("黄磊")}).exitCode, 0);
+        XsComms::drain();
+        QCOMPARE(XS_ImFactory::getService()->getMultiChat(chatId)->getMembers(), (QStringList{lina, QStringLiteral("+375291000005"), demoAdmin}));
+    }
+};
+
+KQ_TEST_MAIN(TestPeerConsole)
+#include "tst_peerconsole.moc"
