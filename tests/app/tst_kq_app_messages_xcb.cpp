@@ -2,8 +2,10 @@
 // signed in on the demo world, a chat with a colleague opens on the newest of its stored messages;
 // the colleague sends texts with emoticons and a link, then an IP SMS, and the list stays at the
 // newest; "查看更多" loads the older messages; three rows dragged over, copied, and pasted with a
-// click into the chat's input and Ctrl+V come back there with their emoticons as pictures. With KQ_SCREENSHOT_DIR set, the
-// screen is saved at each step.
+// click into the chat's input and Ctrl+V come back there with their emoticons as pictures. Two
+// lines, a long address and a long text sent by the user: the whole address is one link, the
+// long text fills the bubble line by line, and Ctrl+A, Ctrl+C copy them as plain text that pastes
+// back as the same lines. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
 
 #include "imparam.h"
 #include "kq_appclient.h"
@@ -24,16 +26,21 @@
 #include "xs_control.h"
 #include "xs_im.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -60,6 +67,28 @@ QSharedPointer<KQ_Common_FaceExpressDictionary> faces()
 {
     return qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
         KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
+}
+
+// The addresses the desktop was asked to open.
+class WebBrowser : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// The lengths of the lines the browser shows, in characters, paragraph by paragraph.
+QList<int> shownLineLengths(const QTextDocument* document)
+{
+    QList<int> lengths;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i)
+            lengths << layout->lineAt(i).textLength();
+    }
+    return lengths;
 }
 
 // The colleague's message of that type arrives (an IP SMS carries the colleague's number).
@@ -227,6 +256,105 @@ private slots:
         QVERIFY(html.contains(faces()->images().at(1)));
         QVERIFY(html.contains(faces()->images().at(2)));
         screenshot(QStringLiteral("messages-pasted.png"));
+    }
+
+    // Sent by the user: two lines, a long address, a long text. The address is one link however
+    // its line breaks; the long text's lines fill the bubble; a copy of them is plain text with
+    // real line breaks and the link's text, and pastes back into the input as the same lines.
+    void longTextsLinksAndTheirCopy()
+    {
+        KQW_IM_WINPUTEDITER* editor = m_window->inputWidget()->editor();
+        editor->clear();
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("ab"));
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("cd"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        const QString address = QStringLiteral("http://example.com/documents/2015/quarterly-report-final-version.pdf");
+        QTest::keyClicks(editor, QStringLiteral("see ") + address + QStringLiteral(" now"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QString longText;
+        for (int i = 0; longText.size() < 1200; ++i)
+            longText += QStringLiteral("Sentence %1 of a long report. ").arg(i);
+        longText.truncate(1200);
+        QApplication::clipboard()->setText(longText);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 1))
+                    && qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 1))->contentEdit()->toPlainText().startsWith(QStringLiteral("Sentence 0")));
+        QTRY_VERIFY(atNewest());
+        auto* twoLines = qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 3));
+        auto* link = qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 2));
+        auto* report = qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 1));
+        QVERIFY(twoLines && link && report);
+        QCOMPARE(twoLines->contentEdit()->toPlainText(), QStringLiteral("ab\ncd"));
+
+        // The long text: every line but the last fills most of the bubble's text width.
+        const QList<int> lines = shownLineLengths(report->contentEdit()->document());
+        QVERIFY2(lines.size() > 3, qPrintable(QString::number(lines.size())));
+        const int longest = *std::max_element(lines.begin(), lines.end());
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            QVERIFY2(lines.at(i) * 10 >= longest * 7, qPrintable(QStringLiteral("line %1: %2 of %3").arg(i).arg(lines.at(i)).arg(longest)));
+        QVERIFY(report->contentEdit()->isVisible());
+        screenshot(QStringLiteral("messages-long-texts.png"));
+
+        // A click on the end of the address (".pdf", on its own line in a narrow bubble) opens
+        // the whole address.
+        WebBrowser browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+        KQ_Common_TextBrowser* body = link->contentEdit();
+        QTextCursor end(body->document());
+        end.setPosition(body->toPlainText().indexOf(QStringLiteral(".pdf")) + 2);
+        const QPoint onPdf = body->cursorRect(end).center();
+        QTest::mouseClick(body->viewport(), Qt::LeftButton, Qt::NoModifier, onPdf);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(address)});
+        m_list->scrollTo(m_list->model()->index(rows() - 2, 0), QAbstractItemView::PositionAtBottom);
+        screenshot(QStringLiteral("messages-long-link.png"));
+
+        // Ctrl+A, Ctrl+C in the list: plain text and "TextfromIm" without markup.
+        m_window->activateWindow();
+        QTRY_VERIFY(m_window->isActiveWindow());
+        QTest::keyClick(m_list, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_list, Qt::Key_C, Qt::ControlModifier);
+        const QString plain = QApplication::clipboard()->text();
+        const QString markup = QString::fromLocal8Bit(QApplication::clipboard()->mimeData()->data(QStringLiteral("TextfromIm")));
+        for (const QString& copied : {plain, markup}) {
+            QVERIFY2(copied.contains(QStringLiteral("\nab\ncd\n")), qPrintable(copied.right(1600)));
+            QVERIFY(copied.contains(QStringLiteral("see ") + address + QStringLiteral(" now")));
+            QVERIFY(copied.contains(longText));
+            QVERIFY(!copied.contains(QStringLiteral("<br")) && !copied.contains(QStringLiteral("<a ")));
+        }
+
+        // Pasted after a click into the input: the same lines, no tags.
+        editor->clear();
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        const QStringList pasted = editor->toPlainText().split(QLatin1Char('\n'));
+        QVERIFY(pasted.contains(QStringLiteral("ab")) && pasted.contains(QStringLiteral("cd")));
+        QVERIFY(pasted.contains(QStringLiteral("see ") + address + QStringLiteral(" now")));
+        QVERIFY(pasted.contains(longText));
+        QVERIFY(!editor->toPlainText().contains(QLatin1Char('<')));
+
+        // The two rows alone, dragged over and copied, paste back as they were sent.
+        editor->clear();
+        m_list->scrollTo(m_list->model()->index(rows() - 2, 0), QAbstractItemView::PositionAtBottom);
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        const auto inRow = [this](int row) {
+            return QPoint(4, m_list->visualRect(m_list->model()->index(row, 0)).center().y());
+        };
+        QTest::mousePress(m_list->viewport(), Qt::LeftButton, Qt::NoModifier, inRow(rows() - 3));
+        QTest::mouseMove(m_list->viewport(), inRow(rows() - 3));
+        QTest::mouseMove(m_list->viewport(), inRow(rows() - 2));
+        QTest::mouseRelease(m_list->viewport(), Qt::LeftButton, Qt::NoModifier, inRow(rows() - 2));
+        QTest::keyClick(m_list, Qt::Key_C, Qt::ControlModifier);
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        const QStringList two = editor->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(two.mid(1, 2), QStringList({QStringLiteral("ab"), QStringLiteral("cd")}));
+        QCOMPARE(two.value(4), QStringLiteral("see ") + address + QStringLiteral(" now"));
+        screenshot(QStringLiteral("messages-copy-pasted.png"));
+        editor->clear();
     }
 
 private:

@@ -112,6 +112,13 @@ QString KQ_Common_MessageHtml::bubbleHtml(const QString& text, const QStringList
     return html;
 }
 
+QString KQ_Common_MessageHtml::pictureTagText(const QString& text, const QStringList& codes, const QStringList& images)
+{
+    if (codes.isEmpty() || codes.size() != images.size())
+        return text;
+    return placeholdersToImages(codesToPlaceholders(text, codes), images);
+}
+
 bool KQ_Common_MessageHtml::openLink(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();

@@ -29,6 +29,10 @@ struct KQ_Common_MessageHtml
     // "<br>" for each line break. Without codes (or when the lists differ) no pictures.
     static QString bubbleHtml(const QString& text, const QStringList& codes, const QStringList& images,
                               bool links);
+    // The text as typed with each code's picture as the tag <img src="image"/> (nothing else is
+    // markup): what a copied message holds to paste back as the same message. Without codes (or
+    // when the lists differ) the text unchanged.
+    static QString pictureTagText(const QString& text, const QStringList& codes, const QStringList& images);
     // Opens a link of a message: only http, https and ftp addresses go to the desktop; false for
     // any other.
     static bool openLink(const QUrl& url);

@@ -7,6 +7,7 @@
 #include "imparam.h"
 #include "kq_im_bubbletext.h"
 #include "kq_im_controlstate.h"
+#include "kq_im_locationmsg.h"
 #include "kq_model_immsglocationitemdata.h"
 #include "kq_model_immsgsmsitemdata.h"
 #include "kq_model_immsgtextitemdata.h"
@@ -36,15 +37,20 @@ void KQ_IM_IMMsgDelegate::slotResizeEvent(int width)
     m_width = width - 44;
 }
 
-int KQ_IM_IMMsgDelegate::measuredHeight(const QString& text, bool own, bool wrap, int fallback) const
+int KQ_IM_IMMsgDelegate::textWidth(bool own) const
+{
+    return KQ_IM_BubbleText::textWidth(m_width + 44, own);
+}
+
+int KQ_IM_IMMsgDelegate::measuredHeight(const QString& text, bool own, bool sms, int fallback) const
 {
     const auto faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
         KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
     if (!faces)
         return fallback;
     // A list narrower than the avatar column still measures one pixel per line.
-    const int width = textWidth(own);
-    return KQ_IM_BubbleText::measure(*faces, text, width, wrap).size.height() + 38;
+    const int width = sms ? textWidth(own) - KQ_IM_BubbleText::SmsStatusRoom : textWidth(own);
+    return KQ_IM_BubbleText::measure(*faces, text, width, !sms, !sms).size.height() + TextRowExtra;
 }
 
 int KQ_IM_IMMsgDelegate::receivedFileHeight() const
@@ -73,12 +79,11 @@ QSize KQ_IM_IMMsgDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     case ITEM_TYPE_IM_TEXT:
         if (const auto text = qSharedPointerObjectCast<KQ_Model_ImMsgTextItemData>(data)) {
             const XS_ImTextInfo info = text->textInfo();
-            height = measuredHeight(info.text, info.stCommonInfo.bSend, true, base);
+            height = measuredHeight(KQ_IM_BubbleText::bodyOf(info.text), info.stCommonInfo.bSend, false, base);
         }
         break;
     case ITEM_TYPE_IM_SMS:
         if (const auto sms = qSharedPointerObjectCast<KQ_Model_ImMsgSmsItemData>(data)) {
-            // The SMS row shows its text in the default font: the suffix is not measured either.
             const XS_ImTextInfo info = sms->smsInfo();
             height = measuredHeight(KQ_IM_BubbleText::shownPart(info.text), info.stCommonInfo.bSend, true, base);
         }
@@ -86,7 +91,8 @@ QSize KQ_IM_IMMsgDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     case ITEM_TYPE_IM_LOCATION:
         if (const auto location = qSharedPointerObjectCast<KQ_Model_ImMsgLocationItemData>(data)) {
             const XS_ImLocationInfo info = location->locationInfo();
-            height = measuredHeight(info.locationText, info.stCommonInfo.bSend, false, base);
+            height = KQ_IM_LocationMsg::linkSize(info.locationText, m_width + 44, info.stCommonInfo.bSend).height()
+                     + KQ_IM_LocationMsg::RowExtra;
         }
         break;
     case ITEM_TYPE_IM_FILE_RCV:

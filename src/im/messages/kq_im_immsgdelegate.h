@@ -19,15 +19,18 @@ public:
     int bubbleWidth() const { return m_width; }
     // The text width W of a measured bubble: the bubble width less 32 for one's own messages,
     // less 64 (the avatar column) for others'; never below 1.
-    int textWidth(bool own) const { return qMax(1, m_width - (own ? 32 : 64)); }
+    int textWidth(bool own) const;
+    // A text row's height over the height of its text box.
+    static constexpr int TextRowExtra = 38;
 
 public slots:
     // The list's new width.
     void slotResizeEvent(int width);
 
 private:
-    // The measured height + 38; fallback without a dictionary.
-    int measuredHeight(const QString& text, bool own, bool wrap, int fallback) const;
+    // The height of the text box as the row's bubble shows it + 38; fallback without a
+    // dictionary. sms: beside the status icon, in the default font.
+    int measuredHeight(const QString& text, bool own, bool sms, int fallback) const;
     int receivedFileHeight() const;
 
     // The width a bubble may use: the list's width less 44.

@@ -55,23 +55,29 @@ KQ_IM_LocationMsg::KQ_IM_LocationMsg(const QModelIndex& index, int listWidth, QW
 
     auto* bubble = new QHBoxLayout(m_wContent);
     bubble->setContentsMargins(10, 5, 5, 2);
+    bubble->setSpacing(0);
     bubble->addWidget(m_linkLab);
     auto* avatar = new QVBoxLayout;
     avatar->setContentsMargins(0, 0, 0, 0);
+    avatar->setSpacing(0);
     avatar->addWidget(m_headPicLab);
     avatar->addSpacerItem(new QSpacerItem(10, 1, QSizePolicy::Fixed, QSizePolicy::Expanding));
     auto* bubbleLine = new QHBoxLayout;
     bubbleLine->setContentsMargins(0, 0, 0, 0);
+    bubbleLine->setSpacing(0);
     bubbleLine->addWidget(m_wContent);
     bubbleLine->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
+    // Only the spaces named here: the row's height is the list's, measured without others.
+    column->setSpacing(0);
     column->addWidget(m_perInfoLab);
     column->addSpacing(2);
     column->addLayout(bubbleLine);
     column->addSpacing(3);
     auto* top = new QHBoxLayout(this);
     top->setContentsMargins(16, 5, 0, 0);
+    top->setSpacing(0);
     top->addLayout(avatar);
     top->addSpacing(5);
     top->addLayout(column);
@@ -82,12 +88,41 @@ KQ_IM_LocationMsg::KQ_IM_LocationMsg(const QModelIndex& index, int listWidth, QW
 
 KQ_IM_LocationMsg::~KQ_IM_LocationMsg() = default;
 
+QString KQ_IM_LocationMsg::linkHtml() const
+{
+    // The text is the peer's: shown escaped, the address quoted.
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(m_url.toHtmlEscaped(), m_locationInfo.locationText.toHtmlEscaped());
+}
+
+namespace {
+
+// The message font the text asks for (the default one without a style suffix).
+QFont locationFont(const QString& text)
+{
+    QFont font;
+    if (const auto faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
+            KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion"))))
+        faces->messageFont(text, &font);
+    return font;
+}
+
+} // namespace
+
+QSize KQ_IM_LocationMsg::linkSize(const QString& text, int listWidth, bool own)
+{
+    const QFont font = locationFont(text);
+    // A label lays rich text out without a document margin and breaks lines between words.
+    const QString html = QStringLiteral("<a href=\"x\">%1</a>").arg(text.toHtmlEscaped());
+    QSize size = KQ_IM_BubbleText::layoutSize(html, font, KQ_IM_BubbleText::textWidth(listWidth, own), 0,
+                                              QTextOption::WordWrap);
+    size.setHeight(qMax(size.height(), int(KQ_IM_BubbleText::MinHeight)));
+    return size;
+}
+
 void KQ_IM_LocationMsg::fill()
 {
-    const QString& text = m_locationInfo.locationText;
-    m_url = KQ_Common_MapAddress::text(text);
-    // The text is the peer's: shown escaped, the address quoted.
-    m_linkLab->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(m_url.toHtmlEscaped(), text.toHtmlEscaped()));
+    m_url = KQ_Common_MapAddress::text(m_locationInfo.locationText);
+    m_linkLab->setText(linkHtml());
     slotResizeEvent(m_maxWidth + 44);
 
     const QString time = KQ_Common_MessageTime::shortTime(m_locationInfo.sendTime);
@@ -104,23 +139,15 @@ void KQ_IM_LocationMsg::slotResizeEvent(int width)
     m_maxWidth = width - 44;
     if (!m_wContent)
         return;
-    QSize measured(-1, -1);
-    const auto faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
-        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
-    if (faces) {
-        const int room = m_maxWidth - (m_locationInfo.stCommonInfo.bSend ? 32 : 64);
-        const KQ_IM_BubbleText bubble = KQ_IM_BubbleText::measure(*faces, m_locationInfo.locationText, room, false);
-        measured = bubble.size;
-        m_linkLab->setFont(bubble.font);
-    }
-    const int bubbleWidth = qMax(measured.width(), 85);
-    int height = measured.height();
-    if (height > 26)
-        m_linkLab->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    else
-        height = 26;
-    m_wContent->setFixedSize(bubbleWidth, height + 15);
-    setFixedHeight(height + 41);
+    const QString& text = m_locationInfo.locationText;
+    m_linkLab->setFont(locationFont(text));
+    const QSize link = linkSize(text, width, m_locationInfo.stCommonInfo.bSend);
+    const int height = link.height();
+    m_linkLab->setAlignment(height > KQ_IM_BubbleText::MinHeight ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    m_linkLab->setFixedWidth(link.width());
+    // The bubble's margins: 10 left, 5 right, 5 top, 2 bottom, and room to breathe below.
+    m_wContent->setFixedSize(qMax(link.width() + 15, 85), height + 15);
+    setFixedHeight(height + RowExtra);
 }
 
 void KQ_IM_LocationMsg::slotDeselect()

@@ -19,6 +19,12 @@ public:
 
     QString url() const { return m_url; }
 
+    // The row's height over the height of its text; the list's delegate gives the row as much.
+    static constexpr int RowExtra = 41;
+    // The link text's size in a list that wide (the sender's direction sets the room, as for text
+    // rows): laid out as the word-wrapping link label lays it out, at least the lowest text box.
+    static QSize linkSize(const QString& text, int listWidth, bool own);
+
 public slots:
     // Opens the map page whatever link was activated.
     void slotOpenUrl(QString link);
@@ -27,6 +33,8 @@ public slots:
 
 private:
     void fill();
+    // The label's HTML: the text as the link to the map.
+    QString linkHtml() const;
 
     XS_ImLocationInfo m_locationInfo;
     QLabel* m_headPicLab = nullptr;

@@ -2,7 +2,9 @@
 
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
+#include "kq_common_messagehtml.h"
 #include "kq_common_textbrowser.h"
+#include "kq_im_bubbletext.h"
 #include "kq_common_messagetime.h"
 #include "xs_contact.h"
 #include "xs_im.h"
@@ -178,6 +180,9 @@ KQ_Common_TextBrowser* KQ_IM_MsgRowFrame::createMessageBrowser()
     browser->setFocusPolicy(Qt::NoFocus);
     browser->setOpenLinks(false);
     browser->setOpenExternalLinks(false);
+    // Lines break at the browser's width, inside a word only when the word alone is wider.
+    browser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    browser->document()->setDocumentMargin(KQ_IM_BubbleText::DocumentMargin);
     m_selectBody = browser;
     return browser;
 }
@@ -186,9 +191,23 @@ void KQ_IM_MsgRowFrame::buildBubble()
 {
 }
 
+void KQ_IM_MsgRowFrame::showBubble(const KQ_IM_BubbleText& bubble, bool mergeCurrent, bool always, int minWidth)
+{
+    m_textColor = bubble.colour;
+    m_content = bubble.html;
+    m_copyText = bubble.tagText;
+    m_selectBody->setFont(bubble.font);
+    m_selectBody->setFixedSize(bubble.size);
+    m_selectBody->clear();
+    m_selectBody->setHtml(m_content);
+    KQ_Common_MessageHtml::setDocumentColor(m_selectBody, m_textColor, mergeCurrent, always);
+    m_bubbleLayout->invalidate();
+    m_wContent->setFixedWidth(qMax(minWidth, m_bubbleLayout->minimumSize().width()));
+}
+
 int KQ_IM_MsgRowFrame::bubbleTextWidth() const
 {
-    return qMax(1, m_maxWidth - (m_isSend ? 32 : 64));
+    return KQ_IM_BubbleText::textWidth(m_maxWidth + 44, m_isSend);
 }
 
 bool KQ_IM_MsgRowFrame::hasBodySelection() const
@@ -235,8 +254,7 @@ void KQ_IM_MsgRowFrame::appendSelectedText(QString& out)
 {
     if (!hasBodySelection())
         return;
-    out += (m_perInfoLab ? m_perInfoLab->text() : QString()) + QLatin1Char('\n') + htmlUnescape(m_content)
-           + QLatin1Char('\n');
+    out += (m_perInfoLab ? m_perInfoLab->text() : QString()) + QLatin1Char('\n') + m_copyText + QLatin1Char('\n');
 }
 
 bool KQ_IM_MsgRowFrame::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,7 @@
 #include <QString>
 
 class KQ_Common_TextBrowser;
+struct KQ_IM_BubbleText;
 class QHBoxLayout;
 class QLabel;
 class QTextEdit;
@@ -33,8 +34,8 @@ public:
 
     // Toggles the whole row's selection (the list's select-all); the positions are not read.
     void selectAllText(int x1, int y1, int x2, int y2) override;
-    // With the row selected: the header line, a newline, the row's shown content with its
-    // entities decoded, a newline.
+    // With the row selected: the header line, a newline, the row's text as typed (emoticons as
+    // picture tags, links as their text, its own line breaks), a newline.
     void appendSelectedText(QString& out) override;
     // A selected row keeps its widget.
     bool keepsState() const override { return m_selected; }
@@ -93,6 +94,10 @@ protected:
     KQ_Common_TextBrowser* createMessageBrowser();
     // Fills the bubble for the current width; nothing in the base.
     virtual void buildBubble();
+    // Shows a measured text in the message browser: its font, colour and HTML, the browser sized
+    // to the measured text (it wraps the lines itself) and the bubble around it, at least
+    // minWidth wide. mergeCurrent and always as KQ_Common_MessageHtml::setDocumentColor has them.
+    void showBubble(const KQ_IM_BubbleText& bubble, bool mergeCurrent, bool always, int minWidth = 85);
     // The text width of the bubble: the row's width less the avatar column for others' messages
     // (64) or less 32; never below 1.
     int bubbleTextWidth() const;
@@ -109,6 +114,8 @@ protected:
     // The widget that shows the message, when it is text; selected and cleared with the row.
     QTextEdit* m_selectBody = nullptr;
     QString m_content;
+    // What a copy of the row takes of its body: text, picture tags and real line breaks.
+    QString m_copyText;
     int m_maxWidth = 0;
     QColor m_textColor;
     QLabel* m_sendFail = nullptr;

@@ -26,8 +26,7 @@ KQ_IM_SMSMsg::KQ_IM_SMSMsg(const QModelIndex& index, int listWidth, QObject* par
     : KQ_IM_MsgRowFrame(index, qobject_cast<QWidget*>(parent))
 {
     setObjectName(QStringLiteral("KQ_IM_SMSMsg"));
-    // The frame measures the bubble from the row's width; this row keeps the list width less 64.
-    m_maxWidth = listWidth - 64;
+    m_maxWidth = listWidth - 44;
     applyQssFile(QStringLiteral(":/qss/kq_im_smsmsg.qss"), this);
     const QSharedPointer<KQ_Model_ImMsgSmsItemData> data = itemDataAs<KQ_Model_ImMsgSmsItemData>();
     if (!data) {
@@ -70,12 +69,6 @@ KQ_IM_SMSMsg::KQ_IM_SMSMsg(const QModelIndex& index, int listWidth, QObject* par
 
 KQ_IM_SMSMsg::~KQ_IM_SMSMsg() = default;
 
-void KQ_IM_SMSMsg::slotResizeEvent(int width)
-{
-    m_maxWidth = width - 64;
-    if (m_framed)
-        buildBubble();
-}
 
 void KQ_IM_SMSMsg::buildBubble()
 {
@@ -83,15 +76,11 @@ void KQ_IM_SMSMsg::buildBubble()
         KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
     if (!faces)
         return;
-    // The text is measured without the sender's style: the row shows it in the default font.
-    const KQ_IM_BubbleText bubble = KQ_IM_BubbleText::measure(*faces, m_shownText, bubbleTextWidth());
-    m_textColor = bubble.colour;
-    m_contentEdit->setFont(bubble.font);
-    m_wContent->setFixedWidth(qMax(bubble.size.width(), 85) + 30);
-    m_content = KQ_Common_MessageHtml::bubbleHtml(m_shownText, faces->codes(), faces->images(), false);
-    m_contentEdit->clear();
-    m_contentEdit->setHtml(m_content);
-    KQ_Common_MessageHtml::setDocumentColor(m_contentEdit, m_textColor, false, true);
+    // The text is shown without the sender's style, in the default font, beside the status icon.
+    const KQ_IM_BubbleText bubble = KQ_IM_BubbleText::measure(
+        *faces, m_shownText, bubbleTextWidth() - KQ_IM_BubbleText::SmsStatusRoom, false, false);
+    // As wide as a text bubble of the least width, and the status icon's room.
+    showBubble(bubble, false, true, 85 + 30);
 }
 
 void KQ_IM_SMSMsg::setStatusIcon(const QString& path)

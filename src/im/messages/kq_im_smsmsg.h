@@ -24,7 +24,6 @@ public:
     QString statusIconPath() const { return m_statusPath; }
 
 public slots:
-    void slotResizeEvent(int width) override;
     void slotIpSMSSendOK();
     void slotIpSMSSendFailed();
     // The read report; the service gives none for an IP SMS, so nothing calls it yet.

@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTextDocumentFragment>
 #include <QUrl>
 
 namespace {
@@ -52,21 +51,12 @@ KQ_IM_TextMsg::~KQ_IM_TextMsg() = default;
 
 void KQ_IM_TextMsg::buildBubble()
 {
-    QString body = m_textInfo.text;
-    // A whole HTML document (written by another client) shows as its text.
-    if (body.contains(QLatin1String("<html><head>")) && body.contains(QLatin1String("</html>")))
-        body = QTextDocumentFragment::fromHtml(body).toPlainText();
     const QSharedPointer<KQ_Common_FaceExpressDictionary> faces = dictionary();
     if (!faces)
         return;
-    const KQ_IM_BubbleText bubble = KQ_IM_BubbleText::measure(*faces, body, bubbleTextWidth());
-    m_textColor = bubble.colour;
-    m_contentEdit->setFont(bubble.font);
-    m_wContent->setFixedWidth(qMax(bubble.size.width(), 85));
-    m_content = KQ_Common_MessageHtml::bubbleHtml(bubble.wrapped, faces->codes(), faces->images(), true);
-    m_contentEdit->clear();
-    m_contentEdit->setHtml(m_content);
-    KQ_Common_MessageHtml::setDocumentColor(m_contentEdit, m_textColor, true, false);
+    const KQ_IM_BubbleText bubble =
+        KQ_IM_BubbleText::measure(*faces, KQ_IM_BubbleText::bodyOf(m_textInfo.text), bubbleTextWidth(), true);
+    showBubble(bubble, true, false);
 }
 
 void KQ_IM_TextMsg::slotopenLinks(const QUrl& url)

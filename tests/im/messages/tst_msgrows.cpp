@@ -16,7 +16,9 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <ctime>
@@ -139,17 +141,27 @@ private slots:
         QVERIFY(emoticons.contentEdit()->toPlainText().contains(QStringLiteral("<img src=\"file:///etc/passwd\">")));
         QVERIFY(!emoticons.content().contains(QStringLiteral("<img src=\"file")));
 
-        // At least 85 wide; a resize wraps again at the new width.
+        // At least 85 wide; a resize lays the lines out again at the new width, by the browser
+        // (no break is put into the text).
         KQ_IM_TextMsg one(add(textItem(textInfo(true, QStringLiteral("x")))), 400, nullptr);
         QCOMPARE(one.bubble()->minimumWidth(), 85);
         QCOMPARE(one.bubble()->maximumWidth(), 85);
         const QString words = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu");
         KQ_IM_TextMsg wide(add(textItem(textInfo(true, words))), 800, nullptr);
-        QVERIFY(!wide.content().contains(QStringLiteral("<br>")));
+        wide.resize(800, 200);
+        wide.show();
+        const auto shownLines = [&wide] {
+            QTextDocument* document = wide.contentEdit()->document();
+            document->size(); // laid out now
+            return document->firstBlock().layout()->lineCount();
+        };
+        QCOMPARE(shownLines(), 1);
         wide.slotResizeEvent(200);
-        QVERIFY(wide.content().count(QStringLiteral("<br>")) >= 2);
-        // W + the bubble's 30 px of margins at most
-        QVERIFY(wide.bubble()->maximumWidth() <= 200 - 44 - 32 + 30);
+        QVERIFY(shownLines() >= 3);
+        QVERIFY(!wide.content().contains(QStringLiteral("<br>")));
+        QCOMPARE(wide.contentEdit()->toPlainText(), words);
+        // W + the bubble's 12 px of margins at most
+        QVERIFY(wide.bubble()->maximumWidth() <= 200 - 44 - 32 + 12);
     }
 
     // Without a dictionary the bubble stays empty; the header is still there.
