@@ -56,8 +56,9 @@ KQ_IM_PictureMsg::KQ_IM_PictureMsg(const QModelIndex& index, QObject* owner)
     connect(m_picBtn, &KQ_Common_Button::sigDoubleClicked, this, &KQ_IM_PictureMsg::slotBigPictureShow);
     connect(m_picBtn, &KQ_Common_Button::sigRightPressEvent, this, &KQ_IM_PictureMsg::slotRightPressEvent);
     FrameLook look;
-    look.ownBubble = QMargins(8, 8, 14, 8);
-    look.otherBubble = QMargins(14, 8, 8, 8);
+    // The thumbnail's box and these margins fill the 77 px the list gives the row.
+    look.ownBubble = QMargins(8, 5, 14, 5);
+    look.otherBubble = QMargins(14, 5, 8, 5);
     look.failureMark = false;
     buildFrame(m_imageInfo.stCommonInfo, m_imageInfo.time, m_picBtn, look);
     m_perInfoLab->setAttribute(Qt::WA_TransparentForMouseEvents);
