@@ -1,13 +1,16 @@
 #include "kq_appsteps.h"
 
+#include "kq_appclient.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_recent_wrecentview.h"
+#include "xs_control.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -16,6 +19,16 @@
 #include <memory>
 
 namespace KqAppSteps {
+
+std::unique_ptr<KqAppClient> signedInClient()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    auto client = std::make_unique<KqAppClient>();
+    if (!KqAppClient::signInDemoAdministrator())
+        return nullptr;
+    XS_LocalControl::instance()->setScriptedPeers(false);
+    return client;
+}
 
 void typeText(QWidget* widget, const QString& text)
 {

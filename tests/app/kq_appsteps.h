@@ -4,13 +4,19 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class KqAppClient;
 class QWidget;
 
 // What a user does with the whole client, for the road tests: double clicks as the window system
 // delivers them, rows of the recent list found by the name they show, answers to the modal
 // dialogs a click opens, and screenshots.
 namespace KqAppSteps {
+
+// The whole client, the demo administrator signed in (null when that fails), the demo's people
+// played by the test (they do not answer by themselves), debug lines off.
+std::unique_ptr<KqAppClient> signedInClient();
 
 // Types the text into the widget: key by key when it is ASCII, else as an input method commits
 // it (how Chinese is typed).

@@ -31,7 +31,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -94,10 +93,8 @@ class TestAppChatGroup : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
-        XS_LocalControl::instance()->setScriptedPeers(false);
+        m_client = signedInClient();
+        QVERIFY(m_client);
     }
 
     void cleanupTestCase()

@@ -6,6 +6,7 @@
 #include "kq_common_messagetime.h"
 #include "kq_common_qsswidget.h"
 #include "kq_im_controlstate.h"
+#include "kq_im_elidedlabel.h"
 #include "kq_im_filerowtext.h"
 #include "kq_im_receivedfile.h"
 #include "kq_model_immsgfilercvitemdata.h"
@@ -143,14 +144,11 @@ void KQ_IM_FileReceMsg::initUi(int chatKind)
     const bool multi = chatKind == EN_CHAT_KIND_MULTI;
     if (multi)
         m_peerNameLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_peerNameLabel");
-    m_timeLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_timeLabel");
-    m_timeLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    m_timeLabel->setWordWrap(true);
+    m_timeLabel = KQ_IM_FileRowText::timeLabel(m_centerWidget);
     m_imagePic = new QLabel(m_centerWidget);
     m_imagePic->setObjectName(QStringLiteral("m_imagePic"));
     m_imagePic->setScaledContents(true);
-    m_fileLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_fileLabel", true);
-    m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_fileLabel = KQ_IM_FileRowText::nameLabel(m_centerWidget, "m_fileLabel", true);
     m_infoLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_infoLabel");
     m_infoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_receFile = button("m_receFile", Accept);
@@ -228,7 +226,8 @@ void KQ_IM_FileReceMsg::initUi(int chatKind)
         content->addLayout(buttons);
         content->setAlignment(buttons, Qt::AlignLeft | Qt::AlignBottom);
     } else {
-        text->setContentsMargins(10, 0, 18, 0);
+        // 8 px to the time's right, as the content keeps: a date and time fit in the narrowest window.
+        text->setContentsMargins(10, 0, 8, 0);
         firstLine->addWidget(m_timeLabel);
         secondLine->addStretch();
         secondLine->addLayout(rate);
@@ -307,7 +306,7 @@ void KQ_IM_FileReceMsg::slotContactInfoGetRst(QString strNumber, XS_ContactData 
 
 void KQ_IM_FileReceMsg::relabel()
 {
-    m_fileLabel->setText(KQ_IM_FileRowText::elided(m_fileInfo.filePath, m_fileLabel->font(), m_width));
+    m_fileLabel->setFullText(m_fileInfo.filePath);
     // Tool tips read markup: the name is shown as the plain text it is.
     m_fileLabel->setToolTip(Qt::convertFromPlainText(m_fileInfo.filePath));
 }
@@ -534,7 +533,7 @@ void KQ_IM_FileReceMsg::selectAllText(int, int, int, int)
         slotDeselect();
         return;
     }
-    for (QLabel* label : {m_timeLabel, m_fileLabel, m_infoLabel, m_peerNameLabel}) {
+    for (QLabel* label : std::initializer_list<QLabel*>{m_timeLabel, m_fileLabel, m_infoLabel, m_peerNameLabel}) {
         if (label)
             label->setSelection(0, int(label->text().size()));
     }
@@ -545,7 +544,7 @@ void KQ_IM_FileReceMsg::slotDeselect()
 {
     if (!m_item)
         return;
-    for (QLabel* label : {m_timeLabel, m_fileLabel, m_infoLabel, m_peerNameLabel}) {
+    for (QLabel* label : std::initializer_list<QLabel*>{m_timeLabel, m_fileLabel, m_infoLabel, m_peerNameLabel}) {
         if (label && label->hasSelectedText())
             label->setSelection(0, 0);
     }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 class KQ_Common_QssWidget;
+class KQ_IM_ElidedLabel;
 class KQ_Model_ImMsgFileRcvItemData;
 class QLabel;
 class QProgressBar;
@@ -90,7 +91,7 @@ private:
     QLabel* m_peerNameLabel = nullptr;
     QLabel* m_timeLabel = nullptr;
     QLabel* m_imagePic = nullptr;
-    QLabel* m_fileLabel = nullptr;
+    KQ_IM_ElidedLabel* m_fileLabel = nullptr;
     QLabel* m_infoLabel = nullptr;
     QPushButton* m_receFile = nullptr;
     QPushButton* m_saveAsFile = nullptr;

@@ -1,5 +1,7 @@
 #include "kq_im_filerowtext.h"
 
+#include "kq_im_elidedlabel.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
@@ -52,14 +54,10 @@ QString KQ_IM_FileRowText::iconPath(const QString& path)
     return QStringLiteral(":/image/im/g-file-transfer-default.png");
 }
 
-QString KQ_IM_FileRowText::elided(const QString& text, const QFont& font, int rowWidth)
-{
-    return QFontMetrics(font).elidedText(text, Qt::ElideMiddle, qMax(200, rowWidth - 250));
-}
+namespace {
 
-QLabel* KQ_IM_FileRowText::textLabel(QWidget* parent, const char* name, bool takesMouse)
+QLabel* setUpTextLabel(QLabel* label, const char* name, bool takesMouse)
 {
-    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
@@ -69,6 +67,34 @@ QLabel* KQ_IM_FileRowText::textLabel(QWidget* parent, const char* name, bool tak
     label->setContextMenuPolicy(Qt::NoContextMenu);
     if (!takesMouse)
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+QLabel* KQ_IM_FileRowText::textLabel(QWidget* parent, const char* name, bool takesMouse)
+{
+    return setUpTextLabel(new QLabel(parent), name, takesMouse);
+}
+
+KQ_IM_ElidedLabel* KQ_IM_FileRowText::nameLabel(QWidget* parent, const char* name, bool takesMouse)
+{
+    auto* label = new KQ_IM_ElidedLabel(parent);
+    setUpTextLabel(label, name, takesMouse);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* KQ_IM_FileRowText::timeLabel(QWidget* parent)
+{
+    QLabel* label = textLabel(parent, "m_timeLabel");
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // In the 12 px of every other row's time, so that a date and time keep to one line beside the
+    // name in the narrowest window; a narrow row shortens the name, never the time.
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFont(font);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class KQ_IM_ElidedLabel;
 class QFont;
 class QLabel;
 class QProgressBar;
@@ -23,13 +24,15 @@ public:
     // ".jpg", ".bmp" picture; ".doc", ".docx" document; ".xls", ".xlsx" spreadsheet; ".ppt",
     // ".pptx" presentation), else the default icon.
     static QString iconPath(const QString& path);
-    // The text shortened in the middle to rowWidth - 250 pixels of font, never below 200.
-    static QString elided(const QString& text, const QFont& font, int rowWidth);
 
     // A label of a row's text: plain text (names may be anything), selectable, no menu, in the
     // 14-pixel font; unless it takes the mouse, presses go through it to the list, which drives
     // the selection across rows.
     static QLabel* textLabel(QWidget* parent, const char* name, bool takesMouse = false);
+    // The same for a file's name, shortened in the middle to the width the row gives it.
+    static KQ_IM_ElidedLabel* nameLabel(QWidget* parent, const char* name, bool takesMouse = false);
+    // A time label of a row: its text on one line in 12 px, as wide as the text.
+    static QLabel* timeLabel(QWidget* parent);
     // The transfer's bar: 0 to 100, no text drawn on it.
     static QProgressBar* transferBar(QWidget* parent, const char* name);
 };

@@ -4,6 +4,8 @@
 #include "kq_common_functions.h"
 #include "kq_common_messagetime.h"
 #include "kq_common_qsswidget.h"
+#include "kq_im_bubbletext.h"
+#include "kq_im_elidedlabel.h"
 #include "kq_im_filerowtext.h"
 #include "kq_model_immsgfilesenditemdata.h"
 
@@ -89,12 +91,8 @@ void KQ_IM_FileSendMsg::initUi()
     m_imagePic = new QLabel(m_centerWidget);
     m_imagePic->setObjectName(QStringLiteral("m_imagePic"));
     m_imagePic->setScaledContents(true);
-    m_fileLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_fileLabel");
-    m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_fileLabel->setWordWrap(true);
-    m_timeLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_timeLabel");
-    m_timeLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    m_timeLabel->setWordWrap(true);
+    m_fileLabel = KQ_IM_FileRowText::nameLabel(m_centerWidget, "m_fileLabel");
+    m_timeLabel = KQ_IM_FileRowText::timeLabel(m_centerWidget);
     m_infoLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_infoLabel");
     m_infoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fileRate = new QLabel(m_centerWidget);
@@ -154,9 +152,11 @@ void KQ_IM_FileSendMsg::initUi()
     bubble->addSpacing(10);
     bubble->addLayout(lines, 1);
 
+    // The user's file sits on the right as the user's texts do, as wide as it needs.
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(20, 5, 20, 5);
     row->setSpacing(0);
+    row->addStretch(1);
     row->addWidget(m_centerWidget);
 }
 
@@ -172,7 +172,7 @@ void KQ_IM_FileSendMsg::fillRow()
             m_fileSize = quint32(quint64(local.size()) & 0xFFFFFFFFu);
             m_fileName = KQ_IM_FileRowText::withSize(m_fileName, m_fileSize);
         }
-        m_fileLabel->setText(KQ_IM_FileRowText::elided(m_fileName, m_fileLabel->font(), m_width));
+        m_fileLabel->setFullText(m_fileName);
         m_infoLabel->setText(tr("正在发送"));
     }
     m_filePath = m_filePath.toLower();
@@ -267,8 +267,9 @@ void KQ_IM_FileSendMsg::slotSendOverTime()
 void KQ_IM_FileSendMsg::slotResizeEvent(int width)
 {
     m_width = width;
-    if (m_fileLabel)
-        m_fileLabel->setText(KQ_IM_FileRowText::elided(m_fileName, m_fileLabel->font(), m_width));
+    // No wider than a text bubble of the user's: the name is shortened to what is left.
+    if (m_centerWidget)
+        m_centerWidget->setMaximumWidth(KQ_IM_BubbleText::textWidth(width, true) + 12);
 }
 
 void KQ_IM_FileSendMsg::selectAllText(int, int, int, int)
@@ -279,7 +280,7 @@ void KQ_IM_FileSendMsg::selectAllText(int, int, int, int)
         slotDeselect();
         return;
     }
-    for (QLabel* label : {m_timeLabel, m_fileLabel, m_infoLabel})
+    for (QLabel* label : std::initializer_list<QLabel*>{m_timeLabel, m_fileLabel, m_infoLabel})
         label->setSelection(0, int(label->text().size()));
     m_selectedAll = true;
 }
@@ -288,7 +289,7 @@ void KQ_IM_FileSendMsg::slotDeselect()
 {
     if (!m_item)
         return;
-    for (QLabel* label : {m_timeLabel, m_fileLabel, m_infoLabel}) {
+    for (QLabel* label : std::initializer_list<QLabel*>{m_timeLabel, m_fileLabel, m_infoLabel}) {
         if (label->hasSelectedText())
             label->setSelection(0, 0);
     }
@@ -299,6 +300,6 @@ void KQ_IM_FileSendMsg::appendSelectedText(QString& out)
 {
     if (!m_item || !m_timeLabel->hasSelectedText())
         return;
-    for (QLabel* label : {m_timeLabel, m_fileLabel, m_infoLabel})
+    for (QLabel* label : std::initializer_list<QLabel*>{m_timeLabel, m_fileLabel, m_infoLabel})
         out += label->text() + QLatin1Char('\n');
 }

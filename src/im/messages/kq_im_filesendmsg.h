@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class KQ_Common_QssWidget;
+class KQ_IM_ElidedLabel;
 class KQ_Model_ImMsgFileSendItemData;
 class QLabel;
 class QProgressBar;
@@ -63,7 +64,7 @@ private:
 
     KQ_Common_QssWidget* m_centerWidget = nullptr;
     QLabel* m_imagePic = nullptr;
-    QLabel* m_fileLabel = nullptr;
+    KQ_IM_ElidedLabel* m_fileLabel = nullptr;
     QLabel* m_timeLabel = nullptr;
     QLabel* m_infoLabel = nullptr;
     QLabel* m_fileRate = nullptr;

@@ -1,0 +1,269 @@
+// Every kind of message row in a chat of the whole client on a real X server, with the longest
+// texts a message may have: the user's own text, file and picture, and 李娜's text, SMS,
+// location, file, picture, voice clip, card, call record, recording and membership notice. At the
+// chat window's narrowest width and at its default width each row's widget asks for no more
+// height than the list gives its row, and everything it shows lies inside the row. The file rows
+// are laid out as own and others' messages are: the user's file on the right, a received file's
+// time on one line, its name clear of the time. With KQ_SCREENSHOT_DIR set, the screen is saved
+// at each width; 王强's older report shows its date and time on one line too.
+
+#include "kq_appclient.h"
+#include "kq_appsteps.h"
+#include "kq_im_filerecemsg.h"
+#include "kq_im_filesendmsg.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_wimview.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_winputwidget.h"
+#include "kq_testenv.h"
+#include "kqw_im_winputediter.h"
+#include "xs_control.h"
+#include "xs_im.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace KqAppSteps;
+
+namespace {
+
+const QString LiNa = QStringLiteral("+375291000002");
+
+// A text of n characters, words of Latin and Chinese.
+QString longText(int n)
+{
+    QString text;
+    for (int i = 0; text.size() < n; ++i)
+        text += i % 2 ? QStringLiteral("季度报告的第%1段，").arg(i) : QStringLiteral("Paragraph %1 of the report. ").arg(i);
+    text.truncate(n);
+    return text;
+}
+
+void arrives(int type, const QVariantMap& payload)
+{
+    QVERIFY(!XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, type, payload).isEmpty());
+}
+
+// Where the widget lies in the row, in the row's coordinates.
+QRect inRow(const QWidget* widget, const QWidget* row);
+
+// A file row's time on one line, whole, and its name beside it, not running into it.
+bool nameAndTimeApart(QWidget* row)
+{
+    auto* time = row->findChild<QLabel*>(QStringLiteral("m_timeLabel"));
+    auto* name = row->findChild<QLabel*>(QStringLiteral("m_fileLabel"));
+    if (!time || !name || !time->isVisible() || !name->isVisible()) {
+        qWarning("time or name not shown");
+        return false;
+    }
+    const QFontMetrics timeMetrics = time->fontMetrics();
+    const QFontMetrics nameMetrics = name->fontMetrics();
+    // A wrapping label breaks its text where its width ends.
+    const int lines = time->wordWrap() ? time->heightForWidth(time->width()) : timeMetrics.height();
+    const bool oneLine = lines < 2 * timeMetrics.height() && time->width() >= timeMetrics.horizontalAdvance(time->text());
+    const bool nameFits = name->width() >= nameMetrics.horizontalAdvance(name->text());
+    const bool apart = !inRow(name, row).intersects(inRow(time, row));
+    if (!oneLine || !nameFits || !apart)
+        qWarning("time \"%s\" %dx%d, name \"%s\" in %d px, apart %d", qPrintable(time->text()), time->width(),
+                 time->height(), qPrintable(name->text()), name->width(), apart);
+    return oneLine && nameFits && apart;
+}
+
+// Where the widget lies in the row, in the row's coordinates.
+QRect inRow(const QWidget* widget, const QWidget* row)
+{
+    return QRect(widget->mapTo(row, QPoint(0, 0)), widget->size());
+}
+
+} // namespace
+
+class TestAppMessageRows : public QObject
+{
+    Q_OBJECT
+
+    KQ_IM_WIMWidget* m_window = nullptr;
+    KQ_IM_WImView* m_list = nullptr;
+    int m_narrowest = 0;
+
+    // The row widgets of the class, each scrolled into view, for the check.
+    QList<QWidget*> rowsOf(const QString& className)
+    {
+        QList<QWidget*> rows;
+        for (int row = 0; row < m_list->model()->rowCount(); ++row) {
+            const QModelIndex index = m_list->model()->index(row, 0);
+            m_list->scrollTo(index);
+            QWidget* widget = m_list->indexWidget(index);
+            if (widget && QString::fromLatin1(widget->metaObject()->className()) == className)
+                rows << widget;
+        }
+        return rows;
+    }
+
+    // The person's chat, opened from the recent list as the only chat window.
+    bool openChatOf(const QString& name)
+    {
+        if (!QTest::qWaitFor([&] { return recentRow(name) != nullptr; }, 5000) || !openFromRecent(name)
+            || !QTest::qWaitFor([] { return KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size() == 1; }))
+            return false;
+        m_window = KQ_IM_IMWidgetMgr::getInstance()->imWidgets().first().data();
+        m_list = m_window->messageView()->findChild<KQ_IM_WImView*>(QStringLiteral("KQ_Im_View"));
+        return QTest::qWaitForWindowExposed(m_window) && m_list;
+    }
+
+    // Lays the chat out at the width.
+    void setWidth(int width)
+    {
+        m_window->resize(width, m_window->height());
+        QTRY_COMPARE(m_window->width(), width);
+        QTest::qWait(100);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_client = signedInClient();
+        QVERIFY(m_client);
+        XS_LocalControl::instance()->markAllRead();
+        QVERIFY(openChatOf(QStringLiteral("李娜")));
+
+        // The user's own: a text, a picture and a file.
+        KQW_IM_WINPUTEDITER* editor = m_window->inputWidget()->editor();
+        editor->setFocus();
+        QApplication::clipboard()->setText(longText(1200));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QImage picture(120, 80, QImage::Format_RGB32);
+        picture.fill(QColor(0x2F, 0x7B, 0xD9));
+        QApplication::clipboard()->setImage(picture);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(m_folder.isValid());
+        QFile file(m_folder.filePath(QStringLiteral("第三季度财务报告-最终版本-请在周五之前审阅并反馈意见-Quarterly-Financial-Report.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(300000, 'x')) > 0);
+        file.close();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file.fileName())});
+        QDragEnterEvent enter(QPoint(40, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &enter);
+        QDropEvent drop(QPoint(40, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &drop);
+        // 李娜's, of every kind.
+        arrives(EN_IM_MSG_TEXT, {{"text", longText(1200)}});
+        arrives(EN_IM_MSG_IPSMS, {{"text", longText(1200)}});
+        arrives(EN_IM_MSG_LOCATION, {{"text", QStringLiteral("明斯克市独立大街与胜利大道交叉口东北角的国家图书馆正门对面的停车场入口?53.93,27.64?")}});
+        arrives(EN_IM_MSG_FILE, {{"fileName", QStringLiteral("项目验收材料汇总-第二版-含附件清单与签字页扫描件-Project-Acceptance.docx")}, {"fileSize", 2400000}});
+        arrives(EN_IM_MSG_IMAGE, {});
+        arrives(EN_IM_MSG_VOICE, {{"duration", 60}});
+        arrives(EN_IM_MSG_VCARD, {{"text", QStringLiteral("亚历山德拉·康斯坦丁诺夫娜·罗日杰斯特文斯卡娅||+375291234567")}});
+        arrives(EN_IM_MSG_CALL, {{"duration", 3599}});
+        arrives(EN_IM_MSG_RECORD, {{"filePath", QStringLiteral("/tmp/call-recording-with-a-long-name.wav")}});
+        arrives(EN_IM_MSG_NOTIFICATION, {{"text", QStringLiteral("王强,赵敏,刘洋,陈静,杨帆,黄磊,周杰,吴昊")}});
+        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(QStringLiteral("KQ_IM_NotificationMsg")).isEmpty(), 5000);
+
+        // As narrow as the window goes.
+        m_window->resize(1, m_window->height());
+        QTRY_VERIFY(m_window->width() > 1);
+        m_narrowest = m_window->width();
+        QVERIFY(m_narrowest <= KQ_IM_WIMWidget::DefaultWidth);
+    }
+
+    void cleanupTestCase()
+    {
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        m_client.reset();
+    }
+
+    void rowsFitTheirHeights_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"KQ_IM_TextMsg", "KQ_IM_SMSMsg", "KQ_IM_LocationMsg", "KQ_IM_FileSendMsg",
+                                 "KQ_IM_FileReceMsg", "KQ_IM_PictureMsg", "KQ_IM_VoiceMsg", "KQ_IM_VcardMsg",
+                                 "KQ_IM_CallMsg", "KQ_IM_RecordingMsg", "KQ_IM_NotificationMsg", "KQ_IM_WhistoryMsg"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    // At the narrowest and the default width: the size hint within the row's height, every shown
+    // part inside the row.
+    void rowsFitTheirHeights()
+    {
+        QFETCH(QString, kind);
+        for (const int width : {m_narrowest, int(KQ_IM_WIMWidget::DefaultWidth)}) {
+            setWidth(width);
+            const QList<QWidget*> rows = rowsOf(kind);
+            QVERIFY2(!rows.isEmpty(), qPrintable(kind));
+            for (QWidget* row : rows) {
+                const QModelIndex index = m_list->indexAt(row->geometry().center());
+                m_list->scrollTo(index);
+                const int given = m_list->visualRect(index).height();
+                const QString where = QStringLiteral("%1 at width %2").arg(kind).arg(width);
+                QVERIFY2(row->sizeHint().height() <= given,
+                         qPrintable(where + QStringLiteral(": asks %1, given %2").arg(row->sizeHint().height()).arg(given)));
+                for (QWidget* part : row->findChildren<QWidget*>()) {
+                    if (!part->isVisibleTo(row) || part->size().isEmpty())
+                        continue;
+                    QVERIFY2(row->rect().contains(inRow(part, row)),
+                             qPrintable(where + QStringLiteral(": %1 at (%2, %3, %4 x %5) outside %6 x %7")
+                                                    .arg(part->objectName()).arg(inRow(part, row).x()).arg(inRow(part, row).y())
+                                                    .arg(part->width()).arg(part->height()).arg(row->width()).arg(row->height())));
+                }
+            }
+        }
+        QWidget* first = rowsOf(kind).first();
+        m_list->scrollTo(m_list->indexAt(first->geometry().center()), QAbstractItemView::PositionAtCenter);
+        screenshot(QStringLiteral("message-rows-%1.png").arg(kind));
+    }
+
+    // At the narrowest width: the user's file on the right like the user's texts; a received
+    // file's time on one line, its name (the offered name, then the saved path) clear of it.
+    void fileRowsAtTheNarrowestWidth()
+    {
+        setWidth(m_narrowest);
+        const QList<QWidget*> sent = rowsOf(QStringLiteral("KQ_IM_FileSendMsg"));
+        QVERIFY(!sent.isEmpty());
+        QWidget* own = sent.first();
+        m_list->scrollTo(m_list->indexAt(own->geometry().center()), QAbstractItemView::PositionAtCenter);
+        const QRect bubble = inRow(own->findChild<QWidget*>(QStringLiteral("m_centerWidget")), own);
+        QVERIFY2(own->width() - bubble.right() < bubble.left(),
+                 qPrintable(QStringLiteral("bubble %1..%2 of %3").arg(bubble.left()).arg(bubble.right()).arg(own->width())));
+        screenshot(QStringLiteral("message-rows-file-sent-narrow.png"));
+
+        QWidget* offered = rowsOf(QStringLiteral("KQ_IM_FileReceMsg")).value(0);
+        QVERIFY(offered);
+        m_list->scrollTo(m_list->indexAt(offered->geometry().center()), QAbstractItemView::PositionAtCenter);
+        QVERIFY(nameAndTimeApart(offered));
+        auto* accept = offered->findChild<QPushButton*>(QStringLiteral("m_receFile"));
+        QVERIFY(accept && accept->isVisible());
+        QTest::mouseClick(accept, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(offered->findChild<QPushButton*>(QStringLiteral("m_openFile"))->isVisible(), 10000);
+        QVERIFY(nameAndTimeApart(offered));
+        screenshot(QStringLiteral("message-rows-file-received-narrow.png"));
+
+        // 王强's report of days ago: a time with its date.
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        QTRY_VERIFY(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().isEmpty());
+        QVERIFY(openChatOf(QStringLiteral("王强")));
+        setWidth(m_narrowest);
+        QTRY_VERIFY(!rowsOf(QStringLiteral("KQ_IM_FileReceMsg")).isEmpty());
+        QWidget* report = rowsOf(QStringLiteral("KQ_IM_FileReceMsg")).first();
+        m_list->scrollTo(m_list->indexAt(report->geometry().center()), QAbstractItemView::PositionAtCenter);
+        QVERIFY(report->findChild<QLabel*>(QStringLiteral("m_timeLabel"))->text().contains(QLatin1Char('-')));
+        QVERIFY(nameAndTimeApart(report));
+        screenshot(QStringLiteral("message-rows-file-dated-narrow.png"));
+    }
+
+private:
+    std::unique_ptr<KqAppClient> m_client;
+    QTemporaryDir m_folder;
+};
+
+KQ_TEST_MAIN(TestAppMessageRows)
+
+#include "tst_kq_app_messagerows_xcb.moc"
