@@ -2,14 +2,19 @@
 // Russian, Spanish): no caption, value, button, choice or field text is cut off; and the date
 // picker names its month and its days in one language.
 #include "kq_common_fontalias.h"
+#include "kq_common_instancemgr.h"
+#include "kq_common_objectmgr.h"
 #include "kq_localsession.h"
+#include "kq_meeting.h"
 #include "kq_meeting_clock.h"
+#include "kq_meeting_meetingviewfctory.h"
 #include "kq_meeting_waddmeeting.h"
 #include "kq_meeting_wcalendardialog.h"
 #include "kq_meeting_wcreatemeeting.h"
 #include "kq_meeting_wdetail.h"
 #include "kq_meeting_whistorydetail.h"
 #include "kq_meeting_wmeetingtemplate.h"
+#include "kq_meeting_wmeetingview.h"
 #include "kq_meeting_wprompt.h"
 #include "kq_meeting_wsavetemplet.h"
 #include "kq_meetingworld.h"
@@ -17,6 +22,7 @@
 #include "xs_meeting.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -93,9 +99,15 @@ QStringList cutTexts(QWidget* window)
         if (button->isVisibleTo(window) && !button->text().isEmpty() && button->sizeHint().width() > button->width())
             note(button, button->text(), button->sizeHint().width(), button->width());
     }
-    // Nothing pushed past the window's edges by a wider text.
+    // Nothing pushed past the window's edges by a wider text (rows of a list scroll instead).
+    const auto scrolls = [window](QWidget* w) {
+        for (QWidget* up = w->parentWidget(); up && up != window; up = up->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(up))
+                return true;
+        return false;
+    };
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(window))
+        if (w->isWindow() || !w->isVisibleTo(window) || scrolls(w))
             continue;
         const QRect drawn(w->mapTo(window, QPoint(0, 0)), w->size());
         if (!window->rect().contains(drawn))
@@ -186,6 +198,22 @@ std::unique_ptr<QWidget> openWindow(const QString& which)
         save->show();
         return save;
     }
+    if (which == QLatin1String("meetings page")) {
+        // A fresh page (the factory keeps the one it made) at the main window's narrowest width,
+        // with its conferences listed; one of them runs and offers joining.
+        KQ_Common_InstanceMgr::getInstance()->slotCloseAll();
+        KQ_Common_ObjectMgr::getInstance()->slotCloseAll();
+        KQ_Meeting::getInstance();
+        auto host = std::make_unique<QWidget>();
+        QWidget* page = KQ_Meeting_MeetingViewFctory::getInstance()->createCompsiteView(host.get());
+        host->resize(300, 700);
+        page->resize(300, 700);
+        host->show();
+        auto* view = page->findChild<KQ_Meeting_WMeetingView*>();
+        if (!QTest::qWaitFor([view] { return view && view->model() && view->model()->rowCount() > 0; }, 3000))
+            qWarning("the page lists no conference");
+        return host;
+    }
     auto calendar = std::make_unique<KQ_Meeting_WCalendarDialog>();
     calendar->resetToToday();
     calendar->show();
@@ -214,7 +242,7 @@ private slots:
         QTest::addColumn<QString>("window");
         for (const QString& language : kLanguages)
             for (const char* window : {"booking", "join", "detail", "edit", "past conference", "template new", "template view",
-                                       "template edit", "prompt", "save as template", "calendar"})
+                                       "template edit", "prompt", "save as template", "calendar", "meetings page"})
                 QTest::addRow("%s %s", qPrintable(language), window) << language << QString::fromLatin1(window);
     }
 
