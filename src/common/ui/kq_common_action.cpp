@@ -20,6 +20,13 @@ void KQ_Common_Action::setText(QString text)
     QAction::setText(elideText(text, 14, 120));
 }
 
+void KQ_Common_Action::setWholeText(QString text)
+{
+    m_fullText = text;
+    QAction::setText(text);
+    setToolTip(QString());
+}
+
 QString KQ_Common_Action::elideText(QString text, int pixelSize, int width)
 {
     const QString elided = elideMenuText(text, pixelSize, width);

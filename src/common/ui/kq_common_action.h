@@ -15,6 +15,8 @@ public:
 
     // Always cut at 14 px and 120 pixels, whatever the constructor was given.
     void setText(QString text);
+    // Shown whole, for a menu that sizes itself to its entries in every language.
+    void setWholeText(QString text);
     QString elideText(QString text, int pixelSize, int width);
     QString fullText();
 

@@ -170,8 +170,9 @@ void KQ_IM_WInputWidget::retranslateUi()
 {
     updateSendToolTip();
     m_enterBtn->setText(tr("发送"));
-    m_enterAction->setText(tr("Enter键发送消息"));
-    m_ctrlEnterAction->setText(tr("Ctrl+Enter键发送消息"));
+    // The menu is as wide as its longer entry: the entries are never cut.
+    m_enterAction->setWholeText(tr("Enter键发送消息"));
+    m_ctrlEnterAction->setWholeText(tr("Ctrl+Enter键发送消息"));
 }
 
 void KQ_IM_WInputWidget::updateSendToolTip()

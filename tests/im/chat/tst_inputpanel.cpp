@@ -4,6 +4,9 @@
 // replies and a failed send reaching the window's tip.
 
 #include "imparam.h"
+#include "kq_common_action.h"
+#include "kq_common_fontalias.h"
+#include "kq_common_functions.h"
 #include "kq_chatworld.h"
 #include "kq_common_objectmgr.h"
 #include "kq_im_controlstate.h"
@@ -34,6 +37,7 @@
 #include <QTextCursor>
 #include <QTextImageFormat>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace KqChatWorld;
 
@@ -109,6 +113,7 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        installFontAliases();
         // The service reports no file limit (0): one-to-one chats then take 20480 KB.
         QJsonObject root = QJsonDocument::fromJson(world()).object();
         QJsonObject config = root.value(QStringLiteral("config")).toObject();
@@ -411,6 +416,56 @@ private slots:
         QTRY_VERIFY(window->netTipView()->isVisible());
         QCOMPARE(window->netTipView()->tipText(), QStringLiteral("网络异常，请稍后再试！"));
         QVERIFY(window->netTipView()->hideTimer()->isActive());
+    }
+
+    void sendModeMenuShowsWholeEntries_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"zh_CN", "en_US", "ru_RU", "es_ES"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // The send-mode menu opened from its arrow, in each shipped language with its menu sheet:
+    // each entry shows its whole translated text inside the entry's width.
+    void sendModeMenuShowsWholeEntries()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        const bool chinese = language == QLatin1String("zh_CN");
+        if (!chinese) {
+            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        qApp->setStyleSheet(readTextFile(chinese ? QStringLiteral(":/qss/qmenu.qss") : QStringLiteral(":/qss/qmenu_en.qss")));
+        KQ_IM_WIMWidget* window = open(bob);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* arrow = window->inputWidget()->findChild<QPushButton*>(QStringLiteral("m_setBtn"));
+        QVERIFY(arrow && arrow->isVisible());
+
+        QStringList cut;
+        int entries = 0;
+        QTimer::singleShot(300, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            const QFontMetrics metrics(menu->font());
+            for (QAction* action : menu->actions()) {
+                auto* entry = qobject_cast<KQ_Common_Action*>(action);
+                ++entries;
+                const QRect room = menu->actionGeometry(action);
+                // The sheet keeps 32 px before an entry's text and 24 px after it.
+                if (!entry || entry->text() != entry->fullText() || entry->text().contains(QChar(0x2026))
+                    || metrics.horizontalAdvance(entry->text()) > room.width() - 56)
+                    cut << QStringLiteral("%1 (%2 px for %3 px)").arg(action->text()).arg(room.width()).arg(metrics.horizontalAdvance(action->text()));
+            }
+            menu->close();
+        });
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        QTRY_COMPARE(entries, 2);
+        QCoreApplication::removeTranslator(&translator);
+        qApp->setStyleSheet(QString());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     }
 };
 
