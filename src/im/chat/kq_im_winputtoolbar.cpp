@@ -91,7 +91,9 @@ void KQ_IM_WInputToolBar::initUi()
     m_editLayout->addWidget(m_btnDelText);
 
     m_rowLayout = new QHBoxLayout(this);
-    m_rowLayout->setContentsMargins(6, 0, 6, 0);
+    // The top and bottom 3 px are the borders the strip is dragged by (the frame finds its
+    // borders inside its margins; none would leave nothing to take hold of).
+    m_rowLayout->setContentsMargins(6, 3, 6, 3);
     m_rowLayout->addWidget(m_expressionButton);
     m_rowLayout->addWidget(m_hCkSpacer);
     m_rowLayout->addWidget(m_ckSignature);

@@ -10,6 +10,7 @@
 #include "kq_im_smssignlistwidget.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_winputtoolbar.h"
+#include "kq_im_winputwidget.h"
 #include "kq_im_wsmsmodewidget.h"
 #include "kq_im_wtipview.h"
 #include "kq_model_uisetting.h"
@@ -49,24 +50,6 @@ QPoint topCentre(const QWidget* w)
 {
     return w->mapToGlobal(QPoint(0, 0)) + QPoint(w->width() / 2, 0);
 }
-
-// The strip's border hooks, reached as the frame base reaches them.
-class Strip : public KQ_IM_WInputToolBar
-{
-public:
-    using KQ_IM_WInputToolBar::KQ_IM_WInputToolBar;
-    void press(int edge)
-    {
-        QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 0), QPointF(5, 0), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        FrameMousePressEvent(&event, edge);
-    }
-    void hoverBy(int dy)
-    {
-        const QPointF from(5, 0);
-        QHoverEvent event(QEvent::HoverMove, from + QPointF(0, dy), from + QPointF(0, dy), from);
-        FrameEdgeHoverEvent(&event, Qt::LeftButton, 0);
-    }
-};
 
 } // namespace
 
@@ -224,25 +207,60 @@ private slots:
         QVERIFY(!bar->signatureList());
     }
 
-    void dragStopsWhereTheWindowSays()
+    // The strip between the messages and the input, dragged by its borders with the mouse: the
+    // resize cursor over a border, the messages give the input the height the strip moves, and
+    // the drag stops where the message view reaches its least height.
+    void dragTheStripByItsBorders()
     {
         KQ_IM_WIMWidget* window = open(QString::fromLatin1(Bob));
-        Strip strip(window);
-        strip.setGeometry(0, 300, 200, 32);
-        QSignalSpy moved(&strip, &KQ_IM_WInputToolBar::sigMoveToPosY);
-        strip.press(EdgeTop);
-        strip.hoverBy(-10);
-        QCOMPARE(strip.y(), 290);
-        strip.setFlags(false, true);
-        strip.hoverBy(-10);
-        QCOMPARE(strip.y(), 290);
-        strip.hoverBy(5);
-        QCOMPARE(strip.y(), 295);
-        QCOMPARE(moved.size(), 2);
-        // Dragged by the bottom border, the border follows the mouse.
-        strip.press(EdgeBottom);
-        strip.hoverBy(40);
-        QCOMPARE(strip.y(), 295 + 40 - 32);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        KQ_IM_WInputToolBar* strip = window->inputToolBar();
+        QWidget* messages = window->messageView();
+        QWidget* input = window->inputWidget();
+        const int x = strip->x() + strip->width() / 2;
+        const int messagesBefore = messages->height();
+        const int inputBefore = input->height();
+        const int stripBefore = strip->y();
+        // The pointer at a point of the window; the strip holds the mouse from the press to the
+        // release, so it gets every event, in its own coordinates wherever it has moved to.
+        const auto at = [&](int y) { return strip->mapFrom(window, QPoint(x, y)); };
+        const auto drag = [&](int from, int to, int step) {
+            QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, at(from));
+            for (int y = from + step; step < 0 ? y > to : y < to; y += step)
+                QTest::mouseMove(strip, at(y));
+            QTest::mouseMove(strip, at(to));
+            QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, at(to));
+        };
+
+        QTest::mouseMove(strip, at(stripBefore + 1));
+        QCOMPARE(strip->cursor().shape(), Qt::SizeVerCursor);
+        QTest::mouseMove(strip, at(stripBefore + strip->height() / 2));
+        QCOMPARE(strip->cursor().shape(), Qt::ArrowCursor);
+
+        // Up by the top border, 40 px in steps: the border follows the pointer, the messages
+        // give the input what the strip moved.
+        const int up = stripBefore - 40;
+        drag(stripBefore + 1, up, -10);
+        QTRY_COMPARE(strip->y(), up);
+        QCOMPARE(messages->height(), messagesBefore - 40);
+        QCOMPARE(input->height(), inputBefore + 40);
+        QVERIFY(window->rect().contains(strip->geometry()));
+
+        // Down again by the bottom border.
+        const int bottom = up + strip->height() - 2;
+        drag(bottom, bottom + 20, 10);
+        QTRY_COMPARE(strip->y() + strip->height(), bottom + 20);
+        const int moved = strip->y() - stripBefore;
+        QCOMPARE(messages->height(), messagesBefore + moved);
+        QCOMPARE(input->height(), inputBefore - moved);
+
+        // Far up: the messages keep their least height, the strip stays below them.
+        drag(strip->y() + 1, 0, -20);
+        QTest::qWait(50);
+        QVERIFY(messages->height() >= messages->minimumHeight());
+        QVERIFY(strip->y() > messages->geometry().bottom());
+        QVERIFY(window->rect().contains(strip->geometry()));
     }
 
     // The banner and both tips give their 30 px back and clear their flags, by button or timer.
