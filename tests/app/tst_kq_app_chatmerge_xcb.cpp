@@ -7,6 +7,7 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_common_instancemgr.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_draplistitem.h"
@@ -187,6 +188,50 @@ private slots:
         QTest::mouseClick(second->titleBar()->closeButton(), Qt::LeftButton);
         QTRY_VERIFY(prompted);
         QCOMPARE(container->chatCount(), 3);
+        closeAllChats();
+    }
+
+    // Maximised from a merged chat's title bar and restored: without a compositor the container's
+    // shadow margins are cut out of the window again, so what lies behind shows through them
+    // instead of a black frame.
+    void restoredContainerShowsWhatIsBehindItsMargins()
+    {
+        QWidget backdrop;
+        backdrop.setWindowFlags(Qt::FramelessWindowHint);
+        backdrop.setAutoFillBackground(true);
+        QPalette palette = backdrop.palette();
+        palette.setColor(QPalette::Window, QColor(0xF0, 0xC0, 0x30));
+        backdrop.setPalette(palette);
+        backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+
+        QVERIFY(KqAppSteps::openFromRecent(QStringLiteral("李娜")));
+        QTRY_COMPARE(registry()->imWidgets().size(), 1);
+        QVERIFY(KqAppSteps::openFromRecent(QStringLiteral("王强")));
+        QTRY_COMPARE(registry()->imWidgets().size(), 2);
+        KQ_IM_WIMContainer* container = registry()->imContainer();
+        QTRY_VERIFY(container->isVisible());
+        container->raise();
+        const QRect normal = container->geometry();
+        auto* merged = qobject_cast<KQ_IM_WIMWidget*>(container->pages()->currentWidget());
+        QVERIFY(merged);
+        QTest::mouseClick(merged->titleBar()->maxButton(), Qt::LeftButton);
+        QTRY_COMPARE(container->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+        QTest::mouseClick(merged->titleBar()->maxButton(), Qt::LeftButton);
+        QTRY_COMPARE(container->geometry(), normal);
+        QTest::qWait(300);
+
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QColor behind = palette.color(QPalette::Window);
+        // Inside each of the four 20 px margins, away from the corners.
+        const QPoint inMargins[] = {{normal.left() + 10, normal.center().y()}, {normal.right() - 10, normal.center().y()},
+                                    {normal.center().x(), normal.top() + 10}, {normal.center().x(), normal.bottom() - 10}};
+        for (const QPoint& at : inMargins)
+            QVERIFY2(screen.pixelColor(at) == behind, qPrintable(QStringLiteral("(%1, %2) is %3").arg(at.x()).arg(at.y()).arg(screen.pixelColor(at).name())));
+        // The chat itself is drawn.
+        QVERIFY(screen.pixelColor(normal.center()) != behind);
+        screenshot(QStringLiteral("chat-container-restored.png"));
         closeAllChats();
     }
 

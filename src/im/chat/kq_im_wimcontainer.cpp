@@ -366,11 +366,14 @@ void KQ_IM_WIMContainer::slotNoramlWidget()
 {
     if (!isMaximisedByUser())
         return;
+    // The shadow margins first: the resize cuts the window to what lies inside them, which
+    // leaves the translucent margins out of the window where no compositor draws them.
+    m_containerLayout->setContentsMargins(20, 20, 20, 20);
     resize(m_normalSize);
     move(m_normalPos);
     m_normalPos = QPoint(0, 0);
     m_normalSize = QSize(0, 0);
-    m_containerLayout->setContentsMargins(20, 20, 20, 20);
+    maskShadowMargin(this);
     m_btnLine->move(180, 20);
 }
 
