@@ -41,9 +41,15 @@ KQ_WModifyReply::KQ_WModifyReply(bool add, QWidget* parent)
     buttons->addWidget(m_sureBtn);
     buttons->addWidget(m_cancleBtn);
 
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(40, 40, 40, 20);
+    // The window's own margins are its 20 px shadow, which is all a window without a compositor
+    // leaves out of itself; the white face keeps 20 px of its own around the content.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(20, 20, 20, 20);
+    frame->setSpacing(0);
+    auto* main = new QVBoxLayout;
+    main->setContentsMargins(20, 20, 20, 0);
     main->setSpacing(0);
+    frame->addLayout(main);
     main->addWidget(m_headLine);
     main->addSpacing(10);
     main->addWidget(m_contentTitle);

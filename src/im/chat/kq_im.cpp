@@ -30,8 +30,13 @@ const char* const Tag = "TRELVANE";
 
 void showNotice(const QSharedPointer<QWidget>& notice)
 {
-    notice->show();
+    // Placed in the stack (the slide-in starts below the screen's edge) before it shows, so that
+    // it is never seen where it was made; sized first as showing would size it.
+    notice->ensurePolished();
+    if (!notice->testAttribute(Qt::WA_Resized))
+        notice->adjustSize();
     KQ_Common_NotifyWidgetMgr::getInstance()->addWidget(notice.data());
+    notice->show();
 }
 
 } // namespace
