@@ -79,12 +79,13 @@ void KQ_Contact::slotShowContactDetail(QString serviceNum)
     const QSharedPointer<QObject> found = KQ_Common_WidgetMgr::getInstance()->getWidget(key);
     if (auto* detail = qobject_cast<KQ_Common_WDetail*>(found.data())) {
         detail->updateContent();
-        if (detail->isMinimized()) {
+        if (detail->isMinimized())
             detail->showNormal();
-        } else {
-            detail->activateWindow();
+        else
             detail->show();
-        }
+        // Asked for again, it comes in front of the other detail windows.
+        detail->raise();
+        detail->activateWindow();
         return;
     }
     auto* detail = new KQ_Contact_WContactDetail_RCS(serviceNum);

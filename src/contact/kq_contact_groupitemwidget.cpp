@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 KQ_Contact_GroupItemWidget::KQ_Contact_GroupItemWidget(const QModelIndex& index, int total, QWidget* parent, bool open,
@@ -164,13 +165,22 @@ void KQ_Contact_GroupItemWidget::slotActionTriggered(int value)
 
 void KQ_Contact_GroupItemWidget::openRenameDialog()
 {
-    auto* dialog = new KQ_Common_WInputTextDlg(settingBorderWidth(), tr("重命名分组"), QString());
-    dialog->setText(m_groupItem->name());
-    dialog->setMaxLength(20);
-    dialog->selectAll();
-    connect(dialog, &KQ_Common_WInputTextDlg::sigContentText, this, &KQ_Contact_GroupItemWidget::slotContentText);
-    dialog->exec();
-    delete dialog;
+    const QPointer<KQ_Contact_GroupItemWidget> alive(this);
+    do {
+        m_renameAgain = false;
+        m_renaming = true;
+        auto* dialog = new KQ_Common_WInputTextDlg(settingBorderWidth(), tr("重命名分组"), QString());
+        dialog->setWindowTitle(tr("重命名分组"));
+        dialog->setText(m_groupItem->name());
+        dialog->setMaxLength(20);
+        dialog->selectAll();
+        connect(dialog, &KQ_Common_WInputTextDlg::sigContentText, this, &KQ_Contact_GroupItemWidget::slotContentText);
+        dialog->exec();
+        delete dialog;
+        if (!alive || !m_groupItem)
+            return;
+        m_renaming = false;
+    } while (m_renameAgain);
 }
 
 void KQ_Contact_GroupItemWidget::deleteGroup()
@@ -207,6 +217,8 @@ void KQ_Contact_GroupItemWidget::slotContentText(QString text)
         delete tip;
         if (answer == 1)
             renameTo(candidate.remove(QLatin1Char('\n')));
+        else if (m_renaming)
+            m_renameAgain = true;
         else
             slotActionTriggered(56);
         return;

@@ -78,4 +78,8 @@ private:
     int m_total;
     int m_online;
     QString m_name;
+    // While the rename dialog runs: whether it opens again because the user turned down the
+    // proposed unique name (it closes first, so that one dialog is shown at a time).
+    bool m_renaming = false;
+    bool m_renameAgain = false;
 };

@@ -11,6 +11,7 @@
 #include "kq_contact.h"
 #include "kq_contact_addcontacttomenu.h"
 #include "kq_contact_contactviewfactory.h"
+#include "kq_contact_wcreatenewgroup.h"
 #include "kq_contact_detailsetmenu.h"
 #include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
@@ -244,6 +245,9 @@ void KQ_Contact_WContactDetail_RCS::initUi()
     m_groupBox->setEditable(true);
     m_groupBox->setFocusPolicy(Qt::NoFocus);
     m_groupBox->setItemHeight(5, 26);
+    // A typed group name is held to the new-group dialog's length.
+    if (auto* typed = m_groupBox->findChild<QLineEdit*>())
+        typed->setMaxLength(20);
     edit->addWidget(m_groupTitle, FieldCount, 0);
     edit->addWidget(m_groupBox, FieldCount, 1);
     m_groupTitle->setVisible(addMode);
@@ -385,18 +389,30 @@ void KQ_Contact_WContactDetail_RCS::prepareAccountPerson()
     }
 }
 
+bool KQ_Contact_WContactDetail_RCS::isEditing() const
+{
+    return !addMode && m_middleWidget->currentWidget() == m_editPage;
+}
+
+void KQ_Contact_WContactDetail_RCS::setEditText(int field, const QString& text)
+{
+    // What the user is typing stays while a refresh comes in.
+    if (!isEditing())
+        m_rows[field].edit->setText(text);
+}
+
 void KQ_Contact_WContactDetail_RCS::fillExtraRows()
 {
     m_rows[JobTitle].value->setText(record.title);
-    m_rows[JobTitle].edit->setText(record.title);
+    setEditText(JobTitle, record.title);
     m_rows[Department].value->setText(record.department);
-    m_rows[Department].edit->setText(record.department);
+    setEditText(Department, record.department);
     m_rows[Email].value->setText(elideTitleText(record.email, 340));
     m_rows[Email].value->setToolTip(record.email.isEmpty() ? QString() : tooltipOf(record.email));
-    m_rows[Email].edit->setText(record.email);
+    setEditText(Email, record.email);
     for (int f : {Company, Home, Other}) {
         m_rows[f].value->setText(fieldOf(record, f));
-        m_rows[f].edit->setText(fieldOf(record, f));
+        setEditText(f, fieldOf(record, f));
     }
 }
 
@@ -446,15 +462,22 @@ void KQ_Contact_WContactDetail_RCS::updateContent()
     showSignature();
     m_rows[Name].value->setText(elideTitleText(name, accountPerson ? 340 : 360));
     m_rows[Name].value->setToolTip(name.isEmpty() ? QString() : tooltipOf(name));
-    m_rows[Name].edit->setText(name);
+    setEditText(Name, name);
     const QString mobile = stripTelPrefix(record.mobileNumber);
     m_rows[Mobile].value->setText(mobile);
-    m_rows[Mobile].edit->setText(mobile);
+    setEditText(Mobile, mobile);
     if (accountPerson) {
         if (const XS_PresenceServiceSP presence = XS_PresenceFactory::getService())
             contactPresence = presence->getPresence(firstBundleNumber(record));
     }
     m_mobileCallBtn->setVisible(!isOwn && !mobile.isEmpty());
+    if (isEditing()) {
+        // An edit in progress keeps its buttons: save and cancel, no header actions.
+        m_editMyInfoBtn->setVisible(false);
+        m_saveMyInfoBtn->setVisible(true);
+        m_cancelEditBtn->setVisible(true);
+        updateHeaderActions(true);
+    }
 }
 
 bool KQ_Contact_WContactDetail_RCS::chatButtonShown() const
@@ -763,7 +786,12 @@ void KQ_Contact_WContactDetail_RCS::slotSaveEditInfo()
                 return;
             }
         }
-        emit sigCreateContact(true, copy, m_groupBox->text());
+        // A group typed here is made for the contact; an empty one gets the new-group name, as
+        // in the new-group dialog, or the user goes back to the form.
+        QString group = m_groupBox->text().remove(QLatin1Char('\n'));
+        if (group.trimmed().isEmpty() && !KQ_Contact_WCreateNewGroup::checkGroupName(group))
+            return;
+        emit sigCreateContact(true, copy, group);
         close();
         return;
     }

@@ -90,6 +90,8 @@ private:
     void showSignature();
     void showAvatar(const QString& path);
     void fillExtraRows();
+    bool isEditing() const;
+    void setEditText(int field, const QString& text);
     bool chatButtonShown() const;
     void requestChat(int mediaRequest);
     XS_ContactData editedRecord() const;

@@ -145,6 +145,10 @@ private:
     // Deletes one contact (no question asked); a refusal shows its message when asked to.
     bool removeContact(const QString& groupname, ZELQ_ULONG contactid, bool reportFailure);
     void showNetAnomaly(const QString& title, const QString& message, const QString& serviceNum, ZELQ_ULONG contactId);
+    // The new-contact dialog's answer: a group the user typed is made first.
+    bool addFromNewContactDialog(bool isCreate, XS_ContactData contactData, QString groupName);
+    // Whether a number of the record (the account or one of the four numbers) is a contact's already.
+    static bool numberIsAContacts(const XS_ContactData& data);
 
     // The header copy shown now, and one copy per group row, made on first need.
     KQ_Contact_GroupItemWidget* m_topGroupItemWidget = nullptr;

@@ -57,7 +57,10 @@ bool KQ_Contact_WContactView::slotCreateContact(bool isCreate, XS_ContactData co
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     if (!service)
         return false;
-    if (!contactData.number.isEmpty() && service->findContactId(contactData.number) != ZELQ_INVALID_ID) {
+    // An imported row is a contact already when any of its numbers is a contact's, in any group.
+    const bool exists = m_importing ? numberIsAContacts(contactData)
+                                    : !contactData.number.isEmpty() && service->findContactId(contactData.number) != ZELQ_INVALID_ID;
+    if (exists) {
         emit sigUpdateInfo(contactData.name, false, QStringLiteral("haveExit"));
         return false;
     }
@@ -87,6 +90,20 @@ bool KQ_Contact_WContactView::slotCreateContact(bool isCreate, XS_ContactData co
     announceContactChange(contactData);
     normalizeNumbers(contactData);
     return true;
+}
+
+bool KQ_Contact_WContactView::numberIsAContacts(const XS_ContactData& data)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!service)
+        return false;
+    if (!data.number.isEmpty() && service->findContactId(data.number) != ZELQ_INVALID_ID)
+        return true;
+    for (const QString& number : {data.mobileNumber, data.companyNumber, data.homeNumber, data.otherNumber}) {
+        if (!number.isEmpty() && service->findContactIdByNumber(number) != ZELQ_INVALID_ID)
+            return true;
+    }
+    return false;
 }
 
 bool KQ_Contact_WContactView::slotAddContact(XS_ContactData contactData, QString groupName, bool loadincontact)
@@ -125,10 +142,21 @@ void KQ_Contact_WContactView::slotCreateContact(XS_ContactData contactData)
         return;
     }
     auto* dialog = new KQ_Contact_WContactDetail_RCS(names, contactData);
-    connect(dialog, &KQ_Contact_WContactDetail_RCS::sigCreateContact, this,
-            qOverload<bool, XS_ContactData, QString>(&KQ_Contact_WContactView::slotCreateContact));
+    connect(dialog, &KQ_Contact_WContactDetail_RCS::sigCreateContact, this, &KQ_Contact_WContactView::addFromNewContactDialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
+}
+
+bool KQ_Contact_WContactView::addFromNewContactDialog(bool isCreate, XS_ContactData contactData, QString groupName)
+{
+    if (!isCreate)
+        return false;
+    const bool added = slotAddContact(contactData, groupName, true);
+    // The other refusals have told the user already; a group that could not be made has not.
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (!added && (!service || !service->getGroup(groupName)))
+        showMessage(tr("添加联系人%1失败").arg(contactData.name));
+    return added;
 }
 
 void KQ_Contact_WContactView::slotAddStrContact(QString mobileNumber)

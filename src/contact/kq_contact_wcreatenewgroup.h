@@ -19,6 +19,8 @@ public:
     static void getNewGroupName(QString& name);
     // The same rule against a given list of group names.
     static QString uniqueGroupName(const QString& name, const QStringList& groupNames);
+    // Replaces name by its usable form; a replacement is confirmed by the user (false: cancelled).
+    static bool checkGroupName(QString& name);
     // The name accepted by OK; empty before.
     QString groupName() const;
 
@@ -26,8 +28,5 @@ protected slots:
     void slotOkButton() override;
 
 private:
-    // Replaces name by its usable form; a replacement is confirmed by the user (false: cancelled).
-    static bool checkGroupName(QString& name);
-
     QString m_groupName;
 };
