@@ -131,17 +131,11 @@ void KQ_Group_DetaiMemberListItem::refreshItem()
     if (!KQ_Common_ServiceAccess::contactService())
         return;
     loadContactInfo();
-    if (m_admin) {
-        m_btnGroupAdmPic->setProperty("ADMIN", QStringLiteral("isAdmin"));
-        repolishWidget(this);
-        m_btnGroupAdmPic->show();
-        m_btnGroupAdmPic->setToolTip(QString());
-    } else {
-        m_btnGroupAdmPic->setProperty("ADMIN", QStringLiteral("isNotAdmin"));
-        m_btnGroupAdmPic->hide();
-        repolishWidget(this);
-        m_btnGroupAdmPic->setToolTip(tr("设置为管理员"));
-    }
+    // A hidden hand-over button gets its look when the pointer first brings it.
+    if (m_admin)
+        showMark(QStringLiteral("isAdmin"));
+    m_btnGroupAdmPic->setVisible(m_admin);
+    m_btnGroupAdmPic->setToolTip(m_admin ? QString() : tr("设置为管理员"));
     m_lableStatus->setVisible(m_inviting);
     const QPixmap picture(m_avatarPath);
     if (!picture.isNull()) {
@@ -216,8 +210,22 @@ bool KQ_Group_DetaiMemberListItem::showsHandOver() const
 void KQ_Group_DetaiMemberListItem::enterEvent(QEnterEvent* event)
 {
     KQ_Common_AbstractItemWidget::enterEvent(event);
-    if (showsHandOver())
+    if (showsHandOver()) {
+        showMark(QStringLiteral("isNotAdmin"));
         m_btnGroupAdmPic->show();
+    }
+}
+
+void KQ_Group_DetaiMemberListItem::showMark(const QString& look)
+{
+    // The mark's picture comes from the sheet by its "ADMIN" value. A button not yet polished
+    // reads it when it is; one polished already is polished again (the row's own polish leaves
+    // its children's styles as they were).
+    if (m_btnGroupAdmPic->property("ADMIN").toString() == look)
+        return;
+    m_btnGroupAdmPic->setProperty("ADMIN", look);
+    if (m_btnGroupAdmPic->testAttribute(Qt::WA_WState_Polished))
+        repolishWidget(m_btnGroupAdmPic);
 }
 
 void KQ_Group_DetaiMemberListItem::leaveEvent(QEvent* event)

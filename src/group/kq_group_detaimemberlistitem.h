@@ -54,6 +54,8 @@ private:
     void showMemberMenu();
     void runMenu(int kind, bool addContact);
     bool showsHandOver() const;
+    // Sets the administrator mark's "ADMIN" look ("isAdmin" or "isNotAdmin") and applies it.
+    void showMark(const QString& look);
 
     int m_role;
     XS_GroupSP m_group;
