@@ -58,7 +58,9 @@ QRect paintPictures(QPainter* painter, const QRect& cell, const QVariantHash& ha
     if (hash.isEmpty())
         return QRect();
     const QPixmap avatar = roundAvatar(hash.value(QStringLiteral("accountPic")).toString(), fallbackAvatar);
-    const QPixmap status = statusIcon(hash.value(QStringLiteral("accountStatus")).toString(), fallbackStatus);
+    const QVariant statusPath = hash.value(QStringLiteral("accountStatus"));
+    const bool noPresence = statusPath.isValid() && statusPath.toString().isEmpty();
+    const QPixmap status = noPresence ? QPixmap() : statusIcon(statusPath.toString(), fallbackStatus);
     if (!avatar.isNull())
         painter->drawPixmap(QRect(cell.left() + AvatarX, cell.top() + AvatarY, AvatarSize, AvatarSize), avatar);
     if (!status.isNull())

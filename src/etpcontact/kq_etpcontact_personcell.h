@@ -34,7 +34,8 @@ inline const char* const DefaultStatus = ":/image/global/a-pi-status-off.png";
 
 // Paints avatar and presence icon of the cell hash ("accountPic", "accountStatus") into the cell
 // and gives back the rectangle for the "account" text: the cell from its left edge + status
-// icon width + textOffset. An invalid rectangle (nothing drawn) for an empty hash.
+// icon width + textOffset. An invalid rectangle (nothing drawn) for an empty hash. An
+// "accountStatus" given empty is a person without presence: no icon.
 QRect paintPictures(QPainter* painter, const QRect& cell, const QVariantHash& hash, int textOffset,
                     const QString& fallbackAvatar = QLatin1String(DefaultAvatar),
                     const QString& fallbackStatus = QLatin1String(DefaultStatus));

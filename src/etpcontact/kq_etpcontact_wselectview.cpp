@@ -244,12 +244,11 @@ void KQ_EtpContact_WSelectView::slotLinkActivated(QString)
 {
     if (!m_model)
         return;
-    // The keyword stays: the reset forgets the model's own copy only.
-    m_model->resetSearch();
+    // The personal contacts found stay listed; the directory's people join them.
     m_resultLabel->hide();
     m_loadingLabel->start();
     m_requestRunning = true;
-    m_model->search(m_keyword, false, true);
+    m_model->continueSearch(m_keyword);
 }
 
 void KQ_EtpContact_WSelectView::slotIsBottom(int value)

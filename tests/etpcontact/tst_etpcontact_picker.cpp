@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(picker.windowTitle(), QStringLiteral("选择联系人"));
         QVERIFY(picker.findChild<QPushButton*>(QStringLiteral("finishButton")));
         // Every select layout starts from the personal contacts.
-        QCOMPARE(picker.selectWidget()->selectView()->model()->rowCount(), 3);
+        QCOMPARE(picker.selectWidget()->selectView()->model()->rowCount(), 4);
         picker.setTitle(QStringLiteral("立即会议"));
         QCOMPARE(picker.topWidget()->title(), QStringLiteral("立即会议"));
         QCOMPARE(picker.windowTitle(), QStringLiteral("立即会议"));

@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 
 using namespace DirWorld;
@@ -113,12 +114,12 @@ private slots:
     {
         Table select(kSelect);
         // Listed at once, the first selected.
-        QCOMPARE(names(select.view), (QStringList{"Delta 001", "Alpha 02", "Delta 099"}));
+        QCOMPARE(names(select.view), (QStringList{"Delta 001", "Alpha 02", "Plumber Pete", "Delta 099"}));
         QCOMPARE(selectedRows(select.view), QList<int>{0});
         select.search(QStringLiteral("Delta"));
         select.view.slotSearchContentChanged(QString());
         QCOMPARE(select.view.selectModel()->searchState(), 100);
-        QCOMPARE(names(select.view).size(), 3);
+        QCOMPARE(names(select.view).size(), 4);
         QCOMPARE(selectedRows(select.view), QList<int>{0});
 
         Table browse(kBrowse);
@@ -197,6 +198,17 @@ private slots:
         QCOMPARE(select.view.model()->rowCount(), 40);
         QVERIFY(band->isHidden());
 
+        // Going on from local matches keeps them first; the directory adds each other person once.
+        select.search(QStringLiteral("Delta"));
+        QCOMPARE(names(select.view), (QStringList{"Delta 001", "Delta 099"}));
+        QVERIFY(band->isLinkShown() && !band->isHidden());
+        QTest::mouseClick(band, Qt::LeftButton, {}, band->rect().center());
+        QVERIFY(finished.wait(5000));
+        const QStringList listed = names(select.view);
+        QCOMPARE(listed.mid(0, 2), (QStringList{"Delta 001", "Delta 099"}));
+        QVERIFY(listed.size() > 2);
+        QCOMPARE(QSet<QString>(listed.cbegin(), listed.cend()).size(), listed.size());
+
         // Nobody found in the directory: the no-result text; after the time-out, the network text.
         Table browse(kBrowse);
         browse.search(QStringLiteral("Zulu"));
@@ -215,7 +227,7 @@ private slots:
     {
         Table table(kSelect);
         QSignalSpy chosen(&table.view, &KQ_EtpContact_WSelectView::sigDoubleClicked);
-        doubleClick(table.view.viewport(), table.cellCentre(2, 1));
+        doubleClick(table.view.viewport(), table.cellCentre(3, 1));
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().at(0).toInt(), 1);
         QCOMPARE(chosen.first().at(1).value<XS_ContactEabData>().contactData.name, QStringLiteral("Delta 099"));

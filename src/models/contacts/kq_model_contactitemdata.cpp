@@ -58,6 +58,11 @@ void KQ_Model_ContactItemData::presData(XS_PresData& out) const
     out = m_presData;
 }
 
+bool KQ_Model_ContactItemData::hasPresence() const
+{
+    return !m_presence.isNull();
+}
+
 void KQ_Model_ContactItemData::setRemarksName(const QString& name)
 {
     if (m_presence)

@@ -25,6 +25,9 @@ public:
     // XS_Contact::getData into out; out stays untouched without a contact object.
     virtual void contactData(XS_ContactData& out) const;
     virtual void presData(XS_PresData& out) const;
+    // Whether the contact has a presence at all (a person of the service); a contact without one
+    // is neither online nor counted as such.
+    bool hasPresence() const;
     // XS_PresContactPresence::setRemarksName; the answer comes as sigSetRemarksNameRst.
     virtual void setRemarksName(const QString& name);
     // XS_Contact::modify: 0 = modified, 1 = failed, 2 = the number exists already; 1 without a

@@ -27,6 +27,16 @@ bool countsAsOnline(int status)
     return status != 4 && status != 8;
 }
 
+// A contact without presence ranks with the offline ones.
+quint32 rankOf(const KQ_Model_ContactItemData& item)
+{
+    if (!item.hasPresence())
+        return statusRank(4);
+    XS_PresData presence;
+    item.presData(presence);
+    return statusRank(presence.status);
+}
+
 QSharedPointer<KQ_Model_ContactItemData> contactItemOf(const KQ_Common_TreeNode* node)
 {
     return node ? qSharedPointerObjectCast<KQ_Model_ContactItemData>(node->itemData()) : QSharedPointer<KQ_Model_ContactItemData>();
@@ -318,6 +328,7 @@ bool KQ_Model_ContactModel::getInsertRow(const QString& group, ZELQ_ULONG id, QM
     row = groupNode->childCount();
 
     XS_PresData presence;
+    presence.status = 4;
     if (const XS_PresenceServiceSP presenceService = XS_PresenceFactory::getService())
         if (const XS_PresContactPresenceSP object = presenceService->getPresence(data.number))
             presence = object->getData();
@@ -330,7 +341,7 @@ bool KQ_Model_ContactModel::getInsertRow(const QString& group, ZELQ_ULONG id, QM
             continue;
         XS_PresData childPresence;
         child->presData(childPresence);
-        const quint32 childRank = statusRank(childPresence.status);
+        const quint32 childRank = rankOf(*child);
         QString childText = childPresence.remarkName;
         if (childText.isEmpty())
             childText = rowContactData(*child).name;
@@ -545,7 +556,7 @@ void KQ_Model_ContactModel::countGroupMembers(const QString& name, int& online, 
             continue;
         XS_PresData presence;
         item->presData(presence);
-        if (countsAsOnline(presence.status))
+        if (item->hasPresence() && countsAsOnline(presence.status))
             ++online;
     }
 }
@@ -577,9 +588,7 @@ void KQ_Model_ContactModel::sortGroupOfContact(ZELQ_ULONG id)
     for (KQ_Common_TreeNode* child : std::as_const(groupNode->m_children)) {
         SortKey key{0, QString()};
         if (const auto item = contactItemOf(child)) {
-            XS_PresData presence;
-            item->presData(presence);
-            key.rank = statusRank(presence.status);
+            key.rank = rankOf(*item);
             key.name = rowContactData(*item).name;
         }
         keyed.append({key, child});

@@ -83,6 +83,7 @@ QVariantHash KQ_Model_EtpContactRules::personCell(TableKind kind, const XS_Conta
 
     QString avatar = firstAvatar;
     QString name = person.name;
+    bool noPresence = false;
     const QString key = picker ? firstBundleNumber(person) : person.number;
     if (const XS_PresenceServiceSP presence = KQ_Common_ServiceAccess::presenceService()) {
         const XS_PresContactPresenceSP found = key.isEmpty() ? XS_PresContactPresenceSP() : presence->getPresence(key);
@@ -100,6 +101,8 @@ QVariantHash KQ_Model_EtpContactRules::personCell(TableKind kind, const XS_Conta
             }
         } else {
             avatar = fallback();
+            // A personal contact of no account has no presence: no state is shown for it.
+            noPresence = picker && key.isEmpty() && person.id != ZELQ_INVALID_ID;
         }
     } else if (kind != TransferTable) {
         avatar = fallback();
@@ -113,8 +116,8 @@ QVariantHash KQ_Model_EtpContactRules::personCell(TableKind kind, const XS_Conta
             label = name + QLatin1Char(' ') + person.jobNumber;
     }
 
-    QString statusIcon = statusIconPath(status);
-    if (picker) {
+    QString statusIcon = noPresence ? QString() : statusIconPath(status);
+    if (picker && !noPresence) {
         const QSharedPointer<KQ_Model_UIGlobalState> state = KQ_Model_UIGlobalState::getInstance();
         if (state && state->isDisconnected())
             statusIcon = kStatusOff;

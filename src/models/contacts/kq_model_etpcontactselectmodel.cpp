@@ -85,9 +85,16 @@ KQ_Model_EtpContactSelectModel::RowKey KQ_Model_EtpContactSelectModel::rowKey(co
         return *cached;
     RowKey key;
     if (const auto entry = qSharedPointerDynamicCast<KQ_Model_EtpContactSelectItemData>(item)) {
-        key.number = firstBundleNumber(entry->eabData().contactData);
-        if (!key.number.isEmpty())
+        const XS_ContactData person = entry->eabData().contactData;
+        key.number = firstBundleNumber(person);
+        if (!key.number.isEmpty()) {
             key.converted = normalizeNumber(key.number);
+        } else {
+            key.id = person.id;
+            for (const QString& phone : {person.mobileNumber, person.companyNumber, person.homeNumber, person.otherNumber})
+                if (!phone.isEmpty())
+                    key.phones.append(phone);
+        }
     }
     m_rowKeys.insert(item.data(), key);
     return key;
@@ -96,9 +103,28 @@ KQ_Model_EtpContactSelectModel::RowKey KQ_Model_EtpContactSelectModel::rowKey(co
 bool KQ_Model_EtpContactSelectModel::isPresent(const XS_ContactEabData& entry) const
 {
     const QString key = firstBundleNumber(entry.contactData);
-    // A person without a number the service knows cannot be told apart: never added.
-    if (key.isEmpty())
-        return true;
+    if (key.isEmpty()) {
+        // No account among its numbers: a personal contact is the same row as its own id; anything
+        // else (the typed number) is listed when no row holds its number.
+        const XS_ContactData& person = entry.contactData;
+        const QString phone = firstPhoneNumber(person);
+        if (person.id == ZELQ_INVALID_ID && phone.isEmpty())
+            return true;
+        for (int row = 0; row < rowCount(); ++row) {
+            const RowKey listed = rowKey(rowData(row));
+            if (person.id != ZELQ_INVALID_ID) {
+                if (listed.id == person.id)
+                    return true;
+                continue;
+            }
+            for (const QString& held : listed.phones)
+                if (held.contains(phone))
+                    return true;
+            if (!listed.number.isEmpty() && listed.number.contains(phone))
+                return true;
+        }
+        return false;
+    }
     // The same person: equal converted numbers (equal texts when the new one does not convert).
     const QString converted = normalizeNumber(key);
     for (int row = 0; row < rowCount(); ++row) {
@@ -272,6 +298,21 @@ void KQ_Model_EtpContactSelectModel::search(QString keyword, bool nextPage, bool
 
 void KQ_Model_EtpContactSelectModel::resetSearch()
 {
+    dropTasks();
+    m_keyword.clear();
+    removeAllRows();
+}
+
+void KQ_Model_EtpContactSelectModel::continueSearch(QString keyword)
+{
+    const QSharedPointer<KQ_Common_AbstractItemData> typed = m_numberRow.toStrongRef();
+    dropTasks();
+    removeRow(rowOfItem(typed));
+    search(keyword, false, true);
+}
+
+void KQ_Model_EtpContactSelectModel::dropTasks()
+{
     m_directoryTask.reset();
     m_terminalTask.reset();
     m_directoryTotal = 0;
@@ -281,9 +322,7 @@ void KQ_Model_EtpContactSelectModel::resetSearch()
     m_terminalsDone = false;
     m_directoryAllLoaded = false;
     m_terminalsAllLoaded = false;
-    m_keyword.clear();
     m_pages.reset();
-    removeAllRows();
 }
 
 bool KQ_Model_EtpContactSelectModel::eabDataAt(int row, XS_ContactEabData& out)

@@ -47,6 +47,9 @@ public:
     // conference terminals. An empty keyword searches the model's own.
     void search(QString keyword, bool nextPage, bool keepRows);
     void resetSearch();
+    // Goes on into the directory with the keyword: the personal contacts listed stay (the
+    // typed-number row goes), the directory's people join them once each.
+    void continueSearch(QString keyword);
     bool eabDataAt(int row, XS_ContactEabData& out);
     void removeRow(int row);
     // The selection survives a page load: saved before, taken back (with the rows' new numbers)
@@ -75,11 +78,14 @@ public slots:
 
 private:
     bool isPresent(const XS_ContactEabData& entry) const;
-    // The row's first bundle number, and its converted form, worked out once per row.
+    // The row's first bundle number and its converted form, worked out once per row; for a row
+    // without one, its contact id and numbers, by which it is told apart instead.
     struct RowKey
     {
         QString number;
         QString converted;
+        ZELQ_ULONG id = ZELQ_INVALID_ID;
+        QStringList phones;
     };
     RowKey rowKey(const QSharedPointer<KQ_Common_AbstractItemData>& item) const;
     // The new row's item data; null when the person is listed already.
@@ -87,6 +93,8 @@ private:
     void addTerminalRow(const XS_ContactEabData& entry);
     void addLocalContact(const XS_ContactSP& contact);
     void addAllContacts();
+    // Drops the search tasks, the paging and the flags; the rows stay.
+    void dropTasks();
     int rowOfItem(const QSharedPointer<KQ_Common_AbstractItemData>& item) const;
 
     int m_mode;

@@ -70,8 +70,10 @@ private slots:
     {
         KQ_Model_EtpContactSelectModel model(KQ_Model_EtpContactSelectModel::ModeSelection);
         TableModelCheck check(&model);
-        // Alpha 02 is in two groups: one row. Plumber Pete has no number the service knows.
-        QCOMPARE(names(model), (QStringList{"Delta 001", "Alpha 02", "Delta 099"}));
+        // Alpha 02 is in two groups: one row. Plumber Pete, a contact with no account, is listed
+        // as well (known by his contact id).
+        QCOMPARE(names(model), (QStringList{"Delta 001", "Alpha 02", "Plumber Pete", "Delta 099"}));
+        QCOMPARE(typeAt(model, 2), 31);
         QCOMPARE(typeAt(model, 0), 29);
         QCOMPARE(model.data(model.index(0, 1)).toString(), account(Delta, 1));
         QCOMPARE(model.columnCount(), 2);
@@ -85,11 +87,13 @@ private slots:
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("stage");
-        QTest::newRow("empty: every contact") << "" << QStringList{"Delta 001", "Alpha 02", "Delta 099"} << 100;
+        QTest::newRow("empty: every contact") << "" << QStringList{"Delta 001", "Alpha 02", "Plumber Pete", "Delta 099"} << 100;
         QTest::newRow("local matches") << "Delta" << QStringList{"Delta 001", "Delta 099"} << 101;
+        QTest::newRow("a contact of no account") << "Plumber" << QStringList{"Plumber Pete"} << 101;
+        QTest::newRow("his number: no typed row beside him") << "80171234567" << QStringList{"Plumber Pete"} << 101;
         QTest::newRow("digits of an account: the typed number") << typed(Bravo, 1) << QStringList{typed(Bravo, 1)} << 101;
         QTest::newRow("letters among the digits") << "22000000l" << QStringList{} << 101;
-        QTest::newRow("digits that are no account") << "12345" << QStringList{} << 101;
+        QTest::newRow("digits that are no account: the typed number") << "55555" << QStringList{"55555"} << 101;
     }
 
     void localStage()
