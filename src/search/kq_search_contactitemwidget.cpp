@@ -463,28 +463,33 @@ void KQ_Search_ContactItemWidget::slotActionTriggered(int action)
     const XS_ContactData& c = m_contactData;
     const QString number = c.number;
     const QString phone = firstPhoneNumber(c);
+    // An entry with nothing to open keeps the search bar and its results.
     switch (action) {
     case 0:
-        if (!number.isEmpty())
-            showChat(EN_WINDOW_MODE_IM, EN_MEDIA_MODE_NONE, EN_CALL_ORIGIN_NONE, number, QString());
+        if (number.isEmpty())
+            return;
+        showChat(EN_WINDOW_MODE_IM, EN_MEDIA_MODE_NONE, EN_CALL_ORIGIN_NONE, number, QString());
         break;
     case 1:
-        if (!phone.isEmpty())
-            showChat(EN_WINDOW_MODE_IM, EN_MEDIA_MODE_VIDEO, EN_CALL_ORIGIN_OUTGOING, number, phone);
+        if (phone.isEmpty())
+            return;
+        showChat(EN_WINDOW_MODE_IM, EN_MEDIA_MODE_VIDEO, EN_CALL_ORIGIN_OUTGOING, number, phone);
         break;
     case 2:
         QMetaObject::invokeMethod(KQ_Search::getInstance().data(), "sigSingleToDataConference", Qt::DirectConnection, Q_ARG(QString, number));
         return;
     case 3:
-        if (!phone.isEmpty())
-            showChat(EN_WINDOW_MODE_SMS, EN_MEDIA_MODE_NONE, EN_CALL_ORIGIN_NONE, QString(), phone);
+        if (phone.isEmpty())
+            return;
+        showChat(EN_WINDOW_MODE_SMS, EN_MEDIA_MODE_NONE, EN_CALL_ORIGIN_NONE, QString(), phone);
         break;
     case 4:
         openMailClient(c.email, QString());
         return;
     case 5:
-        if (!number.isEmpty())
-            showChat(EN_WINDOW_MODE_IM, EN_MEDIA_MODE_NONE, EN_CALL_ORIGIN_NONE, number, QString(), true);
+        if (number.isEmpty())
+            return;
+        showChat(EN_WINDOW_MODE_IM, EN_MEDIA_MODE_NONE, EN_CALL_ORIGIN_NONE, number, QString(), true);
         break;
     case 6:
         editRemarkName();
