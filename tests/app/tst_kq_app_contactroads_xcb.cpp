@@ -1,0 +1,634 @@
+// Roads a user takes through contacts, groups and the directory picker on the demo world, with the
+// mouse and the keyboard on the shown windows: the group counts and order of contacts without
+// presence, a new contact whose group is typed, a detail window asked for again while it is being
+// edited or while another one covers it, importing numbers that are contacts already, a search
+// row's entry with nothing to do, renaming a group to a taken name, the administrator's mark on a
+// chat group's member page and the picker's search over the personal contacts.
+// With KQ_SCREENSHOT_DIR set, the member page is saved there as a PNG.
+
+#include "kq_appclient.h"
+#include "kq_common_button.h"
+#include "kq_common_lineedit.h"
+#include "kq_common_wcombobox.h"
+#include "kq_contact_contactitemwidget.h"
+#include "kq_contact_filedialogs.h"
+#include "kq_contact_groupitemwidget.h"
+#include "kq_contact_wcontactdetail_rcs.h"
+#include "kq_contact_wcontactview.h"
+#include "kq_contact_wloadindetail.h"
+#include "kq_etpcontact_wcheckitemwidget.h"
+#include "kq_etpcontact_wloadinglabel.h"
+#include "kq_etpcontact_wetpcontact.h"
+#include "kq_etpcontact_wsearchbar.h"
+#include "kq_etpcontact_wselectview.h"
+#include "kq_etpcontact_wselectwidget.h"
+#include "kq_etpcontact_wtopwidget.h"
+#include "kq_group_detaimemberlistitem.h"
+#include "kq_group_detaimemberlistview.h"
+#include "kq_group_groupitemwidget.h"
+#include "kq_group_wgroupdetailwidget.h"
+#include "kq_group_wgroupview.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_wmainframe.h"
+#include "kq_model_contactgroupitemdata.h"
+#include "kq_model_contactitemdata.h"
+#include "kq_model_contactmodel.h"
+#include "kq_model_etpcontactselectmodel.h"
+#include "kq_search_contactitemwidget.h"
+#include "kq_search_wsearchcompsiteview.h"
+#include "kq_search_wsearchview.h"
+#include "kq_testenv.h"
+#include "kq_userscript.h"
+#include "xs_contact.h"
+#include "xs_presence.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using User = KqUserScript;
+
+QWidget* mainWindow()
+{
+    return KQ_MainFrame::mainFrame().data();
+}
+
+QPushButton* tabButton(const char* name)
+{
+    return mainWindow()->findChild<QPushButton*>(QLatin1String(name));
+}
+
+KQ_Contact_WContactView* tree()
+{
+    return mainWindow()->findChild<KQ_Contact_WContactView*>(QStringLiteral("KQ_Contact_WContactView"));
+}
+
+KQ_Model_ContactModel* contactModel()
+{
+    return tree() ? qobject_cast<KQ_Model_ContactModel*>(tree()->model()) : nullptr;
+}
+
+QModelIndex groupIndex(const QString& name)
+{
+    for (int row = 0; contactModel() && row < contactModel()->rowCount(); ++row) {
+        const QModelIndex index = contactModel()->index(row, 0);
+        const auto item = qSharedPointerObjectCast<KQ_Model_ContactGroupItemData>(contactModel()->itemData(index));
+        if (item && item->name() == name)
+            return index;
+    }
+    return QModelIndex();
+}
+
+XS_ContactData contactAt(const QModelIndex& index)
+{
+    XS_ContactData data;
+    if (const auto item = qSharedPointerObjectCast<KQ_Model_ContactItemData>(contactModel()->itemData(index)))
+        item->contactData(data);
+    return data;
+}
+
+// The names of a group's contact rows, in the order shown.
+QStringList namesIn(const QString& group)
+{
+    QStringList names;
+    const QModelIndex parent = groupIndex(group);
+    for (int row = 0; parent.isValid() && row < contactModel()->rowCount(parent); ++row)
+        names << contactAt(contactModel()->index(row, 0, parent)).name;
+    return names;
+}
+
+KQ_Contact_GroupItemWidget* groupRow(const QString& name)
+{
+    const QModelIndex index = groupIndex(name);
+    return index.isValid() ? tree()->groupWidget(index) : nullptr;
+}
+
+QString groupLine(const QString& name)
+{
+    KQ_Contact_GroupItemWidget* row = groupRow(name);
+    auto* label = row ? row->findChild<QLabel*>(QStringLiteral("m_groupInfoLab")) : nullptr;
+    return label && label->isVisible() ? label->text() : QString();
+}
+
+// The shown row of that contact.
+KQ_Contact_ContactItemWidget* contactRow(const QString& name)
+{
+    for (int g = 0; contactModel() && g < contactModel()->rowCount(); ++g) {
+        const QModelIndex group = contactModel()->index(g, 0);
+        for (int c = 0; c < contactModel()->rowCount(group); ++c) {
+            const QModelIndex index = contactModel()->index(c, 0, group);
+            if (contactAt(index).name != name)
+                continue;
+            KQ_Contact_ContactItemWidget* row = tree()->contactWidget(index);
+            return row && row->isVisible() ? row : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// Opens a group of the contact tree by a click on its row, unless it is open.
+void openGroup(const QString& name)
+{
+    const QModelIndex index = groupIndex(name);
+    QVERIFY(index.isValid());
+    if (!tree()->isExpanded(index))
+        User::click(groupRow(name));
+    QTRY_VERIFY(tree()->isExpanded(index));
+}
+
+// The avatar button of a contact or group row.
+QWidget* avatarOf(QWidget* row)
+{
+    if (!row)
+        return nullptr;
+    QWidget* avatar = row->findChild<QWidget*>(QStringLiteral("m_headPicBtn"));
+    return avatar ? avatar : row->findChild<QWidget*>(QStringLiteral("m_btnHeadPic"));
+}
+
+// The pointer rests on an empty spot of the main window, away from rows and cards.
+void pointerAway()
+{
+    User::hover(mainWindow(), QPoint(mainWindow()->width() / 2, mainWindow()->height() - 5));
+}
+
+QList<KQ_Contact_WContactDetail_RCS*> detailWindows()
+{
+    QList<KQ_Contact_WContactDetail_RCS*> found;
+    for (QWidget* w : User::windows("KQ_Contact_WContactDetail_RCS"))
+        found << static_cast<KQ_Contact_WContactDetail_RCS*>(w);
+    return found;
+}
+
+// The detail window showing that name in its header.
+KQ_Contact_WContactDetail_RCS* detailOf(const QString& name)
+{
+    for (KQ_Contact_WContactDetail_RCS* detail : detailWindows()) {
+        auto* header = detail->findChild<QLabel*>(QStringLiteral("m_personNameLabel"));
+        if (header && header->toolTip().contains(name))
+            return detail;
+    }
+    return nullptr;
+}
+
+// The line edits of a detail window's edit page, as shown: name, mobile, e-mail, then the company,
+// home and other numbers.
+QList<QLineEdit*> shownEdits(QWidget* detail)
+{
+    QList<QLineEdit*> found;
+    auto* pages = detail->findChild<QStackedWidget*>(QStringLiteral("m_middleWidget"));
+    for (QLineEdit* edit : pages->currentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        if (edit->isVisible())
+            found << edit;
+    return found;
+}
+
+bool shownButton(QWidget* window, const char* name)
+{
+    auto* button = window ? window->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
+    return button && button->isVisible();
+}
+
+// Whether a dialog of that class is shown whose labels say the text.
+QWidget* dialogSaying(const char* className, const QString& text)
+{
+    for (QWidget* w : User::windows(className))
+        for (QLabel* label : w->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains(text))
+                return w;
+    return nullptr;
+}
+
+// How many pixels of the widget's area in the window differ from the colour within tolerance.
+int pixelsNear(QWidget* widget, QColor colour, int tolerance = 40)
+{
+    QWidget* top = widget->window();
+    const QImage shot = top->grab(QRect(widget->mapTo(top, QPoint(0, 0)), widget->size())).toImage();
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) <= tolerance)
+                ++count;
+        }
+    return count;
+}
+
+// The member page of 研发交流群's detail window, opened from its row in the groups tab.
+KQ_Group_WGroupDetailWidget* openMemberPage()
+{
+    if (auto* open = qobject_cast<KQ_Group_WGroupDetailWidget*>(User::window("KQ_Group_WGroupDetailWidget")))
+        return open;
+    User::click(tabButton("m_bGroupButton"));
+    auto* groups = mainWindow()->findChild<KQ_Group_WGroupView*>(QStringLiteral("KQ_Group_View"));
+    KQ_Group_GroupItemWidget* row = nullptr;
+    const auto findRow = [&] {
+        for (int r = 0; groups && r < groups->model()->rowCount(); ++r)
+            if (auto* w = qobject_cast<KQ_Group_GroupItemWidget*>(groups->indexWidget(groups->model()->index(r, 0)));
+                w && w->isVisible() && w->groupInfo().name == QStringLiteral("研发交流群"))
+                row = w;
+        return row != nullptr;
+    };
+    if (!QTest::qWaitFor(findRow, 5000))
+        return nullptr;
+    User::click(avatarOf(row));
+    pointerAway();
+    KQ_Group_WGroupDetailWidget* window = nullptr;
+    if (!QTest::qWaitFor([&] { return (window = qobject_cast<KQ_Group_WGroupDetailWidget*>(User::window("KQ_Group_WGroupDetailWidget"))); }))
+        return nullptr;
+    User::click(window->findChild<QPushButton*>(QStringLiteral("m_memberTabBtn")));
+    return window;
+}
+
+void shoot(QWidget* window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QTest::qWait(150);
+    window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+bool writeCsv(const QString& path, const QStringList& rows)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("\xEF\xBB\xBF分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7\r\n");
+    for (const QString& row : rows)
+        file.write(row.toUtf8() + "\r\n");
+    return true;
+}
+
+// The contacts tab's "more" menu, its entry, and the import of a file through the import dialog.
+void importSteps(User& script, const QString& path)
+{
+    KQ_Contact_FileDialogs::setChooser(
+        [path](KQ_Contact_FileDialogs::Kind, QWidget*, const QString&, const QString&, const QString&) { return path; });
+    QWidget* more = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"))->findChild<QPushButton*>(QStringLiteral("m_menuButton"));
+    script.then("the more menu", [more] { User::click(more); })
+        .then("导入联系人", [] { return User::menuWith(QStringLiteral("导入联系人")); }, [] { User::choose(QStringLiteral("导入联系人")); })
+        .then("browse", [] { return User::window("KQ_Contact_WLoadinSelect"); },
+              [] { User::click(User::button(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_selectBtn"))); })
+        .then("OK", [] { return !User::window("KQ_Contact_WLoadinSelect")->findChild<QLineEdit*>()->text().isEmpty(); },
+              [] { User::click(User::button(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_certainBtn"))); });
+}
+
+// The result window's lines ("name result") and its totals line.
+QStringList importLines(QWidget* result)
+{
+    QStringList lines;
+    for (QWidget* line : result->findChildren<QWidget*>(QStringLiteral("itemwidget")))
+        lines << line->findChild<QLabel*>(QStringLiteral("nameLab"))->text() + QLatin1Char(' ')
+                     + line->findChild<QLabel*>(QStringLiteral("rtnLab"))->text();
+    lines << result->findChild<QLabel*>(QStringLiteral("m_result"))->text();
+    return lines;
+}
+
+} // namespace
+
+class TestAppContactRoads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        pointerAway();
+        User::click(tabButton("m_bContactButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(tree() && tree()->isVisible() && groupRow(QStringLiteral("朋友")), 10000);
+    }
+
+    void cleanupTestCase()
+    {
+        KQ_Contact_FileDialogs::setChooser(nullptr);
+        m_client.reset();
+    }
+
+    // Contacts without presence (老陈, and a new contact whose number is no account) are neither
+    // counted nor sorted as online, and show no presence dot.
+    void contactsWithoutPresence()
+    {
+        const auto expectedLine = [](const QString& group) {
+            int online = 0;
+            const QModelIndex parent = groupIndex(group);
+            const int total = contactModel()->rowCount(parent);
+            for (int row = 0; row < total; ++row) {
+                const XS_ContactData data = contactAt(contactModel()->index(row, 0, parent));
+                const XS_PresContactPresenceSP presence = XS_PresenceFactory::getService()->getPresence(data.number);
+                if (presence && presence->getData().status != 4 && presence->getData().status != 8)
+                    ++online;
+            }
+            return QStringLiteral("%1 (%2/%3)").arg(group).arg(online).arg(total);
+        };
+        openGroup(QStringLiteral("朋友"));
+        QTRY_VERIFY(contactRow(QStringLiteral("老陈")));
+        QCOMPARE(groupLine(QStringLiteral("朋友")), expectedLine(QStringLiteral("朋友")));
+        // 老陈 comes after the contacts whose presence is online, busy or away.
+        QCOMPARE(namesIn(QStringLiteral("朋友")).last(), QStringLiteral("老陈"));
+        QVERIFY(!contactRow(QStringLiteral("老陈"))->findChild<QLabel*>(QStringLiteral("m_isInLineLab"))->isVisible());
+
+        // A new contact whose number is no account, added to 合作伙伴 through the add dialog.
+        QWidget* more = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"))->findChild<QPushButton*>(QStringLiteral("m_menuButton"));
+        User script;
+        script.then("the more menu", [more] { User::click(more); })
+            .then("新建自定义联系人", [] { return User::menuWith(QStringLiteral("新建自定义联系人")); },
+                  [] { User::choose(QStringLiteral("新建自定义联系人")); })
+            .then("the add dialog", [] { return !detailWindows().isEmpty(); },
+                  [] {
+                      QWidget* dialog = detailWindows().first();
+                      const QList<QLineEdit*> edits = shownEdits(dialog);
+                      User::typeInto(edits.at(0), QStringLiteral("测试丙"));
+                      User::typeInto(edits.at(1), QStringLiteral("+375297770311"));
+                      User::typeInto(dialog->findChild<KQ_Common_WComboBox*>()->findChild<QLineEdit*>(), QStringLiteral("合作伙伴"));
+                      User::click(User::button(dialog, QStringLiteral("m_saveMyInfoBtn")));
+                  });
+        QVERIFY2(script.run(), qPrintable(script.failure()));
+        QTRY_VERIFY(namesIn(QStringLiteral("合作伙伴")).contains(QStringLiteral("测试丙")));
+        QTRY_COMPARE(groupLine(QStringLiteral("合作伙伴")), expectedLine(QStringLiteral("合作伙伴")));
+        QVERIFY(groupLine(QStringLiteral("合作伙伴")).endsWith(QStringLiteral("/2)")));
+        QCOMPARE(namesIn(QStringLiteral("合作伙伴")).last(), QStringLiteral("测试丙"));
+    }
+
+    // A new contact with a group name typed into the group field: the group is made and holds it.
+    void newContactWithATypedGroup()
+    {
+        QWidget* more = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"))->findChild<QPushButton*>(QStringLiteral("m_menuButton"));
+        User script;
+        script.then("the more menu", [more] { User::click(more); })
+            .then("新建自定义联系人", [] { return User::menuWith(QStringLiteral("新建自定义联系人")); },
+                  [] { User::choose(QStringLiteral("新建自定义联系人")); })
+            .then("the add dialog", [] { return !detailWindows().isEmpty(); },
+                  [] {
+                      QWidget* dialog = detailWindows().first();
+                      const QList<QLineEdit*> edits = shownEdits(dialog);
+                      User::typeInto(edits.at(0), QStringLiteral("孙悦"));
+                      User::typeInto(edits.at(1), QStringLiteral("+375297001234"));
+                      User::typeInto(dialog->findChild<KQ_Common_WComboBox*>()->findChild<QLineEdit*>(), QStringLiteral("NewGroupX"));
+                      User::click(User::button(dialog, QStringLiteral("m_saveMyInfoBtn")));
+                  });
+        QVERIFY2(script.run(), qPrintable(script.failure()));
+        QTRY_VERIFY(detailWindows().isEmpty());
+        QTRY_COMPARE(groupLine(QStringLiteral("NewGroupX")), QStringLiteral("NewGroupX (0/1)"));
+        QCOMPARE(namesIn(QStringLiteral("NewGroupX")), QStringList{QStringLiteral("孙悦")});
+    }
+
+    // 周婷's details asked for again while they are being edited: the same window, the edit kept.
+    void detailAskedAgainKeepsTheEdit()
+    {
+        openGroup(QStringLiteral("朋友"));
+        User::click(avatarOf(contactRow(QStringLiteral("周婷"))));
+        pointerAway();
+        KQ_Contact_WContactDetail_RCS* detail = nullptr;
+        QTRY_VERIFY((detail = detailOf(QStringLiteral("周婷"))));
+        User::click(User::button(detail, QStringLiteral("m_editMyInfoBtn")));
+        QTRY_VERIFY(shownButton(detail, "m_saveMyInfoBtn"));
+        QLineEdit* mail = shownEdits(detail).at(2);
+        User::typeInto(mail, QStringLiteral("zhouting@new.example"));
+
+        User::click(avatarOf(contactRow(QStringLiteral("周婷"))));
+        pointerAway();
+        QTest::qWait(200);
+        QCOMPARE(detailWindows().size(), 1);
+        QCOMPARE(detailOf(QStringLiteral("周婷")), detail);
+        QVERIFY(User::isOnTop(detail));
+        QCOMPARE(shownEdits(detail).at(2)->text(), QStringLiteral("zhouting@new.example"));
+        QVERIFY(shownButton(detail, "m_saveMyInfoBtn") && shownButton(detail, "m_cancelEditBtn"));
+        QVERIFY(!shownButton(detail, "m_editMyInfoBtn"));
+
+        const QPointer<QWidget> open(detail);
+        User::click(User::button(detail, QStringLiteral("m_cancelEditBtn")));
+        QTRY_VERIFY(!open || !open->isVisible());
+    }
+
+    // 李娜's details, then 陈静's over them, then 李娜's again: no new window, and hers in front.
+    void detailAskedAgainComesForward()
+    {
+        openGroup(QStringLiteral("同事"));
+        QTRY_VERIFY(contactRow(QStringLiteral("陈静")));
+        User::click(avatarOf(contactRow(QStringLiteral("李娜"))));
+        pointerAway();
+        QTRY_VERIFY(detailOf(QStringLiteral("李娜")) && detailOf(QStringLiteral("李娜"))->isVisible());
+        User::click(avatarOf(contactRow(QStringLiteral("陈静"))));
+        pointerAway();
+        QTRY_VERIFY(detailOf(QStringLiteral("陈静")) && detailOf(QStringLiteral("陈静"))->isVisible());
+        QWidget* lina = detailOf(QStringLiteral("李娜"));
+        QWidget* chen = detailOf(QStringLiteral("陈静"));
+        const QRect overlap = lina->geometry().intersected(chen->geometry());
+        QVERIFY(!overlap.isEmpty());
+        QTRY_COMPARE(QApplication::widgetAt(overlap.center())->window(), chen);
+
+        User::click(avatarOf(contactRow(QStringLiteral("李娜"))));
+        pointerAway();
+        QTRY_COMPARE(QApplication::widgetAt(overlap.center())->window(), lina);
+        QCOMPARE(detailWindows().size(), 2);
+        for (QWidget* window : {lina, chen})
+            User::click(window->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+        QTRY_VERIFY(detailWindows().isEmpty());
+    }
+
+    // Importing rows whose numbers are contacts already (陈静's account, 老陈's mobile in another
+    // group): "联系人已存在" and nothing added; the same file again adds nothing either.
+    void importKeepsExistingContactsOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("colleagues.csv"));
+        QVERIFY(writeCsv(path, {QStringLiteral("同事,新同事甲,,,,,,,'+375297005101"), QStringLiteral("同事,陈静副本,,,,,,,'+375291000005"),
+                                QStringLiteral("同事,老陈副本,,,,,,,'+375296660001")}));
+        const int before = namesIn(QStringLiteral("同事")).size();
+        const QStringList first{QStringLiteral("新同事甲 导入成功"), QStringLiteral("陈静副本 联系人已存在"), QStringLiteral("老陈副本 联系人已存在"),
+                                QStringLiteral("导入结果：成功1条，失败2条")};
+        const QStringList again{QStringLiteral("新同事甲 联系人已存在"), QStringLiteral("陈静副本 联系人已存在"),
+                                QStringLiteral("老陈副本 联系人已存在"), QStringLiteral("导入结果：成功0条，失败3条")};
+        for (const QStringList& expected : {first, again}) {
+            User script;
+            importSteps(script, path);
+            QVERIFY2(script.run(), qPrintable(script.failure()));
+            QWidget* result = nullptr;
+            QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
+            QCOMPARE(importLines(result), expected);
+            User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+            QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
+        }
+        QCOMPARE(namesIn(QStringLiteral("同事")).size(), before + 1);
+        QCOMPARE(namesIn(QStringLiteral("同事")).count(QStringLiteral("新同事甲")), 1);
+    }
+
+    // A search row whose entry has nothing to do (a video call to a contact without any number)
+    // leaves the search bar and its results as they were.
+    void searchRowEntryWithNothingToDo()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("nonumber.csv"));
+        QVERIFY(writeCsv(path, {QStringLiteral("朋友,无号码联系人,,,,,,wuhaoma@example.com")}));
+        User import;
+        importSteps(import, path);
+        QVERIFY2(import.run(), qPrintable(import.failure()));
+        QWidget* result = nullptr;
+        QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
+        User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+
+        auto* edit = mainWindow()->findChild<QLineEdit*>(QStringLiteral("mainEdit"));
+        User::typeInto(edit, QStringLiteral("无号码"));
+        KQ_Search_ContactItemWidget* row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((row = mainWindow()->findChild<KQ_Search_ContactItemWidget*>()) && row->isVisible(), 5000);
+        QWidget* panel = row->window() == mainWindow() ? static_cast<QWidget*>(row->parentWidget()) : row->window();
+        User script;
+        script.then("the row's menu", [row] { User::rightClick(row); })
+            .then("发起视频呼叫", [] { return User::menuWith(QStringLiteral("发起视频呼叫")); },
+                  [] { User::choose(QStringLiteral("发起视频呼叫")); });
+        QVERIFY2(script.run(), qPrintable(script.failure()));
+        QTest::qWait(300);
+        QCOMPARE(edit->text(), QStringLiteral("无号码"));
+        QVERIFY(row->isVisible() && panel->isVisible());
+        User::typeInto(edit, QString());
+    }
+
+    // Renaming 朋友 to the taken name 同事, then turning down the proposed name: one rename
+    // dialog (titled as its text says), which 取消 closes; the group keeps its name.
+    void renameToATakenName()
+    {
+        User script;
+        script.then("the group's menu", [] { User::rightClick(groupRow(QStringLiteral("朋友"))); })
+            .then("重命名", [] { return User::menuWith(QStringLiteral("重命名")); }, [] { User::choose(QStringLiteral("重命名")); })
+            .then("the rename dialog", [] { return User::window("KQ_Common_WInputTextDlg"); },
+                  [this] {
+                      QWidget* rename = User::window("KQ_Common_WInputTextDlg");
+                      m_titles << rename->windowTitle();
+                      User::typeInto(rename->findChild<QLineEdit*>(QStringLiteral("mainEdit")), QStringLiteral("同事"));
+                      User::click(User::button(rename, QStringLiteral("okButton")));
+                  })
+            .then("the name-exists box", [] { return dialogSaying("KQ_Common_TipsDialog", QStringLiteral("该分组名已存在")); },
+                  [] { User::click(User::button(dialogSaying("KQ_Common_TipsDialog", QStringLiteral("该分组名已存在")), QStringLiteral("m_cancelBtn"))); })
+            .then("the rename dialog again", [] { return !dialogSaying("KQ_Common_TipsDialog", QStringLiteral("该分组名已存在")) && User::window("KQ_Common_WInputTextDlg"); },
+                  [this] {
+                      QTest::qWait(200);
+                      m_shownRenames = User::windows("KQ_Common_WInputTextDlg").size();
+                      User::click(User::button(User::window("KQ_Common_WInputTextDlg"), QStringLiteral("cancelButton")));
+                  })
+            .then("nothing left open", [] { return !User::window("KQ_Common_WInputTextDlg"); }, [] {});
+        QVERIFY2(script.run(), qPrintable(script.failure()));
+        QCOMPARE(m_shownRenames, 1);
+        QCOMPARE(m_titles, QStringList{QStringLiteral("重命名分组")});
+        QTRY_VERIFY(groupLine(QStringLiteral("朋友")).startsWith(QStringLiteral("朋友 (")));
+    }
+
+    // The chat group's member page: the administrator's crown on 张伟's row; the hand-over
+    // mark under the pointer on 李娜's. The marks are checked as drawn.
+    void memberPageShowsTheCrown()
+    {
+        KQ_Group_WGroupDetailWidget* window = openMemberPage();
+        QVERIFY(window);
+        KQ_Group_DetaiMemberListView* members = window->memberView();
+        const auto memberRow = [members](const QString& name) -> KQ_Group_DetaiMemberListItem* {
+            for (int r = 0; r < members->model()->rowCount(); ++r)
+                if (auto* item = qobject_cast<KQ_Group_DetaiMemberListItem*>(members->indexWidget(members->model()->index(r, 0)));
+                    item && item->isVisible() && item->displayName() == name)
+                    return item;
+            return nullptr;
+        };
+        QTRY_VERIFY(memberRow(QStringLiteral("张伟")) && memberRow(QStringLiteral("李娜")));
+        const QColor crown(0xF2, 0xA9, 0x3B);
+        const QColor offer(0xB8, 0xC0, 0xCA);
+        QWidget* mark = memberRow(QStringLiteral("张伟"))->adminButton();
+        QVERIFY(User::isOnTop(mark));
+        QTRY_VERIFY2(pixelsNear(mark, crown) >= 10, qPrintable(QString::number(pixelsNear(mark, crown))));
+        shoot(window, QStringLiteral("group-member-page-crown"));
+
+        KQ_Group_DetaiMemberListItem* lina = memberRow(QStringLiteral("李娜"));
+        User::hover(lina, QPoint(lina->width() / 2, lina->height() / 2));
+        QTRY_VERIFY(lina->adminButton()->isVisible());
+        QVERIFY(User::isOnTop(lina->adminButton()));
+        QTRY_VERIFY2(pixelsNear(lina->adminButton(), offer) >= 10, qPrintable(QString::number(pixelsNear(lina->adminButton(), offer))));
+        QCOMPARE(pixelsNear(lina->adminButton(), crown), 0);
+    }
+
+    // The picker of the member page searches the personal contacts as the main search does: every
+    // contact whose number holds "375" once, 老陈 among them without a presence mark; going on
+    // into the directory keeps them.
+    void pickerSearchCoversPersonalContacts()
+    {
+        KQ_Group_WGroupDetailWidget* memberPage = openMemberPage();
+        QVERIFY(memberPage);
+        User::click(memberPage->findChild<QPushButton*>(QStringLiteral("m_gMBtnAdd")));
+        KQ_EtpContact_WEtpContact* picker = nullptr;
+        QTRY_VERIFY((picker = memberPage->picker()) && picker->isVisible());
+        KQ_EtpContact_WSelectView* table = picker->selectWidget()->selectView();
+        auto* model = qobject_cast<KQ_Model_EtpContactSelectModel*>(table->model());
+        QVERIFY(model);
+        const auto listed = [model] {
+            QStringList names;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                XS_ContactEabData entry;
+                if (model->eabDataAt(r, entry))
+                    names << entry.contactData.name;
+            }
+            return names;
+        };
+        QStringList local;
+        QList<ZELQ_ULONG> ids;
+        XS_ContactFactory::getService()->searchLocal(ids, QStringLiteral("375"));
+        for (ZELQ_ULONG id : ids)
+            local << XS_ContactFactory::getService()->getContact(id)->getData().name;
+        QVERIFY(local.contains(QStringLiteral("老陈")));
+
+        User::typeInto(picker->topWidget()->searchBar()->lineEdit(), QStringLiteral("375"));
+        QTRY_COMPARE(model->searchState(), 101);
+        QStringList shown = listed();
+        for (const QString& name : std::as_const(local))
+            QVERIFY2(shown.count(name) == 1, qPrintable(name + QLatin1String(": ") + shown.join(QLatin1Char(','))));
+        QCOMPARE(shown.size(), local.size());
+
+        // 老陈 has no presence: his row shows no state icon beside the avatar.
+        const int chen = shown.indexOf(QStringLiteral("老陈"));
+        table->scrollTo(model->index(chen, 0));
+        const QRect cell = table->visualRect(model->index(chen, 0));
+        const QImage rows = table->viewport()->grab().toImage();
+        const QColor background = rows.pixelColor(cell.left() + 31, cell.top() + 2);
+        int marked = 0;
+        for (int y = cell.top() + 9; y < cell.top() + 21; ++y)
+            for (int x = cell.left() + 33; x < cell.left() + 45; ++x)
+                marked += rows.pixelColor(x, y) != background;
+        QCOMPARE(marked, 0);
+
+        // On into the directory: the personal contacts stay, each person once.
+        KQ_EtpContact_WCheckItemWidget* band = table->resultLabel();
+        QTRY_VERIFY(band->isVisible() && band->isLinkShown());
+        User::click(band->findChild<QLabel*>(QStringLiteral("m_resultLabel")));
+        QTRY_COMPARE_WITH_TIMEOUT(model->searchState(), 102, 5000);
+        QTRY_VERIFY(table->loadingLabel()->isHidden());
+        shown = listed();
+        QVERIFY(shown.size() > local.size());
+        for (const QString& name : std::as_const(local))
+            QVERIFY2(shown.count(name) == 1, qPrintable(name + QLatin1String(": ") + shown.join(QLatin1Char(','))));
+        QStringList numbers;
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (const QString number = model->data(model->index(r, 1)).toString(); !number.isEmpty())
+                numbers << number;
+        QCOMPARE(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), numbers.size());
+        picker->reject();
+        memberPage->close();
+    }
+
+private:
+    std::unique_ptr<KqAppClient> m_client;
+    QStringList m_titles;
+    int m_shownRenames = 0;
+};
+
+KQ_TEST_MAIN(TestAppContactRoads)
+#include "tst_kq_app_contactroads_xcb.moc"
