@@ -43,6 +43,8 @@
 #include "xs_presence.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -306,6 +308,8 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        // The real pointer rests in a corner of the screen, away from every window.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
         m_client = std::make_unique<KqAppClient>();
         QVERIFY(KqAppClient::signInDemoAdministrator());
         pointerAway();
@@ -547,7 +551,6 @@ private slots:
         QWidget* mark = memberRow(QStringLiteral("张伟"))->adminButton();
         QVERIFY(User::isOnTop(mark));
         QTRY_VERIFY2(pixelsNear(mark, crown) >= 10, qPrintable(QString::number(pixelsNear(mark, crown))));
-        shoot(window, QStringLiteral("group-member-page-crown"));
 
         KQ_Group_DetaiMemberListItem* lina = memberRow(QStringLiteral("李娜"));
         User::hover(lina, QPoint(lina->width() / 2, lina->height() / 2));
@@ -555,6 +558,7 @@ private slots:
         QVERIFY(User::isOnTop(lina->adminButton()));
         QTRY_VERIFY2(pixelsNear(lina->adminButton(), offer) >= 10, qPrintable(QString::number(pixelsNear(lina->adminButton(), offer))));
         QCOMPARE(pixelsNear(lina->adminButton(), crown), 0);
+        shoot(window, QStringLiteral("group-member-page-crown"));
     }
 
     // The picker of the member page searches the personal contacts as the main search does: every
