@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
-#include <QDebug>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -227,4 +227,14 @@ bool KqUserScript::isOnTop(QWidget* widget)
         return false;
     const QWidget* at = QApplication::widgetAt(widget->mapToGlobal(widget->rect().center()));
     return at && at->window() == top;
+}
+
+void KqUserScript::shoot(QWidget* window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QTest::qWait(150);
+    window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

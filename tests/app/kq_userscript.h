@@ -58,6 +58,8 @@ public:
     // Whether the widget is shown, lies inside its window and is not covered there by another
     // window at its centre.
     static bool isOnTop(QWidget* widget);
+    // With KQ_SCREENSHOT_DIR set, the window as drawn is saved there as name.png.
+    static void shoot(QWidget* window, const QString& name);
 
 private:
     void tick();

@@ -45,7 +45,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,16 +251,6 @@ KQ_Group_WGroupDetailWidget* openMemberPage()
     return window;
 }
 
-void shoot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QTest::qWait(150);
-    window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 bool writeCsv(const QString& path, const QStringList& rows)
 {
     QFile file(path);
@@ -273,14 +262,35 @@ bool writeCsv(const QString& path, const QStringList& rows)
     return true;
 }
 
-// The contacts tab's "more" menu, its entry, and the import of a file through the import dialog.
+// The contacts tab's "more" menu and one of its entries.
+void moreMenuSteps(User& script, const QString& entry)
+{
+    QWidget* more = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"))->findChild<QPushButton*>(QStringLiteral("m_menuButton"));
+    script.then("the more menu", [more] { User::click(more); })
+        .then(entry, [entry] { return User::menuWith(entry); }, [entry] { User::choose(entry); });
+}
+
+// A new contact through the add dialog: name, mobile number and the group typed, then OK.
+void addContactSteps(User& script, const QString& name, const QString& mobile, const QString& group)
+{
+    moreMenuSteps(script, QStringLiteral("新建自定义联系人"));
+    script.then("the add dialog", [] { return !detailWindows().isEmpty(); }, [name, mobile, group] {
+        QWidget* dialog = detailWindows().first();
+        const QList<QLineEdit*> edits = shownEdits(dialog);
+        User::typeInto(edits.at(0), name);
+        User::typeInto(edits.at(1), mobile);
+        User::typeInto(dialog->findChild<KQ_Common_WComboBox*>()->findChild<QLineEdit*>(), group);
+        User::click(User::button(dialog, QStringLiteral("m_saveMyInfoBtn")));
+    });
+}
+
+// The import of a file through the "more" menu and the import dialog.
 void importSteps(User& script, const QString& path)
 {
     KQ_Contact_FileDialogs::setChooser(
         [path](KQ_Contact_FileDialogs::Kind, QWidget*, const QString&, const QString&, const QString&) { return path; });
-    QWidget* more = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"))->findChild<QPushButton*>(QStringLiteral("m_menuButton"));
-    script.then("the more menu", [more] { User::click(more); })
-        .then("导入联系人", [] { return User::menuWith(QStringLiteral("导入联系人")); }, [] { User::choose(QStringLiteral("导入联系人")); })
+    moreMenuSteps(script, QStringLiteral("导入联系人"));
+    script
         .then("browse", [] { return User::window("KQ_Contact_WLoadinSelect"); },
               [] { User::click(User::button(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_selectBtn"))); })
         .then("OK", [] { return !User::window("KQ_Contact_WLoadinSelect")->findChild<QLineEdit*>()->text().isEmpty(); },
@@ -347,20 +357,8 @@ private slots:
         QVERIFY(!contactRow(QStringLiteral("老陈"))->findChild<QLabel*>(QStringLiteral("m_isInLineLab"))->isVisible());
 
         // A new contact whose number is no account, added to 合作伙伴 through the add dialog.
-        QWidget* more = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"))->findChild<QPushButton*>(QStringLiteral("m_menuButton"));
         User script;
-        script.then("the more menu", [more] { User::click(more); })
-            .then("新建自定义联系人", [] { return User::menuWith(QStringLiteral("新建自定义联系人")); },
-                  [] { User::choose(QStringLiteral("新建自定义联系人")); })
-            .then("the add dialog", [] { return !detailWindows().isEmpty(); },
-                  [] {
-                      QWidget* dialog = detailWindows().first();
-                      const QList<QLineEdit*> edits = shownEdits(dialog);
-                      User::typeInto(edits.at(0), QStringLiteral("测试丙"));
-                      User::typeInto(edits.at(1), QStringLiteral("+375297770311"));
-                      User::typeInto(dialog->findChild<KQ_Common_WComboBox*>()->findChild<QLineEdit*>(), QStringLiteral("合作伙伴"));
-                      User::click(User::button(dialog, QStringLiteral("m_saveMyInfoBtn")));
-                  });
+        addContactSteps(script, QStringLiteral("测试丙"), QStringLiteral("+375297770311"), QStringLiteral("合作伙伴"));
         QVERIFY2(script.run(), qPrintable(script.failure()));
         QTRY_VERIFY(namesIn(QStringLiteral("合作伙伴")).contains(QStringLiteral("测试丙")));
         QTRY_COMPARE(groupLine(QStringLiteral("合作伙伴")), expectedLine(QStringLiteral("合作伙伴")));
@@ -371,20 +369,8 @@ private slots:
     // A new contact with a group name typed into the group field: the group is made and holds it.
     void newContactWithATypedGroup()
     {
-        QWidget* more = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"))->findChild<QPushButton*>(QStringLiteral("m_menuButton"));
         User script;
-        script.then("the more menu", [more] { User::click(more); })
-            .then("新建自定义联系人", [] { return User::menuWith(QStringLiteral("新建自定义联系人")); },
-                  [] { User::choose(QStringLiteral("新建自定义联系人")); })
-            .then("the add dialog", [] { return !detailWindows().isEmpty(); },
-                  [] {
-                      QWidget* dialog = detailWindows().first();
-                      const QList<QLineEdit*> edits = shownEdits(dialog);
-                      User::typeInto(edits.at(0), QStringLiteral("孙悦"));
-                      User::typeInto(edits.at(1), QStringLiteral("+375297001234"));
-                      User::typeInto(dialog->findChild<KQ_Common_WComboBox*>()->findChild<QLineEdit*>(), QStringLiteral("NewGroupX"));
-                      User::click(User::button(dialog, QStringLiteral("m_saveMyInfoBtn")));
-                  });
+        addContactSteps(script, QStringLiteral("孙悦"), QStringLiteral("+375297001234"), QStringLiteral("NewGroupX"));
         QVERIFY2(script.run(), qPrintable(script.failure()));
         QTRY_VERIFY(detailWindows().isEmpty());
         QTRY_COMPARE(groupLine(QStringLiteral("NewGroupX")), QStringLiteral("NewGroupX (0/1)"));
@@ -558,7 +544,7 @@ private slots:
         QVERIFY(User::isOnTop(lina->adminButton()));
         QTRY_VERIFY2(pixelsNear(lina->adminButton(), offer) >= 10, qPrintable(QString::number(pixelsNear(lina->adminButton(), offer))));
         QCOMPARE(pixelsNear(lina->adminButton(), crown), 0);
-        shoot(window, QStringLiteral("group-member-page-crown"));
+        User::shoot(window, QStringLiteral("group-member-page-crown"));
     }
 
     // The picker of the member page searches the personal contacts as the main search does: every

@@ -6,6 +6,7 @@
 
 #include "kq_app.h"
 #include "kq_appclient.h"
+#include "kq_userscript.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_lineedit.h"
 #include "kq_etpcontact.h"
@@ -32,7 +33,6 @@
 #include "kq_testenv.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -59,16 +59,6 @@ QWidget* topLevel(const char* name)
     return KqAppClient::topLevel(name, true);
 }
 
-// The window as the screen shows it, into KQ_SCREENSHOT_DIR.
-void shoot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QTest::qWait(150);
-    window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 } // namespace
 
@@ -128,7 +118,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(searched.size(), 1, 2000);
         QCOMPARE(searched.first().at(0).toString(), QStringLiteral("研发中心"));
         QTRY_VERIFY_WITH_TIMEOUT(members->model()->rowCount() > 0, 5000);
-        shoot(picker, QStringLiteral("etpcontact-browse-department"));
+        KqUserScript::shoot(picker, QStringLiteral("etpcontact-browse-department"));
 
         // A keyword: the first page, then the rest while scrolling.
         QTest::mouseClick(picker->topWidget()->structButton(), Qt::LeftButton);
@@ -140,7 +130,7 @@ private slots:
         QTRY_VERIFY(members->verticalScrollBar()->maximum() > 0);
         members->verticalScrollBar()->setValue(members->verticalScrollBar()->maximum());
         QTRY_COMPARE_WITH_TIMEOUT(members->model()->rowCount(), 48, 5000);
-        shoot(picker, QStringLiteral("etpcontact-browse-keyword"));
+        KqUserScript::shoot(picker, QStringLiteral("etpcontact-browse-keyword"));
 
         // A double click asks for a chat with the person.
         QSignalSpy chats(KQ_EtpContact::getInstance().data(), SIGNAL(sigShowIM(QSharedPointer<IMParam>)));
@@ -170,7 +160,7 @@ private slots:
         members->selectWholeRow(0);
         picker.findChild<QPushButton*>(QStringLiteral("addButton"))->click();
         QCOMPARE(picker.resultWidget()->resultView()->model()->rowCount(), 2);
-        shoot(&picker, QStringLiteral("etpcontact-select"));
+        KqUserScript::shoot(&picker, QStringLiteral("etpcontact-select"));
         picker.findChild<QPushButton*>(QStringLiteral("finishButton"))->click();
         QList<KQ_Model_EtpContactData> chosen;
         picker.slotResultDataList(chosen);
@@ -195,13 +185,13 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_VERIFY(view->transferModel()->isLocalResult() && view->model()->rowCount() == 2);
         QTRY_VERIFY(!view->resultLabel()->isHidden());
-        shoot(transfer, QStringLiteral("etpcontact-transfer-local"));
+        KqUserScript::shoot(transfer, QStringLiteral("etpcontact-transfer-local"));
 
         // The link: the directory's hits.
         view->slotLinkActivated(QString());
         QTRY_VERIFY(!view->transferModel()->isLocalResult() && view->loadingLabel()->isHidden());
         QVERIFY(view->model()->rowCount() >= 2);
-        shoot(transfer, QStringLiteral("etpcontact-transfer-directory"));
+        KqUserScript::shoot(transfer, QStringLiteral("etpcontact-transfer-directory"));
         delete transfer;
     }
 
@@ -220,14 +210,14 @@ private slots:
         QTRY_COMPARE(panel->searchText(), QStringLiteral("李"));
         QVERIFY(panel->isVisible() && list->model()->rowCount() > 0);
         QCOMPARE(list->selectionModel()->currentIndex().row(), 0);
-        shoot(window.data(), QStringLiteral("search-local"));
+        KqUserScript::shoot(window.data(), QStringLiteral("search-local"));
 
         // An unknown name: a second later the directory's people.
         edit->clear();
         edit->insert(QStringLiteral("司机"));
         QTRY_COMPARE(panel->searchText(), QStringLiteral("司机"));
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 0, 5000);
-        shoot(window.data(), QStringLiteral("search-directory"));
+        KqUserScript::shoot(window.data(), QStringLiteral("search-directory"));
         // The rows in view get their widgets right after.
         QTRY_VERIFY(qobject_cast<KQ_Search_ContactItemWidget*>(list->indexWidget(list->model()->index(0, 0))));
 
@@ -249,7 +239,7 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_COMPARE(chats.size(), 1);
         QCOMPARE(edit->text(), QStringLiteral("29100000"));
-        shoot(window.data(), QStringLiteral("search-keys"));
+        KqUserScript::shoot(window.data(), QStringLiteral("search-keys"));
         edit->clear();
         QTRY_VERIFY(!panel->isVisible());
     }

@@ -6,6 +6,7 @@
 
 #include "kq_app.h"
 #include "kq_appclient.h"
+#include "kq_userscript.h"
 #include "kq_common_button.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_lineedit.h"
@@ -38,7 +39,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -56,15 +56,6 @@ QWidget* topLevel(const char* name)
     return KqAppClient::topLevel(name, true);
 }
 
-void shoot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QTest::qWait(150);
-    window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 KQ_Group_WGroupView* groupList()
 {
@@ -135,7 +126,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rowLines().size(), 4, 5000);
         for (const QString& line : rowLines())
             QVERIFY2(QRegularExpression(QStringLiteral("^.+ \\(\\d+/\\d+\\)$")).match(line).hasMatch(), qPrintable(line));
-        shoot(KQ_MainFrame::mainFrame().data(), QStringLiteral("group-tab"));
+        KqUserScript::shoot(KQ_MainFrame::mainFrame().data(), QStringLiteral("group-tab"));
     }
 
     void cardOverAnAvatar()
@@ -146,7 +137,7 @@ private slots:
         const QSharedPointer<KQ_Group_WGroupCard> card = KQ_Group_WGroupCard::getInstance();
         QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), 3000);
         QCOMPARE(card->groupInfo().name, QStringLiteral("研发交流群"));
-        shoot(card.data(), QStringLiteral("group-card"));
+        KqUserScript::shoot(card.data(), QStringLiteral("group-card"));
         emit row->avatarButton()->sigLeaveEvent();
         card->hide();
     }
@@ -165,12 +156,12 @@ private slots:
         QVERIFY(wizard->picker());
         pick(wizard->picker(), {QStringLiteral("+375291000003"), QStringLiteral("+375291000004")});
         QTRY_COMPARE(wizard->memberView()->model()->rowCount(), 3);
-        shoot(wizard, QStringLiteral("group-wizard"));
+        KqUserScript::shoot(wizard, QStringLiteral("group-wizard"));
         wizard->slotCreateBtnClick();
         QTRY_VERIFY_WITH_TIMEOUT(!bar->addNewGroupWidget(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(rowNamed(QStringLiteral("周末骑行")), 5000);
         QTRY_COMPARE(rowNamed(QStringLiteral("周末骑行"))->memberCount(), 1);
-        shoot(KQ_MainFrame::mainFrame().data(), QStringLiteral("group-created"));
+        KqUserScript::shoot(KQ_MainFrame::mainFrame().data(), QStringLiteral("group-created"));
     }
 
     void leaveThenFindAndJoin()
@@ -199,7 +190,7 @@ private slots:
         KQ_Group_SearchGroupTableView* table = search->table();
         QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 1, 5000);
         QVERIFY(!table->model()->index(0, 5).data().toBool());
-        shoot(search, QStringLiteral("group-search"));
+        KqUserScript::shoot(search, QStringLiteral("group-search"));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 5)).center());
         QTRY_VERIFY_WITH_TIMEOUT(rowNamed(QStringLiteral("羽毛球爱好者")), 5000);
         search->close();
@@ -214,7 +205,7 @@ private slots:
         QCOMPARE(window->role(), 0);
         window->slottoEdit();
         window->summaryEdit()->setPlainText(QStringLiteral("架构讨论与代码评审"));
-        shoot(window, QStringLiteral("group-details-edit"));
+        KqUserScript::shoot(window, QStringLiteral("group-details-edit"));
         window->slottoSaveEdit();
         QTRY_COMPARE_WITH_TIMEOUT(window->groupInfo().summary, QStringLiteral("架构讨论与代码评审"), 5000);
         QCOMPARE(KQ_Group::getInstance()->getGroupInfo(QStringLiteral("G1001")).summary, QStringLiteral("架构讨论与代码评审"));
@@ -224,7 +215,7 @@ private slots:
         window->slottoAddEtpMember();
         pick(window->picker(), {QStringLiteral("+375291000005")});
         QTRY_COMPARE_WITH_TIMEOUT(window->memberView()->model()->rowCount(), before + 1, 5000);
-        shoot(window, QStringLiteral("group-details-members"));
+        KqUserScript::shoot(window, QStringLiteral("group-details-members"));
         window->close();
     }
 
