@@ -47,6 +47,23 @@ function(kq_pch_owner target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   target_link_libraries(${target} PRIVATE ${ARG_LINKS})
   target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
+  # The compiler cache would otherwise read and hash the whole header (170-200 MB) for every object
+  # that uses it, hit or miss. With the cache's pch_external_checksum (the launcher in the top-level
+  # CMakeLists.txt) it hashes this small checksum file beside the header instead; the checksum is
+  # made once, each time the header is, and every user waits for it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(pch_file "cmake_pch.hxx.gch")
+  else()
+    set(pch_file "cmake_pch.hxx.pch")
+  endif()
+  set(pch_dir "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir")
+  add_custom_command(OUTPUT "${pch_dir}/${pch_file}.sum"
+    COMMAND ${CMAKE_COMMAND} -E sha256sum ${pch_file} > ${pch_file}.sum
+    DEPENDS "${pch_dir}/${pch_file}"
+    WORKING_DIRECTORY "${pch_dir}"
+    COMMENT "Checksum of the precompiled header of ${target}")
+  add_custom_target(${target}_sum DEPENDS "${pch_dir}/${pch_file}.sum")
+  add_dependencies(${target}_sum ${target})
 endfunction()
 
 if(KQ_PCH)
@@ -65,6 +82,7 @@ function(kq_use_pch target owner)
     return()
   endif()
   set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${owner})
+  add_dependencies(${target} ${owner}_sum)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
@@ -162,4 +180,20 @@ function(kq_add_bench name)
   target_link_libraries(bench_${name} PRIVATE kq_testsupport ${ARG_LIBS})
   kq_use_pch(bench_${name} kq_pch_tests)
   add_dependencies(bench_${name} kq_appdir)
+endfunction()
+
+# kq_use_own_moc(<dir>): every target of <dir> and its subfolders that runs AUTOMOC takes the moc
+# wrapper that the top-level CMakeLists.txt configures. Called once, after every target exists.
+function(kq_use_own_moc dir)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${CMAKE_BINARY_DIR}/kq_moc.sh")
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    kq_use_own_moc("${subdir}")
+  endforeach()
 endfunction()
