@@ -38,7 +38,7 @@ set(KQ_PCH_TEST_HEADERS ${KQ_PCH_HEADERS}
   <QSignalSpy> <QTemporaryDir> <QTest>)
 
 function(kq_pch_owner target)
-  cmake_parse_arguments(ARG "" "" "LINKS;HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "TEST_CODE" "" "LINKS;HEADERS" ${ARGN})
   set(stub "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
   if(NOT EXISTS "${stub}")
     file(WRITE "${stub}" "// Owner of a precompiled header.\n")
@@ -47,6 +47,9 @@ function(kq_pch_owner target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   target_link_libraries(${target} PRIVATE ${ARG_LINKS})
   target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
+  if(ARG_TEST_CODE)
+    kq_test_code(${target})
+  endif()
   # The compiler cache would otherwise read and hash the whole header (170-200 MB) for every object
   # that uses it, hit or miss. With the cache's pch_external_checksum (the launcher in the top-level
   # CMakeLists.txt) it hashes this small checksum file beside the header instead; the checksum is
@@ -66,12 +69,22 @@ function(kq_pch_owner target)
   add_dependencies(${target}_sum ${target})
 endfunction()
 
+# kq_test_code(<target>): the target is test code (a test, a fixture, the test support), compiled
+# without optimisation. Optimising it took about a third of the tests' compile time and bought
+# nothing: a test spends its time in the client's libraries, which keep their optimisation, and in
+# waiting for events. Benchmarks are not test code: they keep the libraries' flags.
+function(kq_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 if(KQ_PCH)
   # The libraries all use Widgets (kq_services, which does not, goes without).
   kq_pch_owner(kq_pch_widgets LINKS Qt6::Widgets HEADERS ${KQ_PCH_HEADERS})
   # QtTest's header looks at QT_GUI_LIB, QT_WIDGETS_LIB and QT_NETWORK_LIB: every test links all three
   # (through kq_testsupport).
-  kq_pch_owner(kq_pch_tests LINKS Qt6::Test Qt6::Widgets Qt6::Network HEADERS ${KQ_PCH_TEST_HEADERS})
+  kq_pch_owner(kq_pch_tests TEST_CODE LINKS Qt6::Test Qt6::Widgets Qt6::Network HEADERS ${KQ_PCH_TEST_HEADERS})
+  # The same header, optimised, for the benchmarks (a header is used only with the flags it was made with).
+  kq_pch_owner(kq_pch_bench LINKS Qt6::Test Qt6::Widgets Qt6::Network HEADERS ${KQ_PCH_TEST_HEADERS})
 endif()
 
 # kq_use_pch(<target> <owner>): the target's objects reuse the owner's precompiled header. An empty
@@ -139,6 +152,7 @@ function(kq_add_tests)
     kq_autogen_follows(${fixture_lib} ${fixtures})
     target_include_directories(${fixture_lib} PUBLIC "${dir}")
     target_link_libraries(${fixture_lib} PUBLIC kq_testsupport ${ARG_LIBS})
+    kq_test_code(${fixture_lib})
     kq_use_pch(${fixture_lib} kq_pch_tests)
   endif()
   foreach(src IN LISTS tests)
@@ -148,6 +162,7 @@ function(kq_add_tests)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
     target_include_directories(${target} PRIVATE "${dir}")
     target_link_libraries(${target} PRIVATE kq_testsupport ${fixture_lib} ${ARG_LIBS})
+    kq_test_code(${target})
     kq_use_pch(${target} kq_pch_tests)
     add_test(NAME ${target} COMMAND ${target})
     set(env
@@ -178,7 +193,7 @@ function(kq_add_bench name)
   add_executable(bench_${name} "${CMAKE_SOURCE_DIR}/bench/${name}.cpp")
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
   target_link_libraries(bench_${name} PRIVATE kq_testsupport ${ARG_LIBS})
-  kq_use_pch(bench_${name} kq_pch_tests)
+  kq_use_pch(bench_${name} kq_pch_bench)
   add_dependencies(bench_${name} kq_appdir)
 endfunction()
 
