@@ -1,17 +1,46 @@
 #include "kq_userroad.h"
 
+#include "kq_common_widgetgeometry.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_wimwidget.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_setting.h"
 #include "kq_setting_wmainwidget.h"
+#include "kq_recent_wrecentview.h"
 #include "kq_titlebutton.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+KQ_Recent_WRecentView* recentList()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (auto* list : top->findChildren<KQ_Recent_WRecentView*>()) {
+            if (list->isVisible())
+                return list;
+        }
+    }
+    return nullptr;
+}
+
+QString labelText(QWidget* row, const char* name)
+{
+    const auto* label = row ? row->findChild<QLabel*>(QLatin1String(name)) : nullptr;
+    return label ? label->text() : QString();
+}
+
+} // namespace
 
 namespace KqUserRoad {
 
@@ -79,6 +108,123 @@ KQ_Setting_WMainWidget* openSettings(const char* pageButton)
     if (!QTest::qWaitForWindowExposed(window) || !click(window->findChild<KQ_TitleButton*>(QLatin1String(pageButton))))
         return nullptr;
     return window;
+}
+
+QWidget* recentRow(const QString& name)
+{
+    KQ_Recent_WRecentView* list = recentList();
+    if (!list || !list->model())
+        return nullptr;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        QWidget* widget = list->indexWidget(list->model()->index(row, 0));
+        if (widget && rowName(widget) == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+QString rowName(QWidget* row)
+{
+    return labelText(row, "m_psonInfoLab");
+}
+
+QString rowMessage(QWidget* row)
+{
+    return labelText(row, "m_sigInfoLab");
+}
+
+QString rowTime(QWidget* row)
+{
+    return labelText(row, "m_timeLab");
+}
+
+int rowPlace(QWidget* row)
+{
+    KQ_Recent_WRecentView* list = recentList();
+    if (!list || !list->model())
+        return -1;
+    for (int at = 0; at < list->model()->rowCount(); ++at) {
+        if (list->indexWidget(list->model()->index(at, 0)) == row)
+            return at;
+    }
+    return -1;
+}
+
+KQ_IM_WIMWidget* openChatFromRecent(const QString& name)
+{
+    QWidget* row = recentRow(name);
+    if (!row)
+        return nullptr;
+    KQ_Recent_WRecentView* list = recentList();
+    list->scrollTo(list->indexAt(row->geometry().center()));
+    const QList<QSharedPointer<KQ_IM_WIMWidget>> before = KQ_IM_IMWidgetMgr::getInstance()->imWidgets();
+    // The row's name, where a user aims.
+    QWidget* target = row->findChild<QLabel*>(QStringLiteral("m_psonInfoLab"));
+    QTest::mouseDClick(target ? target : row, Qt::LeftButton);
+    KQ_IM_WIMWidget* window = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        for (const auto& shown : KQ_IM_IMWidgetMgr::getInstance()->imWidgets()) {
+            if (shown && shown->isVisible() && (!before.contains(shown) || shown->isActiveWindow()))
+                window = shown.data();
+        }
+        return window != nullptr;
+    }, 5000);
+    if (!shown || !QTest::qWaitForWindowExposed(window->window()))
+        return nullptr;
+    return window;
+}
+
+QWidget* visibleChild(QWidget* parent, const char* objectName)
+{
+    if (!parent)
+        return nullptr;
+    for (QWidget* w : parent->findChildren<QWidget*>(QLatin1String(objectName))) {
+        if (w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+bool click(QWidget* parent, const char* objectName)
+{
+    return click(visibleChild(parent, objectName));
+}
+
+QString unreachable(QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("no widget");
+    const QString name = w->objectName();
+    if (!w->isVisible())
+        return name + QStringLiteral(" is not visible");
+    QWidget* window = w->window();
+    int l = 0, t = 0, r = 0, b = 0;
+    getWidgetContentsMargins(window, &l, &t, &r, &b);
+    const QRect inside = window->rect().adjusted(l, t, -r, -b);
+    const QRect rect(w->mapTo(window, QPoint(0, 0)), w->size());
+    if (!inside.contains(rect))
+        return QStringLiteral("%1 at (%2,%3 %4x%5) is cut off by its window's edge (%6,%7 %8x%9)")
+            .arg(name)
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height())
+            .arg(inside.x())
+            .arg(inside.y())
+            .arg(inside.width())
+            .arg(inside.height());
+    const QRect own = w->rect().adjusted(2, 2, -3, -3);
+    for (const QPoint& p : {own.center(), own.topLeft(), own.topRight(), own.bottomLeft(), own.bottomRight()}) {
+        QWidget* found = QApplication::widgetAt(w->mapToGlobal(p));
+        if (found != w && !w->isAncestorOf(found))
+            return QStringLiteral("%1 is covered at (%2,%3) by %4 \"%5\"")
+                .arg(name)
+                .arg(p.x())
+                .arg(p.y())
+                .arg(found ? QString::fromLatin1(found->metaObject()->className()) : QStringLiteral("nothing of the client"))
+                .arg(found ? found->objectName() : QString());
+    }
+    return QString();
 }
 
 } // namespace KqUserRoad

@@ -1,12 +1,16 @@
 #include "kq_im_wdialwidget.h"
 
+#include "kq_common_widgetgeometry.h"
+
 #include <QEvent>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QVBoxLayout>
 
 KQ_IM_WDialWidget::KQ_IM_WDialWidget(QWidget* parent)
@@ -69,6 +73,30 @@ void KQ_IM_WDialWidget::clearNumber()
     m_NumEdit->clear();
 }
 
+void KQ_IM_WDialWidget::placeAt(QPoint at)
+{
+    m_anchor = at;
+    adjustSize();
+    QRect bounds;
+    if (QWidget* parent = parentWidget()) {
+        // The parent's shadow margins are no place for keys.
+        int l = 0, t = 0, r = 0, b = 0;
+        getWidgetContentsMargins(parent, &l, &t, &r, &b);
+        bounds = parent->rect().adjusted(l, t, -r, -b);
+    } else if (const QScreen* screen = QGuiApplication::screenAt(at)) {
+        bounds = screen->availableGeometry();
+    } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        bounds = primary->availableGeometry();
+    }
+    QPoint place = at;
+    if (bounds.isValid()) {
+        place.setX(qMax(bounds.left(), qMin(at.x(), bounds.right() + 1 - width())));
+        place.setY(qMax(bounds.top(), qMin(at.y(), bounds.bottom() + 1 - height())));
+    }
+    move(place);
+    raise();
+}
+
 QString KQ_IM_WDialWidget::number() const
 {
     return m_NumEdit->text();
@@ -117,10 +145,24 @@ void KQ_IM_WDialWidget::slotTimeOutShowAdd()
 
 bool KQ_IM_WDialWidget::event(QEvent* event)
 {
+    if (event->type() == QEvent::ParentChange) {
+        if (m_watchedParent)
+            m_watchedParent->removeEventFilter(this);
+        m_watchedParent = parentWidget();
+        if (m_watchedParent)
+            m_watchedParent->installEventFilter(this);
+    }
     if (event->type() == QEvent::WindowDeactivate) {
         emit sigWindowDeactivate();
         event->ignore();
         return true;
     }
     return QWidget::event(event);
+}
+
+bool KQ_IM_WDialWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedParent && event->type() == QEvent::Resize && isVisible())
+        placeAt(m_anchor);
+    return KQ_Common_QssDialog::eventFilter(watched, event);
 }

@@ -2,6 +2,8 @@
 
 #include "kq_common_qssdialog.h"
 
+#include <QPoint>
+#include <QPointer>
 #include <QTimer>
 
 class QLineEdit;
@@ -20,6 +22,10 @@ public:
 
     // Empties the number field.
     void clearNumber();
+    // Takes its own size and goes to the point (in its parent, or on the screen when it is a
+    // window of its own), moved up and left as far as needed to lie whole inside the visible part
+    // of its parent (or the screen), above its siblings. It keeps inside as the parent is resized.
+    void placeAt(QPoint at);
     QString number() const;
     QLineEdit* numberEdit() const { return m_NumEdit; }
 
@@ -35,10 +41,13 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void insertKey(const QString& text);
 
     QTimer m_timer;
     QLineEdit* m_NumEdit;
+    QPoint m_anchor;
+    QPointer<QWidget> m_watchedParent;
 };

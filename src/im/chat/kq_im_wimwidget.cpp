@@ -1326,9 +1326,9 @@ void KQ_IM_WIMWidget::slotSetDialShowPos()
         y = m_audioControlView->y() + m_audioControlView->height() - 10;
     }
     if (m_dialWidget->parentWidget())
-        m_dialWidget->move(x, y);
+        m_dialWidget->placeAt(QPoint(x, y));
     else
-        m_dialWidget->move(this->x() + x, this->y() + height() - 30);
+        m_dialWidget->placeAt(QPoint(this->x() + x, this->y() + height() - 30));
 }
 
 void KQ_IM_WIMWidget::slotInputToolBarMoveToPosY(int y)

@@ -499,7 +499,7 @@ private slots:
     }
 
     // The dial pad of a call-only window is its own window 30 px above the chat's bottom edge and
-    // follows the chat; in IM mode it docks under the call panel's dial button.
+    // follows the chat; in IM mode it docks under the call panel's dial button, inside the window.
     void dialPad()
     {
         KQ_IM_WIMWidget* window = openChat(bob, EN_CHAT_KIND_SINGLE, QString(), 0);
@@ -521,7 +521,8 @@ private slots:
         QVERIFY(pad->isVisible());
         QCOMPARE(pad->parentWidget(), window);
         const QWidget* panel = window->audioControlView();
-        QCOMPARE(pad->pos(), QPoint(x, panel->y() + panel->height() - 10));
+        // Never in the window's shadow margin (the dial button of this call-less panel is at 0).
+        QCOMPARE(pad->pos(), QPoint(qMax(x, window->layout()->contentsMargins().left()), panel->y() + panel->height() - 10));
         window->slotSetDialVisble();
         QVERIFY(!pad->isVisible());
     }

@@ -1,0 +1,159 @@
+// Calls as a user meets them in the whole client on a real X server: the chat is opened from the
+// recent list, the call from the chat's tool bar, the panels' buttons are clicked; the colleague on
+// the other side is played through the backend's control object. The in-call dial pad in a voice
+// and a video call at the chat window's smallest size. With KQ_SCREENSHOT_DIR set, the screen is
+// saved at the steps that show something.
+
+#include "kq_appclient.h"
+#include "kq_im_controlstate.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_wdialwidget.h"
+#include "kq_im_wimwidget.h"
+#include "kq_testenv.h"
+#include "kq_userroad.h"
+#include "xs_control.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QScreen>
+
+#include <memory>
+
+using namespace KqUserRoad;
+
+namespace {
+
+const QString LiNa = QStringLiteral("李娜");
+
+void screenshot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(500);
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+}
+
+// The colour the screen shows at a point of the widget.
+QColor shownColour(QWidget* w, QPoint at)
+{
+    const QPoint global = w->mapToGlobal(at);
+    return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+// The tones the user's calls sent, in order.
+QList<int> sentTones()
+{
+    QList<int> tones;
+    for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog()) {
+        if (entry.op == QLatin1String("XS_CallCall::sendDtmf"))
+            tones << entry.args.value(1).toInt();
+    }
+    return tones;
+}
+
+} // namespace
+
+class TestAppCallRoads : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KqAppClient> m_client;
+
+    // Places a call from the chat's tool bar (voice or video) and lets the colleague take it.
+    static bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video)
+    {
+        if (!click(window, video ? "m_videoButton" : "m_phoneButton"))
+            return false;
+        KQ_IM_ControlState* state = window->getControlState().data();
+        if (!QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CALLING; }, 5000))
+            return false;
+        XS_LocalControl::instance()->peerAnswer(state->callId, video ? 1 : 0);
+        return QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CONNECTED; }, 5000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        XS_LocalControl::instance()->setScriptedPeers(false);
+    }
+
+    void cleanup()
+    {
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        QTest::qWait(200);
+    }
+
+    void cleanupTestCase()
+    {
+        m_client.reset();
+    }
+
+    // The dial pad opened from the call panel, with the chat window at its smallest: every key is
+    // drawn on the pad's own background inside the window, not covered, and a click on each sends
+    // its tone to the call and shows it in the number field.
+    void dialPadInCall_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::newRow("voice") << false;
+        QTest::newRow("video") << true;
+    }
+
+    void dialPadInCall()
+    {
+        QFETCH(bool, video);
+        KQ_IM_WIMWidget* window = openChatFromRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeAnsweredCall(window, video));
+        // The user makes the window as small as it goes.
+        window->resize(1, 1);
+        QTest::qWait(100);
+        // The video window of a video call stands aside: the pad belongs to the chat window.
+        if (QWidget* other = KqAppClient::topLevel("KQ_IM_WVideoView", true))
+            other->move(window->frameGeometry().right() + 10, 0);
+
+        QVERIFY(click(window, "dialButton"));
+        auto* pad = window->findChild<KQ_IM_WDialWidget*>();
+        QVERIFY(pad);
+        QTRY_VERIFY(pad->isVisible());
+        QTest::qWait(300);
+        screenshot(video ? QStringLiteral("calls-dialpad-video.png") : QStringLiteral("calls-dialpad-voice.png"));
+
+        // The pad's own background, not the messages behind it.
+        QCOMPARE(shownColour(pad, QPoint(6, pad->height() / 2)), QColor(QStringLiteral("#FFFFFF")));
+        sentTones();
+        const QList<QPair<QString, int>> keys{{QStringLiteral("ButtonData1"), 1}, {QStringLiteral("ButtonData2"), 2},
+                                              {QStringLiteral("ButtonData3"), 3}, {QStringLiteral("ButtonData4"), 4},
+                                              {QStringLiteral("ButtonData5"), 5}, {QStringLiteral("ButtonData6"), 6},
+                                              {QStringLiteral("ButtonData7"), 7}, {QStringLiteral("ButtonData8"), 8},
+                                              {QStringLiteral("ButtonData9"), 9}, {QStringLiteral("m_asteriskButton"), 10},
+                                              {QStringLiteral("ButtonData0"), 0}, {QStringLiteral("m_poundButton"), 11}};
+        QList<int> expected;
+        for (const auto& [name, tone] : keys) {
+            auto* key = pad->findChild<QPushButton*>(name);
+            QVERIFY2(key, qPrintable(name));
+            const QString why = unreachable(key);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            // Styled as a key of the pad, not a bare system button.
+            QCOMPARE(shownColour(key, QPoint(4, key->height() / 2)), QColor(QStringLiteral("#F5F7FA")));
+            QTest::mouseClick(key, Qt::LeftButton);
+            expected << tone;
+        }
+        QCOMPARE(pad->findChild<QLineEdit*>(QStringLiteral("m_NumEdit"))->text(), QStringLiteral("123456789*0#"));
+        QList<int> sent;
+        QTRY_COMPARE((sent += sentTones(), sent), expected);
+
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+};
+
+KQ_TEST_MAIN(TestAppCallRoads)
+#include "tst_kq_app_callroads_xcb.moc"
