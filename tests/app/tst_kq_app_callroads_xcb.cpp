@@ -1,7 +1,8 @@
 // Calls as a user meets them in the whole client on a real X server: the chat is opened from the
 // recent list, the call from the chat's tool bar, the panels' buttons are clicked; the colleague on
 // the other side is played through the backend's control object. The in-call dial pad in a voice
-// and a video call at the chat window's smallest size. With KQ_SCREENSHOT_DIR set, the screen is
+// and a video call at the chat window's smallest size; the video window above its chat window,
+// whole on the screen, and no window shown off the screen on the way. With KQ_SCREENSHOT_DIR set, the screen is
 // saved at the steps that show something.
 
 #include "kq_appclient.h"
@@ -152,6 +153,41 @@ private slots:
 
         QVERIFY(click(window, "hangupButton"));
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // A video call: its window comes up above the chat window (no window manager stacks it here)
+    // and whole on the screen; no window is mapped off the screen, not even for a moment.
+    void videoWindowAboveItsChat()
+    {
+        KqMapWatcher maps;
+        KQ_IM_WIMWidget* window = openChatFromRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeAnsweredCall(window, true));
+        QWidget* video = nullptr;
+        QTRY_VERIFY((video = KqAppClient::topLevel("KQ_IM_WVideoView", true)));
+        QVERIFY(QTest::qWaitForWindowExposed(video));
+        QTest::qWait(300);
+        screenshot(QStringLiteral("calls-video-above-chat.png"));
+        const auto noneOffScreen = [&maps] {
+            const auto outside = maps.offScreen();
+            for (const auto& [id, place] : outside)
+                qWarning() << "a window was shown off the screen:" << Qt::hex << id << Qt::dec << place;
+            return outside.isEmpty();
+        };
+        QVERIFY(noneOffScreen());
+        // Where the two windows overlap, the video window is the one drawn.
+        const QRect overlap = video->frameGeometry() & window->frameGeometry();
+        QVERIFY(!overlap.isEmpty());
+        QWidget* shown = QApplication::widgetAt(overlap.center());
+        QVERIFY2(shown && shown->window() == video,
+                 qPrintable(QStringLiteral("found %1").arg(shown ? QString::fromLatin1(shown->window()->metaObject()->className()) : QString())));
+        // The whole video window is on the screen.
+        QVERIFY(video->screen()->geometry().contains(video->frameGeometry()));
+
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+        QTRY_VERIFY(!video->isVisible());
+        QVERIFY(noneOffScreen());
     }
 };
 

@@ -507,8 +507,28 @@ void KQ_IM_WVideoView::slotCallStateChanged()
     }
     if (m_state->mediaMode == 2) {
         if (!isVisible())
-            show();
+            showOnTop();
     } else {
         hide();
     }
+}
+
+void KQ_IM_WVideoView::showOnTop()
+{
+    const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect bounds = screen->availableGeometry();
+        QRect place = frameGeometry();
+        if (!place.intersects(bounds))
+            place.moveCenter(bounds.center());
+        place.moveLeft(qMax(bounds.left(), qMin(place.left(), bounds.right() + 1 - place.width())));
+        place.moveTop(qMax(bounds.top(), qMin(place.top(), bounds.bottom() + 1 - place.height())));
+        move(place.topLeft());
+    }
+    show();
+    // Made before its chat window, it would stay under it where no window manager stacks it.
+    raise();
+    activateWindow();
 }

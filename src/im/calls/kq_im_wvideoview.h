@@ -79,6 +79,8 @@ private:
     void layoutPictures();
     void relayout();
     void showControls(bool shown, bool rearm);
+    // Shows the window whole on its screen, above the other windows (its chat window among them).
+    void showOnTop();
     void scheduleHide(bool atOnce);
     void updatePeerName();
     KQ_IM_WVideoPicture* smallPicture() const;

@@ -142,11 +142,9 @@ void KQ_IM_WIMWidget::initUi()
     m_strangerTipView = new KQ_IM_WTipView(this);
     m_netTipView = new KQ_IM_WTipView(this);
 
-    // The video window needs its native areas before a call can draw into them.
+    // The video window needs its native areas before a call can draw into them: asking for them
+    // makes them without showing the window.
     m_videoView = new KQ_IM_WVideoView(m_controlState, nullptr);
-    m_videoView->move(-m_videoView->width(), -m_videoView->height());
-    m_videoView->show();
-    m_videoView->hide();
     m_callControl->setVideoWindows(m_videoView->localWinId(), m_videoView->remoteWinId());
 
     m_viewFactory = KQ_Common_MVDFactory::findObject(QStringLiteral("imViewFactory"));
