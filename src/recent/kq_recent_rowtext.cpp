@@ -1,6 +1,7 @@
 #include "kq_recent_rowtext.h"
 
 #include "kq_common_faceexpressdictionary.h"
+#include "kq_common_functions.h"
 #include "kq_common_objectmgr.h"
 #include "xs_im.h"
 
@@ -55,7 +56,5 @@ QStringList KQ_Recent_RowText::emoticonCodes()
 
 QString KQ_Recent_RowText::toolTip(const QString& text)
 {
-    if (text.isEmpty())
-        return QString();
-    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    return htmlToolTip(text);
 }

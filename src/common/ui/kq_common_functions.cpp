@@ -83,6 +83,11 @@ QString htmlEscape(QString text)
     return text;
 }
 
+QString htmlToolTip(QString text)
+{
+    return text.isEmpty() ? QString() : QStringLiteral("<p>") + htmlEscape(text) + QStringLiteral("</p>");
+}
+
 QString htmlUnescape(QString text)
 {
     text.replace(QLatin1String("&lt;"), QLatin1String("<"));

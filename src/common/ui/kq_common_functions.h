@@ -43,6 +43,9 @@ QString htmlEscape(QString text);
 // The entities of htmlEscape back to their characters; "&amp;" last, so that a text holding a
 // literal "&nbsp;" or "&lt;" survives htmlEscape followed by htmlUnescape.
 QString htmlUnescape(QString text);
+// Text from others as a tool tip: "<p>", htmlEscape(text), "</p>", so that it always reads as
+// rich text and shows exactly as it stands; empty for an empty text.
+QString htmlToolTip(QString text);
 
 // The text elided at the right to the given pixel width, measured in "Microsoft YaHei" at 18 px.
 QString elideTitleText(QString text, int width);

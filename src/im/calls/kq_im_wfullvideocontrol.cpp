@@ -86,7 +86,7 @@ void KQ_IM_WFullVideoControl::slotCallSuccessfully(ulong callId)
             return;
         const QString text = tr("你正在和%1视频通话").arg(name);
         callingLabel->setText(elideTitleText(text, 200));
-        callingLabel->setToolTip(text);
+        callingLabel->setToolTip(htmlToolTip(text));
     }
     callingGifLabel->hide();
     m_movie->stop();

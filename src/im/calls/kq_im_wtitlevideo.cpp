@@ -36,7 +36,7 @@ void KQ_IM_WTitleVideo::setTitle(QString name)
 {
     const QString text = tr("你正在和%1视频通话").arg(name);
     m_titleLabel->setText(elideTitleText(text, 520));
-    m_titleLabel->setToolTip(text);
+    m_titleLabel->setToolTip(htmlToolTip(text));
 }
 
 void KQ_IM_WTitleVideo::mousePressEvent(QMouseEvent* event)
