@@ -13,6 +13,8 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -192,6 +194,16 @@ QWidget* visibleChild(QWidget* parent, const char* objectName)
 bool click(QWidget* parent, const char* objectName)
 {
     return click(visibleChild(parent, objectName));
+}
+
+void screenshot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(500);
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
 }
 
 QString unreachable(QWidget* w)

@@ -42,6 +42,10 @@ QWidget* visibleChild(QWidget* parent, const char* objectName);
 // Clicks, as click() does, the visible widget of that object name inside parent; false when none.
 bool click(QWidget* parent, const char* objectName);
 
+// With KQ_SCREENSHOT_DIR set, the whole screen saved there under that name, after half a second
+// for what was just shown to settle.
+void screenshot(const QString& name);
+
 // Why a user could not see and reach w on the screen; empty when w is visible, lies inside the
 // visible part of its window and is the topmost widget under each of its corners and its centre
 // (another window or a sibling drawn over it would be found there instead).

@@ -15,7 +15,6 @@
 #include "xs_control.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
@@ -28,16 +27,6 @@ using namespace KqUserRoad;
 namespace {
 
 const QString LiNa = QStringLiteral("李娜");
-
-void screenshot(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(500);
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
-}
 
 // The colour the screen shows at a point of the widget.
 QColor shownColour(QWidget* w, QPoint at)
