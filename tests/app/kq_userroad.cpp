@@ -5,19 +5,19 @@
 #include "kq_im_wimwidget.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
+#include "kq_recent_wrecentview.h"
 #include "kq_setting.h"
 #include "kq_setting_wmainwidget.h"
-#include "kq_recent_wrecentview.h"
 #include "kq_titlebutton.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 

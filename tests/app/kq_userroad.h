@@ -51,7 +51,6 @@ void screenshot(const QString& name);
 // (another window or a sibling drawn over it would be found there instead).
 QString unreachable(QWidget* w);
 
-
 } // namespace KqUserRoad
 
 struct xcb_connection_t;

@@ -105,9 +105,6 @@ private slots:
         // The user makes the window as small as it goes.
         window->resize(1, 1);
         QTest::qWait(100);
-        // The video window of a video call stands aside: the pad belongs to the chat window.
-        if (QWidget* other = KqAppClient::topLevel("KQ_IM_WVideoView", true))
-            other->move(window->frameGeometry().right() + 10, 0);
 
         QVERIFY(click(window, "dialButton"));
         auto* pad = window->findChild<KQ_IM_WDialWidget*>();
