@@ -5,6 +5,7 @@
 #include "kq_testenv.h"
 
 #include "imparam.h"
+#include "kq_common_functions.h"
 #include "kq_common_menu.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_wdialwidget.h"
@@ -258,7 +259,7 @@ private slots:
         named_.slotCallSuccessfully(5);
         QVERIFY(!named(&named_, "micButton")->isHidden());
         QVERIFY(named(&named_, "callingGifLabel")->isHidden());
-        QCOMPARE(static_cast<QLabel*>(named(&named_, "callingLabel"))->toolTip(), QStringLiteral("你正在和Bob视频通话"));
+        QCOMPARE(static_cast<QLabel*>(named(&named_, "callingLabel"))->toolTip(), htmlToolTip(QStringLiteral("你正在和Bob视频通话")));
 
         auto anonymous = QSharedPointer<KQ_IM_ControlState>::create();
         KQ_IM_WFullVideoControl bar(anonymous);
@@ -280,7 +281,7 @@ private slots:
         const QString name(80, QLatin1Char('W'));
         title.setTitle(name);
         const QString whole = QStringLiteral("你正在和%1视频通话").arg(name);
-        QCOMPARE(title.titleLabel()->toolTip(), whole);
+        QCOMPARE(title.titleLabel()->toolTip(), htmlToolTip(whole));
         QVERIFY(title.titleLabel()->text() != whole);
         QVERIFY(title.titleLabel()->text().endsWith(QChar(0x2026)));
         title.setTitle(QStringLiteral("Bob"));
