@@ -623,6 +623,21 @@ void KQ_IM_CallControl::startTwoToThree()
     }
 }
 
+void KQ_IM_CallControl::releaseCall()
+{
+    const QSharedPointer<KQ_IM_ControlState> sp = controlState();
+    if (!sp)
+        return;
+    KQ_IM_ControlState& state = *sp;
+    if (const XS_CallCallSP call = callOf(state.callId))
+        disconnect(call.data(), nullptr, this, nullptr);
+    disconnectChat(chatObject(state));
+    reset(state, true);
+    state.twoToThree = false;
+    state.emitCallStateChanged();
+    state.emitControlStateChanged();
+}
+
 void KQ_IM_CallControl::slotHoldRst(ZELQ_INT result)
 {
     const QSharedPointer<KQ_IM_ControlState> sp = controlState();

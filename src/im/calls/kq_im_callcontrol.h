@@ -38,6 +38,10 @@ public:
     void moveAudioToMeeting();
     // Holds the running one-to-one call and escalates it to a conference.
     void startTwoToThree();
+    // The window's call has gone to another window (the peer made it the conference of a
+    // multi-party chat): the controller stops following it and the window has no call any more;
+    // the call itself runs on.
+    void releaseCall();
 
     WId localVideoWindow() const { return m_localVideoWindow; }
     WId remoteVideoWindow() const { return m_remoteVideoWindow; }

@@ -8,6 +8,7 @@
 #include "kq_common_objectmgr.h"
 #include "kq_common_sharedobject.h"
 #include "kq_im_imviewfctory.h"
+#include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wfilearrivednotify.h"
 #include "kq_im_wgrouptextarrivednotify.h"
@@ -588,6 +589,15 @@ void KQ_IM::slotTwoToThreeArrived(QString strGroupId, ZELQ_ULONG dwCallId)
         if (chat->getConfState() == 1) {
             param.chatKind = EN_CHAT_KIND_MULTI;
             param.id = chat->getChatId();
+        }
+    }
+    // The call moves to the multi-party window: the window that held it goes back to its chat,
+    // and closing it later leaves the conference alone.
+    if (param.chatKind == EN_CHAT_KIND_MULTI) {
+        for (const QSharedPointer<KQ_IM_WIMWidget>& window : KQ_IM_IMWidgetMgr::getInstance()->imWidgets()) {
+            const QSharedPointer<KQ_IM_ControlState> state = window ? window->getControlState() : nullptr;
+            if (state && state->callId == dwCallId && !(state->chatKind == EN_CHAT_KIND_MULTI && state->id == param.id))
+                window->letCallGo();
         }
     }
     openWindow(&param);

@@ -298,6 +298,14 @@ void KQ_IM_WIMWidget::refreshLayout()
     fitToContent();
 }
 
+void KQ_IM_WIMWidget::letCallGo()
+{
+    m_callControl->releaseCall();
+    if (m_controlState->windowMode == EN_WINDOW_MODE_CALL)
+        setWindowMode(EN_WINDOW_MODE_IM);
+    refreshLayout();
+}
+
 void KQ_IM_WIMWidget::fitToContent()
 {
     // A call-only window shrinks to its panels, and grows again the first time it leaves that mode.

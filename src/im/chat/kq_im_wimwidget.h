@@ -68,6 +68,9 @@ public:
     void setWindowMode(int mode);
     // Makes the visible parts follow the control state.
     void refreshLayout();
+    // The window's call now runs in another window: this one lets it go, without hanging up,
+    // and shows its chat again.
+    void letCallGo();
     // The SMS signature chosen in the input tool bar.
     QString signatureText() const;
 
