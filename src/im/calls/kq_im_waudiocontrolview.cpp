@@ -105,10 +105,11 @@ void KQ_IM_WAudioControlView::buildTransferMenu()
     add(tr("咨询转接"), 1);
     add(tr("快速转接"), 2);
     add(tr("输入号码"), 1027);
-    // The user's own phones take a blind transfer; the entry's text is the number.
+    // The user's own other phones take a blind transfer; the entry's text is the number. The
+    // account the call runs on is none of them.
     QStringList own;
     for (const QString& number : {m_ownContact.mobileNumber, m_ownContact.companyNumber, m_ownContact.otherNumber}) {
-        if (!number.isEmpty() && !own.contains(number))
+        if (!number.isEmpty() && number != m_ownContact.number && !own.contains(number))
             own << number;
     }
     if (!own.isEmpty())
@@ -415,8 +416,10 @@ void KQ_IM_WAudioControlView::slotTransferMenuTrigered(QAction* action)
         return;
     switch (type) {
     case 3:
+        // The target is the user's own: the account of the transfer is the user's, as for a typed
+        // number, not the peer's (which the call-state model refuses as the call itself).
         if (!action->text().isEmpty())
-            transferAudioCall(2, action->text(), state->id);
+            transferAudioCall(2, action->text(), m_ownContact.number);
         break;
     case 1027:
         if (!m_transferDialog) {
