@@ -70,13 +70,8 @@ bool click(QWidget* widget)
     return true;
 }
 
-bool chooseMainMenu(const QString& entry)
+bool chooseFromMenu(QWidget* opener, const QString& entry)
 {
-    const QSharedPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame();
-    if (!window)
-        return false;
-    window->show();
-    auto* button = window->findChild<QPushButton*>(QStringLiteral("m_bMenuButton"));
     bool chosen = false;
     // The menu runs its own loop: the entry is clicked from there once the menu shows.
     QTimer poll;
@@ -95,9 +90,18 @@ bool chooseMainMenu(const QString& entry)
         }
     });
     poll.start();
-    if (!click(button))
+    if (!click(opener))
         return false;
     return QTest::qWaitFor([&] { return chosen && !QApplication::activePopupWidget(); }, 3000);
+}
+
+bool chooseMainMenu(const QString& entry)
+{
+    const QSharedPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame();
+    if (!window)
+        return false;
+    window->show();
+    return chooseFromMenu(window->findChild<QPushButton*>(QStringLiteral("m_bMenuButton")), entry);
 }
 
 KQ_Setting_WMainWidget* openSettings(const char* pageButton)

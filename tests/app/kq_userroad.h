@@ -17,6 +17,9 @@ namespace KqUserRoad {
 // Clicks the main window's menu button and, in the menu that opens, the entry of that text;
 // false when the menu or the entry did not show.
 bool chooseMainMenu(const QString& entry);
+// Clicks the opener (a button with a menu, say) and, in the menu that opens, the entry of that
+// text; false when the menu or the entry did not show.
+bool chooseFromMenu(QWidget* opener, const QString& entry);
 // "设置" from the main menu, then the page button of that object name ("m_btnBasic", ...);
 // the shown settings window, or null.
 KQ_Setting_WMainWidget* openSettings(const char* pageButton);

@@ -5,18 +5,25 @@
 // whole on the screen, and no window shown off the screen on the way. With KQ_SCREENSHOT_DIR set, the screen is
 // saved at the steps that show something.
 
+#include "imparam.h"
 #include "kq_appclient.h"
 #include "kq_im_controlstate.h"
+#include "kq_im_draplistitem.h"
 #include "kq_im_imwidgetmgr.h"
+#include "kq_im_waudiocontrolview.h"
+#include "kq_im_wtitlebar.h"
 #include "kq_im_wdialwidget.h"
 #include "kq_im_wimwidget.h"
+#include "kq_modalwatcher.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
 #include "xs_control.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -27,12 +34,57 @@ using namespace KqUserRoad;
 namespace {
 
 const QString LiNa = QStringLiteral("李娜");
+const QString WangQiang = QStringLiteral("+375291000003");
 
 // The colour the screen shows at a point of the widget.
 QColor shownColour(QWidget* w, QPoint at)
 {
     const QPoint global = w->mapToGlobal(at);
     return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+// The shown chat window of a multi-party chat; null when none.
+KQ_IM_WIMWidget* shownMultiPartyWindow()
+{
+    for (const auto& window : KQ_IM_IMWidgetMgr::getInstance()->imWidgets()) {
+        if (window && window->isVisible() && window->getControlState()->chatKind == EN_CHAT_KIND_MULTI)
+            return window.data();
+    }
+    return nullptr;
+}
+
+// The entry of a merged window's chat list whose name reads name; null when none.
+KQ_IM_DrapListItem* chatListEntry(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (auto* entry : top->findChildren<KQ_IM_DrapListItem*>()) {
+            if (entry->isVisible() && entry->nameLabel()->text() == name)
+                return entry;
+        }
+    }
+    return nullptr;
+}
+
+// The calls the user's side hung up.
+QList<ZELQ_ULONG> hungUp(const QList<XS_LocalControl::LogEntry>& log)
+{
+    QList<ZELQ_ULONG> calls;
+    for (const XS_LocalControl::LogEntry& entry : log) {
+        if (entry.op == QLatin1String("XS_CallCall::hangup"))
+            calls << entry.args.value(0).toULongLong();
+    }
+    return calls;
+}
+
+// The targets the user's calls were transferred to.
+QStringList transferTargets(const QList<XS_LocalControl::LogEntry>& log)
+{
+    QStringList targets;
+    for (const XS_LocalControl::LogEntry& entry : log) {
+        if (entry.op == QLatin1String("XS_CallCall::transferTo"))
+            targets << entry.args.value(1).toString();
+    }
+    return targets;
 }
 
 // The tones the user's calls sent, in order.
@@ -174,6 +226,92 @@ private slots:
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
         QTRY_VERIFY(!video->isVisible());
         QVERIFY(noneOffScreen());
+    }
+
+    // 李娜 makes the voice call a conference with 王强: the call goes to the new multi-party
+    // chat's window, the one-to-one chat shows its messages again without a call, and closing it
+    // leaves the conference running.
+    void peerEscalationMovesTheCall()
+    {
+        KQ_IM_WIMWidget* single = openChatFromRecent(LiNa);
+        QVERIFY(single);
+        QVERIFY(placeAnsweredCall(single, false));
+        const ZELQ_ULONG call = single->getControlState()->callId;
+        QVERIFY(!XS_LocalControl::instance()->twoToThreeArrived(QStringLiteral("T5801"), call, {WangQiang}).isEmpty());
+
+        KQ_IM_WIMWidget* multi = nullptr;
+        QTRY_VERIFY((multi = shownMultiPartyWindow()));
+        QTRY_COMPARE(multi->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+        QTRY_VERIFY(unreachable(visibleChild(multi->audioControlView(), "hangupButton")).isEmpty());
+        screenshot(QStringLiteral("calls-escalation-multiparty.png"));
+
+        // Back in 李娜's chat (its entry in a merged window, or its own window brought forward):
+        // her messages, no call panel.
+        KQ_IM_DrapListItem* entry = chatListEntry(LiNa);
+        QVERIFY(click(entry ? static_cast<QWidget*>(entry->nameLabel()) : single->messageView()));
+        QTRY_VERIFY(single->isVisible());
+        QTRY_VERIFY(!single->audioControlView()->isVisible());
+        QVERIFY(unreachable(single->messageView()).isEmpty());
+        QCOMPARE(single->getControlState()->callId, ZELQ_INVALID_ID);
+
+        // Closing her chat (confirming whatever it asks) leaves the conference running.
+        XS_LocalControl::instance()->takeLog();
+        KqModalWatcher answers;
+        answers.acceptDialogs = true;
+        if (entry) {
+            QTest::mouseMove(entry, entry->rect().center());
+            QTRY_VERIFY(visibleChild(entry, "m_btnClose"));
+            QVERIFY(click(entry, "m_btnClose"));
+        } else {
+            QVERIFY(click(single->titleBar(), "m_closeButton"));
+        }
+        const QPointer<KQ_IM_WIMWidget> closed = single;
+        QTRY_VERIFY(!chatListEntry(LiNa) && (!closed || !closed->isVisible()));
+        QTest::qWait(300);
+        QCOMPARE(hungUp(XS_LocalControl::instance()->takeLog()), QList<ZELQ_ULONG>());
+        QCOMPARE(multi->getControlState()->callId, call);
+        QCOMPARE(multi->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+        QVERIFY(multi->audioControlView()->isVisible());
+
+        QVERIFY(click(multi->audioControlView(), "hangupButton"));
+        QTRY_COMPARE(multi->getControlState()->mediaMode, 0);
+    }
+
+    // The transfer menu of a voice call: an entry of the user's own other phone, and "输入号码"
+    // with a typed number, each transfer the call there, without an error.
+    void transferFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("own other phone") << QStringLiteral("+375447000001") << QString() << QStringLiteral("+375447000001");
+        QTest::newRow("typed number") << QStringLiteral("输入号码") << QStringLiteral("+375291000005")
+                                      << QStringLiteral("+375291000005");
+    }
+
+    void transferFromTheMenu()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, target);
+        KQ_IM_WIMWidget* window = openChatFromRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeAnsweredCall(window, false));
+        XS_LocalControl::instance()->takeLog();
+        QVERIFY(chooseFromMenu(visibleChild(window->audioControlView(), "m_transferBtnA"), entry));
+        if (!typed.isEmpty()) {
+            QWidget* dialog = nullptr;
+            QTRY_VERIFY((dialog = KqAppClient::topLevel("KQ_Common_WInputTextDlg", true)));
+            QWidget* field = visibleChild(dialog, "mainEdit");
+            QVERIFY(click(field));
+            QTest::keyClicks(field, typed);
+            QVERIFY(click(dialog, "okButton"));
+        }
+        QList<XS_LocalControl::LogEntry> log;
+        QTRY_COMPARE((log += XS_LocalControl::instance()->takeLog(), transferTargets(log)), QStringList{target});
+        QTest::qWait(300);
+        QWidget* tip = KqAppClient::topLevel("KQ_Common_TipsDialog", true);
+        QVERIFY2(!tip, qPrintable(tip ? tip->findChild<QLabel*>(QStringLiteral("m_contentLab"))->text() : QString()));
     }
 };
 
