@@ -15,4 +15,19 @@
         <translation>&amp;Pegar</translation>
     </message>
 </context>
+<context>
+    <name>KQ_IM_MembershipNotice</name>
+    <message>
+        <source>成员退出会话</source>
+        <translation>Miembros salieron de la conversación</translation>
+    </message>
+    <message>
+        <source>新成员加入会话</source>
+        <translation>Nuevos miembros se unieron a la conversación</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -15,4 +15,19 @@
         <translation>&amp;Вставить</translation>
     </message>
 </context>
+<context>
+    <name>KQ_IM_MembershipNotice</name>
+    <message>
+        <source>成员退出会话</source>
+        <translation>Участники покинули беседу</translation>
+    </message>
+    <message>
+        <source>新成员加入会话</source>
+        <translation>В беседу вошли новые участники</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_functions.h"
 #include "kq_common_objectmgr.h"
+#include "kq_im_membershipnotice.h"
 #include "xs_im.h"
 
 #include <QLabel>
@@ -13,6 +14,8 @@ QString KQ_Recent_RowText::shownLastMessage(const QString& text, int msgType, co
         return tr("[图片]");
     if (msgType == EN_IM_MSG_VCARD)
         return tr("[名片]");
+    if (msgType == EN_IM_MSG_NOTIFICATION)
+        return KQ_IM_MembershipNotice::parse(text).oneLine();
     QString shown = cutAtStyleMarker(text);
     const QString face = tr("[表情]");
     for (const QString& code : emoticonCodes) {

@@ -14,8 +14,9 @@ class KQ_Recent_RowText
 
 public:
     // The last message as the group, multi-party and contact rows show it: "[图片]" for a picture
-    // (type 3), "[名片]" for a card (type 10); otherwise the text cut at its style marker, and every
-    // emoticon code (followed by one blank, then alone) shown as "[表情]".
+    // (type 3), "[名片]" for a card (type 10), a membership notification (type 256) as its title and
+    // members; otherwise the text cut at its style marker, and every emoticon code (followed by one
+    // blank, then alone) shown as "[表情]".
     static QString shownLastMessage(const QString& text, int msgType, const QStringList& emoticonCodes);
     // The text before the last style marker; the whole text without one.
     static QString cutAtStyleMarker(const QString& text);

@@ -3,13 +3,12 @@
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_common_messagetime.h"
+#include "kq_im_membershipnotice.h"
 #include "kq_model_immsgnotificationitemdata.h"
-#include "xs_contact.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStringList>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,22 +76,11 @@ QString KQ_IM_NotificationMsg::timeText(const QString& sendTime, const QDateTime
 
 void KQ_IM_NotificationMsg::fill()
 {
-    const QStringList fields = m_notificationInfo.notifyText.split(QStringLiteral("||"), Qt::KeepEmptyParts);
-    const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
-    QStringList names;
-    for (qsizetype i = 1; i < fields.size(); ++i) {
-        XS_ContactData member;
-        if (contacts)
-            contacts->getContactInfo(fields.at(i), member);
-        names << contactServiceFormat(member.number, member.name);
-    }
-    const QString joined = names.join(QLatin1Char(','));
-
-    // Anything that is no number reads as 0, members left.
-    const int kind = fields.value(0).toInt();
-    if (kind == 0)
+    const KQ_IM_MembershipNotice notice = KQ_IM_MembershipNotice::parse(m_notificationInfo.notifyText);
+    const QString joined = notice.memberNames();
+    if (notice.kind == 0)
         m_titleLab->setText(tr("成员退出会话"));
-    else if (kind == 1)
+    else if (notice.kind == 1)
         m_titleLab->setText(tr("新成员加入会话"));
     m_timeLab->setText(timeText(m_notificationInfo.sendTime));
     m_nameLab->setText(joined);
