@@ -13,9 +13,11 @@
 #include "xs_conversation.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 KQ_Recent_WRecentView::KQ_Recent_WRecentView(QWidget* parent)
     : QListView(parent)
@@ -55,9 +57,35 @@ void KQ_Recent_WRecentView::dataChanged(const QModelIndex& topLeft, const QModel
 
 void KQ_Recent_WRecentView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton && selectionModel() && selectionModel()->selectedIndexes().size() > 1)
+    if (event->button() == Qt::RightButton && selectionModel() && selectionModel()->selectedIndexes().size() > 1) {
         KQ_Recent_ModalRunner::execMenu(m_menu, QCursor::pos());
+        // The batch menu answered this press: the row under it opens no menu of its own after it,
+        // least of all a row just deleted.
+        swallowPressMenu();
+    }
     QAbstractItemView::mousePressEvent(event);
+}
+
+void KQ_Recent_WRecentView::swallowPressMenu()
+{
+    if (m_swallowMenu)
+        return;
+    m_swallowMenu = true;
+    qApp->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+        m_swallowMenu = false;
+        qApp->removeEventFilter(this);
+    });
+}
+
+bool KQ_Recent_WRecentView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_swallowMenu && event->type() == QEvent::ContextMenu) {
+        m_swallowMenu = false;
+        qApp->removeEventFilter(this);
+        return true;
+    }
+    return QListView::eventFilter(watched, event);
 }
 
 void KQ_Recent_WRecentView::slotDelSelectItem()

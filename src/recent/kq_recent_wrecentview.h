@@ -23,6 +23,7 @@ public slots:
     void slotUpdateContact(QString id);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
@@ -33,7 +34,10 @@ private:
     QStringList conversationIds(const QModelIndexList& indexes) const;
     // Every id collected first, then one removal per id in order.
     static void removeConversations(const QStringList& ids);
+    // The menu event that follows the press at once goes nowhere.
+    void swallowPressMenu();
 
     QMenu* m_menu;
     QAction* m_deleteAction;
+    bool m_swallowMenu = false;
 };
