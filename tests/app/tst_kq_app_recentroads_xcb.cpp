@@ -1,0 +1,181 @@
+// The recent list as a user meets it in the whole client on a real X server, signed in on the demo
+// world early in the morning (07:00, before the times of the demo's history of that day): chats
+// opened from the list and written in, colleagues who answer or write first, a multi-party chat a
+// colleague starts, and a batch delete with the right mouse button. The other side is played
+// through the backend's control object, which also moves the clock on a minute at each step.
+// With KQ_SCREENSHOT_DIR set, the screen is saved at the steps that show something.
+
+#include "imparam.h"
+#include "kq_appclient.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_winputwidget.h"
+#include "kq_testenv.h"
+#include "kq_userroad.h"
+#include "kqw_im_winputediter.h"
+#include "xs_control.h"
+#include "xs_im.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+using namespace KqUserRoad;
+
+namespace {
+
+const QString LiNa = QStringLiteral("李娜");
+const QString LiNaAccount = QStringLiteral("+375291000002");
+const QString ZhaoMin = QStringLiteral("赵敏");
+const QString ZhaoMinAccount = QStringLiteral("+375291000007");
+const QString WangQiangAccount = QStringLiteral("+375291000003");
+
+void setClock(int minute)
+{
+    XS_LocalControl::instance()->setClock(QDateTime(QDate::currentDate(), QTime(7, minute)));
+}
+
+// A colleague writes in the one-to-one chat with the user.
+void colleagueWrites(const QString& account, const QString& text)
+{
+    XS_LocalControl::instance()->injectMessage(EN_CHAT_KIND_SINGLE, account, account, EN_IM_MSG_TEXT, {{QStringLiteral("text"), text}});
+}
+
+// Types the text into the chat window's input, as an input method commits Chinese, and sends it
+// with Enter.
+bool send(KQ_IM_WIMWidget* window, const QString& text)
+{
+    QWidget* editor = window->inputWidget()->editor();
+    if (!click(editor))
+        return false;
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(editor, &typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    return true;
+}
+
+// What the recent row of that name shows, and where: "place | message | time".
+QString shownRow(const QString& name)
+{
+    QWidget* row = recentRow(name);
+    if (!row)
+        return QStringLiteral("no row of ") + name;
+    return QStringLiteral("%1 | %2 | %3").arg(rowPlace(row)).arg(rowMessage(row), rowTime(row));
+}
+
+} // namespace
+
+class TestAppRecentRoads : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KqAppClient> m_client;
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        setClock(0);
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        XS_LocalControl::instance()->setScriptedPeers(false);
+    }
+
+    void cleanupTestCase()
+    {
+        m_client.reset();
+    }
+
+    // Every message sent or received moves its conversation's row to the top with its text and
+    // time: the user's to 李娜, her answer, 赵敏 writing first, the user writing to 李娜 again.
+    void rowFollowsEveryMessage()
+    {
+        KQ_IM_WIMWidget* chat = openChatFromRecent(LiNa);
+        QVERIFY(chat);
+        setClock(1);
+        QVERIFY(send(chat, QStringLiteral("早上好")));
+        QTRY_COMPARE(shownRow(LiNa), QStringLiteral("0 | 早上好 | 07:01"));
+
+        setClock(2);
+        colleagueWrites(LiNaAccount, QStringLiteral("早，今天的例会改到十点"));
+        QTRY_COMPARE(shownRow(LiNa), QStringLiteral("0 | 早，今天的例会改到十点 | 07:02"));
+
+        setClock(3);
+        colleagueWrites(ZhaoMinAccount, QStringLiteral("报告已经发出"));
+        QTRY_COMPARE(shownRow(ZhaoMin), QStringLiteral("0 | 报告已经发出 | 07:03"));
+        QTRY_COMPARE(shownRow(LiNa), QStringLiteral("1 | 早，今天的例会改到十点 | 07:02"));
+
+        setClock(4);
+        QVERIFY(send(chat, QStringLiteral("好的，十点见")));
+        QTRY_COMPARE(shownRow(LiNa), QStringLiteral("0 | 好的，十点见 | 07:04"));
+        screenshot(QStringLiteral("recent-after-chat-with-lina.png"));
+        chat->window()->close();
+    }
+
+    // 李娜 starts a multi-party chat with the user and 王强: its row tells who joined, not the
+    // notification's raw form.
+    void newMultiPartyChatRow()
+    {
+        setClock(5);
+        const QString chatId =
+            XS_LocalControl::instance()->peerMultiChat(LiNaAccount, {WangQiangAccount}, QStringLiteral("周会安排"));
+        QVERIFY(!chatId.isEmpty());
+        QTRY_VERIFY(recentRow(QStringLiteral("周会安排")));
+        QCOMPARE(shownRow(QStringLiteral("周会安排")), QStringLiteral("0 | 新成员加入会话：李娜,王强,张伟 | 07:05"));
+        screenshot(QStringLiteral("recent-new-multiparty-chat.png"));
+    }
+
+    // Two rows selected with the mouse (a click, then Ctrl and a click), the right button on one
+    // of them, "批量删除": both rows go, and no other menu opens after the batch menu.
+    void batchDeleteOpensNothingElse()
+    {
+        QWidget* first = recentRow(LiNa);
+        QWidget* second = recentRow(ZhaoMin);
+        QVERIFY(first && second);
+        QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, first->height() / 2));
+        QTest::mouseClick(second, Qt::LeftButton, Qt::ControlModifier, QPoint(second->width() / 2, second->height() / 2));
+
+        // Every menu that shows is written down; "批量删除" is chosen in the first, any other closed.
+        QStringList menus;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&menus] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible() || menu->property("kqSeen").toBool())
+                return;
+            menu->setProperty("kqSeen", true);
+            QStringList entries;
+            for (QAction* action : menu->actions()) {
+                if (action->isVisible() && !action->isSeparator())
+                    entries << action->text();
+            }
+            menus << entries.join(QLatin1Char('/'));
+            QAction* batch = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text() == QStringLiteral("批量删除"))
+                    batch = action;
+            }
+            if (menus.size() == 1 && batch)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(batch).center());
+            else
+                menu->close();
+        });
+        watch.start();
+        // Through the window, as the X server delivers it: the press also brings the menu event.
+        QWindow* window = second->window()->windowHandle();
+        const QPoint at = second->mapTo(second->window(), QPoint(second->width() / 2, second->height() / 2));
+        QTest::mousePress(window, Qt::RightButton, {}, at);
+        QTest::mouseRelease(window, Qt::RightButton, {}, at);
+        QTRY_VERIFY(!recentRow(LiNa) && !recentRow(ZhaoMin));
+        QTest::qWait(500);
+        QCOMPARE(menus, QStringList{QStringLiteral("批量删除")});
+    }
+};
+
+KQ_TEST_MAIN(TestAppRecentRoads)
+#include "tst_kq_app_recentroads_xcb.moc"
