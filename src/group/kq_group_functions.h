@@ -3,9 +3,11 @@
 #include "imparam.h"
 #include "xs_group.h"
 
+#include <QList>
 #include <QSharedPointer>
 #include <QString>
 
+class QLabel;
 class QTextEdit;
 class QValidator;
 class QObject;
@@ -23,6 +25,10 @@ QValidator* newGroupNameValidator(QObject* parent);
 // (those ending at the cursor) go, never more than stand before the cursor; what is still over
 // the limit is cut from the end.
 void cutTextAtCursor(QTextEdit* edit, int limit);
+
+// Gives the captions of a form one column, as wide as the widest caption needs on one line in
+// the language shown (least at the least), so that no caption is cut.
+void fitCaptionColumn(const QList<QLabel*>& captions, int least);
 
 // The group object of the id; null without the service, the id or the object.
 XS_GroupSP groupObjectOf(const QString& groupId);

@@ -150,13 +150,12 @@ KQ_Group_WAddNewGroupWidget::KQ_Group_WAddNewGroupWidget(QWidget* parent)
     tabs->setSpacing(0);
     tabs->addWidget(m_groupDataBtn);
     tabs->addWidget(m_groupMemberBtn);
-    tabs->addSpacing(310);
+    // The tabs take the room their texts need in the language; the rest of the row stays free.
+    tabs->addStretch();
 
     // Page 1: basic information.
-    for (QLabel* label : {m_gDSummaryLab, m_gDAnnoLab, m_gDAuthLab}) {
+    for (QLabel* label : {m_gDSummaryLab, m_gDAnnoLab, m_gDAuthLab})
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        label->setWordWrap(true);
-    }
     for (QTextEdit* edit : {m_gDSummaryTextEdit, m_gDAnnoTextEdit}) {
         edit->setContextMenuPolicy(Qt::NoContextMenu);
         edit->setAcceptRichText(false);
@@ -262,6 +261,7 @@ void KQ_Group_WAddNewGroupWidget::retranslateUi()
     m_gMBtnAdd->setToolTip(tr("选择联系人"));
     m_gMPreStepBtn->setText(tr("上一步"));
     m_gMCreateBtn->setText(tr("创建"));
+    fitCaptionColumn({m_gDSummaryLab, m_gDAnnoLab, m_gDAuthLab}, 64);
 }
 
 KQ_EtpContact_WEtpContact* KQ_Group_WAddNewGroupWidget::picker() const

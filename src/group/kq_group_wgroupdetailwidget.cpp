@@ -442,7 +442,10 @@ void KQ_Group_WGroupDetailWidget::retranslateUi()
     if (m_join)
         m_join->setText(tr("加入"));
     m_gMBtnAdd->setToolTip(tr("选择联系人"));
+    fitCaptionColumn({m_gDNameLab, m_gDAdminLab, m_gDSummaryLab, m_gDAnnoLab, m_gDAuthLab}, 64);
 }
+
+
 
 QRadioButton* KQ_Group_WGroupDetailWidget::policyRadio(int policy) const
 {

@@ -1,12 +1,12 @@
 #include "kq_userscript.h"
 
 #include "kq_common_action.h"
+#include "kq_testenv.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QDialog>
-#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -231,10 +231,8 @@ bool KqUserScript::isOnTop(QWidget* widget)
 
 void KqUserScript::shoot(QWidget* window, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
+    if (qEnvironmentVariable("KQ_SCREENSHOT_DIR").isEmpty())
         return;
-    QDir().mkpath(dir);
     QTest::qWait(150);
-    window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    KqTest::saveScreenshot(window, name);
 }

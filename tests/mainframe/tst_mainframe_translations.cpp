@@ -9,10 +9,9 @@
 #include "kq_mainframemainmenu.h"
 #include "kq_mainframeworld.h"
 #include "kq_testenv.h"
+#include "kq_textfit.h"
 
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTranslator>
 
 #include <memory>
@@ -37,23 +36,6 @@ QStringList cutTexts(const QMenu* menu)
         }
     }
     return cut;
-}
-
-// Whether a field shows its whole placeholder: QLineEdit draws it cut to its text rectangle.
-bool placeholderFits(QLineEdit* edit, QString* why)
-{
-    edit->ensurePolished();
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    QRect text = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    text = text.marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
-    const int needed = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
-    *why = QStringLiteral("\"%1\" needs %2 px, has %3").arg(edit->placeholderText()).arg(needed).arg(text.width());
-    return needed <= text.width();
 }
 
 } // namespace
@@ -97,8 +79,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QLineEdit* search = window->findChild<QLineEdit*>(QStringLiteral("mainEdit"));
         QVERIFY(search);
-        QString why;
-        if (!placeholderFits(search, &why))
+        if (const QString why = KqTextFit::placeholderCut(search); !why.isEmpty())
             cut << why;
         window.reset();
         QCoreApplication::removeTranslator(&translator);
