@@ -1,6 +1,7 @@
 #include "kq_testenv.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QResource>
 #include <QTemporaryDir>
@@ -46,16 +47,51 @@ QString tempRoot()
     return g_root ? g_root->path() : QString();
 }
 
+namespace {
+// The build folder of this program: the nearest folder above it that holds CMakeCache.txt. CTest
+// passes the folders in the environment; this serves a test or benchmark started by hand, and keeps
+// every clone's paths out of the objects (the compiler cache then hits across clones).
+QString buildDir()
+{
+    static const QString dir = [] {
+        QDir d = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absoluteDir();
+        do {
+            if (d.exists(QStringLiteral("CMakeCache.txt")))
+                return d.absolutePath();
+        } while (d.cdUp());
+        return QString();
+    }();
+    return dir;
+}
+
+QString sourceDirOfBuild()
+{
+    QFile cache(buildDir() + QStringLiteral("/CMakeCache.txt"));
+    if (!cache.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+    while (!cache.atEnd()) {
+        const QByteArray line = cache.readLine().trimmed();
+        if (line.startsWith(key))
+            return QFile::decodeName(line.mid(key.size()));
+    }
+    return QString();
+}
+} // namespace
+
 QString appDir()
 {
     const QString fromEnv = qEnvironmentVariable("KQ_APP_DIR");
-    return fromEnv.isEmpty() ? QStringLiteral(KQ_BUILD_APP_DIR) : fromEnv;
+    return fromEnv.isEmpty() ? buildDir() + QStringLiteral("/bin") : fromEnv;
 }
 
 QString sourceDir()
 {
     const QString fromEnv = qEnvironmentVariable("KQ_SOURCE_DIR");
-    return fromEnv.isEmpty() ? QStringLiteral(KQ_SOURCE_DIR) : fromEnv;
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    static const QString fromBuild = sourceDirOfBuild();
+    return fromBuild;
 }
 
 void registerBundles()
