@@ -963,19 +963,16 @@ RCSServerInfo KQ_Model_UISetting::getRCSServerInfo()
 
 void KQ_Model_UISetting::applySavedAudioDevices()
 {
+    // Handed over by name: the call service takes a device only while the machine has it, when it
+    // first needs its devices. Listing them here would load the media framework at every sign-in.
     const XS_CallServiceSP callService = XS_CallFactory::getService();
     if (!callService)
         return;
-    const XS_CallMediaSP media = callService->getMedia();
-    if (!media)
-        return;
-    const QStringList microphones = media->getMicrophones();
-    const QStringList speakers = media->getSpeakers();
     const QString mic = getMic();
-    if (!mic.isEmpty() && microphones.contains(mic))
+    if (!mic.isEmpty())
         callService->setMicrophoneDevice(mic);
     const QString speaker = getSpeaker();
-    if (!speaker.isEmpty() && speakers.contains(speaker))
+    if (!speaker.isEmpty())
         callService->setSpeakerDevice(speaker);
 }
 

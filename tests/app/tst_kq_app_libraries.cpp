@@ -1,9 +1,12 @@
 // After start-up and a sign-in the client has loaded no web engine, Quick or Qml library: the web
 // windows come in a plugin loaded with the first page, and the engine's libraries would otherwise
-// cost every start several hundred milliseconds and tens of megabytes.
+// cost every start several hundred milliseconds and tens of megabytes. Nor the media framework,
+// which the media plug-in brings with the first look at the devices, even when devices chosen
+// before are handed over at sign-in.
 
 #include "kq_app.h"
 #include "kq_common_instancemgr.h"
+#include "kq_model_uisetting.h"
 #include "kq_testenv.h"
 #include "xs_login.h"
 
@@ -61,9 +64,15 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         const QStringList engine = {QStringLiteral("libQt6WebEngine"), QStringLiteral("libQt6Quick"),
                                     QStringLiteral("libQt6Qml")};
+        const QStringList media = {QStringLiteral("libQt6Multimedia")};
+        // The media plug-in where the client finds it.
+        QCoreApplication::addLibraryPath(KqTest::appDir() + QStringLiteral("/plugins"));
         auto app = std::make_unique<KQ_App>();
         QCOMPARE(app->initServices(), 0);
         QCOMPARE(app->initModules(), 0);
+        // Devices chosen in an earlier session are handed to the call service at sign-in.
+        KQ_Model_UISetting::getInstance()->setMic(QStringLiteral("USB 耳机麦克风"));
+        KQ_Model_UISetting::getInstance()->setSpeaker(QStringLiteral("USB 耳机"));
 
         QObject* controller = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data();
         QVERIFY(controller);
@@ -82,6 +91,9 @@ private slots:
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.first().first().toInt(), 0);
         QCOMPARE(loadedLibraries(engine), QStringList());
+        // Nor the media framework: the devices are looked at only by the media page and video calls.
+        QTest::qWait(500);
+        QCOMPARE(loadedLibraries(media), QStringList());
 
         app->releaseModules();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -719,20 +719,13 @@ void TestUISetting::savedAudioDevices()
     model.applySavedAudioDevices();
     QCOMPARE(operations(), QStringList());
 
-    // With it: a saved device is handed over only while the service still lists it.
+    // With it: the saved devices are handed over by name, without a look at the device lists (which
+    // would load the media framework at every sign-in).
     QCOMPARE(XS_CallFactory::initial(), 0);
-    const XS_CallMediaSP media = XS_CallFactory::getService()->getMedia();
-    const QStringList mics = media ? media->getMicrophones() : QStringList();
-    const QStringList speakers = media ? media->getSpeakers() : QStringList();
-    if (!mics.isEmpty())
-        model.setMic(mics.last());
     operations();
     model.applySavedAudioDevices();
-    const QStringList ops = operations();
-    QVERIFY(ops.contains(QStringLiteral("XS_CallService::getMedia()")));
-    QCOMPARE(ops.filter(QStringLiteral("setMicrophoneDevice")),
-             mics.isEmpty() ? QStringList() : QStringList(QStringLiteral("XS_CallService::setMicrophoneDevice(%1)").arg(mics.last())));
-    QCOMPARE(ops.filter(QStringLiteral("setSpeakerDevice")).size(), speakers.contains(QStringLiteral("Saved Speaker")) ? 1 : 0);
+    QCOMPARE(operations(), (QStringList{QStringLiteral("XS_CallService::setMicrophoneDevice(Saved Mic)"),
+                                        QStringLiteral("XS_CallService::setSpeakerDevice(Saved Speaker)")}));
     XS_CallFactory::destroy();
 }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QWidget>
 
 namespace {
 
@@ -476,7 +477,13 @@ private slots:
         QVERIFY(media->getMicLevel() >= 1 && media->getMicLevel() <= 10);
         QCOMPARE(media->selectCamera(QStringLiteral("cam0")), 0);
         QCOMPARE(media->selectCamera(QStringLiteral("cam9")), 1);
-        QCOMPARE(media->startCameraPreview(QStringLiteral("cam0"), 5), 0);
+        // The preview draws into a window of the client; a handle of no window here draws nothing.
+        QCOMPARE(media->startCameraPreview(QStringLiteral("cam0"), 5), 1);
+        QWidget window;
+        window.resize(320, 240);
+        window.show();
+        QCOMPARE(media->startCameraPreview(QStringLiteral("cam0"), window.winId()), 0);
+        media->stopCameraPreview();
     }
 };
 

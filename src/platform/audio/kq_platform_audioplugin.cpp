@@ -23,3 +23,8 @@ bool KQ_Platform_AudioPlugin::hasOutputDevice()
 {
     return KQ_Platform_QtSoundOutput::hasOutputDevice();
 }
+
+KQ_Platform_MediaDevices* KQ_Platform_AudioPlugin::mediaDevices()
+{
+    return &m_devices;
+}

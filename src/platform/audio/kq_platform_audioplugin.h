@@ -1,13 +1,14 @@
 #pragma once
 
 #include "kq_platform_audiofactory.h"
+#include "kq_platform_qtmediadevices.h"
 #include "kq_platform_qtsoundoutput.h"
 
 #include <QObject>
 
-// The sound plug-in's factory: the QtMultimedia outputs. It keeps no state of its own for any
-// thread: the notice output is played from the application's thread, each PCM output belongs to
-// the thread that made it.
+// The media plug-in's factory: the QtMultimedia outputs and devices. It keeps no state of its own
+// for any thread: the notice output and the devices are used from the application's thread, each
+// PCM output belongs to the thread that made it.
 class KQ_Platform_AudioPlugin : public QObject, public KQ_Platform_AudioFactory
 {
     Q_OBJECT
@@ -20,7 +21,9 @@ public:
     KQ_Platform_SoundOutput* soundOutput() override;
     std::unique_ptr<KQ_Platform_PcmOutput> createPcmOutput() override;
     bool hasOutputDevice() override;
+    KQ_Platform_MediaDevices* mediaDevices() override;
 
 private:
     KQ_Platform_QtSoundOutput m_notices;
+    KQ_Platform_QtMediaDevices m_devices;
 };

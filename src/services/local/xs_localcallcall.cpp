@@ -132,6 +132,7 @@ int XS_LocalCallCall::answerVideo(WId localWnd, WId remoteWnd)
     XS_LocalControl::instance()->record(op("answerVideo"), {m_id, QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
     if (m_state != Ringing)
         return 1;
+    m_pictures.setWindows(localWnd, remoteWnd);
     return connectNow(connectedType()) ? 0 : 1;
 }
 
@@ -158,6 +159,7 @@ bool XS_LocalCallCall::connectNow(int callType)
             return;
         emit call->sigCallConnected(callType);
         call->startQualityReports();
+        call->followPictures();
         if (wasDialing && call->m_service)
             emit call->m_service->sigMakingCall(0);
         if (joinsConference) {
@@ -185,6 +187,7 @@ bool XS_LocalCallCall::end(int reason, bool refusedByUser)
     if (m_state == Ending || m_state == Ended)
         return false;
     m_state = Ending;
+    followPictures();
     post(op("hangup"), [reason, refusedByUser](XS_LocalCallCall* call) { call->finish(reason, refusedByUser); });
     return true;
 }
@@ -347,6 +350,7 @@ int XS_LocalCallCall::addVideo(WId localWnd, WId remoteWnd)
     if (m_state != Connected || m_setup.video || m_held || m_setup.conference || m_videoRequested)
         return 1;
     m_videoRequested = true;
+    m_pictures.setWindows(localWnd, remoteWnd);
     XS_LocalPeers::instance()->videoRequested(sharedFromThis());
     return 0;
 }
@@ -358,6 +362,7 @@ int XS_LocalCallCall::removeVideo()
     if (m_state != Connected || !m_setup.video || m_setup.conference)
         return 1;
     m_setup.video = false;
+    followPictures();
     post(name, [](XS_LocalCallCall* call) { emit call->sigVideoRemoved(); });
     return 0;
 }
@@ -370,7 +375,11 @@ int XS_LocalCallCall::acceptVideo(WId localWnd, WId remoteWnd)
         return 1;
     m_peerVideoRequest = false;
     m_setup.video = true;
-    post(name, [](XS_LocalCallCall* call) { emit call->sigVideoAdded(); });
+    m_pictures.setWindows(localWnd, remoteWnd);
+    post(name, [](XS_LocalCallCall* call) {
+        emit call->sigVideoAdded();
+        call->followPictures();
+    });
     return 0;
 }
 
@@ -503,6 +512,7 @@ bool XS_LocalCallCall::escalate(const QString& confId, bool groupCall, const QSt
     m_setup.groupCall = groupCall;
     m_setup.confId = confId;
     m_setup.subject = subject;
+    followPictures();
     return true;
 }
 
@@ -549,6 +559,7 @@ void XS_LocalCallCall::peerVideo(const QString& signal)
             emit call->sigAddVideoReject();
         else
             emit call->sigVideoRemoved();
+        call->followPictures();
     });
 }
 
@@ -591,4 +602,10 @@ void XS_LocalCallCall::reportQuality()
         if (call->m_state == Connected)
             emit call->sigQosReport(ZELQ_ULONG(level));
     });
+}
+
+void XS_LocalCallCall::followPictures()
+{
+    const bool videoRuns = m_state == Connected && m_setup.video && !m_setup.conference;
+    m_pictures.follow(videoRuns, m_setup.peerName.isEmpty() ? m_setup.peerNumber : m_setup.peerName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xs_call.h"
+#include "xs_localcallpictures.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -105,6 +106,9 @@ public:
     // figures of that level.
     void setNetwork(int level);
     int networkLevel() const { return m_qualityLevel; }
+    // The client's windows for the call's video (a video call placed by the user).
+    void setVideoWindows(WId localWnd, WId remoteWnd) { m_pictures.setWindows(localWnd, remoteWnd); }
+    const XS_LocalCallPictures& pictures() const { return m_pictures; }
 
 private:
     // Applied on delivery: state Ended, stored, then the end signals.
@@ -115,6 +119,8 @@ private:
     // While connected the call reports its quality now and then at a steady rhythm.
     void startQualityReports();
     void reportQuality();
+    // The pictures run exactly while the client knows the call connected with video.
+    void followPictures();
 
     QPointer<XS_LocalCallService> m_service;
     ZELQ_ULONG m_id;
@@ -136,5 +142,6 @@ private:
     int m_qualityLevel = 0;
     bool m_qualityPinned = false;       // a test chose the figures: reports repeat them
     QTimer* m_qualityTimer = nullptr;
+    XS_LocalCallPictures m_pictures;
 };
 typedef QSharedPointer<XS_LocalCallCall> XS_LocalCallCallSP;

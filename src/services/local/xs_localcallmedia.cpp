@@ -2,16 +2,28 @@
 
 #include "xs_control.h"
 #include "xs_localbackend.h"
+#include "xs_localmediadevices.h"
 #include "xs_localmediafiles.h"
+#include "xs_localvideostream.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cmath>
 
 namespace {
 
 QString op(const char* name)
 {
     return QStringLiteral("XS_CallMedia::") + QLatin1String(name);
+}
+
+QStringList names(XS_LocalMediaDevices::Kind kind)
+{
+    QStringList out;
+    for (const XS_LocalMediaDevices::Device& device : XS_LocalMediaDevices::list(kind))
+        out.append(device.name);
+    return out;
 }
 
 } // namespace
@@ -23,28 +35,16 @@ XS_LocalCallMedia::XS_LocalCallMedia(QObject* parent)
 
 XS_LocalCallMedia::~XS_LocalCallMedia() = default;
 
-QStringList XS_LocalCallMedia::devices(const char* kind)
-{
-    QStringList out;
-    XS_LocalBackend* backend = XS_LocalBackend::instance();
-    if (!backend->isReady())
-        return out;
-    for (const QVariantMap& row : backend->world().select(QStringLiteral("SELECT name FROM devices WHERE kind = :k ORDER BY position, id"),
-                                                          {{QStringLiteral("k"), QLatin1String(kind)}}))
-        out.append(row.value(QStringLiteral("name")).toString());
-    return out;
-}
-
 QStringList XS_LocalCallMedia::getMicrophones()
 {
     XS_LocalControl::instance()->record(op("getMicrophones"), {});
-    return devices("microphone");
+    return names(XS_LocalMediaDevices::Microphone);
 }
 
 QStringList XS_LocalCallMedia::getSpeakers()
 {
     XS_LocalControl::instance()->record(op("getSpeakers"), {});
-    return devices("speaker");
+    return names(XS_LocalMediaDevices::Speaker);
 }
 
 QMap<QString, QString> XS_LocalCallMedia::getCameras()
@@ -56,25 +56,39 @@ QMap<QString, QString> XS_LocalCallMedia::getCameras()
 QMap<QString, QString> XS_LocalCallMedia::cameras()
 {
     QMap<QString, QString> out;
-    XS_LocalBackend* backend = XS_LocalBackend::instance();
-    if (!backend->isReady())
-        return out;
-    for (const QVariantMap& row : backend->world().select(QStringLiteral("SELECT id, name FROM devices WHERE kind = 'camera' ORDER BY position, id")))
-        out.insert(row.value(QStringLiteral("id")).toString(), row.value(QStringLiteral("name")).toString());
+    for (const XS_LocalMediaDevices::Device& device : XS_LocalMediaDevices::list(XS_LocalMediaDevices::Camera))
+        out.insert(device.id, device.name);
     return out;
+}
+
+int XS_LocalCallMedia::levelOf(double peak)
+{
+    if (peak <= 0)
+        return 1;
+    const double decibels = 20 * std::log10(peak);
+    return qBound(1, 1 + int(std::floor((decibels + 45) / 5)), 10);
 }
 
 int XS_LocalCallMedia::selectMicrophone(const QString& testFile, const QString& name)
 {
     XS_LocalControl::instance()->record(op("selectMicrophone"), {testFile, name});
-    if (!devices("microphone").contains(name) || XS_LocalControl::instance()->resultOr(op("selectMicrophone"), 0) != 0)
+    const XS_LocalMediaDevices::Device device = XS_LocalMediaDevices::byName(XS_LocalMediaDevices::Microphone, name);
+    if (device.id.isEmpty() || XS_LocalControl::instance()->resultOr(op("selectMicrophone"), 0) != 0)
         return 1;
     m_microphone = name;
-    // The level test records what the microphone hears into the test file.
+    XS_LocalMediaDevices::choose(XS_LocalMediaDevices::Microphone, device.id);
+    // The level test listens to the microphone and records what it hears into the test file.
     if (!testFile.isEmpty()) {
         const QString path = QDir::fromNativeSeparators(testFile);
         if (QFileInfo(path).isSymLink() || !QDir().mkpath(QFileInfo(path).absolutePath()) || !XS_LocalMediaFiles::writeWav(path, 1000))
             return 1;
+        m_listening.reset();
+        m_lastLevel = 1;
+        if (!device.fake) {
+            m_listening = KQ_Platform_MediaDevices::instance()->listen(device.id.toUtf8());
+            if (!m_listening)
+                return 1;
+        }
         m_micTest = true;
     }
     return 0;
@@ -83,6 +97,18 @@ int XS_LocalCallMedia::selectMicrophone(const QString& testFile, const QString& 
 int XS_LocalCallMedia::getMicLevel()
 {
     XS_LocalControl::instance()->record(op("getMicLevel"), {});
+    if (m_listening) {
+        const double peak = m_listening->takePeak();
+        // Between two blocks of sound the level holds.
+        if (peak > 0)
+            m_lastLevel = levelOf(peak);
+        else if (peak == 0)
+            m_lastLevel = 1;
+        return m_lastLevel;
+    }
+    // Nothing heard from the machine's microphones without a test; the world's fakes hear micLevel.
+    if (!XS_LocalMediaDevices::fromWorld(XS_LocalMediaDevices::Microphone))
+        return 1;
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     const int level = backend->isReady() ? backend->world().configInt(QStringLiteral("micLevel"), 5) : 5;
     return qBound(1, level, 10);
@@ -92,44 +118,57 @@ void XS_LocalCallMedia::stopMicrophoneTest()
 {
     XS_LocalControl::instance()->record(op("stopMicrophoneTest"), {});
     m_micTest = false;
+    m_listening.reset();
 }
 
 void XS_LocalCallMedia::selectSpeaker(const QString& soundFile, const QString& name)
 {
     XS_LocalControl::instance()->record(op("selectSpeaker"), {soundFile, name});
-    if (!devices("speaker").contains(name))
+    const XS_LocalMediaDevices::Device device = XS_LocalMediaDevices::byName(XS_LocalMediaDevices::Speaker, name);
+    if (device.id.isEmpty())
         return;
     m_speaker = name;
+    XS_LocalMediaDevices::choose(XS_LocalMediaDevices::Speaker, device.id);
+    m_playing.reset();
     m_speakerTest = !soundFile.isEmpty();
+    if (m_speakerTest && !device.fake)
+        m_playing = KQ_Platform_MediaDevices::instance()->play(device.id.toUtf8(), QDir::fromNativeSeparators(soundFile));
 }
 
 void XS_LocalCallMedia::stopSpeakerTest()
 {
     XS_LocalControl::instance()->record(op("stopSpeakerTest"), {});
     m_speakerTest = false;
+    m_playing.reset();
 }
 
 int XS_LocalCallMedia::selectCamera(const QString& id)
 {
     XS_LocalControl::instance()->record(op("selectCamera"), {id});
-    if (!cameras().contains(id) || XS_LocalControl::instance()->resultOr(op("selectCamera"), 0) != 0)
+    if (XS_LocalMediaDevices::byId(XS_LocalMediaDevices::Camera, id).id.isEmpty()
+        || XS_LocalControl::instance()->resultOr(op("selectCamera"), 0) != 0)
         return 1;
     m_camera = id;
+    XS_LocalMediaDevices::choose(XS_LocalMediaDevices::Camera, id);
     return 0;
 }
 
 int XS_LocalCallMedia::startCameraPreview(const QString& id, WId wnd)
 {
     XS_LocalControl::instance()->record(op("startCameraPreview"), {id, QVariant::fromValue(wnd)});
-    if (!cameras().contains(id) || wnd == 0 || XS_LocalControl::instance()->resultOr(op("startCameraPreview"), 0) != 0)
+    const XS_LocalMediaDevices::Device device = XS_LocalMediaDevices::byId(XS_LocalMediaDevices::Camera, id);
+    if (device.id.isEmpty() || wnd == 0 || XS_LocalControl::instance()->resultOr(op("startCameraPreview"), 0) != 0)
+        return 1;
+    m_preview.reset();
+    m_preview = XS_LocalVideoStream::camera(device, wnd);
+    if (!m_preview)
         return 1;
     m_camera = id;
-    m_preview = true;
     return 0;
 }
 
 void XS_LocalCallMedia::stopCameraPreview()
 {
     XS_LocalControl::instance()->record(op("stopCameraPreview"), {});
-    m_preview = false;
+    m_preview.reset();
 }

@@ -122,7 +122,10 @@ XS_CallCallSP XS_LocalCallService::makeVideoCall(const QString& number, WId remo
 {
     XS_LocalControl::instance()->record(op("makeVideoCall"),
                                         {number, QVariant::fromValue(remoteWnd), QVariant::fromValue(localWnd), id, reserved});
-    return place(number, id, true, "makeVideoCall");
+    const XS_LocalCallCallSP call = place(number, id, true, "makeVideoCall");
+    if (call)
+        call->setVideoWindows(localWnd, remoteWnd);
+    return call;
 }
 
 XS_LocalCallCallSP XS_LocalCallService::offer(const XS_LocalCallCall::Setup& setup)

@@ -85,13 +85,15 @@ class QObject;
 //   templates(owner, id, name, subject, mediaType, duration, attendeeCount, language, presetCode, position)
 //   template_participants(owner, templateId, position, role, serviceNumber, name, number, email)
 // Devices
-//   devices(kind, id, name, position)   kind "microphone", "speaker" or "camera"
+//   devices(kind, id, name, position)   kind "microphone", "speaker" or "camera": the fake devices
+//                                    of the kinds config fakeDevices names ("microphone,camera")
 //
 // Config keys: domain, countryCode, messagingEnabled (0/1), maxFileSizeKb, ownedGroupLimit,
 // groupSizeLimit, scriptedPeers (0/1), meetingMediaTypes ("0,1,2,4"), meetingAccessNumber,
 // templateMax, micLevel, upgradeForce, upgradeVersion, upgradeAddress, upgradeNotes, portalUrl,
 // selfServiceUrl, authToken, uploadResult, serverHost, serverPort, serverStandbyHost,
-// serverStandbyPort, serverSecureLogin.
+// serverStandbyPort, serverSecureLogin, fakeDevices, chosen.microphone, chosen.speaker,
+// chosen.camera (the devices last chosen for calls, by id).
 //
 // Extending: raise SchemaVersion and give the new version's statements in schemaAdditions() (a
 // new world runs them after createSchema(); an older file is brought forward by them in one

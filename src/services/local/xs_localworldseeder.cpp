@@ -1283,7 +1283,12 @@ bool Seeder::readDevices(const QJsonObject& root)
                              {{QStringLiteral("i"), id}, {QStringLiteral("n"), name}, {QStringLiteral("p"), i}})))
             return false;
     }
-    return true;
+    // A kind the file names (an empty list too) stands in for the machine's devices of that kind.
+    QStringList faked;
+    for (const auto& [key, kind] : {std::pair{"microphones", "microphone"}, std::pair{"speakers", "speaker"}, std::pair{"cameras", "camera"}})
+        if (d.contains(QLatin1String(key)))
+            faked.append(QLatin1String(kind));
+    return db(m_world.setConfig(QStringLiteral("fakeDevices"), faked.join(QLatin1Char(','))));
 }
 
 bool Seeder::readOm(const QJsonObject& root)

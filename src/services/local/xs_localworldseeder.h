@@ -40,7 +40,8 @@ class XS_LocalWorld;
 //   terminals      [{id, name, number}] conference room terminals
 //   templates      [{owner, id, name, subject, mediaType, duration, attendeeCount, language,
 //                    participants: [...]}]; every account gets a "default" template if it has none
-//   devices        {microphones: [name], speakers: [name], cameras: [{id, name}]}
+//   devices        {microphones: [name], speakers: [name], cameras: [{id, name}]}: fake devices
+//                  in place of the machine's, for each kind named (an empty list: none)
 //   om             {upgrade: {force, version, address, notes}, portalUrl, selfServiceUrl, authToken,
 //                   uploadResult, server: {host, port, standbyHost, standbyPort, secureLogin}}
 // Accounts may be written in any form XS_LocalNumbers accepts. Times are ISO 8601
