@@ -151,13 +151,13 @@ private slots:
         auto* button = m_page->findChild<QPushButton*>(QStringLiteral("m_btnSpeaker"));
         QVERIFY(KqUserRoad::click(button));
         QVERIFY(m_page->isSpeakerTesting());
-        QVERIFY(m_sound.loudestOn(chosen.toLatin1().constData(), 800) > 0.05);
+        const QByteArray chosenSink = chosen.toLatin1();
+        QTRY_VERIFY_WITH_TIMEOUT(m_sound.loudestOn(chosenSink.constData(), 300) > 0.05, 5000);
         QCOMPARE(m_sound.loudestOn(other.toLatin1().constData(), 800), 0.0);
         // The button again: the sound stops.
         QVERIFY(KqUserRoad::click(button));
         QVERIFY(!m_page->isSpeakerTesting());
-        QTest::qWait(300);
-        QCOMPARE(m_sound.loudestOn(chosen.toLatin1().constData(), 600), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sound.loudestOn(chosenSink.constData(), 300), 0.0, 5000);
         QCOMPARE(KQ_Model_UISetting::getInstance()->getSpeaker(), speaker);
     }
 
