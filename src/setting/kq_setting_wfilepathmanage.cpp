@@ -4,6 +4,7 @@
 #include "kq_model_uisetting.h"
 #include "kq_setting_functions.h"
 
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -73,8 +74,15 @@ void KQ_Setting_WFilePathManage::slotFileOpen()
 {
     if (m_path.isEmpty())
         return;
+    const QString folder = QDir::fromNativeSeparators(m_PathEditAndShow->text());
+    // A folder nothing has written to yet (the data files' one at first) is made, so that the
+    // desktop has a folder to show.
+    if (!QDir().mkpath(folder)) {
+        qDebug() << "KQ_Setting_WFilePathManage::slotFileOpen: cannot make" << folder;
+        return;
+    }
     // The folder goes to the desktop as a file address, never into a command line.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(m_PathEditAndShow->text())));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void KQ_Setting_WFilePathManage::slotFilePathModify()

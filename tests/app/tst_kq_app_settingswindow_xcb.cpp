@@ -1,11 +1,12 @@
 // The settings window through the whole client under X: the main menu's settings entry opens it
 // on page 0; each visible page is reached by its button and writes its setting; the media page
 // says each test failed on a machine without devices; the hidden template page lists the user's templates and opens
-// the meeting controller's template window for editing and for a new template. With
-// KQ_SCREENSHOT_DIR set, the window is saved on each page.
+// the meeting controller's template window for editing and for a new template; each folder of
+// the files page opens with its 打开. With KQ_SCREENSHOT_DIR set, the window is saved on each page.
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
+#include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
@@ -20,9 +21,13 @@
 #include "kq_setting_wmeetingtableview.h"
 #include "kq_testenv.h"
 #include "kq_titlebutton.h"
+#include "kq_userroad.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QApplication>
 #include <QLabel>
@@ -30,6 +35,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +68,22 @@ void clickIcon(KQ_Setting_WMeetingTableView* view, int row, bool deleteIcon)
                           .center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
+
+// The desktop's part: the folders handed to it, each marked when it was not there to be shown.
+class FolderOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList opened;
+
+public slots:
+    void open(const QUrl& url)
+    {
+        const QString path = url.toLocalFile();
+        opened << (QFileInfo(path).isDir() ? path : path + QStringLiteral(" (missing)"));
+    }
+};
 
 } // namespace
 
@@ -149,6 +173,31 @@ private slots:
         window->close();
         QTRY_VERIFY(!window);
         QVERIFY(!KQ_Setting::getInstance()->settingWindow());
+    }
+
+    // 文件管理, each row's 打开 in turn: the desktop gets the folder the row shows, and the folder
+    // is there, the data files' one too, which nothing had written to before.
+    void filesPageOpensEachFolder()
+    {
+        KqAppClient client;
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        FolderOpener desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        QPointer<KQ_Setting_WMainWidget> window = KqUserRoad::openSettings("m_btnFileManage");
+        QVERIFY(window);
+        QList<QPushButton*> open = window->page(5)->findChildren<QPushButton*>(QStringLiteral("m_fileOpen"));
+        std::sort(open.begin(), open.end(), [&](QPushButton* a, QPushButton* b) {
+            return a->mapTo(window, QPoint()).y() < b->mapTo(window, QPoint()).y();
+        });
+        QCOMPARE(open.size(), 3);
+        for (QPushButton* button : std::as_const(open))
+            QVERIFY(KqUserRoad::click(button));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        const QString data = getAppDataDirPath();
+        QCOMPARE(desktop.opened, (QStringList{QDir::fromNativeSeparators(model()->getFileSavePath()),
+                                              data + QStringLiteral("/ring"), data + QStringLiteral("/files")}));
+        window->close();
+        QTRY_VERIFY(!window);
     }
 };
 
