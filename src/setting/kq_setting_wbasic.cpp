@@ -98,6 +98,8 @@ void KQ_Setting_WBasic::initUi()
     m_statusChangeTimebox = new KQ_Common_WComboBox(this);
     m_statusChangeTimebox->setObjectName(QStringLiteral("m_statusChangeTimebox"));
     m_statusChangeTimebox->setEditable(false);
+    // All nine entries in sight, in rows as tall as the field, as the other drop-downs have them.
+    m_statusChangeTimebox->setItemHeight(9, 26);
     for (const char* minutes : kMinutes) {
         const QString entry = tr(minutes) + m_unit;
         m_statusChangeTimebox->addItem(entry, entry);

@@ -6,8 +6,10 @@
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_wcombobox.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_meeting.h"
@@ -25,12 +27,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QTextEdit>
@@ -173,6 +178,58 @@ private slots:
         window->close();
         QTRY_VERIFY(!window);
         QVERIFY(!KQ_Setting::getInstance()->settingWindow());
+    }
+
+    // 基本设置, the idle-time drop-down opened by a click on its field: directly under the field and
+    // as wide as it, the nine entries in rows as tall as the field and all in sight, drawn on the
+    // sheet's white inside its border with the current entry marked; a click on an entry takes it.
+    void idleTimeListIsStyled()
+    {
+        KqAppClient client;
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QPointer<KQ_Setting_WMainWidget> window = KqUserRoad::openSettings("m_btnBasic");
+        QVERIFY(window);
+        auto* box = window->page(1)->findChild<KQ_Common_WComboBox*>(QStringLiteral("m_statusChangeTimebox"));
+        QWidget* field = box->findChild<QLineEdit*>(QStringLiteral("m_lineEdit"));
+        // The pointer where the click goes, so that it hovers over no entry when the list opens.
+        QCursor::setPos(field->mapToGlobal(field->rect().center()));
+        QVERIFY(KqUserRoad::click(field));
+        auto* view = box->findChild<QListView*>();
+        QTRY_VERIFY(view->isVisible());
+        QTest::qWait(100);
+        KqAppSteps::screenshot(QStringLiteral("settings-idle-time-list.png"));
+
+        const QRect under = QRect(field->mapToGlobal(QPoint()), field->size());
+        const QRect popup = view->geometry();
+        QVERIFY2(popup.top() == under.bottom() + 1 && popup.left() == under.left() && popup.width() == under.width(),
+                 qPrintable(QStringLiteral("field %1,%2 %3x%4, list %5,%6 %7x%8").arg(under.x()).arg(under.y()).arg(under.width())
+                                .arg(under.height()).arg(popup.x()).arg(popup.y()).arg(popup.width()).arg(popup.height())));
+        const QImage drawn = view->grab().toImage();
+        const qreal ratio = drawn.devicePixelRatio();
+        auto colourAt = [&](QPoint at) { return QColor(drawn.pixel(int(at.x() * ratio), int(at.y() * ratio))).name(); };
+        QCOMPARE(view->model()->rowCount(), 9);
+        const QPoint inViewport = view->viewport()->mapTo(view, QPoint());
+        for (int row = 0; row < 9; ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            const QRect rect = view->visualRect(index);
+            const QString text = index.data().toString();
+            QVERIFY2(rect.height() >= field->height() - 2 && view->viewport()->rect().contains(rect),
+                     qPrintable(QStringLiteral("%1: %2 px high at %3").arg(text).arg(rect.height()).arg(rect.y())));
+            QVERIFY2(view->fontMetrics().horizontalAdvance(text) + 8 < rect.width(), qPrintable(text));
+            // The row's ground, right of its text: the current entry's mark, the sheet's white else.
+            const QPoint ground = inViewport + QPoint(rect.right() - 3, rect.center().y());
+            QCOMPARE(colourAt(ground), QString(row == box->currentIndex() ? "#e8f1fc" : "#ffffff"));
+        }
+        QCOMPARE(colourAt(QPoint(0, popup.height() / 2)), QStringLiteral("#d5dae1"));
+
+        const QRect thirty = view->visualRect(view->model()->index(5, 0));
+        QTest::mouseMove(view->viewport(), thirty.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, thirty.center());
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("30分钟"));
+        QCOMPARE(model()->getNoActionTime(), QStringLiteral("30"));
+        window->close();
+        QTRY_VERIFY(!window);
     }
 
     // 文件管理, each row's 打开 in turn: the desktop gets the folder the row shows, and the folder

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -158,11 +159,14 @@ void KQ_Common_WComboBox::updateViewHeight()
     if (m_itemHeight < 1)
         return;
     const int rows = m_model->rowCount();
+    // The popup's border takes room of its own, so that the last row in sight is drawn whole.
+    m_view->ensurePolished();
+    const int frame = 2 * m_view->frameWidth();
     if (rows * m_itemHeight > m_maxViewHeight) {
-        m_view->setFixedHeight(m_maxViewHeight);
+        m_view->setFixedHeight(m_maxViewHeight + frame);
         m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     } else {
-        m_view->setFixedHeight(rows * m_itemHeight);
+        m_view->setFixedHeight(rows * m_itemHeight + frame);
         m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 }
@@ -173,6 +177,11 @@ void KQ_Common_WComboBox::slotShowView()
     m_view->setVisible(!m_view->isVisible());
     if (!m_view->isVisible())
         return;
+    // The entry shown in the field is the one marked in the list.
+    if (m_currentIndex.isValid())
+        m_view->selectionModel()->select(m_currentIndex, QItemSelectionModel::ClearAndSelect);
+    else
+        m_view->clearSelection();
     m_view->verticalScrollBar()->setValue(0);
 
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));

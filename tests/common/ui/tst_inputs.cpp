@@ -66,14 +66,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&combo.box));
         combo.dropButton()->click();
         QVERIFY(combo.popup()->isVisible());
-        QCOMPARE(combo.popup()->height(), height);
+        // The rows' height and the border's, so that the last row in sight is drawn whole.
+        const int frame = 2 * combo.popup()->frameWidth();
+        QVERIFY(frame > 0);
+        QCOMPARE(combo.popup()->height(), height + frame);
         QCOMPARE(combo.popup()->verticalScrollBar()->isVisible(), scrollBar);
         QCOMPARE(combo.popup()->visualRect(combo.popup()->model()->index(0, 0)).height(), 26);
+        const QRect lastInSight = combo.popup()->visualRect(combo.popup()->model()->index(qMin(rows, visibleRows) - 1, 0));
+        QVERIFY(combo.popup()->viewport()->rect().contains(lastInSight));
 
         // Removing rows shrinks it again.
         while (combo.box.count() > 1)
             combo.box.removeItem(0);
-        QCOMPARE(combo.popup()->height(), 26);
+        QCOMPARE(combo.popup()->height(), 26 + frame);
     }
 
     void heightWaitsForItemHeight()
@@ -180,7 +185,7 @@ private slots:
         QTest::addColumn<int>("popupY");
         // Offscreen desktop: 800 pixels high; combo boxes 28 high.
         QTest::newRow("room below") << 100 << 3 << 128;
-        QTest::newRow("near the bottom: above") << 760 << 3 << 682;
+        QTest::newRow("near the bottom: above") << 760 << 3 << 680;
         QTest::newRow("no room either way: below") << 40 << 30 << 68;
     }
 
@@ -193,7 +198,8 @@ private slots:
         combo.box.setGeometry(100, comboY, 200, 28);
         QVERIFY(QTest::qWaitForWindowExposed(&combo.box));
         combo.dropButton()->click();
-        QCOMPARE(combo.popup()->geometry(), QRect(100, popupY, 200, rows * 26));
+        // The rows and the popup's border.
+        QCOMPARE(combo.popup()->geometry(), QRect(100, popupY, 200, rows * 26 + 2 * combo.popup()->frameWidth()));
         combo.dropButton()->click();
         QVERIFY(!combo.popup()->isVisible());
 
