@@ -4,6 +4,7 @@
 #include "kq_model_uisetting.h"
 #include "kq_setting_functions.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTextEdit>
@@ -51,12 +52,20 @@ KQ_Setting_WPersonal::KQ_Setting_WPersonal(QWidget* parent)
     const bool ferlo = setting && setting->getAppName() == QLatin1String("Ferlo");
     const XS_ContactData& own = m_ownRecord;
 
-    // Basic block, row 1: five titles, their values and the avatar.
-    QVBoxLayout* titles = column(4);
-    QVBoxLayout* values = column(4);
-    auto addBasic = [&](QLabel* title, QLabel* value) {
-        titles->addWidget(title);
-        values->addWidget(value);
+    // Basic block: one grid, so that the department and signature titles share the column of the
+    // titles above them, and their values the column of the values (the avatar beside the first
+    // five rows).
+    auto* basic = new QGridLayout;
+    basic->setContentsMargins(20, 12, 20, 10);
+    basic->setHorizontalSpacing(6);
+    basic->setVerticalSpacing(4);
+    int row = 0;
+    // The department and the signature reach into the stretch column: however wide, they widen
+    // neither the values' column nor the avatar's.
+    auto addBasic = [&](QLabel* title, QWidget* value) {
+        basic->addWidget(title, row, 0);
+        basic->addWidget(value, row, 1, 1, row < 5 ? 1 : 3);
+        ++row;
     };
     QLabel* accountTitle = typedLabel(this, ferlo ? tr("KQ账号 :") : tr("账号 :"), "title", Qt::AlignRight);
     accountTitle->setObjectName(QStringLiteral("m_labelUcNum"));
@@ -69,35 +78,14 @@ KQ_Setting_WPersonal::KQ_Setting_WPersonal(QWidget* parent)
     addBasic(typedLabel(this, tr("性别 :"), "title", Qt::AlignRight),
              typedLabel(this, genderText(own.gender), "basictext", Qt::AlignLeft));
     addBasic(typedLabel(this, tr("职位 :"), "title", Qt::AlignRight), typedLabel(this, own.title, "basictext", Qt::AlignLeft));
-    auto* row1 = new QHBoxLayout;
-    row1->setContentsMargins(0, 0, 0, 0);
-    row1->setSpacing(0);
-    row1->addLayout(titles);
-    row1->addSpacing(6);
-    row1->addLayout(values);
-    row1->addLayout(avatarBox());
-
-    // Row 2: department and signature.
-    QVBoxLayout* titles2 = column(4);
-    titles2->addWidget(typedLabel(this, tr("部门 :"), "title", Qt::AlignRight));
-    titles2->addWidget(typedLabel(this, tr("签名 :"), "title", Qt::AlignRight));
-    titles2->addStretch(1);
-    QVBoxLayout* values2 = column(4);
+    basic->addLayout(avatarBox(), 0, 2, 5, 1);
     QLabel* department = typedLabel(this, own.department, nullptr, Qt::AlignLeft);
     department->setObjectName(QStringLiteral("m_labeldepartmenttext"));
-    values2->addWidget(department);
-    values2->addWidget(m_signatureEdit);
-    auto* row2 = new QHBoxLayout;
-    row2->setSpacing(6);
-    row2->addLayout(titles2);
-    row2->addLayout(values2);
-    row2->addStretch(1);
-
-    auto* basic = new QVBoxLayout;
-    basic->setContentsMargins(20, 12, 20, 10);
-    basic->setSpacing(4);
-    basic->addLayout(row1);
-    basic->addLayout(row2);
+    addBasic(typedLabel(this, tr("部门 :"), "title", Qt::AlignRight), department);
+    // The signature's title stands beside the field's first line.
+    basic->addWidget(typedLabel(this, tr("签名 :"), "title", Qt::AlignRight), row, 0, Qt::AlignTop);
+    basic->addWidget(m_signatureEdit, row, 1, 1, 3, Qt::AlignLeft);
+    basic->setColumnStretch(3, 1);
 
     // Contact block.
     QVBoxLayout* contactTitles = column(5);
@@ -130,6 +118,7 @@ KQ_Setting_WPersonal::KQ_Setting_WPersonal(QWidget* parent)
 
     loadCommon(true);
     repolishWidget(this);
+    basic->setColumnMinimumWidth(1, wholeAccountWidth());
 }
 
 KQ_Setting_WPersonal::~KQ_Setting_WPersonal() = default;

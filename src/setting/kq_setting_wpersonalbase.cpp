@@ -66,6 +66,13 @@ QLayout* KQ_Setting_WPersonalBase::avatarBox()
     return box;
 }
 
+int KQ_Setting_WPersonalBase::wholeAccountWidth() const
+{
+    m_accountLabel->ensurePolished();
+    const int whole = m_accountLabel->fontMetrics().horizontalAdvance(m_ownRecord.serviceNumber) + 2;
+    return qMin(whole, m_accountLabel->maximumWidth());
+}
+
 void KQ_Setting_WPersonalBase::loadCommon(bool background)
 {
     m_accountLabel->setText(m_elidedAccount);

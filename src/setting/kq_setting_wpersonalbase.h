@@ -40,6 +40,10 @@ protected:
     void makeCommonWidgets();
     // The avatar box: the picture with the edit button over its lower right corner.
     QLayout* avatarBox();
+    // The width that shows the whole account number, within the widest the sheet lets the account
+    // label be (a column of values is made at least this wide: the label's own hint is only as
+    // wide as the text it was last elided to).
+    int wholeAccountWidth() const;
     // Fills the account, signature and avatar and connects the settings model's signals;
     // background: the card page's ring behind a stored avatar.
     void loadCommon(bool background);

@@ -6,6 +6,7 @@
 #include "xs_presence.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,47 +55,28 @@ KQ_Setting_WRcsPersonal::KQ_Setting_WRcsPersonal(QWidget* parent)
     m_setNameFail = newLabel(this, "m_setNameFail");
     m_setNameFail->hide();
 
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(4);
-    titles->addWidget(accountTitle);
-    titles->addWidget(titleLabel(this, tr("姓名 :")));
     auto* nameRow = new QHBoxLayout;
     nameRow->setContentsMargins(0, 0, 0, 0);
     nameRow->setSpacing(0);
     nameRow->addWidget(m_nameLabel);
     nameRow->addWidget(m_nameEdit);
     nameRow->addWidget(m_setNameFail);
-    auto* values = new QVBoxLayout;
-    values->setSpacing(4);
-    values->addWidget(m_accountLabel);
-    values->addLayout(nameRow);
-    auto* row1 = new QHBoxLayout;
-    row1->setSpacing(0);
-    row1->addLayout(titles);
-    row1->addSpacing(6);
-    row1->addLayout(values);
-    row1->addLayout(avatarBox());
-
-    auto* signatureTitles = new QVBoxLayout;
-    signatureTitles->setSpacing(4);
-    signatureTitles->addWidget(titleLabel(this, tr("签名 :")));
-    signatureTitles->addStretch(1);
-    signatureTitles->addStretch(1);
-    auto* signatureValues = new QVBoxLayout;
-    signatureValues->setSpacing(4);
-    signatureValues->addStretch(1);
-    signatureValues->addWidget(m_signatureEdit);
-    auto* row2 = new QHBoxLayout;
-    row2->setSpacing(6);
-    row2->addLayout(signatureTitles);
-    row2->addLayout(signatureValues);
-    row2->addStretch(1);
-
-    auto* content = new QVBoxLayout;
+    // One grid, so that the signature's title shares the column of the titles above it and the
+    // field the column of the values (the avatar beside the first two rows); the field reaches
+    // into the stretch column, so that it widens neither.
+    auto* content = new QGridLayout;
     content->setContentsMargins(20, 12, 20, 10);
-    content->setSpacing(4);
-    content->addLayout(row1);
-    content->addLayout(row2);
+    content->setHorizontalSpacing(6);
+    content->setVerticalSpacing(4);
+    content->addWidget(accountTitle, 0, 0);
+    content->addWidget(m_accountLabel, 0, 1);
+    content->addWidget(titleLabel(this, tr("姓名 :")), 1, 0);
+    content->addLayout(nameRow, 1, 1);
+    content->addLayout(avatarBox(), 0, 2, 2, 1);
+    // The signature's title stands beside the field's first line.
+    content->addWidget(titleLabel(this, tr("签名 :")), 2, 0, Qt::AlignTop);
+    content->addWidget(m_signatureEdit, 2, 1, 1, 3, Qt::AlignLeft);
+    content->setColumnStretch(3, 1);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
@@ -110,6 +92,7 @@ KQ_Setting_WRcsPersonal::KQ_Setting_WRcsPersonal(QWidget* parent)
         connect(m_signatureEdit, &QTextEdit::textChanged, this, &KQ_Setting_WRcsPersonal::slotSignatureEdit);
     m_nameLabel->installEventFilter(this);
     repolishWidget(this);
+    content->setColumnMinimumWidth(1, wholeAccountWidth());
 }
 
 KQ_Setting_WRcsPersonal::~KQ_Setting_WRcsPersonal() = default;

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <algorithm>
@@ -72,6 +73,30 @@ void clickIcon(KQ_Setting_WMeetingTableView* view, int row, bool deleteIcon)
                                   : delegate->informationIconRect(view->width(), cell.top(), cell.bottom()))
                           .center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The widget as drawn in the window: its left and right ends of ink (what differs from the colour
+// of its top left corner), in window coordinates; (-1, -1) when nothing is drawn.
+QPair<int, int> inkSpan(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+    if (left < 0)
+        return {-1, -1};
+    // Grabs are in device pixels; the window's coordinates are not.
+    const qreal ratio = image.devicePixelRatio();
+    const int origin = widget->mapTo(widget->window(), QPoint()).x();
+    return {origin + int(left / ratio), origin + int(right / ratio)};
 }
 
 // The desktop's part: the folders handed to it, each marked when it was not there to be shown.
@@ -228,6 +253,72 @@ private slots:
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(box->text(), QStringLiteral("30分钟"));
         QCOMPARE(model()->getNoActionTime(), QStringLiteral("30"));
+        window->close();
+        QTRY_VERIFY(!window);
+    }
+
+    void personalTitlesLineUp_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("zh_CN") << "zh_CN";
+        QTest::newRow("en_US") << "en_US";
+    }
+
+    // 个人设置 as drawn, in each language: the basic block's titles, 部门 and 签名 among them, end
+    // where the one above ends, and the values, the department and the signature field among them,
+    // begin where the one above begins.
+    void personalTitlesLineUp()
+    {
+        QFETCH(QString, language);
+        KqAppClient client;
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        // The settings window is made in the language of the moment when it opens.
+        QTranslator translator;
+        if (language != QLatin1String("zh_CN")) {
+            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        qApp->setStyleSheet(assembleStyleSheet(language));
+        QPointer<KQ_Setting_WMainWidget> window = KqUserRoad::openSettings("m_btnPersonal");
+        QCoreApplication::removeTranslator(&translator);
+        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+        QVERIFY(window);
+        QWidget* page = window->page(0);
+        QTest::qWait(100);
+        shoot(window, QStringLiteral("settings-personal-") + language);
+
+        // The basic block: what lies down to the signature field (the contact block follows).
+        auto* signature = page->findChild<QTextEdit*>(QStringLiteral("m_signatureEdit"));
+        const int basicEnd = signature->mapTo(page, QPoint(0, signature->height())).y();
+        QStringList titleEnds;
+        QList<int> valueStarts;
+        QStringList values;
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            const QString type = label->property("type").toString();
+            if (!label->isVisible() || label->text().isEmpty() || label->mapTo(page, QPoint()).y() > basicEnd)
+                continue;
+            if (type == QLatin1String("title")) {
+                titleEnds << label->text() + QLatin1Char(' ') + QString::number(inkSpan(label).second);
+            } else if (type == QLatin1String("basictext") || label->objectName() == QLatin1String("m_labeldepartmenttext")) {
+                // The account number shown whole (its column has the room), not elided.
+                if (!label->toolTip().isEmpty())
+                    QCOMPARE(label->text(), label->toolTip());
+                valueStarts << inkSpan(label).first;
+                values << label->text() + QLatin1Char(' ') + QString::number(valueStarts.last());
+            }
+        }
+        QCOMPARE(titleEnds.size(), 7);
+        QCOMPARE(valueStarts.size(), 6);
+        auto spread = [](const QList<int>& at) { return *std::max_element(at.begin(), at.end()) - *std::min_element(at.begin(), at.end()); };
+        QList<int> ends;
+        for (const QString& end : std::as_const(titleEnds))
+            ends << end.section(QLatin1Char(' '), -1).toInt();
+        QVERIFY2(spread(ends) <= 1, qPrintable(titleEnds.join(QStringLiteral(", "))));
+        QVERIFY2(spread(valueStarts) <= 1, qPrintable(values.join(QStringLiteral(", "))));
+        // The signature field's frame begins with the values, right of the titles' column.
+        const int field = signature->mapTo(window, QPoint()).x();
+        QVERIFY2(qAbs(field - valueStarts.first()) <= 2 && field > ends.first(),
+                 qPrintable(QStringLiteral("field at %1, values at %2").arg(field).arg(valueStarts.first())));
         window->close();
         QTRY_VERIFY(!window);
     }
