@@ -7,11 +7,11 @@
 #include "kq_history_rowtime.h"
 #include "kq_model_historymsgitemdata.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_showinfolder.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -165,8 +165,8 @@ void KQ_History_WFileRecive::slotBtnClicked()
         if (checkFileExists(historyData.filePath))
             QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(historyData.filePath)));
     } else if (button == m_openFolderBtn) {
-        // The folder opens in the desktop's file manager; no command line is built from the path.
+        // The file manager shows the folder with the file selected, as from the chat's file rows.
         if (checkFileExists(historyData.filePath))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(historyData.filePath).absolutePath()));
+            KQ_Platform_ShowInFolder::instance()->show(QDir::toNativeSeparators(historyData.filePath));
     }
 }

@@ -22,12 +22,14 @@
 #include "kq_history_wpicmsg.h"
 #include "kq_common_voiceplayer.h"
 #include "kq_platform_pcmoutput.h"
+#include "kq_platform_showinfolder.h"
 #include "kq_model_historymsgitemdata.h"
 #include "kq_meetinghistoryworld.h"
 #include "kq_modalwatcher.h"
 #include "kq_testenv.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
@@ -51,6 +53,17 @@ public:
     QList<QUrl> urls;
 public slots:
     void open(const QUrl& url) { urls.append(url); }
+};
+
+// Which files were to be shown in their folders.
+struct FolderRecorder : KQ_Platform_ShowInFolder
+{
+    QStringList shown;
+    bool show(const QString& filePath) override
+    {
+        shown.append(filePath);
+        return true;
+    }
 };
 
 // A list model of stored messages, as the message page's model holds them.
@@ -336,16 +349,25 @@ private slots:
         file.fileState = 5;
         file.filePath = path;
         KQ_History_WFileRecive row(page.add(file));
+        FolderRecorder folders;
+        KQ_Platform_ShowInFolder::setInstance(&folders);
+        const auto restore = qScopeGuard([] { KQ_Platform_ShowInFolder::setInstance(nullptr); });
         row.findChild<QPushButton*>(QStringLiteral("m_openFileBtn"))->click();
-        row.findChild<QPushButton*>(QStringLiteral("m_openFolderBtn"))->click();
-        QCOMPARE(m_web.urls, (QList<QUrl>{QUrl::fromLocalFile(path), QUrl::fromLocalFile(dir.path())}));
+        QCOMPARE(m_web.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
         m_web.urls.clear();
+        // The folder shows with the file selected; the file is not opened again.
+        row.findChild<QPushButton*>(QStringLiteral("m_openFolderBtn"))->click();
+        QCOMPARE(folders.shown, QStringList{QDir::toNativeSeparators(path)});
+        QVERIFY(m_web.urls.isEmpty());
         // Gone since: the user is told, nothing opens.
         QFile::remove(path);
-        KqModalWatcher watcher;
-        row.findChild<QPushButton*>(QStringLiteral("m_openFileBtn"))->click();
-        QVERIFY(watcher.texts.join(QLatin1Char(' ')).contains(QStringLiteral("文件不存在")));
+        for (const char* name : {"m_openFileBtn", "m_openFolderBtn"}) {
+            KqModalWatcher watcher;
+            row.findChild<QPushButton*>(QLatin1String(name))->click();
+            QVERIFY(watcher.texts.join(QLatin1Char(' ')).contains(QStringLiteral("文件不存在")));
+        }
         QVERIFY(m_web.urls.isEmpty());
+        QCOMPARE(folders.shown.size(), 1);
     }
 
     void cardText_data()
