@@ -46,7 +46,7 @@ void KQ_History_LocationMsg::setupUi()
     auto* content = new QHBoxLayout(m_wContent);
     content->setSpacing(0);
     content->setContentsMargins(2, 0, 0, 0);
-    content->setAlignment(Qt::AlignLeft);
+    // The link takes the whole width and wraps there, not at the width a label would choose.
     content->addWidget(m_linkLab);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);

@@ -5,6 +5,7 @@
 #include "kq_history_textmsg.h"
 #include "kq_model_historymsgitemdata.h"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
 
 namespace {
@@ -22,6 +23,21 @@ int textHeight(const QString& text, bool wrap)
     QFont font;
     faces->calcMessageSize(wrap ? faces->wrapText(text, width) : text, width, &size, &colour, &font);
     return size.height();
+}
+
+// The size grown to the height that the row widget placed on the index needs at the width the
+// view gives it: the measures above leave out how the row lays out (a wrapped location, a file
+// line as high as its icon, a narrower view), and a row given less is cut or overlaps itself.
+QSize grownToRow(QSize size, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const QWidget* row = view ? view->indexWidget(index) : nullptr;
+    if (!row)
+        return size;
+    const int width = view->viewport()->width();
+    const int needed = row->hasHeightForWidth() ? row->heightForWidth(width) : row->minimumSizeHint().height();
+    size.setHeight(qMax(size.height(), qBound(row->minimumHeight(), needed, row->maximumHeight())));
+    return size;
 }
 
 } // namespace
@@ -60,10 +76,10 @@ QSize KQ_History_MsgDelegate::sizeHint(const QStyleOptionViewItem& option, const
         return size;
     const int type = item->type();
     switch (type) {
-    case 8: size.setHeight(63); return size;
+    case 8: size.setHeight(63); return grownToRow(size, option, index);
     case 12:
-    case 14: size.setHeight(77); return size;
-    case 13: size.setHeight(122); return size;
+    case 14: size.setHeight(77); return grownToRow(size, option, index);
+    case 13: size.setHeight(122); return grownToRow(size, option, index);
     default: break;
     }
     const auto message = qSharedPointerObjectCast<KQ_Model_HistoryMsgItemData>(item);
@@ -85,5 +101,5 @@ QSize KQ_History_MsgDelegate::sizeHint(const QStyleOptionViewItem& option, const
     }
     default: break;
     }
-    return size;
+    return grownToRow(size, option, index);
 }

@@ -21,6 +21,8 @@ KQ_History_MsgView::KQ_History_MsgView(const XS_ImHistorySearchConds& conds, ZEL
     setFocusPolicy(Qt::NoFocus);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A row's height follows the width its widget gets (wrapped text): laid out again on a resize.
+    setResizeMode(QListView::Adjust);
     setItemDelegate(new KQ_History_MsgDelegate(this));
     ZELQ_ULONG ignored = 0;
     m_model = new KQ_Model_historyMsgModel(conds, total ? *total : ignored);
@@ -29,6 +31,8 @@ KQ_History_MsgView::KQ_History_MsgView(const XS_ImHistorySearchConds& conds, ZEL
     connect(this, &KQ_History_MsgView::sigClearAllData, m_model, &KQ_Model_historyMsgModel::slotClearAllData);
     for (int row = 0; row < m_model->rowCount(); ++row)
         placeRowWidget(row, FirstFillWidth);
+    // The heights are measured again now that the rows are there to ask.
+    scheduleDelayedItemsLayout();
     setVerticalScrollBar(new KQ_Common_ScrollBar(0, Qt::Vertical, this));
     setHorizontalScrollBar(new KQ_Common_ScrollBar(0, Qt::Horizontal, this));
 }
@@ -73,4 +77,5 @@ void KQ_History_MsgView::rowsInserted(const QModelIndex& parent, int start, int 
         return;
     for (int row = start; row <= end; ++row)
         placeRowWidget(row, width() - LaterWidthMargin);
+    scheduleDelayedItemsLayout();
 }

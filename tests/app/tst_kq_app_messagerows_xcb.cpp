@@ -15,6 +15,7 @@
 #include "kq_im_wimview.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_winputwidget.h"
+#include "kq_rowfit.h"
 #include "kq_testenv.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
@@ -52,8 +53,10 @@ void arrives(int type, const QVariantMap& payload)
     QVERIFY(!XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, type, payload).isEmpty());
 }
 
-// Where the widget lies in the row, in the row's coordinates.
-QRect inRow(const QWidget* widget, const QWidget* row);
+QRect inRow(const QWidget* widget, const QWidget* row)
+{
+    return KqRowFit::inRow(widget, row);
+}
 
 // A file row's time on one line, whole, and its name beside it, not running into it.
 bool nameAndTimeApart(QWidget* row)
@@ -75,12 +78,6 @@ bool nameAndTimeApart(QWidget* row)
         qWarning("time \"%s\" %dx%d, name \"%s\" in %d px, apart %d", qPrintable(time->text()), time->width(),
                  time->height(), qPrintable(name->text()), name->width(), apart);
     return oneLine && nameFits && apart;
-}
-
-// Where the widget lies in the row, in the row's coordinates.
-QRect inRow(const QWidget* widget, const QWidget* row)
-{
-    return QRect(widget->mapTo(row, QPoint(0, 0)), widget->size());
 }
 
 } // namespace
@@ -200,20 +197,8 @@ private slots:
             const QList<QWidget*> rows = rowsOf(kind);
             QVERIFY2(!rows.isEmpty(), qPrintable(kind));
             for (QWidget* row : rows) {
-                const QModelIndex index = m_list->indexAt(row->geometry().center());
-                m_list->scrollTo(index);
-                const int given = m_list->visualRect(index).height();
-                const QString where = QStringLiteral("%1 at width %2").arg(kind).arg(width);
-                QVERIFY2(row->sizeHint().height() <= given,
-                         qPrintable(where + QStringLiteral(": asks %1, given %2").arg(row->sizeHint().height()).arg(given)));
-                for (QWidget* part : row->findChildren<QWidget*>()) {
-                    if (!part->isVisibleTo(row) || part->size().isEmpty())
-                        continue;
-                    QVERIFY2(row->rect().contains(inRow(part, row)),
-                             qPrintable(where + QStringLiteral(": %1 at (%2, %3, %4 x %5) outside %6 x %7")
-                                                    .arg(part->objectName()).arg(inRow(part, row).x()).arg(inRow(part, row).y())
-                                                    .arg(part->width()).arg(part->height()).arg(row->width()).arg(row->height())));
-                }
+                const QStringList faults = KqRowFit::faults(m_list, row);
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 at width %2: ").arg(kind).arg(width) + faults.join(QStringLiteral("; "))));
             }
         }
         QWidget* first = rowsOf(kind).first();
