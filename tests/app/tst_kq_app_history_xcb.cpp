@@ -1,15 +1,20 @@
 // A user's road to the history manager on a real X server, signed in on the demo world: the main
 // menu's "历史记录管理器", a contact row's history entry and the chat module's history request all end
 // in one window, whose message tab follows the last peer asked for; the call tab lists the demo
-// account's calls, missed ones first, and "重新呼叫" on a row opens that caller's chat. With KQ_SCREENSHOT_DIR
-// set, the screen is saved at each step.
+// account's calls, missed ones first, and "重新呼叫" on a row opens that caller's chat; all calls name
+// the reception as the directory does; a double click on the title keeps the window and the look of
+// its maximise button. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
 
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
+#include "kq_common_wtitlebar.h"
+#include "kq_history_wbutton.h"
 #include "kq_contact_contactitemwidget.h"
 #include "kq_history_contactview.h"
 #include "kq_history_wmainwindow.h"
 #include "kq_history_wmsgwidget.h"
 #include "kq_history_wtelcenter.h"
+#include "kq_history_wtelleft.h"
 #include "kq_history_wtelwidget.h"
 #include "kq_history_wteltableview.h"
 #include "kq_im.h"
@@ -151,6 +156,58 @@ private slots:
         QCOMPARE(picked, QStringLiteral("重新呼叫"));
         QTRY_COMPARE(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size(), chatsBefore + 1);
         screenshot(QStringLiteral("history-call-again.png"));
+    }
+
+    // The reception's number is named as the directory names it, not shown twice as a number.
+    void callTabNamesTheDirectorysPeople()
+    {
+        QTRY_COMPARE(historyWindows().size(), 1);
+        KQ_History_Wmainwindow* window = historyWindows().first();
+        window->raise();
+        QTest::mouseClick(window->m_telBtn, Qt::LeftButton);
+        QTRY_COMPARE(window->m_stackwidget->currentWidget(), window->telWidget);
+        auto* all = window->telWidget->findChild<KQ_History_WTelLeft*>()->m_allCall;
+        QVERIFY(all && all->isVisible());
+        QTest::mouseClick(all, Qt::LeftButton);
+        KQ_History_WTelTableView* table = window->telWidget->findChild<KQ_History_WTelTableView*>();
+        QString name;
+        QTRY_VERIFY([&] {
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                const QModelIndex number = table->model()->index(row, 0);
+                if (table->model()->data(number).toHash().value(QStringLiteral("TelNumber")).toString() == QStringLiteral("017-2900000")) {
+                    table->scrollTo(number);
+                    name = table->model()->data(table->model()->index(row, 1)).toString();
+                    return table->visualRect(number).isValid();
+                }
+            }
+            return false;
+        }());
+        QCOMPARE(name, QStringLiteral("前台"));
+        screenshot(QStringLiteral("history-call-tab-all.png"));
+    }
+
+    // A double click on the title keeps the window's size, and the maximise button keeps its look.
+    void titleDoubleClickKeepsTheMaximiseLook()
+    {
+        QTRY_COMPARE(historyWindows().size(), 1);
+        KQ_History_Wmainwindow* window = historyWindows().first();
+        window->raise();
+        window->activateWindow();
+        auto* maximise = window->m_titlebar->findChild<QPushButton*>(QStringLiteral("m_maxButton"));
+        QVERIFY(maximise && maximise->isVisible());
+        QTest::qWait(200);
+        const QSize size = window->size();
+        const QImage before = maximise->grab().toImage();
+        // On the title bar, left of its buttons.
+        const QPoint onTitle(window->m_titlebar->width() / 3, window->m_titlebar->height() / 2);
+        QVERIFY(!window->m_titlebar->childAt(onTitle) || !qobject_cast<QPushButton*>(window->m_titlebar->childAt(onTitle)));
+        KqAppSteps::doubleClick(window->m_titlebar, onTitle);
+        QTest::qWait(300);
+        QCOMPARE(window->size(), size);
+        QVERIFY(!window->isMaximized());
+        QVERIFY2(maximise->grab().toImage() == before, "the maximise button is drawn as restore");
+        QCOMPARE(maximise->toolTip(), QStringLiteral("最大化"));
+        screenshot(QStringLiteral("history-title-double-click.png"));
     }
 };
 

@@ -133,21 +133,23 @@ void KQ_Common_WTitleBar::setTitle(QString title)
 
 void KQ_Common_WTitleBar::slotSetMaxState(bool Maximized)
 {
-    if (m_maxButton)
-        m_maxButton->setChecked(!Maximized);
+    if (!m_maxButton)
+        return;
+    m_maxButton->setChecked(!Maximized);
+    m_maxButton->setToolTip(Maximized ? tr("还原") : tr("最大化"));
 }
 
 void KQ_Common_WTitleBar::slotMaxButtonClicked()
 {
     if (!m_maxButton)
         return;
-    if (m_maxButton->isChecked()) {
-        m_maxButton->setToolTip(tr("最大化"));
+    if (m_maxButton->isChecked())
         emit sigShowNormal();
-    } else {
-        m_maxButton->setToolTip(tr("还原"));
+    else
         emit sigShowMax();
-    }
+    // The button shows what the window became: a window that keeps its size keeps the
+    // maximise look.
+    slotSetMaxState(window()->isMaximized());
 }
 
 void KQ_Common_WTitleBar::mousePressEvent(QMouseEvent* event)

@@ -31,7 +31,8 @@ signals:
     void sigMove(QPoint moveDistance);
 
 public slots:
-    // Unchecks the maximise button when the window is maximised, checks it otherwise.
+    // Unchecks the maximise button when the window is maximised, checks it otherwise; its tooltip
+    // says what a click does.
     void slotSetMaxState(bool Maximized);
 
 protected slots:

@@ -1,5 +1,6 @@
 #include "kq_model_historytelmodel.h"
 
+#include "kq_common_functions.h"
 #include "kq_common_listnode.h"
 #include "kq_model_historytelitemdata.h"
 #include "xs_contact.h"
@@ -36,6 +37,17 @@ QString durationText(uint startTime, uint endTime)
 {
     const qint64 s = endTime >= startTime ? qint64(endTime) - qint64(startTime) : 0;
     return twoDigits(s / 3600) + QLatin1Char(':') + twoDigits(s % 3600 / 60) + QLatin1Char(':') + twoDigits(s % 60);
+}
+
+// The service's display name of the number, or the number itself when that is only another form
+// of it.
+QString directoryName(const QString& number)
+{
+    const QString shown = contactServiceFormat(number, number);
+    if (shown.isEmpty() || shown == number)
+        return number;
+    const QString asNumber = normalizeNumber(shown);
+    return !asNumber.isEmpty() && asNumber == normalizeNumber(number) ? number : shown;
 }
 
 } // namespace
@@ -139,9 +151,10 @@ void KQ_Model_HistoryTelModel::addCallRow(XS_CallHistoryData call)
     contacts->getContactInfo(serviceNumber, record);
     if (!record.name.isEmpty())
         name = record.name;
-    // A name of somebody who is no contact is not shown: the number is.
+    // Somebody who is no contact goes by the directory's name, as the other views name him; a
+    // number that names nobody is shown as it was dialled.
     if (record.id == ZELQ_INVALID_ID)
-        name = call.number;
+        name = directoryName(call.number);
     const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
     if (!presence)
         return;

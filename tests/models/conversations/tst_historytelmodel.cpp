@@ -1,6 +1,7 @@
 // The call history model against the local backend: pages of 25 and the page moves, the
-// conditions of kind and keyword searches, display names (remark name, contact name, number),
-// type texts and icons, start times and durations, and the model without a call service.
+// conditions of kind and keyword searches, display names (remark name, contact name, the
+// directory's name, number), type texts and icons, start times and durations, and the model
+// without a call service.
 #include "kq_meetinghistoryworld.h"
 #include "kq_model_historytelmodel.h"
 #include "kq_testenv.h"
@@ -159,8 +160,8 @@ private slots:
         QTest::newRow("remark name of a contact") << QString::fromLatin1(Bob) << 1 << QString::fromLatin1(Bob) << QStringLiteral("Bobby")
                                                   << QStringLiteral("语音通话") << QStringLiteral(":/image/history/g-messages-sms-endcall.png")
                                                   << QStringLiteral("00:00:00");
-        QTest::newRow("a named person of no contact shows the number")
-            << QString::fromLatin1(Zed) << 1 << QString::fromLatin1(Zed) << QString::fromLatin1(Zed) << QStringLiteral("视频通话")
+        QTest::newRow("a person of the directory who is no contact goes by the directory's name")
+            << QString::fromLatin1(Zed) << 1 << QString::fromLatin1(Zed) << QStringLiteral("Zed") << QStringLiteral("视频通话")
             << QStringLiteral(":/image/history/global-rightkey-videocall-missed.png") << QStringLiteral("00:00:00");
         QTest::newRow("contact name, hours") << QString::fromLatin1(Carol) << 3 << QString::fromLatin1(Carol) << QStringLiteral("Carol")
                                              << QStringLiteral("语音通话") << QStringLiteral(":/image/history/g-messages-sms-callout.png")
