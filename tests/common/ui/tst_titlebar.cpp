@@ -85,6 +85,16 @@ private slots:
         QSignalSpy showMax(&bar, &KQ_Common_WTitleBar::sigShowMax);
         QSignalSpy showNormal(&bar, &KQ_Common_WTitleBar::sigShowNormal);
 
+        // A window that does not change keeps the maximise look.
+        maxButton->click();
+        QCOMPARE(showMax.size(), 1);
+        QVERIFY(maxButton->isChecked());
+        QCOMPARE(maxButton->toolTip(), QStringLiteral("最大化"));
+        showMax.clear();
+
+        // One that does shows restore while maximised.
+        connect(&bar, &KQ_Common_WTitleBar::sigShowMax, &bar, &QWidget::showMaximized);
+        connect(&bar, &KQ_Common_WTitleBar::sigShowNormal, &bar, &QWidget::showNormal);
         maxButton->click();
         QCOMPARE(showMax.size(), 1);
         QVERIFY(!maxButton->isChecked());
