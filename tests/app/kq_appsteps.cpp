@@ -4,15 +4,14 @@
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_recent_wrecentview.h"
+#include "kq_userroad.h"
 #include "xs_control.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -93,12 +92,7 @@ void whenModalShows(const std::function<bool(QWidget*)>& answer)
 
 void screenshot(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(300);
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+    KqUserRoad::screenshot(name, 300);
 }
 
 } // namespace KqAppSteps

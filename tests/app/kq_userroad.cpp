@@ -200,12 +200,12 @@ bool click(QWidget* parent, const char* objectName)
     return click(visibleChild(parent, objectName));
 }
 
-void screenshot(const QString& name)
+void screenshot(const QString& name, int settleMs)
 {
     const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
-    QTest::qWait(500);
+    QTest::qWait(settleMs);
     QDir().mkpath(dir);
     QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
 }

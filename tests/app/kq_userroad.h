@@ -45,9 +45,9 @@ QWidget* visibleChild(QWidget* parent, const char* objectName);
 // Clicks, as click() does, the visible widget of that object name inside parent; false when none.
 bool click(QWidget* parent, const char* objectName);
 
-// With KQ_SCREENSHOT_DIR set, the whole screen saved there under that name, after half a second
-// for what was just shown to settle.
-void screenshot(const QString& name);
+// With KQ_SCREENSHOT_DIR set, the whole screen saved there under that name, after settleMs for
+// what was just shown to settle (a sliding notice needs longer); nothing without the variable.
+void screenshot(const QString& name, int settleMs = 500);
 
 // Why a user could not see and reach w on the screen; empty when w is visible, lies inside the
 // visible part of its window and is the topmost widget under each of its corners and its centre

@@ -31,13 +31,13 @@
 #include "kq_im_wvideoview.h"
 #include "kq_model_imgroupchatmembermodel.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "xs_call.h"
 #include "xs_control.h"
 #include "xs_presence.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -59,12 +59,7 @@ const QString MultiChat = QStringLiteral("T5001");
 
 void screenshot(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(1200);
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+    KqUserRoad::screenshot(name, 1200);
 }
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()

@@ -29,13 +29,13 @@
 #include "kq_systembaseinfoapi.h"
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
 #include "xs_im.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -58,15 +58,10 @@ const QString Caller = QStringLiteral("+375291000005");
 const QString Stranger = QStringLiteral("+375291000006");
 const QString Landline = QStringLiteral("+375447770001");
 
+// The newest notice slides in within 1000 ms.
 void screenshot(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    // The newest notice slides in within 1000 ms.
-    QTest::qWait(1200);
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+    KqUserRoad::screenshot(name, 1200);
 }
 
 bool blinking(QObject* tray)

@@ -20,10 +20,10 @@
 #include "kq_im_wtitlebar.h"
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "xs_control.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -44,12 +44,7 @@ const QString Group = QStringLiteral("G1001");
 
 void screenshot(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(600);
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+    KqUserRoad::screenshot(name, 600);
 }
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()

@@ -22,6 +22,7 @@
 #include "kq_im_wsmsmodewidget.h"
 #include "kq_im_wtoolbar.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
 #include "xs_contact.h"
@@ -29,11 +30,9 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -45,12 +44,7 @@ const QString Colleague = QStringLiteral("+375291000002");
 
 void screenshot(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(600);
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+    KqUserRoad::screenshot(name, 600);
 }
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()

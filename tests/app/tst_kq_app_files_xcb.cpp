@@ -23,6 +23,7 @@
 #include "kq_model_uisetting.h"
 #include "kq_platform_showinfolder.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
 #include "xs_im.h"
@@ -37,7 +38,6 @@
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -46,15 +46,10 @@ namespace {
 
 const QString Colleague = QStringLiteral("+375291000002");
 
+// The newest notice slides in within 1000 ms.
 void screenshot(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    // The newest notice slides in within 1000 ms.
-    QTest::qWait(1200);
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+    KqUserRoad::screenshot(name, 1200);
 }
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()

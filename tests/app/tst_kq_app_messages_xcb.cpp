@@ -22,6 +22,7 @@
 #include "kq_im_winputwidget.h"
 #include "kq_im_wtextarrivednotify.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
 #include "xs_im.h"
@@ -30,10 +31,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
 #include <QLoggingCategory>
 #include <QMimeData>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -50,12 +49,7 @@ const int Older = 15;
 
 void screenshot(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(600);
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+    KqUserRoad::screenshot(name, 600);
 }
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()

@@ -21,11 +21,11 @@
 #include "kq_im_wtextarrivednotify.h"
 #include "kq_model_immsgsysmsgitemdata.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "xs_control.h"
 #include "xs_im.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
@@ -42,15 +42,10 @@ const QString OwnGroup = QStringLiteral("G1001");
 const QString MultiChat = QStringLiteral("T5001");
 const QString Requester = QStringLiteral("+375291000010");
 
+// The newest notice slides in within 1000 ms.
 void screenshot(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    // The newest notice slides in within 1000 ms.
-    QTest::qWait(1200);
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+    KqUserRoad::screenshot(name, 1200);
 }
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()

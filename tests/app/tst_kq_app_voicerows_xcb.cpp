@@ -6,6 +6,7 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_voiceplayer.h"
 #include "kq_im_callmsg.h"
@@ -20,12 +21,10 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <memory>
@@ -34,16 +33,6 @@ namespace {
 
 const QString Colleague = QStringLiteral("+375291000002");
 const QString Second = QStringLiteral("+375291000003");
-
-void screenshot(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(300);
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
-}
 
 KQ_IM_WIMWidget* openChat(int chatKind, const QString& id)
 {
@@ -131,7 +120,7 @@ private slots:
         QCOMPARE(label(window->findChild<KQ_IM_CallMsg*>(), "m_timeLengthLab"), QStringLiteral("00:01:17"));
         QTRY_VERIFY(window->findChild<KQ_IM_RecordingMsg*>());
         QCOMPARE(label(window->findChild<KQ_IM_RecordingMsg*>(), "m_labFileName"), QStringLiteral("CALL20260101120000.wav"));
-        screenshot(QStringLiteral("chat-record-rows.png"));
+        KqAppSteps::screenshot(QStringLiteral("chat-record-rows.png"));
 
         KQ_IM_VoiceMsg* first = clips.at(0);
         KQ_IM_VoiceMsg* second = clips.at(1);
@@ -141,12 +130,12 @@ private slots:
         QTRY_COMPARE(status(first), QStringLiteral("PLAYING1"));
         first->slotPlayTimerTimeout();
         QCOMPARE(status(first), QStringLiteral("PLAYING2"));
-        screenshot(QStringLiteral("chat-voice-playing.png"));
+        KqAppSteps::screenshot(QStringLiteral("chat-voice-playing.png"));
 
         QTest::mouseClick(second->findChild<QPushButton*>(QStringLiteral("m_btnVoice")), Qt::LeftButton);
         QTRY_COMPARE(status(first), QStringLiteral("STOP"));
         QTRY_VERIFY(status(second).startsWith(QStringLiteral("PLAYING")));
-        screenshot(QStringLiteral("chat-voice-second-clip.png"));
+        KqAppSteps::screenshot(QStringLiteral("chat-voice-second-clip.png"));
 
         // Closing the chat while the clip plays does not wait for the clip.
         QElapsedTimer closing;
@@ -170,7 +159,7 @@ private slots:
         const auto* notice = window->findChild<KQ_IM_NotificationMsg*>();
         QCOMPARE(label(notice, "m_titleLab"), QStringLiteral("新成员加入会话"));
         QVERIFY(!label(notice, "m_nameLab").isEmpty());
-        screenshot(QStringLiteral("chat-membership-notice.png"));
+        KqAppSteps::screenshot(QStringLiteral("chat-membership-notice.png"));
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
         QTRY_VERIFY(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().isEmpty());
     }
