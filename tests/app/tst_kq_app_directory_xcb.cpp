@@ -6,6 +6,7 @@
 
 #include "kq_app.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_userscript.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_lineedit.h"
@@ -44,15 +45,6 @@
 #include <memory>
 
 namespace {
-
-// A double click as the window system delivers it.
-void doubleClick(QWidget* widget, const QPoint& pos)
-{
-    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
-}
 
 QWidget* topLevel(const char* name)
 {
@@ -135,7 +127,7 @@ private slots:
         // A double click asks for a chat with the person.
         QSignalSpy chats(KQ_EtpContact::getInstance().data(), SIGNAL(sigShowIM(QSharedPointer<IMParam>)));
         members->scrollToTop();
-        doubleClick(members->viewport(), members->visualRect(members->model()->index(1, 0)).center());
+        KqAppSteps::doubleClick(members->viewport(), members->visualRect(members->model()->index(1, 0)).center());
         QCOMPARE(chats.size(), 1);
         QVERIFY(!chats.first().at(0).value<QSharedPointer<IMParam>>()->id.isEmpty());
 
@@ -153,7 +145,7 @@ private slots:
         KQ_COMMON_LineEdit* edit = picker.topWidget()->searchBar()->lineEdit();
         edit->insert(QStringLiteral("李"));
         QTRY_VERIFY(members->model()->rowCount() > 0);
-        doubleClick(members->viewport(), members->visualRect(members->model()->index(0, 0)).center());
+        KqAppSteps::doubleClick(members->viewport(), members->visualRect(members->model()->index(0, 0)).center());
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("291000030"));
         QTRY_COMPARE(members->model()->rowCount(), 1);

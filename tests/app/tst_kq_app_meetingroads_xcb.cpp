@@ -8,6 +8,7 @@
 // and buttons drawn whole. With KQ_SCREENSHOT_DIR set, the windows are saved.
 
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_common_lineedit.h"
 #include "kq_common_wcombobox.h"
 #include "kq_etpcontact_wcheckitemwidget.h"
@@ -68,15 +69,6 @@ void shoot(QWidget* window, const QString& name)
 {
     QTest::qWait(150);
     KqTest::saveScreenshot(window, name);
-}
-
-// A double click as the window system delivers it.
-void doubleClick(QWidget* widget, const QPoint& pos)
-{
-    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
 }
 
 // Text typed as the user enters it: Latin keys pressed, other characters committed by the input
@@ -188,7 +180,7 @@ bool choosePeople(const QList<Person>& people, const QString& shot = QString())
         }
         const QModelIndex at = found->model()->index(row, 0);
         found->scrollTo(at);
-        doubleClick(found->viewport(), found->visualRect(at).center());
+        KqAppSteps::doubleClick(found->viewport(), found->visualRect(at).center());
     }
     QAbstractItemModel* chosen = picker->resultWidget()->resultView()->model();
     for (const Person& person : people)
