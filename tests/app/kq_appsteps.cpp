@@ -19,13 +19,14 @@
 
 namespace KqAppSteps {
 
-std::unique_ptr<KqAppClient> signedInClient()
+std::unique_ptr<KqAppClient> signedInClient(Peers peers)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     auto client = std::make_unique<KqAppClient>();
     if (!KqAppClient::signInDemoAdministrator())
         return nullptr;
-    XS_LocalControl::instance()->setScriptedPeers(false);
+    if (peers == Peers::PlayedByTest)
+        XS_LocalControl::instance()->setScriptedPeers(false);
     return client;
 }
 

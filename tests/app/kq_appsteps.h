@@ -14,9 +14,13 @@ class QWidget;
 // dialogs a click opens, and screenshots.
 namespace KqAppSteps {
 
-// The whole client, the demo administrator signed in (null when that fails), the demo's people
-// played by the test (they do not answer by themselves), debug lines off.
-std::unique_ptr<KqAppClient> signedInClient();
+// Who answers for the demo's people: the test, or the world's own scripted peers as the world and
+// the environment set them.
+enum class Peers { PlayedByTest, AsTheWorldHasThem };
+
+// The whole client, the demo administrator signed in (null when that fails), debug lines off; the
+// demo's people played by the test (they do not answer by themselves) unless asked otherwise.
+std::unique_ptr<KqAppClient> signedInClient(Peers peers = Peers::PlayedByTest);
 
 // Types the text into the widget: key by key when it is ASCII, else as an input method commits
 // it (how Chinese is typed).

@@ -7,6 +7,7 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_draplistitem.h"
 #include "kq_im_imwidgetmgr.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -121,10 +121,8 @@ class TestAppCallRoads : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
-        XS_LocalControl::instance()->setScriptedPeers(false);
+        m_client = KqAppSteps::signedInClient();
+        QVERIFY(m_client);
     }
 
     void cleanup()

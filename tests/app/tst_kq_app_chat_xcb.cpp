@@ -9,6 +9,7 @@
 #include "imparam.h"
 #include "kq_app.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
 #include "kq_im.h"
@@ -41,7 +42,6 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -112,12 +112,10 @@ class TestAppChat : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        // The look the client starts with.
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
-        // The demo world's peers answer by themselves: this road plays them.
-        XS_LocalControl::instance()->setScriptedPeers(false);
+        // The look the client starts with; the demo world's peers answer by themselves: this road
+        // plays them.
+        m_client = KqAppSteps::signedInClient();
+        QVERIFY(m_client);
     }
 
     void cleanupTestCase()

@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -80,10 +79,8 @@ class TestAppChatMerge : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
-        XS_LocalControl::instance()->setScriptedPeers(false);
+        m_client = KqAppSteps::signedInClient();
+        QVERIFY(m_client);
     }
 
     void cleanupTestCase()

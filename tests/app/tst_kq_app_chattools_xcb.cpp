@@ -6,6 +6,7 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_common_button.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_menu.h"
@@ -24,14 +25,12 @@
 #include "kq_testenv.h"
 #include "kq_userroad.h"
 #include "kqw_im_winputediter.h"
-#include "xs_control.h"
 #include "xs_contact.h"
 #include "xs_im.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -80,10 +79,8 @@ class TestAppChatTools : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
-        XS_LocalControl::instance()->setScriptedPeers(false);
+        m_client = KqAppSteps::signedInClient();
+        QVERIFY(m_client);
     }
 
     void cleanupTestCase()

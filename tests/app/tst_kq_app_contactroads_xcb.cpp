@@ -7,6 +7,7 @@
 // With KQ_SCREENSHOT_DIR set, the member page is saved there as a PNG.
 
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_common_button.h"
 #include "kq_common_lineedit.h"
 #include "kq_common_wcombobox.h"
@@ -48,7 +49,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
@@ -317,11 +317,10 @@ class TestAppContactRoads : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         // The real pointer rests in a corner of the screen, away from every window.
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        m_client = KqAppSteps::signedInClient(KqAppSteps::Peers::AsTheWorldHasThem);
+        QVERIFY(m_client);
         pointerAway();
         User::click(tabButton("m_bContactButton"));
         QTRY_VERIFY_WITH_TIMEOUT(tree() && tree()->isVisible() && groupRow(QStringLiteral("朋友")), 10000);

@@ -8,6 +8,7 @@
 
 #include "kq_app.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_common_button.h"
 #include "kq_common_action.h"
 #include "kq_common_wcombobox.h"
@@ -47,7 +48,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -216,9 +216,8 @@ class TestAppContacts : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        m_client = KqAppSteps::signedInClient(KqAppSteps::Peers::AsTheWorldHasThem);
+        QVERIFY(m_client);
         KQ_MainFrame::mainFrame()->tabBar()->slotClickedOnContactButton();
         // The pointer stays away from the windows, so that no card counts as hovered.
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomLeft() + QPoint(2, -2));

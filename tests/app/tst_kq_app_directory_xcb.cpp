@@ -36,7 +36,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -61,9 +60,8 @@ class TestAppDirectory : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        m_client = KqAppSteps::signedInClient(KqAppSteps::Peers::AsTheWorldHasThem);
+        QVERIFY(m_client);
     }
 
     void cleanupTestCase()

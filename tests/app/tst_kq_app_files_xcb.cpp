@@ -8,6 +8,7 @@
 #include "imparam.h"
 #include "kq_app.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_common_button.h"
 #include "kq_common_instancemgr.h"
 #include "kq_im_filerecemsg.h"
@@ -35,7 +36,6 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -143,13 +143,11 @@ class TestAppFiles : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
         KQ_Platform_ShowInFolder::setInstance(&m_opened);
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
         // The demo world's peers answer by themselves: this road plays them.
-        control()->setScriptedPeers(false);
+        m_client = KqAppSteps::signedInClient();
+        QVERIFY(m_client);
         KQ_IM_ReceivedFile::setOverwriteQuestion([] { return false; });
         openChat();
         QVERIFY(m_window);

@@ -6,6 +6,7 @@
 
 #include "kq_app.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_userscript.h"
 #include "kq_common_button.h"
 #include "kq_common_instancemgr.h"
@@ -40,7 +41,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -107,9 +107,8 @@ class TestAppGroups : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        m_client = KqAppSteps::signedInClient(KqAppSteps::Peers::AsTheWorldHasThem);
+        QVERIFY(m_client);
         KQ_MainFrame::mainFrame()->tabBar()->slotClickedOnGroupButton();
     }
 

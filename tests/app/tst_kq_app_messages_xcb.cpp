@@ -9,6 +9,7 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
@@ -31,7 +32,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QLoggingCategory>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -108,10 +108,8 @@ class TestAppMessages : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
-        XS_LocalControl::instance()->setScriptedPeers(false);
+        m_client = KqAppSteps::signedInClient();
+        QVERIFY(m_client);
         QVERIFY(faces() && faces()->codes().size() >= 3);
     }
 

@@ -8,6 +8,7 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_instancemgr.h"
 #include "kq_im_imwidgetmgr.h"
@@ -27,7 +28,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QScreen>
 
@@ -67,10 +67,8 @@ class TestAppNotices : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
-        XS_LocalControl::instance()->setScriptedPeers(false);
+        m_client = KqAppSteps::signedInClient();
+        QVERIFY(m_client);
     }
 
     void cleanupTestCase()

@@ -7,6 +7,7 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_winputwidget.h"
 #include "kq_testenv.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QTimer>
 #include <QWindow>
@@ -79,11 +79,9 @@ class TestAppRecentRoads : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         setClock(0);
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
-        XS_LocalControl::instance()->setScriptedPeers(false);
+        m_client = KqAppSteps::signedInClient();
+        QVERIFY(m_client);
     }
 
     void cleanupTestCase()

@@ -22,7 +22,6 @@
 
 #include <QJsonObject>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QPushButton>
 
 #include <memory>
@@ -64,11 +63,9 @@ class TestAppVideoCall : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         QVERIFY(useDemoWorldWithCameras({QJsonObject{{"id", "cam-desk"}, {"name", "桌面摄像头"}}}));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
-        XS_LocalControl::instance()->setScriptedPeers(false);
+        m_client = KqAppSteps::signedInClient();
+        QVERIFY(m_client);
     }
 
     void cleanupTestCase()

@@ -4,6 +4,7 @@
 // and hovers over the video window's title and, in full screen, over the bar's text.
 
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_wimwidget.h"
 #include "kq_testenv.h"
@@ -16,7 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -86,13 +86,11 @@ class TestAppVideoTips : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         const QString world = worldWithName();
         QVERIFY(!world.isEmpty());
         XS_LocalControl::instance()->setWorldFile(world);
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
-        XS_LocalControl::instance()->setScriptedPeers(false);
+        m_client = KqAppSteps::signedInClient();
+        QVERIFY(m_client);
     }
 
     void cleanupTestCase()

@@ -23,7 +23,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTimer>
 
@@ -66,12 +65,10 @@ class TestAppVoiceRows : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         // The clips play through the sound plug-in, found as the client finds it.
         QCoreApplication::addLibraryPath(KqTest::appDir() + QStringLiteral("/plugins"));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
-        XS_LocalControl::instance()->setScriptedPeers(false);
+        m_client = KqAppSteps::signedInClient();
+        QVERIFY(m_client);
     }
 
     void cleanupTestCase()

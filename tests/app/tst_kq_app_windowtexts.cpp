@@ -6,6 +6,7 @@
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
+#include "kq_appsteps.h"
 #include "kq_contact.h"
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactcard.h"
@@ -31,7 +32,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -220,9 +220,8 @@ class TestAppWindowTexts : public QObject
 private slots:
     void initTestCase()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        m_client = KqAppSteps::signedInClient(KqAppSteps::Peers::AsTheWorldHasThem);
+        QVERIFY(m_client);
         KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_bContactButton"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(contactTree() && contactGroupRow(QStringLiteral("朋友")), 10000);
         KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_bGroupButton"))->click();
