@@ -109,17 +109,6 @@
     </message>
 </context>
 <context>
-    <name>KQ_IM_NotificationMsg</name>
-    <message>
-        <source>成员退出会话</source>
-        <translation>Miembros salieron de la conversación</translation>
-    </message>
-    <message>
-        <source>新成员加入会话</source>
-        <translation>Nuevos miembros se unieron a la conversación</translation>
-    </message>
-</context>
-<context>
     <name>KQ_IM_PictureMsg</name>
     <message>
         <source>复制</source>

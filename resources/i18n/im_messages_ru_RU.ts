@@ -109,17 +109,6 @@
     </message>
 </context>
 <context>
-    <name>KQ_IM_NotificationMsg</name>
-    <message>
-        <source>成员退出会话</source>
-        <translation>Участники покинули беседу</translation>
-    </message>
-    <message>
-        <source>新成员加入会话</source>
-        <translation>В беседу вошли новые участники</translation>
-    </message>
-</context>
-<context>
     <name>KQ_IM_PictureMsg</name>
     <message>
         <source>复制</source>

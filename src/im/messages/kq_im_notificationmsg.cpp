@@ -78,10 +78,7 @@ void KQ_IM_NotificationMsg::fill()
 {
     const KQ_IM_MembershipNotice notice = KQ_IM_MembershipNotice::parse(m_notificationInfo.notifyText);
     const QString joined = notice.memberNames();
-    if (notice.kind == 0)
-        m_titleLab->setText(tr("成员退出会话"));
-    else if (notice.kind == 1)
-        m_titleLab->setText(tr("新成员加入会话"));
+    m_titleLab->setText(notice.title());
     m_timeLab->setText(timeText(m_notificationInfo.sendTime));
     m_nameLab->setText(joined);
     m_nameLab->setToolTip(joined.toHtmlEscaped());
