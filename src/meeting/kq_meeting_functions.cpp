@@ -84,6 +84,16 @@ void centreOnDesktop(QWidget* window)
     window->move(desktop.x() + desktop.width() / 2 - window->width() / 2, desktop.y() + desktop.height() / 2 - window->height() / 2);
 }
 
+bool meetingNotStarted(int state)
+{
+    return state == EN_MEETING_STATE_NOT_STARTED || state == EN_MEETING_STATE_NOT_STARTED1;
+}
+
+bool meetingJoinable(int state, const QString& conferenceId)
+{
+    return state == EN_MEETING_STATE_RUNNING && !meetingUserIsIn(conferenceId);
+}
+
 bool meetingUserIsIn(const QString& conferenceId)
 {
     const XS_MeetingServiceSP service = XS_MeetingFactory::getService();

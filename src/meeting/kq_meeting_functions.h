@@ -32,6 +32,11 @@ QList<KQ_Model_EtpContactData> pickDirectoryPeople(int mode);
 KQ_EtpContact_WEtpContact* replaceContactPicker(KQ_EtpContact_WEtpContact* previous, QWidget* parent);
 // Whether the conference service lists the user as present in that conference now.
 bool meetingUserIsIn(const QString& conferenceId);
+// Whether a conference in that state has not begun: only such a one is edited or cancelled.
+bool meetingNotStarted(int state);
+// Whether a conference in that state is offered for joining: it runs and the user is not in it
+// already, whichever way they joined.
+bool meetingJoinable(int state, const QString& conferenceId);
 // Moves a top-level window to the middle of the desktop. A window never shown is polished and
 // laid out first, so that it is centred by its real size from its first opening.
 void centreOnDesktop(QWidget* window);

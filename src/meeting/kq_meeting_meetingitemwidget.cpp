@@ -182,13 +182,7 @@ bool KQ_Meeting_MeetingItemWidget::canChange() const
     // Only a conference that has not begun is edited or cancelled, by its chair.
     const auto data = item();
     const int state = data ? data->confState() : EN_MEETING_STATE_ENDED;
-    return (state == EN_MEETING_STATE_NOT_STARTED || state == EN_MEETING_STATE_NOT_STARTED1) && isChair();
-}
-
-bool KQ_Meeting_MeetingItemWidget::joinable() const
-{
-    // Not while the user is in it already, whichever way they joined.
-    return m_rowConf.state == EN_MEETING_STATE_RUNNING && !meetingUserIsIn(m_rowConf.conferenceId);
+    return meetingNotStarted(state) && isChair();
 }
 
 QString KQ_Meeting_MeetingItemWidget::timeText(const XS_MeetingManageConfInfo& info)
@@ -262,7 +256,7 @@ void KQ_Meeting_MeetingItemWidget::slotConfInfoChanged(bool bDisplay)
     if (bDisplay)
         data->requestDetail();
     m_rowConf = freshRecord();
-    const bool join = joinable();
+    const bool join = meetingJoinable(m_rowConf.state, m_rowConf.conferenceId);
     m_addWidget->setVisible(join);
     setFixedHeight(join ? kTallHeight : kShortHeight);
     redraw();
@@ -520,7 +514,7 @@ void KQ_Meeting_MeetingItemWidget::slotDispayResult(XS_MeetingOperateRst operate
     const XS_MeetingManageConfInfo fresh = freshRecord();
     followControls();
     // The answer brings who is in the conference now.
-    const bool join = joinable();
+    const bool join = meetingJoinable(m_rowConf.state, m_rowConf.conferenceId);
     if (m_addWidget->isHidden() == join)
         showJoinArea(join);
     const bool differs = fresh.duration != m_rowConf.duration || fresh.startTime != m_rowConf.startTime || fresh.mediaType != m_rowConf.mediaType

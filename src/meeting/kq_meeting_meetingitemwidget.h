@@ -72,8 +72,6 @@ private:
     bool isChair() const;
     // The user chairs it and it has not begun: it may be edited and cancelled.
     bool canChange() const;
-    // It runs and the user is not in it: the join area shows.
-    bool joinable() const;
     // The record with a tagged subject replaced by its chat's name.
     XS_MeetingManageConfInfo freshRecord() const;
     void showJoinArea(bool shown);

@@ -61,11 +61,6 @@ QHBoxLayout* infoRow(const QString& name, const char* nameObject, QLabel* value,
     return formRow(formLabel(name, nameObject, parent), 5, value);
 }
 
-bool notStarted(int state)
-{
-    return state == EN_MEETING_STATE_NOT_STARTED || state == EN_MEETING_STATE_NOT_STARTED1;
-}
-
 } // namespace
 
 KQ_Meeting_WDetail::KQ_Meeting_WDetail(QString conferenceId, QWidget* parent)
@@ -296,9 +291,9 @@ void KQ_Meeting_WDetail::showActions()
 {
     const int state = m_working.state;
     m_adimnWidget->setVisible(m_chair);
-    m_editeMeeting->setVisible(m_chair && notStarted(state));
-    m_cancelMeeting->setVisible(m_chair && notStarted(state));
-    m_addMeeting->setVisible(state == EN_MEETING_STATE_RUNNING && !meetingUserIsIn(m_working.conferenceId));
+    m_editeMeeting->setVisible(m_chair && meetingNotStarted(state));
+    m_cancelMeeting->setVisible(m_chair && meetingNotStarted(state));
+    m_addMeeting->setVisible(meetingJoinable(state, m_working.conferenceId));
     m_addMeeting->setEnabled(true);
     m_endMeeting->hide();
 }
@@ -517,7 +512,7 @@ void KQ_Meeting_WDetail::slotAddMeeting()
 
 void KQ_Meeting_WDetail::slotCancelMeeting()
 {
-    if (!m_chair || !notStarted(m_working.state))
+    if (!m_chair || !meetingNotStarted(m_working.state))
         return;
     if (showMeetingTips(tr("是否取消会议"), true) != 1)
         return;
@@ -527,7 +522,7 @@ void KQ_Meeting_WDetail::slotCancelMeeting()
 
 void KQ_Meeting_WDetail::slotEidtMeeting()
 {
-    if (m_chair && notStarted(m_working.state))
+    if (m_chair && meetingNotStarted(m_working.state))
         showEdit(m_chair, m_opened);
 }
 
