@@ -10,6 +10,13 @@ QPoint offsetWidgetPos(QWidget* widget, int dx, int dy)
     return widget->mapToParent(widget->mapFromGlobal(global + QPoint(dx, dy)));
 }
 
+QRect movedInside(QRect rect, const QRect& bounds)
+{
+    rect.moveLeft(qMax(bounds.left(), qMin(rect.left(), bounds.right() + 1 - rect.width())));
+    rect.moveTop(qMax(bounds.top(), qMin(rect.top(), bounds.bottom() + 1 - rect.height())));
+    return rect;
+}
+
 void getWidgetContentsMargins(QWidget* widget, int* left, int* top, int* right, int* bottom)
 {
     const QMargins margins = widget->layout() ? widget->layout()->contentsMargins() : widget->contentsMargins();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 
 class QWidget;
 
@@ -9,6 +10,10 @@ class QWidget;
 // Where the widget's top-left corner goes, in its parent's coordinates, when the widget moves
 // by (dx, dy) screen pixels (dragging a frameless window).
 QPoint offsetWidgetPos(QWidget* widget, int dx, int dy);
+
+// The rectangle moved, at its size, as little as needed to lie inside bounds; one larger than
+// bounds keeps to their left and top edges.
+QRect movedInside(QRect rect, const QRect& bounds);
 
 // The contents margins of the widget's layout when it has one, else the widget's own.
 void getWidgetContentsMargins(QWidget* widget, int* left, int* top, int* right, int* bottom);

@@ -71,6 +71,8 @@ private slots:
     void copyDirectoryOntoItself();
     void offsetWidgetPos_data();
     void offsetWidgetPos();
+    void movedInside_data();
+    void movedInside();
     void contentsMargins();
 };
 
@@ -278,6 +280,26 @@ void TestFileSystem::offsetWidgetPos()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(::offsetWidgetPos(widget, offset.x(), offset.y()), widget->pos() + offset);
+}
+
+void TestFileSystem::movedInside_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("expected");
+    // Bounds (100, 50) to (499, 349): the right and bottom edges count as inside.
+    QTest::newRow("inside stays") << QRect(120, 60, 100, 80) << QRect(120, 60, 100, 80);
+    QTest::newRow("touching the edges stays") << QRect(400, 270, 100, 80) << QRect(400, 270, 100, 80);
+    QTest::newRow("past right and bottom") << QRect(450, 300, 100, 80) << QRect(400, 270, 100, 80);
+    QTest::newRow("past left and top") << QRect(20, -30, 100, 80) << QRect(100, 50, 100, 80);
+    QTest::newRow("far outside") << QRect(-900, 2000, 100, 80) << QRect(100, 270, 100, 80);
+    QTest::newRow("wider and higher keeps left and top") << QRect(300, 200, 600, 500) << QRect(100, 50, 600, 500);
+}
+
+void TestFileSystem::movedInside()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QRect, expected);
+    QCOMPARE(::movedInside(rect, QRect(100, 50, 400, 300)), expected);
 }
 
 void TestFileSystem::contentsMargins()

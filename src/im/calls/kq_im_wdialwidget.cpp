@@ -88,12 +88,7 @@ void KQ_IM_WDialWidget::placeAt(QPoint at)
     } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
         bounds = primary->availableGeometry();
     }
-    QPoint place = at;
-    if (bounds.isValid()) {
-        place.setX(qMax(bounds.left(), qMin(at.x(), bounds.right() + 1 - width())));
-        place.setY(qMax(bounds.top(), qMin(at.y(), bounds.bottom() + 1 - height())));
-    }
-    move(place);
+    move(bounds.isValid() ? movedInside(QRect(at, size()), bounds).topLeft() : at);
     raise();
 }
 

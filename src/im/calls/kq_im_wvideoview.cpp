@@ -523,9 +523,7 @@ void KQ_IM_WVideoView::showOnTop()
         QRect place = frameGeometry();
         if (!place.intersects(bounds))
             place.moveCenter(bounds.center());
-        place.moveLeft(qMax(bounds.left(), qMin(place.left(), bounds.right() + 1 - place.width())));
-        place.moveTop(qMax(bounds.top(), qMin(place.top(), bounds.bottom() + 1 - place.height())));
-        move(place.topLeft());
+        move(movedInside(place, bounds).topLeft());
     }
     show();
     // Made before its chat window, it would stay under it where no window manager stacks it.
