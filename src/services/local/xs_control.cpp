@@ -1,19 +1,14 @@
 #include "xs_control.h"
 
+#include "xs_localapplicationthread.h"
 #include "xs_localbackend.h"
 
-#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QThread>
 
 XS_LocalControl* XS_LocalControl::instance()
 {
-    static XS_LocalControl* control = [] {
-        auto* c = new XS_LocalControl();
-        if (QCoreApplication::instance() && c->thread() != QCoreApplication::instance()->thread())
-            c->moveToThread(QCoreApplication::instance()->thread());
-        return c;
-    }();
+    static XS_LocalControl* control = onApplicationThread(new XS_LocalControl());
     return control;
 }
 

@@ -1,5 +1,6 @@
 #include "xs_localbackend.h"
 
+#include "xs_localapplicationthread.h"
 #include "xs_localnumbers.h"
 #include "xs_localpeers.h"
 #include "xs_localpeerserver.h"
@@ -9,13 +10,8 @@
 
 XS_LocalBackend* XS_LocalBackend::instance()
 {
-    static XS_LocalBackend* backend = [] {
-        auto* b = new XS_LocalBackend();
-        // Answers are delivered on the GUI thread, whichever thread touched the backend first.
-        if (QCoreApplication::instance() && b->thread() != QCoreApplication::instance()->thread())
-            b->moveToThread(QCoreApplication::instance()->thread());
-        return b;
-    }();
+    // Answers are delivered on the GUI thread, whichever thread touched the backend first.
+    static XS_LocalBackend* backend = onApplicationThread(new XS_LocalBackend());
     return backend;
 }
 

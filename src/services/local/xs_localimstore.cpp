@@ -1,5 +1,6 @@
 #include "xs_localimstore.h"
 
+#include "xs_localapplicationthread.h"
 #include "xs_localbackend.h"
 #include "xs_localconversationservice.h"
 #include "xs_localimcall.h"
@@ -20,7 +21,6 @@
 #include "xs_localnumbers.h"
 #include "xs_localworld.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -54,12 +54,7 @@ const QStringList& messageColumns()
 
 XS_LocalImStore* XS_LocalImStore::instance()
 {
-    static XS_LocalImStore* store = [] {
-        auto* s = new XS_LocalImStore();
-        if (QCoreApplication::instance() && s->thread() != QCoreApplication::instance()->thread())
-            s->moveToThread(QCoreApplication::instance()->thread());
-        return s;
-    }();
+    static XS_LocalImStore* store = onApplicationThread(new XS_LocalImStore());
     return store;
 }
 

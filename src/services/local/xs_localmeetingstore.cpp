@@ -1,9 +1,8 @@
 #include "xs_localmeetingstore.h"
 
+#include "xs_localapplicationthread.h"
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -16,12 +15,7 @@ QString k(const char* s)
 
 XS_LocalMeetingStore* XS_LocalMeetingStore::instance()
 {
-    static XS_LocalMeetingStore* store = [] {
-        auto* s = new XS_LocalMeetingStore();
-        if (QCoreApplication::instance() && s->thread() != QCoreApplication::instance()->thread())
-            s->moveToThread(QCoreApplication::instance()->thread());
-        return s;
-    }();
+    static XS_LocalMeetingStore* store = onApplicationThread(new XS_LocalMeetingStore());
     return store;
 }
 

@@ -1,6 +1,7 @@
 #include "xs_localpeers.h"
 
 #include "xs_control.h"
+#include "xs_localapplicationthread.h"
 #include "xs_localbackend.h"
 #include "xs_localcallservice.h"
 #include "xs_localimstore.h"
@@ -8,7 +9,6 @@
 #include "xs_localworld.h"
 #include "zelq.h"
 
-#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -49,12 +49,7 @@ bool reachable(int status)
 
 XS_LocalPeers* XS_LocalPeers::instance()
 {
-    static XS_LocalPeers* peers = [] {
-        auto* p = new XS_LocalPeers();
-        if (QCoreApplication::instance() && p->thread() != QCoreApplication::instance()->thread())
-            p->moveToThread(QCoreApplication::instance()->thread());
-        return p;
-    }();
+    static XS_LocalPeers* peers = onApplicationThread(new XS_LocalPeers());
     return peers;
 }
 

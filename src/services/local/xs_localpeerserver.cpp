@@ -1,5 +1,6 @@
 #include "xs_localpeerserver.h"
 
+#include "xs_localapplicationthread.h"
 #include "xs_localbackend.h"
 #include "xs_localpeeractions.h"
 #include "xs_localpeercommand.h"
@@ -25,12 +26,7 @@ constexpr int RequestMs = 10000;
 
 XS_LocalPeerServer* XS_LocalPeerServer::instance()
 {
-    static XS_LocalPeerServer* server = [] {
-        auto* s = new XS_LocalPeerServer();
-        if (QCoreApplication::instance() && s->thread() != QCoreApplication::instance()->thread())
-            s->moveToThread(QCoreApplication::instance()->thread());
-        return s;
-    }();
+    static XS_LocalPeerServer* server = onApplicationThread(new XS_LocalPeerServer());
     return server;
 }
 
