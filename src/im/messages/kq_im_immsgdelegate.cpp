@@ -3,11 +3,11 @@
 #include "kq_common_abstractitemdata.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_listmodel.h"
-#include "kq_common_objectmgr.h"
 #include "imparam.h"
 #include "kq_im_bubbletext.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_locationmsg.h"
+#include "kq_im_richtextpictures.h"
 #include "kq_model_immsglocationitemdata.h"
 #include "kq_model_immsgsmsitemdata.h"
 #include "kq_model_immsgtextitemdata.h"
@@ -44,8 +44,7 @@ int KQ_IM_IMMsgDelegate::textWidth(bool own) const
 
 int KQ_IM_IMMsgDelegate::measuredHeight(const QString& text, bool own, bool sms, int fallback) const
 {
-    const auto faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
-        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
+    const auto faces = chatEmotionDictionary();
     if (!faces)
         return fallback;
     // A list narrower than the avatar column still measures one pixel per line.

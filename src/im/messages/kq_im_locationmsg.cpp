@@ -5,9 +5,9 @@
 #include "kq_common_functions.h"
 #include "kq_common_mapaddress.h"
 #include "kq_common_messagetime.h"
-#include "kq_common_objectmgr.h"
 #include "kq_im_bubbletext.h"
 #include "kq_im_msgrowframe.h"
+#include "kq_im_richtextpictures.h"
 #include "kq_model_immsglocationitemdata.h"
 #include "xs_presence.h"
 
@@ -100,8 +100,7 @@ namespace {
 QFont locationFont(const QString& text)
 {
     QFont font;
-    if (const auto faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
-            KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion"))))
+    if (const auto faces = chatEmotionDictionary())
         faces->messageFont(text, &font);
     return font;
 }

@@ -3,9 +3,9 @@
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_functions.h"
 #include "kq_common_messagehtml.h"
-#include "kq_common_objectmgr.h"
 #include "kq_common_textbrowser.h"
 #include "kq_im_bubbletext.h"
+#include "kq_im_richtextpictures.h"
 #include "kq_model_immsgsmsitemdata.h"
 #include "zelq.h"
 
@@ -72,8 +72,7 @@ KQ_IM_SMSMsg::~KQ_IM_SMSMsg() = default;
 
 void KQ_IM_SMSMsg::buildBubble()
 {
-    const QSharedPointer<KQ_Common_FaceExpressDictionary> faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
-        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
+    const QSharedPointer<KQ_Common_FaceExpressDictionary> faces = chatEmotionDictionary();
     if (!faces)
         return;
     // The text is shown without the sender's style, in the default font, beside the status icon.

@@ -2,25 +2,15 @@
 
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_messagehtml.h"
-#include "kq_common_objectmgr.h"
 #include "kq_common_textbrowser.h"
 #include "kq_im_bubbletext.h"
+#include "kq_im_richtextpictures.h"
 #include "kq_model_immsgtextitemdata.h"
 #include "zelq.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QUrl>
-
-namespace {
-
-QSharedPointer<KQ_Common_FaceExpressDictionary> dictionary()
-{
-    return qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
-        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
-}
-
-} // namespace
 
 KQ_IM_TextMsg::KQ_IM_TextMsg(const QModelIndex& index, int width, QObject* owner)
     : KQ_IM_MsgRowFrame(index, qobject_cast<QWidget*>(owner))
@@ -51,7 +41,7 @@ KQ_IM_TextMsg::~KQ_IM_TextMsg() = default;
 
 void KQ_IM_TextMsg::buildBubble()
 {
-    const QSharedPointer<KQ_Common_FaceExpressDictionary> faces = dictionary();
+    const QSharedPointer<KQ_Common_FaceExpressDictionary> faces = chatEmotionDictionary();
     if (!faces)
         return;
     const KQ_IM_BubbleText bubble =

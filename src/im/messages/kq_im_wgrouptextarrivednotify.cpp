@@ -4,9 +4,9 @@
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_functions.h"
 #include "kq_common_instancemgr.h"
-#include "kq_common_objectmgr.h"
 #include "kq_common_qsswidget.h"
 #include "kq_im_noticesupport.h"
+#include "kq_im_richtextpictures.h"
 #include "kq_im_toastform.h"
 #include "xs_group.h"
 #include "xs_im.h"
@@ -25,8 +25,7 @@ KQ_IM_WGroupTextArrivedNotify::KQ_IM_WGroupTextArrivedNotify(int chatKind, QStri
     const KQ_IM_ToastForm form = initUi();
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_im_wgrouptextarrivednotify.qss")));
     KQ_IM_ToastForm::placeInitially(this);
-    const auto faces = qSharedPointerObjectCast<KQ_Common_FaceExpressDictionary>(
-        KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion")));
+    const auto faces = chatEmotionDictionary();
     if (faces)
         m_emotionCodes = faces->codes();
     setMessage(chatKind, chatId, msgId);
