@@ -26,6 +26,13 @@ QSharedPointer<KQ_Model_UISetting> uiSetting()
     return qSharedPointerObjectCast<KQ_Model_UISetting>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting")));
 }
 
+// The border of the web windows and of the upgrade's notices: the settings', 20 without them.
+int borderWidth()
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = uiSetting();
+    return setting ? setting->getBorderWidth() : 20;
+}
+
 } // namespace
 
 KQ_Web::KQ_Web(QObject* parent)
@@ -94,8 +101,7 @@ QWidget* KQ_Web::slotOpenUrl(QString url, QString title, bool scrollBars, QWidge
         KQ_Web_WindowFactory* factory = windowFactory();
         if (!factory)
             return nullptr;
-        const QSharedPointer<KQ_Model_UISetting> setting = uiSetting();
-        window = factory->createWebWidget(QString(), scrollBars, setting ? setting->getBorderWidth() : 20);
+        window = factory->createWebWidget(QString(), scrollBars, borderWidth());
         applyQssFile(QStringLiteral(":/qss/web.qss"), window);
         m_webWindows.append(window);
         connect(window, &QObject::destroyed, this, &KQ_Web::slotDestroyed);
@@ -166,14 +172,10 @@ void KQ_Web::slotClearCookie(QString url)
 
 void KQ_Web::slotSaveFailed(QString path)
 {
-    const QSharedPointer<KQ_Model_UISetting> setting = uiSetting();
-    showTipsDialog(setting ? setting->getBorderWidth() : 20,
-                   tr("升级包无法保存到%1，请检查该文件夹能否写入后再试。").arg(QDir::toNativeSeparators(path)));
+    showTipsDialog(borderWidth(), tr("升级包无法保存到%1，请检查该文件夹能否写入后再试。").arg(QDir::toNativeSeparators(path)));
 }
 
 void KQ_Web::slotOpenFailed(QString path)
 {
-    const QSharedPointer<KQ_Model_UISetting> setting = uiSetting();
-    showTipsDialog(setting ? setting->getBorderWidth() : 20,
-                   tr("升级包已下载到%1，但没有程序能打开它。请手动打开该文件完成更新。").arg(QDir::toNativeSeparators(path)));
+    showTipsDialog(borderWidth(), tr("升级包已下载到%1，但没有程序能打开它。请手动打开该文件完成更新。").arg(QDir::toNativeSeparators(path)));
 }
