@@ -93,13 +93,24 @@ QString KQ_Common_FaceExpressDictionary::styleOf(const QString& message)
 
 void KQ_Common_FaceExpressDictionary::messageFont(QString message, QFont* font) const
 {
-    if (!font)
-        return;
+    messageStyle(message, font, nullptr);
+}
+
+void KQ_Common_FaceExpressDictionary::messageStyle(QString message, QFont* font, QColor* color) const
+{
     const QString style = styleOf(message);
-    if (!style.isEmpty())
-        font->fromString(style.section(QLatin1Char('.'), 0, 0));
-    else
-        setDefaultMessageFont(font);
+    if (!style.isEmpty()) {
+        const QStringList fields = style.split(QLatin1Char('.'));
+        if (font)
+            font->fromString(fields.at(0));
+        if (color)
+            *color = QColor(fields.value(1).toInt(), fields.value(2).toInt(), fields.value(3).toInt(), 255);
+    } else {
+        if (font)
+            setDefaultMessageFont(font);
+        if (color)
+            *color = QColor(0, 0, 0, 255);
+    }
 }
 
 int KQ_Common_FaceExpressDictionary::countEmoticons(QString& text) const
@@ -146,15 +157,7 @@ bool KQ_Common_FaceExpressDictionary::calcMessageSize(QString message, int maxWi
 
     const qsizetype marker = message.indexOf(styleMarker);
     const QString text = marker < 0 ? message : message.left(marker);
-    const QString style = styleOf(message);
-    if (!style.isEmpty()) {
-        const QStringList fields = style.split(QLatin1Char('.'));
-        font->fromString(fields.at(0));
-        *color = QColor(fields.value(1).toInt(), fields.value(2).toInt(), fields.value(3).toInt(), 255);
-    } else {
-        setDefaultMessageFont(font);
-        *color = QColor(0, 0, 0, 255);
-    }
+    messageStyle(message, font, color);
 
     // A list narrower than its margins (or not laid out yet) must not divide by zero.
     const int limit = qMax(maxWidth, 1);

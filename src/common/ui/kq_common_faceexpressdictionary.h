@@ -36,6 +36,9 @@ public:
 
     // The message's style font, or "Microsoft YaHei" at 12 px without a style.
     void messageFont(QString message, QFont* font) const;
+    // The message's style font and text colour: "Microsoft YaHei" at 12 px and black without a
+    // style. Either may be null.
+    void messageStyle(QString message, QFont* font, QColor* color) const;
     // Removes the emoticons (codes, and image tags of the images) and returns how many there were.
     int countEmoticons(QString& text) const;
     // The text's size in its message font, every emoticon 30 px wide.

@@ -68,9 +68,8 @@ KQ_IM_BubbleText KQ_IM_BubbleText::measure(const KQ_Common_FaceExpressDictionary
 {
     KQ_IM_BubbleText out;
     const QString shown = shownPart(text);
-    QSize ignored;
     // The dictionary reads the suffix: font and colour (the default ones without a suffix).
-    faces.calcMessageSize(styled ? text : shown, qMax(1, width), &ignored, &out.colour, &out.font);
+    faces.messageStyle(styled ? text : shown, &out.font, &out.colour);
     const QStringList codes = faces.codes();
     const QStringList images = faces.images();
     out.html = KQ_Common_MessageHtml::bubbleHtml(shown, codes, images, links);

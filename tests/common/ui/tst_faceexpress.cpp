@@ -194,6 +194,15 @@ private slots:
         dict.calcMessageSize(QStringLiteral("hi") + marker + fractional.toString() + ".7.8.9", 300, &size, &colour, &font);
         QCOMPARE(font.pointSize(), 10);
         QCOMPARE(colour, QColor(0, 7, 8));
+        // The style alone, as the message bubbles read it, is the one the measure reads.
+        QFont alone;
+        QColor aloneColour;
+        dict.messageStyle(QStringLiteral("hi") + marker + fractional.toString() + ".7.8.9", &alone, &aloneColour);
+        QCOMPARE(alone, font);
+        QCOMPARE(aloneColour, colour);
+        dict.messageStyle(QStringLiteral("hi"), &alone, &aloneColour);
+        QCOMPARE(alone.pixelSize(), 12);
+        QCOMPARE(aloneColour, QColor(0, 0, 0, 255));
         // Fields that are no numbers count 0.
         dict.calcMessageSize(QStringLiteral("hi") + marker + styled.toString() + ".x.200.y", 300, &size, &colour, &font);
         QCOMPARE(colour, QColor(0, 200, 0));
