@@ -10,7 +10,7 @@
 namespace {
 
 // Two pixels nearer the icons than in the member table.
-constexpr int kTextOffset = 39;
+constexpr int kResultTextOffset = 39;
 constexpr int kBoxLeft = 5;
 constexpr int kBoxTextGap = 10;
 
@@ -54,7 +54,7 @@ void KQ_EtpContact_ResultDelegate::paint(QPainter* painter, const QStyleOptionVi
     const int column = index.column();
     if (column == 0) {
         const QVariantHash hash = index.data(Qt::DisplayRole).toHash();
-        const QRect textRect = KQ_EtpContact_PersonCell::paintPictures(painter, cell, hash, kTextOffset);
+        const QRect textRect = KQ_EtpContact_PersonCell::paintPictures(painter, cell, hash, kResultTextOffset);
         if (textRect.isValid())
             drawDisplay(painter, opt, textRect, hash.value(QStringLiteral("account")).toString());
     } else if (column >= 1 && column <= 5) {

@@ -8,7 +8,7 @@
 namespace {
 
 const char* const kDefaultAvatar = ":/image/global/a-pi-smallavanta-contact-01.png";
-constexpr int kTextOffset = 41;
+constexpr int kSelectTextOffset = 41;
 
 } // namespace
 
@@ -32,7 +32,7 @@ void KQ_EtpContact_SelectDeleGate::paint(QPainter* painter, const QStyleOptionVi
     const_cast<KQ_EtpContact_SelectDeleGate*>(this)->paintRowBackground(painter, opt, index, selected);
     if (index.column() == 0) {
         const QVariantHash cell = index.data(Qt::DisplayRole).toHash();
-        const QRect textRect = KQ_EtpContact_PersonCell::paintPictures(painter, opt.rect, cell, kTextOffset, QLatin1String(kDefaultAvatar));
+        const QRect textRect = KQ_EtpContact_PersonCell::paintPictures(painter, opt.rect, cell, kSelectTextOffset, QLatin1String(kDefaultAvatar));
         if (textRect.isValid())
             drawDisplay(painter, opt, textRect, cell.value(QStringLiteral("account")).toString());
     } else {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kTextOffset = 41;
+constexpr int kTransferTextOffset = 41;
 constexpr int kRadioX = 5;
 constexpr int kRadioY = 6;
 constexpr int kRadioTextShift = 23;
@@ -51,7 +51,7 @@ void KQ_EtpContact_TransferDelegate::paint(QPainter* painter, const QStyleOption
     const int column = index.column();
     if (column == 0) {
         const QVariantHash hash = index.data(Qt::DisplayRole).toHash();
-        const QRect textRect = KQ_EtpContact_PersonCell::paintPictures(painter, cell, hash, kTextOffset);
+        const QRect textRect = KQ_EtpContact_PersonCell::paintPictures(painter, cell, hash, kTransferTextOffset);
         if (textRect.isValid())
             drawDisplay(painter, opt, textRect, hash.value(QStringLiteral("account")).toString());
     } else if (isNumberColumn(column)) {

@@ -13,14 +13,6 @@
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QHBoxLayout* line(QWidget* left, QWidget* right)
 {
     QHBoxLayout* l = KQ_History_RowParts::spacerLine(left, false);
@@ -55,11 +47,11 @@ void KQ_History_CallMsg::setupUi()
     m_centerWidget = new KQ_Common_QssWidget(this);
     m_centerWidget->setObjectName(QStringLiteral("m_centerWidget"));
     auto* center = new QHBoxLayout(m_centerWidget);
-    m_IconPngLab = label(this, "m_IconPngLab");
-    m_usrNameLab = label(this, "m_usrNameLab");
-    m_callTypeLab = label(this, "m_callTypeLab");
-    m_timeStartLab = label(this, "m_timeStartLab");
-    m_timeLengthLab = label(this, "m_timeLengthLab");
+    m_IconPngLab = plainTextLabel(this, "m_IconPngLab");
+    m_usrNameLab = plainTextLabel(this, "m_usrNameLab");
+    m_callTypeLab = plainTextLabel(this, "m_callTypeLab");
+    m_timeStartLab = plainTextLabel(this, "m_timeStartLab");
+    m_timeLengthLab = plainTextLabel(this, "m_timeLengthLab");
     m_timeStartLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_timeLengthLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* text = new QVBoxLayout;

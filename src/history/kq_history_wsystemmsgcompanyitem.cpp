@@ -7,18 +7,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* plainLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
-
 KQ_History_WSystemMsgCompanyItem::KQ_History_WSystemMsgCompanyItem(const QModelIndex& index, QWidget* parent)
     : KQ_Common_AbstractItemWidget(parent)
     , m_index(index)
@@ -27,12 +15,12 @@ KQ_History_WSystemMsgCompanyItem::KQ_History_WSystemMsgCompanyItem(const QModelI
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_history_wsystemmsgcompanyitem.qss")));
     m_midWidget = new QWidget(this);
     m_midWidget->setObjectName(QStringLiteral("m_midWidget"));
-    m_labelType = plainLabel(m_midWidget, "m_labelType");
+    m_labelType = plainTextLabel(m_midWidget, "m_labelType");
     m_labelType->hide();
-    m_labelTitle = plainLabel(m_midWidget, "m_labelTitle");
+    m_labelTitle = plainTextLabel(m_midWidget, "m_labelTitle");
     m_labelTitle->hide();
-    m_labelTime = plainLabel(m_midWidget, "m_labelTime");
-    m_labelNote = plainLabel(m_midWidget, "m_labelNote");
+    m_labelTime = plainTextLabel(m_midWidget, "m_labelTime");
+    m_labelNote = plainTextLabel(m_midWidget, "m_labelNote");
     auto* line = new QHBoxLayout;
     line->setSpacing(0);
     line->setContentsMargins(0, 0, 0, 0);

@@ -8,18 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* plainLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
-
 KQ_History_WSystemMsgGroupItem::KQ_History_WSystemMsgGroupItem(const QModelIndex& index, QWidget* parent)
     : KQ_Common_AbstractItemWidget(parent)
     , m_index(index)
@@ -29,12 +17,12 @@ KQ_History_WSystemMsgGroupItem::KQ_History_WSystemMsgGroupItem(const QModelIndex
     KQ_History_WSystemMsgItem::recordOf(index, m_data, &m_total);
     m_midWidget = new QWidget(this);
     m_midWidget->setObjectName(QStringLiteral("m_midWidget"));
-    m_labelType = plainLabel(m_midWidget, "m_labelType");
-    m_labelTitlePng = plainLabel(m_midWidget, "m_labelTitlePng");
-    m_labelTitle = plainLabel(m_midWidget, "m_labelTitle");
-    m_labelTime = plainLabel(m_midWidget, "m_labelTime");
-    m_labelNote = plainLabel(m_midWidget, "m_labelNote");
-    m_labelAccepted = plainLabel(m_midWidget, "m_labelAccepted");
+    m_labelType = plainTextLabel(m_midWidget, "m_labelType");
+    m_labelTitlePng = plainTextLabel(m_midWidget, "m_labelTitlePng");
+    m_labelTitle = plainTextLabel(m_midWidget, "m_labelTitle");
+    m_labelTime = plainTextLabel(m_midWidget, "m_labelTime");
+    m_labelNote = plainTextLabel(m_midWidget, "m_labelNote");
+    m_labelAccepted = plainTextLabel(m_midWidget, "m_labelAccepted");
     m_btnAccept = new QPushButton(tr("接受"), m_midWidget);
     m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
     m_btnAccept->setEnabled(false);

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kQss = QStringLiteral(":/qss/kq_meeting_groupitemwidget.qss");
+const QString kGroupItemQss = QStringLiteral(":/qss/kq_meeting_groupitemwidget.qss");
 
 QLabel* named(const char* name, QWidget* parent)
 {
@@ -66,7 +66,7 @@ KQ_Meeting_GroupItemWidget::KQ_Meeting_GroupItemWidget(QModelIndex index, QWidge
     layout->addWidget(topLine);
     layout->addLayout(row);
     setObjectName(QStringLiteral("KQ_Meeting_GroupItemWidget"));
-    setStyleSheet(readTextFile(kQss));
+    setStyleSheet(readTextFile(kGroupItemQss));
 }
 
 KQ_Meeting_GroupItemWidget::~KQ_Meeting_GroupItemWidget() = default;
@@ -90,6 +90,6 @@ void KQ_Meeting_GroupItemWidget::redraw()
     m_groupInfoLab->setText(today ? tr("今天") : QStringLiteral("%1/%2/%3").arg(m_date.year()).arg(m_date.month()).arg(m_date.day()));
     m_groupInfoLab->setProperty("groupinfo", value);
     m_image->setProperty("image", value);
-    applyQssFile(kQss, m_groupInfoLab);
-    applyQssFile(kQss, m_image);
+    applyQssFile(kGroupItemQss, m_groupInfoLab);
+    applyQssFile(kGroupItemQss, m_image);
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kQss = QStringLiteral(":/qss/kq_meeting_meetingitemwidget.qss");
+const QString kMeetingItemQss = QStringLiteral(":/qss/kq_meeting_meetingitemwidget.qss");
 const QString kChatTag = QStringLiteral("0fxx1grr2");
 constexpr int kTallHeight = 134;
 constexpr int kShortHeight = 85;
@@ -39,7 +39,7 @@ QString twoDigits(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QLabel* named(const char* name, QWidget* parent)
+QLabel* namedLabel(const char* name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -64,10 +64,10 @@ KQ_Meeting_MeetingItemWidget::KQ_Meeting_MeetingItemWidget(QModelIndex index, QW
         connect(m_callService.data(), &XS_CallService::sigCallStarted, this, &KQ_Meeting_MeetingItemWidget::slotCallArrived, Qt::QueuedConnection);
     }
 
-    QLabel* topLine = named("m_leftbottomline", this);
-    m_meetingType = named("m_meetingType", this);
-    QLabel* lineLeft = named("m_lineLeft", this);
-    m_meetingTime = named("m_meetingTime", this);
+    QLabel* topLine = namedLabel("m_leftbottomline", this);
+    m_meetingType = namedLabel("m_meetingType", this);
+    QLabel* lineLeft = namedLabel("m_lineLeft", this);
+    m_meetingTime = namedLabel("m_meetingTime", this);
     m_meetingTime->setAlignment(Qt::AlignCenter);
     m_meetingTime->setWordWrap(true);
     auto* spacer = new KQ_Common_WSpacer(this);
@@ -78,17 +78,17 @@ KQ_Meeting_MeetingItemWidget::KQ_Meeting_MeetingItemWidget(QModelIndex index, QW
     m_cancelMeeting = new QPushButton(this);
     m_cancelMeeting->setObjectName(QStringLiteral("m_cancelMeeting"));
     m_cancelMeeting->hide();
-    m_meetingSubject = named("m_meetingSubject", this);
+    m_meetingSubject = namedLabel("m_meetingSubject", this);
     m_meetingSubject->setWordWrap(true);
     m_meetingSubject->setTextFormat(Qt::PlainText);
-    m_meetingCreater = named("m_meetingCreater", this);
+    m_meetingCreater = namedLabel("m_meetingCreater", this);
     m_meetingCreater->setWordWrap(true);
     m_meetingCreater->setTextFormat(Qt::PlainText);
     m_addWidget = new KQ_Common_QssWidget(this);
     m_addWidget->setObjectName(QStringLiteral("m_addWidget"));
     m_addMeeting = new QPushButton(m_addWidget);
     m_addMeeting->setObjectName(QStringLiteral("m_addMeeting"));
-    QLabel* bottomLine = named("m_bottomLine", this);
+    QLabel* bottomLine = namedLabel("m_bottomLine", this);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
@@ -158,7 +158,7 @@ KQ_Meeting_MeetingItemWidget::KQ_Meeting_MeetingItemWidget(QModelIndex index, QW
     connect(m_editMeeting, &QPushButton::clicked, this, &KQ_Meeting_MeetingItemWidget::slotEditMeeting);
     connect(m_cancelMeeting, &QPushButton::clicked, this, &KQ_Meeting_MeetingItemWidget::slotCancelMeeting);
     setObjectName(QStringLiteral("KQ_Meeting_MeetingItemWidget"));
-    setStyleSheet(readTextFile(kQss));
+    setStyleSheet(readTextFile(kMeetingItemQss));
 }
 
 KQ_Meeting_MeetingItemWidget::~KQ_Meeting_MeetingItemWidget()
@@ -280,14 +280,14 @@ void KQ_Meeting_MeetingItemWidget::redraw()
         stage = QStringLiteral("end");
     if (!kind.isEmpty() && !stage.isEmpty())
         m_meetingType->setProperty("meetingType", kind + stage);
-    applyQssFile(kQss, m_meetingType);
+    applyQssFile(kMeetingItemQss, m_meetingType);
     if (state == 0 || state == 1)
         m_meetingTime->setProperty("meetingTime", QStringLiteral("unstart"));
     else if (state == 2)
         m_meetingTime->setProperty("meetingTime", QStringLiteral("starting"));
     else if (state == 3)
         m_meetingTime->setProperty("meetingTime", QStringLiteral("endmeeing"));
-    applyQssFile(kQss, m_meetingTime);
+    applyQssFile(kMeetingItemQss, m_meetingTime);
 
     m_meetingSubject->setText(htmlUnescape(m_rowConf.subject));
     m_meetingTime->setText(state == EN_MEETING_STATE_RUNNING ? tr("正在会议") : timeText(m_rowConf));

@@ -28,9 +28,9 @@
 
 namespace {
 
-constexpr int kNoTemplate = 2147483647;
+constexpr int kDetailNoTemplate = 2147483647;
 
-XS_MeetingTemplateManagerSP templateManager()
+XS_MeetingTemplateManagerSP detailTemplateManager()
 {
     const XS_MeetingServiceSP service = XS_MeetingFactory::getService();
     return service ? service->getTemplateManager() : XS_MeetingTemplateManagerSP();
@@ -390,12 +390,12 @@ void KQ_Meeting_WDetail::slotTimeOutRefurbishTemplate()
 int KQ_Meeting_WDetail::selectedTemplateId() const
 {
     const int row = m_templetBox->currentIndex();
-    return row < 0 ? kNoTemplate : m_templetBox->itemData(row, Qt::UserRole).toInt();
+    return row < 0 ? kDetailNoTemplate : m_templetBox->itemData(row, Qt::UserRole).toInt();
 }
 
 void KQ_Meeting_WDetail::addTemplateParticipants(int templateId)
 {
-    const XS_MeetingTemplateManagerSP manager = templateManager();
+    const XS_MeetingTemplateManagerSP manager = detailTemplateManager();
     if (const XS_MeetingTemplateSP object = manager ? manager->getTemplate(templateId) : XS_MeetingTemplateSP()) {
         const QList<XS_MeetingManagePartInfo> parts = object->getParticipants();
         if (!parts.isEmpty())
@@ -405,7 +405,7 @@ void KQ_Meeting_WDetail::addTemplateParticipants(int templateId)
 
 void KQ_Meeting_WDetail::slotShowTemplateToUI(int index)
 {
-    const XS_MeetingTemplateManagerSP manager = templateManager();
+    const XS_MeetingTemplateManagerSP manager = detailTemplateManager();
     const XS_MeetingTemplateSP object = manager ? manager->getTemplate(m_templetBox->itemData(index, Qt::UserRole).toInt()) : XS_MeetingTemplateSP();
     if (!object)
         return;
@@ -476,7 +476,7 @@ void KQ_Meeting_WDetail::slotSaveTemplet()
 {
     auto* dialog = new KQ_Meeting_wSaveTemplet();
     if (dialog->exec() == QDialog::Accepted) {
-        if (const XS_MeetingTemplateManagerSP manager = templateManager()) {
+        if (const XS_MeetingTemplateManagerSP manager = detailTemplateManager()) {
             XS_MeetingTemplateInfo info;
             info.name = dialog->templetName();
             if (!KQ_Meeting_FormChecks::durationOk(KQ_Meeting_DurationCombos::selectedValue(m_durTimeHour),

@@ -3,7 +3,7 @@
 #include "kq_platform_xdgautostart.h"
 
 namespace {
-KQ_Platform_AutoStart* g_replacement = nullptr;
+KQ_Platform_AutoStart* g_autoStartReplacement = nullptr;
 }
 
 KQ_Platform_AutoStart::~KQ_Platform_AutoStart() = default;
@@ -11,10 +11,10 @@ KQ_Platform_AutoStart::~KQ_Platform_AutoStart() = default;
 KQ_Platform_AutoStart* KQ_Platform_AutoStart::instance()
 {
     static KQ_Platform_XdgAutoStart xdgEntry;
-    return g_replacement ? g_replacement : &xdgEntry;
+    return g_autoStartReplacement ? g_autoStartReplacement : &xdgEntry;
 }
 
 void KQ_Platform_AutoStart::setInstance(KQ_Platform_AutoStart* autoStart)
 {
-    g_replacement = autoStart;
+    g_autoStartReplacement = autoStart;
 }

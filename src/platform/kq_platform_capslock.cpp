@@ -14,9 +14,9 @@ public:
     bool isHeld() override { return false; }
 };
 
-KQ_Platform_CapsLock* g_replacement = nullptr;
+KQ_Platform_CapsLock* g_capsLockReplacement = nullptr;
 
-KQ_Platform_CapsLock* makeDefault()
+KQ_Platform_CapsLock* makeDefaultCapsLock()
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb") && KQ_Platform_XkbCapsLock::isAvailable())
         return new KQ_Platform_XkbCapsLock;
@@ -29,15 +29,15 @@ KQ_Platform_CapsLock::~KQ_Platform_CapsLock() = default;
 
 KQ_Platform_CapsLock* KQ_Platform_CapsLock::instance()
 {
-    if (g_replacement)
-        return g_replacement;
-    static KQ_Platform_CapsLock* const defaultSource = makeDefault();
+    if (g_capsLockReplacement)
+        return g_capsLockReplacement;
+    static KQ_Platform_CapsLock* const defaultSource = makeDefaultCapsLock();
     return defaultSource;
 }
 
 void KQ_Platform_CapsLock::setInstance(KQ_Platform_CapsLock* capsLock)
 {
-    g_replacement = capsLock;
+    g_capsLockReplacement = capsLock;
 }
 
 bool isCapsLockOn()

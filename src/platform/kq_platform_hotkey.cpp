@@ -22,9 +22,9 @@ public:
     bool unregisterHotKey(int, int) override { return false; }
 };
 
-KQ_Platform_HotKey* g_replacement = nullptr;
+KQ_Platform_HotKey* g_hotKeyReplacement = nullptr;
 
-KQ_Platform_HotKey* makeDefault()
+KQ_Platform_HotKey* makeDefaultHotKey()
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         auto* grab = new KQ_Platform_XcbHotKey;
@@ -46,16 +46,16 @@ KQ_Platform_HotKey::~KQ_Platform_HotKey() = default;
 
 KQ_Platform_HotKey* KQ_Platform_HotKey::instance()
 {
-    if (g_replacement)
-        return g_replacement;
+    if (g_hotKeyReplacement)
+        return g_hotKeyReplacement;
     // Never destroyed: its native event filter must not be taken off a dead application.
-    static KQ_Platform_HotKey* const defaultHotKey = makeDefault();
+    static KQ_Platform_HotKey* const defaultHotKey = makeDefaultHotKey();
     return defaultHotKey;
 }
 
 void KQ_Platform_HotKey::setInstance(KQ_Platform_HotKey* hotKey)
 {
-    g_replacement = hotKey;
+    g_hotKeyReplacement = hotKey;
 }
 
 bool registerGlobalHotKey(int virtualKey, int modifiers)

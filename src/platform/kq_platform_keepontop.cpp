@@ -11,7 +11,7 @@ public:
     bool setKeepOnTop(QWidget*, bool) override { return false; }
 };
 
-KQ_Platform_KeepOnTop* g_replacement = nullptr;
+KQ_Platform_KeepOnTop* g_keepOnTopReplacement = nullptr;
 
 } // namespace
 
@@ -19,8 +19,8 @@ KQ_Platform_KeepOnTop::~KQ_Platform_KeepOnTop() = default;
 
 KQ_Platform_KeepOnTop* KQ_Platform_KeepOnTop::instance()
 {
-    if (g_replacement)
-        return g_replacement;
+    if (g_keepOnTopReplacement)
+        return g_keepOnTopReplacement;
     static KQ_Platform_XcbKeepOnTop x11;
     static NoKeepOnTop none;
     if (KQ_Platform_XcbKeepOnTop::isAvailable())
@@ -30,7 +30,7 @@ KQ_Platform_KeepOnTop* KQ_Platform_KeepOnTop::instance()
 
 void KQ_Platform_KeepOnTop::setInstance(KQ_Platform_KeepOnTop* keepOnTop)
 {
-    g_replacement = keepOnTop;
+    g_keepOnTopReplacement = keepOnTop;
 }
 
 bool setWindowKeepOnTop(QWidget* window, bool on)

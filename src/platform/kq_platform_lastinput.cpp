@@ -9,9 +9,9 @@
 
 namespace {
 
-KQ_Platform_LastInput* g_replacement = nullptr;
+KQ_Platform_LastInput* g_lastInputReplacement = nullptr;
 
-KQ_Platform_LastInput* makeDefault()
+KQ_Platform_LastInput* makeDefaultLastInput()
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb") && KQ_Platform_XssLastInput::isAvailable())
         return new KQ_Platform_XssLastInput;
@@ -24,16 +24,16 @@ KQ_Platform_LastInput::~KQ_Platform_LastInput() = default;
 
 KQ_Platform_LastInput* KQ_Platform_LastInput::instance()
 {
-    if (g_replacement)
-        return g_replacement;
+    if (g_lastInputReplacement)
+        return g_lastInputReplacement;
     // Never destroyed: the application's event filter must not be taken off a dead application.
-    static KQ_Platform_LastInput* const defaultSource = makeDefault();
+    static KQ_Platform_LastInput* const defaultSource = makeDefaultLastInput();
     return defaultSource;
 }
 
 void KQ_Platform_LastInput::setInstance(KQ_Platform_LastInput* lastInput)
 {
-    g_replacement = lastInput;
+    g_lastInputReplacement = lastInput;
 }
 
 quint32 KQ_Platform_LastInput::systemTickCount()

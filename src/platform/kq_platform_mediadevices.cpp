@@ -15,15 +15,15 @@ public:
     std::unique_ptr<Filming> film(const QByteArray&, const PictureSink&) override { return nullptr; }
 };
 
-KQ_Platform_MediaDevices* g_replacement = nullptr;
+KQ_Platform_MediaDevices* g_mediaDevicesReplacement = nullptr;
 bool g_loaded = false;
 
 } // namespace
 
 KQ_Platform_MediaDevices* KQ_Platform_MediaDevices::instance()
 {
-    if (g_replacement)
-        return g_replacement;
+    if (g_mediaDevicesReplacement)
+        return g_mediaDevicesReplacement;
     g_loaded = true;
     if (KQ_Platform_AudioFactory* factory = KQ_Platform_AudioFactory::loaded())
         return factory->mediaDevices();
@@ -33,7 +33,7 @@ KQ_Platform_MediaDevices* KQ_Platform_MediaDevices::instance()
 
 void KQ_Platform_MediaDevices::setInstance(KQ_Platform_MediaDevices* devices)
 {
-    g_replacement = devices;
+    g_mediaDevicesReplacement = devices;
 }
 
 bool KQ_Platform_MediaDevices::isLoaded()

@@ -13,7 +13,7 @@ public:
     }
 };
 
-KQ_Platform_ProcessStarter* g_replacement = nullptr;
+KQ_Platform_ProcessStarter* g_processStarterReplacement = nullptr;
 
 } // namespace
 
@@ -22,10 +22,10 @@ KQ_Platform_ProcessStarter::~KQ_Platform_ProcessStarter() = default;
 KQ_Platform_ProcessStarter* KQ_Platform_ProcessStarter::instance()
 {
     static QProcessStarter starter;
-    return g_replacement ? g_replacement : &starter;
+    return g_processStarterReplacement ? g_processStarterReplacement : &starter;
 }
 
 void KQ_Platform_ProcessStarter::setInstance(KQ_Platform_ProcessStarter* starter)
 {
-    g_replacement = starter;
+    g_processStarterReplacement = starter;
 }

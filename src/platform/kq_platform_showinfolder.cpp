@@ -57,7 +57,7 @@ public:
     }
 };
 
-KQ_Platform_ShowInFolder* g_replacement = nullptr;
+KQ_Platform_ShowInFolder* g_showInFolderReplacement = nullptr;
 
 } // namespace
 
@@ -66,10 +66,10 @@ KQ_Platform_ShowInFolder::~KQ_Platform_ShowInFolder() = default;
 KQ_Platform_ShowInFolder* KQ_Platform_ShowInFolder::instance()
 {
     static DesktopShowInFolder desktop;
-    return g_replacement ? g_replacement : &desktop;
+    return g_showInFolderReplacement ? g_showInFolderReplacement : &desktop;
 }
 
 void KQ_Platform_ShowInFolder::setInstance(KQ_Platform_ShowInFolder* replacement)
 {
-    g_replacement = replacement;
+    g_showInFolderReplacement = replacement;
 }

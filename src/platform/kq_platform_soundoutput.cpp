@@ -12,13 +12,13 @@ public:
     bool play(const QString&) override { return false; }
 };
 
-std::atomic<KQ_Platform_SoundOutput*> g_replacement{nullptr};
+std::atomic<KQ_Platform_SoundOutput*> g_soundOutputReplacement{nullptr};
 
 } // namespace
 
 KQ_Platform_SoundOutput* KQ_Platform_SoundOutput::instance()
 {
-    if (KQ_Platform_SoundOutput* replacement = g_replacement.load())
+    if (KQ_Platform_SoundOutput* replacement = g_soundOutputReplacement.load())
         return replacement;
     if (KQ_Platform_AudioFactory* factory = KQ_Platform_AudioFactory::loaded())
         return factory->soundOutput();
@@ -28,5 +28,5 @@ KQ_Platform_SoundOutput* KQ_Platform_SoundOutput::instance()
 
 void KQ_Platform_SoundOutput::setInstance(KQ_Platform_SoundOutput* output)
 {
-    g_replacement.store(output);
+    g_soundOutputReplacement.store(output);
 }

@@ -30,32 +30,32 @@
 
 namespace {
 
-const QString userDefinedAvatar = QStringLiteral(":/image/global/global-avatar-userdefined-32.png");
+const QString userDefinedAvatar32 = QStringLiteral(":/image/global/global-avatar-userdefined-32.png");
 
-enum Command {
-    ChatCommand = 0,
-    VideoCommand = 1,
-    SmsCommand = 3,
-    MailCommand = 4,
-    FileCommand = 5,
-    DeleteCommand = 8,
-    AddContactCommand = 9,
-    HistoryCommand = 10,
-    DetailCommand = 11,
-    MobileCommand = 13,
-    CompanyCommand = 14,
-    HomeCommand = 15,
-    OtherCommand = 16,
+enum ContactCommand {
+    ContactChatCommand = 0,
+    ContactVideoCommand = 1,
+    ContactSmsCommand = 3,
+    ContactMailCommand = 4,
+    ContactFileCommand = 5,
+    ContactDeleteCommand = 8,
+    ContactAddContactCommand = 9,
+    ContactHistoryCommand = 10,
+    ContactDetailCommand = 11,
+    ContactMobileCommand = 13,
+    ContactCompanyCommand = 14,
+    ContactHomeCommand = 15,
+    ContactOtherCommand = 16,
 };
 
 // The number that a call command of the menus dials.
 QString numberOfCommand(const XS_ContactData& data, int command)
 {
     switch (command) {
-    case MobileCommand: return data.mobileNumber;
-    case CompanyCommand: return data.companyNumber;
-    case HomeCommand: return data.homeNumber;
-    case OtherCommand: return data.otherNumber;
+    case ContactMobileCommand: return data.mobileNumber;
+    case ContactCompanyCommand: return data.companyNumber;
+    case ContactHomeCommand: return data.homeNumber;
+    case ContactOtherCommand: return data.otherNumber;
     case KQ_Recent_MenuEnterpriseStranger::ExtraNumber1Command: return data.extraNumber1;
     case KQ_Recent_MenuEnterpriseStranger::ExtraNumber2Command: return data.extraNumber2;
     default: return QString();
@@ -119,7 +119,7 @@ bool KQ_Recent_ItemContactWidget::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_ui.headPicBtn && event->type() == QEvent::MouseButtonPress) {
         // The left button alone opens the details and goes on to the list, which selects the row.
         if (static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton) {
-            slotActionTriggered(DetailCommand);
+            slotActionTriggered(ContactDetailCommand);
             event->setAccepted(false);
         }
         return true;
@@ -208,7 +208,7 @@ void KQ_Recent_ItemContactWidget::slotPresInfoChanged(XS_PresData data)
     if (!data.avatarPath.isEmpty() && !avatar.isNull())
         m_ui.headPicBtn->setIcon(QIcon(makeRoundPixmap(avatar)));
     else
-        m_ui.headPicBtn->setIcon(QIcon(m_number.isEmpty() ? userDefinedAvatar : m_defaultAvatarPath));
+        m_ui.headPicBtn->setIcon(QIcon(m_number.isEmpty() ? userDefinedAvatar32 : m_defaultAvatarPath));
     const QString display = extractNumberFromUri(contactServiceFormat(m_number, m_name));
     const QString shown = display.isEmpty() ? extractNumberFromUri(m_name) : display;
     m_ui.nameLab->setText(shown);
@@ -373,7 +373,7 @@ void KQ_Recent_ItemContactWidget::slotCall(QString number)
 
 void KQ_Recent_ItemContactWidget::slotShowPersonalInfo()
 {
-    slotActionTriggered(DetailCommand);
+    slotActionTriggered(ContactDetailCommand);
 }
 
 void KQ_Recent_ItemContactWidget::emitCall(QSharedPointer<IMParam> param)
@@ -386,7 +386,7 @@ void KQ_Recent_ItemContactWidget::slotActionTriggered(int command)
 {
     KQ_Recent_RowActions::markRead(m_conversationId);
     switch (command) {
-    case ChatCommand: {
+    case ContactChatCommand: {
         QSharedPointer<IMParam> param = KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_SINGLE, EN_MEDIA_MODE_NONE, m_data.number);
         if (param->id.isEmpty())
             param->id = firstBundleNumber(m_data);
@@ -397,40 +397,40 @@ void KQ_Recent_ItemContactWidget::slotActionTriggered(int command)
         emit sigShowIM(param);
         break;
     }
-    case VideoCommand:
+    case ContactVideoCommand:
         emitCall(KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_SINGLE, EN_MEDIA_MODE_VIDEO, m_data.serviceNumber, m_data.serviceNumber));
         break;
-    case SmsCommand: {
+    case ContactSmsCommand: {
         QSharedPointer<IMParam> param = KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_SINGLE, EN_MEDIA_MODE_NONE, m_data.number, m_data.mobileNumber);
         param->windowMode = EN_WINDOW_MODE_SMS;
         emit sigShowIM(param);
         break;
     }
-    case MailCommand:
+    case ContactMailCommand:
         openMailClient(m_data.email, QString());
         break;
-    case FileCommand: {
+    case ContactFileCommand: {
         QSharedPointer<IMParam> param = KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_SINGLE, EN_MEDIA_MODE_NONE, m_data.number);
         param->openSendFile = true;
         emit sigShowIM(param);
         break;
     }
-    case DeleteCommand:
+    case ContactDeleteCommand:
         KQ_Recent_RowActions::removeConversation(m_conversationId);
         break;
-    case AddContactCommand:
+    case ContactAddContactCommand:
         QMetaObject::invokeMethod(KQ_Recent::getInstance().data(), "sigAddStrContact", Qt::DirectConnection, Q_ARG(XS_ContactData, m_data));
         break;
-    case HistoryCommand:
+    case ContactHistoryCommand:
         KQ_Recent_RowActions::showHistory(m_data.number);
         break;
-    case DetailCommand:
+    case ContactDetailCommand:
         KQ_Recent_RowActions::showContactDetail(m_data.number.isEmpty() ? firstPhoneNumber(m_data) : m_data.number);
         break;
-    case MobileCommand:
-    case CompanyCommand:
-    case HomeCommand:
-    case OtherCommand:
+    case ContactMobileCommand:
+    case ContactCompanyCommand:
+    case ContactHomeCommand:
+    case ContactOtherCommand:
     case KQ_Recent_MenuEnterpriseStranger::ExtraNumber1Command:
     case KQ_Recent_MenuEnterpriseStranger::ExtraNumber2Command: {
         const QString number = numberOfCommand(m_data, command);

@@ -23,9 +23,9 @@
 
 namespace {
 
-const QString userDefinedAvatar = QStringLiteral(":/image/global/global-avatar-userdefined-64.png");
+const QString userDefinedAvatar64 = QStringLiteral(":/image/global/global-avatar-userdefined-64.png");
 
-enum Command { VideoCommand = 6, DeleteCommand = 8, HistoryCommand = 9, DetailCommand = 10 };
+enum CustomCommand { CustomVideoCommand = 6, CustomDeleteCommand = 8, CustomHistoryCommand = 9, CustomDetailCommand = 10 };
 
 } // namespace
 
@@ -132,7 +132,7 @@ void KQ_Recent_ItemCustomContactWidget::showAvatar(const QString& path)
         m_ui.headPicBtn->setIconSize(m_ui.headPicBtn->size());
         m_ui.headPicBtn->setIcon(QIcon(makeRoundPixmap(picture)));
     } else {
-        m_ui.headPicBtn->setIcon(QIcon(userDefinedAvatar));
+        m_ui.headPicBtn->setIcon(QIcon(userDefinedAvatar64));
     }
 }
 
@@ -279,19 +279,19 @@ void KQ_Recent_ItemCustomContactWidget::slotActionTriggered(int command)
         emit sigShowIM(param);
         break;
     }
-    case VideoCommand: {
+    case CustomVideoCommand: {
         const QString bundle = firstBundleNumber(m_data);
         if (!bundle.isEmpty())
             emit sigShowIM(KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_SINGLE, EN_MEDIA_MODE_VIDEO, bundle, bundle));
         break;
     }
-    case DeleteCommand:
+    case CustomDeleteCommand:
         KQ_Recent_RowActions::removeConversation(m_conversationIdAtEnd);
         break;
-    case HistoryCommand:
+    case CustomHistoryCommand:
         KQ_Recent_RowActions::showHistory(m_conversationId);
         break;
-    case DetailCommand:
+    case CustomDetailCommand:
         if (!m_data.name.isEmpty())
             KQ_Recent_RowActions::showContactDetail(firstPhoneNumber(m_data));
         else if (!m_conversationId.isEmpty())

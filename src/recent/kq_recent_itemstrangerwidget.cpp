@@ -19,7 +19,7 @@
 
 namespace {
 
-enum Command { CallCommand = 0, VideoCommand = 1, SmsCommand = 2, DeleteCommand = 3, AddContactCommand = 4 };
+enum StrangerCommand { StrangerCallCommand = 0, StrangerVideoCommand = 1, StrangerSmsCommand = 2, StrangerDeleteCommand = 3, StrangerAddContactCommand = 4 };
 
 } // namespace
 
@@ -110,7 +110,7 @@ void KQ_Recent_ItemStrangerWidget::slotContactInfoChanged(XS_ContactData data)
 
 void KQ_Recent_ItemStrangerWidget::slotTelCall()
 {
-    slotActionTriggered(CallCommand);
+    slotActionTriggered(StrangerCallCommand);
 }
 
 void KQ_Recent_ItemStrangerWidget::slotActionTriggered(int command)
@@ -118,25 +118,25 @@ void KQ_Recent_ItemStrangerWidget::slotActionTriggered(int command)
     QSharedPointer<IMParam> param = KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_SINGLE, EN_MEDIA_MODE_NONE, QString(), m_peerNumber);
     param->windowMode = EN_WINDOW_MODE_SMS;
     switch (command) {
-    case CallCommand:
+    case StrangerCallCommand:
         param->mediaRequest = EN_MEDIA_MODE_AUDIO;
         param->callOrigin = EN_CALL_ORIGIN_OUTGOING;
         if (KQ_Model_UISetting::getInstance()->isRcsVersion())
             param->windowMode = EN_WINDOW_MODE_IM;
         emit sigShowIM(param);
         break;
-    case VideoCommand:
+    case StrangerVideoCommand:
         param->mediaRequest = EN_MEDIA_MODE_VIDEO;
         param->callOrigin = EN_CALL_ORIGIN_OUTGOING;
         emit sigShowIM(param);
         break;
-    case SmsCommand:
+    case StrangerSmsCommand:
         emit sigShowIM(param);
         break;
-    case DeleteCommand:
+    case StrangerDeleteCommand:
         KQ_Recent_RowActions::removeConversation(m_conversationId);
         break;
-    case AddContactCommand:
+    case StrangerAddContactCommand:
         QMetaObject::invokeMethod(KQ_Recent::getInstance().data(), "sigAddStrContact", Qt::DirectConnection, Q_ARG(QString, m_peerNumber));
         break;
     default:

@@ -23,7 +23,7 @@
 namespace {
 
 enum SystemKind { Announcement = 0, EnterpriseNotice = 1, GroupVerification = 2 };
-enum Command { DeleteCommand = 0, ShowCommand = 1 };
+enum SystemMsgCommand { SystemMsgDeleteCommand = 0, SystemMsgShowCommand = 1 };
 
 } // namespace
 
@@ -143,10 +143,10 @@ QString KQ_Recent_ItemSystemMsgWidget::verificationNote(const QString& text)
 void KQ_Recent_ItemSystemMsgWidget::slotActionTriggered(int command)
 {
     switch (command) {
-    case DeleteCommand:
+    case SystemMsgDeleteCommand:
         KQ_Recent_RowActions::removeConversation(m_conversationId);
         break;
-    case ShowCommand:
+    case SystemMsgShowCommand:
         emit sigShowSystemMsg();
         break;
     default:

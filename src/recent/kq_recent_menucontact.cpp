@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const Property = "buttonValue";
+const char* const kContactMenuProperty = "buttonValue";
 
 } // namespace
 
@@ -21,7 +21,7 @@ KQ_Recent_MenuContact::~KQ_Recent_MenuContact() = default;
 void KQ_Recent_MenuContact::initMenu(const XS_ContactData& data)
 {
     m_data = data;
-    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotActionTriggered()));
+    KQ_Recent_MenuBuilder build(this, kContactMenuProperty, SLOT(slotActionTriggered()));
     build.add(tr("发起即时消息"), 0, QStringLiteral(":/image/global/global-rightkey-chat.png"));
     m_callMenu = build.addCallMenu(tr("发起呼叫"));
     build.add(tr("发起视频呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-video.png"));
@@ -43,5 +43,5 @@ void KQ_Recent_MenuContact::initMenu(const XS_ContactData& data)
 
 void KQ_Recent_MenuContact::slotActionTriggered()
 {
-    emit sigActionTriggered(qMax(0, KQ_Recent_MenuBuilder::commandOf(sender(), Property)));
+    emit sigActionTriggered(qMax(0, KQ_Recent_MenuBuilder::commandOf(sender(), kContactMenuProperty)));
 }

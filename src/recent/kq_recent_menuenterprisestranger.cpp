@@ -5,7 +5,7 @@
 
 namespace {
 
-const char* const Property = "buttonValue";
+const char* const kEnterpriseStrangerMenuProperty = "buttonValue";
 
 } // namespace
 
@@ -22,7 +22,7 @@ void KQ_Recent_MenuEnterpriseStranger::initMenu(const QString& serviceNumber, co
 {
     m_serviceNumber = serviceNumber;
     m_mobileNumber = mobileNumber;
-    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotActionTriggered()));
+    KQ_Recent_MenuBuilder build(this, kEnterpriseStrangerMenuProperty, SLOT(slotActionTriggered()));
     build.add(tr("发起即时消息"), 0, QStringLiteral(":/image/global/global-rightkey-chat.png"));
     m_callMenu = build.addCallMenu(tr("发起呼叫"));
     build.add(tr("发起视频呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-video.png"));
@@ -44,5 +44,5 @@ void KQ_Recent_MenuEnterpriseStranger::initMenu(const QString& serviceNumber, co
 
 void KQ_Recent_MenuEnterpriseStranger::slotActionTriggered()
 {
-    emit sigActionTriggered(qMax(0, KQ_Recent_MenuBuilder::commandOf(sender(), Property)));
+    emit sigActionTriggered(qMax(0, KQ_Recent_MenuBuilder::commandOf(sender(), kEnterpriseStrangerMenuProperty)));
 }

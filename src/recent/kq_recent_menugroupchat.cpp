@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const Property = "actionValue";
+const char* const kGroupChatMenuProperty = "actionValue";
 const QString checkIcon = QStringLiteral(":/image/global/global-rightkey-check.png");
 
 } // namespace
@@ -15,7 +15,7 @@ const QString checkIcon = QStringLiteral(":/image/global/global-rightkey-check.p
 KQ_Recent_MenuGroupChat::KQ_Recent_MenuGroupChat(QWidget* parent)
     : KQ_Common_Menu(parent)
 {
-    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotMenuAction()));
+    KQ_Recent_MenuBuilder build(this, kGroupChatMenuProperty, SLOT(slotMenuAction()));
     build.add(tr("发起即时消息"), 0, QStringLiteral(":/image/global/global-rightkey-chat.png"));
     build.add(tr("发起呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-calls.png"));
     build.add(tr("发起视频呼叫"), 2, QStringLiteral(":/image/global/global-rightkey-video.png"));
@@ -52,5 +52,5 @@ void KQ_Recent_MenuGroupChat::setMessageFilter(int mask)
 
 void KQ_Recent_MenuGroupChat::slotMenuAction()
 {
-    emit sigGroupAction(KQ_Recent_MenuBuilder::commandOf(sender(), Property));
+    emit sigGroupAction(KQ_Recent_MenuBuilder::commandOf(sender(), kGroupChatMenuProperty));
 }

@@ -6,14 +6,14 @@
 
 namespace {
 
-const char* const Property = "actionValue";
+const char* const kMultiChatMenuProperty = "actionValue";
 
 } // namespace
 
 KQ_Recent_MenuMultiChat::KQ_Recent_MenuMultiChat(QWidget* parent)
     : KQ_Common_Menu(parent)
 {
-    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotActionClicked()));
+    KQ_Recent_MenuBuilder build(this, kMultiChatMenuProperty, SLOT(slotActionClicked()));
     const auto entry = [&build](const QString& text, int command, const QString& icon, const char* name) {
         return build.add(text, command, icon, QLatin1String(name));
     };
@@ -39,5 +39,5 @@ KQ_Recent_MenuMultiChat::~KQ_Recent_MenuMultiChat() = default;
 
 void KQ_Recent_MenuMultiChat::slotActionClicked()
 {
-    emit sigActionTriggered(KQ_Recent_MenuBuilder::commandOf(sender(), Property));
+    emit sigActionTriggered(KQ_Recent_MenuBuilder::commandOf(sender(), kMultiChatMenuProperty));
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const Property = "buttonValue";
+const char* const kOtherEnterpriseStrangerMenuProperty = "buttonValue";
 
 } // namespace
 
@@ -23,7 +23,7 @@ void KQ_Recent_MenuOtherEnterpriseStranger::initMenu(const QString& serviceNumbe
 {
     m_serviceNumber = serviceNumber;
     m_mobileNumber = mobileNumber;
-    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotActionTriggered()));
+    KQ_Recent_MenuBuilder build(this, kOtherEnterpriseStrangerMenuProperty, SLOT(slotActionTriggered()));
     m_callMenu = build.addCallMenu(tr("发起呼叫"));
     build.add(tr("发起视频呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-video.png"));
     KQ_Common_Action* sms = build.add(tr("发送短信"), 3, QStringLiteral(":/image/global/global-rightkey-sms.png"));
@@ -40,5 +40,5 @@ void KQ_Recent_MenuOtherEnterpriseStranger::initMenu(const QString& serviceNumbe
 
 void KQ_Recent_MenuOtherEnterpriseStranger::slotActionTriggered()
 {
-    emit sigActionTriggered(qMax(0, KQ_Recent_MenuBuilder::commandOf(sender(), Property)));
+    emit sigActionTriggered(qMax(0, KQ_Recent_MenuBuilder::commandOf(sender(), kOtherEnterpriseStrangerMenuProperty)));
 }

@@ -5,14 +5,14 @@
 
 namespace {
 
-const char* const Property = "actionValue";
+const char* const kStrangerMenuProperty = "actionValue";
 
 } // namespace
 
 KQ_Recent_MenuStranger::KQ_Recent_MenuStranger(QWidget* parent)
     : KQ_Common_Menu(parent)
 {
-    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotMenuAction()));
+    KQ_Recent_MenuBuilder build(this, kStrangerMenuProperty, SLOT(slotMenuAction()));
     build.add(tr("发起呼叫"), 0, QStringLiteral(":/image/global/global-rightkey-calls.png"));
     m_video = build.add(tr("发起视频呼叫"), 1, QStringLiteral(":/image/global/global-rightkey-video.png"));
     addSeparator();
@@ -32,5 +32,5 @@ void KQ_Recent_MenuStranger::initMenu(bool showAddContact, bool showVideo)
 
 void KQ_Recent_MenuStranger::slotMenuAction()
 {
-    emit sigStrangerAction(KQ_Recent_MenuBuilder::commandOf(sender(), Property));
+    emit sigStrangerAction(KQ_Recent_MenuBuilder::commandOf(sender(), kStrangerMenuProperty));
 }

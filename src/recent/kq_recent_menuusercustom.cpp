@@ -5,7 +5,7 @@
 
 namespace {
 
-const char* const Property = "actionValue";
+const char* const kUserCustomMenuProperty = "actionValue";
 
 } // namespace
 
@@ -18,7 +18,7 @@ KQ_Recent_MenuUserCustom::~KQ_Recent_MenuUserCustom() = default;
 
 void KQ_Recent_MenuUserCustom::initMenu(const XS_ContactData& data)
 {
-    KQ_Recent_MenuBuilder build(this, Property, SLOT(slotMenuAction()));
+    KQ_Recent_MenuBuilder build(this, kUserCustomMenuProperty, SLOT(slotMenuAction()));
     m_callMenu = build.addCallMenu(tr("发起呼叫"));
     m_callMenu->setObjectName(QString());
     m_video = build.add(tr("发起视频呼叫"), 6, QStringLiteral(":/image/global/global-rightkey-video.png"));
@@ -48,5 +48,5 @@ void KQ_Recent_MenuUserCustom::setVideoVisible(bool visible)
 
 void KQ_Recent_MenuUserCustom::slotMenuAction()
 {
-    emit sigUserCustomAction(KQ_Recent_MenuBuilder::commandOf(sender(), Property));
+    emit sigUserCustomAction(KQ_Recent_MenuBuilder::commandOf(sender(), kUserCustomMenuProperty));
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-QLabel* typedLabel(QWidget* parent, const char* type, const QString& text = QString())
+QLabel* fileTypedLabel(QWidget* parent, const char* type, const QString& text = QString())
 {
     auto* label = new QLabel(text, parent);
     label->setProperty("type", QLatin1String(type));
@@ -36,8 +36,8 @@ KQ_Setting_WFileManage::KQ_Setting_WFileManage(QWidget* parent)
     setStyleSheet(readTextFile(QStringLiteral(":/qss/wfilemanage.qss")));
 
     m_titlefilePath = newLabel(this, "m_titlefilePath");
-    QLabel* splits[3] = {typedLabel(this, "split"), typedLabel(this, "split"), typedLabel(this, "split")};
-    QLabel* captions[3] = {typedLabel(this, "title"), typedLabel(this, "title"), typedLabel(this, "title")};
+    QLabel* splits[3] = {fileTypedLabel(this, "split"), fileTypedLabel(this, "split"), fileTypedLabel(this, "split")};
+    QLabel* captions[3] = {fileTypedLabel(this, "title"), fileTypedLabel(this, "title"), fileTypedLabel(this, "title")};
     m_transferSavePath = newPathRow(this, "m_transferSavePath");
     m_aduioSavePath = newPathRow(this, "m_aduioSavePath");
     m_dataSavePath = newPathRow(this, "m_dataSavePath");

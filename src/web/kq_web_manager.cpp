@@ -7,7 +7,7 @@
 
 namespace {
 
-QSharedPointer<KQ_Model_UISetting> uiSetting()
+QSharedPointer<KQ_Model_UISetting> managerUiSetting()
 {
     return qSharedPointerObjectCast<KQ_Model_UISetting>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting")));
 }
@@ -22,7 +22,7 @@ QString hostKey(const QUrl& url)
 KQ_Web_Manager::KQ_Web_Manager(QObject* parent)
     : QNetworkAccessManager(parent)
 {
-    if (const QSharedPointer<KQ_Model_UISetting> setting = uiSetting()) {
+    if (const QSharedPointer<KQ_Model_UISetting> setting = managerUiSetting()) {
         m_language = setting->getLanguage();
         connect(setting.data(), &KQ_Model_UISetting::sigLanguageChange, this, &KQ_Web_Manager::slotLanguageChanged,
                 Qt::QueuedConnection);
@@ -51,7 +51,7 @@ QString KQ_Web_Manager::language() const
 
 void KQ_Web_Manager::slotLanguageChanged(QString)
 {
-    if (const QSharedPointer<KQ_Model_UISetting> setting = uiSetting())
+    if (const QSharedPointer<KQ_Model_UISetting> setting = managerUiSetting())
         m_language = setting->getLanguage();
 }
 

@@ -10,6 +10,7 @@
 
 #include "xs_contact.h"
 
+class QLabel;
 class QWidget;
 
 // Shared helpers of the user-interface modules: style sheets, text, mail, numbers and contact
@@ -33,6 +34,10 @@ void ensureStyleSheet(QWidget* w);
 void repolishWidget(QWidget* w);
 
 // ---- Pictures and text ----
+
+// A label named for the style sheets that shows its text as plain text: what others write is
+// never read as markup.
+QLabel* plainTextLabel(QWidget* parent, const char* objectName);
 
 // The source cut to the ellipse inscribed in its rectangle (a circle for square sources), on a
 // transparent pixmap of the same size: every circular avatar.

@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* const StyleSheet = ":/qss/kq_im_waudiocontrolview.qss";
+const char* const kAudioControlStyleSheet = ":/qss/kq_im_waudiocontrolview.qss";
 
 QPushButton* namedButton(QWidget* parent, const char* name, bool checkable)
 {
@@ -81,7 +81,7 @@ void KQ_IM_WAudioControlView::initUi()
                        static_cast<QWidget*>(timerWidget), static_cast<QWidget*>(netStatWidget),
                        static_cast<QWidget*>(hangupButton), static_cast<QWidget*>(reCallButton)})
         row->addWidget(w);
-    applyQssFile(QString::fromLatin1(StyleSheet), this);
+    applyQssFile(QString::fromLatin1(kAudioControlStyleSheet), this);
 
     connect(reCallButton, &QPushButton::clicked, this, &KQ_IM_WAudioControlView::slotReCall);
     connectDialToWindow();
@@ -213,7 +213,7 @@ void KQ_IM_WAudioControlView::slotCallConnected(ZELQ_ULONG callId)
     connectedOnce = true;
     netStatWidget->attachCall(callId);
     timerWidget->startCounting(callId);
-    applyQssFile(QString::fromLatin1(StyleSheet), this);
+    applyQssFile(QString::fromLatin1(kAudioControlStyleSheet), this);
     const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance();
     if (!model) {
         debugLine(__func__, QStringLiteral("call state is null !"));

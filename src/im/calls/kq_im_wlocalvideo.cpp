@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const StyleSheet = ":/qss/kq_im_wlocalvideo.qss";
+const char* const kLocalVideoStyleSheet = ":/qss/kq_im_wlocalvideo.qss";
 
 } // namespace
 
@@ -31,7 +31,7 @@ KQ_IM_WLocalVideo::~KQ_IM_WLocalVideo() = default;
 void KQ_IM_WLocalVideo::applyLook(const QString& look)
 {
     setProperty("loaclvideo", look);
-    applyQssFile(QString::fromLatin1(StyleSheet), this);
+    applyQssFile(QString::fromLatin1(kLocalVideoStyleSheet), this);
 }
 
 void KQ_IM_WLocalVideo::setMode(int mode)
@@ -68,7 +68,7 @@ void KQ_IM_WLocalVideo::setMode(int mode)
     default:
         break;
     }
-    applyQssFile(QString::fromLatin1(StyleSheet), this);
+    applyQssFile(QString::fromLatin1(kLocalVideoStyleSheet), this);
 }
 
 void KQ_IM_WLocalVideo::setNoCamera(bool noCamera)

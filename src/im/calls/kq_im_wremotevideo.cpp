@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const StyleSheet = ":/qss/kq_im_wremotevideo.qss";
+const char* const kRemoteVideoStyleSheet = ":/qss/kq_im_wremotevideo.qss";
 
 } // namespace
 
@@ -20,7 +20,7 @@ KQ_IM_WRemoteVideo::KQ_IM_WRemoteVideo(QWidget* parent)
     m_showWaiting->setText(tr("正在等待对方接受..."));
     m_showWaiting->setAlignment(Qt::AlignCenter);
     setProperty("remotevideo", QStringLiteral("waiting"));
-    applyQssFile(QString::fromLatin1(StyleSheet), this);
+    applyQssFile(QString::fromLatin1(kRemoteVideoStyleSheet), this);
 }
 
 KQ_IM_WRemoteVideo::~KQ_IM_WRemoteVideo() = default;
@@ -31,7 +31,7 @@ void KQ_IM_WRemoteVideo::setMode(int mode)
     if (mode < 0 || mode > 3)
         return;
     setProperty("remotevideo", QLatin1String(looks[mode]));
-    applyQssFile(QString::fromLatin1(StyleSheet), this);
+    applyQssFile(QString::fromLatin1(kRemoteVideoStyleSheet), this);
 }
 
 void KQ_IM_WRemoteVideo::setWaiting(bool waiting)
@@ -40,7 +40,7 @@ void KQ_IM_WRemoteVideo::setWaiting(bool waiting)
         m_showWaiting->move(0, 135);
     setProperty("remotevideo", waiting ? QStringLiteral("waiting") : QStringLiteral("normal"));
     m_showWaiting->setVisible(waiting);
-    applyQssFile(QString::fromLatin1(StyleSheet), this);
+    applyQssFile(QString::fromLatin1(kRemoteVideoStyleSheet), this);
 }
 
 void KQ_IM_WRemoteVideo::resizeEvent(QResizeEvent* event)

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const StyleSheet = ":/qss/kq_im_wvideocontrolview.qss";
+const char* const kVideoControlStyleSheet = ":/qss/kq_im_wvideocontrolview.qss";
 
 } // namespace
 
@@ -48,7 +48,7 @@ void KQ_IM_WVideoControlView::initUi()
                        static_cast<QWidget*>(netStatWidget), static_cast<QWidget*>(hangupButton),
                        static_cast<QWidget*>(reCallButton)})
         row->addWidget(w);
-    applyQssFile(QString::fromLatin1(StyleSheet), this);
+    applyQssFile(QString::fromLatin1(kVideoControlStyleSheet), this);
     connect(reCallButton, &QPushButton::clicked, this, &KQ_IM_WVideoControlView::slotReCall);
     connectDialToWindow();
 }
@@ -101,7 +101,7 @@ void KQ_IM_WVideoControlView::slotCallConnected(ZELQ_ULONG callId)
     dialButton->setEnabled(true);
     netStatWidget->attachCall(callId);
     timerWidget->startCounting(callId);
-    applyQssFile(QString::fromLatin1(StyleSheet), this);
+    applyQssFile(QString::fromLatin1(kVideoControlStyleSheet), this);
     connectedOnce = true;
     connectModelResults();
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-const char* const StyleSheet = ":/qss/kq_im_wvideoview.qss";
+const char* const kVideoViewStyleSheet = ":/qss/kq_im_wvideoview.qss";
 
 QPushButton* overlayButton(QWidget* parent, const char* name, bool checkable)
 {
@@ -127,7 +127,7 @@ KQ_IM_WVideoView::KQ_IM_WVideoView(QSharedPointer<KQ_IM_ControlState> state, QWi
     connect(m_showSmallAction, &QAction::triggered, this, &KQ_IM_WVideoView::slotShowSmallVideo);
     connect(m_closeVideoAction, &QAction::triggered, this, &KQ_IM_WVideoView::sigCloseVideo);
 
-    setStyleSheet(readTextFile(QString::fromLatin1(StyleSheet)));
+    setStyleSheet(readTextFile(QString::fromLatin1(kVideoViewStyleSheet)));
     setWindowTitle(tr("视频"));
     resize(640, 480);
     relayout();
@@ -198,7 +198,7 @@ void KQ_IM_WVideoView::relayout()
         m_hideLoaclVideo->setProperty("HideSmallVideo", QStringLiteral("nomarl"));
         m_exChangeWind->move(W - 141, H - 106);
     }
-    applyQssFile(QString::fromLatin1(StyleSheet), m_hideLoaclVideo);
+    applyQssFile(QString::fromLatin1(kVideoViewStyleSheet), m_hideLoaclVideo);
 }
 
 void KQ_IM_WVideoView::resizeEvent(QResizeEvent* event)

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int TimeOutMs = 55000;
 constexpr const char* LogTag = "trelvane";
 
 QString folderForFiles()
@@ -96,7 +95,7 @@ KQ_IM_FileReceMsg::KQ_IM_FileReceMsg(const QModelIndex& index, QWidget* parent)
             showArriving();
             slotFileProgress(m_fileInfo.doneSize, ZELQ_INT(startPercent(m_fileInfo.totalSize, m_fileInfo.doneSize)));
         } else {
-            m_recvTimer.start(TimeOutMs);
+            m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
         }
         break;
     }
@@ -367,11 +366,11 @@ void KQ_IM_FileReceMsg::control(int action)
         m_savePath = QDir::toNativeSeparators(path);
         m_item->acceptFile(m_savePath);
         showArriving();
-        m_recvTimer.start(TimeOutMs);
+        m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
         break;
     }
     case SaveAs: {
-        m_recvTimer.start(TimeOutMs);
+        m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
         const QString name = KQ_IM_ReceivedFile::safeName(m_fileInfo.filePath);
         const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
         const QString last = setting ? setting->getLastOpenPath() : QString();
@@ -430,7 +429,7 @@ void KQ_IM_FileReceMsg::slotFileProgress(ZELQ_ULONG dwFileCurSize, ZELQ_INT iRat
     m_fileRate->setText(QStringLiteral("%1%").arg(iRate));
     m_recvTimer.stop();
     if (dwFileCurSize < total)
-        m_recvTimer.start(TimeOutMs);
+        m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
 }
 
 void KQ_IM_FileReceMsg::slotReceiveSuccessfully()

@@ -13,6 +13,9 @@ class QWidget;
 class KQ_IM_FileRowText
 {
 public:
+    // How long a sent or received file's row waits for the next word of the transfer before it
+    // gives up.
+    static constexpr int TimeOutMs = 55000;
     // The size in the largest of B, KB, MB and GB that leaves more than 1024, each step an
     // integer division by 1024: 1024 -> "1024B", 1025 -> "1KB", 364544 -> "356KB".
     static QString sizeText(quint32 bytes);

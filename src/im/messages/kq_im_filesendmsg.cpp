@@ -17,12 +17,6 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
-namespace {
-
-constexpr int TimeOutMs = 55000;
-
-} // namespace
-
 KQ_IM_FileSendMsg::KQ_IM_FileSendMsg(const QModelIndex& index, QWidget* parent)
     : KQ_Common_AbstractItemWidget(parent)
 {
@@ -67,7 +61,7 @@ KQ_IM_FileSendMsg::KQ_IM_FileSendMsg(const QModelIndex& index, QWidget* parent)
     connect(m_sendFileBtn, &QPushButton::clicked, this, &KQ_IM_FileSendMsg::slotSendFile);
     connect(&m_sendTimer, &QTimer::timeout, this, &KQ_IM_FileSendMsg::slotSendOverTime, Qt::QueuedConnection);
     if (state == EN_FILE_STATE_SENDING)
-        m_sendTimer.start(TimeOutMs);
+        m_sendTimer.start(KQ_IM_FileRowText::TimeOutMs);
 }
 
 KQ_IM_FileSendMsg::~KQ_IM_FileSendMsg()
@@ -238,7 +232,7 @@ void KQ_IM_FileSendMsg::slotSendFile()
     m_fileRate->show();
     m_closeBtn->show();
     m_finished = false;
-    m_sendTimer.start(TimeOutMs);
+    m_sendTimer.start(KQ_IM_FileRowText::TimeOutMs);
     m_ProgressBar->setValue(0);
     m_fileRate->setText(QStringLiteral("0%"));
 }
@@ -249,7 +243,7 @@ void KQ_IM_FileSendMsg::slotFileProgress(ZELQ_ULONG, ZELQ_INT iRate)
         return;
     m_ProgressBar->setValue(iRate);
     m_fileRate->setText(QString::number(iRate) + QLatin1Char('%'));
-    m_sendTimer.start(TimeOutMs);
+    m_sendTimer.start(KQ_IM_FileRowText::TimeOutMs);
     if (iRate == 100)
         slotSendSuccessfully();
 }

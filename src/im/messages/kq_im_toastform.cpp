@@ -1,6 +1,7 @@
 #include "kq_im_toastform.h"
 
 #include "kq_common_qsswidget.h"
+#include "kq_common_functions.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,14 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* plainLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 template <class Layout>
 Layout* tight(Layout* layout)
@@ -36,11 +29,11 @@ KQ_IM_ToastForm KQ_IM_ToastForm::build(QWidget* toast, bool withAccount, int bot
     form.entire->setObjectName(QStringLiteral("m_wEntire"));
     form.picture = new QLabel(form.entire);
     form.picture->setObjectName(QStringLiteral("m_lPictureLabel"));
-    form.name = plainLabel(form.entire, "m_lNameLabel");
+    form.name = plainTextLabel(form.entire, "m_lNameLabel");
     form.name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     if (withAccount)
-        form.account = plainLabel(form.entire, "m_lAccountLabel");
-    form.content = plainLabel(form.entire, "m_lMsgContentLabel");
+        form.account = plainTextLabel(form.entire, "m_lAccountLabel");
+    form.content = plainTextLabel(form.entire, "m_lMsgContentLabel");
     form.content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     form.close = new QPushButton(form.entire);
     form.close->setObjectName(QStringLiteral("m_bCloseButton"));

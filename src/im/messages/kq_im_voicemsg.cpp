@@ -27,14 +27,6 @@ namespace {
 const char* const StatusText[] = {"DOWNLOADING", "PLAYING1", "STOP", "DOWNLOADFAILED"};
 constexpr int AnimationMs = 200;
 
-QLabel* label(QWidget* parent, const char* name)
-{
-    auto* result = new QLabel(parent);
-    result->setObjectName(QLatin1String(name));
-    result->setTextFormat(Qt::PlainText);
-    return result;
-}
-
 } // namespace
 
 KQ_IM_VoiceMsg::KQ_IM_VoiceMsg(const QModelIndex& index, QWidget* parent)
@@ -114,7 +106,7 @@ QString KQ_IM_VoiceMsg::clipPath(const QString& recordPath, bool sent, const QSt
 
 void KQ_IM_VoiceMsg::buildReceived()
 {
-    m_labelHeadPic = label(this, "m_labelHeadPic");
+    m_labelHeadPic = plainTextLabel(this, "m_labelHeadPic");
     m_labelHeadPic->setScaledContents(true);
     m_labelHeadPic->setPixmap(QPixmap(QStringLiteral(":/image/global/a-pi-smallavanta-contact-01.png")));
     auto* avatar = new QVBoxLayout;
@@ -123,7 +115,7 @@ void KQ_IM_VoiceMsg::buildReceived()
     avatar->addWidget(m_labelHeadPic);
     avatar->addSpacerItem(new QSpacerItem(10, 1, QSizePolicy::Fixed, QSizePolicy::Expanding));
 
-    m_labelPersonInfo = label(this, "m_labelPersonInfo");
+    m_labelPersonInfo = plainTextLabel(this, "m_labelPersonInfo");
     m_labelPersonInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_labelPersonInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_labelPersonInfo->setContextMenuPolicy(Qt::NoContextMenu);
@@ -133,7 +125,7 @@ void KQ_IM_VoiceMsg::buildReceived()
     m_wContent->setObjectName(QStringLiteral("m_wContentLeft"));
     m_wContent->setAttribute(Qt::WA_StyledBackground);
     m_btnVoice = KQ_Common_VoiceBubble::flatButton(m_wContent, "m_btnVoice");
-    m_labelTimeLen = label(m_wContent, "m_labelTimeLen");
+    m_labelTimeLen = plainTextLabel(m_wContent, "m_labelTimeLen");
     m_labelTimeLen->setScaledContents(true);
     auto* bubble = new QHBoxLayout(m_wContent);
     bubble->setSpacing(0);
@@ -142,12 +134,12 @@ void KQ_IM_VoiceMsg::buildReceived()
     bubble->addSpacing(lengthSpacing(m_clipInfo.duration));
     bubble->addWidget(m_labelTimeLen);
 
-    m_labelUnPlay = label(this, "m_labelUnPlay");
+    m_labelUnPlay = plainTextLabel(this, "m_labelUnPlay");
     m_labelUnPlay->hide();
     // Made for the style sheet's sake, never placed or shown.
     m_openFile = KQ_Common_VoiceBubble::flatButton(this, "m_openFile");
     m_openFile->hide();
-    m_filename = label(this, "m_filename");
+    m_filename = plainTextLabel(this, "m_filename");
     m_filename->hide();
     connect(m_openFile, &QPushButton::clicked, this, &KQ_IM_VoiceMsg::slotOpenFile);
 
@@ -175,7 +167,7 @@ void KQ_IM_VoiceMsg::buildReceived()
 
 void KQ_IM_VoiceMsg::buildSent()
 {
-    m_labelPersonInfo = label(this, "m_labelPersonInfo");
+    m_labelPersonInfo = plainTextLabel(this, "m_labelPersonInfo");
     m_labelPersonInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labelPersonInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_labelPersonInfo->setContextMenuPolicy(Qt::NoContextMenu);

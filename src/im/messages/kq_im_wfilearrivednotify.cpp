@@ -46,15 +46,6 @@ KQ_Common_QssWidget* block(QWidget* parent, const char* name)
     return w;
 }
 
-QLabel* label(QWidget* parent, const char* name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    // Names come from other people: never read as markup.
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QPushButton* button(QWidget* parent, const char* name)
 {
     auto* b = new QPushButton(parent);
@@ -123,11 +114,11 @@ void KQ_IM_WFileArrivedNotify::initUi()
     m_buttonClose = button(this, "m_buttonClose");
 
     m_wUserInfo = block(this, "m_wUserInfo");
-    m_labelPicture = label(m_wUserInfo, "m_labelPicture");
+    m_labelPicture = plainTextLabel(m_wUserInfo, "m_labelPicture");
     m_labelPicture->setScaledContents(true);
-    m_labelUserInfo = label(m_wUserInfo, "m_labelUserInfo");
-    m_labelFileIcon = label(m_wUserInfo, "m_labelFileIcon");
-    m_labelFileName = label(m_wUserInfo, "m_labelFileName");
+    m_labelUserInfo = plainTextLabel(m_wUserInfo, "m_labelUserInfo");
+    m_labelFileIcon = plainTextLabel(m_wUserInfo, "m_labelFileIcon");
+    m_labelFileName = plainTextLabel(m_wUserInfo, "m_labelFileName");
     auto* fileLine = new QHBoxLayout;
     fileLine->setSpacing(0);
     fileLine->addWidget(m_labelFileIcon);
@@ -146,8 +137,8 @@ void KQ_IM_WFileArrivedNotify::initUi()
     m_labelState->setObjectName(QStringLiteral("m_labelState"));
 
     m_wFileFailInfo = block(this, "m_wFileFailInfo");
-    m_labelFileFailIcon = label(m_wFileFailInfo, "m_labelFileFailIcon");
-    m_labelFileFailText = label(m_wFileFailInfo, "m_labelFileFailText");
+    m_labelFileFailIcon = plainTextLabel(m_wFileFailInfo, "m_labelFileFailIcon");
+    m_labelFileFailText = plainTextLabel(m_wFileFailInfo, "m_labelFileFailText");
     QHBoxLayout* failInfo = blockRow(m_wFileFailInfo, QMargins());
     failInfo->addSpacing(20);
     failInfo->addWidget(m_labelFileFailIcon);
@@ -163,7 +154,7 @@ void KQ_IM_WFileArrivedNotify::initUi()
     blockRow(m_wFileArrive, QMargins(11, 5, 11, 5), {m_buttonAccept, m_buttonSaveAs, m_buttonReject});
 
     m_wFileTransfer = block(this, "m_wFileTransfer");
-    m_labelFileTotleSize = label(m_wFileTransfer, "m_labelFileTotleSize");
+    m_labelFileTotleSize = plainTextLabel(m_wFileTransfer, "m_labelFileTotleSize");
     m_progressBarTransfer = KQ_IM_FileRowText::transferBar(m_wFileTransfer, "m_progressBarTransfer");
     m_buttonCancel = button(m_wFileTransfer, "m_buttonCancel");
     auto* rate = new QVBoxLayout;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* Tag = "KQ_Model_ImMsgFileRcvItemData";
+constexpr const char* FileRcvTag = "KQ_Model_ImMsgFileRcvItemData";
 
 } // namespace
 
@@ -64,36 +64,36 @@ void KQ_Model_ImMsgFileRcvItemData::slotFileProgress(ZELQ_ULONG bytesDone, ZELQ_
 
 void KQ_Model_ImMsgFileRcvItemData::slotFileReceiveOK()
 {
-    ZELQ_LogInfoStr(Tag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileReceiveOK");
+    ZELQ_LogInfoStr(FileRcvTag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileReceiveOK");
     emit sigFileReceiveOK();
 }
 
 void KQ_Model_ImMsgFileRcvItemData::slotFileReceiveFailed()
 {
-    ZELQ_LogInfoStr(Tag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileReceiveFailed");
+    ZELQ_LogInfoStr(FileRcvTag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileReceiveFailed");
     emit sigFileReceiveFailed();
 }
 
 void KQ_Model_ImMsgFileRcvItemData::slotFileCanceled()
 {
-    ZELQ_LogInfoStr(Tag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileCanceled");
+    ZELQ_LogInfoStr(FileRcvTag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileCanceled");
     emit sigFileCanceled();
 }
 
 void KQ_Model_ImMsgFileRcvItemData::slotFileRejected()
 {
-    ZELQ_LogInfoStr(Tag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileRejected");
+    ZELQ_LogInfoStr(FileRcvTag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileRejected");
     emit sigFileRejected();
 }
 
 void KQ_Model_ImMsgFileRcvItemData::slotFileReject()
 {
-    ZELQ_LogInfoStr(Tag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileReject");
+    ZELQ_LogInfoStr(FileRcvTag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileReject");
     emit sigFileReject();
 }
 
 void KQ_Model_ImMsgFileRcvItemData::slotFileReceiveTimeOut()
 {
-    ZELQ_LogInfoStr(Tag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileReceiveTimeOut");
+    ZELQ_LogInfoStr(FileRcvTag, "%s is called ! ", "KQ_Model_ImMsgFileRcvItemData::slotFileReceiveTimeOut");
     emit sigFileReceivedTimeOut();
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* Tag = "KQ_Model_ImMsgFileSendItemData";
+constexpr const char* FileSendTag = "KQ_Model_ImMsgFileSendItemData";
 
 } // namespace
 
@@ -46,24 +46,24 @@ void KQ_Model_ImMsgFileSendItemData::slotFileProgress(ZELQ_ULONG bytesDone, ZELQ
 
 void KQ_Model_ImMsgFileSendItemData::slotFileSendOK()
 {
-    ZELQ_LogInfoStr(Tag, "%s is called !", "KQ_Model_ImMsgFileSendItemData::slotFileSendOK");
+    ZELQ_LogInfoStr(FileSendTag, "%s is called !", "KQ_Model_ImMsgFileSendItemData::slotFileSendOK");
     emit sigFileSendOK();
 }
 
 void KQ_Model_ImMsgFileSendItemData::slotFileSendFailed()
 {
-    ZELQ_LogInfoStr(Tag, "%s is called !", "KQ_Model_ImMsgFileSendItemData::slotFileSendFailed");
+    ZELQ_LogInfoStr(FileSendTag, "%s is called !", "KQ_Model_ImMsgFileSendItemData::slotFileSendFailed");
     emit sigFileSendFailed();
 }
 
 void KQ_Model_ImMsgFileSendItemData::slotFileRejected()
 {
-    ZELQ_LogInfoStr(Tag, "%s is called !", "KQ_Model_ImMsgFileSendItemData::slotFileRejected");
+    ZELQ_LogInfoStr(FileSendTag, "%s is called !", "KQ_Model_ImMsgFileSendItemData::slotFileRejected");
     emit sigFileRejected();
 }
 
 void KQ_Model_ImMsgFileSendItemData::slotFileDeliverOK()
 {
-    ZELQ_LogInfoStr(Tag, "%s is called !", "KQ_Model_ImMsgFileSendItemData::slotFileDeliverOK");
+    ZELQ_LogInfoStr(FileSendTag, "%s is called !", "KQ_Model_ImMsgFileSendItemData::slotFileDeliverOK");
     emit sigFileDeliverOK();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-XS_LocalFactorySlot<XS_CallService, XS_LocalCallService>& slot()
+XS_LocalFactorySlot<XS_CallService, XS_LocalCallService>& callSlot()
 {
     static XS_LocalFactorySlot<XS_CallService, XS_LocalCallService> s(XS_LocalControl::Call);
     return s;
@@ -15,20 +15,20 @@ XS_LocalFactorySlot<XS_CallService, XS_LocalCallService>& slot()
 
 int XS_CallFactory::initial()
 {
-    return slot().initial("XS_CallFactory::initial");
+    return callSlot().initial("XS_CallFactory::initial");
 }
 
 XS_CallServiceSP XS_CallFactory::getService()
 {
-    return slot().get();
+    return callSlot().get();
 }
 
 void XS_CallFactory::destroy()
 {
-    slot().destroy("XS_CallFactory::destroy");
+    callSlot().destroy("XS_CallFactory::destroy");
 }
 
 QSharedPointer<XS_LocalCallService> XS_LocalCallService::active()
 {
-    return slot().local();
+    return callSlot().local();
 }

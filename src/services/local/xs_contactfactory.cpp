@@ -5,7 +5,7 @@
 
 namespace {
 
-XS_LocalFactorySlot<XS_ContactService, XS_LocalContactService>& slot()
+XS_LocalFactorySlot<XS_ContactService, XS_LocalContactService>& contactSlot()
 {
     static XS_LocalFactorySlot<XS_ContactService, XS_LocalContactService> s(XS_LocalControl::Contact);
     return s;
@@ -15,23 +15,23 @@ XS_LocalFactorySlot<XS_ContactService, XS_LocalContactService>& slot()
 
 int XS_ContactFactory::initial(const QString& defaultGroupName)
 {
-    const int result = slot().initial("XS_ContactFactory::initial");
+    const int result = contactSlot().initial("XS_ContactFactory::initial");
     if (result == 0)
-        slot().local()->setDefaultGroupName(defaultGroupName);
+        contactSlot().local()->setDefaultGroupName(defaultGroupName);
     return result;
 }
 
 XS_ContactServiceSP XS_ContactFactory::getService()
 {
-    return slot().get();
+    return contactSlot().get();
 }
 
 void XS_ContactFactory::destroy()
 {
-    slot().destroy("XS_ContactFactory::destroy");
+    contactSlot().destroy("XS_ContactFactory::destroy");
 }
 
 QSharedPointer<XS_LocalContactService> XS_LocalContactService::active()
 {
-    return slot().local();
+    return contactSlot().local();
 }

@@ -8,18 +8,16 @@
 #include "xs_localimstore.h"
 #include "xs_localimunifiedchat.h"
 #include "xs_localmeetingstore.h"
+#include "xs_localshared.h"
 
 namespace {
 
-QString hook(const char* name)
+QString controlHook(const char* name)
 {
     return QStringLiteral("XS_LocalControl::") + QLatin1String(name);
 }
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
 XS_LocalCallCallSP callOf(ZELQ_ULONG callId)
 {
@@ -71,7 +69,7 @@ QString peerConference(const QString& chair, const QStringList& people, const QH
 ZELQ_ULONG XS_LocalControl::incomingCall(const QString& peer, bool video, bool meeting, bool groupCall, const QString& subject,
                                          const QString& name, const QString& confOrChatId)
 {
-    record(hook("incomingCall"), {peer, video, meeting, groupCall, subject, name, confOrChatId});
+    record(controlHook("incomingCall"), {peer, video, meeting, groupCall, subject, name, confOrChatId});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     XS_LocalImStore* store = XS_LocalImStore::instance();
     XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
@@ -125,7 +123,7 @@ ZELQ_ULONG XS_LocalControl::incomingCall(const QString& peer, bool video, bool m
         if (!meetings->setParticipantState(setup.confId, owner, 2))
             return ZELQ_INVALID_ID;
         const QString confId = setup.confId;
-        backend->post(hook("incomingCall"), nullptr, [confId, owner] {
+        backend->post(controlHook("incomingCall"), nullptr, [confId, owner] {
             emit XS_LocalMeetingStore::instance()->participantStateChanged(confId, owner, 2);
         });
     }
@@ -134,56 +132,56 @@ ZELQ_ULONG XS_LocalControl::incomingCall(const QString& peer, bool video, bool m
 
 void XS_LocalControl::peerAnswer(ZELQ_ULONG callId, int callType)
 {
-    record(hook("peerAnswer"), {callId, callType});
+    record(controlHook("peerAnswer"), {callId, callType});
     if (const XS_LocalCallCallSP call = callOf(callId); call && call->state() == XS_LocalCallCall::Dialing)
         call->connectNow(callType);
 }
 
 void XS_LocalControl::peerHangup(ZELQ_ULONG callId, int reason)
 {
-    record(hook("peerHangup"), {callId, reason});
+    record(controlHook("peerHangup"), {callId, reason});
     if (const XS_LocalCallCallSP call = callOf(callId))
         call->end(reason);
 }
 
 void XS_LocalControl::peerHold(ZELQ_ULONG callId)
 {
-    record(hook("peerHold"), {callId});
+    record(controlHook("peerHold"), {callId});
     if (const XS_LocalCallCallSP call = callOf(callId))
         call->peerHeld(true);
 }
 
 void XS_LocalControl::peerUnhold(ZELQ_ULONG callId)
 {
-    record(hook("peerUnhold"), {callId});
+    record(controlHook("peerUnhold"), {callId});
     if (const XS_LocalCallCallSP call = callOf(callId))
         call->peerHeld(false);
 }
 
 void XS_LocalControl::peerVideo(ZELQ_ULONG callId, const QString& signal)
 {
-    record(hook("peerVideo"), {callId, signal});
+    record(controlHook("peerVideo"), {callId, signal});
     if (const XS_LocalCallCallSP call = callOf(callId))
         call->peerVideo(signal);
 }
 
 void XS_LocalControl::qos(ZELQ_ULONG callId, int level, const XS_QosInfoData& figures)
 {
-    record(hook("qos"), {callId, level, QVariant::fromValue(figures)});
+    record(controlHook("qos"), {callId, level, QVariant::fromValue(figures)});
     if (const XS_LocalCallCallSP call = callOf(callId))
         call->setQos(level, figures);
 }
 
 void XS_LocalControl::setNetwork(ZELQ_ULONG callId, int level)
 {
-    record(hook("setNetwork"), {callId, level});
+    record(controlHook("setNetwork"), {callId, level});
     if (const XS_LocalCallCallSP call = callOf(callId))
         call->setNetwork(qBound(0, level, 2));
 }
 
 QString XS_LocalControl::twoToThreeArrived(const QString& tempGroupId, ZELQ_ULONG callId, const QStringList& others)
 {
-    const QString op = hook("twoToThreeArrived");
+    const QString op = controlHook("twoToThreeArrived");
     record(op, {tempGroupId, callId, others});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     XS_LocalImStore* store = XS_LocalImStore::instance();
@@ -247,11 +245,11 @@ QString XS_LocalControl::twoToThreeArrived(const QString& tempGroupId, ZELQ_ULON
 
 void XS_LocalControl::closeTwoToThree(ZELQ_ULONG callId, int code)
 {
-    record(hook("closeTwoToThree"), {callId, code});
+    record(controlHook("closeTwoToThree"), {callId, code});
     const XS_LocalCallCallSP call = callOf(callId);
     if (!call)
         return;
     // The escalation is over for this call: it is told, then it ends.
-    XS_LocalBackend::instance()->post(hook("closeTwoToThree"), nullptr, [call, callId, code] { emit call->sigCallCloseTwoToThree(callId, code); });
+    XS_LocalBackend::instance()->post(controlHook("closeTwoToThree"), nullptr, [call, callId, code] { emit call->sigCallCloseTwoToThree(callId, code); });
     call->end(0);
 }

@@ -7,15 +7,13 @@
 #include "xs_localgroup.h"
 #include "xs_localgroupservice.h"
 #include "xs_localsession.h"
+#include "xs_localshared.h"
 
 namespace {
 
 using GS = XS_LocalGroupService;
 
-XS_LocalWorld& world()
-{
-    return XS_LocalBackend::instance()->world();
-}
+using XS_LocalShared::world;
 
 QString canon(const QVariant& v)
 {

@@ -9,13 +9,11 @@
 #include "xs_localimunifiedchat.h"
 #include "xs_localmediafiles.h"
 #include "xs_localmeetingstore.h"
+#include "xs_localshared.h"
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
 const QString& hook(const char* name)
 {

@@ -5,13 +5,11 @@
 #include "xs_localbackend.h"
 #include "xs_localpresenceservice.h"
 #include "xs_localsession.h"
+#include "xs_localshared.h"
 
 namespace {
 
-XS_LocalWorld& world()
-{
-    return XS_LocalBackend::instance()->world();
-}
+using XS_LocalShared::world;
 
 bool writePresence(const QString& account, const XS_PresCommData& data, bool statusOnly)
 {

@@ -5,7 +5,7 @@
 
 namespace {
 
-XS_LocalFactorySlot<XS_ConversationService, XS_LocalConversationService>& slot()
+XS_LocalFactorySlot<XS_ConversationService, XS_LocalConversationService>& conversationSlot()
 {
     static XS_LocalFactorySlot<XS_ConversationService, XS_LocalConversationService> s(XS_LocalControl::Conversation);
     return s;
@@ -15,20 +15,20 @@ XS_LocalFactorySlot<XS_ConversationService, XS_LocalConversationService>& slot()
 
 int XS_ConversationFactory::initial()
 {
-    return slot().initial("XS_ConversationFactory::initial");
+    return conversationSlot().initial("XS_ConversationFactory::initial");
 }
 
 XS_ConversationServiceSP XS_ConversationFactory::getService()
 {
-    return slot().get();
+    return conversationSlot().get();
 }
 
 void XS_ConversationFactory::destroy()
 {
-    slot().destroy("XS_ConversationFactory::destroy");
+    conversationSlot().destroy("XS_ConversationFactory::destroy");
 }
 
 QSharedPointer<XS_LocalConversationService> XS_LocalConversationService::active()
 {
-    return slot().local();
+    return conversationSlot().local();
 }

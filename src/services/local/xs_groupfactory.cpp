@@ -5,7 +5,7 @@
 
 namespace {
 
-XS_LocalFactorySlot<XS_GroupService, XS_LocalGroupService>& slot()
+XS_LocalFactorySlot<XS_GroupService, XS_LocalGroupService>& groupSlot()
 {
     static XS_LocalFactorySlot<XS_GroupService, XS_LocalGroupService> s(XS_LocalControl::Group);
     return s;
@@ -16,11 +16,11 @@ XS_LocalFactorySlot<XS_GroupService, XS_LocalGroupService>& slot()
 // The group service has no initial(): it is made on the first request and never destroyed.
 XS_GroupServiceSP XS_GroupFactory::getService()
 {
-    slot().ensure();
-    return slot().get();
+    groupSlot().ensure();
+    return groupSlot().get();
 }
 
 QSharedPointer<XS_LocalGroupService> XS_LocalGroupService::active()
 {
-    return slot().ensure();
+    return groupSlot().ensure();
 }

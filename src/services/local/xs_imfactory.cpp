@@ -5,7 +5,7 @@
 
 namespace {
 
-XS_LocalFactorySlot<XS_ImService, XS_LocalImService>& slot()
+XS_LocalFactorySlot<XS_ImService, XS_LocalImService>& imSlot()
 {
     static XS_LocalFactorySlot<XS_ImService, XS_LocalImService> s(XS_LocalControl::Im);
     return s;
@@ -15,20 +15,20 @@ XS_LocalFactorySlot<XS_ImService, XS_LocalImService>& slot()
 
 int XS_ImFactory::initial()
 {
-    return slot().initial("XS_ImFactory::initial");
+    return imSlot().initial("XS_ImFactory::initial");
 }
 
 XS_ImServiceSP XS_ImFactory::getService()
 {
-    return slot().get();
+    return imSlot().get();
 }
 
 void XS_ImFactory::destroy()
 {
-    slot().destroy("XS_ImFactory::destroy");
+    imSlot().destroy("XS_ImFactory::destroy");
 }
 
 QSharedPointer<XS_LocalImService> XS_LocalImService::active()
 {
-    return slot().local();
+    return imSlot().local();
 }

@@ -8,18 +8,16 @@
 #include "xs_localmediafiles.h"
 #include "xs_localmeetingstore.h"
 #include "xs_localpeers.h"
+#include "xs_localshared.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
-QString op(const char* name)
+QString callCallOp(const char* name)
 {
     return QStringLiteral("XS_CallCall::") + QLatin1String(name);
 }
@@ -118,7 +116,7 @@ QString XS_LocalCallCall::getSubject()
 
 int XS_LocalCallCall::answer()
 {
-    XS_LocalControl::instance()->record(op("answer"), {m_id});
+    XS_LocalControl::instance()->record(callCallOp("answer"), {m_id});
     if (m_state != Ringing)
         return 1;
     // Taken with audio only.
@@ -129,7 +127,7 @@ int XS_LocalCallCall::answer()
 
 int XS_LocalCallCall::answerVideo(WId localWnd, WId remoteWnd)
 {
-    XS_LocalControl::instance()->record(op("answerVideo"), {m_id, QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
+    XS_LocalControl::instance()->record(callCallOp("answerVideo"), {m_id, QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
     if (m_state != Ringing)
         return 1;
     m_pictures.setWindows(localWnd, remoteWnd);
@@ -154,7 +152,7 @@ bool XS_LocalCallCall::connectNow(int callType)
     // by itself), and a meeting's conference shows in the conference window.
     const bool joinsConference = !wasDialing && !confId.isEmpty();
     const QString owner = m_setup.owner;
-    post(op("answer"), [callType, wasDialing, joinsConference, confId, owner](XS_LocalCallCall* call) {
+    post(callCallOp("answer"), [callType, wasDialing, joinsConference, confId, owner](XS_LocalCallCall* call) {
         if (call->m_state != Connected)
             return;
         emit call->sigCallConnected(callType);
@@ -177,7 +175,7 @@ bool XS_LocalCallCall::connectNow(int callType)
 
 int XS_LocalCallCall::hangup()
 {
-    XS_LocalControl::instance()->record(op("hangup"), {m_id});
+    XS_LocalControl::instance()->record(callCallOp("hangup"), {m_id});
     const bool refused = m_state == Ringing;
     return end(0, refused) ? 0 : 1;
 }
@@ -188,7 +186,7 @@ bool XS_LocalCallCall::end(int reason, bool refusedByUser)
         return false;
     m_state = Ending;
     followPictures();
-    post(op("hangup"), [reason, refusedByUser](XS_LocalCallCall* call) { call->finish(reason, refusedByUser); });
+    post(callCallOp("hangup"), [reason, refusedByUser](XS_LocalCallCall* call) { call->finish(reason, refusedByUser); });
     return true;
 }
 
@@ -270,7 +268,7 @@ void XS_LocalCallCall::finish(int reason, bool refusedByUser)
 
 int XS_LocalCallCall::hold()
 {
-    static const QString name = op("hold");
+    static const QString name = callCallOp("hold");
     XS_LocalControl::instance()->record(name, {m_id});
     if (m_state != Connected || m_held) {
         post(name, [](XS_LocalCallCall* call) { emit call->sigHoldRst(1); });
@@ -285,7 +283,7 @@ int XS_LocalCallCall::hold()
 
 int XS_LocalCallCall::unhold()
 {
-    static const QString name = op("unhold");
+    static const QString name = callCallOp("unhold");
     XS_LocalControl::instance()->record(name, {m_id});
     if (m_state != Connected || !m_held) {
         post(name, [](XS_LocalCallCall* call) { emit call->sigUnHoldRst(1); });
@@ -300,7 +298,7 @@ int XS_LocalCallCall::unhold()
 
 int XS_LocalCallCall::transferTo(const QString& target)
 {
-    static const QString name = op("transferTo");
+    static const QString name = callCallOp("transferTo");
     XS_LocalControl::instance()->record(name, {m_id, target});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     // "tel:" + access number + conference id hands the peer over to that conference.
@@ -338,7 +336,7 @@ int XS_LocalCallCall::transferTo(const QString& target)
 
 void XS_LocalCallCall::moveToMeeting(const QString& name)
 {
-    XS_LocalControl::instance()->record(op("moveToMeeting"), {m_id, name});
+    XS_LocalControl::instance()->record(callCallOp("moveToMeeting"), {m_id, name});
     // The conference window takes the call over when the meeting side hands it on.
     if (m_state == Connected)
         m_movedToMeeting = true;
@@ -346,7 +344,7 @@ void XS_LocalCallCall::moveToMeeting(const QString& name)
 
 int XS_LocalCallCall::addVideo(WId localWnd, WId remoteWnd)
 {
-    XS_LocalControl::instance()->record(op("addVideo"), {m_id, QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
+    XS_LocalControl::instance()->record(callCallOp("addVideo"), {m_id, QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
     if (m_state != Connected || m_setup.video || m_held || m_setup.conference || m_videoRequested)
         return 1;
     m_videoRequested = true;
@@ -357,7 +355,7 @@ int XS_LocalCallCall::addVideo(WId localWnd, WId remoteWnd)
 
 int XS_LocalCallCall::removeVideo()
 {
-    static const QString name = op("removeVideo");
+    static const QString name = callCallOp("removeVideo");
     XS_LocalControl::instance()->record(name, {m_id});
     if (m_state != Connected || !m_setup.video || m_setup.conference)
         return 1;
@@ -369,7 +367,7 @@ int XS_LocalCallCall::removeVideo()
 
 int XS_LocalCallCall::acceptVideo(WId localWnd, WId remoteWnd)
 {
-    static const QString name = op("acceptVideo");
+    static const QString name = callCallOp("acceptVideo");
     XS_LocalControl::instance()->record(name, {m_id, QVariant::fromValue(localWnd), QVariant::fromValue(remoteWnd)});
     if (m_state != Connected || !m_peerVideoRequest)
         return 1;
@@ -385,7 +383,7 @@ int XS_LocalCallCall::acceptVideo(WId localWnd, WId remoteWnd)
 
 int XS_LocalCallCall::rejectVideo()
 {
-    XS_LocalControl::instance()->record(op("rejectVideo"), {m_id});
+    XS_LocalControl::instance()->record(callCallOp("rejectVideo"), {m_id});
     if (m_state != Connected || !m_peerVideoRequest)
         return 1;
     m_peerVideoRequest = false;
@@ -394,13 +392,13 @@ int XS_LocalCallCall::rejectVideo()
 
 int XS_LocalCallCall::sendDtmf(int key)
 {
-    XS_LocalControl::instance()->record(op("sendDtmf"), {m_id, key});
+    XS_LocalControl::instance()->record(callCallOp("sendDtmf"), {m_id, key});
     return (m_state == Connected && key >= 0 && key <= 11) ? 0 : 1;
 }
 
 int XS_LocalCallCall::setMicVolume(int volume)
 {
-    XS_LocalControl::instance()->record(op("setMicVolume"), {m_id, volume});
+    XS_LocalControl::instance()->record(callCallOp("setMicVolume"), {m_id, volume});
     if (m_state == Ended || m_state == Ending || volume < 0 || volume > 100)
         return 1;
     m_micVolume = volume;
@@ -409,7 +407,7 @@ int XS_LocalCallCall::setMicVolume(int volume)
 
 int XS_LocalCallCall::setSpeakerVolume(int volume)
 {
-    XS_LocalControl::instance()->record(op("setSpeakerVolume"), {m_id, volume});
+    XS_LocalControl::instance()->record(callCallOp("setSpeakerVolume"), {m_id, volume});
     if (m_state == Ended || m_state == Ending || volume < 0 || volume > 100)
         return 1;
     m_speakerVolume = volume;
@@ -438,7 +436,7 @@ int XS_LocalCallCall::stopVideoRecord(XS_RecordInfoData& info)
 
 int XS_LocalCallCall::startRecord(XS_RecordInfoData& info, int format, const char* name)
 {
-    const QString operation = op(name);
+    const QString operation = callCallOp(name);
     XS_LocalControl::instance()->record(operation, {m_id, info.filePath, format});
     const QString path = QDir::fromNativeSeparators(info.filePath);
     if (m_state != Connected || m_recording || path.isEmpty() || QFileInfo(path).isDir() || QFileInfo(path).isSymLink())
@@ -460,7 +458,7 @@ int XS_LocalCallCall::startRecord(XS_RecordInfoData& info, int format, const cha
 
 int XS_LocalCallCall::stopRecord(XS_RecordInfoData& info, const char* name)
 {
-    const QString operation = op(name);
+    const QString operation = callCallOp(name);
     XS_LocalControl::instance()->record(operation, {m_id, info.filePath});
     if (!m_recording)
         return 1;
@@ -598,7 +596,7 @@ void XS_LocalCallCall::reportQuality()
     if (!m_qualityPinned)
         m_qos = XS_LocalCallQuality::figures(m_qualityLevel, m_setup.video, *QRandomGenerator::global());
     const int level = m_qualityLevel;
-    post(op("qosReport"), [level](XS_LocalCallCall* call) {
+    post(callCallOp("qosReport"), [level](XS_LocalCallCall* call) {
         if (call->m_state == Connected)
             emit call->sigQosReport(ZELQ_ULONG(level));
     });

@@ -13,7 +13,7 @@
 
 namespace {
 
-QString op(const char* name)
+QString callMediaOp(const char* name)
 {
     return QStringLiteral("XS_CallMedia::") + QLatin1String(name);
 }
@@ -37,19 +37,19 @@ XS_LocalCallMedia::~XS_LocalCallMedia() = default;
 
 QStringList XS_LocalCallMedia::getMicrophones()
 {
-    XS_LocalControl::instance()->record(op("getMicrophones"), {});
+    XS_LocalControl::instance()->record(callMediaOp("getMicrophones"), {});
     return names(XS_LocalMediaDevices::Microphone);
 }
 
 QStringList XS_LocalCallMedia::getSpeakers()
 {
-    XS_LocalControl::instance()->record(op("getSpeakers"), {});
+    XS_LocalControl::instance()->record(callMediaOp("getSpeakers"), {});
     return names(XS_LocalMediaDevices::Speaker);
 }
 
 QMap<QString, QString> XS_LocalCallMedia::getCameras()
 {
-    XS_LocalControl::instance()->record(op("getCameras"), {});
+    XS_LocalControl::instance()->record(callMediaOp("getCameras"), {});
     return cameras();
 }
 
@@ -71,9 +71,9 @@ int XS_LocalCallMedia::levelOf(double peak)
 
 int XS_LocalCallMedia::selectMicrophone(const QString& testFile, const QString& name)
 {
-    XS_LocalControl::instance()->record(op("selectMicrophone"), {testFile, name});
+    XS_LocalControl::instance()->record(callMediaOp("selectMicrophone"), {testFile, name});
     const XS_LocalMediaDevices::Device device = XS_LocalMediaDevices::byName(XS_LocalMediaDevices::Microphone, name);
-    if (device.id.isEmpty() || XS_LocalControl::instance()->resultOr(op("selectMicrophone"), 0) != 0)
+    if (device.id.isEmpty() || XS_LocalControl::instance()->resultOr(callMediaOp("selectMicrophone"), 0) != 0)
         return 1;
     m_microphone = name;
     XS_LocalMediaDevices::choose(XS_LocalMediaDevices::Microphone, device.id);
@@ -96,7 +96,7 @@ int XS_LocalCallMedia::selectMicrophone(const QString& testFile, const QString& 
 
 int XS_LocalCallMedia::getMicLevel()
 {
-    XS_LocalControl::instance()->record(op("getMicLevel"), {});
+    XS_LocalControl::instance()->record(callMediaOp("getMicLevel"), {});
     if (m_listening) {
         const double peak = m_listening->takePeak();
         // Between two blocks of sound the level holds.
@@ -116,14 +116,14 @@ int XS_LocalCallMedia::getMicLevel()
 
 void XS_LocalCallMedia::stopMicrophoneTest()
 {
-    XS_LocalControl::instance()->record(op("stopMicrophoneTest"), {});
+    XS_LocalControl::instance()->record(callMediaOp("stopMicrophoneTest"), {});
     m_micTest = false;
     m_listening.reset();
 }
 
 void XS_LocalCallMedia::selectSpeaker(const QString& soundFile, const QString& name)
 {
-    XS_LocalControl::instance()->record(op("selectSpeaker"), {soundFile, name});
+    XS_LocalControl::instance()->record(callMediaOp("selectSpeaker"), {soundFile, name});
     const XS_LocalMediaDevices::Device device = XS_LocalMediaDevices::byName(XS_LocalMediaDevices::Speaker, name);
     if (device.id.isEmpty())
         return;
@@ -137,16 +137,16 @@ void XS_LocalCallMedia::selectSpeaker(const QString& soundFile, const QString& n
 
 void XS_LocalCallMedia::stopSpeakerTest()
 {
-    XS_LocalControl::instance()->record(op("stopSpeakerTest"), {});
+    XS_LocalControl::instance()->record(callMediaOp("stopSpeakerTest"), {});
     m_speakerTest = false;
     m_playing.reset();
 }
 
 int XS_LocalCallMedia::selectCamera(const QString& id)
 {
-    XS_LocalControl::instance()->record(op("selectCamera"), {id});
+    XS_LocalControl::instance()->record(callMediaOp("selectCamera"), {id});
     if (XS_LocalMediaDevices::byId(XS_LocalMediaDevices::Camera, id).id.isEmpty()
-        || XS_LocalControl::instance()->resultOr(op("selectCamera"), 0) != 0)
+        || XS_LocalControl::instance()->resultOr(callMediaOp("selectCamera"), 0) != 0)
         return 1;
     m_camera = id;
     XS_LocalMediaDevices::choose(XS_LocalMediaDevices::Camera, id);
@@ -155,9 +155,9 @@ int XS_LocalCallMedia::selectCamera(const QString& id)
 
 int XS_LocalCallMedia::startCameraPreview(const QString& id, WId wnd)
 {
-    XS_LocalControl::instance()->record(op("startCameraPreview"), {id, QVariant::fromValue(wnd)});
+    XS_LocalControl::instance()->record(callMediaOp("startCameraPreview"), {id, QVariant::fromValue(wnd)});
     const XS_LocalMediaDevices::Device device = XS_LocalMediaDevices::byId(XS_LocalMediaDevices::Camera, id);
-    if (device.id.isEmpty() || wnd == 0 || XS_LocalControl::instance()->resultOr(op("startCameraPreview"), 0) != 0)
+    if (device.id.isEmpty() || wnd == 0 || XS_LocalControl::instance()->resultOr(callMediaOp("startCameraPreview"), 0) != 0)
         return 1;
     m_preview.reset();
     m_preview = XS_LocalVideoStream::camera(device, wnd);
@@ -169,6 +169,6 @@ int XS_LocalCallMedia::startCameraPreview(const QString& id, WId wnd)
 
 void XS_LocalCallMedia::stopCameraPreview()
 {
-    XS_LocalControl::instance()->record(op("stopCameraPreview"), {});
+    XS_LocalControl::instance()->record(callMediaOp("stopCameraPreview"), {});
     m_preview.reset();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString op(const char* name)
+QString callServiceOp(const char* name)
 {
     return QStringLiteral("XS_CallService::") + QLatin1String(name);
 }
@@ -35,8 +35,8 @@ ZELQ_ULONG XS_LocalCallService::nextCallId()
 XS_CallCallSP XS_LocalCallService::getCall(ZELQ_ULONG callId)
 {
     XS_LocalControl* control = XS_LocalControl::instance();
-    control->record(op("getCall"), {QVariant::fromValue(callId)});
-    if (control->isGetterNull(op("getCall")))
+    control->record(callServiceOp("getCall"), {QVariant::fromValue(callId)});
+    if (control->isGetterNull(callServiceOp("getCall")))
         return {};
     return call(callId);
 }
@@ -101,10 +101,10 @@ XS_LocalCallCallSP XS_LocalCallService::place(const QString& number, const QStri
     setup.outgoing = true;
     setup.video = video;
     auto c = XS_LocalCallCallSP::create(this, nextCallId(), setup);
-    add(c, op(name));
+    add(c, callServiceOp(name));
     // A chosen result is the peer's answer: 1 busy, 2 rejected, 3 unreachable.
     int error = 0;
-    const int refusal = XS_LocalControl::instance()->resultOr(op(name), 0, &error);
+    const int refusal = XS_LocalControl::instance()->resultOr(callServiceOp(name), 0, &error);
     if (refusal != 0)
         c->end(refusal);
     else
@@ -114,13 +114,13 @@ XS_LocalCallCallSP XS_LocalCallService::place(const QString& number, const QStri
 
 XS_CallCallSP XS_LocalCallService::makeAudioCall(const QString& number, const QString& accountOrId)
 {
-    XS_LocalControl::instance()->record(op("makeAudioCall"), {number, accountOrId});
+    XS_LocalControl::instance()->record(callServiceOp("makeAudioCall"), {number, accountOrId});
     return place(number, accountOrId, false, "makeAudioCall");
 }
 
 XS_CallCallSP XS_LocalCallService::makeVideoCall(const QString& number, WId remoteWnd, WId localWnd, const QString& id, int reserved)
 {
-    XS_LocalControl::instance()->record(op("makeVideoCall"),
+    XS_LocalControl::instance()->record(callServiceOp("makeVideoCall"),
                                         {number, QVariant::fromValue(remoteWnd), QVariant::fromValue(localWnd), id, reserved});
     const XS_LocalCallCallSP call = place(number, id, true, "makeVideoCall");
     if (call)
@@ -160,10 +160,10 @@ XS_LocalCallCallSP XS_LocalCallService::joinConferenceCall(const QString& confId
     setup.confId = confId;
     setup.subject = info.subject;
     auto c = XS_LocalCallCallSP::create(this, nextCallId(), setup);
-    add(c, op("joinGroupCall"));
+    add(c, callServiceOp("joinGroupCall"));
     c->connectNow(c->connectedType());
     const QString chatId = conf.value(QStringLiteral("chatId")).toString();
-    backend->post(op("joinGroupCall"), nullptr, [owner, confId, chatId, meeting] {
+    backend->post(callServiceOp("joinGroupCall"), nullptr, [owner, confId, chatId, meeting] {
         XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
         emit meetings->conferenceStateChanged(confId, EN_MEETING_STATE_RUNNING);
         emit meetings->participantStateChanged(confId, owner, 1);
@@ -179,7 +179,7 @@ XS_LocalCallCallSP XS_LocalCallService::joinConferenceCall(const QString& confId
 
 XS_CallCallSP XS_LocalCallService::joinGroupCall(const QString& accessNumber, const QString& confId, const QString& joinCode)
 {
-    static const QString name = op("joinGroupCall");
+    static const QString name = callServiceOp("joinGroupCall");
     XS_LocalControl::instance()->record(name, {accessNumber, confId, QStringLiteral("<hidden>")});
     XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
     const QVariantMap conf = meetings->row(confId);
@@ -198,7 +198,7 @@ XS_CallCallSP XS_LocalCallService::joinGroupCall(const QString& accessNumber, co
 
 XS_CallCallSP XS_LocalCallService::mergeCalls(const QList<ZELQ_ULONG>& none, const QList<ZELQ_ULONG>& callIds)
 {
-    static const QString name = op("mergeCalls");
+    static const QString name = callServiceOp("mergeCalls");
     XS_LocalControl::instance()->record(name, {QVariant::fromValue(none), QVariant::fromValue(callIds)});
     const QString owner = XS_LocalBackend::instance()->currentAccount();
     QList<XS_LocalCallCallSP> legs;
@@ -241,7 +241,7 @@ XS_CallCallSP XS_LocalCallService::mergeCalls(const QList<ZELQ_ULONG>& none, con
 
 void XS_LocalCallService::transferNormally(XS_CallCallSP consultCall, XS_CallCallSP currentCall)
 {
-    static const QString name = op("transferNormally");
+    static const QString name = callServiceOp("transferNormally");
     XS_LocalControl::instance()->record(name, {consultCall ? consultCall->getCallId() : ZELQ_INVALID_ID,
                                                currentCall ? currentCall->getCallId() : ZELQ_INVALID_ID});
     const XS_LocalCallCallSP consult = consultCall ? call(consultCall->getCallId()) : XS_LocalCallCallSP();
@@ -264,8 +264,8 @@ void XS_LocalCallService::transferNormally(XS_CallCallSP consultCall, XS_CallCal
 
 int XS_LocalCallService::muteMicrophone()
 {
-    XS_LocalControl::instance()->record(op("muteMicrophone"), {});
-    const int result = XS_LocalControl::instance()->resultOr(op("muteMicrophone"), 0);
+    XS_LocalControl::instance()->record(callServiceOp("muteMicrophone"), {});
+    const int result = XS_LocalControl::instance()->resultOr(callServiceOp("muteMicrophone"), 0);
     if (result == 0)
         m_micMuted = true;
     return result;
@@ -273,8 +273,8 @@ int XS_LocalCallService::muteMicrophone()
 
 int XS_LocalCallService::unmuteMicrophone()
 {
-    XS_LocalControl::instance()->record(op("unmuteMicrophone"), {});
-    const int result = XS_LocalControl::instance()->resultOr(op("unmuteMicrophone"), 0);
+    XS_LocalControl::instance()->record(callServiceOp("unmuteMicrophone"), {});
+    const int result = XS_LocalControl::instance()->resultOr(callServiceOp("unmuteMicrophone"), 0);
     if (result == 0)
         m_micMuted = false;
     return result;
@@ -282,8 +282,8 @@ int XS_LocalCallService::unmuteMicrophone()
 
 int XS_LocalCallService::muteSpeaker()
 {
-    XS_LocalControl::instance()->record(op("muteSpeaker"), {});
-    const int result = XS_LocalControl::instance()->resultOr(op("muteSpeaker"), 0);
+    XS_LocalControl::instance()->record(callServiceOp("muteSpeaker"), {});
+    const int result = XS_LocalControl::instance()->resultOr(callServiceOp("muteSpeaker"), 0);
     if (result == 0)
         m_speakerMuted = true;
     return result;
@@ -291,8 +291,8 @@ int XS_LocalCallService::muteSpeaker()
 
 int XS_LocalCallService::unmuteSpeaker()
 {
-    XS_LocalControl::instance()->record(op("unmuteSpeaker"), {});
-    const int result = XS_LocalControl::instance()->resultOr(op("unmuteSpeaker"), 0);
+    XS_LocalControl::instance()->record(callServiceOp("unmuteSpeaker"), {});
+    const int result = XS_LocalControl::instance()->resultOr(callServiceOp("unmuteSpeaker"), 0);
     if (result == 0)
         m_speakerMuted = false;
     return result;
@@ -300,7 +300,7 @@ int XS_LocalCallService::unmuteSpeaker()
 
 int XS_LocalCallService::isInCall()
 {
-    XS_LocalControl::instance()->record(op("isInCall"), {});
+    XS_LocalControl::instance()->record(callServiceOp("isInCall"), {});
     for (const XS_LocalCallCallSP& c : calls())
         if (c->state() != XS_LocalCallCall::Ending)
             return 1;
@@ -309,15 +309,15 @@ int XS_LocalCallService::isInCall()
 
 QMap<QString, QString> XS_LocalCallService::getVideoDevices()
 {
-    XS_LocalControl::instance()->record(op("getVideoDevices"), {});
+    XS_LocalControl::instance()->record(callServiceOp("getVideoDevices"), {});
     return XS_LocalCallMedia::cameras();
 }
 
 XS_CallMediaSP XS_LocalCallService::getMedia()
 {
     XS_LocalControl* control = XS_LocalControl::instance();
-    control->record(op("getMedia"), {});
-    if (control->isGetterNull(op("getMedia")))
+    control->record(callServiceOp("getMedia"), {});
+    if (control->isGetterNull(callServiceOp("getMedia")))
         return {};
     if (!m_media)
         m_media = QSharedPointer<XS_LocalCallMedia>::create();
@@ -326,19 +326,19 @@ XS_CallMediaSP XS_LocalCallService::getMedia()
 
 void XS_LocalCallService::setMicrophoneDevice(const QString& name)
 {
-    XS_LocalControl::instance()->record(op("setMicrophoneDevice"), {name});
+    XS_LocalControl::instance()->record(callServiceOp("setMicrophoneDevice"), {name});
     m_micDevice = name;
 }
 
 void XS_LocalCallService::setSpeakerDevice(const QString& name)
 {
-    XS_LocalControl::instance()->record(op("setSpeakerDevice"), {name});
+    XS_LocalControl::instance()->record(callServiceOp("setSpeakerDevice"), {name});
     m_speakerDevice = name;
 }
 
 void XS_LocalCallService::setVideoGrade(int grade)
 {
-    XS_LocalControl::instance()->record(op("setVideoGrade"), {grade});
+    XS_LocalControl::instance()->record(callServiceOp("setVideoGrade"), {grade});
     if (grade == 4 || grade == 10 || grade == 14)
         m_videoGrade = grade;
 }
@@ -346,8 +346,8 @@ void XS_LocalCallService::setVideoGrade(int grade)
 XS_CallHistoryQuerySP XS_LocalCallService::getHistoryQuery()
 {
     XS_LocalControl* control = XS_LocalControl::instance();
-    control->record(op("getHistoryQuery"), {});
-    if (control->isGetterNull(op("getHistoryQuery")))
+    control->record(callServiceOp("getHistoryQuery"), {});
+    if (control->isGetterNull(callServiceOp("getHistoryQuery")))
         return {};
     return QSharedPointer<XS_LocalCallHistoryQuery>::create();
 }

@@ -6,13 +6,11 @@
 #include "xs_localcontactservice.h"
 #include "xs_localpresenceservice.h"
 #include "xs_localsession.h"
+#include "xs_localshared.h"
 
 namespace {
 
-XS_LocalWorld& world()
-{
-    return XS_LocalBackend::instance()->world();
-}
+using XS_LocalShared::world;
 
 } // namespace
 

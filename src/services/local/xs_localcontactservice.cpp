@@ -10,6 +10,7 @@
 #include "xs_localnumbers.h"
 #include "xs_localpersonnumbers.h"
 #include "xs_localsession.h"
+#include "xs_localshared.h"
 
 #include <QHash>
 #include <QMutexLocker>
@@ -17,15 +18,9 @@
 
 namespace {
 
-XS_LocalBackend* backend()
-{
-    return XS_LocalBackend::instance();
-}
+using XS_LocalShared::backend;
 
-XS_LocalWorld& world()
-{
-    return backend()->world();
-}
+using XS_LocalShared::world;
 
 QString key(const QString& owner, const QString& part)
 {

@@ -3,21 +3,16 @@
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
 #include "xs_localworld.h"
+#include "xs_localshared.h"
 
 #include <QHash>
 #include <QSet>
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
-XS_LocalWorld& world()
-{
-    return XS_LocalBackend::instance()->world();
-}
+using XS_LocalShared::world;
 
 // The columns a list row carries besides the owner and the temporary flag, in a fixed order.
 QString listColumns()

@@ -5,20 +5,15 @@
 #include "xs_localgroupmember.h"
 #include "xs_localgroupservice.h"
 #include "xs_localsession.h"
+#include "xs_localshared.h"
 
 namespace {
 
 using GS = XS_LocalGroupService;
 
-XS_LocalBackend* backend()
-{
-    return XS_LocalBackend::instance();
-}
+using XS_LocalShared::backend;
 
-XS_LocalWorld& world()
-{
-    return backend()->world();
-}
+using XS_LocalShared::world;
 
 QString me()
 {

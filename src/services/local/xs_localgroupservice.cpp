@@ -5,20 +5,15 @@
 #include "xs_localgroup.h"
 #include "xs_localgroupsearch.h"
 #include "xs_localsession.h"
+#include "xs_localshared.h"
 
 #include <QSqlQuery>
 
 namespace {
 
-XS_LocalBackend* backend()
-{
-    return XS_LocalBackend::instance();
-}
+using XS_LocalShared::backend;
 
-XS_LocalWorld& world()
-{
-    return backend()->world();
-}
+using XS_LocalShared::world;
 
 // The group tables are read far more often than written: every row of the groups tab asks for
 // each of its members on every refresh, one query each. Rows read stay here until the world's

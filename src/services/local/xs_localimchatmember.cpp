@@ -9,7 +9,7 @@
 
 namespace {
 
-QString op(const char* name)
+QString chatMemberOp(const char* name)
 {
     return QStringLiteral("XS_ImChatMember::") + QLatin1String(name);
 }
@@ -91,7 +91,7 @@ int XS_LocalImChatMember::getCallId()
 
 void XS_LocalImChatMember::setCallId(int state)
 {
-    XS_LocalControl::instance()->record(op("setCallId"), {m_account, state});
+    XS_LocalControl::instance()->record(chatMemberOp("setCallId"), {m_account, state});
     m_callState = state;
 }
 
@@ -106,7 +106,7 @@ int XS_LocalImChatMember::canRecall()
 
 void XS_LocalImChatMember::recall()
 {
-    static const QString name = op("recall");
+    static const QString name = chatMemberOp("recall");
     XS_LocalControl::instance()->record(name, {m_account});
     const QString conf = conferenceId();
     int result = canRecall() ? XS_LocalControl::instance()->resultOr(name, 0) : 1;
@@ -128,7 +128,7 @@ void XS_LocalImChatMember::recall()
 
 void XS_LocalImChatMember::mute()
 {
-    static const QString name = op("mute");
+    static const QString name = chatMemberOp("mute");
     XS_LocalControl::instance()->record(name, {m_account});
     const QString conf = conferenceId();
     const int result = (!conf.isEmpty() && userMayManage()) ? XS_LocalControl::instance()->resultOr(name, 0) : 1;
@@ -139,7 +139,7 @@ void XS_LocalImChatMember::mute()
 
 void XS_LocalImChatMember::unmute()
 {
-    static const QString name = op("unmute");
+    static const QString name = chatMemberOp("unmute");
     XS_LocalControl::instance()->record(name, {m_account});
     const QString conf = conferenceId();
     const int result = (!conf.isEmpty() && userMayManage()) ? XS_LocalControl::instance()->resultOr(name, 0) : 1;
@@ -151,7 +151,7 @@ void XS_LocalImChatMember::unmute()
 void XS_LocalImChatMember::postMuteResult(bool mute, int result)
 {
     XS_ImChatMemberSP self = m_chat ? m_chat->liveMember(m_account) : XS_ImChatMemberSP();
-    XS_LocalBackend::instance()->post(mute ? op("mute") : op("unmute"), nullptr, [self, mute, result] {
+    XS_LocalBackend::instance()->post(mute ? chatMemberOp("mute") : chatMemberOp("unmute"), nullptr, [self, mute, result] {
         if (!self)
             return;
         if (mute)
@@ -163,7 +163,7 @@ void XS_LocalImChatMember::postMuteResult(bool mute, int result)
 
 void XS_LocalImChatMember::remove()
 {
-    XS_LocalControl::instance()->record(op("remove"), {m_account});
+    XS_LocalControl::instance()->record(chatMemberOp("remove"), {m_account});
     if (m_chat && m_chat->removeMember(m_account) != 0)
         m_chat->reportRemoveRefused(m_account);
 }

@@ -4,13 +4,11 @@
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
 #include "xs_localworld.h"
+#include "xs_localshared.h"
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
 // The file state a history row shows, from a message's stored state.
 int fileStateOf(const QVariantMap& r)

@@ -1,13 +1,11 @@
 #include "xs_localimimage.h"
 
 #include "xs_localreceivepath.h"
+#include "xs_localshared.h"
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
 constexpr int Waiting = 0;
 constexpr int Sent = 1;

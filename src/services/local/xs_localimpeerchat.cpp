@@ -5,15 +5,13 @@
 #include "xs_localimstore.h"
 #include "xs_localimunifiedchat.h"
 #include "xs_localworld.h"
+#include "xs_localshared.h"
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
-constexpr int MaxMembers = 40;
+using XS_LocalShared::MaxMembers;
 
 } // namespace
 

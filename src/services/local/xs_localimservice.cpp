@@ -7,20 +7,18 @@
 #include "xs_localimunifiedchat.h"
 #include "xs_localmeetingstore.h"
 #include "xs_localworld.h"
+#include "xs_localshared.h"
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
-QString op(const char* name)
+QString imServiceOp(const char* name)
 {
     return QStringLiteral("XS_ImService::") + QLatin1String(name);
 }
 
-constexpr int MaxMembers = 40;
+using XS_LocalShared::MaxMembers;
 
 } // namespace
 
@@ -33,7 +31,7 @@ XS_LocalImService::~XS_LocalImService() = default;
 
 bool XS_LocalImService::getterNull(const char* name) const
 {
-    return XS_LocalControl::instance()->isGetterNull(op(name));
+    return XS_LocalControl::instance()->isGetterNull(imServiceOp(name));
 }
 
 XS_ImUnifiedChatSP XS_LocalImService::resolve(const QString& chatId)
@@ -61,7 +59,7 @@ XS_ImUnifiedChatSP XS_LocalImService::resolve(const QString& chatId)
 
 XS_ImUnifiedChatSP XS_LocalImService::createSingleChat(const QString& peer)
 {
-    XS_LocalControl::instance()->record(op("createSingleChat"), {peer});
+    XS_LocalControl::instance()->record(imServiceOp("createSingleChat"), {peer});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     const QString owner = backend->currentAccount();
     const QString id = XS_LocalImStore::instance()->peerId(peer);
@@ -73,7 +71,7 @@ XS_ImUnifiedChatSP XS_LocalImService::createSingleChat(const QString& peer)
 
 XS_ImUnifiedChatSP XS_LocalImService::getUnifiedChat(const QString& chatId)
 {
-    XS_LocalControl::instance()->record(op("getUnifiedChat"), {chatId});
+    XS_LocalControl::instance()->record(imServiceOp("getUnifiedChat"), {chatId});
     if (getterNull("getUnifiedChat"))
         return {};
     return resolve(chatId);
@@ -81,7 +79,7 @@ XS_ImUnifiedChatSP XS_LocalImService::getUnifiedChat(const QString& chatId)
 
 XS_ImUnifiedChatSP XS_LocalImService::getGroupChat(const QString& groupId)
 {
-    XS_LocalControl::instance()->record(op("getGroupChat"), {groupId});
+    XS_LocalControl::instance()->record(imServiceOp("getGroupChat"), {groupId});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     const QString owner = backend->currentAccount();
     if (getterNull("getGroupChat") || owner.isEmpty() || !backend->isReady() || !XS_LocalImStore::instance()->isGroupId(groupId))
@@ -91,7 +89,7 @@ XS_ImUnifiedChatSP XS_LocalImService::getGroupChat(const QString& groupId)
 
 XS_ImUnifiedChatSP XS_LocalImService::getMultiChat(const QString& groupId)
 {
-    XS_LocalControl::instance()->record(op("getMultiChat"), {groupId});
+    XS_LocalControl::instance()->record(imServiceOp("getMultiChat"), {groupId});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     const QString owner = backend->currentAccount();
     if (getterNull("getMultiChat") || owner.isEmpty() || !backend->isReady())
@@ -103,7 +101,7 @@ XS_ImUnifiedChatSP XS_LocalImService::getMultiChat(const QString& groupId)
 
 XS_ImUnifiedChatSP XS_LocalImService::getSystemChat()
 {
-    XS_LocalControl::instance()->record(op("getSystemChat"), {});
+    XS_LocalControl::instance()->record(imServiceOp("getSystemChat"), {});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     const QString owner = backend->currentAccount();
     if (getterNull("getSystemChat") || owner.isEmpty() || !backend->isReady())
@@ -113,7 +111,7 @@ XS_ImUnifiedChatSP XS_LocalImService::getSystemChat()
 
 XS_ImUnifiedChatSP XS_LocalImService::getConfChat(const QString& confIdOrChatId)
 {
-    XS_LocalControl::instance()->record(op("getConfChat"), {confIdOrChatId});
+    XS_LocalControl::instance()->record(imServiceOp("getConfChat"), {confIdOrChatId});
     if (getterNull("getConfChat"))
         return {};
     // A conference id names the chat that made it; a chat id the chat itself.
@@ -128,14 +126,14 @@ XS_ImUnifiedChatSP XS_LocalImService::getConfChat(const QString& confIdOrChatId)
 
 XS_ImUnifiedChatSP XS_LocalImService::createMultiChat(const QString& subject, const QStringList& numbers)
 {
-    XS_LocalControl::instance()->record(op("createMultiChat"), {subject, numbers});
+    XS_LocalControl::instance()->record(imServiceOp("createMultiChat"), {subject, numbers});
     int err = 0;
     return createTempGroup(subject, numbers, err);
 }
 
 XS_ImUnifiedChatSP XS_LocalImService::createTempGroup(const QString& subject, const QStringList& members, int& err)
 {
-    static const QString name = op("createTempGroup");
+    static const QString name = imServiceOp("createTempGroup");
     XS_LocalControl::instance()->record(name, {subject, members});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     XS_LocalImStore* store = XS_LocalImStore::instance();
@@ -208,7 +206,7 @@ XS_ImUnifiedChatSP XS_LocalImService::createTempGroup(const QString& subject, co
 
 void XS_LocalImService::exitMultiChat(const QString& id)
 {
-    XS_LocalControl::instance()->record(op("exitMultiChat"), {id});
+    XS_LocalControl::instance()->record(imServiceOp("exitMultiChat"), {id});
     const XS_ImUnifiedChatSP chat = getMultiChat(id);
     if (auto* local = qobject_cast<XS_LocalImUnifiedChat*>(chat.data()))
         local->leave(true);
@@ -216,7 +214,7 @@ void XS_LocalImService::exitMultiChat(const QString& id)
 
 XS_ImHistoryQuerySP XS_LocalImService::getHistoryQuery()
 {
-    XS_LocalControl::instance()->record(op("getHistoryQuery"), {});
+    XS_LocalControl::instance()->record(imServiceOp("getHistoryQuery"), {});
     if (getterNull("getHistoryQuery"))
         return {};
     return QSharedPointer<XS_LocalImHistoryQuery>::create();
@@ -224,7 +222,7 @@ XS_ImHistoryQuerySP XS_LocalImService::getHistoryQuery()
 
 bool XS_LocalImService::isMessagingEnabled()
 {
-    XS_LocalControl::instance()->record(op("isMessagingEnabled"), {});
+    XS_LocalControl::instance()->record(imServiceOp("isMessagingEnabled"), {});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     if (!backend->isReady())
         return false;

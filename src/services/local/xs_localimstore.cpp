@@ -20,15 +20,13 @@
 #include "xs_localmediafiles.h"
 #include "xs_localnumbers.h"
 #include "xs_localworld.h"
+#include "xs_localshared.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
 template <class T>
 XS_ImMessageSP made(const QVariantMap& row)

@@ -1,15 +1,13 @@
 #include "xs_localimsystem.h"
 
 #include "xs_group.h"
+#include "xs_localshared.h"
 
 #include <memory>
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
 const char* opName(int what)
 {

@@ -14,22 +14,20 @@
 #include "xs_localpeers.h"
 #include "xs_localsession.h"
 #include "xs_localworld.h"
+#include "xs_localshared.h"
 
 #include <QFileInfo>
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
-QString op(const char* name)
+QString unifiedChatOp(const char* name)
 {
     return QStringLiteral("XS_ImUnifiedChat::") + QLatin1String(name);
 }
 
-constexpr int MaxMembers = 40;
+using XS_LocalShared::MaxMembers;
 
 } // namespace
 
@@ -124,7 +122,7 @@ QString XS_LocalImUnifiedChat::defaultSubject(const QStringList& members)
 
 void XS_LocalImUnifiedChat::setSubject(const QString& subject)
 {
-    static const QString name = op("setSubject");
+    static const QString name = unifiedChatOp("setSubject");
     XS_LocalControl::instance()->record(name, {m_chatId, subject});
     if (m_kind == 0) {
         // Used when members are added and the chat becomes multi-party.
@@ -146,14 +144,14 @@ void XS_LocalImUnifiedChat::setSubject(const QString& subject)
 XS_ImMessageSP XS_LocalImUnifiedChat::getMsg(const QString& msgId)
 {
     XS_LocalControl* control = XS_LocalControl::instance();
-    if (control->isGetterNull(op("getMsg")) || !XS_LocalBackend::instance()->isReady())
+    if (control->isGetterNull(unifiedChatOp("getMsg")) || !XS_LocalBackend::instance()->isReady())
         return {};
     return XS_LocalImStore::instance()->message(m_owner, msgId, m_chatId);
 }
 
 QStringList XS_LocalImUnifiedChat::getMsgs(const QString& anchorMsgId, int count)
 {
-    XS_LocalControl::instance()->record(op("getMsgs"), {m_chatId, anchorMsgId, count});
+    XS_LocalControl::instance()->record(unifiedChatOp("getMsgs"), {m_chatId, anchorMsgId, count});
     QStringList out;
     if (count <= 0 || !XS_LocalBackend::instance()->isReady())
         return out;
@@ -176,7 +174,7 @@ QStringList XS_LocalImUnifiedChat::getMsgs(const QString& anchorMsgId, int count
 
 QStringList XS_LocalImUnifiedChat::getUnreadMsgs()
 {
-    XS_LocalControl::instance()->record(op("getUnreadMsgs"), {m_chatId});
+    XS_LocalControl::instance()->record(unifiedChatOp("getUnreadMsgs"), {m_chatId});
     QStringList out;
     if (!XS_LocalBackend::instance()->isReady())
         return out;
@@ -190,7 +188,7 @@ QStringList XS_LocalImUnifiedChat::getUnreadMsgs()
 
 int XS_LocalImUnifiedChat::markUnreadTaken()
 {
-    static const QString name = op("markUnreadTaken");
+    static const QString name = unifiedChatOp("markUnreadTaken");
     XS_LocalControl::instance()->record(name, {m_chatId});
     if (!XS_LocalBackend::instance()->isReady())
         return 1;
@@ -240,7 +238,7 @@ XS_ImChatMemberSP XS_LocalImUnifiedChat::liveMember(const QString& account) cons
 XS_ImChatMemberSP XS_LocalImUnifiedChat::getMember(const QString& account)
 {
     XS_LocalControl* control = XS_LocalControl::instance();
-    if (control->isGetterNull(op("getMember")))
+    if (control->isGetterNull(unifiedChatOp("getMember")))
         return {};
     const QString who = XS_LocalBackend::instance()->canonical(account);
     if (who.isEmpty() || (!getMembers().contains(who) && (who != m_owner || m_kind == 0)))
@@ -254,7 +252,7 @@ XS_ImChatMemberSP XS_LocalImUnifiedChat::getMember(const QString& account)
 
 void XS_LocalImUnifiedChat::refreshMember(const QString& account)
 {
-    XS_LocalControl::instance()->record(op("refreshMember"), {m_chatId, account});
+    XS_LocalControl::instance()->record(unifiedChatOp("refreshMember"), {m_chatId, account});
     // A member that is gone loses its object; the next getMember reads the world again.
     const QString who = XS_LocalBackend::instance()->canonical(account);
     if (!getMembers().contains(who))
@@ -326,7 +324,7 @@ bool XS_LocalImUnifiedChat::changeMembers(const QStringList& joinedIn, const QSt
 
 int XS_LocalImUnifiedChat::addMembers(const QStringList& numbers)
 {
-    static const QString name = op("addMembers");
+    static const QString name = unifiedChatOp("addMembers");
     XS_LocalControl::instance()->record(name, {m_chatId, numbers});
     XS_LocalImStore* store = XS_LocalImStore::instance();
     XS_LocalImUnifiedChatSP self = sharedFromThis();
@@ -400,7 +398,7 @@ int XS_LocalImUnifiedChat::addMembers(const QStringList& numbers)
 
 int XS_LocalImUnifiedChat::removeMember(const QString& account)
 {
-    static const QString name = op("removeMember");
+    static const QString name = unifiedChatOp("removeMember");
     XS_LocalControl::instance()->record(name, {m_chatId, account});
     const QString who = XS_LocalBackend::instance()->canonical(account);
     // The chair (administrator) removes others; a running conference's chair drops them from it.
@@ -427,7 +425,7 @@ int XS_LocalImUnifiedChat::removeMember(const QString& account)
 void XS_LocalImUnifiedChat::reportRemoveRefused(const QString& account)
 {
     XS_LocalImUnifiedChatSP self = sharedFromThis();
-    XS_LocalBackend::instance()->post(op("removeMember"), nullptr, [self, account] { emit self->sigRmvMemberRst(account); });
+    XS_LocalBackend::instance()->post(unifiedChatOp("removeMember"), nullptr, [self, account] { emit self->sigRmvMemberRst(account); });
 }
 
 bool XS_LocalImUnifiedChat::leave(bool announce)
@@ -460,7 +458,7 @@ bool XS_LocalImUnifiedChat::leave(bool announce)
 
 XS_ImChatMemberSP XS_LocalImUnifiedChat::getMyMember()
 {
-    XS_LocalControl::instance()->record(op("getMyMember"), {m_chatId});
+    XS_LocalControl::instance()->record(unifiedChatOp("getMyMember"), {m_chatId});
     // Leaving a multi-party chat: null = left.
     if (m_kind == 1 && leave(false))
         return {};
@@ -506,7 +504,7 @@ XS_ImMessageSP XS_LocalImUnifiedChat::storeSent(QVariantMap values, const QStrin
 
 XS_ImMessageSP XS_LocalImUnifiedChat::sendText(const QString& text)
 {
-    static const QString name = op("sendText");
+    static const QString name = unifiedChatOp("sendText");
     // The body is the user's message: it is not logged.
     XS_LocalControl::instance()->record(name, {m_chatId, text.size()});
     if (m_owner != XS_LocalBackend::instance()->currentAccount() || !XS_LocalBackend::instance()->isReady())
@@ -528,7 +526,7 @@ XS_ImMessageSP XS_LocalImUnifiedChat::sendText(const QString& text)
 
 XS_ImMessageSP XS_LocalImUnifiedChat::sendIpSms(const QString& number, const QString& text)
 {
-    static const QString name = op("sendIpSms");
+    static const QString name = unifiedChatOp("sendIpSms");
     XS_LocalControl::instance()->record(name, {m_chatId, number, text.size()});
     if (m_owner != XS_LocalBackend::instance()->currentAccount() || !XS_LocalBackend::instance()->isReady() || m_kind != 0)
         return {};
@@ -544,7 +542,7 @@ XS_ImMessageSP XS_LocalImUnifiedChat::sendIpSms(const QString& number, const QSt
 
 XS_ImMessageSP XS_LocalImUnifiedChat::sendImage(const QString& path, const QString& path2)
 {
-    static const QString name = op("sendImage");
+    static const QString name = unifiedChatOp("sendImage");
     XS_LocalControl::instance()->record(name, {m_chatId, path, path2});
     if (m_owner != XS_LocalBackend::instance()->currentAccount() || !XS_LocalBackend::instance()->isReady())
         return {};
@@ -566,7 +564,7 @@ XS_ImMessageSP XS_LocalImUnifiedChat::sendImage(const QString& path, const QStri
 
 XS_ImMessageSP XS_LocalImUnifiedChat::sendFile(const QString& path, const QString& path2)
 {
-    static const QString name = op("sendFile");
+    static const QString name = unifiedChatOp("sendFile");
     XS_LocalControl::instance()->record(name, {m_chatId, path, path2});
     if (m_owner != XS_LocalBackend::instance()->currentAccount() || !XS_LocalBackend::instance()->isReady())
         return {};
@@ -590,7 +588,7 @@ XS_ImMessageSP XS_LocalImUnifiedChat::sendFile(const QString& path, const QStrin
 
 void XS_LocalImUnifiedChat::sendTyping()
 {
-    XS_LocalControl::instance()->record(op("sendTyping"), {m_chatId});
+    XS_LocalControl::instance()->record(unifiedChatOp("sendTyping"), {m_chatId});
 }
 
 int XS_LocalImUnifiedChat::getMaxFileSize()
@@ -660,7 +658,7 @@ QString XS_LocalImUnifiedChat::makeConference(const QStringList& extraNumbers, i
 
 int XS_LocalImUnifiedChat::startGroupCall(const QString& langTag)
 {
-    static const QString name = op("startGroupCall");
+    static const QString name = unifiedChatOp("startGroupCall");
     XS_LocalControl::instance()->record(name, {m_chatId, langTag});
     if ((m_kind != 1 && m_kind != 2) || sendRefusal(m_owner, m_chatId, EN_IM_MSG_TEXT) != 0 || getConfState())
         return 1;
@@ -688,7 +686,7 @@ int XS_LocalImUnifiedChat::startGroupCall(const QString& langTag)
 
 void XS_LocalImUnifiedChat::inviteToConference(const QString& langTag, const QString& peerNumber)
 {
-    static const QString name = op("inviteToConference");
+    static const QString name = unifiedChatOp("inviteToConference");
     XS_LocalControl::instance()->record(name, {m_chatId, langTag, peerNumber});
     XS_LocalImUnifiedChatSP self = sharedFromThis();
     int error = 0;
@@ -714,7 +712,7 @@ void XS_LocalImUnifiedChat::inviteToConference(const QString& langTag, const QSt
 
 void XS_LocalImUnifiedChat::inviteToConferenceSingle(const QString& langTag, const QString& peerNumber)
 {
-    static const QString name = op("inviteToConferenceSingle");
+    static const QString name = unifiedChatOp("inviteToConferenceSingle");
     XS_LocalControl::instance()->record(name, {m_chatId, langTag, peerNumber});
     if (m_kind != 0 || XS_LocalControl::instance()->resultOr(name, 0) != 0)
         return;
@@ -734,7 +732,7 @@ void XS_LocalImUnifiedChat::inviteToConferenceSingle(const QString& langTag, con
 
 void XS_LocalImUnifiedChat::callIntoConference(const QList<XS_ImChatMemberInfo>& members, const char* which)
 {
-    const QString name = op(which);
+    const QString name = unifiedChatOp(which);
     XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
     const QString conf = meetings->runningOfChat(m_chatId).value(k("conferenceId")).toString();
     XS_LocalImUnifiedChatSP self = sharedFromThis();
@@ -764,13 +762,13 @@ void XS_LocalImUnifiedChat::callIntoConference(const QList<XS_ImChatMemberInfo>&
 
 void XS_LocalImUnifiedChat::addConfMembers(const QList<XS_ImChatMemberInfo>& members)
 {
-    XS_LocalControl::instance()->record(op("addConfMembers"), {m_chatId, int(members.size())});
+    XS_LocalControl::instance()->record(unifiedChatOp("addConfMembers"), {m_chatId, int(members.size())});
     callIntoConference(members, "addConfMembers");
 }
 
 void XS_LocalImUnifiedChat::getConfMembers(const QList<XS_ImChatMemberInfo>& members)
 {
-    XS_LocalControl::instance()->record(op("getConfMembers"), {m_chatId, int(members.size())});
+    XS_LocalControl::instance()->record(unifiedChatOp("getConfMembers"), {m_chatId, int(members.size())});
     // Before the escalated conference is ready the members wait for it.
     if (!getConfState()) {
         m_waitingConfMembers += members;
@@ -795,7 +793,7 @@ void XS_LocalImUnifiedChat::onParticipantState(const QString& confId, const QStr
 
 void XS_LocalImUnifiedChat::startShare()
 {
-    static const QString name = op("startShare");
+    static const QString name = unifiedChatOp("startShare");
     XS_LocalControl::instance()->record(name, {m_chatId});
     // Sharing moves the chat's running conference over to the meeting side.
     const QString conf = XS_LocalMeetingStore::instance()->runningOfChat(m_chatId).value(k("conferenceId")).toString();
@@ -810,12 +808,12 @@ void XS_LocalImUnifiedChat::startShare()
 
 void XS_LocalImUnifiedChat::stopShare()
 {
-    XS_LocalControl::instance()->record(op("stopShare"), {m_chatId});
+    XS_LocalControl::instance()->record(unifiedChatOp("stopShare"), {m_chatId});
 }
 
 void XS_LocalImUnifiedChat::closeConference()
 {
-    static const QString name = op("closeConference");
+    static const QString name = unifiedChatOp("closeConference");
     XS_LocalControl::instance()->record(name, {m_chatId});
     XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
     const QString conf = meetings->runningOfChat(m_chatId).value(k("conferenceId")).toString();

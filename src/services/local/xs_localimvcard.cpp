@@ -2,15 +2,13 @@
 
 #include "xs_localmediafiles.h"
 #include "xs_localreceivepath.h"
+#include "xs_localshared.h"
 
 #include <QFile>
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
 } // namespace
 

@@ -1,13 +1,11 @@
 #include "xs_localimvoice.h"
 
 #include "xs_localreceivepath.h"
+#include "xs_localshared.h"
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
 } // namespace
 

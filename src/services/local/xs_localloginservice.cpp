@@ -5,6 +5,7 @@
 #include "xs_localdirectoryindex.h"
 #include "xs_localpersonnumbers.h"
 #include "xs_localsecretbox.h"
+#include "xs_localshared.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,15 +23,9 @@ const QString kHidden = QStringLiteral("<hidden>");
 // The "logging in" step of an attempt: delivered even while the attempt's answer is delayed or withheld.
 const QString kLoggingIn = QStringLiteral("XS_LoginService::sigUserStatusChanged");
 
-XS_LocalBackend* backend()
-{
-    return XS_LocalBackend::instance();
-}
+using XS_LocalShared::backend;
 
-XS_LocalWorld& world()
-{
-    return backend()->world();
-}
+using XS_LocalShared::world;
 
 void setOwnStatus(const QString& account, int status)
 {

@@ -6,13 +6,11 @@
 #include "xs_localmeetingscheduledconf.h"
 #include "xs_localmeetingstore.h"
 #include "xs_localworld.h"
+#include "xs_localshared.h"
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
 } // namespace
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString op(const char* name)
+QString scheduledConfOp(const char* name)
 {
     return QStringLiteral("XS_MeetingScheduledConf::") + QLatin1String(name);
 }
@@ -70,7 +70,7 @@ void XS_LocalMeetingScheduledConf::postResult(const char* name, int result, int 
 {
     QPointer<XS_LocalMeetingScheduledConf> self(this);
     const QString which = QLatin1String(name);
-    XS_LocalBackend::instance()->post(op(name), this, [self, which, result, error] {
+    XS_LocalBackend::instance()->post(scheduledConfOp(name), this, [self, which, result, error] {
         if (!self)
             return;
         XS_MeetingOperateRst rst;
@@ -89,15 +89,15 @@ void XS_LocalMeetingScheduledConf::postResult(const char* name, int result, int 
 
 void XS_LocalMeetingScheduledConf::display(int mode)
 {
-    XS_LocalControl::instance()->record(op("display"), {m_confId, mode});
+    XS_LocalControl::instance()->record(scheduledConfOp("display"), {m_confId, mode});
     int error = 0;
-    int result = XS_LocalMeetingStore::instance()->row(m_confId).isEmpty() ? 1 : XS_LocalControl::instance()->resultOr(op("display"), 0, &error);
+    int result = XS_LocalMeetingStore::instance()->row(m_confId).isEmpty() ? 1 : XS_LocalControl::instance()->resultOr(scheduledConfOp("display"), 0, &error);
     postResult("display", result, error);
 }
 
 void XS_LocalMeetingScheduledConf::modify(const XS_MeetingManageConfInfo& info, const QList<XS_MeetingManagePartInfo>& parts)
 {
-    static const QString name = op("modify");
+    static const QString name = scheduledConfOp("modify");
     XS_LocalControl::instance()->record(name, {m_confId, QVariant::fromValue(info), QVariant::fromValue(parts)});
     XS_LocalMeetingStore* store = XS_LocalMeetingStore::instance();
     const QString owner = XS_LocalBackend::instance()->currentAccount();
@@ -124,7 +124,7 @@ void XS_LocalMeetingScheduledConf::modify(const XS_MeetingManageConfInfo& info, 
 
 void XS_LocalMeetingScheduledConf::join()
 {
-    static const QString name = op("join");
+    static const QString name = scheduledConfOp("join");
     XS_LocalControl::instance()->record(name, {m_confId});
     XS_LocalMeetingStore* store = XS_LocalMeetingStore::instance();
     const QString owner = XS_LocalBackend::instance()->currentAccount();
@@ -149,7 +149,7 @@ void XS_LocalMeetingScheduledConf::join()
 
 void XS_LocalMeetingScheduledConf::cancel()
 {
-    static const QString name = op("cancel");
+    static const QString name = scheduledConfOp("cancel");
     XS_LocalControl::instance()->record(name, {m_confId});
     XS_LocalMeetingStore* store = XS_LocalMeetingStore::instance();
     const QString owner = XS_LocalBackend::instance()->currentAccount();

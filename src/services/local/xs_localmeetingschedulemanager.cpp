@@ -13,7 +13,7 @@
 
 namespace {
 
-QString op(const char* name)
+QString scheduleManagerOp(const char* name)
 {
     return QStringLiteral("XS_MeetingScheduleManager::") + QLatin1String(name);
 }
@@ -26,7 +26,7 @@ XS_LocalMeetingScheduleManager::XS_LocalMeetingScheduleManager(QObject* parent)
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         QPointer<XS_LocalMeetingScheduleManager> self(this);
-        XS_LocalBackend::instance()->post(op("refresh"), this, [self] {
+        XS_LocalBackend::instance()->post(scheduleManagerOp("refresh"), this, [self] {
             if (self)
                 self->refreshRound();
         });
@@ -62,7 +62,7 @@ bool XS_LocalMeetingScheduleManager::concerns(const QString& confId)
 
 QList<XS_MeetingScheduledConfSP> XS_LocalMeetingScheduleManager::getConfList()
 {
-    XS_LocalControl::instance()->record(op("getConfList"), {});
+    XS_LocalControl::instance()->record(scheduleManagerOp("getConfList"), {});
     QList<XS_MeetingScheduledConfSP> out;
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     if (!backend->isReady())
@@ -76,7 +76,7 @@ QList<XS_MeetingScheduledConfSP> XS_LocalMeetingScheduleManager::getConfList()
 XS_MeetingScheduledConfSP XS_LocalMeetingScheduleManager::getConf(const QString& confId)
 {
     XS_LocalControl* control = XS_LocalControl::instance();
-    if (control->isGetterNull(op("getConf")) || confId.isEmpty() || !concerns(confId))
+    if (control->isGetterNull(scheduleManagerOp("getConf")) || confId.isEmpty() || !concerns(confId))
         return {};
     if (const QSharedPointer<XS_LocalMeetingScheduledConf> live = m_confs.value(confId).toStrongRef())
         return live;
@@ -87,7 +87,7 @@ XS_MeetingScheduledConfSP XS_LocalMeetingScheduleManager::getConf(const QString&
 
 void XS_LocalMeetingScheduleManager::book(const XS_MeetingManageConfInfo& info, const QList<XS_MeetingManagePartInfo>& parts, int reserved)
 {
-    static const QString name = op("book");
+    static const QString name = scheduleManagerOp("book");
     // The whole record and the participants, for tests that check what a window booked.
     XS_LocalControl::instance()->record(name, {QVariant::fromValue(info), QVariant::fromValue(parts), reserved});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
@@ -138,11 +138,11 @@ void XS_LocalMeetingScheduleManager::book(const XS_MeetingManageConfInfo& info, 
 
 void XS_LocalMeetingScheduleManager::refresh(int seconds)
 {
-    XS_LocalControl::instance()->record(op("refresh"), {seconds});
+    XS_LocalControl::instance()->record(scheduleManagerOp("refresh"), {seconds});
     // Each round ends with sigRefurbishRst; the first one at once.
     m_timer.start(qMax(1, seconds) * 1000);
     QPointer<XS_LocalMeetingScheduleManager> self(this);
-    XS_LocalBackend::instance()->post(op("refresh"), this, [self] {
+    XS_LocalBackend::instance()->post(scheduleManagerOp("refresh"), this, [self] {
         if (self)
             self->refreshRound();
     });
@@ -150,7 +150,7 @@ void XS_LocalMeetingScheduleManager::refresh(int seconds)
 
 void XS_LocalMeetingScheduleManager::stopRefresh()
 {
-    XS_LocalControl::instance()->record(op("stopRefresh"), {});
+    XS_LocalControl::instance()->record(scheduleManagerOp("stopRefresh"), {});
     m_timer.stop();
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString op(const char* name)
+QString meetingServiceOp(const char* name)
 {
     return QStringLiteral("XS_MeetingService::") + QLatin1String(name);
 }
@@ -30,7 +30,7 @@ XS_LocalMeetingService::~XS_LocalMeetingService() = default;
 
 QVector<int> XS_LocalMeetingService::getMediaTypes()
 {
-    XS_LocalControl::instance()->record(op("getMediaTypes"), {});
+    XS_LocalControl::instance()->record(meetingServiceOp("getMediaTypes"), {});
     if (!XS_LocalBackend::instance()->isReady())
         return {};
     return XS_LocalMeetingStore::instance()->mediaTypes();
@@ -39,8 +39,8 @@ QVector<int> XS_LocalMeetingService::getMediaTypes()
 XS_MeetingScheduleManagerSP XS_LocalMeetingService::getScheduleManager()
 {
     XS_LocalControl* control = XS_LocalControl::instance();
-    control->record(op("getScheduleManager"), {});
-    if (control->isGetterNull(op("getScheduleManager")))
+    control->record(meetingServiceOp("getScheduleManager"), {});
+    if (control->isGetterNull(meetingServiceOp("getScheduleManager")))
         return {};
     if (!m_schedule)
         m_schedule = QSharedPointer<XS_LocalMeetingScheduleManager>::create();
@@ -50,8 +50,8 @@ XS_MeetingScheduleManagerSP XS_LocalMeetingService::getScheduleManager()
 XS_MeetingTemplateManagerSP XS_LocalMeetingService::getTemplateManager()
 {
     XS_LocalControl* control = XS_LocalControl::instance();
-    control->record(op("getTemplateManager"), {});
-    if (control->isGetterNull(op("getTemplateManager")))
+    control->record(meetingServiceOp("getTemplateManager"), {});
+    if (control->isGetterNull(meetingServiceOp("getTemplateManager")))
         return {};
     if (!m_templates)
         m_templates = QSharedPointer<XS_LocalMeetingTemplateManager>::create();
@@ -61,8 +61,8 @@ XS_MeetingTemplateManagerSP XS_LocalMeetingService::getTemplateManager()
 XS_MeetingHistorySearchSP XS_LocalMeetingService::createHistorySearch()
 {
     XS_LocalControl* control = XS_LocalControl::instance();
-    control->record(op("createHistorySearch"), {});
-    if (control->isGetterNull(op("createHistorySearch")))
+    control->record(meetingServiceOp("createHistorySearch"), {});
+    if (control->isGetterNull(meetingServiceOp("createHistorySearch")))
         return {};
     return QSharedPointer<XS_LocalMeetingHistorySearch>::create();
 }
@@ -70,15 +70,15 @@ XS_MeetingHistorySearchSP XS_LocalMeetingService::createHistorySearch()
 XS_ConfTerminalSearchSP XS_LocalMeetingService::createTerminalSearch()
 {
     XS_LocalControl* control = XS_LocalControl::instance();
-    control->record(op("createTerminalSearch"), {});
-    if (control->isGetterNull(op("createTerminalSearch")))
+    control->record(meetingServiceOp("createTerminalSearch"), {});
+    if (control->isGetterNull(meetingServiceOp("createTerminalSearch")))
         return {};
     return QSharedPointer<XS_LocalConfTerminalSearch>::create();
 }
 
 void XS_LocalMeetingService::joinConference(const QString& confIdOrNumber, const QString& password, int origin)
 {
-    static const QString name = op("joinConference");
+    static const QString name = meetingServiceOp("joinConference");
     XS_LocalControl::instance()->record(name, {confIdOrNumber, QStringLiteral("<hidden>"), origin});
     XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
     XS_LocalBackend* backend = XS_LocalBackend::instance();
@@ -119,8 +119,8 @@ void XS_LocalMeetingService::joinConference(const QString& confIdOrNumber, const
 XS_MeetingConfControlSP XS_LocalMeetingService::getConfControl(const QString& confId)
 {
     XS_LocalControl* control = XS_LocalControl::instance();
-    control->record(op("getConfControl"), {confId});
-    if (control->isGetterNull(op("getConfControl")) || !XS_LocalBackend::instance()->isReady()
+    control->record(meetingServiceOp("getConfControl"), {confId});
+    if (control->isGetterNull(meetingServiceOp("getConfControl")) || !XS_LocalBackend::instance()->isReady()
         || XS_LocalMeetingStore::instance()->row(confId).isEmpty())
         return {};
     if (const QSharedPointer<XS_LocalMeetingConfControl> live = liveControl(confId))

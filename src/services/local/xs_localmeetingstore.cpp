@@ -3,13 +3,11 @@
 #include "xs_localapplicationthread.h"
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
+#include "xs_localshared.h"
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
 } // namespace
 

@@ -4,15 +4,13 @@
 #include "xs_localbackend.h"
 #include "xs_localmeetingtemplatemanager.h"
 #include "xs_localworld.h"
+#include "xs_localshared.h"
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
-QString op(const char* name)
+QString templateOp(const char* name)
 {
     return QStringLiteral("XS_MeetingTemplate::") + QLatin1String(name);
 }
@@ -76,7 +74,7 @@ QList<XS_MeetingManagePartInfo> XS_LocalMeetingTemplate::getParticipants()
 
 void XS_LocalMeetingTemplate::display()
 {
-    static const QString name = op("display");
+    static const QString name = templateOp("display");
     XS_LocalControl::instance()->record(name, {m_id});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     int error = 0;
@@ -100,7 +98,7 @@ void XS_LocalMeetingTemplate::display()
 
 void XS_LocalMeetingTemplate::modify(const XS_MeetingTemplateInfo& info, const QList<XS_MeetingManagePartInfo>& parts, int reserved)
 {
-    static const QString name = op("modify");
+    static const QString name = templateOp("modify");
     XS_LocalControl::instance()->record(name, {m_id, QVariant::fromValue(info), QVariant::fromValue(parts), reserved});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     int error = 0;

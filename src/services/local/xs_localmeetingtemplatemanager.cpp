@@ -4,17 +4,15 @@
 #include "xs_localbackend.h"
 #include "xs_localmeetingtemplate.h"
 #include "xs_localworld.h"
+#include "xs_localshared.h"
 
 #include <QPointer>
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
-QString op(const char* name)
+QString templateManagerOp(const char* name)
 {
     return QStringLiteral("XS_MeetingTemplateManager::") + QLatin1String(name);
 }
@@ -32,16 +30,16 @@ XS_LocalMeetingTemplateManager::~XS_LocalMeetingTemplateManager() = default;
 
 void XS_LocalMeetingTemplateManager::setMaxCount(int count)
 {
-    XS_LocalControl::instance()->record(op("setMaxCount"), {count});
+    XS_LocalControl::instance()->record(templateManagerOp("setMaxCount"), {count});
     if (count > 0)
         m_maxCount = count;
 }
 
 void XS_LocalMeetingTemplateManager::refresh()
 {
-    XS_LocalControl::instance()->record(op("refresh"), {});
+    XS_LocalControl::instance()->record(templateManagerOp("refresh"), {});
     QPointer<XS_LocalMeetingTemplateManager> self(this);
-    XS_LocalBackend::instance()->post(op("refresh"), this, [self] {
+    XS_LocalBackend::instance()->post(templateManagerOp("refresh"), this, [self] {
         if (self)
             emit self->sigRefreshRst();
     });
@@ -49,7 +47,7 @@ void XS_LocalMeetingTemplateManager::refresh()
 
 QList<XS_MeetingTemplateSP> XS_LocalMeetingTemplateManager::getTemplates()
 {
-    XS_LocalControl::instance()->record(op("getTemplates"), {});
+    XS_LocalControl::instance()->record(templateManagerOp("getTemplates"), {});
     QList<XS_MeetingTemplateSP> out;
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     const QString owner = backend->currentAccount();
@@ -68,7 +66,7 @@ XS_MeetingTemplateSP XS_LocalMeetingTemplateManager::getTemplate(int id)
     XS_LocalControl* control = XS_LocalControl::instance();
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     const QString owner = backend->currentAccount();
-    if (control->isGetterNull(op("getTemplate")) || owner.isEmpty() || !backend->isReady())
+    if (control->isGetterNull(templateManagerOp("getTemplate")) || owner.isEmpty() || !backend->isReady())
         return {};
     if (backend->world().scalar(QStringLiteral("SELECT COUNT(*) FROM templates WHERE owner = :o AND id = :i"), {{k("o"), owner}, {k("i"), id}}, 0).toInt() == 0)
         return {};
@@ -132,7 +130,7 @@ bool XS_LocalMeetingTemplateManager::storeParticipants(int id, const QList<XS_Me
 
 void XS_LocalMeetingTemplateManager::create(const XS_MeetingTemplateInfo& info, const QList<XS_MeetingManagePartInfo>& parts, int reserved)
 {
-    static const QString name = op("create");
+    static const QString name = templateManagerOp("create");
     XS_LocalControl::instance()->record(name, {QVariant::fromValue(info), QVariant::fromValue(parts), reserved});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     const QString owner = backend->currentAccount();
@@ -174,7 +172,7 @@ void XS_LocalMeetingTemplateManager::create(const XS_MeetingTemplateInfo& info, 
 
 void XS_LocalMeetingTemplateManager::remove(int id, int reserved)
 {
-    static const QString name = op("remove");
+    static const QString name = templateManagerOp("remove");
     XS_LocalControl::instance()->record(name, {id, reserved});
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     const QString owner = backend->currentAccount();

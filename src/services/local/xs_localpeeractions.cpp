@@ -9,6 +9,7 @@
 #include "xs_localmeetingstore.h"
 #include "xs_localpeercommand.h"
 #include "xs_localreceivepath.h"
+#include "xs_localshared.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,15 +23,9 @@
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
-XS_LocalWorld& world()
-{
-    return XS_LocalBackend::instance()->world();
-}
+using XS_LocalShared::world;
 
 const QStringList& presenceNames()
 {

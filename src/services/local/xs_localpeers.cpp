@@ -8,6 +8,7 @@
 #include "xs_localmeetingstore.h"
 #include "xs_localworld.h"
 #include "zelq.h"
+#include "xs_localshared.h"
 
 #include <QRandomGenerator>
 #include <QTimer>
@@ -16,10 +17,7 @@
 
 namespace {
 
-QString k(const char* s)
-{
-    return QString::fromLatin1(s);
-}
+using XS_LocalShared::k;
 
 const QString& replyOp()
 {

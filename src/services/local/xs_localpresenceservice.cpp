@@ -6,16 +6,14 @@
 #include "xs_localprescontactpresence.h"
 #include "xs_localpresmypresence.h"
 #include "xs_localsession.h"
+#include "xs_localshared.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-XS_LocalWorld& world()
-{
-    return XS_LocalBackend::instance()->world();
-}
+using XS_LocalShared::world;
 
 void fillCommon(XS_PresCommData& data, const QVariantMap& row)
 {

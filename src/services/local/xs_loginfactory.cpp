@@ -5,7 +5,7 @@
 
 namespace {
 
-XS_LocalFactorySlot<XS_LoginService, XS_LocalLoginService>& slot()
+XS_LocalFactorySlot<XS_LoginService, XS_LocalLoginService>& loginSlot()
 {
     static XS_LocalFactorySlot<XS_LoginService, XS_LocalLoginService> s(XS_LocalControl::Login);
     return s;
@@ -15,20 +15,20 @@ XS_LocalFactorySlot<XS_LoginService, XS_LocalLoginService>& slot()
 
 int XS_LoginFactory::initial()
 {
-    return slot().initial("XS_LoginFactory::initial");
+    return loginSlot().initial("XS_LoginFactory::initial");
 }
 
 XS_LoginServiceSP XS_LoginFactory::getService()
 {
-    return slot().get();
+    return loginSlot().get();
 }
 
 void XS_LoginFactory::destroy()
 {
-    slot().destroy("XS_LoginFactory::destroy");
+    loginSlot().destroy("XS_LoginFactory::destroy");
 }
 
 QSharedPointer<XS_LocalLoginService> XS_LocalLoginService::active()
 {
-    return slot().local();
+    return loginSlot().local();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-XS_LocalFactorySlot<XS_MeetingService, XS_LocalMeetingService>& slot()
+XS_LocalFactorySlot<XS_MeetingService, XS_LocalMeetingService>& meetingSlot()
 {
     static XS_LocalFactorySlot<XS_MeetingService, XS_LocalMeetingService> s(XS_LocalControl::Meeting);
     return s;
@@ -15,20 +15,20 @@ XS_LocalFactorySlot<XS_MeetingService, XS_LocalMeetingService>& slot()
 
 int XS_MeetingFactory::initial()
 {
-    return slot().initial("XS_MeetingFactory::initial");
+    return meetingSlot().initial("XS_MeetingFactory::initial");
 }
 
 XS_MeetingServiceSP XS_MeetingFactory::getService()
 {
-    return slot().get();
+    return meetingSlot().get();
 }
 
 void XS_MeetingFactory::destroy()
 {
-    slot().destroy("XS_MeetingFactory::destroy");
+    meetingSlot().destroy("XS_MeetingFactory::destroy");
 }
 
 QSharedPointer<XS_LocalMeetingService> XS_LocalMeetingService::active()
 {
-    return slot().local();
+    return meetingSlot().local();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-XS_LocalFactorySlot<XS_OmService, XS_LocalOmService>& slot()
+XS_LocalFactorySlot<XS_OmService, XS_LocalOmService>& omSlot()
 {
     static XS_LocalFactorySlot<XS_OmService, XS_LocalOmService> s(XS_LocalControl::Om);
     return s;
@@ -15,20 +15,20 @@ XS_LocalFactorySlot<XS_OmService, XS_LocalOmService>& slot()
 
 int XS_OmFactory::initial()
 {
-    return slot().initial("XS_OmFactory::initial");
+    return omSlot().initial("XS_OmFactory::initial");
 }
 
 XS_OmServiceSP XS_OmFactory::getService()
 {
-    return slot().get();
+    return omSlot().get();
 }
 
 void XS_OmFactory::destroy()
 {
-    slot().destroy("XS_OmFactory::destroy");
+    omSlot().destroy("XS_OmFactory::destroy");
 }
 
 QSharedPointer<XS_LocalOmService> XS_LocalOmService::active()
 {
-    return slot().local();
+    return omSlot().local();
 }

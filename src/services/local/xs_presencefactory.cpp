@@ -5,7 +5,7 @@
 
 namespace {
 
-XS_LocalFactorySlot<XS_PresenceService, XS_LocalPresenceService>& slot()
+XS_LocalFactorySlot<XS_PresenceService, XS_LocalPresenceService>& presenceSlot()
 {
     static XS_LocalFactorySlot<XS_PresenceService, XS_LocalPresenceService> s(XS_LocalControl::Presence);
     return s;
@@ -15,20 +15,20 @@ XS_LocalFactorySlot<XS_PresenceService, XS_LocalPresenceService>& slot()
 
 int XS_PresenceFactory::initial()
 {
-    return slot().initial("XS_PresenceFactory::initial");
+    return presenceSlot().initial("XS_PresenceFactory::initial");
 }
 
 XS_PresenceServiceSP XS_PresenceFactory::getService()
 {
-    return slot().get();
+    return presenceSlot().get();
 }
 
 void XS_PresenceFactory::destroy()
 {
-    slot().destroy("XS_PresenceFactory::destroy");
+    presenceSlot().destroy("XS_PresenceFactory::destroy");
 }
 
 QSharedPointer<XS_LocalPresenceService> XS_LocalPresenceService::active()
 {
-    return slot().local();
+    return presenceSlot().local();
 }
