@@ -13,11 +13,14 @@ PACKAGES=(
   imagemagick x11-utils xdotool python3
 )
 
+# One query for all of them (a query per package cost about five CPU-seconds on a slow machine).
+declare -A installed=()
+while read -r status package; do
+  [ "$status" = ii ] && installed[$package]=1
+done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if [ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null)" != "ii " ]; then
-    missing+=("$p")
-  fi
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
