@@ -189,11 +189,16 @@ function(kq_add_library target)
 endfunction()
 
 # kq_add_tests(DIR <folder under tests/> LIBS <libs>...)
-# Every tst_*.cpp of the folder is one QtTest executable and one CTest test. Other *.cpp files of
-# the folder are fixtures, built once into a library that each test of the folder links.
-# A test whose file name ends in "_xcb" needs a real X server: it gets the label "xcb", runs on
-# the display of the test command's Xvfb and never at the same time as another such test; all
-# others run on the offscreen platform.
+# The tst_*.cpp files of the folder make one QtTest program, tests/bin/<key>_tests (<key>: the folder
+# with "/" as "_"), and each file is one CTest test, <key>_<file name>, run in a process of its own:
+# "<key>_tests <file name> [QtTest arguments]" (tests/support/kq_testmain.h). One program per folder
+# links and runs moc once for the folder, not once per file. Other *.cpp files of the folder are
+# fixtures, built once into a library that the program links. A test whose file name ends in "_xcb"
+# needs a real X server: it gets the label "xcb", runs on the display of the test command's Xvfb and
+# never at the same time as another such test; all others run on the offscreen platform.
+# The files of a folder share one program: a name a test file defines for itself goes in its
+# unnamed namespace (two same-named classes with inline members would silently become one), and a
+# file-scope object must not act before main() (it would act in every test of the folder).
 function(kq_add_tests)
   cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
   set(dir "${CMAKE_SOURCE_DIR}/tests/${ARG_DIR}")
@@ -213,16 +218,22 @@ function(kq_add_tests)
     kq_test_code(${fixture_lib})
     kq_use_pch(${fixture_lib} kq_pch_tests)
   endif()
+  set(target "${key}_tests")
+  add_executable(${target} ${tests})
+  kq_autogen_follows(${target} ${tests})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+  target_include_directories(${target} PRIVATE "${dir}")
+  target_link_libraries(${target} PRIVATE kq_testmain kq_testsupport ${fixture_lib} ${ARG_LIBS})
+  kq_test_code(${target})
+  kq_use_pch(${target} kq_pch_tests)
+  add_dependencies(${target} kq_appdir)
   foreach(src IN LISTS tests)
     get_filename_component(name "${src}" NAME_WE)
-    set(target "${key}_${name}")
-    add_executable(${target} "${src}")
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
-    target_include_directories(${target} PRIVATE "${dir}")
-    target_link_libraries(${target} PRIVATE kq_testsupport ${fixture_lib} ${ARG_LIBS})
-    kq_test_code(${target})
-    kq_use_pch(${target} kq_pch_tests)
-    add_test(NAME ${target} COMMAND ${target})
+    # The name the file registers its entry under; it is no macro of the precompiled header, which
+    # GCC then still takes.
+    set_source_files_properties("${src}" PROPERTIES COMPILE_DEFINITIONS "KQ_TEST_NAME=\"${name}\"")
+    set(test "${key}_${name}")
+    add_test(NAME ${test} COMMAND ${target} ${name})
     set(env
       "KQ_APP_DIR=${KQ_APP_DIR}"
       "KQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
@@ -236,12 +247,11 @@ function(kq_add_tests)
     else()
       list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 600)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 600)
     if(name MATCHES "_xcb$")
       # The display's keyboard (typed keys, Caps Lock) is one for all: its tests take turns.
-      set_tests_properties(${target} PROPERTIES RESOURCE_LOCK x11_display)
+      set_tests_properties(${test} PROPERTIES RESOURCE_LOCK x11_display)
     endif()
-    add_dependencies(${target} kq_appdir)
   endforeach()
 endfunction()
 

@@ -657,7 +657,7 @@ private:
 };
 
 // The application object is the client's own, given conference links on its command line.
-int main(int argc, char* argv[])
+KQ_TEST_ENTRY(argc, argv)
 {
     KqTest::isolateEnvironment();
     QList<QByteArray> extra = {"Meeting:upper;case;1;2", "meeting:x;y;1001;pw", "meeting:second;z;1002;pw"};

@@ -15,12 +15,6 @@
 
 namespace {
 
-// The system locale of this test process is Chinese (China), read before main().
-const bool g_chineseLocale = [] {
-    setenv("LC_ALL", "zh_CN.UTF-8", 1);
-    return true;
-}();
-
 // An application directory of the test's own, with the customisation file given.
 class AppDir
 {
@@ -82,7 +76,7 @@ private slots:
 
 void TestCustomisation::shippedFile()
 {
-    QVERIFY(g_chineseLocale);
+    QCOMPARE(qgetenv("LC_ALL"), QByteArray("zh_CN.UTF-8"));
     QFile::remove(getAppCfgPath());
     KQ_Model_UISetting model;
     const QString app = KqTest::appDir();
@@ -316,5 +310,11 @@ void TestCustomisation::cipherKeySetting()
     }
 }
 
-KQ_TEST_MAIN(TestCustomisation)
+// The system locale of this test process is Chinese (China), set before the application reads it
+// (and here, not before main(): the other tests of the folder share this program).
+KQ_TEST_ENTRY(argc, argv)
+{
+    setenv("LC_ALL", "zh_CN.UTF-8", 1);
+    KQ_TEST_RUN(TestCustomisation)
+}
 #include "tst_kq_model_uisetting_customisation.moc"

@@ -52,7 +52,7 @@ ChildResult crashChild(const QString& dir, const QString& signalName)
     env.insert(QStringLiteral("KQ_CRASH_DIR"), dir);
     env.insert(QStringLiteral("KQ_CRASH_SIGNAL"), signalName);
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-silent")});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral(KQ_TEST_NAME), QStringLiteral("-silent")});
     child.waitForFinished(60000);
     return {child.exitStatus(), child.exitCode()};
 }

@@ -45,7 +45,8 @@ private slots:
     {
         QTemporaryDir dir;
         QProcess holder;
-        holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), dir.path()});
+        holder.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral(KQ_TEST_NAME), QStringLiteral("--hold-lock"), dir.path()});
         QVERIFY(holder.waitForReadyRead(10000));
         QCOMPARE(holder.readAll().trimmed(), QByteArray("locked"));
         KQ_Platform_LockFileSystemInfoApi api(dir.path());
@@ -76,8 +77,8 @@ private slots:
     }
 };
 
-// "--hold-lock <folder>": a helper process that takes the lock and waits to be killed.
-int main(int argc, char* argv[])
+// "<this test> --hold-lock <folder>": a helper process that takes the lock and waits to be killed.
+KQ_TEST_ENTRY(argc, argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--hold-lock") == 0) {
         QCoreApplication app(argc, argv);

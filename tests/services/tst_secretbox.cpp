@@ -1,6 +1,7 @@
 // The sealed form of remembered passwords: AES-256-GCM, Base64 of a 12-byte nonce, the 16-byte tag
 // and the cipher text. Known answers were made with another AES-GCM implementation (Python's
 // cryptography package), so a change in how the cipher is called cannot change the stored form.
+#include "kq_testenv.h"
 #include "xs_localsecretbox.h"
 
 #include <QFile>
@@ -126,5 +127,5 @@ private:
     QString m_keyFile;
 };
 
-QTEST_GUILESS_MAIN(TestSecretBox)
+KQ_QTEST_GUILESS_MAIN(TestSecretBox)
 #include "tst_secretbox.moc"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kq_testmain.h"
+
 #include <QApplication>
 #include <QString>
 #include <QTest>
@@ -33,16 +35,37 @@ void saveScreenshot(QWidget* widget, const QString& name);
 
 } // namespace KqTest
 
-// QTEST_MAIN with the isolated environment and the bundles registered.
+// QTEST_MAIN's body with the isolated environment and the bundles registered (argc and argv in
+// scope): for an entry that first does something of its own.
+#define KQ_TEST_RUN(TestObject)                                   \
+    KqTest::isolateEnvironment();                                 \
+    QApplication app(argc, argv);                                 \
+    app.setAttribute(Qt::AA_Use96Dpi, true);                      \
+    KqTest::registerBundles();                                    \
+    KqTest::pinFont();                                            \
+    TestObject tc;                                                \
+    QTEST_SET_MAIN_SOURCE_PATH                                    \
+    return QTest::qExec(&tc, argc, argv);
+
+// The test file's registered entry (kq_testmain.h): QTEST_MAIN with the isolated environment and
+// the bundles registered.
 #define KQ_TEST_MAIN(TestObject)                                  \
-    int main(int argc, char* argv[])                              \
+    KQ_TEST_ENTRY(argc, argv)                                     \
     {                                                             \
-        KqTest::isolateEnvironment();                             \
-        QApplication app(argc, argv);                             \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                  \
-        KqTest::registerBundles();                                \
-        KqTest::pinFont();                                        \
-        TestObject tc;                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                \
-        return QTest::qExec(&tc, argc, argv);                     \
+        KQ_TEST_RUN(TestObject)                                   \
     }
+
+// QtTest's own QTEST_MAIN and QTEST_GUILESS_MAIN (the user's environment, no bundles), made of
+// QtTest's pieces, as the test file's registered entry.
+#define KQ_QTEST_ENTRY(TestObject, ...)                             \
+    KQ_TEST_ENTRY(argc, argv)                                       \
+    {                                                               \
+        TESTLIB_SELFCOVERAGE_START(#TestObject)                     \
+        QTest::Internal::callInitMain<TestObject>();                \
+        __VA_ARGS__                                                 \
+        TestObject tc;                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                  \
+        return QTest::qExec(&tc, argc, argv);                       \
+    }
+#define KQ_QTEST_MAIN(TestObject) KQ_QTEST_ENTRY(TestObject, QTEST_MAIN_SETUP())
+#define KQ_QTEST_GUILESS_MAIN(TestObject) KQ_QTEST_ENTRY(TestObject, QTEST_QAPP_SETUP(QCoreApplication))

@@ -10,6 +10,7 @@
 #include "kq_im_controlstate.h"
 #include "kq_im_wincomearrived.h"
 #include "kq_model_callstate.h"
+#include "kq_testenv.h"
 #include "xs_control.h"
 #include "xs_meeting.h"
 
@@ -548,5 +549,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCallControl)
+KQ_QTEST_MAIN(TstCallControl)
 #include "tst_callcontrol.moc"

@@ -1,5 +1,6 @@
 // The in-call dial pad: the tone each key sends, what the number field shows and takes.
 #include "kq_im_wdialwidget.h"
+#include "kq_testenv.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,5 +83,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDialWidget)
+KQ_QTEST_MAIN(TstDialWidget)
 #include "tst_dialwidget.moc"

@@ -5,6 +5,7 @@
 #include "kq_im_controlstate.h"
 #include "kq_im_wincomearrived.h"
 #include "kq_model_callstate.h"
+#include "kq_testenv.h"
 #include "xs_control.h"
 
 #include <QLabel>
@@ -256,5 +257,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstIncomeArrived)
+KQ_QTEST_MAIN(TstIncomeArrived)
 #include "tst_incomearrived.moc"

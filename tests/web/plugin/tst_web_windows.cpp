@@ -205,7 +205,7 @@ private:
     QSharedPointer<KQ_Web> m_web;
 };
 
-int main(int argc, char* argv[])
+KQ_TEST_ENTRY(argc, argv)
 {
     KqTest::isolateEnvironment();
     // As in the client, no shared OpenGL context is asked for here: the plug-in makes it.
