@@ -103,7 +103,7 @@ function(kq_use_pch target owner)
   endif()
 endfunction()
 
-# kq_unity_batches(<target> <folder> <sources>... [ALONE <file names>...])
+# kq_unity_batches(<target> <sources>... [ALONE <file names>...])
 # Returns in KQ_UNITY_SOURCES what the target compiles: KQ_UNITY on, the sources in batches of about
 # KQ_UNITY_BATCH, each batch one translation unit (a generated file of #include lines). Every object
 # pays for loading the precompiled header, and for parsing what that header leaves out, whatever its
@@ -114,7 +114,7 @@ endfunction()
 # file is written only when its contents change: a reconfigure recompiles nothing, and a changed
 # source rebuilds its batch through the batch's dependency file. A source that includes its own moc
 # output (AUTOMOC finds those includes only in the target's sources) stays alone, as do the ALONE ones.
-function(kq_unity_batches target dir)
+function(kq_unity_batches target)
   cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
   set(batched "")
   set(alone "")
@@ -178,7 +178,7 @@ function(kq_add_library target)
     set(sources "${stub}")
   endif()
   file(GLOB headers CONFIGURE_DEPENDS "${dir}/*.h")
-  kq_unity_batches(${target} "${dir}" ${sources} ALONE ${ARG_ALONE})
+  kq_unity_batches(${target} ${sources} ALONE ${ARG_ALONE})
   add_library(${target} STATIC ${KQ_UNITY_SOURCES} ${headers})
   kq_autogen_follows(${target} ${sources} ${headers})
   target_include_directories(${target} PUBLIC "${dir}")
