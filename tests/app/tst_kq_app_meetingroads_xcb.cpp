@@ -5,7 +5,12 @@
 // joining while the user is in its conference; the booking form refuses a conference of no
 // length; a conference being edited brings back none of a template's people that the user took
 // out of a booking; the booking form and the detail window open centred, with their participants
-// and buttons drawn whole. With KQ_SCREENSHOT_DIR set, the windows are saved.
+// and buttons drawn whole; a conference a colleague made of a call sits under today and stops
+// running once everybody hung up, without the offline in it; a booked conference joined by id and
+// left shows its time again, also after a restart; the booking form counts the people listed, its
+// lists and date popup close as lists do and open at the entry shown; the detail window keeps its
+// place and one value column after an edit is cancelled. With KQ_SCREENSHOT_DIR set, the windows
+// are saved.
 
 #include "kq_appclient.h"
 #include "kq_appsteps.h"
@@ -27,6 +32,7 @@
 #include "kq_meeting_meetingitemwidget.h"
 #include "kq_meeting_partlistview.h"
 #include "kq_meeting_waddmeeting.h"
+#include "kq_meeting_wcalendardialog.h"
 #include "kq_meeting_wcreatemeeting.h"
 #include "kq_meeting_wdetail.h"
 #include "kq_meeting_wmeetingcompsiteview.h"
@@ -41,6 +47,8 @@
 #include "xs_call.h"
 #include "xs_control.h"
 #include "xs_localbackend.h"
+#include "xs_localpeeractions.h"
+#include "xs_localpeercommand.h"
 #include "xs_meeting.h"
 
 #include <QApplication>
@@ -53,7 +61,12 @@
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -274,6 +287,38 @@ int rowOf(KQ_Common_WComboBox* box, const QString& text)
         if (box->itemData(row, Qt::DisplayRole).toString() == text)
             return row;
     return -1;
+}
+
+// What calvrenna-peer would send for the colleagues: the console's command run on the backend.
+XS_LocalPeerActions::Answer peer(const QStringList& words)
+{
+    XS_LocalPeerCommand command;
+    command.name = words.value(0);
+    command.args = words.mid(1);
+    return XS_LocalPeerActions::run(command);
+}
+
+// The account of the person of that name, from the console's "people".
+QString accountOf(const QString& name)
+{
+    for (const QString& line : peer({QStringLiteral("people")}).text.split(QLatin1Char('\n')))
+        if (line.section(QStringLiteral("  "), 1, 1) == name)
+            return line.section(QStringLiteral("  "), 0, 0);
+    return QString();
+}
+
+// A click as the window system delivers it to the window under the point: a popup that is open
+// sees it first.
+void clickOnScreen(QWidget* at, const QPoint& pos)
+{
+    QWidget* window = at->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at->mapTo(window, pos));
+}
+
+// The list of a combo box, the popup of the booking form's field.
+QListView* popupList(KQ_Common_WComboBox* box)
+{
+    return box->findChild<QListView*>();
 }
 
 bool centred(QWidget* window)
@@ -578,19 +623,117 @@ private slots:
         shoot(detail, QStringLiteral("meeting-edit-participants"));
     }
 
+    // A colleague turns the user's call into a conference with 王强 and 周婷, who is offline: its
+    // row sits under today and reads "正在会议" while the call runs, 周婷 is not in the talk, and
+    // once the colleague hangs up nobody is in it and the row says so.
+    void escalatedConferenceRow()
+    {
+        QVERIFY(peer({QStringLiteral("presence"), QStringLiteral("周婷"), QStringLiteral("offline")}).ok);
+        QVERIFY(peer({QStringLiteral("call"), QStringLiteral("李娜")}).ok);
+        QWidget* incoming = nullptr;
+        QTRY_VERIFY((incoming = KqAppClient::topLevel("KQ_IM_WIncomeArrived", true)));
+        click(incoming, "m_btnAccept");
+        QTRY_VERIFY(peer({QStringLiteral("calls")}).text.contains(QStringLiteral("connected")));
+        const XS_LocalPeerActions::Answer escalated = peer({QStringLiteral("escalate"), QStringLiteral("李娜"), QStringLiteral("王强"), QStringLiteral("周婷")});
+        QVERIFY2(escalated.ok, qPrintable(escalated.text));
+        const QString confId = escalated.text.section(QLatin1Char(' '), 1, 1).remove(QLatin1Char(','));
+
+        QTRY_VERIFY(rowById(confId));
+        QTRY_COMPARE(dayShownOver(confId), QStringLiteral("今天"));
+        QTRY_COMPARE(named<QLabel>(rowById(confId), "m_meetingTime")->text(), QStringLiteral("正在会议"));
+        // 王强 is in the talk; 周婷, offline, is not (as the service tells the client).
+        const auto partState = [&confId](const QString& name) {
+            const QString account = accountOf(name);
+            const XS_MeetingScheduledConfSP conf = XS_MeetingFactory::getService()->getScheduleManager()->getConf(confId);
+            for (const XS_MeetingManagePartInfo& p : conf ? conf->getParticipants() : QList<XS_MeetingManagePartInfo>())
+                if (p.number == account)
+                    return p.state;
+            return -1;
+        };
+        QTRY_COMPARE(partState(QStringLiteral("王强")), 1);
+        QCOMPARE(partState(QStringLiteral("周婷")), 0);
+
+        // Everybody hung up: not running any more, and no joining offered.
+        QVERIFY(peer({QStringLiteral("hangup"), QStringLiteral("李娜")}).ok);
+        QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
+        QTRY_VERIFY(rowById(confId) && named<QLabel>(rowById(confId), "m_meetingTime")->text() != QStringLiteral("正在会议"));
+        QCOMPARE(dayShownOver(confId), QStringLiteral("今天"));
+        QTest::qWait(300);
+        QVERIFY(!named(rowById(confId), "m_addMeeting")->isVisible());
+        shoot(KQ_MainFrame::mainFrame().data(), QStringLiteral("conference-list-after-escalation"));
+    }
+
+    // 季度总结会 (tomorrow) joined by its id and left again: nobody is in it, and its row shows its
+    // time again, also after a restart.
+    void bookedConferenceJoinedByIdAndLeft()
+    {
+        const QString subject = QStringLiteral("季度总结会");
+        QTRY_VERIFY(row(subject));
+        const QString booked = named<QLabel>(row(subject), "m_meetingTime")->text();
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        click(bar, "m_addMeeting");
+        KQ_Meeting_WAddMeeting* join = bar->addMeeting();
+        QVERIFY(QTest::qWaitForWindowExposed(join));
+        QTest::keyClicks(named<QLineEdit>(join, "m_editID"), QStringLiteral("C20002"));
+        QTest::keyClicks(named<QLineEdit>(join, "m_editPassword"), QStringLiteral("102030"));
+        click(join, "m_addMeeting");
+        QWidget* conference = nullptr;
+        QTRY_VERIFY((conference = KqAppClient::topLevel("KQ_LocalConferenceWindow", true)));
+        QTRY_COMPARE(named<QLabel>(row(subject), "m_meetingTime")->text(), QStringLiteral("正在会议"));
+        click(conference, "m_leave");
+        QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
+        QTRY_COMPARE(named<QLabel>(row(subject), "m_meetingTime")->text(), booked);
+
+        // The client restarted on the same world.
+        m_client.reset();
+        m_client = std::make_unique<KqAppClient>();
+        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QTest::mouseClick(named(KQ_MainFrame::mainFrame().data(), "m_bMeetingButton"), Qt::LeftButton);
+        m_page = KQ_MainFrame::mainFrame()->findChild<KQ_Meeting_WMeetingCompsiteView*>();
+        QVERIFY(m_page);
+        m_view = qobject_cast<KQ_Meeting_WMeetingView*>(m_page->view());
+        QTRY_VERIFY(m_page->isVisible() && row(subject));
+        QTest::qWait(300);
+        QCOMPARE(named<QLabel>(row(subject), "m_meetingTime")->text(), booked);
+    }
+
 private:
+    // The conference row that fits (and the index of its day); null when none is listed.
+    KQ_Meeting_MeetingItemWidget* findRow(const std::function<bool(const XS_MeetingManageConfInfo&)>& fits, QModelIndex* day = nullptr) const
+    {
+        QAbstractItemModel* model = m_view ? m_view->model() : nullptr;
+        for (int d = 0; model && d < model->rowCount(); ++d) {
+            const QModelIndex parent = model->index(d, 0);
+            for (int r = 0; r < model->rowCount(parent); ++r)
+                if (auto* w = qobject_cast<KQ_Meeting_MeetingItemWidget*>(m_view->indexWidget(model->index(r, 0, parent))); w && fits(w->rowConf())) {
+                    if (day)
+                        *day = parent;
+                    return w;
+                }
+        }
+        return nullptr;
+    }
+
     // The conference row of that subject on the meetings tab, if listed.
     KQ_Meeting_MeetingItemWidget* row(const QString& subject) const
     {
-        QAbstractItemModel* model = m_view ? m_view->model() : nullptr;
-        for (int day = 0; model && day < model->rowCount(); ++day) {
-            const QModelIndex parent = model->index(day, 0);
-            for (int r = 0; r < model->rowCount(parent); ++r)
-                if (auto* w = qobject_cast<KQ_Meeting_MeetingItemWidget*>(m_view->indexWidget(model->index(r, 0, parent)));
-                    w && w->rowConf().subject == subject)
-                    return w;
-        }
-        return nullptr;
+        return findRow([&](const XS_MeetingManageConfInfo& info) { return info.subject == subject; });
+    }
+
+    KQ_Meeting_MeetingItemWidget* rowById(const QString& confId) const
+    {
+        return findRow([&](const XS_MeetingManageConfInfo& info) { return info.conferenceId == confId; });
+    }
+
+    // The text of the day header that a conference's row sits under.
+    QString dayShownOver(const QString& confId) const
+    {
+        QModelIndex day;
+        if (!findRow([&](const XS_MeetingManageConfInfo& info) { return info.conferenceId == confId; }, &day))
+            return QString();
+        QWidget* header = m_view->indexWidget(day);
+        QLabel* text = header ? header->findChild<QLabel*>(QStringLiteral("m_groupInfoLab")) : nullptr;
+        return text && text->isVisible() ? text->text() : QString();
     }
 
     std::unique_ptr<KqAppClient> m_client;

@@ -151,24 +151,28 @@ private slots:
             QCOMPARE(msgs.isEmpty() ? QString() : notificationText(chat, msgs.last()), notice);
             QVERIFY(XS_ConversationFactory::getService()->getConversation(chatId));
         } else {
-            QCOMPARE(states.value(QStringLiteral("+375290000110"), -1), 1);
+            // Offline: brought along, but not in the talk.
+            QCOMPARE(states.value(QStringLiteral("+375290000110"), -1), 0);
         }
 
-        // The end of the call leaves the conference and is kept in the call history.
+        // The end of the call leaves the conference, which nobody is in any more: it ends. The
+        // call is kept in the call history.
         QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
         call->hangup();
         QVERIFY(termed.wait(2000));
         QCOMPARE(presenceIn(confId).value(alice), 0);
+        QCOMPARE(presenceIn(confId).value(carol), 0);
+        QCOMPARE(conference(confId)->getConfInfo().state, int(EN_MEETING_STATE_ENDED));
         QCOMPARE(XsComms::newestCall().account, bob);
 
         QVERIFY(XsComms::restart(dataDir));
-        QCOMPARE(conference(confId)->getConfInfo().state, int(EN_MEETING_STATE_RUNNING));
+        QCOMPARE(conference(confId)->getConfInfo().state, int(EN_MEETING_STATE_ENDED));
         QCOMPARE(conference(confId)->getConfInfo().chairNumber, bob);
-        QVERIFY(presenceIn(confId).contains(carol));
+        QVERIFY(conference(confId)->getConfInfo().startTime.isValid());
         if (!chatId.isEmpty()) {
             QCOMPARE(im()->getMultiChat(chatId)->getMembers(), members);
             QCOMPARE(chairOf(chatId), chair);
-            QCOMPARE(im()->getMultiChat(chatId)->getConfState(), 1);
+            QCOMPARE(im()->getMultiChat(chatId)->getConfState(), 0);
         }
     }
 

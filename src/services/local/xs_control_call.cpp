@@ -35,6 +35,15 @@ QStringList chatMembers(const QString& owner, const QString& chatId)
     return out;
 }
 
+// Whether account shows present to the user: neither offline nor hidden.
+bool escalationReaches(const QString& account)
+{
+    const int status = XS_LocalImStore::instance()->world()
+                           .scalar(QStringLiteral("SELECT status FROM presence WHERE account = :a"), {{k("a"), account}}, 4)
+                           .toInt();
+    return status != 3 && status != 4;
+}
+
 // A running conference that chair started with people (chatId: the chat it belongs to); each
 // person's presence in it as given in states (absent when not given). Its id, "" on failure.
 QString peerConference(const QString& chair, const QStringList& people, const QHash<QString, int>& states, const QString& subject, bool video,
@@ -206,9 +215,11 @@ QString XS_LocalControl::twoToThreeArrived(const QString& tempGroupId, ZELQ_ULON
     }
     if (people.size() < 3)
         return QString();
+    // The caller and the user are in at once; those the caller brings when they can answer: a
+    // person offline is no part of the talk.
     QHash<QString, int> states;
     for (const QString& who : std::as_const(people))
-        states.insert(who, 1);
+        states.insert(who, who == chair || who == owner || escalationReaches(who) ? 1 : 0);
     QString confId;
     QStringList joined;
     if (tempGroupId.isEmpty()) {
@@ -235,7 +246,8 @@ QString XS_LocalControl::twoToThreeArrived(const QString& tempGroupId, ZELQ_ULON
         XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
         emit meetings->conferenceAdded(confId);
         for (const QString& who : people)
-            emit meetings->participantStateChanged(confId, who, 1);
+            if (const int state = meetings->participantState(confId, who); state > 0)
+                emit meetings->participantStateChanged(confId, who, state);
         const QSharedPointer<XS_LocalImService> im = XS_LocalImService::active();
         if (im && XS_LocalBackend::instance()->currentAccount() == owner)
             emit im->sigTwoToThreeArrived(tempGroupId, callId);

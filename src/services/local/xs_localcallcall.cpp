@@ -144,6 +144,7 @@ bool XS_LocalCallCall::connectNow(int callType)
     const QString confId = m_setup.confId;
     if (!confId.isEmpty()) {
         XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
+        meetings->noteStartedByJoin(confId, meetings->row(confId).value(k("state")).toInt());
         meetings->setState(confId, EN_MEETING_STATE_RUNNING);
         meetings->setParticipantState(confId, m_setup.owner, 1);
         meetings->markAttended(m_setup.owner, confId);
@@ -206,9 +207,14 @@ void XS_LocalCallCall::finish(int reason, bool refusedByUser)
     // Stored first: the history knows the call before anybody is told it ended.
     const QString owner = m_setup.owner;
     XS_LocalImStore* store = XS_LocalImStore::instance();
+    QStringList leftWithUser;
+    int confStateAfter = -1;
     if (XS_LocalBackend::instance()->isReady() && !owner.isEmpty()) {
-        if (!m_setup.confId.isEmpty())
+        if (!m_setup.confId.isEmpty()) {
             XS_LocalMeetingStore::instance()->setParticipantState(m_setup.confId, owner, 0);
+            if (connected && !userStaysIn())
+                confStateAfter = XS_LocalMeetingStore::instance()->userLeft(m_setup.confId, &leftWithUser);
+        }
         if (m_setup.confId.isEmpty() || m_escalated) {
             const bool missed = !m_setup.outgoing && !connected;
             int type = 0;
@@ -255,8 +261,14 @@ void XS_LocalCallCall::finish(int reason, bool refusedByUser)
     emit sigCallTermed(reason);
     emit sigCallTermedEx(reason, m_id);
     if (!m_setup.confId.isEmpty()) {
-        emit XS_LocalMeetingStore::instance()->participantStateChanged(m_setup.confId, owner, 0);
-        emit XS_LocalMeetingStore::instance()->conferenceLeft(m_setup.confId);
+        XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
+        emit meetings->participantStateChanged(m_setup.confId, owner, 0);
+        for (const QString& who : std::as_const(leftWithUser))
+            if (who != owner)
+                emit meetings->participantStateChanged(m_setup.confId, who, 0);
+        emit meetings->conferenceLeft(m_setup.confId);
+        if (confStateAfter >= 0)
+            emit meetings->conferenceStateChanged(m_setup.confId, confStateAfter);
     }
     if (m_service) {
         if (placing)
@@ -499,6 +511,16 @@ int XS_LocalCallCall::stopRecord(XS_RecordInfoData& info, const char* name)
 void XS_LocalCallCall::getQos(XS_QosInfoData& out)
 {
     out = m_qos;
+}
+
+bool XS_LocalCallCall::userStaysIn() const
+{
+    if (!m_service)
+        return false;
+    for (const XS_LocalCallCallSP& c : m_service->calls())
+        if (c.data() != this && c->setup().confId == m_setup.confId && c->state() == Connected)
+            return true;
+    return false;
 }
 
 bool XS_LocalCallCall::escalate(const QString& confId, bool groupCall, const QString& subject)

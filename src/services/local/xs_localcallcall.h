@@ -113,6 +113,8 @@ public:
 private:
     // Applied on delivery: state Ended, stored, then the end signals.
     void finish(int reason, bool refusedByUser);
+    // Another connected call of the user is in this call's conference.
+    bool userStaysIn() const;
     int startRecord(XS_RecordInfoData& info, int format, const char* op);
     int stopRecord(XS_RecordInfoData& info, const char* op);
     void post(const QString& op, std::function<void(XS_LocalCallCall*)> fn);

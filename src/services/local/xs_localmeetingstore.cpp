@@ -24,6 +24,7 @@ XS_LocalMeetingStore::XS_LocalMeetingStore()
         m_muted.clear();
         m_speaking.clear();
         m_locked.clear();
+        m_stateBeforeJoin.clear();
     });
 }
 
@@ -86,6 +87,8 @@ XS_MeetingManageConfInfo XS_LocalMeetingStore::runningInfo(const QString& chair,
     info.state = EN_MEETING_STATE_RUNNING;
     info.multiPartyFlag = 1;
     info.subject = subject;
+    // It runs from now: its day is today's.
+    info.startTime = XS_LocalBackend::instance()->now();
     return info;
 }
 
@@ -332,6 +335,33 @@ bool XS_LocalMeetingStore::clearPresence(const QString& confId)
     m_speaking.remove(confId);
     return XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE conference_participants SET state = 0 WHERE conferenceId = :c"),
                                                      {{k("c"), confId}});
+}
+
+void XS_LocalMeetingStore::noteStartedByJoin(const QString& confId, int before)
+{
+    if (before != EN_MEETING_STATE_RUNNING && before != EN_MEETING_STATE_ENDED)
+        m_stateBeforeJoin.insert(confId, before);
+}
+
+int XS_LocalMeetingStore::userLeft(const QString& confId, QStringList* left)
+{
+    const QVariantMap conf = row(confId);
+    const bool startedByJoin = m_stateBeforeJoin.contains(confId);
+    const int before = m_stateBeforeJoin.take(confId);
+    if (conf.isEmpty() || conf.value(k("state")).toInt() != EN_MEETING_STATE_RUNNING)
+        return -1;
+    for (const XS_MeetingManagePartInfo& p : participants(confId))
+        if (p.state != 0 && left)
+            left->append(canonical(p.number));
+    int state = -1;
+    if (conf.value(k("immediate")).toInt())
+        state = EN_MEETING_STATE_ENDED;
+    else if (startedByJoin)
+        state = before;
+    clearPresence(confId);
+    if (state >= 0)
+        setState(confId, state);
+    return state;
 }
 
 QVector<int> XS_LocalMeetingStore::mediaTypes()

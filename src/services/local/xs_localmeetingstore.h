@@ -67,6 +67,15 @@ public:
     void markAttended(const QString& account, const QString& confId);
     // Removes every participant state of a conference that ends (all absent).
     bool clearPresence(const QString& confId);
+    // The user's call made the conference run (it was in state before): that state comes back
+    // when the user leaves it empty.
+    void noteStartedByJoin(const QString& confId, int before);
+    // The user's last connected call of the conference ended. The people the backend plays do not
+    // stay in a conference without the user, so nobody is in it any more: an ad-hoc conference
+    // ends, a booked one that the user's call made run goes back to its state before. The accounts
+    // that were in land in left; the state the conference takes is returned, -1 when it keeps its
+    // own.
+    int userLeft(const QString& confId, QStringList* left);
 
     // Running-only state.
     bool isMuted(const QString& confId, const QString& account) const;
@@ -93,4 +102,5 @@ private:
     QHash<QString, QSet<QString>> m_muted;
     QHash<QString, QSet<QString>> m_speaking;
     QSet<QString> m_locked;
+    QHash<QString, int> m_stateBeforeJoin;
 };
