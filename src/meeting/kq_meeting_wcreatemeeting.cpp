@@ -162,6 +162,11 @@ KQ_Meeting_WCreateMeeting::KQ_Meeting_WCreateMeeting(QWidget* parent)
     connect(m_templetBox, qOverload<int>(&KQ_Common_WComboBox::activated), this, &KQ_Meeting_WCreateMeeting::slotShowTemplateToUI);
     connect(m_durTimeHour, &KQ_Common_WComboBox::sigClickCombox, this, &KQ_Meeting_WCreateMeeting::slotDurTimeHourClicked);
     connect(m_durTimeMinute, &KQ_Common_WComboBox::sigClickCombox, this, &KQ_Meeting_WCreateMeeting::slotDurTimeMiniteClicked);
+    // The count follows the people listed, whoever adds or removes them.
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_memberModel, changed, this, &KQ_Meeting_WCreateMeeting::showListedCount);
+    connect(m_memberModel, &QAbstractItemModel::modelReset, this, &KQ_Meeting_WCreateMeeting::showListedCount);
+    connect(m_countEdit, &QLineEdit::textEdited, this, [this](const QString& text) { m_chosenCount = text.toInt(); });
 
     setWindowTitle(tr("预定会议"));
     m_titleBar->setTitle(tr("预定会议"));
@@ -227,6 +232,7 @@ void KQ_Meeting_WCreateMeeting::initNewMeeting()
 
 void KQ_Meeting_WCreateMeeting::clearForm()
 {
+    m_chosenCount = 0;
     m_countEdit->clear();
     m_selectedDate = QDate();
     m_videoType->setChecked(false);
@@ -246,7 +252,8 @@ XS_MeetingManageConfInfo KQ_Meeting_WCreateMeeting::fillConfInfo()
     info.immediate = 0;
     info.presetCode = 56;
     info.duration = durationMinutes();
-    info.attendeeCount = m_countEdit->text().toInt();
+    // Sized for at least the people listed.
+    info.attendeeCount = qMax(m_countEdit->text().toInt(), m_memberModel->rowCount());
     info.subject = m_subjectEdit->text();
     info.mediaType = KQ_Meeting_FormChecks::bookedMediaType(m_videoType->isChecked(), m_mediaTypes);
     info.language = meetingWebLanguage();
@@ -346,6 +353,7 @@ void KQ_Meeting_WCreateMeeting::slotShowTemplateToUI(int row)
         m_subjectEdit->setText(info.subject);
     KQ_Meeting_DurationCombos::select(m_durTimeHour, info.duration / 60);
     KQ_Meeting_DurationCombos::select(m_durTimeMinute, info.duration % 60);
+    m_chosenCount = info.attendeeCount;
     m_countEdit->setText(QString::number(info.attendeeCount));
     if (KQ_Meeting_FormChecks::isVoiceType(info.mediaType))
         m_audioType->setChecked(true);
@@ -438,6 +446,14 @@ void KQ_Meeting_WCreateMeeting::slotSelectDate(QDate date)
     m_selectedDate = date;
     m_dateEdit->setText(date.toString(QStringLiteral("yyyy-MM-dd")));
     m_datePicker->hide();
+}
+
+void KQ_Meeting_WCreateMeeting::showListedCount()
+{
+    // Never fewer than listed; more when the template or the user asked for more.
+    const int listed = m_memberModel->rowCount();
+    if (listed > 0)
+        m_countEdit->setText(QString::number(qMax(listed, m_chosenCount)));
 }
 
 void KQ_Meeting_WCreateMeeting::slotClose()

@@ -60,10 +60,14 @@ private:
     XS_MeetingTemplateInfo fillTemplateInfo();
     int durationMinutes();
     void loadTemplates();
+    // "与会人数" shows how many people the list holds.
+    void showListedCount();
     // The template's participants added (those listed already skipped).
     void addTemplateParticipants(int templateId);
 
     QDate m_selectedDate;
+    // The count the template or the user set: the count shown follows the list above it.
+    int m_chosenCount = 0;
     XS_MeetingManagePartInfo m_ownPartInfo;
     QVector<int> m_mediaTypes;
     QPointer<KQ_EtpContact_WEtpContact> m_contactPicker;

@@ -697,6 +697,35 @@ private slots:
         QCOMPARE(named<QLabel>(row(subject), "m_meetingTime")->text(), booked);
     }
 
+    // The booking form's "与会人数" counts the people listed as they are added and removed, and
+    // the booking is sized for them.
+    void bookingCountFollowsParticipants()
+    {
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        click(bar, "m_orderMeeting");
+        KQ_Meeting_WCreateMeeting* form = bar->createMeeting();
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        auto* count = named<QLineEdit>(form, "m_countEdit");
+        click(form, "m_showAddPerson");
+        QVERIFY(choosePeople({{QStringLiteral("李娜"), kLina}, {QStringLiteral("王强"), kWang}, {QStringLiteral("刘洋"), kLiu}}));
+        KQ_Meeting_PartListView* list = form->personList();
+        QTRY_COMPARE(shownParticipants(list).size(), 4);
+        QTRY_COMPARE(count->text(), QStringLiteral("4"));
+        pointerAway();
+        QWidget* liu = list->indexWidget(list->model()->index(3, 0));
+        hover(liu);
+        click(liu, "m_delContact");
+        QTRY_COMPARE(shownParticipants(list), (QStringList{kZhang, kLina, kWang}));
+        QCOMPARE(count->text(), QStringLiteral("3"));
+        shoot(form, QStringLiteral("meeting-booking-count"));
+        calls(QString());
+        click(form, "m_createMeeting");
+        QTRY_VERIFY(form->isHidden());
+        const QList<QVariantList> booked = calls(QStringLiteral("XS_MeetingScheduleManager::book"));
+        QCOMPARE(booked.size(), 1);
+        QCOMPARE(booked.first().value(0).value<XS_MeetingManageConfInfo>().attendeeCount, 3);
+    }
+
 private:
     // The conference row that fits (and the index of its day); null when none is listed.
     KQ_Meeting_MeetingItemWidget* findRow(const std::function<bool(const XS_MeetingManageConfInfo&)>& fits, QModelIndex* day = nullptr) const

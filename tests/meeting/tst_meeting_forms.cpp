@@ -191,7 +191,8 @@ private slots:
         QCOMPARE(info.presetCode, 56);
         QCOMPARE(info.presetFlag, 1);
         QCOMPARE(info.templateId, 2147483647);
-        QCOMPARE(info.attendeeCount, 0);
+        // The count emptied, then a person added: it counts the two listed.
+        QCOMPARE(info.attendeeCount, 2);
         QCOMPARE(info.mediaType, 1);   // the service offers 1
         QCOMPARE(info.duration, 60);
         QCOMPARE(info.chairNumber, alice);
