@@ -7,7 +7,8 @@ class QWidget;
 class KQ_Meeting_WCalendarDialog;
 
 // The calendar popup beside a date field (booking form, editing window): it opens at the right of
-// the field's calendar button, and a click on that button while it is open only closes it.
+// the field's calendar button; a click outside or Escape closes it, and a click on that button
+// while it is open only closes it.
 class KQ_Meeting_DatePicker : public QObject
 {
     Q_OBJECT
@@ -17,15 +18,17 @@ public:
     ~KQ_Meeting_DatePicker() override;
 
     KQ_Meeting_WCalendarDialog* calendar() const { return m_calendar; }
-    // The button was clicked: opens the popup on today's month, unless this click closed it.
+    // The button was clicked: opens the popup on today's month (closes it when open).
     void buttonClicked();
-    // The popup lost activation: hidden; a pointer on the button marks the click that follows.
+    // The popup lost activation: hidden.
     void deactivated();
     void hide();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPushButton* m_button;
     QWidget* m_field;
     KQ_Meeting_WCalendarDialog* m_calendar;
-    bool m_closedByButton = false;
 };

@@ -144,6 +144,17 @@ void KQ_Meeting_WCalendarDialog::resetToToday()
     applyQssFile(kQss, this);
 }
 
+void KQ_Meeting_WCalendarDialog::showMonthOf(const QDate& date)
+{
+    if (!date.isValid()) {
+        resetToToday();
+        return;
+    }
+    shownDate = date;
+    shownDay = date.day();
+    showShownMonth();
+}
+
 void KQ_Meeting_WCalendarDialog::showDayDigits(int day)
 {
     setDigit(m_dayTens, day / 10);

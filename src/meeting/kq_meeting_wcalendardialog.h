@@ -23,6 +23,8 @@ public:
 
     // Shows the current month (KQ_Meeting_Clock) with today's day in the digits.
     void resetToToday();
+    // Shows the month of a date with its day in the digits; an invalid date: resetToToday.
+    void showMonthOf(const QDate& date);
 
     // The month and year title: the month's name, two blanks, the year ("三月  2026").
     static QString monthTitle(int year, int month);

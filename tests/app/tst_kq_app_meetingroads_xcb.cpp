@@ -726,6 +726,91 @@ private slots:
         QCOMPARE(booked.first().value(0).value<XS_MeetingManageConfInfo>().attendeeCount, 3);
     }
 
+    // The booking form's hour and minute lists and its date popup open at the entry shown, and
+    // close on a click outside, on Escape and on their own button, whose next click opens them
+    // again.
+    void bookingPopupsCloseAsListsDo()
+    {
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        click(bar, "m_orderMeeting");
+        KQ_Meeting_WCreateMeeting* form = bar->createMeeting();
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        QWidget* outside = named<QLabel>(form, "m_subject");
+        QVERIFY(outside);
+        // Each popup: what opens it, the popup, and (for a list) the entry it must show.
+        for (const char* name : {"m_startTimeHour", "m_startTimeMinute", "m_durTimeHour", "m_durTimeMinute"}) {
+            auto* box = named<KQ_Common_WComboBox>(form, name);
+            QWidget* drop = named<QWidget>(box, "m_showView");
+            QListView* list = popupList(box);
+            QVERIFY2(box && drop && list, name);
+            const auto open = [&] {
+                clickOnScreen(drop, drop->rect().center());
+                return QTest::qWaitFor([list] { return list->isVisible(); }, 2000);
+            };
+            const auto closed = [list] { return QTest::qWaitFor([list] { return !list->isVisible(); }, 2000); };
+            QVERIFY2(open(), name);
+            // The entry shown in the field is drawn in the list, marked.
+            const QModelIndex shown = list->model()->index(box->currentIndex(), 0);
+            QVERIFY2(shown.isValid() && list->viewport()->rect().contains(list->visualRect(shown)),
+                     qPrintable(QStringLiteral("%1: %2 at %3 in a list %4 high").arg(QLatin1String(name), box->text()).arg(list->visualRect(shown).y()).arg(list->viewport()->height())));
+            QCOMPARE(list->indexAt(list->visualRect(shown).center()).data().toString(), box->text());
+            clickOnScreen(outside, outside->rect().center());
+            QVERIFY2(closed(), name);
+            QVERIFY2(open(), name);
+            QTest::keyClick(list->window()->windowHandle(), Qt::Key_Escape);
+            QVERIFY2(closed(), name);
+            QVERIFY2(open(), name);
+            clickOnScreen(drop, drop->rect().center());
+            QVERIFY2(closed(), name);
+            QTest::qWait(100);
+            QVERIFY2(!list->isVisible(), name);
+            QVERIFY2(open(), name);
+            QTest::keyClick(list->window()->windowHandle(), Qt::Key_Escape);
+            QVERIFY2(closed(), name);
+            QVERIFY(form->isVisible());
+        }
+
+        QWidget* calendarButton = named<QWidget>(form, "m_showCalendar");
+        KQ_Meeting_WCalendarDialog* calendar = nullptr;
+        const auto openCalendar = [&] {
+            clickOnScreen(calendarButton, calendarButton->rect().center());
+            return QTest::qWaitFor([&] { return (calendar = qobject_cast<KQ_Meeting_WCalendarDialog*>(KqAppClient::topLevel("KQ_Meeting_WCalendarDialog", true))); }, 2000);
+        };
+        const auto calendarClosed = [&] { return QTest::qWaitFor([&] { return !calendar->isVisible(); }, 2000); };
+        QVERIFY(openCalendar());
+        clickOnScreen(outside, outside->rect().center());
+        QVERIFY(calendarClosed());
+        QVERIFY(openCalendar());
+        QTest::keyClick(calendar->windowHandle(), Qt::Key_Escape);
+        QVERIFY(calendarClosed());
+        QVERIFY(openCalendar());
+        clickOnScreen(calendarButton, calendarButton->rect().center());
+        QVERIFY(calendarClosed());
+        // The next click on the button is the user's, not swallowed.
+        QVERIFY(openCalendar());
+        shoot(form, QStringLiteral("meeting-booking-calendar"));
+        clickOnScreen(calendarButton, calendarButton->rect().center());
+        QVERIFY(calendarClosed());
+        QVERIFY(form->isVisible());
+
+        // A day of next month taken: the popup opens at that month again.
+        QVERIFY(openCalendar());
+        click(calendar, "m_nextMonth");
+        QPushButton* fifteenth = nullptr;
+        for (auto* day : calendar->findChildren<QPushButton*>(QStringLiteral("days")))
+            if (day->text() == QStringLiteral("15") && day->isEnabled())
+                fifteenth = day;
+        QVERIFY(fifteenth);
+        clickOnScreen(fifteenth, fifteenth->rect().center());
+        QVERIFY(calendarClosed());
+        const QDate next = KQ_Meeting_Clock::today().addMonths(1);
+        QCOMPARE(named<QLineEdit>(form, "m_dateEdit")->text(), QDate(next.year(), next.month(), 15).toString(QStringLiteral("yyyy-MM-dd")));
+        QVERIFY(openCalendar());
+        QCOMPARE(named<QLabel>(calendar, "m_showDate")->text(), KQ_Meeting_WCalendarDialog::monthTitle(next.year(), next.month()));
+        QTest::keyClick(calendar->windowHandle(), Qt::Key_Escape);
+        QVERIFY(calendarClosed());
+    }
+
 private:
     // The conference row that fits (and the index of its day); null when none is listed.
     KQ_Meeting_MeetingItemWidget* findRow(const std::function<bool(const XS_MeetingManageConfInfo&)>& fits, QModelIndex* day = nullptr) const

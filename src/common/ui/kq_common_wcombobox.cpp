@@ -10,6 +10,7 @@
 #include <QStandardItemModel>
 
 #include "kq_common_functions.h"
+#include "kq_common_popupclose.h"
 #include "kq_common_wlineedit.h"
 #include "kq_common_wlistview.h"
 
@@ -48,7 +49,9 @@ KQ_Common_WComboBox::KQ_Common_WComboBox(QWidget* parent)
 
     m_model = new QStandardItemModel;
     m_view = new KQ_Common_WListView(this);
-    m_view->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A popup as any list of a combo box: a click outside or Escape closes it.
+    m_view->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    m_view->installEventFilter(this);
     m_view->setModel(m_model);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -182,8 +185,6 @@ void KQ_Common_WComboBox::slotShowView()
         m_view->selectionModel()->select(m_currentIndex, QItemSelectionModel::ClearAndSelect);
     else
         m_view->clearSelection();
-    m_view->verticalScrollBar()->setValue(0);
-
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
     const int gx = topLeft.x();
     const int gy = topLeft.y();
@@ -197,6 +198,18 @@ void KQ_Common_WComboBox::slotShowView()
     if (gy + h + ph > area.bottom() + 1 && gy - ph >= area.top())
         popup = QRect(gx, gy - ph, w, ph);
     m_view->setGeometry(popup);
+    // It opens at the entry shown.
+    m_view->verticalScrollBar()->setValue(0);
+    if (m_currentIndex.isValid())
+        m_view->scrollTo(m_currentIndex, QAbstractItemView::PositionAtTop);
+}
+
+bool KQ_Common_WComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on the combo box's own field only closes the list.
+    if (watched == m_view && kqClosePopupOnOutside(m_view, m_lineEdit, event))
+        return true;
+    return KQ_Common_QssWidget::eventFilter(watched, event);
 }
 
 void KQ_Common_WComboBox::slotHideView()

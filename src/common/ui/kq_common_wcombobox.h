@@ -55,6 +55,7 @@ protected slots:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QModelIndex m_currentIndex;
