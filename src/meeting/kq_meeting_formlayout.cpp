@@ -44,8 +44,13 @@ void formAlignCaptions(QWidget* window)
         widest = qMax(widest, label->property(kCaptionMinimum).toInt());
         // A wrapping caption takes a second line rather than widening the column; a long one keeps
         // clear of the panel's edge.
-        if (!label->wordWrap() && label->isVisibleTo(window))
-            widest = qMax(widest, label->sizeHint().width() + kCaptionInset);
+        // Measured on the text: the size hint already holds the width set here before, which
+        // would widen the column by the inset at every call (each change of mode).
+        if (!label->wordWrap() && label->isVisibleTo(window)) {
+            const QMargins margins = label->contentsMargins();
+            const int natural = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() + margins.right() + 2 * label->margin();
+            widest = qMax(widest, natural + kCaptionInset);
+        }
     }
     // The labels' own sheet: it outlasts a later polish by the window's sheet.
     const QString width = QStringLiteral("QLabel { min-width: %1px; max-width: %1px; }").arg(widest);

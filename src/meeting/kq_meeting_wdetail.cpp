@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int kDetailNoTemplate = 2147483647;
+constexpr int kDetailValueGap = 5;
 
 XS_MeetingTemplateManagerSP detailTemplateManager()
 {
@@ -146,6 +147,8 @@ KQ_Meeting_WDetail::KQ_Meeting_WDetail(QString conferenceId, QWidget* parent)
     typeRow->addWidget(m_audioType);
     typeRow->addWidget(m_videoType);
     typeRow->addWidget(formSpacer("m_rightTypeSpace", this));
+    m_subjectGap = subjectRow->itemAt(1)->spacerItem();
+    m_typeGap = typeRow->itemAt(1)->spacerItem();
     QHBoxLayout* dateRow = formRow(formLabel(tr("日期："), "m_date", this), 5, m_dateEdit);
     dateRow->addWidget(m_showData);
     QHBoxLayout* startRow = formRow(formLabel(tr("开始时间："), "m_startTime", this), 5, m_startTimeHour);
@@ -258,6 +261,11 @@ void KQ_Meeting_WDetail::reloadParticipants()
 
 void KQ_Meeting_WDetail::showMode(bool detail)
 {
+    // The values of the detail stand in one column with the other rows' (caption, 5 px, value).
+    m_subjectGap->changeSize(detail ? kDetailValueGap : 10, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_typeGap->changeSize(detail ? kDetailValueGap : 20, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    if (layout())
+        layout()->invalidate();
     for (QWidget* w : std::as_const(m_detailWidgets))
         w->setVisible(detail);
     for (QWidget* w : std::as_const(m_editWidgets))

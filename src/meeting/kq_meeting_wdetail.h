@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpacerItem;
 class QTimer;
 class KQ_Common_QssWidget;
 class KQ_Common_WComboBox;
@@ -86,6 +87,10 @@ private:
     KQ_Model_MeetingMemberModel* m_memberModel;
     KQ_Meeting_DatePicker* m_datePicker;
     QTimer* m_templateTimer;
+    // The gaps after the subject's and the type's captions: the editors' in edit mode, the value
+    // column's in detail mode.
+    QSpacerItem* m_subjectGap = nullptr;
+    QSpacerItem* m_typeGap = nullptr;
 
     KQ_Meeting_WCreateTitleBar* m_titleBar;
     KQ_Common_WComboBox* m_templetBox;

@@ -811,6 +811,44 @@ private slots:
         QVERIFY(calendarClosed());
     }
 
+    // 会议详情 stays where it was after 编辑会议 and 取消, and its values stand in one column.
+    void detailKeepsItsPlaceAndColumn()
+    {
+        QTest::mouseDClick(row(QStringLiteral("项目周例会")), Qt::LeftButton);
+        KQ_Meeting_WDetail* detail = row(QStringLiteral("项目周例会"))->detailWindow();
+        QVERIFY(detail && QTest::qWaitForWindowExposed(detail));
+        QTest::qWait(200);
+        const auto values = [detail] {
+            QStringList out;
+            for (const char* name : {"m_showSubject", "m_showMeetingType", "m_showData", "m_showStartHour", "m_showDurHour", "m_showCount",
+                                     "m_showJoinID", "m_showMeetingID", "m_showGuestPasword"}) {
+                auto* value = named<QLabel>(detail, name);
+                if (value && value->isVisible())
+                    out << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(value->mapTo(detail, QPoint(0, 0)).x());
+            }
+            return out;
+        };
+        const auto column = [](const QStringList& shown) {
+            QSet<QString> lefts;
+            for (const QString& v : shown)
+                lefts.insert(v.section(QLatin1Char(' '), 1));
+            return lefts.size();
+        };
+        const QStringList before = values();
+        QVERIFY2(before.size() >= 8 && column(before) == 1, qPrintable(before.join(QStringLiteral(", "))));
+        const QRect placed = detail->geometry();
+        shoot(detail, QStringLiteral("meeting-detail-before-edit"));
+        click(detail, "m_editeMeeting");
+        QTRY_COMPARE(detail->windowTitle(), QStringLiteral("编辑会议"));
+        QTest::qWait(200);
+        click(detail, "m_cancel");
+        QTRY_COMPARE(detail->windowTitle(), QStringLiteral("会议详情"));
+        QTest::qWait(200);
+        QCOMPARE(detail->geometry(), placed);
+        QCOMPARE(values(), before);
+        shoot(detail, QStringLiteral("meeting-detail-after-edit"));
+    }
+
 private:
     // The conference row that fits (and the index of its day); null when none is listed.
     KQ_Meeting_MeetingItemWidget* findRow(const std::function<bool(const XS_MeetingManageConfInfo&)>& fits, QModelIndex* day = nullptr) const
