@@ -350,11 +350,7 @@ private slots:
         const QDateTime morning(QDate::currentDate(), QTime(10, 0));
         XS_LocalControl::instance()->setClock(morning);
         KQ_Meeting_Clock::setNow(morning);
-        QTest::mouseClick(named(KQ_MainFrame::mainFrame().data(), "m_bMeetingButton"), Qt::LeftButton);
-        m_page = KQ_MainFrame::mainFrame()->findChild<KQ_Meeting_WMeetingCompsiteView*>();
-        QVERIFY(m_page);
-        m_view = qobject_cast<KQ_Meeting_WMeetingView*>(m_page->view());
-        QTRY_VERIFY(m_page->isVisible() && row(QStringLiteral("项目周例会")));
+        QVERIFY(openMeetingPage());
         m_watcher->texts.clear();
         m_watcher->pause(true);
     }
@@ -491,13 +487,7 @@ private slots:
     {
         XS_LocalControl::instance()->meetingEvent(QStringLiteral("sigStateChanged"), {QStringLiteral("C20001"), 2});
         QTRY_VERIFY(row(QStringLiteral("项目周例会")) && named(row(QStringLiteral("项目周例会")), "m_addMeeting")->isVisible());
-        KQ_Meeting_WTopBar* bar = m_page->topBar();
-        click(bar, "m_addMeeting");
-        KQ_Meeting_WAddMeeting* join = bar->addMeeting();
-        QVERIFY(QTest::qWaitForWindowExposed(join));
-        QTest::keyClicks(named<QLineEdit>(join, "m_editID"), QStringLiteral("C20001"));
-        QTest::keyClicks(named<QLineEdit>(join, "m_editPassword"), QStringLiteral("112233"));
-        click(join, "m_addMeeting");
+        QVERIFY(joinById(QStringLiteral("C20001"), QStringLiteral("112233")));
         QTRY_VERIFY(XS_CallFactory::getService()->isInCall());
         QTRY_VERIFY(KqAppClient::topLevel("KQ_LocalConferenceWindow", true));
         QTest::qWait(300);
@@ -670,13 +660,7 @@ private slots:
         const QString subject = QStringLiteral("季度总结会");
         QTRY_VERIFY(row(subject));
         const QString booked = named<QLabel>(row(subject), "m_meetingTime")->text();
-        KQ_Meeting_WTopBar* bar = m_page->topBar();
-        click(bar, "m_addMeeting");
-        KQ_Meeting_WAddMeeting* join = bar->addMeeting();
-        QVERIFY(QTest::qWaitForWindowExposed(join));
-        QTest::keyClicks(named<QLineEdit>(join, "m_editID"), QStringLiteral("C20002"));
-        QTest::keyClicks(named<QLineEdit>(join, "m_editPassword"), QStringLiteral("102030"));
-        click(join, "m_addMeeting");
+        QVERIFY(joinById(QStringLiteral("C20002"), QStringLiteral("102030")));
         QWidget* conference = nullptr;
         QTRY_VERIFY((conference = KqAppClient::topLevel("KQ_LocalConferenceWindow", true)));
         QTRY_COMPARE(named<QLabel>(row(subject), "m_meetingTime")->text(), QStringLiteral("正在会议"));
@@ -688,11 +672,7 @@ private slots:
         m_client.reset();
         m_client = std::make_unique<KqAppClient>();
         QVERIFY(KqAppClient::signInDemoAdministrator());
-        QTest::mouseClick(named(KQ_MainFrame::mainFrame().data(), "m_bMeetingButton"), Qt::LeftButton);
-        m_page = KQ_MainFrame::mainFrame()->findChild<KQ_Meeting_WMeetingCompsiteView*>();
-        QVERIFY(m_page);
-        m_view = qobject_cast<KQ_Meeting_WMeetingView*>(m_page->view());
-        QTRY_VERIFY(m_page->isVisible() && row(subject));
+        QVERIFY(openMeetingPage());
         QTest::qWait(300);
         QCOMPARE(named<QLabel>(row(subject), "m_meetingTime")->text(), booked);
     }
@@ -850,6 +830,35 @@ private slots:
     }
 
 private:
+    // The meetings tab opened with its button, its conferences listed.
+    bool openMeetingPage()
+    {
+        QTest::mouseClick(named(KQ_MainFrame::mainFrame().data(), "m_bMeetingButton"), Qt::LeftButton);
+        m_page = KQ_MainFrame::mainFrame()->findChild<KQ_Meeting_WMeetingCompsiteView*>();
+        m_view = m_page ? qobject_cast<KQ_Meeting_WMeetingView*>(m_page->view()) : nullptr;
+        return m_page && QTest::qWaitFor([this] { return m_page->isVisible() && row(QStringLiteral("项目周例会")); }, 5000);
+    }
+
+    // A conference joined through the join window of the top bar, by its id and a password.
+    bool joinById(const QString& id, const QString& password)
+    {
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        QPushButton* open = named(bar, "m_addMeeting");
+        if (!open || !open->isVisible())
+            return false;
+        QTest::mouseClick(open, Qt::LeftButton);
+        KQ_Meeting_WAddMeeting* join = bar->addMeeting();
+        if (!join || !QTest::qWaitForWindowExposed(join))
+            return false;
+        QTest::keyClicks(named<QLineEdit>(join, "m_editID"), id);
+        QTest::keyClicks(named<QLineEdit>(join, "m_editPassword"), password);
+        QPushButton* go = named(join, "m_addMeeting");
+        if (!go || !go->isVisible())
+            return false;
+        QTest::mouseClick(go, Qt::LeftButton);
+        return true;
+    }
+
     // The conference row that fits (and the index of its day); null when none is listed.
     KQ_Meeting_MeetingItemWidget* findRow(const std::function<bool(const XS_MeetingManageConfInfo&)>& fits, QModelIndex* day = nullptr) const
     {
