@@ -2,18 +2,15 @@
 
 #include "kq_app.h"
 #include "kq_app_startup.h"
-#include "kq_common_instancemgr.h"
-#include "kq_mainframe.h"
 #include "kq_mainframe_dialogrunner.h"
-#include "kq_mainframe_wmainframe.h"
 #include "kq_platform_processstarter.h"
 #include "kq_systembaseinfoapi.h"
+#include "kq_userroad.h"
+#include "xs_control.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMetaObject>
-#include <QPushButton>
-#include <QTest>
 
 namespace {
 
@@ -78,31 +75,13 @@ QStringList& KqAppClient::events()
     return recorded;
 }
 
-bool KqAppClient::signIn(const QString& account, const QString& password)
+std::unique_ptr<KqAppClient> KqAppClient::signedIn(Peers peers)
 {
-    QObject* login = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data();
-    if (!login || !QMetaObject::invokeMethod(login, "slotLogin", Qt::DirectConnection, Q_ARG(int, 0)))
-        return false;
-    QWidget* window = topLevel("KQ_Login_WMainFrame");
-    if (!window)
-        return false;
-    window->findChild<QLineEdit*>(QStringLiteral("m_edtUserName"))->setText(account);
-    window->findChild<QLineEdit*>(QStringLiteral("m_edtPassWord"))->setText(password);
-    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("m_btnLogin")), Qt::LeftButton);
-    return true;
-}
-
-bool KqAppClient::signInDemoAdministrator(int timeoutMs)
-{
-    return signIn(QStringLiteral("291000001"), QStringLiteral("demo1234"))
-        && QTest::qWaitFor([] { return KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(); }, timeoutMs);
-}
-
-QWidget* KqAppClient::topLevel(const char* objectName, bool visibleOnly)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(objectName) && (!visibleOnly || widget->isVisible()))
-            return widget;
-    }
-    return nullptr;
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    auto client = std::make_unique<KqAppClient>();
+    if (!KqUserRoad::signIn())
+        return nullptr;
+    if (peers == Peers::PlayedByTest)
+        XS_LocalControl::instance()->setScriptedPeers(false);
+    return client;
 }

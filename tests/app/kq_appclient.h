@@ -6,7 +6,6 @@
 #include <memory>
 
 class KQ_App;
-class QWidget;
 
 // The whole client in the test process, as main() builds it: the composition root starts the
 // services on the demo world and creates and wires the module controllers. The instance lock and
@@ -22,13 +21,13 @@ public:
     KQ_App* app() const;
     // What the client asked of the instance lock and the restart, in order.
     static QStringList& events();
-    // Opens the login window and signs the account in with its "登录" button.
-    static bool signIn(const QString& account, const QString& password);
-    // Signs the demo administrator ("291000001") in and waits until the main window shows; false
-    // when it does not within the time.
-    static bool signInDemoAdministrator(int timeoutMs = 10000);
-    // The top-level widget of that object name (only a visible one when asked); null when none.
-    static QWidget* topLevel(const char* objectName, bool visibleOnly = false);
+    // Who answers for the demo's people: the test, or the world's own scripted peers as the world
+    // and the environment set them.
+    enum class Peers { PlayedByTest, AsTheWorldHasThem };
+    // The whole client with the demo administrator signed in (null when that fails), debug lines
+    // off; the demo's people played by the test (they do not answer by themselves) unless asked
+    // otherwise.
+    static std::unique_ptr<KqAppClient> signedIn(Peers peers = Peers::PlayedByTest);
 
 private:
     std::unique_ptr<KQ_App> m_app;

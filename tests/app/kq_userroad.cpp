@@ -1,5 +1,7 @@
 #include "kq_userroad.h"
 
+#include "kq_common_action.h"
+#include "kq_common_instancemgr.h"
 #include "kq_common_widgetgeometry.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimwidget.h"
@@ -8,206 +10,152 @@
 #include "kq_recent_wrecentview.h"
 #include "kq_setting.h"
 #include "kq_setting_wmainwidget.h"
+#include "kq_testenv.h"
 #include "kq_titlebutton.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
+#include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
+#include <memory>
 
 namespace {
 
-KQ_Recent_WRecentView* recentList()
+constexpr int RoadStepWaitMs = 5000;
+
+KQ_Recent_WRecentView* roadRecentList()
 {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible())
-            continue;
-        for (auto* list : top->findChildren<KQ_Recent_WRecentView*>()) {
-            if (list->isVisible())
-                return list;
-        }
-    }
-    return nullptr;
+    const QSharedPointer<KQ_MainFrame_WMainFrame> frame = KQ_MainFrame::mainFrame();
+    return frame ? frame->findChild<KQ_Recent_WRecentView*>() : nullptr;
 }
 
-QString labelText(QWidget* row, const char* name)
+QString roadLabelText(QWidget* row, const char* name)
 {
     const auto* label = row ? row->findChild<QLabel*>(QLatin1String(name)) : nullptr;
     return label ? label->text() : QString();
+}
+
+QString roadEntryText(QAction* action)
+{
+    auto* common = qobject_cast<KQ_Common_Action*>(action);
+    return common ? common->fullText() : action->text();
+}
+
+bool roadNamed(const QWidget* widget, const char* classOrObjectName)
+{
+    return widget->objectName() == QLatin1String(classOrObjectName) || widget->inherits(classOrObjectName);
+}
+
+// The point in the widget's window; the middle of the widget when pos is not given.
+QPoint roadInWindow(QWidget* widget, QPoint pos)
+{
+    if (pos == QPoint(-1, -1))
+        pos = widget->rect().center();
+    return widget->mapTo(widget->window(), pos);
+}
+
+QWindow* roadHandle(QWidget* widget)
+{
+    QWidget* top = widget->window();
+    if (!top->windowHandle())
+        top->winId();
+    return top->windowHandle();
+}
+
+// A click on a window activates it (the window manager's part, missing on a bare X server).
+bool roadActivate(QWidget* widget)
+{
+    const QPointer<QWidget> window(widget->window());
+    if (window->windowType() == Qt::Popup || QApplication::activeWindow() == window)
+        return true;
+    window->raise();
+    window->activateWindow();
+    // The X server's focus events of an earlier activation may still come: settled first.
+    if (!QTest::qWaitFor([window] { return !window || QApplication::activeWindow() == window; }, 2000))
+        return false;
+    QTest::qWait(150);
+    return window && QApplication::activeWindow() == window;
 }
 
 } // namespace
 
 namespace KqUserRoad {
 
-bool click(QWidget* widget)
+// ---- Signing in ----
+
+bool signIn(const QString& account, const QString& password)
 {
-    if (!widget || !widget->isVisible())
+    QObject* login = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data();
+    if (!login || !QMetaObject::invokeMethod(login, "slotLogin", Qt::DirectConnection, Q_ARG(int, 0)))
         return false;
-    // A click on a window activates it (the window manager's part, missing on a bare X server).
-    QWidget* window = widget->window();
-    if (window->windowType() != Qt::Popup && QApplication::activeWindow() != window) {
-        window->raise();
-        window->activateWindow();
-        // The X server's focus events of an earlier activation may still come: settled first.
-        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
-            return false;
-        QTest::qWait(150);
-        if (QApplication::activeWindow() != window)
-            return false;
-    }
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    QWidget* form = window("KQ_Login_WMainFrame");
+    if (!form)
+        return false;
+    form->findChild<QLineEdit*>(QStringLiteral("m_edtUserName"))->setText(account);
+    form->findChild<QLineEdit*>(QStringLiteral("m_edtPassWord"))->setText(password);
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("m_btnLogin")), Qt::LeftButton);
     return true;
 }
 
-bool chooseFromMenu(QWidget* opener, const QString& entry)
+bool signIn(int timeoutMs)
 {
-    bool chosen = false;
-    // The menu runs its own loop: the entry is clicked from there once the menu shows.
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        for (QAction* action : menu->actions()) {
-            if (action->text() == entry && action->isVisible() && action->isEnabled()) {
-                poll.stop();
-                chosen = true;
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-                return;
-            }
-        }
-    });
-    poll.start();
-    if (!click(opener))
-        return false;
-    return QTest::qWaitFor([&] { return chosen && !QApplication::activePopupWidget(); }, 3000);
+    return signIn(QStringLiteral("291000001"), QStringLiteral("demo1234"))
+        && QTest::qWaitFor([] { return KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(); }, timeoutMs);
 }
 
-bool chooseMainMenu(const QString& entry)
+// ---- Finding what is shown ----
+
+QList<QWidget*> windows(const char* classOrObjectName)
 {
-    const QSharedPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame();
-    if (!window)
-        return false;
-    window->show();
-    return chooseFromMenu(window->findChild<QPushButton*>(QStringLiteral("m_bMenuButton")), entry);
+    QList<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && roadNamed(widget, classOrObjectName))
+            found.append(widget);
+    return found;
 }
 
-KQ_Setting_WMainWidget* openSettings(const char* pageButton)
+QWidget* window(const char* classOrObjectName)
 {
-    if (!chooseMainMenu(QStringLiteral("设置")))
+    const QList<QWidget*> found = windows(classOrObjectName);
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+QWidget* control(QWidget* inside, const QString& textOrName)
+{
+    if (!inside)
         return nullptr;
-    KQ_Setting_WMainWidget* window = nullptr;
-    if (!QTest::qWaitFor([&] {
-            const QSharedPointer<KQ_Setting> setting = KQ_Setting::getInstance();
-            window = setting ? setting->settingWindow() : nullptr;
-            return window && window->isVisible();
-        }, 3000))
-        return nullptr;
-    if (!QTest::qWaitForWindowExposed(window) || !click(window->findChild<KQ_TitleButton*>(QLatin1String(pageButton))))
-        return nullptr;
-    return window;
-}
-
-QWidget* recentRow(const QString& name)
-{
-    KQ_Recent_WRecentView* list = recentList();
-    if (!list || !list->model())
-        return nullptr;
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        QWidget* widget = list->indexWidget(list->model()->index(row, 0));
-        if (widget && rowName(widget) == name)
-            return widget;
-    }
-    return nullptr;
-}
-
-QString rowName(QWidget* row)
-{
-    return labelText(row, "m_psonInfoLab");
-}
-
-QString rowMessage(QWidget* row)
-{
-    return labelText(row, "m_sigInfoLab");
-}
-
-QString rowTime(QWidget* row)
-{
-    return labelText(row, "m_timeLab");
-}
-
-int rowPlace(QWidget* row)
-{
-    KQ_Recent_WRecentView* list = recentList();
-    if (!list || !list->model())
-        return -1;
-    for (int at = 0; at < list->model()->rowCount(); ++at) {
-        if (list->indexWidget(list->model()->index(at, 0)) == row)
-            return at;
-    }
-    return -1;
-}
-
-KQ_IM_WIMWidget* openChatFromRecent(const QString& name)
-{
-    QWidget* row = recentRow(name);
-    if (!row)
-        return nullptr;
-    KQ_Recent_WRecentView* list = recentList();
-    list->scrollTo(list->indexAt(row->geometry().center()));
-    const QList<QSharedPointer<KQ_IM_WIMWidget>> before = KQ_IM_IMWidgetMgr::getInstance()->imWidgets();
-    // The row's name, where a user aims.
-    QWidget* target = row->findChild<QLabel*>(QStringLiteral("m_psonInfoLab"));
-    QTest::mouseDClick(target ? target : row, Qt::LeftButton);
-    KQ_IM_WIMWidget* window = nullptr;
-    const bool shown = QTest::qWaitFor([&] {
-        for (const auto& shown : KQ_IM_IMWidgetMgr::getInstance()->imWidgets()) {
-            if (shown && shown->isVisible() && (!before.contains(shown) || shown->isActiveWindow()))
-                window = shown.data();
-        }
-        return window != nullptr;
-    }, 5000);
-    if (!shown || !QTest::qWaitForWindowExposed(window->window()))
-        return nullptr;
-    return window;
-}
-
-QWidget* visibleChild(QWidget* parent, const char* objectName)
-{
-    if (!parent)
-        return nullptr;
-    for (QWidget* w : parent->findChildren<QWidget*>(QLatin1String(objectName))) {
-        if (w->isVisible())
+    for (QWidget* w : inside->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        if (w->objectName() == textOrName || (button && button->text().trimmed() == textOrName))
             return w;
     }
     return nullptr;
 }
 
-bool click(QWidget* parent, const char* objectName)
+QStringList texts(QWidget* window)
 {
-    return click(visibleChild(parent, objectName));
-}
-
-void screenshot(const QString& name, int settleMs)
-{
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(settleMs);
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
+    QStringList shown;
+    if (!window)
+        return shown;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            shown << label->text();
+    return shown;
 }
 
 QString unreachable(QWidget* w)
@@ -247,64 +195,345 @@ QString unreachable(QWidget* w)
     return QString();
 }
 
+// ---- The recent list of the main window ----
+
+QWidget* recentRow(const QString& name)
+{
+    KQ_Recent_WRecentView* list = roadRecentList();
+    if (!list || !list->model())
+        return nullptr;
+    QWidget* startingSo = nullptr;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        QWidget* widget = list->indexWidget(list->model()->index(row, 0));
+        const QString shown = rowName(widget);
+        if (widget && shown == name)
+            return widget;
+        if (widget && !startingSo && !name.isEmpty() && shown.startsWith(name))
+            startingSo = widget;
+    }
+    return startingSo;
+}
+
+QString rowName(QWidget* row)
+{
+    return roadLabelText(row, "m_psonInfoLab");
+}
+
+QString rowMessage(QWidget* row)
+{
+    return roadLabelText(row, "m_sigInfoLab");
+}
+
+QString rowTime(QWidget* row)
+{
+    return roadLabelText(row, "m_timeLab");
+}
+
+int rowPlace(QWidget* row)
+{
+    KQ_Recent_WRecentView* list = roadRecentList();
+    if (!row || !list || !list->model())
+        return -1;
+    for (int at = 0; at < list->model()->rowCount(); ++at) {
+        if (list->indexWidget(list->model()->index(at, 0)) == row)
+            return at;
+    }
+    return -1;
+}
+
+KQ_IM_WIMWidget* openRecent(const QString& name)
+{
+    QWidget* row = recentRow(name);
+    if (!row)
+        return nullptr;
+    KQ_Recent_WRecentView* list = roadRecentList();
+    list->scrollTo(list->indexAt(row->geometry().center()));
+    const QList<QSharedPointer<KQ_IM_WIMWidget>> before = KQ_IM_IMWidgetMgr::getInstance()->imWidgets();
+    // The row's name, where a user aims.
+    QWidget* target = row->findChild<QLabel*>(QStringLiteral("m_psonInfoLab"));
+    if (!doubleClick(target ? target : row))
+        return nullptr;
+    KQ_IM_WIMWidget* window = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        for (const auto& shown : KQ_IM_IMWidgetMgr::getInstance()->imWidgets()) {
+            if (shown && shown->isVisible() && (!before.contains(shown) || shown->isActiveWindow()))
+                window = shown.data();
+        }
+        return window != nullptr;
+    }, 5000);
+    if (!shown || !QTest::qWaitForWindowExposed(window->window()))
+        return nullptr;
+    return window;
+}
+
+// ---- Mouse and keys ----
+
+bool click(QWidget* widget, QPoint pos)
+{
+    const QPointer<QWidget> target(widget);
+    if (!target || !target->isVisible() || !roadActivate(target) || !target || !target->isVisible())
+        return false;
+    const QPoint at = roadInWindow(target, pos);
+    const QPointer<QWindow> handle(roadHandle(target));
+    QTest::mousePress(handle, Qt::LeftButton, {}, at);
+    // The press may have closed the window (a popup's entry, say): the button is let go of nothing.
+    if (!handle)
+        return false;
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+    return true;
+}
+
+bool click(QWidget* inside, const QString& textOrName)
+{
+    return click(control(inside, textOrName));
+}
+
+bool doubleClick(QWidget* widget, QPoint pos)
+{
+    if (!click(widget, pos))
+        return false;
+    const QPointer<QWindow> handle(roadHandle(widget));
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, roadInWindow(widget, pos));
+    return true;
+}
+
+bool rightClick(QWidget* widget, QPoint pos)
+{
+    if (!widget || !widget->isVisible())
+        return false;
+    // The press brings the context menu, whose loop runs until an entry is chosen: the button is
+    // let go inside that loop, as a hand does, and the menu opens where the pointer is.
+    const QPointer<QWindow> handle(roadHandle(widget));
+    const QPoint at = roadInWindow(widget, pos);
+    QCursor::setPos(handle->mapToGlobal(at));
+    QTimer::singleShot(0, handle, [handle, at] {
+        if (handle)
+            QTest::mouseRelease(handle, Qt::RightButton, {}, at);
+    });
+    QTest::mousePress(handle, Qt::RightButton, {}, at);
+    return true;
+}
+
+bool hover(QWidget* widget, QPoint pos)
+{
+    if (!widget || !widget->isVisible())
+        return false;
+    // The pointer itself goes there (the X server then reports the crossing, as it does for a
+    // hand), and the window sees the move at once.
+    QWindow* handle = roadHandle(widget);
+    const QPoint at = roadInWindow(widget, pos);
+    const QPointer<QWidget> target(widget);
+    QCursor::setPos(handle->mapToGlobal(at));
+    QTest::mouseMove(handle, at);
+    // Until the crossing has come back from the X server (briefly: a widget that was already under
+    // the pointer gets none).
+    if (!QTest::qWaitFor([target] { return !target || target->underMouse(); }, 300))
+        return target != nullptr;
+    return true;
+}
+
+void type(QWidget* widget, const QString& text, Typing how)
+{
+    const QPointer<QWidget> target(widget);
+    if (!target)
+        return;
+    if (how == Typing::Replacing) {
+        click(target);
+        if (!target)
+            return;
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Delete);
+    }
+    for (const QChar c : text) {
+        if (!target)
+            return;
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// ---- Menus and dialogs ----
+
+QMenu* menuWith(const QString& entry)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(widget);
+        if (!menu || !menu->isVisible())
+            continue;
+        for (QAction* action : menu->actions())
+            if (action->isVisible() && roadEntryText(action) == entry)
+                return menu;
+    }
+    return nullptr;
+}
+
+bool choose(const QString& entry)
+{
+    QMenu* menu = menuWith(entry);
+    if (!menu)
+        return false;
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible() || !action->isEnabled() || roadEntryText(action) != entry)
+            continue;
+        const QPoint at = menu->actionGeometry(action).center();
+        hover(menu, at);
+        return click(menu, at);
+    }
+    return false;
+}
+
+bool choose(QWidget* opener, const QString& entry)
+{
+    bool chosen = false;
+    // The menu runs its own loop: the entry is chosen from there once the menu shows.
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (menuWith(entry)) {
+            poll.stop();
+            chosen = choose(entry);
+        }
+    });
+    poll.start();
+    if (!click(opener))
+        return false;
+    return QTest::qWaitFor([&] { return chosen && !QApplication::activePopupWidget(); }, 3000);
+}
+
+KQ_Setting_WMainWidget* openSettings(const char* pageButton)
+{
+    const QSharedPointer<KQ_MainFrame_WMainFrame> main = KQ_MainFrame::mainFrame();
+    if (!main)
+        return nullptr;
+    main->show();
+    if (!choose(main->findChild<QPushButton*>(QStringLiteral("m_bMenuButton")), QStringLiteral("设置")))
+        return nullptr;
+    KQ_Setting_WMainWidget* settings = nullptr;
+    if (!QTest::qWaitFor([&] {
+            const QSharedPointer<KQ_Setting> setting = KQ_Setting::getInstance();
+            settings = setting ? setting->settingWindow() : nullptr;
+            return settings && settings->isVisible();
+        }, 3000))
+        return nullptr;
+    if (!QTest::qWaitForWindowExposed(settings) || !click(settings->findChild<KQ_TitleButton*>(QLatin1String(pageButton))))
+        return nullptr;
+    return settings;
+}
+
+void whenModalShows(const std::function<bool(QWidget*)>& answer)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(100);
+    // A dialog that never shows stops the waiting after 20 s; the test's own check then fails.
+    auto tries = std::make_shared<int>(200);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if ((modal && modal->isVisible() && answer(modal)) || --*tries == 0)
+            timer->deleteLater();
+    });
+    timer->start();
+}
+
+// ---- Pictures ----
+
+void screenshot(const QString& name, int settleMs)
+{
+    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(settleMs);
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void screenshot(QWidget* window, const QString& name)
+{
+    if (qEnvironmentVariable("KQ_SCREENSHOT_DIR").isEmpty())
+        return;
+    QTest::qWait(150);
+    KqTest::saveScreenshot(window, name);
+}
+
+// ---- Roads through modal loops ----
+
+Script::Script(QObject* parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(20);
+    connect(&m_timer, &QTimer::timeout, this, &Script::tick);
+}
+
+Script::~Script() = default;
+
+Script& Script::then(const QString& what, Ready ready, Act act)
+{
+    m_steps.append({what, std::move(ready), std::move(act)});
+    return *this;
+}
+
+Script& Script::then(const QString& what, Act act)
+{
+    return then(what, [] { return true; }, std::move(act));
+}
+
+bool Script::run(int timeoutMs)
+{
+    m_next = 0;
+    m_failure.clear();
+    m_waitingSince = QDateTime::currentMSecsSinceEpoch();
+    m_timer.start();
+    const qint64 end = QDateTime::currentMSecsSinceEpoch() + timeoutMs;
+    while ((m_next < m_steps.size() || m_running > 0) && m_failure.isEmpty() && QDateTime::currentMSecsSinceEpoch() < end)
+        QTest::qWait(20);
+    m_timer.stop();
+    if (m_failure.isEmpty() && (m_next < m_steps.size() || m_running > 0))
+        m_failure = m_next < m_steps.size() ? QStringLiteral("not reached: ") + m_steps.at(m_next).what
+                                            : QStringLiteral("a window the steps opened is still running");
+    return m_failure.isEmpty();
+}
+
+void Script::tick()
+{
+    if (m_next >= m_steps.size() || !m_failure.isEmpty())
+        return;
+    const Step& step = m_steps.at(m_next);
+    if (!step.ready()) {
+        if (QDateTime::currentMSecsSinceEpoch() - m_waitingSince > RoadStepWaitMs) {
+            m_failure = QStringLiteral("waited in vain: ") + step.what;
+            unwind();
+        }
+        return;
+    }
+    // The step counts as taken before it acts, and acts from a timer of its own: its act may open
+    // a loop in which the next steps run, and a timer does not fire again inside its own handler.
+    const Act act = step.act;
+    ++m_next;
+    m_waitingSince = QDateTime::currentMSecsSinceEpoch();
+    ++m_running;
+    QTimer::singleShot(0, this, [this, act] {
+        act();
+        --m_running;
+        m_waitingSince = QDateTime::currentMSecsSinceEpoch();
+    });
+}
+
+void Script::unwind()
+{
+    // The menus and dialogs the steps opened run loops of their own, inside which the script
+    // waits: they are closed, so that the test gets its failure back.
+    for (int round = 0; round < 20; ++round) {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        else if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->reject();
+        else if (QWidget* other = QApplication::activeModalWidget())
+            other->close();
+        else
+            break;
+    }
+    QTimer::singleShot(50, this, [this] {
+        if (m_running > 0)
+            unwind();
+    });
+}
+
 } // namespace KqUserRoad
-
-KqMapWatcher::KqMapWatcher()
-{
-    m_connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(m_connection))
-        return;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-    m_screen = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(m_connection, screen->root, XCB_CW_EVENT_MASK, &mask);
-    // From here on every map at the top level reaches this connection.
-    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-}
-
-KqMapWatcher::~KqMapWatcher()
-{
-    xcb_disconnect(m_connection);
-}
-
-void KqMapWatcher::drain()
-{
-    if (xcb_connection_has_error(m_connection))
-        return;
-    // Whatever the client asked for has reached the server.
-    QCoreApplication::processEvents();
-    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-        switch (event->response_type & 0x7f) {
-        case XCB_CREATE_NOTIFY: {
-            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
-            m_places.insert(created->window, QRect(created->x, created->y, created->width, created->height));
-            break;
-        }
-        case XCB_CONFIGURE_NOTIFY: {
-            const auto* configured = reinterpret_cast<xcb_configure_notify_event_t*>(event);
-            m_places.insert(configured->window, QRect(configured->x, configured->y, configured->width, configured->height));
-            break;
-        }
-        case XCB_MAP_NOTIFY: {
-            const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            m_mapped.append({mapped->window, m_places.value(mapped->window)});
-            break;
-        }
-        default:
-            break;
-        }
-        std::free(event);
-    }
-}
-
-QList<QPair<quint32, QRect>> KqMapWatcher::offScreen()
-{
-    drain();
-    QList<QPair<quint32, QRect>> outside;
-    for (const auto& [window, place] : std::as_const(m_mapped)) {
-        if (!place.intersects(m_screen))
-            outside.append({window, place});
-    }
-    return outside;
-}

@@ -1,33 +1,55 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
-#include <QRect>
+#include <QObject>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
 
 class KQ_IM_WIMWidget;
 class KQ_Setting_WMainWidget;
+class QMenu;
 class QWidget;
 
-// The roads of a signed-in user through the main window, by mouse clicks on what is shown, and
-// what a user sees of the client: rows found by the text they show, whether a widget can be seen
-// and reached where it is drawn.
+// The road tests' one toolkit: what a user does with the whole client (signing in, opening a
+// recent row, clicking a control found by its text or name, typing, choosing from a menu) and
+// what a user sees of it (a window's texts, whether a widget can be reached, screenshots). Every
+// step acts on the visible widgets with mouse and key events, as the window system delivers them;
+// one that finds nothing to act on (a widget gone or hidden meanwhile) does nothing and says so.
 namespace KqUserRoad {
 
-// Clicks the main window's menu button and, in the menu that opens, the entry of that text;
-// false when the menu or the entry did not show.
-bool chooseMainMenu(const QString& entry);
-// Clicks the opener (a button with a menu, say) and, in the menu that opens, the entry of that
-// text; false when the menu or the entry did not show.
-bool chooseFromMenu(QWidget* opener, const QString& entry);
-// "设置" from the main menu, then the page button of that object name ("m_btnBasic", ...);
-// the shown settings window, or null.
-KQ_Setting_WMainWidget* openSettings(const char* pageButton);
-// A left click in the middle of the widget, which must be shown; its window is activated first,
-// as the window manager does on a click.
-bool click(QWidget* widget);
+// ---- Signing in ----
 
-// The row of the main window's recent list whose name reads name; null when none is shown.
+// Opens the login window and signs the account in with its "登录" button; false when the window
+// did not come.
+bool signIn(const QString& account, const QString& password);
+// Signs the demo administrator ("291000001") in and waits until the main window shows; false
+// when it does not within the time.
+bool signIn(int timeoutMs = 10000);
+
+// ---- Finding what is shown ----
+
+// The shown top-level widget of that class name or object name; the last shown when several.
+QWidget* window(const char* classOrObjectName);
+// Every shown top-level widget of that class name or object name.
+QList<QWidget*> windows(const char* classOrObjectName);
+// The first visible widget inside that has that object name, or is a button showing that text;
+// null when none.
+QWidget* control(QWidget* inside, const QString& textOrName);
+// The texts of the visible labels of the widget (a dialog, say), in the order of its children.
+QStringList texts(QWidget* window);
+// Why a user could not see and reach w on the screen; empty when w is visible, lies inside the
+// visible part of its window and is the topmost widget under each of its corners and its centre
+// (another window or a sibling drawn over it would be found there instead).
+QString unreachable(QWidget* w);
+
+// ---- The recent list of the main window ----
+
+// The row whose name reads name (or, when none does, the first whose name starts with it, as a
+// name with a count or a mark after it); null when none.
 QWidget* recentRow(const QString& name);
 // The texts a recent row shows: name, last message and time.
 QString rowName(QWidget* row);
@@ -35,45 +57,94 @@ QString rowMessage(QWidget* row);
 QString rowTime(QWidget* row);
 // The place of a row in the list, from the top (-1 when it is none of the list's rows).
 int rowPlace(QWidget* row);
+// Double-clicks the row of that name on its name and waits until the chat window of that chat
+// is shown; null when it does not come.
+KQ_IM_WIMWidget* openRecent(const QString& name);
 
-// Double-clicks the recent row of that name and waits until the chat window of that chat is
-// shown; null when it does not come.
-KQ_IM_WIMWidget* openChatFromRecent(const QString& name);
+// ---- Mouse and keys ----
 
-// The visible widget of that object name inside parent; null when none is visible.
-QWidget* visibleChild(QWidget* parent, const char* objectName);
-// Clicks, as click() does, the visible widget of that object name inside parent; false when none.
-bool click(QWidget* parent, const char* objectName);
+// A left click at pos (the middle when not given) of the widget, which must be shown; its window
+// is activated first, as the window manager does on a click. False when the widget is null,
+// hidden, or gone before the click (a widget the press destroys gets no release).
+bool click(QWidget* widget, QPoint pos = QPoint(-1, -1));
+// Clicks, as above, control(inside, textOrName); false when none is shown.
+bool click(QWidget* inside, const QString& textOrName);
+// Double, right clicks and hovers at pos (the middle when not given). A right click's press
+// brings the context menu, in whose loop the button is let go.
+bool doubleClick(QWidget* widget, QPoint pos = QPoint(-1, -1));
+bool rightClick(QWidget* widget, QPoint pos = QPoint(-1, -1));
+bool hover(QWidget* widget, QPoint pos = QPoint(-1, -1));
+// Types the text into the widget, one key per character carrying the character (the text may
+// not be Latin-1). Replacing clicks into the widget and clears what it holds first.
+enum class Typing { AtCursor, Replacing };
+void type(QWidget* widget, const QString& text, Typing how = Typing::AtCursor);
 
-// With KQ_SCREENSHOT_DIR set, the whole screen saved there under that name, after settleMs for
-// what was just shown to settle (a sliding notice needs longer); nothing without the variable.
-void screenshot(const QString& name, int settleMs = 500);
+// ---- Menus and dialogs ----
 
-// Why a user could not see and reach w on the screen; empty when w is visible, lies inside the
-// visible part of its window and is the topmost widget under each of its corners and its centre
-// (another window or a sibling drawn over it would be found there instead).
-QString unreachable(QWidget* w);
+// The shown menu that offers an entry of that text (its full text when elided).
+QMenu* menuWith(const QString& entry);
+// Clicks the entry of that text in the shown menu offering it; false when none does. Does not
+// wait: for a menu running its own loop, call it from a Script step.
+bool choose(const QString& entry);
+// Clicks the opener (a button with a menu, say) and, in the menu that opens, the entry of that
+// text; false when the menu or the entry did not show.
+bool choose(QWidget* opener, const QString& entry);
+// "设置" from the main window's menu, then the page button of that object name ("m_btnBasic",
+// ...); the shown settings window, or null.
+KQ_Setting_WMainWidget* openSettings(const char* pageButton);
+// Calls answer with every modal dialog that shows while the test waits (answer returns true once
+// it has dealt with the dialog); stops after the first true. Set it up before the click that opens
+// the dialog, as a person waits for it to show.
+void whenModalShows(const std::function<bool(QWidget*)>& answer);
 
-} // namespace KqUserRoad
+// ---- Pictures ----
 
-struct xcb_connection_t;
+// With KQ_SCREENSHOT_DIR set, the whole screen saved there as name.png after settleMs for what
+// was just shown to settle (a sliding notice needs longer); nothing without the variable.
+void screenshot(const QString& name, int settleMs = 300);
+// With KQ_SCREENSHOT_DIR set, the window as drawn saved there as name.png.
+void screenshot(QWidget* window, const QString& name);
 
-// Watches, on a connection of its own, the windows the X server maps at the top level while it
-// lives (a window shown for a moment and hidden again included), with the place each had.
-class KqMapWatcher
+// ---- Roads through modal loops ----
+
+// A user's road whose steps run from a timer, so that they go on inside the event loops of the
+// menus and dialogs that earlier steps opened: each step waits until what it needs is shown,
+// then acts on it with the steps above.
+class Script : public QObject
 {
 public:
-    KqMapWatcher();
-    ~KqMapWatcher();
-    KqMapWatcher(const KqMapWatcher&) = delete;
-    KqMapWatcher& operator=(const KqMapWatcher&) = delete;
-    // The windows mapped so far that lay wholly outside the screen: X id and place.
-    QList<QPair<quint32, QRect>> offScreen();
+    using Ready = std::function<bool()>;
+    using Act = std::function<void()>;
+
+    explicit Script(QObject* parent = nullptr);
+    ~Script() override;
+
+    // A step that acts once ready() holds (within 5 s, or the script fails there).
+    Script& then(const QString& what, Ready ready, Act act);
+    // A step that acts at once.
+    Script& then(const QString& what, Act act);
+    // Runs the steps and waits until the last has acted and every loop it opened has ended;
+    // false, with the step that waited in vain in failure(), otherwise.
+    bool run(int timeoutMs = 30000);
+    QString failure() const { return m_failure; }
 
 private:
-    void drain();
-    xcb_connection_t* m_connection = nullptr;
-    QRect m_screen;
-    QHash<quint32, QRect> m_places;
-    QList<QPair<quint32, QRect>> m_mapped;
+    void tick();
+    // Closes the open menus and dialogs until the loops of the steps have ended.
+    void unwind();
+
+    struct Step
+    {
+        QString what;
+        Ready ready;
+        Act act;
+    };
+    QList<Step> m_steps;
+    int m_next = 0;
+    int m_running = 0;
+    qint64 m_waitingSince = 0;
+    QString m_failure;
+    QTimer m_timer;
 };
+
+} // namespace KqUserRoad

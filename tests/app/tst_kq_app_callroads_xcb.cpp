@@ -7,14 +7,14 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_draplistitem.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_waudiocontrolview.h"
-#include "kq_im_wtitlebar.h"
 #include "kq_im_wdialwidget.h"
 #include "kq_im_wimwidget.h"
+#include "kq_im_wtitlebar.h"
+#include "kq_mapwatcher.h"
 #include "kq_modalwatcher.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
@@ -121,7 +121,7 @@ class TestAppCallRoads : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -149,7 +149,7 @@ private slots:
     void dialPadInCall()
     {
         QFETCH(bool, video);
-        KQ_IM_WIMWidget* window = openChatFromRecent(LiNa);
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
         QVERIFY(window);
         QVERIFY(placeAnsweredCall(window, video));
         // The user makes the window as small as it goes.
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(pad);
         QTRY_VERIFY(pad->isVisible());
         QTest::qWait(300);
-        screenshot(video ? QStringLiteral("calls-dialpad-video.png") : QStringLiteral("calls-dialpad-voice.png"));
+        screenshot(video ? QStringLiteral("calls-dialpad-video") : QStringLiteral("calls-dialpad-voice"));
 
         // The pad's own background, not the messages behind it.
         QCOMPARE(shownColour(pad, QPoint(6, pad->height() / 2)), QColor(QStringLiteral("#FFFFFF")));
@@ -196,14 +196,14 @@ private slots:
     void videoWindowAboveItsChat()
     {
         KqMapWatcher maps;
-        KQ_IM_WIMWidget* window = openChatFromRecent(LiNa);
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
         QVERIFY(window);
         QVERIFY(placeAnsweredCall(window, true));
         QWidget* video = nullptr;
-        QTRY_VERIFY((video = KqAppClient::topLevel("KQ_IM_WVideoView", true)));
+        QTRY_VERIFY((video = KqUserRoad::window("KQ_IM_WVideoView")));
         QVERIFY(QTest::qWaitForWindowExposed(video));
         QTest::qWait(300);
-        screenshot(QStringLiteral("calls-video-above-chat.png"));
+        screenshot(QStringLiteral("calls-video-above-chat"));
         const auto noneOffScreen = [&maps] {
             const auto outside = maps.offScreen();
             for (const auto& [id, place] : outside)
@@ -231,7 +231,7 @@ private slots:
     // leaves the conference running.
     void peerEscalationMovesTheCall()
     {
-        KQ_IM_WIMWidget* single = openChatFromRecent(LiNa);
+        KQ_IM_WIMWidget* single = openRecent(LiNa);
         QVERIFY(single);
         QVERIFY(placeAnsweredCall(single, false));
         const ZELQ_ULONG call = single->getControlState()->callId;
@@ -240,8 +240,8 @@ private slots:
         KQ_IM_WIMWidget* multi = nullptr;
         QTRY_VERIFY((multi = shownMultiPartyWindow()));
         QTRY_COMPARE(multi->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
-        QTRY_VERIFY(unreachable(visibleChild(multi->audioControlView(), "hangupButton")).isEmpty());
-        screenshot(QStringLiteral("calls-escalation-multiparty.png"));
+        QTRY_VERIFY(unreachable(control(multi->audioControlView(), "hangupButton")).isEmpty());
+        screenshot(QStringLiteral("calls-escalation-multiparty"));
 
         // Back in 李娜's chat (its entry in a merged window, or its own window brought forward):
         // her messages, no call panel.
@@ -258,7 +258,7 @@ private slots:
         answers.acceptDialogs = true;
         if (entry) {
             QTest::mouseMove(entry, entry->rect().center());
-            QTRY_VERIFY(visibleChild(entry, "m_btnClose"));
+            QTRY_VERIFY(control(entry, "m_btnClose"));
             QVERIFY(click(entry, "m_btnClose"));
         } else {
             QVERIFY(click(single->titleBar(), "m_closeButton"));
@@ -292,15 +292,15 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, typed);
         QFETCH(QString, target);
-        KQ_IM_WIMWidget* window = openChatFromRecent(LiNa);
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
         QVERIFY(window);
         QVERIFY(placeAnsweredCall(window, false));
         XS_LocalControl::instance()->takeLog();
-        QVERIFY(chooseFromMenu(visibleChild(window->audioControlView(), "m_transferBtnA"), entry));
+        QVERIFY(choose(control(window->audioControlView(), "m_transferBtnA"), entry));
         if (!typed.isEmpty()) {
             QWidget* dialog = nullptr;
-            QTRY_VERIFY((dialog = KqAppClient::topLevel("KQ_Common_WInputTextDlg", true)));
-            QWidget* field = visibleChild(dialog, "mainEdit");
+            QTRY_VERIFY((dialog = KqUserRoad::window("KQ_Common_WInputTextDlg")));
+            QWidget* field = control(dialog, "mainEdit");
             QVERIFY(click(field));
             QTest::keyClicks(field, typed);
             QVERIFY(click(dialog, "okButton"));
@@ -308,7 +308,7 @@ private slots:
         QList<XS_LocalControl::LogEntry> log;
         QTRY_COMPARE((log += XS_LocalControl::instance()->takeLog(), transferTargets(log)), QStringList{target});
         QTest::qWait(300);
-        QWidget* tip = KqAppClient::topLevel("KQ_Common_TipsDialog", true);
+        QWidget* tip = KqUserRoad::window("KQ_Common_TipsDialog");
         QVERIFY2(!tip, qPrintable(tip ? tip->findChild<QLabel*>(QStringLiteral("m_contentLab"))->text() : QString()));
     }
 };

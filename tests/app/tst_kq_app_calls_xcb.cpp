@@ -9,26 +9,25 @@
 #include "imparam.h"
 #include "kq_app.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_instancemgr.h"
 #include "kq_im_attendeeitem.h"
 #include "kq_im_attendeeview.h"
 #include "kq_im_callcontrol.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
-#include "kq_im_waudiocontrolview.h"
 #include "kq_im_wattendeepartspeak.h"
 #include "kq_im_wattendeeview.h"
+#include "kq_im_waudiocontrolview.h"
 #include "kq_im_wfullvideocontrol.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wincomearrived.h"
 #include "kq_im_wnetstatwidget.h"
 #include "kq_im_wqosdetail.h"
+#include "kq_im_wremotevideo.h"
 #include "kq_im_wsoundbuttonandslider.h"
 #include "kq_im_wsoundslider.h"
-#include "kq_im_wvideocontrolview.h"
-#include "kq_im_wremotevideo.h"
 #include "kq_im_wtitlevideo.h"
+#include "kq_im_wvideocontrolview.h"
 #include "kq_im_wvideoview.h"
 #include "kq_model_imgroupchatmembermodel.h"
 #include "kq_testenv.h"
@@ -57,10 +56,8 @@ const QString Third = QStringLiteral("+375291000003");
 const QString Own = QStringLiteral("+375291000001");
 const QString MultiChat = QStringLiteral("T5001");
 
-void screenshot(const QString& name)
-{
-    KqUserRoad::screenshot(name, 1200);
-}
+// What was just shown settles first.
+constexpr int SettleMs = 1200;
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()
 {
@@ -108,7 +105,7 @@ class TestAppCalls : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -131,7 +128,7 @@ private slots:
         QTRY_COMPARE(state->callState, int(EN_CALL_STATE_CALLING));
         QVERIFY(panel->isVisible());
         QCOMPARE(child<QLabel>(panel, "callingLabel")->text(), QStringLiteral("正在呼叫..."));
-        screenshot(QStringLiteral("calls-voice-calling.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-voice-calling"), SettleMs);
 
         const ZELQ_ULONG call = state->callId;
         XS_LocalControl::instance()->peerAnswer(call, 0);
@@ -142,7 +139,7 @@ private slots:
         auto* speaker = child<KQ_IM_WSoundButtonAndSlider>(panel, "soundButton");
         speaker->showSlider();
         QTRY_VERIFY(speaker->popup()->isVisible());
-        screenshot(QStringLiteral("calls-volume-popup.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-volume-popup"), SettleMs);
         speaker->popup()->hide();
 
         XS_QosInfoData figures;
@@ -157,14 +154,14 @@ private slots:
         QTest::mouseClick(quality, Qt::LeftButton);
         QTRY_VERIFY(quality->detail() && quality->detail()->isVisible());
         QCOMPARE(quality->detail()->valueText("m_recvBitRateValue"), QStringLiteral("64 kbps"));
-        screenshot(QStringLiteral("calls-quality-detail.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-quality-detail"), SettleMs);
         quality->detail()->close();
 
         auto* keep = child<QPushButton>(panel, "m_keepBtn");
         QTest::mouseClick(keep, Qt::LeftButton);
         QTRY_VERIFY(keep->isChecked() && keep->isEnabled());
         QVERIFY(!child<QWidget>(panel, "micButton")->isEnabled());
-        screenshot(QStringLiteral("calls-voice-held.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-voice-held"), SettleMs);
         QTest::mouseClick(keep, Qt::LeftButton);
         QTRY_VERIFY(!keep->isChecked() && keep->isEnabled());
 
@@ -185,7 +182,7 @@ private slots:
         // The user brings the video window in front of the chat.
         video->raise();
         video->activateWindow();
-        screenshot(QStringLiteral("calls-video-window.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-video-window"), SettleMs);
 
         const QRect normal = video->geometry();
         video->slotFullScreen();
@@ -200,7 +197,7 @@ private slots:
         QApplication::sendEvent(remote, &move);
         QTRY_VERIFY(video->fullBar()->isVisible());
         QVERIFY(shown(video->fullBar(), "hangupButton"));
-        screenshot(QStringLiteral("calls-video-fullscreen.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-video-fullscreen"), SettleMs);
         // Back with the full-screen button (Xvfb has no window manager to make the video window
         // the active one for Esc).
         QTest::mouseClick(child<QPushButton>(video, "m_maxWin"), Qt::LeftButton);
@@ -227,7 +224,7 @@ private slots:
         KQ_IM_WAudioControlView* panel = window->audioControlView();
         QTRY_COMPARE(child<QLabel>(panel, "callingLabel")->text(), QStringLiteral("对方正忙"));
         QVERIFY(shown(panel, "reCallButton"));
-        screenshot(QStringLiteral("calls-voice-busy.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-voice-busy"), SettleMs);
         QTest::mouseClick(child<QPushButton>(panel, "reCallButton"), Qt::LeftButton);
         QTRY_COMPARE(state->callState, int(EN_CALL_STATE_CALLING));
         QTRY_COMPARE(child<QLabel>(panel, "callingLabel")->text(), QStringLiteral("正在呼叫..."));
@@ -247,13 +244,13 @@ private slots:
         auto* dialog = qobject_cast<KQ_IM_WIncomeArrived*>(registry()->getWidget(key).data());
         QTRY_VERIFY(dialog->isVisible());
         QCOMPARE(dialog->size(), QSize(300, 240));
-        screenshot(QStringLiteral("calls-incoming-video-dialog.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-incoming-video-dialog"), SettleMs);
         dialog->slotAcceptButtonClicked();
         KQ_IM_WIMWidget* window = nullptr;
         QTRY_VERIFY((window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Caller)));
         QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
         QTRY_VERIFY(window->videoView()->isVisible());
-        screenshot(QStringLiteral("calls-incoming-video-answered.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-incoming-video-answered"), SettleMs);
         XS_LocalControl::instance()->peerHangup(call, 0);
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
         registry()->slotCloseAll();
@@ -280,13 +277,13 @@ private slots:
         const QStringList looks{QStringLiteral("online"), QStringLiteral("busy"), QStringLiteral("away")};
         QCOMPARE(row(Colleague)->findChild<QLabel*>("m_statDisLab")->property("STATUS").toString(),
                  status >= 0 && status <= 2 ? looks.at(status) : QStringLiteral("offline"));
-        screenshot(QStringLiteral("calls-attendee-panel.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-attendee-panel"), SettleMs);
 
         askFor(EN_CHAT_KIND_MULTI, MultiChat, EN_MEDIA_MODE_AUDIO);
         QTRY_VERIFY(!row(Colleague)->speakIndicator()->isHidden());
         QTRY_COMPARE(row(Colleague)->speakIndicator()->shownChild(), QStringLiteral("m_calling"));
         QCOMPARE(row(Third)->speakIndicator()->shownChild(), QStringLiteral("m_calling"));
-        screenshot(QStringLiteral("calls-group-ringing.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-group-ringing"), SettleMs);
 
         partEvent("sigPartStateChanged", Colleague, 1);
         partEvent("sigPartStateChanged", Third, 1);
@@ -296,7 +293,7 @@ private slots:
         QVERIFY(row(Third)->speakIndicator()->isOperable());
         QTest::mouseClick(row(Third)->speakIndicator()->findChild<QPushButton*>("m_unSpeakBtn"), Qt::LeftButton);
         QTRY_COMPARE(row(Third)->speakIndicator()->shownChild(), QStringLiteral("m_muteBtn"));
-        screenshot(QStringLiteral("calls-group-call.png"));
+        KqUserRoad::screenshot(QStringLiteral("calls-group-call"), SettleMs);
 
         // The own row's menu: leaving only.
         QStringList offered;
@@ -307,7 +304,7 @@ private slots:
                     if (!a->isSeparator() && a->isVisible())
                         offered << a->text();
                 }
-                screenshot(QStringLiteral("calls-attendee-own-menu.png"));
+                KqUserRoad::screenshot(QStringLiteral("calls-attendee-own-menu"), SettleMs);
                 popup->close();
             }
         });

@@ -9,7 +9,6 @@
 #include "imparam.h"
 #include "kq_app.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
 #include "kq_im.h"
@@ -20,15 +19,15 @@
 #include "kq_im_wincomearrived.h"
 #include "kq_im_winputtoolbar.h"
 #include "kq_im_winputwidget.h"
-#include "kq_im_wtipview.h"
 #include "kq_im_wtextarrivednotify.h"
+#include "kq_im_wtipview.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_dialogrunner.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_mainframe_wtranicon.h"
+#include "kq_model_uisetting.h"
 #include "kq_platform_processstarter.h"
 #include "kq_systembaseinfoapi.h"
-#include "kq_model_uisetting.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
 #include "kqw_im_winputediter.h"
@@ -59,10 +58,7 @@ const QString Stranger = QStringLiteral("+375291000006");
 const QString Landline = QStringLiteral("+375447770001");
 
 // The newest notice slides in within 1000 ms.
-void screenshot(const QString& name)
-{
-    KqUserRoad::screenshot(name, 1200);
-}
+constexpr int SettleMs = 1200;
 
 bool blinking(QObject* tray)
 {
@@ -114,7 +110,7 @@ private slots:
     {
         // The look the client starts with; the demo world's peers answer by themselves: this road
         // plays them.
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -134,7 +130,7 @@ private slots:
         QTRY_VERIFY(toast->isVisible());
         QCOMPARE(toast->bodyText(), QStringLiteral("午饭一起吗？"));
         QVERIFY(blinking(tray));
-        screenshot(QStringLiteral("chat-toast.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-toast"), SettleMs);
 
         qobject_cast<KQ_MainFrame_wTranIcon*>(tray)->tranIconClicked(QSystemTrayIcon::Trigger);
         KQ_IM_WIMWidget* window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
@@ -142,7 +138,7 @@ private slots:
         QTRY_VERIFY(window->isVisible());
         QVERIFY(!blinking(tray));
         QVERIFY(KQ_IM::getInstance()->unreadEntries().isEmpty());
-        screenshot(QStringLiteral("chat-window-from-tray.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-window-from-tray"), SettleMs);
         window->close();
         toast->close();
         QTRY_VERIFY(registry()->imWidgets().isEmpty());
@@ -178,7 +174,7 @@ private slots:
         QVERIFY(second);
         QVERIFY(QTest::qWaitForWindowExposed(second));
         QCOMPARE(second->pos(), first->pos() + QPoint(20, 50));
-        screenshot(QStringLiteral("chat-windows-cascaded.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-windows-cascaded"), SettleMs);
         KQ_Model_UISetting::getInstance()->setMergeImWidget(true);
         registry()->slotCloseAll();
         QTRY_VERIFY(registry()->imWidgets().isEmpty());
@@ -191,7 +187,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(registry()->getWidget(QStringLiteral("CallArrive-") + QString::number(call)), 3000);
         auto* dialog = qobject_cast<KQ_IM_WIncomeArrived*>(registry()->getWidget(QStringLiteral("CallArrive-") + QString::number(call)).data());
         QTRY_VERIFY(dialog->isVisible());
-        screenshot(QStringLiteral("chat-incoming-call.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-incoming-call"), SettleMs);
         QPushButton* answer = nullptr;
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
             if (button->text() == QStringLiteral("接听"))
@@ -205,7 +201,7 @@ private slots:
         QCOMPARE(window->getControlState()->mediaMode, 1);
         QVERIFY(window->audioControlView()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED), 3000);
-        screenshot(QStringLiteral("chat-call-answered.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-call-answered"), SettleMs);
         XS_LocalControl::instance()->peerHangup(call, 0);
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
         registry()->slotCloseAll();
@@ -223,7 +219,7 @@ private slots:
         KQW_IM_WINPUTEDITER* editor = window->inputWidget()->editor();
         QTRY_VERIFY(editor->hasFocus());
         QTest::keyClicks(editor, QStringLiteral("See you at six"));
-        screenshot(QStringLiteral("chat-typing.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-typing"), SettleMs);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(lastMessage(Colleague), qMakePair(int(EN_IM_MSG_TEXT), QStringLiteral("See you at six")));
 
@@ -232,7 +228,7 @@ private slots:
         QApplication::clipboard()->setImage(picture);
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         QTRY_VERIFY(!window->inputWidget()->pendingPicture().isEmpty());
-        screenshot(QStringLiteral("chat-pasted-picture.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-pasted-picture"), SettleMs);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(lastMessage(Colleague).first, int(EN_IM_MSG_IMAGE));
 
@@ -248,7 +244,7 @@ private slots:
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(editor->viewport(), &drop);
         QTRY_COMPARE(lastMessage(Colleague), qMakePair(int(EN_IM_MSG_FILE), QStringLiteral("agenda.txt")));
-        screenshot(QStringLiteral("chat-sent.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-sent"), SettleMs);
         registry()->slotCloseAll();
         QTRY_VERIFY(registry()->imWidgets().isEmpty());
     }
@@ -270,7 +266,7 @@ private slots:
         QVERIFY(signature->isVisible());
         QVERIFY(!KQ_Model_UISetting::getInstance()->getMyDisplayName().isEmpty());
         QCOMPARE(signature->text(), KQ_Model_UISetting::getInstance()->getMyDisplayName());
-        screenshot(QStringLiteral("chat-sms-mode.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-sms-mode"), SettleMs);
         signature->selectAll();
         QTest::keyClicks(signature, QStringLiteral("abc"));
         KQW_IM_WINPUTEDITER* editor = window->inputWidget()->editor();
@@ -295,7 +291,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         KQ_IM_WTipView* tip = window->strangerTipView();
         QVERIFY(tip->isVisible());
-        screenshot(QStringLiteral("chat-strangers-tip.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-strangers-tip"), SettleMs);
         QTest::mouseClick(tip->closeButton(), Qt::LeftButton);
         QVERIFY(!tip->isVisible());
         QVERIFY(!window->getControlState()->strangerTipShown);

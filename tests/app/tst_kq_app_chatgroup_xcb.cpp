@@ -6,7 +6,6 @@
 // set, the screen is saved at each step.
 
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_lineedit.h"
 #include "kq_common_textbrowser.h"
 #include "kq_etpcontact_wetpcontact.h"
@@ -25,6 +24,7 @@
 #include "kq_im_wtitlebar.h"
 #include "kq_im_wtoolbar.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
 #include "xs_im.h"
@@ -36,7 +36,7 @@
 
 #include <memory>
 
-using namespace KqAppSteps;
+using namespace KqUserRoad;
 
 namespace {
 
@@ -63,7 +63,7 @@ bool pickLiNa(QWidget* modal)
     auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(modal);
     if (!picker)
         return false;
-    typeText(picker->topWidget()->searchBar()->lineEdit(), QStringLiteral("李娜"));
+    type(picker->topWidget()->searchBar()->lineEdit(), QStringLiteral("李娜"));
     KQ_EtpContact_WSelectView* people = picker->selectWidget()->selectView();
     if (!QTest::qWaitFor([people] { return people->model()->rowCount() > 0; }, 5000)) {
         picker->reject();
@@ -93,7 +93,7 @@ class TestAppChatGroup : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -106,7 +106,7 @@ private slots:
     void inviteTurnsTheWindowIntoTheGroup()
     {
         QTRY_VERIFY_WITH_TIMEOUT(recentRow(QStringLiteral("王强")), 5000);
-        QVERIFY(openFromRecent(QStringLiteral("王强")));
+        QVERIFY(openRecent(QStringLiteral("王强")));
         QTRY_COMPARE(registry()->imWidgets().size(), 1);
         KQ_IM_WIMWidget* group = registry()->imWidgets().first().data();
         QVERIFY(QTest::qWaitForWindowExposed(group));
@@ -121,10 +121,10 @@ private slots:
         // A first word in the group gives it its row in the recent list.
         KQW_IM_WINPUTEDITER* editor = group->inputWidget()->editor();
         editor->setFocus();
-        typeText(editor, QStringLiteral("大家好"));
+        type(editor, QStringLiteral("大家好"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(showsText(group, QStringLiteral("大家好")));
-        screenshot(QStringLiteral("chat-group-converted.png"));
+        screenshot(QStringLiteral("chat-group-converted"));
 
         // 王强 writes to the user alone: a toast of its own, not the group window.
         const QString words = QStringLiteral("单独问你一件事");
@@ -137,23 +137,23 @@ private slots:
         QVERIFY(!showsText(group, words));
 
         // His row opens his own chat, which shows the message.
-        QVERIFY(openFromRecent(QStringLiteral("王强")));
+        QVERIFY(openRecent(QStringLiteral("王强")));
         QTRY_COMPARE(registry()->imWidgets().size(), 2);
         KQ_IM_WIMWidget* person = registry()->imWidgets().last().data();
         QVERIFY(person != group);
         QCOMPARE(person->getControlState()->chatKind, int(EN_CHAT_KIND_SINGLE));
         QTRY_VERIFY(person->isVisible() && showsText(person, words));
-        screenshot(QStringLiteral("chat-group-and-person.png"));
+        screenshot(QStringLiteral("chat-group-and-person"));
 
         // TeamX's row brings the group forward; no second window of it.
         QTRY_VERIFY_WITH_TIMEOUT(recentRow(QStringLiteral("TeamX")), 5000);
-        QVERIFY(openFromRecent(QStringLiteral("TeamX")));
+        QVERIFY(openRecent(QStringLiteral("TeamX")));
         QTRY_VERIFY(group->isVisible());
         KQ_IM_WIMContainer* container = registry()->imContainer();
         QVERIFY(container && container->isVisible());
         QTRY_COMPARE(container->pages()->currentWidget(), static_cast<QWidget*>(group));
         QCOMPARE(registry()->imWidgets().size(), 2);
-        screenshot(QStringLiteral("chat-group-brought-forward.png"));
+        screenshot(QStringLiteral("chat-group-brought-forward"));
         toast->close();
         registry()->slotCloseAll();
     }

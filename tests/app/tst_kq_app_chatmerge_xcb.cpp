@@ -7,7 +7,6 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_instancemgr.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_draplistitem.h"
@@ -41,10 +40,8 @@ const QString Second = QStringLiteral("+375291000004");
 const QString Multi = QStringLiteral("T5001");
 const QString Group = QStringLiteral("G1001");
 
-void screenshot(const QString& name)
-{
-    KqUserRoad::screenshot(name, 600);
-}
+// What was just shown settles first.
+constexpr int SettleMs = 600;
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()
 {
@@ -79,7 +76,7 @@ class TestAppChatMerge : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -97,25 +94,25 @@ private slots:
         QVERIFY(person && QTest::qWaitForWindowExposed(person));
         KQ_IM_WPersonInfo* header = person->titleBar()->personInfo();
         QVERIFY(!header->statusIcon()->isHidden());
-        screenshot(QStringLiteral("chat-header-person.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-header-person"), SettleMs);
         person->close();
 
         KQ_IM_WIMWidget* multi = ask(Multi, EN_CHAT_KIND_MULTI);
         QVERIFY(multi && QTest::qWaitForWindowExposed(multi));
         QVERIFY(multi->titleBar()->personInfo()->nameLabel()->text().endsWith(QStringLiteral("人)")));
-        screenshot(QStringLiteral("chat-header-multiparty.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-header-multiparty"), SettleMs);
         multi->close();
 
         KQ_IM_WIMWidget* group = ask(Group, EN_CHAT_KIND_GROUP);
         QVERIFY(group && QTest::qWaitForWindowExposed(group));
         QCOMPARE(group->titleBar()->personInfo()->nameLabel()->text(), QStringLiteral("研发交流群"));
-        screenshot(QStringLiteral("chat-header-group.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-header-group"), SettleMs);
 
         // Maximise and restore from the title bar.
         const QRect before = group->geometry();
         QTest::mouseClick(group->titleBar()->maxButton(), Qt::LeftButton);
         QTRY_COMPARE(group->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
-        screenshot(QStringLiteral("chat-maximised.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-maximised"), SettleMs);
         QTest::mouseClick(group->titleBar()->maxButton(), Qt::LeftButton);
         QTRY_COMPARE(group->geometry(), before);
         closeAllChats();
@@ -140,7 +137,7 @@ private slots:
         KQ_IM_DrapListItem* tab = container->chatList()->entry(0);
         QTRY_VERIFY(tab->unreadMark()->isVisible());
         QVERIFY(tab->statusLabel()->isVisible());
-        screenshot(QStringLiteral("chat-container-tabs.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-container-tabs"), SettleMs);
     }
 
     // A tab dragged out becomes a free window; its header avatar dropped on the list merges it
@@ -156,7 +153,7 @@ private slots:
         QTRY_VERIFY(!second->getControlState()->merged);
         QCOMPARE(second->pos(), QPoint(860, 230));
         QCOMPARE(container->chatCount(), 2);
-        screenshot(QStringLiteral("chat-tab-dragged-out.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-tab-dragged-out"), SettleMs);
 
         QMimeData* data = new QMimeData;
         data->setData(QStringLiteral("KQ_IM_DRAG_MARK"), KQ_IM_WPersonInfo::dragPayload(second->widgetKey()));
@@ -167,13 +164,13 @@ private slots:
         delete data;
         QVERIFY(second->getControlState()->merged);
         QCOMPARE(container->chatCount(), 3);
-        screenshot(QStringLiteral("chat-avatar-dropped.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-avatar-dropped"), SettleMs);
 
         bool prompted = false;
         QTimer::singleShot(800, [&] {
             auto* prompt = qobject_cast<KQ_Im_WExitPrompt*>(QApplication::activeModalWidget());
             prompted = prompt != nullptr;
-            screenshot(QStringLiteral("chat-merged-close-prompt.png"));
+            KqUserRoad::screenshot(QStringLiteral("chat-merged-close-prompt"), SettleMs);
             if (prompt)
                 prompt->cancelButton()->click();
         });
@@ -198,12 +195,14 @@ private slots:
         backdrop.show();
         QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
 
-        QVERIFY(KqAppSteps::openFromRecent(QStringLiteral("李娜")));
+        QVERIFY(KqUserRoad::openRecent(QStringLiteral("李娜")));
         QTRY_COMPARE(registry()->imWidgets().size(), 1);
-        QVERIFY(KqAppSteps::openFromRecent(QStringLiteral("王强")));
+        QVERIFY(KqUserRoad::openRecent(QStringLiteral("王强")));
         QTRY_COMPARE(registry()->imWidgets().size(), 2);
         KQ_IM_WIMContainer* container = registry()->imContainer();
         QTRY_VERIFY(container->isVisible());
+        // The clicks on the recent rows raised the main window: the backdrop goes back over it.
+        backdrop.raise();
         container->raise();
         const QRect normal = container->geometry();
         auto* merged = qobject_cast<KQ_IM_WIMWidget*>(container->pages()->currentWidget());
@@ -223,7 +222,7 @@ private slots:
             QVERIFY2(screen.pixelColor(at) == behind, qPrintable(QStringLiteral("(%1, %2) is %3").arg(at.x()).arg(at.y()).arg(screen.pixelColor(at).name())));
         // The chat itself is drawn.
         QVERIFY(screen.pixelColor(normal.center()) != behind);
-        screenshot(QStringLiteral("chat-container-restored.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-container-restored"), SettleMs);
         closeAllChats();
     }
 

@@ -6,7 +6,6 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_button.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_menu.h"
@@ -41,10 +40,8 @@ namespace {
 
 const QString Colleague = QStringLiteral("+375291000002");
 
-void screenshot(const QString& name)
-{
-    KqUserRoad::screenshot(name, 600);
-}
+// What was just shown settles first.
+constexpr int SettleMs = 600;
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()
 {
@@ -79,7 +76,7 @@ class TestAppChatTools : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -100,7 +97,7 @@ private slots:
         for (QPushButton* b : {bar->talkButton(), bar->phoneButton(), bar->videoButton(), bar->fileButton(), bar->addButton()})
             QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
         QVERIFY(!bar->messageButton()->isVisible());
-        screenshot(QStringLiteral("chat-toolbars.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-toolbars"), SettleMs);
 
         XS_ContactData colleague;
         XS_ContactFactory::getService()->getContactInfo(Colleague, colleague);
@@ -115,7 +112,7 @@ private slots:
             menu->popup(at);
             if (!QTest::qWaitForWindowExposed(menu))
                 qWarning("the number menu was not shown");
-            screenshot(QStringLiteral("chat-phone-number-menu.png"));
+            KqUserRoad::screenshot(QStringLiteral("chat-phone-number-menu"), SettleMs);
             menu->close();
             return static_cast<QAction*>(nullptr);
         });
@@ -135,7 +132,7 @@ private slots:
         QCOMPARE(window->getControlState()->windowMode, int(EN_WINDOW_MODE_SMS));
         QTRY_VERIFY(window->smsModeWidget()->isVisible());
         QVERIFY(bar->messageButton()->isChecked());
-        screenshot(QStringLiteral("chat-sms-banner.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-sms-banner"), SettleMs);
         QTest::mouseClick(bar->talkButton(), Qt::LeftButton);
         QCOMPARE(window->getControlState()->windowMode, int(EN_WINDOW_MODE_IM));
         QVERIFY(!window->smsModeWidget()->isVisible());
@@ -150,11 +147,11 @@ private slots:
         KQ_IM_WFaceExpress* picker = window->faceExpress();
         QTRY_VERIFY(picker->isVisible());
         QCOMPARE(picker->y() + picker->height(), window->inputToolBar()->mapToGlobal(QPoint(0, 0)).y());
-        screenshot(QStringLiteral("chat-emoticon-picker.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-emoticon-picker"), SettleMs);
         emit picker->pageTable(0)->cellPressed(0, 3);
         QTRY_VERIFY(!picker->isVisible());
         QVERIFY(window->inputWidget()->editor()->toHtml().contains(picker->facePath(3)));
-        screenshot(QStringLiteral("chat-emoticon-in-editor.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-emoticon-in-editor"), SettleMs);
         window->inputWidget()->clearText();
     }
 
@@ -167,7 +164,7 @@ private slots:
         QTRY_VERIFY(window->fontWidget()->isVisible());
         QTest::mouseClick(window->fontWidget()->boldButton(), Qt::LeftButton);
         QTest::keyClicks(window->inputWidget()->editor(), QStringLiteral("bold words"));
-        screenshot(QStringLiteral("chat-font-panel.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-font-panel"), SettleMs);
         QTest::mouseClick(window->fontWidget()->boldButton(), Qt::LeftButton);
         QTest::mouseClick(window->inputToolBar()->fontButton(), Qt::LeftButton);
         QTRY_VERIFY(!window->fontWidget()->isVisible());
@@ -182,11 +179,11 @@ private slots:
         QTest::mouseClick(window->inputToolBar()->quickReplyButton(), Qt::LeftButton);
         KQ_IM_WFastReplyList* list = window->fastReplyList();
         QTRY_VERIFY(list && list->isVisible());
-        screenshot(QStringLiteral("chat-fast-replies.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-fast-replies"), SettleMs);
         QTest::mouseClick(list->presetRows().at(1)->textLabel(), Qt::LeftButton);
         QTRY_COMPARE(lastText(), QStringLiteral("我现在很忙，等下再回复您"));
         QVERIFY(!list->isVisible());
-        screenshot(QStringLiteral("chat-fast-reply-sent.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-fast-reply-sent"), SettleMs);
     }
 
     // Esc over unsent text asks first; "cancel" keeps the window and the text.
@@ -198,7 +195,7 @@ private slots:
         QTimer::singleShot(800, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             prompted = modal != nullptr;
-            screenshot(QStringLiteral("chat-esc-prompt.png"));
+            KqUserRoad::screenshot(QStringLiteral("chat-esc-prompt"), SettleMs);
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
         });

@@ -8,6 +8,7 @@
 #include "kq_im_wincomearrived.h"
 #include "kq_im_wtextarrivednotify.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "xs_localpeers.h"
 #include "xs_presence.h"
 
@@ -52,7 +53,7 @@ private slots:
         XS_LocalPeers::setPace(pace);
         KqAppClient client;
         QSignalSpy presence(XS_PresenceFactory::getService().data(), &XS_PresenceService::sigPresInfoChanged);
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QVERIFY(KqUserRoad::signIn());
 
         // The hello of an online contact, with its toast.
         QTRY_VERIFY_WITH_TIMEOUT(shown<KQ_IM_WTextArrivedNotify>(), 5000);

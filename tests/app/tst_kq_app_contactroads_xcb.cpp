@@ -7,7 +7,6 @@
 // With KQ_SCREENSHOT_DIR set, the member page is saved there as a PNG.
 
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_button.h"
 #include "kq_common_lineedit.h"
 #include "kq_common_wcombobox.h"
@@ -18,8 +17,8 @@
 #include "kq_contact_wcontactview.h"
 #include "kq_contact_wloadindetail.h"
 #include "kq_etpcontact_wcheckitemwidget.h"
-#include "kq_etpcontact_wloadinglabel.h"
 #include "kq_etpcontact_wetpcontact.h"
+#include "kq_etpcontact_wloadinglabel.h"
 #include "kq_etpcontact_wsearchbar.h"
 #include "kq_etpcontact_wselectview.h"
 #include "kq_etpcontact_wselectwidget.h"
@@ -39,7 +38,7 @@
 #include "kq_search_wsearchcompsiteview.h"
 #include "kq_search_wsearchview.h"
 #include "kq_testenv.h"
-#include "kq_userscript.h"
+#include "kq_userroad.h"
 #include "xs_contact.h"
 #include "xs_presence.h"
 
@@ -58,7 +57,7 @@
 
 namespace {
 
-using User = KqUserScript;
+namespace User = KqUserRoad;
 
 QWidget* mainWindow()
 {
@@ -204,8 +203,8 @@ bool shownButton(QWidget* window, const char* name)
 QWidget* dialogSaying(const char* className, const QString& text)
 {
     for (QWidget* w : User::windows(className))
-        for (QLabel* label : w->findChildren<QLabel*>())
-            if (label->isVisible() && label->text().contains(text))
+        for (const QString& said : User::texts(w))
+            if (said.contains(text))
                 return w;
     return nullptr;
 }
@@ -263,7 +262,7 @@ bool writeCsv(const QString& path, const QStringList& rows)
 }
 
 // The contacts tab's "more" menu and one of its entries.
-void moreMenuSteps(User& script, const QString& entry)
+void moreMenuSteps(User::Script& script, const QString& entry)
 {
     QWidget* more = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"))->findChild<QPushButton*>(QStringLiteral("m_menuButton"));
     script.then("the more menu", [more] { User::click(more); })
@@ -271,30 +270,30 @@ void moreMenuSteps(User& script, const QString& entry)
 }
 
 // A new contact through the add dialog: name, mobile number and the group typed, then OK.
-void addContactSteps(User& script, const QString& name, const QString& mobile, const QString& group)
+void addContactSteps(User::Script& script, const QString& name, const QString& mobile, const QString& group)
 {
     moreMenuSteps(script, QStringLiteral("新建自定义联系人"));
     script.then("the add dialog", [] { return !detailWindows().isEmpty(); }, [name, mobile, group] {
         QWidget* dialog = detailWindows().first();
         const QList<QLineEdit*> edits = shownEdits(dialog);
-        User::typeInto(edits.at(0), name);
-        User::typeInto(edits.at(1), mobile);
-        User::typeInto(dialog->findChild<KQ_Common_WComboBox*>()->findChild<QLineEdit*>(), group);
-        User::click(User::button(dialog, QStringLiteral("m_saveMyInfoBtn")));
+        User::type(edits.at(0), name, User::Typing::Replacing);
+        User::type(edits.at(1), mobile, User::Typing::Replacing);
+        User::type(dialog->findChild<KQ_Common_WComboBox*>()->findChild<QLineEdit*>(), group, User::Typing::Replacing);
+        User::click(User::control(dialog, QStringLiteral("m_saveMyInfoBtn")));
     });
 }
 
 // The import of a file through the "more" menu and the import dialog.
-void importSteps(User& script, const QString& path)
+void importSteps(User::Script& script, const QString& path)
 {
     KQ_Contact_FileDialogs::setChooser(
         [path](KQ_Contact_FileDialogs::Kind, QWidget*, const QString&, const QString&, const QString&) { return path; });
     moreMenuSteps(script, QStringLiteral("导入联系人"));
     script
         .then("browse", [] { return User::window("KQ_Contact_WLoadinSelect"); },
-              [] { User::click(User::button(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_selectBtn"))); })
+              [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_selectBtn"))); })
         .then("OK", [] { return !User::window("KQ_Contact_WLoadinSelect")->findChild<QLineEdit*>()->text().isEmpty(); },
-              [] { User::click(User::button(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_certainBtn"))); });
+              [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_certainBtn"))); });
 }
 
 // The result window's lines ("name result") and its totals line.
@@ -319,7 +318,7 @@ private slots:
     {
         // The real pointer rests in a corner of the screen, away from every window.
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
-        m_client = KqAppSteps::signedInClient(KqAppSteps::Peers::AsTheWorldHasThem);
+        m_client = KqAppClient::signedIn(KqAppClient::Peers::AsTheWorldHasThem);
         QVERIFY(m_client);
         pointerAway();
         User::click(tabButton("m_bContactButton"));
@@ -356,7 +355,7 @@ private slots:
         QVERIFY(!contactRow(QStringLiteral("老陈"))->findChild<QLabel*>(QStringLiteral("m_isInLineLab"))->isVisible());
 
         // A new contact whose number is no account, added to 合作伙伴 through the add dialog.
-        User script;
+        User::Script script;
         addContactSteps(script, QStringLiteral("测试丙"), QStringLiteral("+375297770311"), QStringLiteral("合作伙伴"));
         QVERIFY2(script.run(), qPrintable(script.failure()));
         QTRY_VERIFY(namesIn(QStringLiteral("合作伙伴")).contains(QStringLiteral("测试丙")));
@@ -368,7 +367,7 @@ private slots:
     // A new contact with a group name typed into the group field: the group is made and holds it.
     void newContactWithATypedGroup()
     {
-        User script;
+        User::Script script;
         addContactSteps(script, QStringLiteral("孙悦"), QStringLiteral("+375297001234"), QStringLiteral("NewGroupX"));
         QVERIFY2(script.run(), qPrintable(script.failure()));
         QTRY_VERIFY(detailWindows().isEmpty());
@@ -384,23 +383,23 @@ private slots:
         pointerAway();
         KQ_Contact_WContactDetail_RCS* detail = nullptr;
         QTRY_VERIFY((detail = detailOf(QStringLiteral("周婷"))));
-        User::click(User::button(detail, QStringLiteral("m_editMyInfoBtn")));
+        User::click(User::control(detail, QStringLiteral("m_editMyInfoBtn")));
         QTRY_VERIFY(shownButton(detail, "m_saveMyInfoBtn"));
         QLineEdit* mail = shownEdits(detail).at(2);
-        User::typeInto(mail, QStringLiteral("zhouting@new.example"));
+        User::type(mail, QStringLiteral("zhouting@new.example"), User::Typing::Replacing);
 
         User::click(avatarOf(contactRow(QStringLiteral("周婷"))));
         pointerAway();
         QTest::qWait(200);
         QCOMPARE(detailWindows().size(), 1);
         QCOMPARE(detailOf(QStringLiteral("周婷")), detail);
-        QVERIFY(User::isOnTop(detail));
+        QVERIFY(User::unreachable(detail).isEmpty());
         QCOMPARE(shownEdits(detail).at(2)->text(), QStringLiteral("zhouting@new.example"));
         QVERIFY(shownButton(detail, "m_saveMyInfoBtn") && shownButton(detail, "m_cancelEditBtn"));
         QVERIFY(!shownButton(detail, "m_editMyInfoBtn"));
 
         const QPointer<QWidget> open(detail);
-        User::click(User::button(detail, QStringLiteral("m_cancelEditBtn")));
+        User::click(User::control(detail, QStringLiteral("m_cancelEditBtn")));
         QTRY_VERIFY(!open || !open->isVisible());
     }
 
@@ -444,7 +443,7 @@ private slots:
         const QStringList again{QStringLiteral("新同事甲 联系人已存在"), QStringLiteral("陈静副本 联系人已存在"),
                                 QStringLiteral("老陈副本 联系人已存在"), QStringLiteral("导入结果：成功0条，失败3条")};
         for (const QStringList& expected : {first, again}) {
-            User script;
+            User::Script script;
             importSteps(script, path);
             QVERIFY2(script.run(), qPrintable(script.failure()));
             QWidget* result = nullptr;
@@ -464,7 +463,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("nonumber.csv"));
         QVERIFY(writeCsv(path, {QStringLiteral("朋友,无号码联系人,,,,,,wuhaoma@example.com")}));
-        User import;
+        User::Script import;
         importSteps(import, path);
         QVERIFY2(import.run(), qPrintable(import.failure()));
         QWidget* result = nullptr;
@@ -472,11 +471,11 @@ private slots:
         User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
 
         auto* edit = mainWindow()->findChild<QLineEdit*>(QStringLiteral("mainEdit"));
-        User::typeInto(edit, QStringLiteral("无号码"));
+        User::type(edit, QStringLiteral("无号码"), User::Typing::Replacing);
         KQ_Search_ContactItemWidget* row = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((row = mainWindow()->findChild<KQ_Search_ContactItemWidget*>()) && row->isVisible(), 5000);
         QWidget* panel = row->window() == mainWindow() ? static_cast<QWidget*>(row->parentWidget()) : row->window();
-        User script;
+        User::Script script;
         script.then("the row's menu", [row] { User::rightClick(row); })
             .then("发起视频呼叫", [] { return User::menuWith(QStringLiteral("发起视频呼叫")); },
                   [] { User::choose(QStringLiteral("发起视频呼叫")); });
@@ -484,30 +483,30 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(edit->text(), QStringLiteral("无号码"));
         QVERIFY(row->isVisible() && panel->isVisible());
-        User::typeInto(edit, QString());
+        User::type(edit, QString(), User::Typing::Replacing);
     }
 
     // Renaming 朋友 to the taken name 同事, then turning down the proposed name: one rename
     // dialog (titled as its text says), which 取消 closes; the group keeps its name.
     void renameToATakenName()
     {
-        User script;
+        User::Script script;
         script.then("the group's menu", [] { User::rightClick(groupRow(QStringLiteral("朋友"))); })
             .then("重命名", [] { return User::menuWith(QStringLiteral("重命名")); }, [] { User::choose(QStringLiteral("重命名")); })
             .then("the rename dialog", [] { return User::window("KQ_Common_WInputTextDlg"); },
                   [this] {
                       QWidget* rename = User::window("KQ_Common_WInputTextDlg");
                       m_titles << rename->windowTitle();
-                      User::typeInto(rename->findChild<QLineEdit*>(QStringLiteral("mainEdit")), QStringLiteral("同事"));
-                      User::click(User::button(rename, QStringLiteral("okButton")));
+                      User::type(rename->findChild<QLineEdit*>(QStringLiteral("mainEdit")), QStringLiteral("同事"), User::Typing::Replacing);
+                      User::click(User::control(rename, QStringLiteral("okButton")));
                   })
             .then("the name-exists box", [] { return dialogSaying("KQ_Common_TipsDialog", QStringLiteral("该分组名已存在")); },
-                  [] { User::click(User::button(dialogSaying("KQ_Common_TipsDialog", QStringLiteral("该分组名已存在")), QStringLiteral("m_cancelBtn"))); })
+                  [] { User::click(User::control(dialogSaying("KQ_Common_TipsDialog", QStringLiteral("该分组名已存在")), QStringLiteral("m_cancelBtn"))); })
             .then("the rename dialog again", [] { return !dialogSaying("KQ_Common_TipsDialog", QStringLiteral("该分组名已存在")) && User::window("KQ_Common_WInputTextDlg"); },
                   [this] {
                       QTest::qWait(200);
                       m_shownRenames = User::windows("KQ_Common_WInputTextDlg").size();
-                      User::click(User::button(User::window("KQ_Common_WInputTextDlg"), QStringLiteral("cancelButton")));
+                      User::click(User::control(User::window("KQ_Common_WInputTextDlg"), QStringLiteral("cancelButton")));
                   })
             .then("nothing left open", [] { return !User::window("KQ_Common_WInputTextDlg"); }, [] {});
         QVERIFY2(script.run(), qPrintable(script.failure()));
@@ -534,16 +533,16 @@ private slots:
         const QColor crown(0xF2, 0xA9, 0x3B);
         const QColor offer(0xB8, 0xC0, 0xCA);
         QWidget* mark = memberRow(QStringLiteral("张伟"))->adminButton();
-        QVERIFY(User::isOnTop(mark));
+        QVERIFY(User::unreachable(mark).isEmpty());
         QTRY_VERIFY2(pixelsNear(mark, crown) >= 10, qPrintable(QString::number(pixelsNear(mark, crown))));
 
         KQ_Group_DetaiMemberListItem* lina = memberRow(QStringLiteral("李娜"));
         User::hover(lina, QPoint(lina->width() / 2, lina->height() / 2));
         QTRY_VERIFY(lina->adminButton()->isVisible());
-        QVERIFY(User::isOnTop(lina->adminButton()));
+        QVERIFY(User::unreachable(lina->adminButton()).isEmpty());
         QTRY_VERIFY2(pixelsNear(lina->adminButton(), offer) >= 10, qPrintable(QString::number(pixelsNear(lina->adminButton(), offer))));
         QCOMPARE(pixelsNear(lina->adminButton(), crown), 0);
-        User::shoot(window, QStringLiteral("group-member-page-crown"));
+        User::screenshot(window, QStringLiteral("group-member-page-crown"));
     }
 
     // The picker of the member page searches the personal contacts as the main search does: every
@@ -575,7 +574,7 @@ private slots:
             local << XS_ContactFactory::getService()->getContact(id)->getData().name;
         QVERIFY(local.contains(QStringLiteral("老陈")));
 
-        User::typeInto(picker->topWidget()->searchBar()->lineEdit(), QStringLiteral("375"));
+        User::type(picker->topWidget()->searchBar()->lineEdit(), QStringLiteral("375"), User::Typing::Replacing);
         QTRY_COMPARE(model->searchState(), 101);
         QStringList shown = listed();
         for (const QString& name : std::as_const(local))

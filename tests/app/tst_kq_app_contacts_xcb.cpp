@@ -8,9 +8,8 @@
 
 #include "kq_app.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
-#include "kq_common_button.h"
 #include "kq_common_action.h"
+#include "kq_common_button.h"
 #include "kq_common_wcombobox.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_contact.h"
@@ -23,8 +22,8 @@
 #include "kq_contact_wcontactview.h"
 #include "kq_contact_wloadindetail.h"
 #include "kq_contact_wloadinselect.h"
-#include "kq_contact_wloadout.h"
 #include "kq_contact_wloaditemwidget.h"
+#include "kq_contact_wloadout.h"
 #include "kq_contact_wprogress.h"
 #include "kq_contact_wtopbar.h"
 #include "kq_mainframe.h"
@@ -35,6 +34,7 @@
 #include "kq_model_contactmodel.h"
 #include "kq_recent_itemcontactwidget.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "xs_contact.h"
 #include "xs_control.h"
 
@@ -66,16 +66,8 @@ namespace {
 const QString Lina = QStringLiteral("+375291000002");     // 李娜, a colleague of the demo administrator
 const QString Stranger = QStringLiteral("+375291000020"); // not in the administrator's list
 
-// The whole screen, so that windows show where they stand.
-void shoot(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QTest::qWait(150);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
+// The windows settle first.
+constexpr int SettleMs = 150;
 
 // Answers the modal dialogs and menus that open while it lives.
 class Driver : public QObject
@@ -121,11 +113,7 @@ protected:
                 return;
             }
             auto* dialog = static_cast<QDialog*>(shown.data());
-            QStringList labels;
-            for (const QLabel* label : dialog->findChildren<QLabel*>())
-                if (!label->text().isEmpty())
-                    labels << label->text();
-            texts << labels.join(QLatin1Char('\n'));
+            texts << KqUserRoad::texts(dialog).join(QLatin1Char('\n'));
             if (onDialog)
                 onDialog(dialog);
             else
@@ -216,7 +204,7 @@ class TestAppContacts : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = KqAppSteps::signedInClient(KqAppSteps::Peers::AsTheWorldHasThem);
+        m_client = KqAppClient::signedIn(KqAppClient::Peers::AsTheWorldHasThem);
         QVERIFY(m_client);
         KQ_MainFrame::mainFrame()->tabBar()->slotClickedOnContactButton();
         // The pointer stays away from the windows, so that no card counts as hovered.
@@ -249,7 +237,7 @@ private slots:
         QTRY_VERIFY(card->isVisible());
         const QRect rowOnScreen(row->mapToGlobal(QPoint(0, 0)), row->size());
         QVERIFY(card->geometry().left() >= rowOnScreen.right() - 4 || card->geometry().right() <= rowOnScreen.left() + 4);
-        shoot(QStringLiteral("contact-card-beside-row"));
+        KqUserRoad::screenshot(QStringLiteral("contact-card-beside-row"), SettleMs);
         // The pointer leaves: hidden 1000 ms later, by the card's timer.
         QEvent away(QEvent::Leave);
         QCoreApplication::sendEvent(card.data(), &away);
@@ -277,7 +265,7 @@ private slots:
         auto* detail = qobject_cast<QWidget*>(KQ_Common_WidgetMgr::getInstance()->getWidget(QStringLiteral("contact_") + Lina).data());
         QTRY_VERIFY(detail->isVisible());
         card->hide();
-        shoot(QStringLiteral("contact-detail-from-card"));
+        KqUserRoad::screenshot(QStringLiteral("contact-detail-from-card"), SettleMs);
         detail->close();
     }
 
@@ -293,7 +281,7 @@ private slots:
         QTRY_VERIFY(own->isVisible());
         // The own details offer no chat or call.
         QVERIFY(!own->findChild<QPushButton*>(QStringLiteral("m_btnImTalk"))->isVisible());
-        shoot(QStringLiteral("contact-detail-own"));
+        KqUserRoad::screenshot(QStringLiteral("contact-detail-own"), SettleMs);
         own->close();
     }
 
@@ -311,7 +299,7 @@ private slots:
         const QList<QLineEdit*> fields = edits(detail);
         QVERIFY(fields.size() >= 2);
         fields.at(1)->setText(QStringLiteral("+375296660009"));
-        shoot(QStringLiteral("contact-detail-editing"));
+        KqUserRoad::screenshot(QStringLiteral("contact-detail-editing"), SettleMs);
         // Saving closes the window; opened again it shows the saved number.
         const QPointer<QWidget> edited(detail);
         QMetaObject::invokeMethod(detail, "slotSaveEditInfo");
@@ -323,7 +311,7 @@ private slots:
         QTRY_VERIFY((again = contactRow(QStringLiteral("老陈"))));
         again->slotLookPersonInfo();
         QTRY_VERIFY((detail = shownWindow<KQ_Contact_WContactDetail_RCS>()));
-        shoot(QStringLiteral("contact-detail-saved"));
+        KqUserRoad::screenshot(QStringLiteral("contact-detail-saved"), SettleMs);
         const QPointer<QWidget> open(detail);
         detail->close();
         QTRY_VERIFY(!open);
@@ -343,7 +331,7 @@ private slots:
         };
         bar->slotMenuButton();
         QTRY_COMPARE(groupLine(QStringLiteral("项目组")), QStringLiteral("项目组 (0/0)"));
-        shoot(QStringLiteral("contact-new-group"));
+        KqUserRoad::screenshot(QStringLiteral("contact-new-group"), SettleMs);
     }
 
     void newContactThroughTheAddDialog()
@@ -363,14 +351,14 @@ private slots:
         QVERIFY(groups);
         groups->setCurrentIndex(groups->findData(QStringLiteral("项目组"), Qt::UserRole, int(Qt::MatchExactly)));
         QCOMPARE(groups->text(), QStringLiteral("项目组"));
-        shoot(QStringLiteral("contact-add-dialog"));
+        KqUserRoad::screenshot(QStringLiteral("contact-add-dialog"), SettleMs);
         dialog->findChild<QPushButton*>(QStringLiteral("m_saveMyInfoBtn"))->click();
         QTRY_VERIFY(contactRow(QStringLiteral("孙悦")));
         QCOMPARE(contactIndex(QStringLiteral("孙悦")).parent(), groupIndex(QStringLiteral("项目组")));
         QVERIFY(groupLine(QStringLiteral("项目组")).endsWith(QStringLiteral("/1)")));
         QTRY_VERIFY(!shownWindow<KQ_Contact_WContactDetail_RCS>());
         tree()->expand(groupIndex(QStringLiteral("项目组")));
-        shoot(QStringLiteral("contact-added"));
+        KqUserRoad::screenshot(QStringLiteral("contact-added"), SettleMs);
     }
 
     void dragToAnotherGroup()
@@ -398,7 +386,7 @@ private slots:
         QVERIFY(groupLine(QStringLiteral("项目组")).endsWith(QStringLiteral("/0)")));
         QVERIFY(groupLine(QStringLiteral("朋友")) != before);
         tree()->expand(groupIndex(QStringLiteral("朋友")));
-        shoot(QStringLiteral("contact-dragged"));
+        KqUserRoad::screenshot(QStringLiteral("contact-dragged"), SettleMs);
     }
 
     void deleteFromTheRowMenu()
@@ -425,7 +413,7 @@ private slots:
                 animation->setCurrentTime(animation->totalDuration());
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(box->geometry().right() >= screen.right() - 2 && box->geometry().bottom() >= screen.bottom() - 2);
-        shoot(QStringLiteral("contact-friend-request"));
+        KqUserRoad::screenshot(QStringLiteral("contact-friend-request"), SettleMs);
         Driver driver;
         driver.onDialog = [](QDialog* d) { d->accept(); };
         box->findChild<QPushButton*>(QStringLiteral("m_addFriendBtn"))->click();
@@ -463,7 +451,7 @@ private slots:
         QCOMPARE(result->findChild<QLabel*>(QStringLiteral("m_result"))->text(), QStringLiteral("导入结果：成功2条，失败0条"));
         QTRY_VERIFY(contactRow(QStringLiteral("张三, 小")));
         QVERIFY(groupLine(QStringLiteral("项目组")).endsWith(QStringLiteral("/2)")));
-        shoot(QStringLiteral("contact-import-result"));
+        KqUserRoad::screenshot(QStringLiteral("contact-import-result"), SettleMs);
         result->close();
         KQ_Contact_FileDialogs::setChooser(nullptr);
     }
@@ -496,7 +484,7 @@ private slots:
                         auto* row = qobject_cast<KQ_Contact_WLoadItemWidget*>(list->itemWidget(list->item(i)));
                         row->checkBox()->setChecked(row->checkBox()->text() == QStringLiteral("项目组"));
                     }
-                    shoot(QStringLiteral("contact-export-groups"));
+                    KqUserRoad::screenshot(QStringLiteral("contact-export-groups"), SettleMs);
                     d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
                 } else if (auto* progress = qobject_cast<KQ_Contact_WProgress*>(d)) {
                     QMetaObject::invokeMethod(progress->findChild<QTimer*>(QStringLiteral("m_closeTimer")), "timeout");
@@ -543,7 +531,7 @@ private slots:
         row->slotShowContactCard();
         const QSharedPointer<KQ_Contact_WContactCard> card = KQ_Contact_WContactCard::getInstance();
         QTRY_VERIFY(card->isVisible());
-        shoot(QStringLiteral("recent-contact-card"));
+        KqUserRoad::screenshot(QStringLiteral("recent-contact-card"), SettleMs);
         row->slotLeaveEvent();
         card->hide();
     }

@@ -6,8 +6,6 @@
 
 #include "kq_app.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
-#include "kq_userscript.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_lineedit.h"
 #include "kq_etpcontact.h"
@@ -32,6 +30,7 @@
 #include "kq_search_wsearchview.h"
 #include "kq_systembaseinfoapi.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,16 +42,6 @@
 
 #include <memory>
 
-namespace {
-
-QWidget* topLevel(const char* name)
-{
-    return KqAppClient::topLevel(name, true);
-}
-
-
-} // namespace
-
 class TestAppDirectory : public QObject
 {
     Q_OBJECT
@@ -60,7 +49,7 @@ class TestAppDirectory : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = KqAppSteps::signedInClient(KqAppSteps::Peers::AsTheWorldHasThem);
+        m_client = KqAppClient::signedIn(KqAppClient::Peers::AsTheWorldHasThem);
         QVERIFY(m_client);
     }
 
@@ -74,8 +63,8 @@ private slots:
         QPushButton* button = KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_bEnterpriseContactButton"));
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(topLevel("KQ_EtpContact_WEtpContactSearch"), 3000);
-        auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(topLevel("KQ_EtpContact_WEtpContactSearch"));
+        QTRY_VERIFY_WITH_TIMEOUT(KqUserRoad::window("KQ_EtpContact_WEtpContactSearch"), 3000);
+        auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(KqUserRoad::window("KQ_EtpContact_WEtpContactSearch"));
         QVERIFY(picker);
         QCOMPARE(picker->windowTitle(), QStringLiteral("企业通讯录"));
         // The same button raises the same dialog.
@@ -108,7 +97,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(searched.size(), 1, 2000);
         QCOMPARE(searched.first().at(0).toString(), QStringLiteral("研发中心"));
         QTRY_VERIFY_WITH_TIMEOUT(members->model()->rowCount() > 0, 5000);
-        KqUserScript::shoot(picker, QStringLiteral("etpcontact-browse-department"));
+        KqUserRoad::screenshot(picker, QStringLiteral("etpcontact-browse-department"));
 
         // A keyword: the first page, then the rest while scrolling.
         QTest::mouseClick(picker->topWidget()->structButton(), Qt::LeftButton);
@@ -120,12 +109,12 @@ private slots:
         QTRY_VERIFY(members->verticalScrollBar()->maximum() > 0);
         members->verticalScrollBar()->setValue(members->verticalScrollBar()->maximum());
         QTRY_COMPARE_WITH_TIMEOUT(members->model()->rowCount(), 48, 5000);
-        KqUserScript::shoot(picker, QStringLiteral("etpcontact-browse-keyword"));
+        KqUserRoad::screenshot(picker, QStringLiteral("etpcontact-browse-keyword"));
 
         // A double click asks for a chat with the person.
         QSignalSpy chats(KQ_EtpContact::getInstance().data(), SIGNAL(sigShowIM(QSharedPointer<IMParam>)));
         members->scrollToTop();
-        KqAppSteps::doubleClick(members->viewport(), members->visualRect(members->model()->index(1, 0)).center());
+        KqUserRoad::doubleClick(members->viewport(), members->visualRect(members->model()->index(1, 0)).center());
         QCOMPARE(chats.size(), 1);
         QVERIFY(!chats.first().at(0).value<QSharedPointer<IMParam>>()->id.isEmpty());
 
@@ -143,14 +132,14 @@ private slots:
         KQ_COMMON_LineEdit* edit = picker.topWidget()->searchBar()->lineEdit();
         edit->insert(QStringLiteral("李"));
         QTRY_VERIFY(members->model()->rowCount() > 0);
-        KqAppSteps::doubleClick(members->viewport(), members->visualRect(members->model()->index(0, 0)).center());
+        KqUserRoad::doubleClick(members->viewport(), members->visualRect(members->model()->index(0, 0)).center());
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("291000030"));
         QTRY_COMPARE(members->model()->rowCount(), 1);
         members->selectWholeRow(0);
         picker.findChild<QPushButton*>(QStringLiteral("addButton"))->click();
         QCOMPARE(picker.resultWidget()->resultView()->model()->rowCount(), 2);
-        KqUserScript::shoot(&picker, QStringLiteral("etpcontact-select"));
+        KqUserRoad::screenshot(&picker, QStringLiteral("etpcontact-select"));
         picker.findChild<QPushButton*>(QStringLiteral("finishButton"))->click();
         QList<KQ_Model_EtpContactData> chosen;
         picker.slotResultDataList(chosen);
@@ -175,13 +164,13 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_VERIFY(view->transferModel()->isLocalResult() && view->model()->rowCount() == 2);
         QTRY_VERIFY(!view->resultLabel()->isHidden());
-        KqUserScript::shoot(transfer, QStringLiteral("etpcontact-transfer-local"));
+        KqUserRoad::screenshot(transfer, QStringLiteral("etpcontact-transfer-local"));
 
         // The link: the directory's hits.
         view->slotLinkActivated(QString());
         QTRY_VERIFY(!view->transferModel()->isLocalResult() && view->loadingLabel()->isHidden());
         QVERIFY(view->model()->rowCount() >= 2);
-        KqUserScript::shoot(transfer, QStringLiteral("etpcontact-transfer-directory"));
+        KqUserRoad::screenshot(transfer, QStringLiteral("etpcontact-transfer-directory"));
         delete transfer;
     }
 
@@ -200,14 +189,14 @@ private slots:
         QTRY_COMPARE(panel->searchText(), QStringLiteral("李"));
         QVERIFY(panel->isVisible() && list->model()->rowCount() > 0);
         QCOMPARE(list->selectionModel()->currentIndex().row(), 0);
-        KqUserScript::shoot(window.data(), QStringLiteral("search-local"));
+        KqUserRoad::screenshot(window.data(), QStringLiteral("search-local"));
 
         // An unknown name: a second later the directory's people.
         edit->clear();
         edit->insert(QStringLiteral("司机"));
         QTRY_COMPARE(panel->searchText(), QStringLiteral("司机"));
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 0, 5000);
-        KqUserScript::shoot(window.data(), QStringLiteral("search-directory"));
+        KqUserRoad::screenshot(window.data(), QStringLiteral("search-directory"));
         // The rows in view get their widgets right after.
         QTRY_VERIFY(qobject_cast<KQ_Search_ContactItemWidget*>(list->indexWidget(list->model()->index(0, 0))));
 
@@ -229,7 +218,7 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_COMPARE(chats.size(), 1);
         QCOMPARE(edit->text(), QStringLiteral("29100000"));
-        KqUserScript::shoot(window.data(), QStringLiteral("search-keys"));
+        KqUserRoad::screenshot(window.data(), QStringLiteral("search-keys"));
         edit->clear();
         QTRY_VERIFY(!panel->isVisible());
     }

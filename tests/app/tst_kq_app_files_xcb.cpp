@@ -8,7 +8,6 @@
 #include "imparam.h"
 #include "kq_app.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_button.h"
 #include "kq_common_instancemgr.h"
 #include "kq_im_filerecemsg.h"
@@ -47,10 +46,7 @@ namespace {
 const QString Colleague = QStringLiteral("+375291000002");
 
 // The newest notice slides in within 1000 ms.
-void screenshot(const QString& name)
-{
-    KqUserRoad::screenshot(name, 1200);
-}
+constexpr int SettleMs = 1200;
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()
 {
@@ -146,7 +142,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
         KQ_Platform_ShowInFolder::setInstance(&m_opened);
         // The demo world's peers answer by themselves: this road plays them.
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
         KQ_IM_ReceivedFile::setOverwriteQuestion([] { return false; });
         openChat();
@@ -173,7 +169,7 @@ private slots:
         const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(Colleague);
         control()->scriptTransfer(chat->getMsgs(QString(), 1).last(), {QStringLiteral("deliver")});
         QTRY_COMPARE(labelText(row, "m_infoLabel"), QString::fromUtf8("对方接收成功"));
-        screenshot(QStringLiteral("chat-files-sent-delivered.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-files-sent-delivered"), SettleMs);
     }
 
     // A file still on its way is cancelled, then sent again.
@@ -191,10 +187,10 @@ private slots:
         const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(Colleague);
         control()->scriptTransfer(chat->getMsgs(QString(), 1).last(), {QStringLiteral("40")});
         QTRY_COMPARE(labelText(row, "m_fileRate"), QStringLiteral("40%"));
-        screenshot(QStringLiteral("chat-files-sending.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-files-sending"), SettleMs);
         QTest::mouseClick(row->findChild<QPushButton*>(QStringLiteral("m_closeBtn")), Qt::LeftButton);
         QCOMPARE(labelText(row, "m_infoLabel"), QString::fromUtf8("您取消了发送"));
-        screenshot(QStringLiteral("chat-files-send-cancelled.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-files-send-cancelled"), SettleMs);
         control()->releaseAll();
         QTest::mouseClick(row->findChild<QPushButton*>(QStringLiteral("m_sendFileBtn")), Qt::LeftButton);
         QCOMPARE(labelText(row, "m_infoLabel"), QString::fromUtf8("正在发送"));
@@ -210,13 +206,13 @@ private slots:
         QTRY_COMPARE(rows<KQ_IM_FileReceMsg>().size(), 1);
         KQ_IM_FileReceMsg* row = rows<KQ_IM_FileReceMsg>().first();
         QCOMPARE(labelText(row, "m_infoLabel"), QString::fromUtf8("等待您接收"));
-        screenshot(QStringLiteral("chat-files-offered.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-files-offered"), SettleMs);
         QTest::mouseClick(row->findChild<QPushButton*>(QStringLiteral("m_receFile")), Qt::LeftButton);
         QTRY_COMPARE(labelText(row, "m_infoLabel"), QString::fromUtf8("接收成功"));
         const QString saved = KQ_Model_UISetting::getInstance()->getFileSavePath() + QLatin1Char('/') + name;
         QCOMPARE(QDir::fromNativeSeparators(row->savePath()), saved);
         QVERIFY(QFileInfo(saved).isFile());
-        screenshot(QStringLiteral("chat-files-received.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-files-received"), SettleMs);
         QTest::mouseClick(row->findChild<QPushButton*>(QStringLiteral("m_openfolder")), Qt::LeftButton);
         QCOMPARE(m_opened.shown, QStringList{QDir::toNativeSeparators(saved)});
         QTest::mouseClick(row->findChild<QPushButton*>(QStringLiteral("m_openFile")), Qt::LeftButton);
@@ -241,7 +237,7 @@ private slots:
         KQ_IM_VcardMsg* card = rows<KQ_IM_VcardMsg>().first();
         QTRY_COMPARE(card->nameText(), QString::fromUtf8("王强"));
         QCOMPARE(card->numberText(), QStringLiteral("+375291000003"));
-        screenshot(QStringLiteral("chat-files-picture-card.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-files-picture-card"), SettleMs);
     }
 
     // With the chat closed an offer raises the notice, which takes the file.
@@ -261,11 +257,11 @@ private slots:
         QVERIFY(notice);
         QTRY_VERIFY(notice->isVisible());
         QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("m_labelFileName"))->text(), name);
-        screenshot(QStringLiteral("chat-files-notice.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-files-notice"), SettleMs);
         QTest::mouseClick(notice->findChild<QPushButton*>(QStringLiteral("m_buttonAccept")), Qt::LeftButton);
         QTRY_COMPARE(notice->page(), int(KQ_IM_WFileArrivedNotify::PageSuccess));
         QVERIFY(QFileInfo(KQ_Model_UISetting::getInstance()->getFileSavePath() + QLatin1Char('/') + name).isFile());
-        screenshot(QStringLiteral("chat-files-notice-received.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-files-notice-received"), SettleMs);
         QTest::mouseClick(notice->findChild<QPushButton*>(QStringLiteral("m_buttonClose")), Qt::LeftButton);
         QTRY_VERIFY(!notice);
     }

@@ -6,8 +6,6 @@
 
 #include "kq_app.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
-#include "kq_userscript.h"
 #include "kq_common_button.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_lineedit.h"
@@ -35,6 +33,7 @@
 #include "kq_model_groupsearchmodel.h"
 #include "kq_systembaseinfoapi.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "xs_contact.h"
 
 #include <QAction>
@@ -50,12 +49,6 @@
 #include <memory>
 
 namespace {
-
-QWidget* topLevel(const char* name)
-{
-    return KqAppClient::topLevel(name, true);
-}
-
 
 KQ_Group_WGroupView* groupList()
 {
@@ -107,7 +100,7 @@ class TestAppGroups : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = KqAppSteps::signedInClient(KqAppSteps::Peers::AsTheWorldHasThem);
+        m_client = KqAppClient::signedIn(KqAppClient::Peers::AsTheWorldHasThem);
         QVERIFY(m_client);
         KQ_MainFrame::mainFrame()->tabBar()->slotClickedOnGroupButton();
     }
@@ -125,7 +118,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rowLines().size(), 4, 5000);
         for (const QString& line : rowLines())
             QVERIFY2(QRegularExpression(QStringLiteral("^.+ \\(\\d+/\\d+\\)$")).match(line).hasMatch(), qPrintable(line));
-        KqUserScript::shoot(KQ_MainFrame::mainFrame().data(), QStringLiteral("group-tab"));
+        KqUserRoad::screenshot(KQ_MainFrame::mainFrame().data(), QStringLiteral("group-tab"));
     }
 
     void cardOverAnAvatar()
@@ -136,7 +129,7 @@ private slots:
         const QSharedPointer<KQ_Group_WGroupCard> card = KQ_Group_WGroupCard::getInstance();
         QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), 3000);
         QCOMPARE(card->groupInfo().name, QStringLiteral("研发交流群"));
-        KqUserScript::shoot(card.data(), QStringLiteral("group-card"));
+        KqUserRoad::screenshot(card.data(), QStringLiteral("group-card"));
         emit row->avatarButton()->sigLeaveEvent();
         card->hide();
     }
@@ -155,12 +148,12 @@ private slots:
         QVERIFY(wizard->picker());
         pick(wizard->picker(), {QStringLiteral("+375291000003"), QStringLiteral("+375291000004")});
         QTRY_COMPARE(wizard->memberView()->model()->rowCount(), 3);
-        KqUserScript::shoot(wizard, QStringLiteral("group-wizard"));
+        KqUserRoad::screenshot(wizard, QStringLiteral("group-wizard"));
         wizard->slotCreateBtnClick();
         QTRY_VERIFY_WITH_TIMEOUT(!bar->addNewGroupWidget(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(rowNamed(QStringLiteral("周末骑行")), 5000);
         QTRY_COMPARE(rowNamed(QStringLiteral("周末骑行"))->memberCount(), 1);
-        KqUserScript::shoot(KQ_MainFrame::mainFrame().data(), QStringLiteral("group-created"));
+        KqUserRoad::screenshot(KQ_MainFrame::mainFrame().data(), QStringLiteral("group-created"));
     }
 
     void leaveThenFindAndJoin()
@@ -189,7 +182,7 @@ private slots:
         KQ_Group_SearchGroupTableView* table = search->table();
         QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 1, 5000);
         QVERIFY(!table->model()->index(0, 5).data().toBool());
-        KqUserScript::shoot(search, QStringLiteral("group-search"));
+        KqUserRoad::screenshot(search, QStringLiteral("group-search"));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 5)).center());
         QTRY_VERIFY_WITH_TIMEOUT(rowNamed(QStringLiteral("羽毛球爱好者")), 5000);
         search->close();
@@ -199,12 +192,12 @@ private slots:
     void ownerEditsAndInvites()
     {
         KQ_Group::getInstance()->slotShowGroupDetail(QStringLiteral("G1001"));
-        auto* window = qobject_cast<KQ_Group_WGroupDetailWidget*>(topLevel("KQ_Group_WGroupDetailWidget"));
+        auto* window = qobject_cast<KQ_Group_WGroupDetailWidget*>(KqUserRoad::window("KQ_Group_WGroupDetailWidget"));
         QVERIFY(window);
         QCOMPARE(window->role(), 0);
         window->slottoEdit();
         window->summaryEdit()->setPlainText(QStringLiteral("架构讨论与代码评审"));
-        KqUserScript::shoot(window, QStringLiteral("group-details-edit"));
+        KqUserRoad::screenshot(window, QStringLiteral("group-details-edit"));
         window->slottoSaveEdit();
         QTRY_COMPARE_WITH_TIMEOUT(window->groupInfo().summary, QStringLiteral("架构讨论与代码评审"), 5000);
         QCOMPARE(KQ_Group::getInstance()->getGroupInfo(QStringLiteral("G1001")).summary, QStringLiteral("架构讨论与代码评审"));
@@ -214,7 +207,7 @@ private slots:
         window->slottoAddEtpMember();
         pick(window->picker(), {QStringLiteral("+375291000005")});
         QTRY_COMPARE_WITH_TIMEOUT(window->memberView()->model()->rowCount(), before + 1, 5000);
-        KqUserScript::shoot(window, QStringLiteral("group-details-members"));
+        KqUserRoad::screenshot(window, QStringLiteral("group-details-members"));
         window->close();
     }
 

@@ -6,23 +6,23 @@
 // its maximise button. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
 
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_wtitlebar.h"
-#include "kq_history_wbutton.h"
 #include "kq_contact_contactitemwidget.h"
 #include "kq_history_contactview.h"
+#include "kq_history_wbutton.h"
 #include "kq_history_wmainwindow.h"
 #include "kq_history_wmsgwidget.h"
 #include "kq_history_wtelcenter.h"
 #include "kq_history_wtelleft.h"
-#include "kq_history_wtelwidget.h"
 #include "kq_history_wteltableview.h"
+#include "kq_history_wtelwidget.h"
 #include "kq_im.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimwidget.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,16 +40,6 @@
 namespace {
 
 const QString Colleague = QStringLiteral("+375291000002");  // 李娜, a contact of the demo administrator
-
-void screenshot(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KQ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QTest::qWait(300);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name);
-}
 
 QList<KQ_History_Wmainwindow*> historyWindows()
 {
@@ -94,7 +84,7 @@ private slots:
     void initTestCase()
     {
         m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QVERIFY(KqUserRoad::signIn());
     }
 
     void cleanupTestCase() { m_client.reset(); }
@@ -107,7 +97,7 @@ private slots:
         QTRY_COMPARE(historyWindows().size(), 1);
         KQ_History_Wmainwindow* window = historyWindows().first();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        screenshot(QStringLiteral("history-from-main-menu.png"));
+        KqUserRoad::screenshot(QStringLiteral("history-from-main-menu"));
 
         // A contact row's history entry re-targets the same window to that contact.
         // The contact tab fills its tree after sign-in.
@@ -118,7 +108,7 @@ private slots:
         QCOMPARE(historyWindows().first(), window);
         QCOMPARE(window->m_stackwidget->currentWidget(), window->msgWidget);
         QTRY_VERIFY(window->msgWidget->m_contactview->currentIndex().isValid());
-        screenshot(QStringLiteral("history-from-contact.png"));
+        KqUserRoad::screenshot(QStringLiteral("history-from-contact"));
 
         // The chat module's request (its window's history button) lands in the same window.
         QVERIFY(QMetaObject::invokeMethod(KQ_IM::getInstance().data(), "sigShowHistory", Qt::DirectConnection,
@@ -137,7 +127,7 @@ private slots:
         KQ_History_WTelTableView* table = window->telWidget->findChild<KQ_History_WTelTableView*>();
         QVERIFY(table);
         QTRY_VERIFY(table->model()->rowCount() > 0);
-        screenshot(QStringLiteral("history-call-tab.png"));
+        KqUserRoad::screenshot(QStringLiteral("history-call-tab"));
 
         // "重新呼叫" on the first missed call opens that caller's chat.
         const int rowOfColleague = 0;
@@ -155,7 +145,7 @@ private slots:
         QApplication::sendEvent(table->viewport(), &event);
         QCOMPARE(picked, QStringLiteral("重新呼叫"));
         QTRY_COMPARE(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size(), chatsBefore + 1);
-        screenshot(QStringLiteral("history-call-again.png"));
+        KqUserRoad::screenshot(QStringLiteral("history-call-again"));
     }
 
     // The reception's number is named as the directory names it, not shown twice as a number.
@@ -183,7 +173,7 @@ private slots:
             return false;
         }());
         QCOMPARE(name, QStringLiteral("前台"));
-        screenshot(QStringLiteral("history-call-tab-all.png"));
+        KqUserRoad::screenshot(QStringLiteral("history-call-tab-all"));
     }
 
     // A double click on the title keeps the window's size, and the maximise button keeps its look.
@@ -201,13 +191,13 @@ private slots:
         // On the title bar, left of its buttons.
         const QPoint onTitle(window->m_titlebar->width() / 3, window->m_titlebar->height() / 2);
         QVERIFY(!window->m_titlebar->childAt(onTitle) || !qobject_cast<QPushButton*>(window->m_titlebar->childAt(onTitle)));
-        KqAppSteps::doubleClick(window->m_titlebar, onTitle);
+        KqUserRoad::doubleClick(window->m_titlebar, onTitle);
         QTest::qWait(300);
         QCOMPARE(window->size(), size);
         QVERIFY(!window->isMaximized());
         QVERIFY2(maximise->grab().toImage() == before, "the maximise button is drawn as restore");
         QCOMPARE(maximise->toolTip(), QStringLiteral("最大化"));
-        screenshot(QStringLiteral("history-title-double-click.png"));
+        KqUserRoad::screenshot(QStringLiteral("history-title-double-click"));
     }
 };
 

@@ -6,17 +6,17 @@
 // in its folder. With KQ_SCREENSHOT_DIR set, the screen is saved at each width.
 
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_history_msgview.h"
 #include "kq_history_wmainwindow.h"
 #include "kq_history_wmsgwidget.h"
 #include "kq_im_imwidgetmgr.h"
+#include "kq_im_wimwidget.h"
 #include "kq_im_winputtoolbar.h"
 #include "kq_im_winputwidget.h"
-#include "kq_im_wimwidget.h"
 #include "kq_platform_showinfolder.h"
 #include "kq_rowfit.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
 #include "xs_im.h"
@@ -32,7 +32,7 @@
 
 #include <memory>
 
-using namespace KqAppSteps;
+using namespace KqUserRoad;
 
 namespace {
 
@@ -126,11 +126,11 @@ class TestAppHistoryRows : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
         XS_LocalControl::instance()->markAllRead();
         QVERIFY(QTest::qWaitFor([] { return recentRow(QStringLiteral("李娜")) != nullptr; }, 5000));
-        QVERIFY(openFromRecent(QStringLiteral("李娜")));
+        QVERIFY(openRecent(QStringLiteral("李娜")));
         QTRY_COMPARE(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size(), 1);
         KQ_IM_WIMWidget* chat = KQ_IM_IMWidgetMgr::getInstance()->imWidgets().first().data();
         QVERIFY(QTest::qWaitForWindowExposed(chat));
@@ -216,7 +216,7 @@ private slots:
             }
             QWidget* first = rows.first();
             page()->scrollTo(page()->indexAt(first->geometry().center()), QAbstractItemView::PositionAtCenter);
-            screenshot(QStringLiteral("history-rows-%1-%2.png").arg(kind).arg(width));
+            screenshot(QStringLiteral("history-rows-%1-%2").arg(kind).arg(width));
         }
     }
 
@@ -252,7 +252,7 @@ private slots:
                                                                  .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
                                                                  .arg(button->text()).arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())));
             }
-            screenshot(QStringLiteral("history-file-row-%1.png").arg(rows.indexOf(row)));
+            screenshot(QStringLiteral("history-file-row-%1").arg(rows.indexOf(row)));
         }
     }
 

@@ -80,7 +80,7 @@ private slots:
             QSKIP("needs xdotool to type on the display");
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
+        QVERIFY(KqUserRoad::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
         QTRY_VERIFY_WITH_TIMEOUT(KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(), 10000);
     }
 

@@ -12,6 +12,7 @@
 #include "kq_mainframe_wtabbar.h"
 #include "kq_mainframemainmenu.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "xs_control.h"
 #include "xs_login.h"
 
@@ -46,8 +47,7 @@ private slots:
     void signInMainWindowAndLogout()
     {
         // Sign in through the login window.
-        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
-        QWidget* loginWindow = KqAppClient::topLevel("KQ_Login_WMainFrame");
+        QVERIFY(KqUserRoad::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
 
         // The main window comes up with no stored rectangle: 340 x 760 where its build put it.
         QTRY_VERIFY_WITH_TIMEOUT(KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(), 5000);
@@ -55,7 +55,7 @@ private slots:
         // deletes on close, and the logout below closes it.
         const QPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame().data();
         QCOMPARE(window->geometry(), QRect(100, 100, 340, 760));
-        QTRY_VERIFY_WITH_TIMEOUT(!loginWindow->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!KqUserRoad::window("KQ_Login_WMainFrame"), 2000);
 
         // Tabs switch.
         KQ_MainFrame_WTabBar* tabs = window->tabBar();

@@ -99,7 +99,7 @@ private slots:
         // The seed files start-up copies into the data folder, the speaker test's sound among them.
         QVERIFY(copyDirectory(KqTest::appDir() + QStringLiteral("/workdir"), getAppDataDirPath(), false));
         m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QVERIFY(KqUserRoad::signIn());
         QVERIFY(openMediaPage());
     }
 

@@ -25,6 +25,7 @@
 #include "kq_meeting_wtopbar.h"
 #include "kq_modalwatcher.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "xs_call.h"
 #include "xs_control.h"
 #include "xs_meeting.h"
@@ -39,12 +40,6 @@
 namespace {
 
 const QString kAdmin = QStringLiteral("+375291000001");
-
-void shoot(QWidget* window, const QString& name)
-{
-    QTest::qWait(150);
-    KqTest::saveScreenshot(window, name);
-}
 
 XS_MeetingScheduleManagerSP schedule()
 {
@@ -89,7 +84,7 @@ void book(KQ_Meeting_WTopBar* bar, const QString& subject, const QString& shot =
     QVERIFY(form && QTest::qWaitForWindowExposed(form));
     form->findChild<QLineEdit*>(QStringLiteral("m_subjectEdit"))->setText(subject);
     if (!shot.isEmpty())
-        shoot(form, shot);
+        KqUserRoad::screenshot(form, shot);
     form->findChild<QPushButton*>(QStringLiteral("m_createMeeting"))->click();
     QTRY_VERIFY(form->isHidden());
 }
@@ -111,7 +106,7 @@ private slots:
     void meetingsTab()
     {
         KqAppClient client;
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QVERIFY(KqUserRoad::signIn());
         // Ten in the morning for the client and the backend, whenever the test runs.
         const QDateTime morning(QDate::currentDate(), QTime(10, 0));
         XS_LocalControl::instance()->setClock(morning);
@@ -134,7 +129,7 @@ private slots:
         auto* view = qobject_cast<KQ_Meeting_WMeetingView*>(page->view());
         QTRY_VERIFY(page->isVisible() && view->isHidden());
         QVERIFY(page->findChild<QLabel*>(QStringLiteral("m_promptImage"))->isVisible());
-        shoot(KQ_MainFrame::mainFrame().data(), QStringLiteral("app-meeting-tab-empty"));
+        KqUserRoad::screenshot(KQ_MainFrame::mainFrame().data(), QStringLiteral("app-meeting-tab-empty"));
 
         // Booked in the form: listed under "今天".
         book(page->topBar(), QStringLiteral("需求评审"), QStringLiteral("app-meeting-booking"));
@@ -143,7 +138,7 @@ private slots:
         rows(view, &days);
         QCOMPARE(days, QStringList{QStringLiteral("今天")});
         QVERIFY(!view->isHidden());
-        shoot(KQ_MainFrame::mainFrame().data(), QStringLiteral("app-meeting-tab"));
+        KqUserRoad::screenshot(KQ_MainFrame::mainFrame().data(), QStringLiteral("app-meeting-tab"));
 
         // Its detail, edited and saved.
         KQ_Meeting_MeetingItemWidget* row = rows(view).value(QStringLiteral("需求评审"));
@@ -152,7 +147,7 @@ private slots:
         KQ_Meeting_WDetail* detail = row->detailWindow();
         QVERIFY(detail && QTest::qWaitForWindowExposed(detail));
         QTRY_COMPARE(detail->findChild<QLabel*>(QStringLiteral("m_showSubject"))->text(), QStringLiteral("需求评审"));
-        shoot(detail, QStringLiteral("app-meeting-detail"));
+        KqUserRoad::screenshot(detail, QStringLiteral("app-meeting-detail"));
         detail->findChild<QPushButton*>(QStringLiteral("m_editeMeeting"))->click();
         QCOMPARE(detail->windowTitle(), QStringLiteral("编辑会议"));
         detail->findChild<QLineEdit*>(QStringLiteral("m_subjectEdit"))->setText(QStringLiteral("需求评审（第二轮）"));
@@ -171,7 +166,7 @@ private slots:
         row->findChild<QPushButton*>(QStringLiteral("m_addMeeting"))->click();
         QCOMPARE(calls(QStringLiteral("XS_MeetingScheduledConf::join")), QList<QVariantList>{QVariantList{confId}});
         QTRY_VERIFY(XS_CallFactory::getService()->isInCall());
-        shoot(KQ_MainFrame::mainFrame().data(), QStringLiteral("app-meeting-joined"));
+        KqUserRoad::screenshot(KQ_MainFrame::mainFrame().data(), QStringLiteral("app-meeting-joined"));
 
         // A second one is booked and cancelled from its row.
         KqModalWatcher watcher;
@@ -188,7 +183,7 @@ private slots:
     void controllerRoads()
     {
         KqAppClient client;
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QVERIFY(KqUserRoad::signIn());
         QSharedPointer<KQ_Meeting> meeting = KQ_Meeting::getInstance();
 
         // A contact selection (the contact controller's request, row 27) is booked as an ad-hoc
@@ -217,7 +212,7 @@ private slots:
         meeting->slotCreateTemplate();
         auto* created = qobject_cast<KQ_Meeting_WMeetingTemplate*>(meeting->openWindow(QStringLiteral("createtemplate")));
         QVERIFY(created && created->isCreateMode() && QTest::qWaitForWindowExposed(created));
-        shoot(created, QStringLiteral("app-meeting-template-create"));
+        KqUserRoad::screenshot(created, QStringLiteral("app-meeting-template-create"));
         XS_MeetingTemplateManagerSP templates;
         XS_MeetingFactory::getService()->getTemplateManager(templates);
         XS_MeetingTemplateInfo weekly;
@@ -229,7 +224,7 @@ private slots:
         auto* viewed = qobject_cast<KQ_Meeting_WMeetingTemplate*>(meeting->openWindow(weekly.name));
         QVERIFY(viewed && !viewed->isCreateMode() && QTest::qWaitForWindowExposed(viewed));
         QCOMPARE(viewed->windowTitle(), QStringLiteral("模版详情"));
-        shoot(viewed, QStringLiteral("app-meeting-template-view"));
+        KqUserRoad::screenshot(viewed, QStringLiteral("app-meeting-template-view"));
         created->close();
         viewed->close();
 
@@ -241,7 +236,7 @@ private slots:
         auto* detail = qobject_cast<KQ_Meeting_WHistoryDetail*>(meeting->openWindow(QStringLiteral("C20003")));
         QVERIFY(detail && QTest::qWaitForWindowExposed(detail));
         QTRY_COMPARE(detail->findChild<QLabel*>(QStringLiteral("m_subjectEdit"))->text(), QStringLiteral("客户演示"));
-        shoot(detail, QStringLiteral("app-meeting-past-conference"));
+        KqUserRoad::screenshot(detail, QStringLiteral("app-meeting-past-conference"));
         detail->close();
     }
 };

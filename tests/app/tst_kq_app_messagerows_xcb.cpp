@@ -8,7 +8,6 @@
 // at each width; 王强's older report shows its date and time on one line too.
 
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_im_filerecemsg.h"
 #include "kq_im_filesendmsg.h"
 #include "kq_im_imwidgetmgr.h"
@@ -17,6 +16,7 @@
 #include "kq_im_winputwidget.h"
 #include "kq_rowfit.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
 #include "xs_im.h"
@@ -32,7 +32,7 @@
 
 #include <memory>
 
-using namespace KqAppSteps;
+using namespace KqUserRoad;
 
 namespace {
 
@@ -107,7 +107,7 @@ class TestAppMessageRows : public QObject
     // The person's chat, opened from the recent list as the only chat window.
     bool openChatOf(const QString& name)
     {
-        if (!QTest::qWaitFor([&] { return recentRow(name) != nullptr; }, 5000) || !openFromRecent(name)
+        if (!QTest::qWaitFor([&] { return recentRow(name) != nullptr; }, 5000) || !openRecent(name)
             || !QTest::qWaitFor([] { return KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size() == 1; }))
             return false;
         m_window = KQ_IM_IMWidgetMgr::getInstance()->imWidgets().first().data();
@@ -126,7 +126,7 @@ class TestAppMessageRows : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
         XS_LocalControl::instance()->markAllRead();
         QVERIFY(openChatOf(QStringLiteral("李娜")));
@@ -203,7 +203,7 @@ private slots:
         }
         QWidget* first = rowsOf(kind).first();
         m_list->scrollTo(m_list->indexAt(first->geometry().center()), QAbstractItemView::PositionAtCenter);
-        screenshot(QStringLiteral("message-rows-%1.png").arg(kind));
+        screenshot(QStringLiteral("message-rows-%1").arg(kind));
     }
 
     // At the narrowest width: the user's file on the right like the user's texts; a received
@@ -218,7 +218,7 @@ private slots:
         const QRect bubble = inRow(own->findChild<QWidget*>(QStringLiteral("m_centerWidget")), own);
         QVERIFY2(own->width() - bubble.right() < bubble.left(),
                  qPrintable(QStringLiteral("bubble %1..%2 of %3").arg(bubble.left()).arg(bubble.right()).arg(own->width())));
-        screenshot(QStringLiteral("message-rows-file-sent-narrow.png"));
+        screenshot(QStringLiteral("message-rows-file-sent-narrow"));
 
         QWidget* offered = rowsOf(QStringLiteral("KQ_IM_FileReceMsg")).value(0);
         QVERIFY(offered);
@@ -229,7 +229,7 @@ private slots:
         QTest::mouseClick(accept, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(offered->findChild<QPushButton*>(QStringLiteral("m_openFile"))->isVisible(), 10000);
         QVERIFY(nameAndTimeApart(offered));
-        screenshot(QStringLiteral("message-rows-file-received-narrow.png"));
+        screenshot(QStringLiteral("message-rows-file-received-narrow"));
 
         // 王强's report of days ago: a time with its date.
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
@@ -241,7 +241,7 @@ private slots:
         m_list->scrollTo(m_list->indexAt(report->geometry().center()), QAbstractItemView::PositionAtCenter);
         QVERIFY(report->findChild<QLabel*>(QStringLiteral("m_timeLabel"))->text().contains(QLatin1Char('-')));
         QVERIFY(nameAndTimeApart(report));
-        screenshot(QStringLiteral("message-rows-file-dated-narrow.png"));
+        screenshot(QStringLiteral("message-rows-file-dated-narrow"));
     }
 
 private:

@@ -9,7 +9,6 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
@@ -47,10 +46,8 @@ namespace {
 const QString Colleague = QStringLiteral("+375291000002");
 const int Older = 15;
 
-void screenshot(const QString& name)
-{
-    KqUserRoad::screenshot(name, 600);
-}
+// What was just shown settles first.
+constexpr int SettleMs = 600;
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()
 {
@@ -108,7 +105,7 @@ class TestAppMessages : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
         QVERIFY(faces() && faces()->codes().size() >= 3);
     }
@@ -151,7 +148,7 @@ private slots:
         auto* last = qobject_cast<KQ_IM_TextMsg*>(rowWidget(rows() - 1));
         QVERIFY(last);
         QCOMPARE(last->contentEdit()->toPlainText(), QStringLiteral("早先的消息 %1").arg(Older));
-        screenshot(QStringLiteral("messages-opened.png"));
+        KqUserRoad::screenshot(QStringLiteral("messages-opened"), SettleMs);
     }
 
     // Texts with emoticons and a link, then an IP SMS: every one shows at the bottom; scrolled up,
@@ -174,7 +171,7 @@ private slots:
         arrives(EN_IM_MSG_IPSMS, QStringLiteral("短信：我在路上 ") + codes.at(2));
         QTRY_VERIFY(qobject_cast<KQ_IM_SMSMsg*>(rowWidget(rows() - 1)));
         QTRY_VERIFY(atNewest());
-        screenshot(QStringLiteral("messages-arrived.png"));
+        KqUserRoad::screenshot(QStringLiteral("messages-arrived"), SettleMs);
 
         bar()->setValue(0);
         arrives(EN_IM_MSG_TEXT, QStringLiteral("看到了吗？"));
@@ -193,7 +190,7 @@ private slots:
         bar()->setValue(0);
         auto* more = qobject_cast<KQ_IM_WhistoryMsg*>(rowWidget(0));
         QVERIFY(more);
-        screenshot(QStringLiteral("messages-view-more.png"));
+        KqUserRoad::screenshot(QStringLiteral("messages-view-more"), SettleMs);
         QTest::mouseClick(more->button(), Qt::LeftButton);
         QTRY_VERIFY(rows() > before);
         QTRY_VERIFY(qobject_cast<KQ_IM_TextMsg*>(rowWidget(0)));
@@ -203,7 +200,7 @@ private slots:
                 oldestShown = oldestShown || text->contentEdit()->toPlainText() == QStringLiteral("早先的消息 1");
         }
         QVERIFY(oldestShown);
-        screenshot(QStringLiteral("messages-older-loaded.png"));
+        KqUserRoad::screenshot(QStringLiteral("messages-older-loaded"), SettleMs);
     }
 
     // Dragging over the last three rows selects them; Ctrl+C copies them, Ctrl+V in the input
@@ -223,7 +220,7 @@ private slots:
         for (int row = last - 2; row <= last; ++row)
             QTest::mouseMove(viewport, inRow(row));
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, inRow(last));
-        screenshot(QStringLiteral("messages-three-selected.png"));
+        KqUserRoad::screenshot(QStringLiteral("messages-three-selected"), SettleMs);
 
         // The list's Ctrl+C is a shortcut of the active chat window.
         m_window->activateWindow();
@@ -247,7 +244,7 @@ private slots:
         const QString html = editor->toHtml();
         QVERIFY(html.contains(faces()->images().at(1)));
         QVERIFY(html.contains(faces()->images().at(2)));
-        screenshot(QStringLiteral("messages-pasted.png"));
+        KqUserRoad::screenshot(QStringLiteral("messages-pasted"), SettleMs);
     }
 
     // Sent by the user: two lines, a long address, a long text. The address is one link however
@@ -288,7 +285,7 @@ private slots:
         for (int i = 0; i + 1 < lines.size(); ++i)
             QVERIFY2(lines.at(i) * 10 >= longest * 7, qPrintable(QStringLiteral("line %1: %2 of %3").arg(i).arg(lines.at(i)).arg(longest)));
         QVERIFY(report->contentEdit()->isVisible());
-        screenshot(QStringLiteral("messages-long-texts.png"));
+        KqUserRoad::screenshot(QStringLiteral("messages-long-texts"), SettleMs);
 
         // A click on the end of the address (".pdf", on its own line in a narrow bubble) opens
         // the whole address.
@@ -302,7 +299,7 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QCOMPARE(browser.opened, QList<QUrl>{QUrl(address)});
         m_list->scrollTo(m_list->model()->index(rows() - 2, 0), QAbstractItemView::PositionAtBottom);
-        screenshot(QStringLiteral("messages-long-link.png"));
+        KqUserRoad::screenshot(QStringLiteral("messages-long-link"), SettleMs);
 
         // Ctrl+A, Ctrl+C in the list: plain text and "TextfromIm" without markup.
         m_window->activateWindow();
@@ -345,7 +342,7 @@ private slots:
         const QStringList two = editor->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(two.mid(1, 2), QStringList({QStringLiteral("ab"), QStringLiteral("cd")}));
         QCOMPARE(two.value(4), QStringLiteral("see ") + address + QStringLiteral(" now"));
-        screenshot(QStringLiteral("messages-copy-pasted.png"));
+        KqUserRoad::screenshot(QStringLiteral("messages-copy-pasted"), SettleMs);
         editor->clear();
     }
 

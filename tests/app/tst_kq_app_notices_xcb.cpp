@@ -8,7 +8,6 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_instancemgr.h"
 #include "kq_im_imwidgetmgr.h"
@@ -43,10 +42,7 @@ const QString MultiChat = QStringLiteral("T5001");
 const QString Requester = QStringLiteral("+375291000010");
 
 // The newest notice slides in within 1000 ms.
-void screenshot(const QString& name)
-{
-    KqUserRoad::screenshot(name, 1200);
-}
+constexpr int SettleMs = 1200;
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()
 {
@@ -67,7 +63,7 @@ class TestAppNotices : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -109,7 +105,7 @@ private slots:
             places.append(place);
         }
         QVERIFY(places.last().bottom() < places.first().top());
-        screenshot(QStringLiteral("notices-toasts.png"));
+        KqUserRoad::screenshot(QStringLiteral("notices-toasts"), SettleMs);
 
         QPointer<QWidget> toast = notice(keys.first());
         QTest::mouseClick(toast, Qt::LeftButton, Qt::NoModifier, QPoint(60, 30));
@@ -117,7 +113,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(!toast);
-        screenshot(QStringLiteral("notices-toast-opened-chat.png"));
+        KqUserRoad::screenshot(QStringLiteral("notices-toast-opened-chat"), SettleMs);
         QList<QPointer<QWidget>> others;
         for (const QString& key : keys.mid(1))
             others.append(notice(key));
@@ -141,7 +137,7 @@ private slots:
         auto* pop = qobject_cast<KQ_IM_WSystemMsgPop*>(notice(key));
         QVERIFY(pop);
         QCOMPARE(pop->findChild<QLabel*>(QStringLiteral("m_labSysMsgType"))->text(), QStringLiteral("系统公告"));
-        screenshot(QStringLiteral("notices-announcement.png"));
+        KqUserRoad::screenshot(QStringLiteral("notices-announcement"), SettleMs);
 
         QPointer<QWidget> guard = pop;
         QTest::mouseClick(pop, Qt::LeftButton, Qt::NoModifier, QPoint(80, 40));
@@ -149,7 +145,7 @@ private slots:
         KQ_IM_WSystemMsgWidget* window = registry()->systemMsgWidget();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        screenshot(QStringLiteral("notices-system-window.png"));
+        KqUserRoad::screenshot(QStringLiteral("notices-system-window"), SettleMs);
 
         window->showMinimized();
         QTRY_VERIFY(window->isMinimized());
@@ -172,7 +168,7 @@ private slots:
         auto* prompt = qobject_cast<KQ_IM_WPromptDoubleKey*>(notice(key));
         QVERIFY(prompt);
         QVERIFY(prompt->findChild<QLabel*>(QStringLiteral("m_labelAdditionalInfo"))->text().endsWith(QStringLiteral("我是新来的后端工程师")));
-        screenshot(QStringLiteral("notices-join-request.png"));
+        KqUserRoad::screenshot(QStringLiteral("notices-join-request"), SettleMs);
         QPointer<QWidget> guard = prompt;
         QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("m_btnAccept")), Qt::LeftButton);
         QTRY_VERIFY(!guard);
@@ -198,7 +194,7 @@ private slots:
         QTRY_COMPARE(row->findChild<QLabel*>(QStringLiteral("m_labelAccepted"))->text(), QStringLiteral("已接受"));
         QVERIFY(row->findChild<QPushButton*>(QStringLiteral("m_btnAccept"))->isHidden());
         list->scrollTo(list->model()->index(list->model()->rowCount() - 1, 0));
-        screenshot(QStringLiteral("notices-request-accepted.png"));
+        KqUserRoad::screenshot(QStringLiteral("notices-request-accepted"), SettleMs);
         QTest::mouseClick(window->closeButton(), Qt::LeftButton);
         QTRY_VERIFY(!registry()->systemMsgWidget());
     }

@@ -19,6 +19,7 @@
 #include "kq_setting_wpotoedit.h"
 #include "kq_setting_wpswtips.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "xs_control.h"
 
 #include <QAction>
@@ -68,7 +69,7 @@ private slots:
         KqAppClient client;
         QObject* login = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data();
         QVERIFY(QMetaObject::invokeMethod(login, "slotLogin", Qt::DirectConnection, Q_ARG(int, 0)));
-        QWidget* window = KqAppClient::topLevel("KQ_Login_WMainFrame", true);
+        QWidget* window = KqUserRoad::window("KQ_Login_WMainFrame");
         QVERIFY(window);
         // The entry of the login window's menu (a menu of its own, without parent, that holds it).
         QAction* serverSettings = nullptr;
@@ -94,7 +95,7 @@ private slots:
     {
         QTemporaryDir files;
         KqAppClient client;
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QVERIFY(KqUserRoad::signIn());
         QObject* mainWindow = KQ_MainFrame::mainFrame().data();
 
         // The password window with the bubble of a broken rule.

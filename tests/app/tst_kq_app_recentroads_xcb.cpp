@@ -7,7 +7,6 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_winputwidget.h"
 #include "kq_testenv.h"
@@ -80,7 +79,7 @@ private slots:
     void initTestCase()
     {
         setClock(0);
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -93,7 +92,7 @@ private slots:
     // time: the user's to 李娜, her answer, 赵敏 writing first, the user writing to 李娜 again.
     void rowFollowsEveryMessage()
     {
-        KQ_IM_WIMWidget* chat = openChatFromRecent(LiNa);
+        KQ_IM_WIMWidget* chat = openRecent(LiNa);
         QVERIFY(chat);
         setClock(1);
         QVERIFY(send(chat, QStringLiteral("早上好")));
@@ -111,7 +110,7 @@ private slots:
         setClock(4);
         QVERIFY(send(chat, QStringLiteral("好的，十点见")));
         QTRY_COMPARE(shownRow(LiNa), QStringLiteral("0 | 好的，十点见 | 07:04"));
-        screenshot(QStringLiteral("recent-after-chat-with-lina.png"));
+        screenshot(QStringLiteral("recent-after-chat-with-lina"));
         chat->window()->close();
     }
 
@@ -125,7 +124,7 @@ private slots:
         QVERIFY(!chatId.isEmpty());
         QTRY_VERIFY(recentRow(QStringLiteral("周会安排")));
         QCOMPARE(shownRow(QStringLiteral("周会安排")), QStringLiteral("0 | 新成员加入会话：李娜,王强,张伟 | 07:05"));
-        screenshot(QStringLiteral("recent-new-multiparty-chat.png"));
+        screenshot(QStringLiteral("recent-new-multiparty-chat"));
     }
 
     // Two rows selected with the mouse (a click, then Ctrl and a click), the right button on one

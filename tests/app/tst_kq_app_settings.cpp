@@ -9,6 +9,7 @@
 #include "kq_setting.h"
 #include "kq_setting_wchangepsw.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -39,9 +40,9 @@ private slots:
     void passwordFromTheMainMenu()
     {
         KqAppClient client;
-        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
+        QVERIFY(KqUserRoad::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
         QWidget* mainWindow = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((mainWindow = KqAppClient::topLevel("KQ_MainFrame_WMainFrame")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((mainWindow = KqUserRoad::window("KQ_MainFrame_WMainFrame")), 5000);
         QVERIFY(QMetaObject::invokeMethod(mainWindow, "slotMainMenuTrigger", Qt::DirectConnection, Q_ARG(int, 516)));
         QSharedPointer<KQ_Setting> setting = KQ_Setting::getInstance();
         QPointer<KQ_Setting_WChangePsw> window = setting->changePswWindow();

@@ -6,7 +6,6 @@
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_wcombobox.h"
@@ -56,12 +55,6 @@ void showPage(KQ_Setting_WMainWidget* window, const char* button, int page)
 {
     QTest::mouseClick(window->findChild<KQ_TitleButton*>(QLatin1String(button)), Qt::LeftButton);
     QCOMPARE(window->currentPage(), page);
-}
-
-void shoot(QWidget* window, const QString& name)
-{
-    QTest::qWait(100);
-    KqTest::saveScreenshot(window, name);
 }
 
 // A click on the row's delete (edit) icon.
@@ -132,7 +125,7 @@ private slots:
     void everyPageFromTheMainMenu()
     {
         KqAppClient client;
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QVERIFY(KqUserRoad::signIn());
         QVERIFY(QMetaObject::invokeMethod(KQ_MainFrame::mainFrame().data(), "slotMainMenuTrigger", Qt::DirectConnection, Q_ARG(int, 502)));
         QPointer<KQ_Setting_WMainWidget> window = KQ_Setting::getInstance()->settingWindow();
         QVERIFY(window && window->isVisible());
@@ -146,21 +139,21 @@ private slots:
         QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
         QCoreApplication::sendEvent(signature, &focusOut);
         QCOMPARE(model()->getSignature(), QStringLiteral("在公司，随时联系"));
-        shoot(window, QStringLiteral("settings-personal"));
+        KqUserRoad::screenshot(window, QStringLiteral("settings-personal"));
 
         // General.
         showPage(window, "m_btnBasic", 1);
         const bool onTop = model()->getAwaysOnTopStatus();
         window->page(1)->findChild<QCheckBox*>(QStringLiteral("m_awaysOnTop"))->click();
         QCOMPARE(model()->getAwaysOnTopStatus(), !onTop);
-        shoot(window, QStringLiteral("settings-basic"));
+        KqUserRoad::screenshot(window, QStringLiteral("settings-basic"));
 
         // Notices.
         showPage(window, "m_btnMsgNotify", 2);
         const bool voice = model()->getNewMsgVoice();
         window->page(2)->findChild<QCheckBox*>(QStringLiteral("m_msgRingCkBox"))->click();
         QCOMPARE(model()->getNewMsgVoice(), !voice);
-        shoot(window, QStringLiteral("settings-notices"));
+        KqUserRoad::screenshot(window, QStringLiteral("settings-notices"));
 
         // Media, on a machine without devices (the media plug-in is not looked for here): every
         // test says it failed, and nothing is stored.
@@ -170,16 +163,16 @@ private slots:
         QCOMPARE(media->findChild<QComboBox*>(QStringLiteral("m_micDeviceCmbox"))->count(), 0);
         QCOMPARE(media->findChild<QLabel*>(QStringLiteral("m_micTips"))->text(), failed);
         QCOMPARE(media->findChild<QLabel*>(QStringLiteral("m_speakerTips"))->text(), failed);
-        shoot(window, QStringLiteral("settings-media"));
+        KqUserRoad::screenshot(window, QStringLiteral("settings-media"));
         media->findChild<QPushButton*>(QStringLiteral("m_btnVideo"))->click();
         QCOMPARE(media->findChild<QLabel*>(QStringLiteral("m_cameraTips"))->text(), failed);
         QVERIFY(!media->isCameraPreviewing());
         QCOMPARE(model()->getMic(), QString());
         QCOMPARE(model()->getCamera(), QString());
-        shoot(window, QStringLiteral("settings-media-video"));
+        KqUserRoad::screenshot(window, QStringLiteral("settings-media-video"));
 
         showPage(window, "m_btnFileManage", 5);
-        shoot(window, QStringLiteral("settings-files"));
+        KqUserRoad::screenshot(window, QStringLiteral("settings-files"));
 
         // The hidden template page, asked for by number.
         KQ_Setting::getInstance()->slotShowSetting(4);
@@ -187,7 +180,7 @@ private slots:
         auto* view = window->page(4)->findChild<KQ_Setting_WMeetingTableView*>();
         QTRY_COMPARE(view->model()->rowCount(), 2);
         QCOMPARE(view->model()->index(1, 0).data().toString(), QStringLiteral("周例会模板"));
-        shoot(window, QStringLiteral("settings-templates"));
+        KqUserRoad::screenshot(window, QStringLiteral("settings-templates"));
         QSharedPointer<KQ_Meeting> meeting = KQ_Meeting::getInstance();
         clickIcon(view, 1, false);
         auto* edited = qobject_cast<KQ_Meeting_WMeetingTemplate*>(meeting->openWindow(QStringLiteral("周例会模板")));
@@ -211,7 +204,7 @@ private slots:
     void idleTimeListIsStyled()
     {
         KqAppClient client;
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QVERIFY(KqUserRoad::signIn());
         QPointer<KQ_Setting_WMainWidget> window = KqUserRoad::openSettings("m_btnBasic");
         QVERIFY(window);
         auto* box = window->page(1)->findChild<KQ_Common_WComboBox*>(QStringLiteral("m_statusChangeTimebox"));
@@ -222,7 +215,7 @@ private slots:
         auto* view = box->findChild<QListView*>();
         QTRY_VERIFY(view->isVisible());
         QTest::qWait(100);
-        KqAppSteps::screenshot(QStringLiteral("settings-idle-time-list.png"));
+        KqUserRoad::screenshot(QStringLiteral("settings-idle-time-list"));
 
         const QRect under = QRect(field->mapToGlobal(QPoint()), field->size());
         const QRect popup = view->geometry();
@@ -271,7 +264,7 @@ private slots:
     {
         QFETCH(QString, language);
         KqAppClient client;
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QVERIFY(KqUserRoad::signIn());
         // The settings window is made in the language of the moment when it opens.
         QTranslator translator;
         if (language != QLatin1String("zh_CN")) {
@@ -285,7 +278,7 @@ private slots:
         QVERIFY(window);
         QWidget* page = window->page(0);
         QTest::qWait(100);
-        shoot(window, QStringLiteral("settings-personal-") + language);
+        KqUserRoad::screenshot(window, QStringLiteral("settings-personal-") + language);
 
         // The basic block: what lies down to the signature field (the contact block follows).
         auto* signature = page->findChild<QTextEdit*>(QStringLiteral("m_signatureEdit"));
@@ -328,7 +321,7 @@ private slots:
     void filesPageOpensEachFolder()
     {
         KqAppClient client;
-        QVERIFY(KqAppClient::signInDemoAdministrator());
+        QVERIFY(KqUserRoad::signIn());
         FolderOpener desktop;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
         QPointer<KQ_Setting_WMainWidget> window = KqUserRoad::openSettings("m_btnFileManage");

@@ -100,7 +100,7 @@ private slots:
             poll->start(10);
         });
         QElapsedTimer clock;
-        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
+        QVERIFY(KqUserRoad::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
         clock.start();
         QTRY_VERIFY_WITH_TIMEOUT(driver.opened.contains(QStringLiteral("KQ_Setting_WVersionUpdate")), 10000);
         QVERIFY2(clock.elapsed() >= 4500, qPrintable(QString::number(clock.elapsed())));
@@ -127,7 +127,7 @@ private slots:
             KqTest::saveScreenshot(d, QStringLiteral("upgrade-not-opened"));
             QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
         });
-        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
+        QVERIFY(KqUserRoad::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
         QTRY_VERIFY_WITH_TIMEOUT(driver.opened.contains(QStringLiteral("KQ_Common_TipsDialog")), 20000);
         QVERIFY(m_opened.endsWith(QStringLiteral("/Calvrenna-1.7.14.run")));
         const QString said = driver.texts.at(driver.opened.indexOf(QStringLiteral("KQ_Common_TipsDialog")));
@@ -172,9 +172,9 @@ private slots:
             m_server.requests.clear();
             retried = KqUserRoad::click(retry);
         });
-        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
+        QVERIFY(KqUserRoad::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
         QTRY_VERIFY_WITH_TIMEOUT(driver.opened.contains(QStringLiteral("KQ_Setting_WDownloadProgress")), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(failureShown || !KqAppClient::topLevel("KQ_Setting_WDownloadProgress", true), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(failureShown || !KqUserRoad::window("KQ_Setting_WDownloadProgress"), 20000);
         QVERIFY(failureShown);
         QCOMPARE(speed, QStringLiteral("下载失败，已下载的部分会保留"));
         QCOMPARE(size, QStringLiteral("100.0kB/300.0kB"));
@@ -198,7 +198,7 @@ private slots:
             KqDialogDriver::click(d, "m_exitBtn");
         });
         XS_LocalControl::instance()->takeLog();
-        QVERIFY(KqAppClient::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
+        QVERIFY(KqUserRoad::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
         QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), QStringList{QStringLiteral("release")}, 10000);
         QCOMPARE(driver.opened, QStringList{QStringLiteral("KQ_Setting_WForceVersionUpdate")});
         QVERIFY(driver.texts.first().contains(QStringLiteral("您需要更新才能登录系统")));
@@ -206,8 +206,7 @@ private slots:
         for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
             loggedOut = loggedOut || entry.op == QLatin1String("XS_LoginService::logout");
         QVERIFY(loggedOut);
-        QWidget* loginWindow = KqAppClient::topLevel("KQ_Login_WMainFrame");
-        QVERIFY(!loginWindow || !loginWindow->isVisible());
+        QVERIFY(!KqUserRoad::window("KQ_Login_WMainFrame"));
     }
 
 private:

@@ -7,7 +7,6 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimwidget.h"
@@ -64,7 +63,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(useDemoWorldWithCameras({QJsonObject{{"id", "cam-desk"}, {"name", "桌面摄像头"}}}));
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -89,7 +88,7 @@ private slots:
         const QColor camera = meanColour(own);
         QVERIFY2(camera.green() > camera.red() && camera.green() > camera.blue(), qPrintable(camera.name()));
         QVERIFY(!own->noCameraLabel()->isVisible());
-        KqAppSteps::screenshot(QStringLiteral("video-call-pictures.png"));
+        KqUserRoad::screenshot(QStringLiteral("video-call-pictures"));
 
         // The colleague hangs up: the pictures end.
         XS_LocalControl::instance()->peerHangup(m_window->getControlState()->callId, 0);
@@ -108,7 +107,7 @@ private slots:
         QCOMPARE(none->text(), QStringLiteral("未检测到视频设备"));
         QVERIFY(video->localVideo()->rect().contains(none->geometry()));
         QTRY_VERIFY(moves(video->remoteVideo()));
-        KqAppSteps::screenshot(QStringLiteral("video-call-no-camera.png"));
+        KqUserRoad::screenshot(QStringLiteral("video-call-no-camera"));
         XS_LocalControl::instance()->peerHangup(m_window->getControlState()->callId, 0);
         QTRY_COMPARE(m_window->getControlState()->mediaMode, 0);
     }
@@ -119,7 +118,7 @@ private:
     KQ_IM_WVideoView* placeAnsweredVideoCall()
     {
         if (!m_window) {
-            if (!KqAppSteps::openFromRecent(QStringLiteral("李娜"))
+            if (!KqUserRoad::openRecent(QStringLiteral("李娜"))
                 || !QTest::qWaitFor([this] { return (m_window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague)); }, 5000))
                 return nullptr;
         }

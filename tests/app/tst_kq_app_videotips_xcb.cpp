@@ -4,7 +4,6 @@
 // and hovers over the video window's title and, in full screen, over the bar's text.
 
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_wimwidget.h"
 #include "kq_testenv.h"
@@ -89,7 +88,7 @@ private slots:
         const QString world = worldWithName();
         QVERIFY(!world.isEmpty());
         XS_LocalControl::instance()->setWorldFile(world);
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -100,7 +99,7 @@ private slots:
 
     void nameShownAsItStands()
     {
-        KQ_IM_WIMWidget* window = openChatFromRecent(Name);
+        KQ_IM_WIMWidget* window = openRecent(Name);
         QVERIFY(window);
         QVERIFY(click(window, "m_videoButton"));
         KQ_IM_ControlState* state = window->getControlState().data();
@@ -108,7 +107,7 @@ private slots:
         XS_LocalControl::instance()->peerAnswer(state->callId, 1);
         QTRY_COMPARE(state->callState, int(EN_CALL_STATE_CONNECTED));
         QWidget* video = nullptr;
-        QTRY_VERIFY((video = KqAppClient::topLevel("KQ_IM_WVideoView", true)));
+        QTRY_VERIFY((video = KqUserRoad::window("KQ_IM_WVideoView")));
         QVERIFY(QTest::qWaitForWindowExposed(video));
 
         const QString expected = QStringLiteral("你正在和%1视频通话").arg(Name);

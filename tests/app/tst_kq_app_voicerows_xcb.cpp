@@ -6,7 +6,6 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_voiceplayer.h"
 #include "kq_im_callmsg.h"
@@ -17,6 +16,7 @@
 #include "kq_im_voicemsg.h"
 #include "kq_im_wimwidget.h"
 #include "kq_testenv.h"
+#include "kq_userroad.h"
 #include "xs_control.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ private slots:
     {
         // The clips play through the sound plug-in, found as the client finds it.
         QCoreApplication::addLibraryPath(KqTest::appDir() + QStringLiteral("/plugins"));
-        m_client = KqAppSteps::signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(label(window->findChild<KQ_IM_CallMsg*>(), "m_timeLengthLab"), QStringLiteral("00:01:17"));
         QTRY_VERIFY(window->findChild<KQ_IM_RecordingMsg*>());
         QCOMPARE(label(window->findChild<KQ_IM_RecordingMsg*>(), "m_labFileName"), QStringLiteral("CALL20260101120000.wav"));
-        KqAppSteps::screenshot(QStringLiteral("chat-record-rows.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-record-rows"));
 
         KQ_IM_VoiceMsg* first = clips.at(0);
         KQ_IM_VoiceMsg* second = clips.at(1);
@@ -127,12 +127,12 @@ private slots:
         QTRY_COMPARE(status(first), QStringLiteral("PLAYING1"));
         first->slotPlayTimerTimeout();
         QCOMPARE(status(first), QStringLiteral("PLAYING2"));
-        KqAppSteps::screenshot(QStringLiteral("chat-voice-playing.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-voice-playing"));
 
         QTest::mouseClick(second->findChild<QPushButton*>(QStringLiteral("m_btnVoice")), Qt::LeftButton);
         QTRY_COMPARE(status(first), QStringLiteral("STOP"));
         QTRY_VERIFY(status(second).startsWith(QStringLiteral("PLAYING")));
-        KqAppSteps::screenshot(QStringLiteral("chat-voice-second-clip.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-voice-second-clip"));
 
         // Closing the chat while the clip plays does not wait for the clip.
         QElapsedTimer closing;
@@ -156,7 +156,7 @@ private slots:
         const auto* notice = window->findChild<KQ_IM_NotificationMsg*>();
         QCOMPARE(label(notice, "m_titleLab"), QStringLiteral("新成员加入会话"));
         QVERIFY(!label(notice, "m_nameLab").isEmpty());
-        KqAppSteps::screenshot(QStringLiteral("chat-membership-notice.png"));
+        KqUserRoad::screenshot(QStringLiteral("chat-membership-notice"));
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
         QTRY_VERIFY(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().isEmpty());
     }

@@ -6,7 +6,6 @@
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wtextarrivednotify.h"
 #include "kq_mainframe.h"
@@ -15,6 +14,7 @@
 #include "kq_setting_wmainwidget.h"
 #include "kq_testenv.h"
 #include "kq_titlebutton.h"
+#include "kq_userroad.h"
 #include "xs_control.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@
 
 #include <memory>
 
-using namespace KqAppSteps;
+using namespace KqUserRoad;
 
 namespace {
 
@@ -57,7 +57,7 @@ private slots:
     {
         // The application-wide sheet that start-up applies.
         qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
-        m_client = signedInClient();
+        m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
     }
 
@@ -100,7 +100,7 @@ private slots:
             const QRect where = editor->geometry();
             onScreen = QGuiApplication::primaryScreen()->grabWindow(0, where.x(), where.y(), where.width(), where.height()).toImage();
             title = editor->windowTitle();
-            screenshot(QStringLiteral("reply-editor.png"));
+            screenshot(QStringLiteral("reply-editor"));
             QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("m_cancleBtn")), Qt::LeftButton);
             return true;
         });
@@ -139,7 +139,7 @@ private slots:
             KQ_IM_IMWidgetMgr::getInstance()->getWidget(QStringLiteral("TextArrivedNotify-+375291000002")).data());
         QVERIFY(toast);
         QTRY_VERIFY_WITH_TIMEOUT(area.contains(toast->geometry()), 3000);
-        screenshot(QStringLiteral("toast-in-place.png"));
+        screenshot(QStringLiteral("toast-in-place"));
         toast->close();
     }
 

@@ -6,13 +6,12 @@
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
-#include "kq_appsteps.h"
 #include "kq_contact.h"
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactcard.h"
-#include "kq_contact_wcustomcontactcard.h"
 #include "kq_contact_wcontactdetail_rcs.h"
 #include "kq_contact_wcontactview.h"
+#include "kq_contact_wcustomcontactcard.h"
 #include "kq_contact_wloadindetail.h"
 #include "kq_contact_wselectgroup.h"
 #include "kq_etpcontact.h"
@@ -28,6 +27,7 @@
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
 #include "kq_textfit.h"
+#include "kq_userroad.h"
 #include "xs_contact.h"
 
 #include <QApplication>
@@ -220,7 +220,7 @@ class TestAppWindowTexts : public QObject
 private slots:
     void initTestCase()
     {
-        m_client = KqAppSteps::signedInClient(KqAppSteps::Peers::AsTheWorldHasThem);
+        m_client = KqAppClient::signedIn(KqAppClient::Peers::AsTheWorldHasThem);
         QVERIFY(m_client);
         KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_bContactButton"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(contactTree() && contactGroupRow(QStringLiteral("朋友")), 10000);
