@@ -322,13 +322,8 @@ bool hover(QWidget* widget, QPoint pos)
     // hand), and the window sees the move at once.
     QWindow* handle = roadHandle(widget);
     const QPoint at = roadInWindow(widget, pos);
-    const QPointer<QWidget> target(widget);
     QCursor::setPos(handle->mapToGlobal(at));
     QTest::mouseMove(handle, at);
-    // Until the crossing has come back from the X server (briefly: a widget that was already under
-    // the pointer gets none).
-    if (!QTest::qWaitFor([target] { return !target || target->underMouse(); }, 300))
-        return target != nullptr;
     return true;
 }
 
@@ -374,8 +369,10 @@ bool choose(const QString& entry)
     for (QAction* action : menu->actions()) {
         if (!action->isVisible() || !action->isEnabled() || roadEntryText(action) != entry)
             continue;
+        // The entry is hovered as the menu sees it (the pointer is not moved: the menu's loop
+        // must not meet the crossing later), then clicked.
         const QPoint at = menu->actionGeometry(action).center();
-        hover(menu, at);
+        QTest::mouseMove(roadHandle(menu), roadInWindow(menu, at));
         return click(menu, at);
     }
     return false;

@@ -477,6 +477,7 @@ private slots:
         QTRY_VERIFY(row(QStringLiteral("项目周例会")) && row(QStringLiteral("项目周例会"))->rowConf().state == 3);
         pointerAway();
         QVERIFY(KqUserRoad::hover(row(QStringLiteral("项目周例会"))));
+        QTest::qWait(80);
         QVERIFY(!named(row(QStringLiteral("项目周例会")), "m_editMeeting")->isVisible());
         QVERIFY(!named(row(QStringLiteral("项目周例会")), "m_cancelMeeting")->isVisible());
 
@@ -486,6 +487,7 @@ private slots:
         XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_MeetingScheduledConf::cancel"), 1);
         pointerAway();
         QVERIFY(KqUserRoad::hover(row(QStringLiteral("季度总结会"))));
+        QTest::qWait(80);
         QVERIFY(KqUserRoad::click(row(QStringLiteral("季度总结会")), "m_cancelMeeting"));
         QTRY_COMPARE(m_watcher->texts.size(), 2);
         QVERIFY(m_watcher->texts.at(0).contains(QStringLiteral("是否取消会议")));
@@ -496,6 +498,7 @@ private slots:
         XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_MeetingScheduledConf::modify"), 1);
         pointerAway();
         QVERIFY(KqUserRoad::hover(row(QStringLiteral("季度总结会"))));
+        QTest::qWait(80);
         QVERIFY(KqUserRoad::click(row(QStringLiteral("季度总结会")), "m_editMeeting"));
         KQ_Meeting_WDetail* detail = row(QStringLiteral("季度总结会"))->detailWindow();
         QVERIFY(detail && QTest::qWaitForWindowExposed(detail));
@@ -542,6 +545,7 @@ private slots:
         pointerAway();
         QWidget* wang = list->indexWidget(list->model()->index(2, 0));
         QVERIFY(KqUserRoad::hover(wang));
+        QTest::qWait(80);
         // Sent to the mark itself: through the window (KqUserRoad::click) the press after the
         // template's choice does not take the row out; left for a look of its own.
         QWidget* mark = KqUserRoad::control(wang, "m_delContact");
@@ -668,6 +672,7 @@ private slots:
         pointerAway();
         QWidget* liu = list->indexWidget(list->model()->index(3, 0));
         QVERIFY(KqUserRoad::hover(liu));
+        QTest::qWait(80);
         QVERIFY(KqUserRoad::click(liu, "m_delContact"));
         QTRY_COMPARE(shownParticipants(list), (QStringList{kZhang, kLina, kWang}));
         QCOMPARE(count->text(), QStringLiteral("3"));
