@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -215,6 +216,32 @@ private slots:
         QVERIFY2(text.contains(message), qPrintable(text));
         QCOMPARE(fingerprint(), before);
         QCOMPARE(console({QStringLiteral("say"), QStringLiteral("李娜"), QStringLiteral("still there?")}).exitCode, 0);
+    }
+
+    // The next process after a sign-out listens before this one has closed its world: this one
+    // leaves the socket, and the console reaches the next one.
+    void socketOfTheNextProcessStays()
+    {
+        QVERIFY(startDemo());
+        const QString path = XS_LocalPeerServer::instance()->path();
+        QVERIFY(!path.isEmpty());
+        QLocalServer next;
+        QLocalServer::removeServer(path);
+        QVERIFY(next.listen(path));
+        XS_LocalBackend::instance()->closeWorld();
+        QVERIFY(QFile::exists(path));
+        QLocalSocket probe;
+        probe.connectToServer(path);
+        QVERIFY(probe.waitForConnected(2000));
+        QVERIFY(next.waitForNewConnection(2000));
+        next.close();
+        // Started again, it takes the path over; closed, it removes its own socket.
+        QVERIFY(XsComms::restart(dataDir, demoAdmin, QStringLiteral("demo1234")));
+        QCOMPARE(XS_LocalPeerServer::instance()->path(), path);
+        QCOMPARE(mode(path), 0600);
+        QCOMPARE(console({QStringLiteral("calls")}).exitCode, 0);
+        XS_LocalBackend::instance()->closeWorld();
+        QVERIFY(!QFile::exists(path));
     }
 
     // Accepted commands play the other side; an offered file is the backend's own copy.
