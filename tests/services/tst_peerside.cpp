@@ -1,7 +1,7 @@
 // The other side of chats, calls and conferences, played through the control object: a peer
 // escalating the user's call into a three-party conference, a peer making a multi-party chat with
 // the user or adding the user to one, calls of running conferences coming in, and the demo's
-// colleagues living a little. What the
+// colleagues living a little, and answering the user's invitations to a chat group. What the
 // services store is checked again after a restart on the same world; what two accounts send each
 // other, and their calls, are there for the other account at its sign-in.
 #include "kq_localconference.h"
@@ -10,6 +10,7 @@
 #include "kq_testenv.h"
 #include "xs_call.h"
 #include "xs_control.h"
+#include "xs_group.h"
 #include "xs_conversation.h"
 #include "xs_im.h"
 #include "xs_login.h"
@@ -525,6 +526,68 @@ private slots:
         QCOMPARE(log.at(0).type, int(EN_CALL_HISTORY_MISSED_VIDEO));
         QCOMPARE(log.at(1).account, alice);
         QCOMPARE(log.at(1).type, int(EN_CALL_HISTORY_IN_VOICE));
+    }
+
+    // The colleagues the user invites into a chat group answer as they answer a call: online
+    // ones accept after the answer's pause, away ones a while later; busy and offline ones leave
+    // the invitation open.
+    void demoInvitationsAnswered_data()
+    {
+        QTest::addColumn<bool>("newGroup");
+        QTest::newRow("into the user's group") << false;
+        QTest::newRow("as the group is made") << true;
+    }
+
+    void demoInvitationsAnswered()
+    {
+        QFETCH(bool, newGroup);
+        const QString huang = QStringLiteral("+375291000008");   // online
+        const QString yang = QStringLiteral("+375291000006");    // busy
+        const QString zhao = QStringLiteral("+375291000007");    // away
+        const QString liu = QStringLiteral("+375291000004");     // offline
+        qputenv("KQ_SCRIPTED_PEERS", "");
+        XS_LocalPeers::Pace pace;
+        pace.laterMs = 3500;   // after the online one's 2.5 s
+        XS_LocalPeers::setPace(pace);
+        const bool started = XsComms::restart(XsTest::freshDataDir(), QStringLiteral("+375291000001"), QStringLiteral("demo1234"));
+        const XS_GroupServiceSP groups = XS_GroupFactory::getService();
+        QSignalSpy answered(groups.data(), &XS_GroupService::sigInvitationRst);
+        QSignalSpy created(groups.data(), &XS_GroupService::sigCreateGroupRst);
+        QList<XS_MemberInfo> invitees;
+        for (const QString& who : {huang, yang, zhao, liu})
+            invitees.append({who, QString()});
+        QString groupId = QStringLiteral("G1001");
+        if (started && newGroup) {
+            groups->createGroup(QStringLiteral("新项目群"), QString(), QString(), EN_GROUP_JOIN_VERIFY, invitees);
+            created.wait(5000);
+            groupId = created.isEmpty() ? QString() : created.first().first().toString();
+        } else if (started) {
+            groups->getGroup(groupId)->inviteMembers(invitees);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> when;
+        (void)QTest::qWaitFor([&] {
+            while (when.size() < answered.size())
+                when.append(clock.elapsed());
+            return clock.elapsed() > 3500 + 1500;
+        }, 10000);
+        qputenv("KQ_SCRIPTED_PEERS", "0");
+        XS_LocalPeers::setPace(XS_LocalPeers::Pace());
+        QVERIFY(started);
+        QVERIFY(!groupId.isEmpty());
+        QCOMPARE(answered.size(), 2);
+        QCOMPARE(answered.at(0).at(1).toString(), huang);
+        QCOMPARE(answered.at(1).at(1).toString(), zhao);
+        QCOMPARE(answered.at(0).at(3).toInt(), 1);
+        QCOMPARE(answered.at(1).at(3).toInt(), 1);
+        QVERIFY(when.at(0) >= 2000);
+        QVERIFY(when.at(1) >= 3000);
+        const XS_GroupSP group = groups->getGroup(groupId);
+        QCOMPARE(group->getMember(huang)->getJoinState(), 0);
+        QCOMPARE(group->getMember(zhao)->getJoinState(), 0);
+        QCOMPARE(group->getMember(yang)->getJoinState(), 1);
+        QCOMPARE(group->getMember(liu)->getJoinState(), 1);
     }
 };
 
