@@ -477,6 +477,8 @@ private slots:
         QVERIFY(chat->sendImage(picturePath, QString()));
         const QString fromBob = control()->injectMessage(0, bob, bob, EN_IM_MSG_TEXT, {{QStringLiteral("text"), QStringLiteral("from Bob")}});
         QVERIFY(!fromBob.isEmpty());
+        // A location is drawn as received only: it stays hers.
+        QVERIFY(!control()->injectMessage(0, bob, bob, EN_IM_MSG_LOCATION, {{QStringLiteral("text"), QStringLiteral("Office?53.9,27.56?")}}).isEmpty());
         XsComms::drain();
         const XS_CallCallSP call = connectedCall(bob);
         QVERIFY(call);

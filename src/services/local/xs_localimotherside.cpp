@@ -14,26 +14,25 @@ namespace {
 
 using XS_LocalShared::k;
 
-// Kinds of message that pass between two people; call records, notices and system messages are
-// each side's own.
+// Kinds of message kept for the other side: those the client sends (texts with their emoticons,
+// files, pictures), which its rows draw either way. Locations, cards and voice clips come only
+// from the other side, and their rows draw them as received; call records, notices and system
+// messages are each side's own.
 bool passesBetweenPeople(int msgType)
 {
     switch (msgType) {
     case EN_IM_MSG_TEXT:
-    case EN_IM_MSG_LOCATION:
     case EN_IM_MSG_FILE:
     case EN_IM_MSG_FILE2:
     case EN_IM_MSG_FILE3:
-    case EN_IM_MSG_IMAGE:
-    case EN_IM_MSG_VOICE:
-    case EN_IM_MSG_VCARD: return true;
+    case EN_IM_MSG_IMAGE: return true;
     default: return false;
     }
 }
 
 bool carriesContent(int msgType)
 {
-    return msgType != EN_IM_MSG_TEXT && msgType != EN_IM_MSG_LOCATION;
+    return msgType != EN_IM_MSG_TEXT;
 }
 
 // The content of a message sent from a file, stored once; -1 when there is none to keep.

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-// What one account of the service sends another is kept for both: a one-to-one message or file the
-// signed-in user sends is stored for the peer as received (unread, a file waiting to be taken), one
-// a colleague sends the user is stored for the colleague as sent, and a call between two accounts
-// lands in both call logs with its record in both chats. The other account is not signed in: its
+// What one account of the service sends another is kept for both: a one-to-one text, file or
+// picture the signed-in user sends is stored for the peer as received (unread, a file waiting to
+// be taken), one a colleague sends the user is stored for the colleague as sent, and a call
+// between two accounts lands in both call logs with its record in both chats. The other account is not signed in: its
 // copies are only stored, and it finds them at its next sign-in.
 class XS_LocalImOtherSide
 {
