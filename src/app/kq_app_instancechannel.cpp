@@ -37,7 +37,11 @@ KQ_App_InstanceChannel::KQ_App_InstanceChannel(QObject* parent)
     });
 }
 
-KQ_App_InstanceChannel::~KQ_App_InstanceChannel() = default;
+KQ_App_InstanceChannel::~KQ_App_InstanceChannel()
+{
+    // After a sign-out the new process listens at the path already: its socket stays.
+    m_socket.close(m_server);
+}
 
 QString KQ_App_InstanceChannel::socketPath(const QString& directory)
 {
@@ -46,9 +50,7 @@ QString KQ_App_InstanceChannel::socketPath(const QString& directory)
 
 bool KQ_App_InstanceChannel::listen(const QString& directory)
 {
-    const QString path = socketPath(directory);
-    QLocalServer::removeServer(path);
-    return m_server->listen(path);
+    return m_socket.listen(m_server, socketPath(directory));
 }
 
 bool KQ_App_InstanceChannel::askRunningToShow(const QString& directory, int timeoutMs)

@@ -1,5 +1,7 @@
 #include "kq_im_filerecemsg.h"
 
+#include "kq_common_opener.h"
+
 #include "imparam.h"
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
@@ -13,7 +15,6 @@
 #include "kq_model_uisetting.h"
 #include "zelq.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -401,7 +402,7 @@ void KQ_IM_FileReceMsg::control(int action)
             return;
         const QByteArray path = m_savePath.toUtf8();
         ZELQ_LogInfoStr(LogTag, "%s open filePath : %s", "KQ_IM_FileReceMsg::slotControlFile", path.constData());
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(m_savePath)));
+        KQ_Common_Opener::openFile(m_savePath);
         break;
     }
     case OpenFolder: {

@@ -1,6 +1,7 @@
 #include "kq_im_receivedfile.h"
 
-#include "kq_platform_showinfolder.h"
+#include "kq_common_opener.h"
+
 
 #include <QDateTime>
 #include <QDir>
@@ -141,7 +142,7 @@ QString KQ_IM_ReceivedFile::askSaveFileName(const QString& caption, const QStrin
 
 void KQ_IM_ReceivedFile::showInFolder(const QString& path)
 {
-    KQ_Platform_ShowInFolder::instance()->show(QDir::toNativeSeparators(path));
+    KQ_Common_Opener::showInFolder(path);
 }
 
 namespace {

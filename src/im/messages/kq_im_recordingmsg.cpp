@@ -1,12 +1,13 @@
 #include "kq_im_recordingmsg.h"
 
+#include "kq_common_opener.h"
+
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_common_qsswidget.h"
 #include "kq_im_callmsg.h"
 #include "kq_im_callrowlayout.h"
 #include "kq_model_immsgrecordingitemdata.h"
-#include "kq_platform_showinfolder.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -65,5 +66,5 @@ void KQ_IM_RecordingMsg::fill()
 void KQ_IM_RecordingMsg::slotOpenFolder()
 {
     // The desktop's file manager, never a command line made from the path.
-    KQ_Platform_ShowInFolder::instance()->show(m_filePath);
+    KQ_Common_Opener::showInFolder(m_filePath);
 }

@@ -1,5 +1,7 @@
 #include "kq_im_wfilearrivednotify.h"
 
+#include "kq_common_opener.h"
+
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
 #include "kq_common_instancemgr.h"
@@ -10,7 +12,6 @@
 #include "xs_presence.h"
 #include "zelq.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -476,17 +477,18 @@ bool KQ_IM_WFileArrivedNotify::checkFileExists()
 void KQ_IM_WFileArrivedNotify::slotOpenFile()
 {
     logPath("%s open filePath : %s", "KQ_IM_WFileArrivedNotify::slotOpenFile", m_savePath);
-    if (checkFileExists())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(m_savePath)));
+    // Closed first: a message that the file cannot be opened is not covered by the notice.
     close();
+    if (checkFileExists())
+        KQ_Common_Opener::openFile(m_savePath);
 }
 
 void KQ_IM_WFileArrivedNotify::slotOpenFileDir()
 {
     logPath("%s open filePath : %s", "KQ_IM_WFileArrivedNotify::slotOpenFileDir", m_savePath);
+    close();
     if (checkFileExists())
         KQ_IM_ReceivedFile::showInFolder(QDir::fromNativeSeparators(m_savePath));
-    close();
 }
 
 void KQ_IM_WFileArrivedNotify::slotCloseBtn()

@@ -67,11 +67,11 @@ void XS_LocalPeerServer::worldOpened()
         return;
     }
     m_path = dataDir + QLatin1Char('/') + socketName();
-    // A socket left behind by a client that ended without closing it.
-    QLocalServer::removeServer(m_path);
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(m_path)) {
+    // Replaces a socket left behind by a client that ended without closing it, or by the process
+    // that signed out and is still ending.
+    if (!m_socket.listen(server, m_path)) {
         ZELQ_LogErrStr("XS_LocalPeerServer", "the peer console's socket could not be opened: %s", qPrintable(server->errorString()));
         delete server;
         return;
@@ -86,9 +86,9 @@ void XS_LocalPeerServer::close()
 {
     if (!m_server)
         return;
-    m_server->close();
+    // A process that signed out leaves the socket of the one that took over.
+    m_socket.close(m_server);
     delete m_server;
-    QFile::remove(m_path);
     ZELQ_LogInfoStr("XS_LocalPeerServer", "the peer console is closed");
 }
 
