@@ -245,6 +245,14 @@ QString elidedOrWhole(const QLabel* label, const QString& whole)
     return QStringLiteral("%1 shows \"%2\", neither whole nor cut with \"…\"").arg(label->objectName(), label->text());
 }
 
+// One row for each language a window is looked at in.
+void languageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh_CN") << "zh_CN";
+    QTest::newRow("en_US") << "en_US";
+}
+
 } // namespace
 
 class TestAppLooks : public QObject
@@ -264,9 +272,7 @@ private slots:
 
     void importWindowsShowTheirTitleButtons_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("zh_CN") << "zh_CN";
-        QTest::newRow("en_US") << "en_US";
+        languageRows();
     }
 
     // 导入联系人 and 导出联系人 from the contact list's menu, and the result window of an import:
@@ -324,9 +330,7 @@ private slots:
 
     void smallestSizes_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("zh_CN") << "zh_CN";
-        QTest::newRow("en_US") << "en_US";
+        languageRows();
     }
 
     // The main window and 李娜's chat at their smallest sizes, with 李娜's messages of each kind:
@@ -545,9 +549,7 @@ private slots:
 
     void fileDialogs_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("zh_CN") << "zh_CN";
-        QTest::newRow("en_US") << "en_US";
+        languageRows();
     }
 
     // The chat's file button opens in the home folder on a new machine, then where the last file
