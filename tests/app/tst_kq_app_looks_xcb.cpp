@@ -28,6 +28,7 @@
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_model_uisetting.h"
+#include "kq_recent_wrecentview.h"
 #include "kq_rowfit.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
@@ -364,6 +365,14 @@ private slots:
             auto* time = recent->findChild<QLabel*>(QStringLiteral("m_timeLab"));
             fault(QStringLiteral("recent row"), apartInRow(recent, message, time));
             fault(QStringLiteral("recent row"), {elidedOrWhole(message, longText.trimmed())});
+            // The group verification row's note the same way.
+            QWidget* notices = main->findChild<QWidget*>(QStringLiteral("KQ_Recent_ItemSystemMsgWidget"));
+            auto* recentList = main->findChild<KQ_Recent_WRecentView*>();
+            QVERIFY(notices && recentList);
+            recentList->scrollTo(recentList->indexAt(notices->geometry().center()));
+            QTest::qWait(100);
+            fault(QStringLiteral("system row"), apartInRow(notices, notices->findChild<QLabel*>(QStringLiteral("m_msgNoteLab")),
+                                                           notices->findChild<QLabel*>(QStringLiteral("m_timeLab"))));
         }
 
         // The status button: its arrow beside its text, not over it.
