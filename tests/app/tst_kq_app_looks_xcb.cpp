@@ -601,15 +601,17 @@ private slots:
                 seen.folder = files->directory().absolutePath();
                 if (details && details->isVisible() && details->model()) {
                     const QModelIndex root = details->rootIndex();
-                    for (int row = 0; row < details->model()->rowCount(root); ++row) {
-                        const QModelIndex size = details->model()->index(row, 1, root);
-                        QStyleOptionViewItem option;
-                        option.initFrom(details);
-                        option.font = details->font();
-                        const int needed = details->itemDelegate()->sizeHint(option, size).width();
-                        if (needed > details->header()->sectionSize(1))
-                            seen.cutSizes << QStringLiteral("%1 needs %2 px, has %3").arg(size.data().toString()).arg(needed).arg(details->header()->sectionSize(1));
-                    }
+                    // The size and date columns.
+                    for (int row = 0; row < details->model()->rowCount(root); ++row)
+                        for (const int column : {1, 3}) {
+                            const QModelIndex cell = details->model()->index(row, column, root);
+                            QStyleOptionViewItem option;
+                            option.initFrom(details);
+                            option.font = details->font();
+                            const int needed = details->itemDelegate()->sizeHint(option, cell).width();
+                            if (needed > details->header()->sectionSize(column))
+                                seen.cutSizes << QStringLiteral("%1 needs %2 px, has %3").arg(cell.data().toString()).arg(needed).arg(details->header()->sectionSize(column));
+                        }
                 }
                 if (pick.isEmpty()) {
                     files->reject();

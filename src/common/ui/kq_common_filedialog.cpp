@@ -22,9 +22,12 @@ public:
         setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
         setOption(DontConfirmOverwrite);
         setWindowTitle(caption);
-        // Qt sizes the size column for its own font; the client's sheet draws the rows larger.
-        if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView")))
+        // Qt sizes the size and date columns for its own font; the client's sheet draws the rows
+        // larger: they take what their texts need, the name the rest.
+        if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
             details->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+            details->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+        }
     }
 
     void accept() override
