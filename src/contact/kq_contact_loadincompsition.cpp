@@ -45,8 +45,8 @@ KQ_Contact_LoadinCompsition::~KQ_Contact_LoadinCompsition() = default;
 
 void KQ_Contact_LoadinCompsition::initUi()
 {
-    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::TitleLabel | KQ_Common_WTitleBar::MinButton
-                                                   | KQ_Common_WTitleBar::CloseButton, 1);
+    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::MinButton | KQ_Common_WTitleBar::CloseButton,
+                                        KQ_Common_WTitleBar::OnLightSurface);
     m_titlebar->setObjectName(QStringLiteral("m_titlebar"));
     m_topWidget = new QWidget(this);
     m_topWidget->setObjectName(QStringLiteral("m_topWidget"));
@@ -80,7 +80,6 @@ void KQ_Contact_LoadinCompsition::initUi()
 
     const QString title = tr("导入联系人");
     setWindowTitle(title);
-    m_titlebar->setTitle(title);
     m_titleLab->setText(title);
     m_certainBtn->setText(tr("确认"));
     m_cancelBtn->setText(tr("取消"));

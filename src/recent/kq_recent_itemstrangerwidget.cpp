@@ -1,4 +1,5 @@
 #include "kq_recent_itemstrangerwidget.h"
+#include "kq_common_elidedlabel.h"
 
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_button.h"
@@ -82,7 +83,7 @@ void KQ_Recent_ItemStrangerWidget::refreshItem()
     m_ui.statusLab->move(40, 5);
     m_ui.statusLab->setVisible(false);
     m_ui.nameLab->setText(m_displayName);
-    m_ui.lastMsgLab->setText(m_lastMessageText);
+    m_ui.lastMsgLab->setFullText(m_lastMessageText);
     KQ_Recent_RowText::setBadge(m_ui.callLab, m_missedCallCount);
     KQ_Recent_RowText::setBadge(m_ui.msgLab, m_unreadCount);
     m_ui.timeLab->setText(m_timeText);

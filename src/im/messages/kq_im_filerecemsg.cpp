@@ -372,21 +372,10 @@ void KQ_IM_FileReceMsg::control(int action)
     }
     case SaveAs: {
         m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
-        const QString name = KQ_IM_ReceivedFile::safeName(m_fileInfo.filePath);
-        const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-        const QString last = setting ? setting->getLastOpenPath() : QString();
-        const QString start = last.isEmpty() ? name : QDir::toNativeSeparators(last + QLatin1Char('/') + name);
         const QPointer<KQ_IM_FileReceMsg> self(this);
-        const QString chosen = KQ_IM_ReceivedFile::askSaveFileName(tr("另存为"), start, QString());
-        if (!self || m_finished)
+        const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath);
+        if (!self || m_finished || chosen.isEmpty())
             return;
-        // The dialog asked about an existing file already; a folder of that name is left alone.
-        if (!chosen.isEmpty() && QFileInfo(chosen).isFile())
-            QFile::remove(chosen);
-        if (chosen.isEmpty())
-            return;
-        if (setting)
-            setting->setLastOpenPath(QFileInfo(chosen).dir().path());
         m_savePath = QDir::toNativeSeparators(chosen);
         m_finished = true;
         m_item->acceptFile(m_savePath);

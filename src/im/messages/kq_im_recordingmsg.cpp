@@ -7,6 +7,7 @@
 #include "kq_common_qsswidget.h"
 #include "kq_im_callmsg.h"
 #include "kq_im_callrowlayout.h"
+#include "kq_im_elidedlabel.h"
 #include "kq_model_immsgrecordingitemdata.h"
 
 #include <QDateTime>
@@ -28,7 +29,9 @@ KQ_IM_RecordingMsg::KQ_IM_RecordingMsg(const QModelIndex& index, QWidget* parent
     auto* center = new KQ_Common_QssWidget(this);
     center->setObjectName(QStringLiteral("m_centerWidget"));
     m_labTitlePng = KQ_IM_CallRowLayout::label(center, "m_labTitlePng");
-    m_labFileName = KQ_IM_CallRowLayout::label(center, "m_labFileName");
+    m_labFileName = new KQ_IM_ElidedLabel(center);
+    m_labFileName->setObjectName(QStringLiteral("m_labFileName"));
+    m_labFileName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_btnOpenFolder = new QPushButton(center);
     m_btnOpenFolder->setObjectName(QStringLiteral("m_btnOpenFolder"));
     m_btnOpenFolder->setFocusPolicy(Qt::NoFocus);
@@ -58,7 +61,8 @@ void KQ_IM_RecordingMsg::fill()
     m_filePath = m_recordInfo.recordPath;
     m_timeEndLab->setText(QDateTime::fromSecsSinceEpoch(m_recordInfo.endTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     m_timeLengthLab->setText(lengthText(m_recordInfo.startTime, m_recordInfo.endTime));
-    m_labFileName->setText(fileNameOf(m_filePath));
+    m_labFileName->setFullText(fileNameOf(m_filePath));
+    m_labFileName->setToolTip(htmlToolTip(m_filePath));
     m_labTitlePng->setText(tr("录音文件"));
     m_btnOpenFolder->setToolTip(tr("打开文件夹"));
 }

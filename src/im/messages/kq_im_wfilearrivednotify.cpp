@@ -353,21 +353,10 @@ void KQ_IM_WFileArrivedNotify::slotAccept()
 void KQ_IM_WFileArrivedNotify::slotSaveAs()
 {
     m_waitTimer.start(WaitMs);
-    const QString name = KQ_IM_ReceivedFile::safeName(m_fileInfo.filePath);
-    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-    const QString last = setting ? setting->getLastOpenPath() : QString();
-    const QString start = last.isEmpty() ? name : QDir::toNativeSeparators(last + QLatin1Char('/') + name);
     const QPointer<KQ_IM_WFileArrivedNotify> self(this);
-    const QString chosen = KQ_IM_ReceivedFile::askSaveFileName(tr("Save File"), start, QString());
+    const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath);
     if (!self)
         return;
-    if (!chosen.isEmpty()) {
-        // The dialog asked about an existing file already; a folder of that name is left alone.
-        if (QFileInfo(chosen).isFile())
-            QFile::remove(chosen);
-        if (setting)
-            setting->setLastOpenPath(QFileInfo(chosen).dir().path());
-    }
     m_savePath = QDir::toNativeSeparators(chosen);
     logPath("%s file savePath : %s", "KQ_IM_WFileArrivedNotify::slotSaveAs", m_savePath);
     if (!m_savePath.isEmpty() && m_file)
