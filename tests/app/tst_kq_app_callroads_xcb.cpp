@@ -1,9 +1,11 @@
 // Calls as a user meets them in the whole client on a real X server: the chat is opened from the
 // recent list, the call from the chat's tool bar, the panels' buttons are clicked; the colleague on
 // the other side is played through the backend's control object. The in-call dial pad in a voice
-// and a video call at the chat window's smallest size; the video window above its chat window,
-// whole on the screen, and no window shown off the screen on the way. With KQ_SCREENSHOT_DIR set, the screen is
-// saved at the steps that show something.
+// and a video call at the chat window's smallest size, and Esc closing it before the window; the
+// video window above its chat window, whole on the screen, and no window shown off the screen on
+// the way; the network figures opened beside their indicator; a colleague's call read in its
+// dialog and answered there into the IM chat. With KQ_SCREENSHOT_DIR set, the screen is saved at
+// the steps that show something.
 
 #include "imparam.h"
 #include "kq_appclient.h"
@@ -15,10 +17,16 @@
 #include "kq_im_wtitlebar.h"
 #include "kq_im_wdialwidget.h"
 #include "kq_im_wimwidget.h"
+#include "kq_im_wincomearrived.h"
+#include "kq_im_wnetstatwidget.h"
+#include "kq_im_wqosdetail.h"
+#include "kq_im_wvideocontrolview.h"
 #include "kq_modalwatcher.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
+#include "xs_call.h"
 #include "xs_control.h"
+#include "xs_localcallservice.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cmath>
 #include <memory>
 
 using namespace KqUserRoad;
@@ -41,6 +50,68 @@ QColor shownColour(QWidget* w, QPoint at)
 {
     const QPoint global = w->mapToGlobal(at);
     return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+// The rows of the widget's picture, as the screen shows it, that hold a pixel darker than the
+// background (drawn text).
+int inkedRows(QWidget* w)
+{
+    const QImage shot = w->screen()->grabWindow(0, w->mapToGlobal(QPoint(0, 0)).x(), w->mapToGlobal(QPoint(0, 0)).y(), w->width(),
+                                                w->height())
+                            .toImage();
+    int rows = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixelColor(x, y).lightness() < 160) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// Why a label does not show its whole text inside its window; empty when it does.
+QString cutLabel(QLabel* label)
+{
+    if (!label || !label->isVisible())
+        return QStringLiteral("not shown");
+    const QRect drawn(label->mapTo(label->window(), QPoint(0, 0)), label->size());
+    const QSize needed = label->sizeHint();
+    if (!label->window()->rect().contains(drawn) || drawn.height() < label->fontMetrics().height() || drawn.width() < needed.width()
+        || drawn.height() < needed.height())
+        return QStringLiteral("%1 \"%2\" is %3x%4 at (%5,%6), needs %7x%8")
+            .arg(label->objectName(), label->text())
+            .arg(drawn.width())
+            .arg(drawn.height())
+            .arg(drawn.x())
+            .arg(drawn.y())
+            .arg(needed.width())
+            .arg(needed.height());
+    // Drawn: its text's ink spans most of a line's height.
+    if (inkedRows(label) < label->fontMetrics().ascent() / 2)
+        return label->objectName() + QStringLiteral(" shows no text");
+    return QString();
+}
+
+// The dialog of the incoming call, once it is shown and has come to rest.
+KQ_IM_WIncomeArrived* incomingDialog(ZELQ_ULONG call)
+{
+    const QString key = QStringLiteral("CallArrive-") + QString::number(call);
+    KQ_IM_WIncomeArrived* dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<KQ_IM_WIncomeArrived*>(KQ_IM_IMWidgetMgr::getInstance()->getWidget(key).data()))
+                                   && dialog->isVisible(); },
+                         5000)
+        || !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    // The notice slides in from the screen's edge: at rest once it stays put for a while.
+    QRect last;
+    for (int settled = 0, waited = 0; settled < 3 && waited < 40; ++waited) {
+        QTest::qWait(100);
+        settled = dialog->geometry() == last ? settled + 1 : 0;
+        last = dialog->geometry();
+    }
+    return dialog;
 }
 
 // The shown chat window of a multi-party chat; null when none.
@@ -106,6 +177,19 @@ class TestAppCallRoads : public QObject
 
     std::unique_ptr<KqAppClient> m_client;
 
+    // Colleagues with a service account, as their calls show them (王强 under the user's own name
+    // for him).
+    static void callers()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<bool>("video");
+        QTest::newRow("李娜 voice") << QStringLiteral("+375291000002") << LiNa << QStringLiteral("客户端组") << false;
+        QTest::newRow("黄磊 voice") << QStringLiteral("+375291000008") << QStringLiteral("黄磊") << QStringLiteral("客户端组") << false;
+        QTest::newRow("王强 video") << WangQiang << QStringLiteral("小王") << QStringLiteral("服务端组") << true;
+    }
+
     // Places a call from the chat's tool bar (voice or video) and lets the colleague take it.
     static bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video)
     {
@@ -127,6 +211,10 @@ private slots:
 
     void cleanup()
     {
+        // A road that stopped half-way leaves no call behind for the next.
+        if (const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active())
+            for (const XS_LocalCallCallSP& call : calls->calls())
+                XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
         QTest::qWait(200);
     }
@@ -189,6 +277,52 @@ private slots:
 
         QVERIFY(click(window, "hangupButton"));
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // A colleague calls, by voice and by video: the dialog shows who calls, name and department
+    // whole, and the presence mark on the round avatar, drawn in its colour there.
+    void incomingCallDialogShowsTheCaller_data()
+    {
+        callers();
+    }
+
+    void incomingCallDialogShowsTheCaller()
+    {
+        QFETCH(QString, caller);
+        QFETCH(QString, name);
+        QFETCH(QString, department);
+        QFETCH(bool, video);
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(caller, video);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
+        QVERIFY(dialog);
+        screenshot(video ? QStringLiteral("incoming-video-call.png") : QStringLiteral("incoming-voice-call.png"));
+
+        auto* shownName = dialog->findChild<QLabel*>(QStringLiteral("m_labelUserName"));
+        auto* shownDepartment = dialog->findChild<QLabel*>(QStringLiteral("m_labelDepartMent"));
+        QCOMPARE(shownName->text(), name);
+        QCOMPARE(shownDepartment->text(), department);
+        for (QLabel* label : {shownName, shownDepartment}) {
+            const QString why = cutLabel(label);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+        auto* avatar = dialog->findChild<QLabel*>(QStringLiteral("m_labelIcon"));
+        auto* mark = dialog->findChild<QLabel*>(QStringLiteral("m_labelUserStatus"));
+        QVERIFY(avatar->isVisible() && mark->isVisible());
+        const QPoint markCentre = mark->geometry().center();
+        const QPoint fromCentre = markCentre - avatar->geometry().center();
+        QVERIFY2(std::hypot(fromCentre.x(), fromCentre.y()) <= avatar->width() / 2.0,
+                 qPrintable(QStringLiteral("mark at %1,%2, avatar at %3,%4 %5x%6")
+                                .arg(markCentre.x()).arg(markCentre.y())
+                                .arg(avatar->x()).arg(avatar->y()).arg(avatar->width()).arg(avatar->height())));
+        const QMap<QString, QColor> looks{{QStringLiteral("online"), QColor(QStringLiteral("#2FB56A"))},
+                                          {QStringLiteral("busy"), QColor(QStringLiteral("#E5484D"))},
+                                          {QStringLiteral("away"), QColor(QStringLiteral("#F2A93B"))},
+                                          {QStringLiteral("offline"), QColor(QStringLiteral("#A0A8B3"))}};
+        QTRY_COMPARE(shownColour(mark, mark->rect().center()), looks.value(mark->property("STATUS").toString()));
+
+        QVERIFY(click(visibleChild(dialog, "m_btnRefuse")));
+        QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));
     }
 
     // A video call: its window comes up above the chat window (no window manager stacks it here)
