@@ -325,6 +325,53 @@ private slots:
         QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));
     }
 
+    // Answered with the dialog's button, a colleague's call (voice or video) opens the caller's
+    // chat as an IM chat, as every other road opens it: emoticons and fast replies, no SMS
+    // signature, and a text typed there goes as an instant message, not as an SMS.
+    void answeredCallOpensTheImChat_data()
+    {
+        callers();
+    }
+
+    void answeredCallOpensTheImChat()
+    {
+        QFETCH(QString, caller);
+        QFETCH(bool, video);
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(caller, video);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
+        QVERIFY(dialog);
+        QVERIFY(click(visibleChild(dialog, "m_btnAccept")));
+        KQ_IM_WIMWidget* window = nullptr;
+        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, caller)) && window->isVisible());
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+        QTest::qWait(300);
+        if (!video)
+            screenshot(QStringLiteral("call-answered-chat.png"));
+        QCOMPARE(window->getControlState()->windowMode, int(EN_WINDOW_MODE_IM));
+        QVERIFY(visibleChild(window, "m_expressionButton"));
+        QVERIFY(visibleChild(window, "m_quickReplyButton"));
+        QVERIFY(!visibleChild(window, "m_ckSignature"));
+
+        XS_LocalControl::instance()->takeLog();
+        QWidget* editor = visibleChild(window, "m_editArea");
+        QVERIFY(editor);
+        QVERIFY(click(editor));
+        QTest::keyClicks(editor, QStringLiteral("hello"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QStringList sent;
+        QTRY_VERIFY([&] {
+            for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
+                if (entry.op.startsWith(QLatin1String("XS_ImUnifiedChat::send")) && entry.op != QLatin1String("XS_ImUnifiedChat::sendTyping"))
+                    sent << entry.op;
+            return !sent.isEmpty();
+        }());
+        QCOMPARE(sent, QStringList{QStringLiteral("XS_ImUnifiedChat::sendText")});
+
+        XS_LocalControl::instance()->peerHangup(call, 0);
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
     // A video call: its window comes up above the chat window (no window manager stacks it here)
     // and whole on the screen; no window is mapped off the screen, not even for a moment.
     void videoWindowAboveItsChat()
