@@ -279,6 +279,37 @@ private slots:
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
     }
 
+    // Esc with the in-call dial pad open closes the pad, not the window, and the call goes on; the
+    // next Esc asks, as before, whether to close the window.
+    void escapeClosesTheDialPadFirst()
+    {
+        KQ_IM_WIMWidget* window = openChatFromRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeAnsweredCall(window, false));
+        QVERIFY(click(window, "dialButton"));
+        auto* pad = window->findChild<KQ_IM_WDialWidget*>();
+        QVERIFY(pad);
+        QTRY_VERIFY(pad->isVisible());
+        QVERIFY(click(visibleChild(pad, "ButtonData5")));
+
+        KqModalWatcher answers;
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QTRY_VERIFY(!pad->isVisible());
+        QTest::qWait(300);
+        QCOMPARE(answers.classes, QStringList());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+
+        // The pad closed: Esc is the window's again (the prompt is refused).
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+        QTRY_VERIFY(!answers.classes.isEmpty());
+        QVERIFY(window->isVisible());
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
     // A colleague calls, by voice and by video: the dialog shows who calls, name and department
     // whole, and the presence mark on the round avatar, drawn in its colour there.
     void incomingCallDialogShowsTheCaller_data()

@@ -196,6 +196,8 @@ private:
     // Free and not maximised: 20 (the settings' border width); merged: 0.
     int freeMargin() const;
     void invokeResizeView(int delta);
+    // Esc: an open dial pad closes first; otherwise the window closes as its title bar closes it.
+    void escapePressed();
     // Ctrl+D: the bug-report page.
     static bool isBugReportKey(const QKeyEvent* event);
     static void openBugReport();
