@@ -310,6 +310,54 @@ private slots:
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
     }
 
+    // A click on the network-quality indicator, in a voice and a video call, opens the figures
+    // beside it: their frame is drawn next to the indicator, not over it, whole on the screen.
+    void qualityFiguresBesideTheirIndicator_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::newRow("voice") << false;
+        QTest::newRow("video") << true;
+    }
+
+    void qualityFiguresBesideTheirIndicator()
+    {
+        QFETCH(bool, video);
+        KQ_IM_WIMWidget* window = openChatFromRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeAnsweredCall(window, video));
+        window->resize(1, 1);
+        QTest::qWait(100);
+        QWidget* panel = video ? static_cast<QWidget*>(window->videoControlView()) : static_cast<QWidget*>(window->audioControlView());
+        auto* indicator = qobject_cast<KQ_IM_WNetstatWidget*>(visibleChild(panel, "netStatWidget"));
+        QVERIFY(indicator);
+        QVERIFY(click(indicator));
+        KQ_IM_WQosDetail* figures = nullptr;
+        QTRY_VERIFY((figures = indicator->detail()) && figures->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(figures));
+        QTest::qWait(200);
+        screenshot(video ? QStringLiteral("calls-quality-detail-video.png") : QStringLiteral("calls-quality-detail.png"));
+
+        const QRect icon(indicator->mapToGlobal(QPoint(0, 0)), indicator->size());
+        QWidget* title = figures->findChild<QWidget*>(QStringLiteral("m_titleWidget"));
+        QWidget* table = figures->findChild<QWidget*>(QStringLiteral("m_qosInfoWidget"));
+        const QRect frame = QRect(title->mapToGlobal(QPoint(0, 0)), title->size()) | QRect(table->mapToGlobal(QPoint(0, 0)), table->size());
+        const QString where = QStringLiteral("figures at %1,%2 %3x%4, indicator at %5,%6 %7x%8")
+                                  .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                  .arg(icon.x()).arg(icon.y()).arg(icon.width()).arg(icon.height());
+        QVERIFY2(!frame.intersects(icon), qPrintable(where));
+        // Next to it: at most a few pixels apart, up or down, and overlapping it across.
+        const int apart = frame.top() > icon.bottom() ? frame.top() - icon.bottom() : icon.top() - frame.bottom();
+        QVERIFY2(apart >= 0 && apart <= 8, qPrintable(where));
+        QVERIFY2(frame.left() <= icon.right() && frame.right() >= icon.left(), qPrintable(where));
+        QVERIFY2(figures->screen()->availableGeometry().contains(frame), qPrintable(where));
+        // And drawn there: the frame's white, not what lies behind it.
+        QCOMPARE(shownColour(table, QPoint(4, table->height() - 4)), QColor(QStringLiteral("#FFFFFF")));
+        figures->close();
+
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
     // A colleague calls, by voice and by video: the dialog shows who calls, name and department
     // whole, and the presence mark on the round avatar, drawn in its colour there.
     void incomingCallDialogShowsTheCaller_data()
