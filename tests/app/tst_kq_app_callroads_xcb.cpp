@@ -21,6 +21,9 @@
 #include "kq_im_wnetstatwidget.h"
 #include "kq_im_wqosdetail.h"
 #include "kq_im_wvideocontrolview.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_wmainframe.h"
+#include "kq_recent_wrecentview.h"
 #include "kq_modalwatcher.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
@@ -112,6 +115,27 @@ KQ_IM_WIncomeArrived* incomingDialog(ZELQ_ULONG call)
         last = dialog->geometry();
     }
     return dialog;
+}
+
+// The names the rows of the main window's recent list show, top to bottom.
+QStringList recentNames()
+{
+    QStringList names;
+    for (auto* list : KQ_MainFrame::mainFrame()->findChildren<KQ_Recent_WRecentView*>()) {
+        for (int row = 0; list->isVisible() && row < list->model()->rowCount(); ++row) {
+            QWidget* shown = list->indexWidget(list->model()->index(row, 0));
+            auto* name = shown ? shown->findChild<QLabel*>(QStringLiteral("m_psonInfoLab")) : nullptr;
+            names << (name ? name->text() : QStringLiteral("(no row widget)"));
+        }
+    }
+    return names;
+}
+
+// The user's call in progress; none when there is none.
+ZELQ_ULONG runningCall()
+{
+    const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active();
+    return calls && !calls->calls().isEmpty() ? calls->calls().first()->getCallId() : ZELQ_INVALID_ID;
 }
 
 // The shown chat window of a multi-party chat; null when none.
@@ -449,6 +473,32 @@ private slots:
 
         XS_LocalControl::instance()->peerHangup(call, 0);
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // A call dialled on the main window's dial pad to an outside number (nobody's account): once
+    // it is over, the recent list has the number's row reading the number, and no row without a
+    // name.
+    void outsideCallLeavesANamedRecentRow()
+    {
+        QVERIFY(click(KQ_MainFrame::mainFrame().data(), "dialButton"));
+        QWidget* pad = nullptr;
+        QTRY_VERIFY((pad = KqAppClient::topLevel("KQ_Mainframe_WDialWidget", true)));
+        for (const char* key : {"ButtonData8", "ButtonData8", "ButtonData0", "ButtonData1", "ButtonData2", "ButtonData3", "ButtonData4",
+                                "ButtonData5"})
+            QVERIFY2(click(visibleChild(pad, key)), key);
+        QVERIFY(click(pad, "m_callButton"));
+        ZELQ_ULONG call = ZELQ_INVALID_ID;
+        QTRY_VERIFY((call = runningCall()) != ZELQ_INVALID_ID);
+        XS_LocalControl::instance()->peerAnswer(call, 0);
+        QTest::qWait(500);
+        XS_LocalControl::instance()->peerHangup(call, 0);
+        QTRY_COMPARE(runningCall(), ZELQ_INVALID_ID);
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        QTRY_VERIFY(recentNames().contains(QStringLiteral("+37588012345")));
+        QTest::qWait(300);
+        screenshot(QStringLiteral("calls-recent-after-outside-call.png"));
+        const QStringList names = recentNames();
+        QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1Char('|'))));
     }
 
     // A video call: its window comes up above the chat window (no window manager stacks it here)
