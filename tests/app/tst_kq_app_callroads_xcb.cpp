@@ -201,6 +201,25 @@ class TestAppCallRoads : public QObject
 
     std::unique_ptr<KqAppClient> m_client;
 
+    static void voiceAndVideo()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::newRow("voice") << false;
+        QTest::newRow("video") << true;
+    }
+
+    // 李娜's chat opened from the recent list, a call placed there and taken by her, and the
+    // window made as small as it goes; null when a step fails.
+    static KQ_IM_WIMWidget* smallestWindowInCall(bool video)
+    {
+        KQ_IM_WIMWidget* window = openChatFromRecent(LiNa);
+        if (!window || !placeAnsweredCall(window, video))
+            return nullptr;
+        window->resize(1, 1);
+        QTest::qWait(100);
+        return window;
+    }
+
     // Colleagues with a service account, as their calls show them (王强 under the user's own name
     // for him).
     static void callers()
@@ -253,20 +272,14 @@ private slots:
     // its tone to the call and shows it in the number field.
     void dialPadInCall_data()
     {
-        QTest::addColumn<bool>("video");
-        QTest::newRow("voice") << false;
-        QTest::newRow("video") << true;
+        voiceAndVideo();
     }
 
     void dialPadInCall()
     {
         QFETCH(bool, video);
-        KQ_IM_WIMWidget* window = openChatFromRecent(LiNa);
+        KQ_IM_WIMWidget* window = smallestWindowInCall(video);
         QVERIFY(window);
-        QVERIFY(placeAnsweredCall(window, video));
-        // The user makes the window as small as it goes.
-        window->resize(1, 1);
-        QTest::qWait(100);
 
         QVERIFY(click(window, "dialButton"));
         auto* pad = window->findChild<KQ_IM_WDialWidget*>();
@@ -338,19 +351,14 @@ private slots:
     // beside it: their frame is drawn next to the indicator, not over it, whole on the screen.
     void qualityFiguresBesideTheirIndicator_data()
     {
-        QTest::addColumn<bool>("video");
-        QTest::newRow("voice") << false;
-        QTest::newRow("video") << true;
+        voiceAndVideo();
     }
 
     void qualityFiguresBesideTheirIndicator()
     {
         QFETCH(bool, video);
-        KQ_IM_WIMWidget* window = openChatFromRecent(LiNa);
+        KQ_IM_WIMWidget* window = smallestWindowInCall(video);
         QVERIFY(window);
-        QVERIFY(placeAnsweredCall(window, video));
-        window->resize(1, 1);
-        QTest::qWait(100);
         QWidget* panel = video ? static_cast<QWidget*>(window->videoControlView()) : static_cast<QWidget*>(window->audioControlView());
         auto* indicator = qobject_cast<KQ_IM_WNetstatWidget*>(visibleChild(panel, "netStatWidget"));
         QVERIFY(indicator);
@@ -359,7 +367,7 @@ private slots:
         QTRY_VERIFY((figures = indicator->detail()) && figures->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(figures));
         QTest::qWait(200);
-        screenshot(video ? QStringLiteral("calls-quality-detail-video.png") : QStringLiteral("calls-quality-detail.png"));
+        screenshot(video ? QStringLiteral("calls-quality-beside-video.png") : QStringLiteral("calls-quality-beside-voice.png"));
 
         const QRect icon(indicator->mapToGlobal(QPoint(0, 0)), indicator->size());
         QWidget* title = figures->findChild<QWidget*>(QStringLiteral("m_titleWidget"));
