@@ -73,7 +73,9 @@ void KQ_Recent_ItemStrangerWidget::refreshItem()
             connect(contact.data(), &XS_Contact::sigContactInfoChanged, this, &KQ_Recent_ItemStrangerWidget::slotContactInfoChanged);
         }
     }
-    m_displayName = extractNumberFromUri(record.name);
+    // A number that is nobody's (a call to an outside number) is shown as the number: a row
+    // without a name reads as an empty row.
+    m_displayName = extractNumberFromUri(record.name.isEmpty() ? m_peerNumber : record.name);
     m_timeText = item->timeText();
     m_lastMessageText = KQ_Recent_RowText::cutAtStyleMarker(item->lastMessageText());
     m_unreadCount = item->unreadCount();
@@ -104,7 +106,7 @@ QString KQ_Recent_ItemStrangerWidget::dialNumber(const QString& peerNumber)
 
 void KQ_Recent_ItemStrangerWidget::slotContactInfoChanged(XS_ContactData data)
 {
-    m_displayName = extractNumberFromUri(data.name);
+    m_displayName = extractNumberFromUri(data.name.isEmpty() ? m_peerNumber : data.name);
     m_ui.nameLab->setText(m_displayName);
     m_ui.nameLab->setToolTip(KQ_Recent_RowText::toolTip(m_displayName));
 }

@@ -524,11 +524,19 @@ QSharedPointer<IMParam> answeredCallParam(ZELQ_ULONG callId, bool asAudio)
     QSharedPointer<IMParam> param(new IMParam);
     const QString peer = call->getPeerNumber();
     param->chatKind = EN_CHAT_KIND_SINGLE;
-    param->windowMode = isOwnDomainAccount(peer) ? EN_WINDOW_MODE_IM : EN_WINDOW_MODE_SMS;
-    param->mediaRequest = !asAudio && call->isVideo() != 0 ? EN_MEDIA_MODE_VIDEO : EN_MEDIA_MODE_AUDIO;
-    param->callOrigin = EN_CALL_ORIGIN_INCOMING;
     param->id = peer;
     param->number = peer;
+    // The caller's chat opens as every other road opens it: a caller with a service account
+    // (whatever form the network gives the number in) is an IM chat under the account; only a
+    // number without one gets the SMS chat.
+    if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService()) {
+        QString converted;
+        if (!peer.isEmpty() && contacts->convertServiceNum(QString(peer), converted) == 0)
+            param->id = converted;
+    }
+    param->windowMode = isOwnDomainAccount(peer) || isBundleAccount(param->id) ? EN_WINDOW_MODE_IM : EN_WINDOW_MODE_SMS;
+    param->mediaRequest = !asAudio && call->isVideo() != 0 ? EN_MEDIA_MODE_VIDEO : EN_MEDIA_MODE_AUDIO;
+    param->callOrigin = EN_CALL_ORIGIN_INCOMING;
     param->callId = callId;
     return param;
 }
