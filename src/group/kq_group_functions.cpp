@@ -49,6 +49,11 @@ void cutTextAtCursor(QTextEdit* edit, int limit)
     edit->setTextCursor(cursor);
 }
 
+QString withoutNewlines(QString text)
+{
+    return text.remove(QLatin1Char('\n'));
+}
+
 XS_GroupSP groupObjectOf(const QString& groupId)
 {
     const XS_GroupServiceSP service = XS_GroupFactory::getService();

@@ -30,6 +30,12 @@ void cutTextAtCursor(QTextEdit* edit, int limit);
 // the language shown (least at the least), so that no caption is cut.
 void fitCaptionColumn(const QList<QLabel*>& captions, int least);
 
+// The text without its line breaks (group names, summaries and announcements are one line).
+QString withoutNewlines(QString text);
+
+// The directory picker's group mode.
+constexpr int kPickerMode = 6;
+
 // The group object of the id; null without the service, the id or the object.
 XS_GroupSP groupObjectOf(const QString& groupId);
 

@@ -30,13 +30,6 @@ namespace {
 
 // Title bar buttons: title, minimise, close.
 constexpr int kTitleBarMask = 26;
-// The picker's group mode.
-constexpr int kPickerMode = 6;
-
-QString withoutNewlines(QString text)
-{
-    return text.remove(QLatin1Char('\n'));
-}
 
 } // namespace
 

@@ -35,12 +35,6 @@ namespace {
 
 constexpr int kTitleWidth = 222;
 constexpr int kTitlePixelSize = 18;
-constexpr int kPickerMode = 6;
-
-QString withoutNewlines(QString text)
-{
-    return text.remove(QLatin1Char('\n'));
-}
 
 QHBoxLayout* captionRow(QLabel* caption, QWidget* field, int captionTop = 0)
 {

@@ -26,14 +26,6 @@
 
 namespace {
 
-constexpr int kNoTemplate = 2147483647;
-
-XS_MeetingTemplateManagerSP templateManager()
-{
-    const XS_MeetingServiceSP service = XS_MeetingFactory::getService();
-    return service ? service->getTemplateManager() : XS_MeetingTemplateManagerSP();
-}
-
 KQ_Common_WComboBox* timeCombo(const char* name, QWidget* parent, int visible)
 {
     auto* combo = new KQ_Common_WComboBox(parent);

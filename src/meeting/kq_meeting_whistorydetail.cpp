@@ -18,12 +18,6 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kChatTag = QStringLiteral("0fxx1grr2");
-
-} // namespace
-
 KQ_Meeting_WHistoryDetail::KQ_Meeting_WHistoryDetail(XS_MeetingScheduledConfSP conference, QWidget* parent)
     : KQ_Common_QssWindow(parent)
     , m_conference(conference)

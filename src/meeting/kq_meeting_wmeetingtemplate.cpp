@@ -23,12 +23,6 @@ namespace {
 
 const QString kDefaultName = QStringLiteral("default");
 
-XS_MeetingTemplateManagerSP templateManager()
-{
-    const XS_MeetingServiceSP service = XS_MeetingFactory::getService();
-    return service ? service->getTemplateManager() : XS_MeetingTemplateManagerSP();
-}
-
 XS_MeetingTemplateSP templateObject(int id)
 {
     const XS_MeetingTemplateManagerSP manager = templateManager();

@@ -1,5 +1,6 @@
 #include "kq_im_receivedfile.h"
 
+#include "kq_model_uisetting.h"
 #include "kq_platform_showinfolder.h"
 
 #include <QDateTime>
@@ -73,6 +74,12 @@ bool KQ_IM_ReceivedFile::isInside(const QString& path, const QString& folder)
     if (root.isEmpty() || target.isEmpty() || target == root)
         return false;
     return target.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+QString KQ_IM_ReceivedFile::folderForFiles()
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    return setting ? setting->getFileSavePath() : QString();
 }
 
 QString KQ_IM_ReceivedFile::pathIn(const QString& folder, const QString& offered)
