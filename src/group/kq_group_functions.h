@@ -7,7 +7,6 @@
 #include <QSharedPointer>
 #include <QString>
 
-class QLabel;
 class QTextEdit;
 class QValidator;
 class QObject;
@@ -25,10 +24,6 @@ QValidator* newGroupNameValidator(QObject* parent);
 // (those ending at the cursor) go, never more than stand before the cursor; what is still over
 // the limit is cut from the end.
 void cutTextAtCursor(QTextEdit* edit, int limit);
-
-// Gives the captions of a form one column, as wide as the widest caption needs on one line in
-// the language shown (least at the least), so that no caption is cut.
-void fitCaptionColumn(const QList<QLabel*>& captions, int least);
 
 // The text without its line breaks (group names, summaries and announcements are one line).
 QString withoutNewlines(QString text);

@@ -1,5 +1,6 @@
 #include "kq_group_waddnewgroupwidget.h"
 
+#include "kq_common_captioncolumn.h"
 #include "kq_common_functions.h"
 #include "kq_common_lineedit.h"
 #include "kq_common_scrollbar.h"

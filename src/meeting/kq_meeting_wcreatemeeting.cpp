@@ -158,7 +158,7 @@ KQ_Meeting_WCreateMeeting::KQ_Meeting_WCreateMeeting(QWidget* parent)
     setWindowTitle(tr("预定会议"));
     m_titleBar->setTitle(tr("预定会议"));
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_meeting_wcreatemeeting.qss")));
-    formAlignCaptions(this);
+    fitCaptionColumn(formCaptions(this), 0, kFormCaptionRoom);
 
     m_mediaTypes = formOfferedMedia(m_audioType, m_videoType);
     if (const XS_MeetingTemplateManagerSP manager = templateManager()) {

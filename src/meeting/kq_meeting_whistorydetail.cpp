@@ -78,7 +78,7 @@ KQ_Meeting_WHistoryDetail::KQ_Meeting_WHistoryDetail(XS_MeetingScheduledConfSP c
     attachTitleBar(m_titleBar, this);
     connect(m_meetingRecord, &QPushButton::clicked, this, &KQ_Meeting_WHistoryDetail::slotMeetingRecord);
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_meeting_whistorydetail.qss")));
-    formAlignCaptions(this);
+    fitCaptionColumn(formCaptions(this), 0, kFormCaptionRoom);
 
     if (m_conference) {
         connect(m_conference.data(), &XS_MeetingScheduledConf::sigDispayResult, this, &KQ_Meeting_WHistoryDetail::slotDisplayDetail);

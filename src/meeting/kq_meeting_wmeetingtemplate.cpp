@@ -166,7 +166,7 @@ KQ_Meeting_WMeetingTemplate::KQ_Meeting_WMeetingTemplate(QWidget* parent)
 
     showViewWidgets(true);
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_meeting_wmeetingtemplate.qss")));
-    formAlignCaptions(this);
+    fitCaptionColumn(formCaptions(this), 0, kFormCaptionRoom);
 
     m_mediaTypes = formOfferedMedia(m_audioType, m_videoType);
 }
