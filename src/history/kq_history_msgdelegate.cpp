@@ -26,6 +26,21 @@ int textHeight(const QString& text, bool wrap)
     return size.height();
 }
 
+// The size grown to the height that the row widget placed on the index needs at the width the
+// view gives it: the measures above leave out how the row lays out (a wrapped location, a file
+// line as high as its icon, a narrower view), and a row given less is cut or overlaps itself.
+QSize grownToRow(QSize size, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const QWidget* row = view ? view->indexWidget(index) : nullptr;
+    if (!row)
+        return size;
+    const int width = view->viewport()->width();
+    const int needed = row->hasHeightForWidth() ? row->heightForWidth(width) : row->minimumSizeHint().height();
+    size.setHeight(qMax(size.height(), qBound(row->minimumHeight(), needed, row->maximumHeight())));
+    return size;
+}
+
 } // namespace
 
 KQ_History_MsgDelegate::KQ_History_MsgDelegate(QObject* parent)
@@ -35,41 +50,33 @@ KQ_History_MsgDelegate::KQ_History_MsgDelegate(QObject* parent)
 
 KQ_History_MsgDelegate::~KQ_History_MsgDelegate() = default;
 
-// The measures above leave out how the row lays out (a wrapped location, a file line as high as
-// its icon, a narrower view), and a row given less is cut or overlaps itself.
-QSize KQ_History_MsgDelegate::grownToRow(QSize size, const QStyleOptionViewItem& option, const QModelIndex& index) const
+// The view asks for the size of every row it paints or places, at each scroll step; measuring a
+// row lays its texts out again.
+QSize KQ_History_MsgDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-    const QWidget* row = view ? view->indexWidget(index) : nullptr;
+    const QWidget* row = view && index.isValid() ? view->indexWidget(index) : nullptr;
     if (!row)
-        return size;
-    const int needed = rowHeight(row, view->viewport()->width());
-    size.setHeight(qMax(size.height(), qBound(row->minimumHeight(), needed, row->maximumHeight())));
-    return size;
-}
-
-// The view asks for the size of every row it paints or places, on every scroll step; a row's
-// layout answers heightForWidth by laying its texts out again.
-int KQ_History_MsgDelegate::rowHeight(const QWidget* row, int width) const
-{
-    const auto known = m_rowHeights.constFind(row);
-    if (known != m_rowHeights.cend() && known->width == width)
-        return known->height;
-    if (known == m_rowHeights.cend()) {
+        return measuredSize(option, index);
+    const int width = view->viewport()->width();
+    const auto known = m_rowSizes.constFind(row);
+    if (known != m_rowSizes.cend() && known->width == width)
+        return known->size;
+    if (known == m_rowSizes.cend()) {
         // A changed text or picture asks the row's layout again (LayoutRequest), as does a new
         // font or style; the row's end forgets it.
         const_cast<QWidget*>(row)->installEventFilter(const_cast<KQ_History_MsgDelegate*>(this));
-        connect(row, &QObject::destroyed, this, [this](QObject* gone) { m_rowHeights.remove(gone); });
+        connect(row, &QObject::destroyed, this, [this](QObject* gone) { m_rowSizes.remove(gone); });
     }
-    const int height = row->hasHeightForWidth() ? row->heightForWidth(width) : row->minimumSizeHint().height();
-    m_rowHeights.insert(row, Measure{width, height});
-    return height;
+    const QSize size = measuredSize(option, index);
+    m_rowSizes.insert(row, Measure{width, size});
+    return size;
 }
 
 bool KQ_History_MsgDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto measure = m_rowHeights.find(watched);
-    if (measure == m_rowHeights.end())
+    const auto measure = m_rowSizes.find(watched);
+    if (measure == m_rowSizes.end())
         return QStyledItemDelegate::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::LayoutRequest:
@@ -96,7 +103,7 @@ int KQ_History_MsgDelegate::fileLines(int textWidth)
     return lines;
 }
 
-QSize KQ_History_MsgDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize KQ_History_MsgDelegate::measuredSize(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     auto* model = qobject_cast<KQ_Common_ListModel*>(const_cast<QAbstractItemModel*>(index.model()));

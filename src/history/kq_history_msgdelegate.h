@@ -26,17 +26,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The size grown to the height the row widget placed on the index needs at the view's width.
-    QSize grownToRow(QSize size, const QStyleOptionViewItem& option, const QModelIndex& index) const;
-    // The height the row needs at the width: measured once per row and width, again after the
-    // row's content or font changed.
-    int rowHeight(const QWidget* row, int width) const;
+    // The size by the kind of message, grown to what the row widget needs.
+    QSize measuredSize(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
+    // Each row widget's size, measured once per width of the view and again after the row's
+    // content or font changed.
     struct Measure
     {
         int width = -1;
-        int height = 0;
+        QSize size;
     };
-    mutable QHash<const QObject*, Measure> m_rowHeights;
+    mutable QHash<const QObject*, Measure> m_rowSizes;
     int m_width = 0;
 };
