@@ -188,6 +188,14 @@ wait_for_call() {
   return 1
 }
 
+# Answers the ringing call in the incoming-call dialog once it has come to rest at the screen's
+# corner (it slides in).
+answer_call() {
+  wait_for button m_btnAccept 10
+  sleep 1.5
+  click button m_btnAccept
+}
+
 # The main window's tab: Recent, Contact, Group or Meeting.
 open_tab() {
   click button "m_b$1Button"
@@ -291,7 +299,7 @@ shot_incoming_video_call() {
 shot_call_answered_chat() {
   sign_in
   peer call 李娜 audio >/dev/null
-  click button m_btnAccept
+  answer_call
   wait_for window KQ_IM_WIMWidget 10
   sleep 2
   park_pointer
@@ -302,7 +310,7 @@ shot_call_answered_chat() {
 shot_conference_list_after_escalation() {
   sign_in
   peer call 黄磊 audio >/dev/null
-  click button m_btnAccept
+  answer_call
   wait_for_call 黄磊 connected
   peer escalate 黄磊 陈静 周婷 >/dev/null
   sleep 3
