@@ -316,6 +316,7 @@ shot_conference_list_after_escalation() {
   sleep 3
   peer hangup 黄磊 >/dev/null || true
   sleep 2
+  raise_window KQ_MainFrame_WMainFrame
   open_tab Meeting
   park_pointer
   SETTLE=2 picture_window conference-list-after-escalation window KQ_MainFrame_WMainFrame
@@ -351,30 +352,49 @@ choose_menu_entry() {
   key Return
 }
 
-# The chat window at its smallest size: the window asked to be 1 x 1, its least size is what stays.
+# The chat window at its smallest size.
 shot_chat_smallest() {
   sign_in
   open_chat 李娜
-  resize_window KQ_IM_WIMWidget 1 1
+  resize_window KQ_IM_WIMWidget least
   park_pointer
   picture_window chat-smallest window KQ_IM_WIMWidget
 }
 
-# Resizes the client's window of that object name (or title) through the X server.
-resize_window() {
-  local line id
+# The X window of the client's window of that object name (or title).
+x_window_of() {
+  local line id x y w h
   line="$(window_line_of window "$1")"
   read -r x y w h < <(echo "$line" | awk -F'\t' '{ split($2, p, ","); split($3, s, "x"); print p[1], p[2], s[1], s[2] }')
   for id in $(xdotool search --onlyvisible --class Calvrenna 2>/dev/null); do
     eval "$(xdotool getwindowgeometry --shell "$id")"
     if [ "$X" = "$x" ] && [ "$Y" = "$y" ] && [ "$WIDTH" = "$w" ] && [ "$HEIGHT" = "$h" ]; then
-      xdotool windowsize "$id" "$2" "$3"
-      sleep 1.5
+      echo "$id"
       return 0
     fi
   done
   echo "screenshots: no X window for $1" >&2
   return 1
+}
+
+# Resizes the client's window through the X server to the size given, or to its least size (the
+# minimum the window gives the X server) with "least".
+resize_window() {
+  local id w="$2" h="${3:-}"
+  id="$(x_window_of "$1")" || return 1
+  if [ "$w" = least ]; then
+    read -r w h < <(xprop -id "$id" WM_NORMAL_HINTS | awk '/minimum size/ { print $(NF - 2), $NF }')
+  fi
+  xdotool windowsize "$id" "$w" "$h"
+  sleep 1.5
+}
+
+# Brings the client's window above the others (there is no window manager to do it on a click).
+raise_window() {
+  local id
+  id="$(x_window_of "$1")" || return 1
+  xdotool windowraise "$id"
+  sleep 0.5
 }
 
 # A colleague's multi-party chat and a one-to-one chat merged in one window (tabs): the chat with
