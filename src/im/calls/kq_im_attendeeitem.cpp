@@ -35,7 +35,7 @@ QVBoxLayout* box(QWidget* w, int top, int bottom)
     return layout;
 }
 
-QLabel* plainLabel(QWidget* parent, const char* name)
+QLabel* plainLeftLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -89,8 +89,8 @@ void KQ_IM_AttendeeItem::initUi()
     m_admin->setEnabled(false);
     m_statDisLab = new QLabel(this);
     m_statDisLab->setObjectName(QStringLiteral("m_statDisLab"));
-    m_name = plainLabel(this, "m_name");
-    m_account = plainLabel(this, "m_account");
+    m_name = plainLeftLabel(this, "m_name");
+    m_account = plainLeftLabel(this, "m_account");
     m_accountToSpeakSpacer = new KQ_Common_WSpacer(this);
     m_accountToSpeakSpacer->setObjectName(QStringLiteral("m_accountToSpeakSpacer"));
     m_speak = new KQ_IM_WAttendeePartSpeak(this);

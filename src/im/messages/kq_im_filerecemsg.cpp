@@ -32,12 +32,6 @@ namespace {
 
 constexpr const char* LogTag = "trelvane";
 
-QString folderForFiles()
-{
-    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-    return setting ? setting->getFileSavePath() : QString();
-}
-
 } // namespace
 
 KQ_IM_FileReceMsg::KQ_IM_FileReceMsg(const QModelIndex& index, QWidget* parent)
@@ -348,7 +342,7 @@ void KQ_IM_FileReceMsg::control(int action)
         return;
     switch (action) {
     case Accept: {
-        const QString folder = folderForFiles();
+        const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_FileReceMsg> self(this);
         const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
         // The question runs its own event loop: the row may have gone (its chat closed), or
@@ -443,7 +437,7 @@ void KQ_IM_FileReceMsg::receiveSuccessfully(bool arrived)
     // A card file is converted once, when it arrives, and only where this client saved it.
     const QString path = QDir::fromNativeSeparators(m_savePath);
     if (arrived && QFileInfo(path).suffix() == QLatin1String("vcf")
-        && (QDir::fromNativeSeparators(chosen) == path || KQ_IM_ReceivedFile::isInside(path, folderForFiles())))
+        && (QDir::fromNativeSeparators(chosen) == path || KQ_IM_ReceivedFile::isInside(path, KQ_IM_ReceivedFile::folderForFiles())))
         convertUtf8ToLocal(path);
     m_infoLabel->setText(tr("接收成功"));
     m_receFile->hide();

@@ -76,6 +76,12 @@ bool KQ_IM_ReceivedFile::isInside(const QString& path, const QString& folder)
     return target.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
 }
 
+QString KQ_IM_ReceivedFile::folderForFiles()
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    return setting ? setting->getFileSavePath() : QString();
+}
+
 QString KQ_IM_ReceivedFile::pathIn(const QString& folder, const QString& offered)
 {
     if (folder.isEmpty())

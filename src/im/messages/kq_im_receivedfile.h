@@ -26,6 +26,8 @@ public:
     // folder + "/" + safeName(offered) when it lies inside folder (the folder is made when
     // missing); "" otherwise.
     static QString pathIn(const QString& folder, const QString& offered);
+    // The folder the settings give for received files; "" without the settings model.
+    static QString folderForFiles();
 
     // The first free name in folder made from name by numbering: "(k)" before the last "."
     // (a.txt -> a(1).txt, report.final.pdf -> report.final(1).pdf), or after a name without one

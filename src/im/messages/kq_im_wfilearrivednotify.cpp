@@ -32,13 +32,7 @@ namespace {
 constexpr int WaitMs = 55000;
 constexpr int CloseMs = 20000;
 constexpr int FileNameWidth = 160;
-constexpr const char* LogTag = "kq_im_filearrivedmsg";
-
-QString folderForFiles()
-{
-    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-    return setting ? setting->getFileSavePath() : QString();
-}
+constexpr const char* FileNotifyLogTag = "kq_im_filearrivedmsg";
 
 KQ_Common_QssWidget* block(QWidget* parent, const char* name)
 {
@@ -75,7 +69,7 @@ QHBoxLayout* blockRow(QWidget* block, const QMargins& margins, std::initializer_
 void logPath(const char* format, const char* function, const QString& path)
 {
     const QByteArray bytes = path.toUtf8();
-    ZELQ_LogInfoStr(LogTag, format, function, bytes.constData());
+    ZELQ_LogInfoStr(FileNotifyLogTag, format, function, bytes.constData());
 }
 
 } // namespace
@@ -334,7 +328,7 @@ void KQ_IM_WFileArrivedNotify::slotAccept()
 {
     m_waitTimer.start(WaitMs);
     if (m_file) {
-        const QString folder = folderForFiles();
+        const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_WFileArrivedNotify> self(this);
         const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
         // The question runs its own event loop: the notice may have closed (the peer cancelled)
@@ -407,7 +401,7 @@ void KQ_IM_WFileArrivedNotify::slotFileReceiveOK()
     // A card file is converted once, as it arrives, and only where this client saved it.
     const QString path = QDir::fromNativeSeparators(m_savePath);
     if (QFileInfo(path).suffix() == QLatin1String("vcf")
-        && (QDir::fromNativeSeparators(chosen) == path || KQ_IM_ReceivedFile::isInside(path, folderForFiles())))
+        && (QDir::fromNativeSeparators(chosen) == path || KQ_IM_ReceivedFile::isInside(path, KQ_IM_ReceivedFile::folderForFiles())))
         convertUtf8ToLocal(path);
     m_page = PageSuccess;
     showPage();

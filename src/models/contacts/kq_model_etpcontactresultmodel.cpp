@@ -14,11 +14,6 @@ namespace {
 // A temporary contact is reached by its typed number only: no presence, so it starts offline.
 constexpr int kTempContactStatus = 4;
 
-QSharedPointer<KQ_Model_EtpContactItemData> personRow(const KQ_Common_TableModel* model, int row)
-{
-    return qSharedPointerDynamicCast<KQ_Model_EtpContactItemData>(model->rowData(row));
-}
-
 } // namespace
 
 KQ_Model_EtpContactResultModel::KQ_Model_EtpContactResultModel(QObject* parent)

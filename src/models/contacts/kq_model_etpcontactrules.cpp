@@ -4,6 +4,7 @@
 #include "kq_common_icon.h"
 #include "kq_common_serviceaccess.h"
 #include "kq_common_tablemodel.h"
+#include "kq_model_etpcontactitemdata.h"
 #include "kq_model_uiglobalstate.h"
 
 #include <QIcon>
@@ -33,6 +34,11 @@ QString addressDefaultAvatar(const QString& address)
 }
 
 } // namespace
+
+QSharedPointer<KQ_Model_EtpContactItemData> personRow(const KQ_Common_TableModel* model, int row)
+{
+    return qSharedPointerDynamicCast<KQ_Model_EtpContactItemData>(model->rowData(row));
+}
 
 QVariant KQ_Model_EtpContactRules::headerData(const KQ_Common_TableModel* model, int section, Qt::Orientation orientation,
                                               int role)
