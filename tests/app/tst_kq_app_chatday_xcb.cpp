@@ -214,27 +214,44 @@ private slots:
             return chat != nullptr;
         }(), 5000);
 
-        // The member list: each member's dot in the colour of the member's presence.
-        QList<KQ_IM_AttendeeItem*> members;
-        QTRY_VERIFY([&] {
-            members.clear();
-            for (KQ_IM_AttendeeItem* row : chat->findChildren<KQ_IM_AttendeeItem*>())
-                if (row->isVisible())
-                    members << row;
-            return members.size() == 3;
-        }());
-        QSet<int> statuses;
-        for (KQ_IM_AttendeeItem* row : std::as_const(members)) {
-            const QString account = row->memberAccount();
-            if (account == QStringLiteral("+375291000001"))
-                continue;
-            const int status = presenceOf(account);
-            statuses << status;
-            QWidget* dot = row->findChild<QLabel*>(QStringLiteral("m_statDisLab"));
-            QTRY_COMPARE(drawnColour(dot), dotColour(status));
-        }
-        // The demo's 李娜 is online and 王强 not: the two dots differ.
-        QCOMPARE(statuses.size(), 2);
+        // The member list: each member's dot in the colour of the member's presence; again after
+        // the service tells the members anew with 杨帆 joined, which fills the rows again.
+        const auto checkDots = [chat](int rowsExpected, int statusesExpected) {
+            QList<KQ_IM_AttendeeItem*> members;
+            QTRY_VERIFY([&] {
+                members.clear();
+                for (KQ_IM_AttendeeItem* row : chat->findChildren<KQ_IM_AttendeeItem*>())
+                    if (row->isVisible() && !row->memberAccount().isEmpty())
+                        members << row;
+                return members.size() == rowsExpected;
+            }());
+            QSet<int> statuses;
+            for (KQ_IM_AttendeeItem* row : std::as_const(members)) {
+                const QString account = row->memberAccount();
+                if (account == QStringLiteral("+375291000001"))
+                    continue;
+                const int status = presenceOf(account);
+                statuses << status;
+                QWidget* dot = row->findChild<QLabel*>(QStringLiteral("m_statDisLab"));
+                QTRY_COMPARE(drawnColour(dot), dotColour(status));
+            }
+            QCOMPARE(statuses.size(), statusesExpected);
+        };
+        // The demo's 李娜 is online, 王强 away and 杨帆 busy: the dots differ.
+        checkDots(3, 2);
+        if (QTest::currentTestFailed())
+            return;
+        control()->chatEvent(chat->getControlState()->id, QStringLiteral("sigMembersUpdated"),
+                             {QStringList{Lina, QStringLiteral("+375291000003"), QStringLiteral("+375291000006")}, QStringList()});
+        checkDots(4, 3);
+        if (QTest::currentTestFailed())
+            return;
+        // The chair changes: every row is filled again.
+        control()->chatEvent(chat->getControlState()->id, QStringLiteral("sigGroupAdminChanged"));
+        QTest::qWait(300);
+        checkDots(4, 3);
+        if (QTest::currentTestFailed())
+            return;
 
         // The tab of the merged window.
         KQ_IM_WIMContainer* container = registry()->imContainer();
@@ -286,7 +303,7 @@ private slots:
         QCOMPARE(label->text(), name);
         QPushButton* take = row->findChild<QPushButton*>(QStringLiteral("m_receFile"));
         QTRY_VERIFY2(KqUserRoad::unreachable(take).isEmpty(), qPrintable(KqUserRoad::unreachable(take)));
-        User::click(take);
+        QVERIFY(KqUserRoad::click(take));
         QTRY_COMPARE(info->text(), QStringLiteral("接收成功"));
         QCOMPARE(label->text(), name);
         QVERIFY(label->toolTip().contains(QDir::fromNativeSeparators(row->savePath())));
