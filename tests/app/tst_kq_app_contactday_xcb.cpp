@@ -231,6 +231,19 @@ QString newestText(const QString& peer)
     return text ? text->getTextInfo().text : QString();
 }
 
+// A reply added on the settings page: "添加", the text typed, "确定".
+bool addReply(QWidget* settings, const QString& text)
+{
+    User add;
+    add.then("添加", [settings] { User::click(settings->findChild<QPushButton*>(QStringLiteral("m_addReply"))); })
+        .then("the reply", [] { return User::window("KQ_WModifyReply"); }, [text] {
+            QWidget* editor = User::window("KQ_WModifyReply");
+            KqAppSteps::typeText(editor->findChild<QTextEdit*>(QStringLiteral("m_replyEditer")), text);
+            User::click(User::button(editor, QStringLiteral("m_sureBtn")));
+        });
+    return add.run();
+}
+
 } // namespace
 
 class TestAppContactDay : public QObject
@@ -402,16 +415,8 @@ private slots:
             User::click(replies->viewport(), replies->visualItemRect(replies->item(replies->count() - 1)).center());
             User::click(remove);
         }
-        if (replies->count() == 0) {
-            User add;
-            add.then("添加", [settings] { User::click(settings->findChild<QPushButton*>(QStringLiteral("m_addReply"))); })
-                .then("the reply", [] { return User::window("KQ_WModifyReply"); }, [] {
-                    QWidget* editor = User::window("KQ_WModifyReply");
-                    KqAppSteps::typeText(editor->findChild<QTextEdit*>(QStringLiteral("m_replyEditer")), QStringLiteral("稍后回复"));
-                    User::click(User::button(editor, QStringLiteral("m_sureBtn")));
-                });
-            QVERIFY2(add.run(), qPrintable(add.failure()));
-        }
+        if (replies->count() == 0)
+            QVERIFY(addReply(settings, QStringLiteral("稍后回复")));
         QCOMPARE(replies->count(), 1);
         if (!box->isChecked()) {
             bringIntoView(box);
@@ -429,14 +434,7 @@ private slots:
         QVERIFY(!setting->getAutoReplyStatus());
 
         // A reply added, the box left as it shows.
-        User add;
-        add.then("添加", [settings] { User::click(settings->findChild<QPushButton*>(QStringLiteral("m_addReply"))); })
-            .then("the reply", [] { return User::window("KQ_WModifyReply"); }, [] {
-                QWidget* editor = User::window("KQ_WModifyReply");
-                KqAppSteps::typeText(editor->findChild<QTextEdit*>(QStringLiteral("m_replyEditer")), QStringLiteral("外出"));
-                User::click(User::button(editor, QStringLiteral("m_sureBtn")));
-            });
-        QVERIFY2(add.run(), qPrintable(add.failure()));
+        QVERIFY(addReply(settings, QStringLiteral("外出")));
         QTRY_COMPARE(replies->count(), 1);
         QVERIFY(!box->isChecked());
         QVERIFY(!setting->getAutoReplyStatus());
