@@ -400,6 +400,10 @@ void KQ_Setting_WBasic::slotModifyedReply()
 {
     QString text;
     if (m_replyView->count() == 0) {
+        // Without a reply the box is unticked, and so is what is stored: a reply added later
+        // is not sent until the user ticks the box.
+        if (m_leaveReply->isChecked() || model()->getAutoReplyStatus())
+            model()->setAutoReplyStatus(false);
         m_leaveReply->setChecked(false);
     } else if (QListWidgetItem* current = m_replyView->currentItem()) {
         text = current->text();

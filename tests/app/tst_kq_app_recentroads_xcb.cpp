@@ -115,8 +115,8 @@ private slots:
         chat->window()->close();
     }
 
-    // 李娜 starts a multi-party chat with the user and 王强: its row tells who joined, not the
-    // notification's raw form.
+    // 李娜 starts a multi-party chat with the user and 王强: its row tells who joined (王强 by
+    // the user's remark name for him), not the notification's raw form.
     void newMultiPartyChatRow()
     {
         setClock(5);
@@ -124,7 +124,7 @@ private slots:
             XS_LocalControl::instance()->peerMultiChat(LiNaAccount, {WangQiangAccount}, QStringLiteral("周会安排"));
         QVERIFY(!chatId.isEmpty());
         QTRY_VERIFY(recentRow(QStringLiteral("周会安排")));
-        QCOMPARE(shownRow(QStringLiteral("周会安排")), QStringLiteral("0 | 新成员加入会话：李娜,王强,张伟 | 07:05"));
+        QCOMPARE(shownRow(QStringLiteral("周会安排")), QStringLiteral("0 | 新成员加入会话：李娜,小王,张伟 | 07:05"));
         screenshot(QStringLiteral("recent-new-multiparty-chat.png"));
     }
 

@@ -300,9 +300,12 @@ void KQ_IM_FileReceMsg::slotContactInfoGetRst(QString strNumber, XS_ContactData 
 
 void KQ_IM_FileReceMsg::relabel()
 {
-    m_fileLabel->setFullText(m_fileInfo.filePath);
+    // The row names the file; where it was saved, the whole path, is the tool tip's.
+    const QString path = QDir::fromNativeSeparators(m_fileInfo.filePath);
+    const QString name = QFileInfo(path).fileName();
+    m_fileLabel->setFullText(name.isEmpty() ? m_fileInfo.filePath : name);
     // Tool tips read markup: the name is shown as the plain text it is.
-    m_fileLabel->setToolTip(Qt::convertFromPlainText(m_fileInfo.filePath));
+    m_fileLabel->setToolTip(Qt::convertFromPlainText(m_savePath.isEmpty() ? m_fileInfo.filePath : m_savePath));
 }
 
 void KQ_IM_FileReceMsg::slotResizeEvent(int maxWidth)
@@ -357,8 +360,8 @@ void KQ_IM_FileReceMsg::control(int action)
         m_finished = true;
         // The row names the file as it will be saved.
         m_fileInfo.filePath = name;
-        relabel();
         m_savePath = QDir::toNativeSeparators(path);
+        relabel();
         m_item->acceptFile(m_savePath);
         showArriving();
         m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);

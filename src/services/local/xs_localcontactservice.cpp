@@ -373,6 +373,14 @@ QString XS_LocalContactService::formatNumber(const QString& a, const QString& b)
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::formatNumber"), {a, b});
     const QString owner = XS_LocalSession::account();
     if (backend()->isReady() && !a.trimmed().isEmpty()) {
+        // The name the user gave the person comes first, wherever the person is named.
+        const QString remark = owner.isEmpty() ? QString()
+                                               : world()
+                                                     .scalar(QStringLiteral("SELECT remarkName FROM presence_remarks WHERE owner = :o AND account = :a"),
+                                                             {{QStringLiteral("o"), owner}, {QStringLiteral("a"), backend()->canonical(a)}})
+                                                     .toString();
+        if (!remark.isEmpty())
+            return remark;
         const ZELQ_ULONG id = findContact(owner, a);
         const QString contactName = id == ZELQ_INVALID_ID ? QString() : contactRow(owner, id).value(QStringLiteral("name")).toString();
         if (!contactName.isEmpty())
