@@ -827,6 +827,8 @@ private slots:
         QCOMPARE(detail->geometry(), placed);
         QCOMPARE(values(), before);
         shoot(detail, QStringLiteral("meeting-detail-after-edit"));
+    }
+
     // The immediate meeting's conference window comes up styled as the other call windows (their
     // white surface and red button, not the bare grey palette) and beside the main window it was
     // started from, whole on the screen, not in the screen's corner.
