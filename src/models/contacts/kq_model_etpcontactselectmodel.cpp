@@ -6,6 +6,7 @@
 #include "kq_model_etpcontactselectitemdata.h"
 #include "kq_model_uisetting.h"
 
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -141,6 +142,11 @@ QSharedPointer<KQ_Common_AbstractItemData> KQ_Model_EtpContactSelectModel::addPe
 {
     if (isPresent(entry))
         return {};
+    return appendPersonRow(entry);
+}
+
+QSharedPointer<KQ_Common_AbstractItemData> KQ_Model_EtpContactSelectModel::appendPersonRow(const XS_ContactEabData& entry)
+{
     auto item = QSharedPointer<KQ_Model_EtpContactSelectItemData>::create();
     item->setEabData(entry);
     const int row = rowCount();
@@ -211,19 +217,28 @@ void KQ_Model_EtpContactSelectModel::searchText(QString keyword)
     const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
     if (!service)
         return;
+    // Every contact the local search finds is listed, as the main search bar lists them: two
+    // contacts that share a number are two rows, and a number contained in another's is no
+    // reason to leave a contact out.
     QList<ZELQ_ULONG> ids;
     service->searchLocal(ids, keyword);
+    QSet<ZELQ_ULONG> listed;
     for (const ZELQ_ULONG id : ids) {
         XS_ContactSP contact;
         service->getContact(contact, id);
-        addLocalContact(contact);
+        if (!contact || listed.contains(id))
+            continue;
+        listed.insert(id);
+        XS_ContactEabData entry;
+        contact->getData(entry.contactData);
+        appendPersonRow(entry);
     }
+    // A keyword of digits is also a number to reach, whatever the contacts' numbers contain.
     if (KQ_Model_EtpContactRules::isAllDigits(keyword)) {
         XS_ContactEabData typed;
         XS_ContactData& c = typed.contactData;
         c.serviceNumber = c.name = c.mobileNumber = c.companyNumber = c.homeNumber = c.otherNumber = keyword;
-        if (const QSharedPointer<KQ_Common_AbstractItemData> added = addPersonRow(typed))
-            m_numberRow = added;
+        m_numberRow = appendPersonRow(typed);
     }
     emit sigSearchFinished(rowCount(), ETP_SEARCH_LOCAL, false);
 }
