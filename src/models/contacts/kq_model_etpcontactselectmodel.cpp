@@ -6,7 +6,6 @@
 #include "kq_model_etpcontactselectitemdata.h"
 #include "kq_model_uisetting.h"
 
-#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -217,23 +216,15 @@ void KQ_Model_EtpContactSelectModel::searchText(QString keyword)
     const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
     if (!service)
         return;
-    // Every contact the local search finds is listed, as the main search bar lists them: two
-    // contacts that share a number are two rows, and a number contained in another's is no
-    // reason to leave a contact out.
     QList<ZELQ_ULONG> ids;
     service->searchLocal(ids, keyword);
-    QSet<ZELQ_ULONG> listed;
     for (const ZELQ_ULONG id : ids) {
         XS_ContactSP contact;
         service->getContact(contact, id);
-        if (!contact || listed.contains(id))
-            continue;
-        listed.insert(id);
-        XS_ContactEabData entry;
-        contact->getData(entry.contactData);
-        appendPersonRow(entry);
+        addLocalContact(contact);
     }
-    // A keyword of digits is also a number to reach, whatever the contacts' numbers contain.
+    // A keyword of digits is also a number to reach, as the main search bar lists it, whatever
+    // the contacts' numbers contain.
     if (KQ_Model_EtpContactRules::isAllDigits(keyword)) {
         XS_ContactEabData typed;
         XS_ContactData& c = typed.contactData;
