@@ -148,7 +148,7 @@ void KQ_EtpContact_WSelectView::slotAddContact()
 {
     if (!selectionModel())
         return;
-    chooseRows(selectedRowNumbers());
+    chooseRows(selectionModel()->selectedRows(0));
 }
 
 void KQ_EtpContact_WSelectView::slotShowStruct(bool bResult)
@@ -165,7 +165,7 @@ void KQ_EtpContact_WSelectView::slotDoubleClicked(QModelIndex index)
     if (!service)
         return;
     if (m_mode & 0x2) {
-        chooseRows({index.row()});
+        chooseRows({index});
         return;
     }
     XS_ContactEabData entry;
@@ -198,15 +198,15 @@ QString KQ_EtpContact_WSelectView::refusalFor(XS_ContactEabData& entry) const
     return tr("%1 没有账号，只有有账号的人才能加入会话或群组。").arg(name);
 }
 
-void KQ_EtpContact_WSelectView::chooseRows(const QList<int>& rows)
+void KQ_EtpContact_WSelectView::chooseRows(const QModelIndexList& rows)
 {
     const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
     if (!service || !m_model)
         return;
     QStringList refusals;
-    for (const int row : rows) {
+    for (const QModelIndex& index : rows) {
         XS_ContactEabData entry;
-        if (!m_model->eabDataAt(row, entry))
+        if (!index.isValid() || !m_model->eabDataAt(index.row(), entry))
             continue;
         const QString refusal = refusalFor(entry);
         if (!refusal.isEmpty()) {
@@ -214,7 +214,7 @@ void KQ_EtpContact_WSelectView::chooseRows(const QList<int>& rows)
             continue;
         }
         service->addTempContact(entry.contactData);
-        emit sigDoubleClicked(0, entry);
+        emit sigDoubleClicked(index.column(), entry);
     }
     if (refusals.isEmpty())
         return;

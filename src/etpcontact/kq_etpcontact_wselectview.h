@@ -76,7 +76,7 @@ private:
     // number; empty when it can be chosen.
     QString refusalFor(XS_ContactEabData& entry) const;
     // Hands the rows to the chosen list; one message says why the others were not taken.
-    void chooseRows(const QList<int>& rows);
+    void chooseRows(const QModelIndexList& rows);
 
     int m_mode;
     KQ_EtpContact_WLoadingLabel* m_loadingLabel;

@@ -121,9 +121,6 @@ int KQ_Model_EtpContactResultModel::appendRecord(const KQ_Model_EtpContactData& 
 
 int KQ_Model_EtpContactResultModel::addPerson(XS_ContactEabData person)
 {
-    // Without an account the person is reached at a number (a conference takes such people).
-    if (firstBundleNumber(person.contactData).isEmpty())
-        return addNumberPerson(person);
     if (isPresent(person.contactData))
         return -1;
     KQ_Model_EtpContactData record(person.contactData);

@@ -19,9 +19,13 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // A person with an account: -1 when listed already. A person without one is taken as a
-    // number (addNumberPerson). Otherwise the row count after the insertion plus one.
+    // -1 when the person is listed already (or has no number the service knows); otherwise the
+    // row count after the insertion plus one.
     int addPerson(XS_ContactEabData person);
+    // The person reached at the first of its numbers (a conference takes people without an
+    // account so): -1 without one, 0 when a row has that number first already; otherwise the
+    // row count after the insertion plus one.
+    int addNumberPerson(const XS_ContactEabData& person);
     // -1 without a mobile number, 0 when that mobile number is listed already; otherwise the row
     // count after the insertion plus one.
     int addTempContact(XS_ContactEabData person);
@@ -35,9 +39,6 @@ public:
     void collectRows(QList<KQ_Model_EtpContactData>& out);
 
 private:
-    // The person reached at the first of its numbers: -1 without one, 0 when a row has that number
-    // first already; otherwise the row count after the insertion plus one.
-    int addNumberPerson(const XS_ContactEabData& person);
     bool isPresent(const XS_ContactData& contact) const;
     int appendRecord(const KQ_Model_EtpContactData& record);
     bool threeColumns() const;
