@@ -165,6 +165,16 @@ void pointerAway()
     User::hover(mainWindow(), QPoint(mainWindow()->width() / 2, mainWindow()->height() - 5));
 }
 
+// The shown row of a chat group's member list that names the member so; null when none does.
+KQ_Group_DetaiMemberListItem* memberRowNamed(KQ_Group_DetaiMemberListView* members, const QString& name)
+{
+    for (int r = 0; r < members->model()->rowCount(); ++r)
+        if (auto* item = qobject_cast<KQ_Group_DetaiMemberListItem*>(members->indexWidget(members->model()->index(r, 0)));
+            item && item->isVisible() && item->displayName() == name)
+            return item;
+    return nullptr;
+}
+
 // The real pointer moved onto the widget, as a hand moves the mouse: the X server tells the
 // windows it leaves and enters, as it does for a user.
 void pointerTo(QWidget* widget, QPoint at = QPoint(-1, -1))
@@ -586,13 +596,7 @@ private slots:
         KQ_Group_WGroupDetailWidget* window = openMemberPage();
         QVERIFY(window);
         KQ_Group_DetaiMemberListView* members = window->memberView();
-        const auto memberRow = [members](const QString& name) -> KQ_Group_DetaiMemberListItem* {
-            for (int r = 0; r < members->model()->rowCount(); ++r)
-                if (auto* item = qobject_cast<KQ_Group_DetaiMemberListItem*>(members->indexWidget(members->model()->index(r, 0)));
-                    item && item->isVisible() && item->displayName() == name)
-                    return item;
-            return nullptr;
-        };
+        const auto memberRow = [members](const QString& name) { return memberRowNamed(members, name); };
         QTRY_VERIFY(memberRow(QStringLiteral("张伟")) && memberRow(QStringLiteral("李娜")));
         const QColor crown(0xF2, 0xA9, 0x3B);
         const QColor offer(0xB8, 0xC0, 0xCA);
@@ -639,13 +643,7 @@ private slots:
         KQ_Group_WGroupDetailWidget* window = openMemberPage();
         QVERIFY(window);
         KQ_Group_DetaiMemberListView* members = window->memberView();
-        const auto memberRow = [members](const QString& name) -> KQ_Group_DetaiMemberListItem* {
-            for (int r = 0; r < members->model()->rowCount(); ++r)
-                if (auto* item = qobject_cast<KQ_Group_DetaiMemberListItem*>(members->indexWidget(members->model()->index(r, 0)));
-                    item && item->isVisible() && item->displayName() == name)
-                    return item;
-            return nullptr;
-        };
+        const auto memberRow = [members](const QString& name) { return memberRowNamed(members, name); };
         // The hand-over marks shown, besides the administrator's own crown.
         const auto marked = [members] {
             QStringList names;
@@ -680,13 +678,7 @@ private slots:
         QVERIFY(window);
         KQ_Group_DetaiMemberListView* members = window->memberView();
         QWidget* stranger = nullptr;
-        QTRY_VERIFY([&] {
-            for (int r = 0; r < members->model()->rowCount(); ++r)
-                if (auto* item = qobject_cast<KQ_Group_DetaiMemberListItem*>(members->indexWidget(members->model()->index(r, 0)));
-                    item && item->isVisible() && item->displayName() == QStringLiteral("吴昊"))
-                    stranger = item;
-            return stranger != nullptr;
-        }());
+        QTRY_VERIFY((stranger = memberRowNamed(members, QStringLiteral("吴昊"))) != nullptr);
         QStringList memberMenu;
         User memberScript;
         memberScript.then(QStringLiteral("the member's menu"), [stranger] { User::rightClick(stranger); })
