@@ -268,14 +268,12 @@ void KQ_Recent_ItemContactWidget::slotContactInfoGetRst(QString account, XS_Cont
     refreshContent();
 }
 
-void KQ_Recent_ItemContactWidget::enterEvent(QEnterEvent*)
+void KQ_Recent_ItemContactWidget::showHoverControls(bool shown)
 {
-    m_ui.showCallButton();
-}
-
-void KQ_Recent_ItemContactWidget::leaveEvent(QEvent*)
-{
-    m_ui.hideCallButton(m_missedCallCount, m_unreadCount);
+    if (shown)
+        m_ui.showCallButton();
+    else
+        m_ui.hideCallButton(m_missedCallCount, m_unreadCount);
 }
 
 void KQ_Recent_ItemContactWidget::slotChangeStatus()

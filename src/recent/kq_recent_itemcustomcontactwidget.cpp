@@ -178,15 +178,12 @@ void KQ_Recent_ItemCustomContactWidget::slotContactInfoChanged(XS_ContactData da
     m_ui.nameLab->setToolTip(KQ_Recent_RowText::toolTip(m_displayName));
 }
 
-void KQ_Recent_ItemCustomContactWidget::enterEvent(QEnterEvent*)
+void KQ_Recent_ItemCustomContactWidget::showHoverControls(bool shown)
 {
-    m_ui.showCallButton();
-}
-
-void KQ_Recent_ItemCustomContactWidget::leaveEvent(QEvent*)
-{
-    // The unread counter lives in the first badge.
-    m_ui.hideCallButton(m_unreadCount, m_secondCount);
+    if (shown)
+        m_ui.showCallButton();
+    else
+        m_ui.hideCallButton(m_unreadCount, m_secondCount);   // the unread counter lives in the first badge
 }
 
 void KQ_Recent_ItemCustomContactWidget::slotEnterEvent()

@@ -166,14 +166,12 @@ void KQ_Recent_ItemStrangerWidget::mouseDoubleClickEvent(QMouseEvent* event)
     emit sigShowIM(param);
 }
 
-void KQ_Recent_ItemStrangerWidget::enterEvent(QEnterEvent*)
+void KQ_Recent_ItemStrangerWidget::showHoverControls(bool shown)
 {
-    m_ui.showCallButton();
-}
-
-void KQ_Recent_ItemStrangerWidget::leaveEvent(QEvent*)
-{
-    m_ui.hideCallButton(m_missedCallCount, m_unreadCount);
+    if (shown)
+        m_ui.showCallButton();
+    else
+        m_ui.hideCallButton(m_missedCallCount, m_unreadCount);
 }
 
 void KQ_Recent_ItemStrangerWidget::contextMenuEvent(QContextMenuEvent*)

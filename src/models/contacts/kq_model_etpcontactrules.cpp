@@ -107,8 +107,9 @@ QVariantHash KQ_Model_EtpContactRules::personCell(TableKind kind, const XS_Conta
             }
         } else {
             avatar = fallback();
-            // A personal contact of no account has no presence: no state is shown for it.
-            noPresence = picker && key.isEmpty() && person.id != ZELQ_INVALID_ID;
+            // A personal contact of no account, or a typed number, has no presence: no state is
+            // shown for it.
+            noPresence = picker && key.isEmpty() && (person.id != ZELQ_INVALID_ID || person.number.isEmpty());
         }
     } else if (kind != TransferTable) {
         avatar = fallback();
