@@ -3,6 +3,7 @@
 #include "kq_common_crypt.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_settingskey.h"
 #include "kq_platform_autostart.h"
 #include "kq_platform_soundoutput.h"
 #include "xs_call.h"
@@ -20,7 +21,6 @@ namespace {
 // The key used before it became a setting: files written with it must stay readable.
 const QString kDefaultCipherKey = QStringLiteral("Kq9vR2mXa7LpT4wZ");
 
-constexpr int kEncipher = 1;
 constexpr int kDecipher = 0;
 
 const QColor kDefaultTextColor(51, 51, 51);
@@ -50,6 +50,45 @@ void ensurePrivateFile(const QString& path)
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if ((file.permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
         file.setPermissions(ownerOnly);
+}
+
+// Ten per-user values are stored sealed (sealText with the installation's own random key,
+// KQ_Common_SettingsKey); values an earlier client stored with the shipped key (cryptText,
+// getSettingsCipherKey) are still read and are sealed at their next save.
+
+// The key of the sealed values, read once per key file (made first when create is on).
+QByteArray settingsValueKey(bool create)
+{
+    static QString path;
+    static QByteArray key;
+    const QString now = KQ_Common_SettingsKey::keyFilePath();
+    if (now != path || key.isEmpty()) {
+        path = now;
+        key = KQ_Common_SettingsKey::load(path, create);
+    }
+    return key;
+}
+
+// A stored value's text, in either form.
+QString decipheredSettingsText(KQ_Model_UISetting& model, const QString& stored)
+{
+    if (stored.isEmpty())
+        return QString();
+    if (isSealedText(stored))
+        return openSealedText(stored, settingsValueKey(false));
+    // Stored by an earlier client: read with the shipped key, sealed at the next save.
+    return cryptText(stored, model.getSettingsCipherKey(), kDecipher);
+}
+
+// The stored form of a text to write.
+QString sealedSettingsText(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    const QString sealed = sealText(text, settingsValueKey(true));
+    if (sealed.isNull())
+        qWarning("KQ_Model_UISetting: no settings key could be made; the value is not stored");
+    return sealed;
 }
 
 QString executablePath()
@@ -130,28 +169,29 @@ void KQ_Model_UISetting::writeMachine(const QString& key, const QVariant& value)
     settings->setValue(key, value);
 }
 
+
+
 QString KQ_Model_UISetting::decipheredUserText(const QString& key)
 {
     if (!m_userSettings)
         return QString();
-    return cryptText(m_userSettings->value(key).toString(), getSettingsCipherKey(), kDecipher);
+    return decipheredSettingsText(*this, m_userSettings->value(key).toString());
 }
 
 void KQ_Model_UISetting::writeEncipheredUserText(const QString& key, const QString& text)
 {
     if (!m_userSettings)
         return;
-    writeUser(key, cryptText(text, getSettingsCipherKey(), kEncipher));
+    writeUser(key, sealedSettingsText(text));
 }
 
 QStringList KQ_Model_UISetting::decipheredUserList(const QString& key)
 {
     if (!m_userSettings)
         return QStringList();
-    const QString cipherKey = getSettingsCipherKey();
     QStringList list = m_userSettings->value(key).toStringList();
     for (QString& item : list)
-        item = cryptText(item, cipherKey, kDecipher);
+        item = decipheredSettingsText(*this, item);
     return list;
 }
 
@@ -159,11 +199,10 @@ void KQ_Model_UISetting::writeEncipheredUserList(const QString& key, const QStri
 {
     if (!m_userSettings)
         return;
-    const QString cipherKey = getSettingsCipherKey();
     QStringList stored;
     stored.reserve(list.size());
     for (const QString& item : list)
-        stored << cryptText(item, cipherKey, kEncipher);
+        stored << sealedSettingsText(item);
     writeUser(key, stored);
 }
 
