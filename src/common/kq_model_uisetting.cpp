@@ -2,6 +2,7 @@
 
 #include "kq_common_crypt.h"
 #include "kq_common_filesystem.h"
+#include "kq_common_inibound.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_settingskey.h"
 #include "kq_platform_autostart.h"
@@ -50,6 +51,16 @@ void ensurePrivateFile(const QString& path)
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if ((file.permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
         file.setPermissions(ownerOnly);
+}
+
+// Values past the settings files' bound (KQ_Common_IniBound) are not stored: logged, true.
+bool refusedAsOversizedSetting(const QString& key, const QVariant& value)
+{
+    if (!KQ_Common_IniBound::isOversized(value))
+        return false;
+    qWarning("KQ_Model_UISetting: the value of %s is longer than %lld characters and is not stored", qPrintable(key),
+             KQ_Common_IniBound::MaxLine);
+    return true;
 }
 
 // Ten per-user values are stored sealed (sealText with the installation's own random key,
@@ -121,8 +132,11 @@ QSharedPointer<KQ_Model_UISetting> KQ_Model_UISetting::getInstance()
 
 QSettings* KQ_Model_UISetting::getAppSettings()
 {
-    if (!m_appSettings)
-        m_appSettings = new QSettings(getAppCfgPath(), QSettings::IniFormat);
+    if (!m_appSettings) {
+        const QString path = getAppCfgPath();
+        KQ_Common_IniBound::dropOversizedLines(path);
+        m_appSettings = new QSettings(path, QSettings::IniFormat);
+    }
     return m_appSettings;
 }
 
@@ -133,6 +147,7 @@ void KQ_Model_UISetting::setCurrentUser(const QString& account)
     m_userIniPath.clear();
     m_userIniPath = getUserIniPath(account);
     delete m_userSettings; // writes the previous account's changes out
+    KQ_Common_IniBound::dropOversizedLines(m_userIniPath);
     m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
 }
 
@@ -156,16 +171,21 @@ QVariant KQ_Model_UISetting::userValue(const QString& key, const QVariant& defau
 
 void KQ_Model_UISetting::writeUser(const QString& key, const QVariant& value)
 {
-    if (!m_userSettings)
+    if (!m_userSettings || refusedAsOversizedSetting(key, value))
         return;
     ensurePrivateFile(m_userIniPath);
+    // QSettings reads the file again when another program changed it: not with an oversized value.
+    KQ_Common_IniBound::dropOversizedLines(m_userIniPath);
     m_userSettings->setValue(key, value);
 }
 
 void KQ_Model_UISetting::writeMachine(const QString& key, const QVariant& value)
 {
+    if (refusedAsOversizedSetting(key, value))
+        return;
     QSettings* settings = getAppSettings();
     ensurePrivateFile(settings->fileName());
+    KQ_Common_IniBound::dropOversizedLines(settings->fileName());
     settings->setValue(key, value);
 }
 

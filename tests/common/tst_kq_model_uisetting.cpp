@@ -231,6 +231,8 @@ private slots:
     void savedAudioDevices();
     void storedSecretsKeepNoSharedKeystream();
     void valuesOfTheShippedKeyAreSealedAtTheNextSave();
+    // Before the log writer takes the messages over (secretsNeverLogged).
+    void oversizedValuesAreDropped();
     void secretsNeverLogged();
 };
 
@@ -844,6 +846,48 @@ void TestUISetting::valuesOfTheShippedKeyAreSealedAtTheNextSave()
     QCOMPARE(model.getPassword(), QStringLiteral("demo1234"));
     QCOMPARE(model.getAutoReplyList(), (QStringList{QStringLiteral("away"), QStringLiteral("busy")}));
     QCOMPARE(model.getSignature(), QString::fromUtf8("今天的事今天做"));
+}
+
+// A value of several MB planted in user.ini and appcfg.ini: dropped with a log line when the file
+// is opened (the other values and the file's mode kept), so never written back; a setter given
+// such a value stores nothing.
+void TestUISetting::oversizedValuesAreDropped()
+{
+    removeMachineFile();
+    const QString account = QStringLiteral("oversized");
+    QDir().mkpath(getAppDataDirPath() + QStringLiteral("/Userconf/") + account);
+    const QByteArray planted = QByteArray(3 * 1024 * 1024, 'A');
+    for (const QString& path : {userIni(account), getAppCfgPath()}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[KQ_Setting]\nHotKey=Ctrl+Q\nLanguage=en_US\nNoActionTime=7\n[KQ_IM]\nreplycontent_leave=" + planted
+                   + "\n[KQ_LOGIN]\nautologin=true\n");
+        file.close();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QRegularExpression logged(QStringLiteral("replycontent_leave.*longer than .* dropped"));
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    {
+        KQ_Model_UISetting model;
+        model.setCurrentUser(account);
+        QCOMPARE(model.getLanguage(), QStringLiteral("en_US"));
+        QCOMPARE(model.getNoActionTime(), QStringLiteral("7"));
+        QVERIFY(model.getAutoLogin());
+        QVERIFY(model.getAutoReplyText().isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("signature is longer than")));
+        model.slolSetSignature(QString(int(planted.size()), QLatin1Char('s')));
+        QVERIFY(model.getSignature().isEmpty());
+        model.setAutoLogin(false);
+    }
+    for (const QString& path : {userIni(account), getAppCfgPath()}) {
+        QVERIFY2(QFileInfo(path).size() < 4096, qPrintable(path));
+        QCOMPARE(int(QFileInfo(path).permissions() & 0x0FFF), int(QFileDevice::ReadUser | QFileDevice::WriteUser));   // 0600
+    }
+    QSettings raw(userIni(account), QSettings::IniFormat);
+    QVERIFY(!raw.contains(QStringLiteral("KQ_IM/replycontent_leave")));
+    QVERIFY(!raw.contains(QStringLiteral("KQ_PersonInfo/signature")));
+    QCOMPARE(raw.value(QStringLiteral("KQ_LOGIN/autologin")).toBool(), false);
 }
 
 KQ_TEST_MAIN(TestUISetting)
