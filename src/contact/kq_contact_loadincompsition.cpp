@@ -86,6 +86,11 @@ void KQ_Contact_LoadinCompsition::initUi()
     m_cancelBtn->setText(tr("取消"));
 }
 
+bool KQ_Contact_LoadinCompsition::hasRead() const
+{
+    return m_read;
+}
+
 QString KQ_Contact_LoadinCompsition::sheetName()
 {
     // The query names the sheet; a translation may name another one.
@@ -120,6 +125,7 @@ void KQ_Contact_LoadinCompsition::readContactDateToExcel(const QString& file, co
         qDebug() << "KQ_Contact_LoadinCompsition::readContactDateToExcel" << "db open failed!";
         return;
     }
+    m_read = true;
     m_contactList = rowsOf(lines, group);
     m_model = new KQ_Model_LoadTabelModel(this);
     m_model->setContactList(m_contactList);
