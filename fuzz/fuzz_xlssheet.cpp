@@ -29,7 +29,8 @@ namespace {
 
 // Whether a sanitizer's report on the reader's standard error places the fault in our code: an
 // UndefinedBehaviorSanitizer report (only our code is compiled with it), or an AddressSanitizer
-// report whose first frame outside the sanitizer's own runtime is not in freexl.
+// report whose stack reaches our sources before freexl. The frames before either (the sanitizer's
+// interceptors of libc functions, libc itself) decide nothing.
 bool faultInOurCode(const QByteArray& errors)
 {
     const QString text = QString::fromUtf8(errors);
@@ -39,15 +40,15 @@ bool faultInOurCode(const QByteArray& errors)
     if (report < 0)
         return false;
     static const QRegularExpression frame(QStringLiteral("^\\s*#\\d+ 0x[0-9a-f]+ .*$"), QRegularExpression::MultilineOption);
-    static const QRegularExpression runtime(QStringLiteral("__asan|__interceptor|__sanitizer|asan_|sanitizer_common|compiler-rt|libclang_rt"));
     QRegularExpressionMatchIterator frames = frame.globalMatch(text, report);
     while (frames.hasNext()) {
         const QString line = frames.next().captured(0);
-        if (line.contains(runtime))
-            continue;
-        return !line.contains(QLatin1String("libfreexl"));
+        if (line.contains(QLatin1String("libfreexl")))
+            return false;
+        if (line.contains(QLatin1String("/src/")))
+            return true;
     }
-    // A report without frames (the reader's stack was gone): nothing to blame our code for.
+    // A report without a frame of either (the reader's stack was gone): nothing to blame our code for.
     return false;
 }
 
