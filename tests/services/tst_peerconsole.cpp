@@ -258,7 +258,7 @@ private slots:
         QVERIFY2(XS_LocalPeerCommand::decodeAnswer(answer.trimmed(), &ok, &text),
                  qPrintable(QStringLiteral("%1 bytes queued, %2 ms, %3 held: %4").arg(queued).arg(clock.elapsed()).arg(heldByBackend).arg(QString::fromUtf8(answer.left(200)))));
         QVERIFY(!ok);
-        QVERIFY2(text.contains(QStringLiteral("too long")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("the request is too long")), qPrintable(text));
         QVERIFY2(queued - socket.bytesToWrite() < total, qPrintable(QString::number(queued)));
         QVERIFY2(heldByBackend <= 1024 * 1024, qPrintable(QString::number(heldByBackend)));
         QCOMPARE(fingerprint(), before);

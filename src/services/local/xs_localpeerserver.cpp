@@ -159,7 +159,7 @@ void XS_LocalPeerServer::serve(QLocalSocket* socket)
         if (pending.size() > XS_LocalPeerCommand::MaxLine) {
             ZELQ_LogErrStr("XS_LocalPeerServer", "a pending longer than %lld bytes was refused unread", qlonglong(XS_LocalPeerCommand::MaxLine));
             pending = QByteArray();
-            socket->write(XS_LocalPeerCommand::encodeAnswer(false, QStringLiteral("the pending is too long")));
+            socket->write(XS_LocalPeerCommand::encodeAnswer(false, QStringLiteral("the request is too long")));
             socket->setProperty("answered", true);
             socket->disconnectFromServer();
         }
