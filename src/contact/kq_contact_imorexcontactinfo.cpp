@@ -59,7 +59,8 @@ bool KQ_Contact_ImOrExContactInfo::ImportDateFromFile(QString path)
 {
     m_contactList.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a plain file: opening a named pipe would wait for a writer, a device never end.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         qDebug() << "KQ_Contact_ImOrExContactInfo::ImportDateFromFile" << "db open failed!";
         emit sigUnreadableData();
         return false;

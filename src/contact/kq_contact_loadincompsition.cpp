@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -119,8 +120,10 @@ QVector<Datastruct> KQ_Contact_LoadinCompsition::rowsOf(const QList<QStringList>
 void KQ_Contact_LoadinCompsition::readContactDateToExcel(const QString& file, const QString& group)
 {
     QList<QStringList> lines;
-    const bool read = isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines)
-                                  : KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines);
+    // Only a plain file: opening a named pipe would wait for a writer.
+    const bool read = QFileInfo(file).isFile()
+        && (isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines)
+                        : KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines));
     if (!read) {
         qDebug() << "KQ_Contact_LoadinCompsition::readContactDateToExcel" << "db open failed!";
         return;

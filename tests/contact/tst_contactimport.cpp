@@ -35,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace KqContactTab;
 
 namespace {
@@ -324,6 +326,9 @@ void TestContactImport::csvImportRefusals()
         QVERIFY(huge.resize(40 * 1024 * 1024));
     }
     QCOMPARE(runCsvImport(m_dir.filePath(QStringLiteral("huge.csv"))), QStringList{unreadable});
+    // A named pipe, which would keep the client waiting for a writer.
+    QCOMPARE(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.csv"))).constData(), 0600), 0);
+    QCOMPARE(runCsvImport(m_dir.filePath(QStringLiteral("pipe.csv"))), QStringList{unreadable});
     drain();
     QCoreApplication::processEvents();
     QCOMPARE(XS_ContactFactory::getService()->getGroupNames(), groupsBefore);
@@ -390,6 +395,7 @@ void TestContactImport::unreadableWorkbooksAreReported_data()
     QTest::newRow("freexl reads past its buffers") << QByteArray("malformed.xls") << QByteArray();
     QTest::newRow("the reader crashes") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\nkill -SEGV $$\n");
     QTest::newRow("the reader fails") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\necho 'a,b'\nexit 3\n");
+    QTest::newRow("a named pipe") << QByteArray("pipe") << QByteArray();
 }
 
 // A workbook that cannot be read, whatever the reader made of it (failed, crashed, or ran into
@@ -399,8 +405,11 @@ void TestContactImport::unreadableWorkbooksAreReported()
 {
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, reader);
-    const QString path = content.endsWith(".xls") ? fixture(content.constData())
-                                                  : writeFile(m_dir, QStringLiteral("broken.xls"), content);
+    QString path = content.endsWith(".xls") ? fixture(content.constData()) : writeFile(m_dir, QStringLiteral("broken.xls"), content);
+    if (content == "pipe") {
+        path = m_dir.filePath(QStringLiteral("pipe.xls"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
     const QByteArray appDir = qgetenv("KQ_APP_DIR");
     QTemporaryDir readerDir;
     if (!reader.isEmpty()) {
