@@ -34,7 +34,17 @@ constexpr qint64 SocketBufferBytes = 64 * 1024;
 class PeerRequestBuffer : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit PeerRequestBuffer(QObject* socket)
+        : QObject(socket)
+    {
+        setObjectName(name());
+    }
+    // Found by its name: without a meta-object of its own, a search by type would take any child.
+    static QString name() { return QStringLiteral("xs_peerRequestBuffer"); }
+    static PeerRequestBuffer* of(QLocalSocket* socket)
+    {
+        return static_cast<PeerRequestBuffer*>(socket->findChild<QObject*>(name(), Qt::FindDirectChildrenOnly));
+    }
     QByteArray bytes;
 };
 
@@ -138,7 +148,7 @@ void XS_LocalPeerServer::serve(QLocalSocket* socket)
     if (socket->property("answered").toBool())
         return;
     // One line per request; a line that grows past the limit is refused without reading on.
-    auto* buffer = socket->findChild<PeerRequestBuffer*>();
+    PeerRequestBuffer* buffer = PeerRequestBuffer::of(socket);
     if (!buffer)
         return;
     QByteArray& pending = buffer->bytes;
