@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -85,6 +86,11 @@ void KQ_Contact_LoadinCompsition::initUi()
     m_cancelBtn->setText(tr("取消"));
 }
 
+bool KQ_Contact_LoadinCompsition::hasRead() const
+{
+    return m_read;
+}
+
 QString KQ_Contact_LoadinCompsition::sheetName()
 {
     // The query names the sheet; a translation may name another one.
@@ -113,12 +119,15 @@ QVector<Datastruct> KQ_Contact_LoadinCompsition::rowsOf(const QList<QStringList>
 void KQ_Contact_LoadinCompsition::readContactDateToExcel(const QString& file, const QString& group)
 {
     QList<QStringList> lines;
-    const bool read = isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines)
-                                  : KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines);
+    // Only a plain file: opening a named pipe would wait for a writer.
+    const bool read = QFileInfo(file).isFile()
+        && (isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines)
+                        : KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines));
     if (!read) {
         qDebug() << "KQ_Contact_LoadinCompsition::readContactDateToExcel" << "db open failed!";
         return;
     }
+    m_read = true;
     m_contactList = rowsOf(lines, group);
     m_model = new KQ_Model_LoadTabelModel(this);
     m_model->setContactList(m_contactList);

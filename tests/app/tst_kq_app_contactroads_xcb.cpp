@@ -530,6 +530,41 @@ private slots:
         QCOMPARE(namesIn(QStringLiteral("同事")).count(QStringLiteral("新同事甲")), 1);
     }
 
+    // A file that is no CSV chosen in the import dialog (binary bytes, and text whose group and
+    // name hold control characters): the user is told that it holds no readable contact data, and
+    // no group and no contact of it is made.
+    void unreadableFileImportsNothing()
+    {
+        QTemporaryDir dir;
+        QByteArray binary;
+        for (int i = 0; i < 4096; ++i)
+            binary.append(char((i * 7919 + 13) % 256));
+        binary.prepend(QByteArray("\x7f" "ELF\x02\x01\x01\x00,\x01\x02\n\x03\x00,\x05", 16));
+        const QByteArray controls = "Group,Name,Account,a,b,c,d,Mail,Mobile\r\n"
+                                    "\x01\x02junk\x1b,\x7f\x10x,,,,,,,'+375297005199\r\n";
+        const auto groupsNow = [] { return XS_ContactFactory::getService()->getGroupNames(); };
+        const QStringList groupsBefore = groupsNow();
+        const QStringList colleaguesBefore = namesIn(QStringLiteral("同事"));
+        for (const QByteArray& content : {binary, controls}) {
+            const QString path = dir.filePath(QStringLiteral("contacts.csv"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            file.close();
+            const QString said = QStringLiteral("文件中没有可读取的联系人数据");
+            User script;
+            importSteps(script, path);
+            script.then("the message", [said] { return dialogSaying("KQ_Common_TipsDialog", said); },
+                        [said] { User::click(User::button(dialogSaying("KQ_Common_TipsDialog", said), QStringLiteral("m_certainBtn"))); });
+            QVERIFY2(script.run(), qPrintable(script.failure()));
+            QTRY_VERIFY(!User::window("KQ_Common_TipsDialog"));
+            QTest::qWait(300);
+            QVERIFY(!User::window("KQ_Contact_WLoadinDetail"));
+            QCOMPARE(groupsNow(), groupsBefore);
+            QCOMPARE(namesIn(QStringLiteral("同事")), colleaguesBefore);
+        }
+    }
+
     // A search row whose entry has nothing to do (a video call to a contact without any number)
     // leaves the search bar and its results as they were.
     void searchRowEntryWithNothingToDo()

@@ -54,6 +54,30 @@ private slots:
         QVERIFY(other.waitForBytesWritten(2000));
         QTest::qWait(100);
         QCOMPARE(asked.size(), 1);
+
+        // Bytes without end and no line break: the running client takes in no more than a
+        // request's length and drops the connection; the next second start still gets through.
+        QLocalSocket flood;
+        flood.connectToServer(KQ_App_InstanceChannel::socketPath(dir.path()));
+        QVERIFY(flood.waitForConnected(2000));
+        const QByteArray chunk(256 * 1024, 's');
+        qint64 held = 0;
+        for (int i = 0; i < 64 && flood.state() == QLocalSocket::ConnectedState; ++i) {
+            if (flood.bytesToWrite() < 4 * chunk.size())
+                flood.write(chunk);
+            QCoreApplication::processEvents();
+            for (const QLocalSocket* served : again.findChildren<QLocalSocket*>())
+                held = qMax(held, served->bytesAvailable());
+        }
+        QTRY_VERIFY(flood.state() != QLocalSocket::ConnectedState);
+        QVERIFY2(held <= 64, qPrintable(QString::number(held)));
+        // A connection that says nothing is closed after a while.
+        QLocalSocket silent;
+        silent.connectToServer(KQ_App_InstanceChannel::socketPath(dir.path()));
+        QVERIFY(silent.waitForConnected(2000));
+        QTRY_VERIFY_WITH_TIMEOUT(silent.state() != QLocalSocket::ConnectedState, 10000);
+        QVERIFY(KQ_App_InstanceChannel::askRunningToShow(dir.path()));
+        QTRY_COMPARE(asked.size(), 2);
     }
 
     // A sign-out starts the next process before this one has ended: the next one listens, and

@@ -16,6 +16,7 @@
 #include "xs_testworld.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -310,6 +311,53 @@ private slots:
         const Run none = console({QStringLiteral("request-refuse"), QStringLiteral("读书会")});
         QCOMPARE(none.exitCode, 1);
         QVERIFY2(none.err.contains(QStringLiteral("the user has no open request to join 读书会 (G1010)")), qPrintable(none.err));
+    }
+
+    // A request far past the limit, sent without a line break: refused with "the request is too
+    // long" while most of it is still unsent. The backend's socket never holds more than a small
+    // part of it (a socket's buffer of many MB stays with the process once freed), and the
+    // backend serves the next request.
+    void oversizedRequestIsRefusedUnread()
+    {
+        QVERIFY(startDemo());
+        const QString before = fingerprint();
+        QLocalSocket socket;
+        socket.connectToServer(XS_LocalPeerServer::instance()->path());
+        QVERIFY(socket.waitForConnected(2000));
+        const qint64 total = XS_LocalPeerCommand::MaxLine + 16 * 1024 * 1024;
+        const QByteArray chunk(1024 * 1024, 'x');
+        qint64 queued = 0;
+        qint64 heldByBackend = 0;
+        QByteArray answer;
+        // Taken as it comes: writing on into the closed connection ends the socket.
+        connect(&socket, &QLocalSocket::readyRead, this, [&] { answer += socket.readAll(); });
+        QElapsedTimer clock;
+        clock.start();
+        while (queued < total && !answer.contains('\n') && socket.state() == QLocalSocket::ConnectedState && clock.elapsed() < 60000) {
+            if (socket.bytesToWrite() < 4 * chunk.size()) {
+                socket.write(chunk);
+                queued += chunk.size();
+            }
+            QCoreApplication::processEvents();
+            for (const QLocalSocket* served : XS_LocalPeerServer::instance()->findChildren<QLocalSocket*>())
+                heldByBackend = qMax(heldByBackend, served->bytesAvailable());
+            answer += socket.readAll();
+        }
+        QVERIFY(QTest::qWaitFor([&] {
+            answer += socket.readAll();
+            return answer.contains('\n') || socket.state() != QLocalSocket::ConnectedState;
+        }, 10000));
+        answer += socket.readAll();
+        bool ok = true;
+        QString text;
+        QVERIFY2(XS_LocalPeerCommand::decodeAnswer(answer.trimmed(), &ok, &text),
+                 qPrintable(QStringLiteral("%1 bytes queued, %2 ms, %3 held: %4").arg(queued).arg(clock.elapsed()).arg(heldByBackend).arg(QString::fromUtf8(answer.left(200)))));
+        QVERIFY(!ok);
+        QVERIFY2(text.contains(QStringLiteral("the request is too long")), qPrintable(text));
+        QVERIFY2(queued - socket.bytesToWrite() < total, qPrintable(QString::number(queued)));
+        QVERIFY2(heldByBackend <= 1024 * 1024, qPrintable(QString::number(heldByBackend)));
+        QCOMPARE(fingerprint(), before);
+        QCOMPARE(console({QStringLiteral("say"), QStringLiteral("李娜"), QStringLiteral("still there?")}).exitCode, 0);
     }
 
     // Accepted commands play the other side; an offered file is the backend's own copy.
