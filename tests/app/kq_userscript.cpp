@@ -164,7 +164,14 @@ QPushButton* KqUserScript::button(QWidget* inside, const QString& textOrName)
 
 void KqUserScript::click(QWidget* widget, QPoint pos)
 {
-    QTest::mouseClick(handleOf(widget), Qt::LeftButton, {}, inWindow(widget, pos));
+    // Pressed and let go apart, as a hand does: what the press set going first (an open list that
+    // closes and hands the press on to where it landed) is done before the button is let go.
+    const QPointer<QWindow> window = handleOf(widget);
+    const QPoint at = inWindow(widget, pos);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    if (window)
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
 }
 
 void KqUserScript::doubleClick(QWidget* widget, QPoint pos)

@@ -512,7 +512,7 @@ private slots:
         KQ_Model_UISetting::getInstance()->setMergeImWidget(merged);
         KQ_Model_UISetting::getInstance()->setMFClosePrompt(true);
         if (merged) {
-            QVERIFY(KqAppSteps::openFromRecent(QStringLiteral("王强")));
+            QVERIFY(KqAppSteps::openFromRecent(QStringLiteral("小王")));    // 王强, by his remark name
             QTRY_VERIFY(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size() == 1);
         }
         QVERIFY(KqAppSteps::openFromRecent(QStringLiteral("李娜")));
