@@ -23,6 +23,7 @@
 #include "xs_testcomms.h"
 #include "xs_testworld.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -532,6 +533,40 @@ private slots:
         QCOMPARE(log.at(0).type, int(EN_CALL_HISTORY_MISSED_VIDEO));
         QCOMPARE(log.at(1).account, alice);
         QCOMPARE(log.at(1).type, int(EN_CALL_HISTORY_IN_VOICE));
+    }
+
+    // A picture a colleague sends the user is her sent picture too: at her sign-in it shows from a
+    // file of her own, the picture she sent, though the user never took it.
+    void aColleaguesPictureIsHerSentPicture()
+    {
+        QImage sent(5, 3, QImage::Format_RGB32);
+        sent.fill(Qt::blue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && sent.save(&buffer, "PNG"));
+        const QString received = control()->injectMessage(0, bob, bob, EN_IM_MSG_IMAGE,
+                                                          {{QStringLiteral("fileName"), QStringLiteral("pic.png")}, {QStringLiteral("data"), png}});
+        QVERIFY(!received.isEmpty());
+        XsComms::drain();
+
+        QVERIFY(XsComms::restart(dataDir, bob, QStringLiteral("bob-pw")));
+        const XS_ImUnifiedChatSP his = im()->createSingleChat(alice);
+        const QList<QVariantMap> rows = XS_LocalBackend::instance()->world().select(
+            QStringLiteral("SELECT msgId FROM messages WHERE owner = :o AND chatId = :c AND msgType = :t AND isSend = 1"),
+            {{QStringLiteral("o"), bob}, {QStringLiteral("c"), alice}, {QStringLiteral("t"), int(EN_IM_MSG_IMAGE)}});
+        QCOMPARE(rows.size(), 1);
+        const XS_ImImageSP picture = qSharedPointerDynamicCast<XS_ImImage>(his->getMsg(rows.at(0).value("msgId").toString()));
+        QVERIFY(picture);
+        const XS_ImImageInfo info = picture->getImageInfo();
+        QVERIFY(info.stCommonInfo.bSend);
+        QCOMPARE(info.stCommonInfo.msgState, int(EN_FILE_STATE_SENT));
+        // A file of the service's data folder, not the user's receive folder.
+        const QFileInfo file(info.filePath);
+        QVERIFY2(file.isFile(), qPrintable(info.filePath));
+        QVERIFY(file.canonicalFilePath().startsWith(QFileInfo(dataDir).canonicalFilePath() + QStringLiteral("/send/")));
+        const QImage shown(info.filePath);
+        QCOMPARE(shown.size(), sent.size());
+        QCOMPARE(shown.pixelColor(2, 1), QColor(Qt::blue));
     }
 
     // The colleagues the user invites into a chat group answer as they answer a call: online

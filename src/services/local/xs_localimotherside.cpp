@@ -4,11 +4,16 @@
 #include "xs_im.h"
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
+#include "xs_localreceivepath.h"
 #include "xs_localshared.h"
 #include "xs_localworld.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +49,25 @@ qint64 blobOfFile(const QString& path, const QString& name)
     if (path.isEmpty() || !QFileInfo(path).isFile() || QFileInfo(path).size() > limit || !file.open(QIODevice::ReadOnly))
         return -1;
     return world.insert(k("INSERT INTO blobs(name, data) VALUES (:n, :d)"), {{k("n"), name}, {k("d"), file.readAll()}});
+}
+
+// A picture the sender's own copy shows from, as the user's sent pictures show from theirs: the
+// stored content written to <data directory>/send/<account>/ under a generated name. "" when it
+// cannot be written (the copy then keeps only its stored content).
+QString sentPictureFile(const QString& account, const QString& fileName, qint64 blobId)
+{
+    if (!XS_LocalReceivePath::isSafeName(account))
+        return QString();
+    const QByteArray data = XS_LocalImStore::instance()->blob(blobId);
+    if (data.isEmpty())
+        return QString();
+    QString suffix = QFileInfo(XS_LocalReceivePath::namePart(fileName)).suffix().toLower();
+    if (suffix.isEmpty() || suffix.size() > 8 || !std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+        suffix = k("png");
+    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.') + suffix;
+    const QString folder = QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir) + k("/send/") + account;
+    const QString path = XS_LocalReceivePath::target(folder + QLatin1Char('/') + name, name, name);
+    return XS_LocalReceivePath::write(path, data) ? path : QString();
 }
 
 } // namespace
@@ -88,7 +112,14 @@ void XS_LocalImOtherSide::keepMessage(const QString& owner, const QString& msgId
                                                                     : blobOfFile(row.value(k("filePath")).toString(), row.value(k("fileName")).toString());
         if (blob >= 0)
             copy.insert(k("blobId"), blob);
-        else if (sentByOwner)
+        if (blob >= 0 && !sentByOwner && msgType == EN_IM_MSG_IMAGE) {
+            // A sent picture is drawn from its file, never fetched.
+            const QString path = sentPictureFile(peer, row.value(k("fileName")).toString(), blob);
+            if (!path.isEmpty()) {
+                copy.insert(k("filePath"), path);
+                copy.insert(k("fetched"), 1);
+            }
+        } else if (blob < 0 && sentByOwner)
             return;   // nothing the peer could take
     }
     store->arrive(copy, k("XS_LocalImOtherSide::keepMessage"), false);
