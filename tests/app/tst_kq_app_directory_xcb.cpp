@@ -60,6 +60,8 @@ QString typedNumberRow(const QString& digits)
     return QStringLiteral("number ") + digits;
 }
 
+QStringList searchListRows(KQ_Search_WSearchView* list);
+
 // The rows the main window's search bar lists for the keyword typed into it, each scrolled into
 // view and read from its row widget.
 QStringList mainSearchRows(const QString& keyword)
@@ -74,7 +76,15 @@ QStringList mainSearchRows(const QString& keyword)
     KqAppSteps::typeText(edit, keyword);
     if (!QTest::qWaitFor([&] { return panel->searchText() == keyword && panel->isVisible(); }, 3000))
         return {QStringLiteral("no search of ") + keyword};
-    KQ_Search_WSearchView* list = panel->searchView();
+    QStringList rows = searchListRows(panel->searchView());
+    edit->clear();
+    static_cast<void>(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+    return rows;
+}
+
+// The rows the search bar's list holds now, each scrolled into view and read from its row widget.
+QStringList searchListRows(KQ_Search_WSearchView* list)
+{
     QStringList rows;
     for (int row = 0; row < list->model()->rowCount(); ++row) {
         list->scrollTo(list->model()->index(row, 0));
@@ -88,8 +98,6 @@ QStringList mainSearchRows(const QString& keyword)
         else
             rows << (shown->itemType() == 32 ? typedNumberRow(shown->contactData().mobileNumber) : shown->contactData().name);
     }
-    edit->clear();
-    static_cast<void>(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
     return rows;
 }
 
@@ -430,6 +438,16 @@ private slots:
         KqUserScript::shoot(window.data(), QStringLiteral("search-directory"));
         // The rows in view get their widgets right after.
         QTRY_VERIFY(qobject_cast<KQ_Search_ContactItemWidget*>(list->indexWidget(list->model()->index(0, 0))));
+
+        // A colleague's number who is no personal contact: the typed number at once, a second
+        // later the directory's person above it.
+        edit->clear();
+        KqAppSteps::typeText(edit, QStringLiteral("291000011"));
+        QTRY_COMPARE(panel->searchText(), QStringLiteral("291000011"));
+        QCOMPARE(searchListRows(list), QStringList{typedNumberRow(QStringLiteral("291000011"))});
+        QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 1, 5000);
+        QCOMPARE(searchListRows(list), (QStringList{QStringLiteral("徐丽"), typedNumberRow(QStringLiteral("291000011"))}));
+        KqUserScript::shoot(window.data(), QStringLiteral("search-number-directory"));
 
         // Up, Down and Enter typed in the bar act on the list.
         edit->clear();
