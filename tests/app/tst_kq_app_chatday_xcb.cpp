@@ -286,6 +286,59 @@ private slots:
         notice->close();
     }
 
+    // In 周末活动讨论, which the user chairs, "邀请成员" opens the picker; 杨帆 picked and
+    // "完成" pressed, the chat's member list shows her beside the three members it had.
+    void inviteIntoMultiPartyChat()
+    {
+        const QString chatId = QStringLiteral("T5001");
+        const QString Yang = QStringLiteral("+375291000006");
+        QVERIFY(KqAppSteps::openFromRecent(QStringLiteral("周末活动讨论")));
+        KQ_IM_WIMWidget* chat = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((chat = registry()->getImWidget(EN_CHAT_KIND_MULTI, chatId)) && chat->isVisible(), 5000);
+        const auto memberRows = [chat] {
+            QStringList accounts;
+            for (KQ_IM_AttendeeItem* row : chat->findChildren<KQ_IM_AttendeeItem*>())
+                if (row->isVisible() && !row->memberAccount().isEmpty())
+                    accounts << row->memberAccount();
+            return accounts;
+        };
+        QTRY_COMPARE(memberRows().size(), 3);
+
+        User script;
+        script.then("邀请成员", [chat] {
+            User::click(User::button(chat, QStringLiteral("m_addButton")));
+        });
+        // The row double-clicked is the one that shows her number, once the search found her.
+        const auto yangRow = [] {
+            auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
+            const QAbstractItemModel* rows = picker ? picker->selectWidget()->selectView()->model() : nullptr;
+            for (int r = 0; rows && r < rows->rowCount(); ++r)
+                for (int c = 0; c < rows->columnCount(); ++c)
+                    if (rows->index(r, c).data().toString().contains(QStringLiteral("291000006")))
+                        return rows->index(r, 0);
+            return QModelIndex();
+        };
+        script.then("search 杨帆", [] { return User::window("KQ_EtpContact_WEtpContact"); },
+                    [] {
+                        auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
+                        User::typeInto(picker->topWidget()->searchBar()->lineEdit(), QStringLiteral("杨帆"));
+                    })
+            .then("pick 杨帆", [yangRow] { return yangRow().isValid(); },
+                  [yangRow] {
+                      auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
+                      KQ_EtpContact_WSelectView* found = picker->selectWidget()->selectView();
+                      KqAppSteps::doubleClick(found->viewport(), found->visualRect(yangRow()).center());
+                  })
+            .then("完成", [] {
+                User::click(User::button(User::window("KQ_EtpContact_WEtpContact"), QStringLiteral("finishButton")));
+            });
+        QVERIFY2(script.run(), qPrintable(script.failure()));
+
+        QTRY_VERIFY_WITH_TIMEOUT(memberRows().contains(Yang), 5000);
+        QCOMPARE(memberRows().size(), 4);
+        closeAllChats();
+    }
+
     // 李娜 offers "季度计划.pdf"; taken with 接收, its row goes on naming the file, the place it
     // was saved in the tool tip.
     void acceptedFileKeepsItsName()

@@ -80,6 +80,10 @@ KQ_IM_WIMWidget::KQ_IM_WIMWidget(IMParam* param, QWidget* parent)
         state.contactId = contacts->findContactId(p.id);
 
     initUi();
+    // The invite button of a multi-party chat was disabled while the chairmanship was unknown;
+    // a window that opens in its final mode never switches modes, so the tool bar takes it now.
+    if (state.chatKind == EN_CHAT_KIND_MULTI)
+        m_toolBar->updateModeButtons();
     resize(DefaultWidth, DefaultHeight);
 
     refreshLayout();
