@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "kq_benchhistorymessage.h"
 #include "kq_benchmemory.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_objectmgr.h"
@@ -47,24 +48,10 @@ QString timeOf(int n)
                                                                                       .arg(n % 60, 2, 10, QLatin1Char('0')));
 }
 
-// A message of the n-th kind in turn: text, file, picture, location, SMS, voice, card, call.
 QJsonObject messageOf(const QString& chatId, int chatKind, int n, const QString& peer)
 {
-    static const int kinds[] = {0, 8, 3, 1, 5, 4, 10, 257};
-    const int kind = kinds[n % 8];
-    QJsonObject m{{"owner", kMe}, {"chatKind", chatKind}, {"chatId", chatId}, {"from", n % 2 ? QString::fromLatin1(kMe) : peer}, {"time", timeOf(n)},
-                  {"msgType", kind}};
-    switch (kind) {
-    case 0: m.insert("text", QStringLiteral("message %1 [rain cloud] see www.example.org").arg(n)); break;
-    case 1: m.insert("text", QStringLiteral("Office?q=53.9,27.5?%1").arg(n)); break;
-    case 8: m.insert("fileName", QStringLiteral("report-%1.pdf").arg(n)); m.insert("fileSize", 1000 + n); break;
-    case 3: m.insert("fileName", QStringLiteral("photo-%1.png").arg(n)); break;
-    case 4: m.insert("fileName", QStringLiteral("clip-%1.amr").arg(n)); m.insert("duration", n % 60); break;
-    case 5: m.insert("text", QStringLiteral("sms %1").arg(n)); break;
-    case 10: m.insert("text", QStringLiteral("Card %1||+375290%2").arg(n).arg(n)); break;
-    default: m.insert("duration", n % 600); break;
-    }
-    return m;
+    return benchHistoryMessage(QString::fromLatin1(kMe), chatId, chatKind, n % 2 ? QString::fromLatin1(kMe) : peer, timeOf(n), n,
+                               QStringLiteral("message %1 [rain cloud] see www.example.org").arg(n), QStringLiteral("sms %1").arg(n));
 }
 
 QByteArray worldJson()

@@ -1,7 +1,7 @@
 // The settings files and their enciphered values: any bytes as a user's file, the machine file
 // and the customisation file, read through the settings model's getters; and any text as a
 // stored enciphered value and as the settings key. Enciphering then deciphering gives the text
-// back (up to a zero character) whenever the key is usable.
+// back (up to a zero character) whenever the key is usable; sealing and opening, always.
 
 #include "kq_common_crypt.h"
 #include "kq_common_filesystem.h"
@@ -48,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         KqFuzz::require(enciphered.isNull() || stored.isEmpty());
     }
+
+    // The sealed form: any text opens to nothing or to a text; sealing gives the text back.
+    const QByteArray sealKey = key.toUtf8().leftJustified(kSealKeyBytes, 'k', true);
+    openSealedText(stored, sealKey);
+    KqFuzz::require(openSealedText(sealText(stored, sealKey), sealKey) == stored);
 
     // The files, read back through the model.
     KqFuzz::writeFile(g_app + QStringLiteral("/AppConfig/kqconfig.ini"), custom);

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
     <name>KQ_App</name>
@@ -10,6 +9,14 @@
     <message>
         <source>无法连接服务器，请检查网络！</source>
         <translation>Cannot connect to the server. Please check the network!</translation>
+    </message>
+    <message>
+        <source>本地数据文件已损坏，无法读取。损坏的文件已原样保存为：
+%1
+客户端将使用新的本地数据文件启动。</source>
+        <translation>The local data file was damaged and cannot be read. The damaged file was kept unchanged as:
+%1
+The client starts with a new local data file.</translation>
     </message>
 </context>
 <context>

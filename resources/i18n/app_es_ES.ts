@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
 <context>
     <name>KQ_App</name>
@@ -10,6 +9,14 @@
     <message>
         <source>无法连接服务器，请检查网络！</source>
         <translation>No se puede conectar con el servidor. ¡Compruebe la red!</translation>
+    </message>
+    <message>
+        <source>本地数据文件已损坏，无法读取。损坏的文件已原样保存为：
+%1
+客户端将使用新的本地数据文件启动。</source>
+        <translation>El archivo de datos local está dañado y no se puede leer. El archivo dañado se ha guardado sin cambios como:
+%1
+El cliente se inicia con un archivo de datos local nuevo.</translation>
     </message>
 </context>
 <context>

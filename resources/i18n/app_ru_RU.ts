@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
     <name>KQ_App</name>
@@ -10,6 +9,14 @@
     <message>
         <source>无法连接服务器，请检查网络！</source>
         <translation>Не удаётся подключиться к серверу. Проверьте сеть!</translation>
+    </message>
+    <message>
+        <source>本地数据文件已损坏，无法读取。损坏的文件已原样保存为：
+%1
+客户端将使用新的本地数据文件启动。</source>
+        <translation>Локальный файл данных повреждён и не может быть прочитан. Повреждённый файл сохранён без изменений как:
+%1
+Клиент запускается с новым локальным файлом данных.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,39 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_Common_FileDialog</name>
+    <message>
+        <source>%1 已存在，要替换它吗？</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_Opener</name>
+    <message>
+        <source>无法打开文件：本机没有能打开它的程序。文件在：%1</source>
+        <translation>Cannot open the file: no program on this computer opens it. The file is at: %1</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹：本机没有文件管理器。文件在：%1</source>
+        <translation>Cannot open the folder: this computer has no file manager. The file is at: %1</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹：本机没有文件管理器。文件夹在：%1</source>
+        <translation>Cannot open the folder: this computer has no file manager. The folder is at: %1</translation>
+    </message>
+    <message>
+        <source>无法打开链接：本机没有浏览器。链接：%1</source>
+        <translation>Cannot open the link: this computer has no web browser. The link: %1</translation>
+    </message>
+    <message>
+        <source>无法打开网页：本机没有浏览器。</source>
+        <translation>Cannot open the web page: this computer has no web browser.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>Cannot create the folder: %1</translation>
+    </message>
+</context>
 <context>
     <name>KQ_Common_SelectGroupDialog</name>
     <message>

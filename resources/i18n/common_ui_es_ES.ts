@@ -1,6 +1,39 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_Common_FileDialog</name>
+    <message>
+        <source>%1 已存在，要替换它吗？</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_Opener</name>
+    <message>
+        <source>无法打开文件：本机没有能打开它的程序。文件在：%1</source>
+        <translation>No se puede abrir el archivo: ningún programa de este equipo lo abre. El archivo está en: %1</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹：本机没有文件管理器。文件在：%1</source>
+        <translation>No se puede abrir la carpeta: este equipo no tiene gestor de archivos. El archivo está en: %1</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹：本机没有文件管理器。文件夹在：%1</source>
+        <translation>No se puede abrir la carpeta: este equipo no tiene gestor de archivos. La carpeta está en: %1</translation>
+    </message>
+    <message>
+        <source>无法打开链接：本机没有浏览器。链接：%1</source>
+        <translation>No se puede abrir el enlace: este equipo no tiene navegador. El enlace: %1</translation>
+    </message>
+    <message>
+        <source>无法打开网页：本机没有浏览器。</source>
+        <translation>No se puede abrir la página web: este equipo no tiene navegador.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>No se puede crear la carpeta: %1</translation>
+    </message>
+</context>
 <context>
     <name>KQ_Common_SelectGroupDialog</name>
     <message>

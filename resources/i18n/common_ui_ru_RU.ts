@@ -1,6 +1,39 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
+<context>
+    <name>KQ_Common_FileDialog</name>
+    <message>
+        <source>%1 已存在，要替换它吗？</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_Common_Opener</name>
+    <message>
+        <source>无法打开文件：本机没有能打开它的程序。文件在：%1</source>
+        <translation>Не удалось открыть файл: на этом компьютере нет программы для него. Файл находится здесь: %1</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹：本机没有文件管理器。文件在：%1</source>
+        <translation>Не удалось открыть папку: на этом компьютере нет файлового менеджера. Файл находится здесь: %1</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹：本机没有文件管理器。文件夹在：%1</source>
+        <translation>Не удалось открыть папку: на этом компьютере нет файлового менеджера. Папка находится здесь: %1</translation>
+    </message>
+    <message>
+        <source>无法打开链接：本机没有浏览器。链接：%1</source>
+        <translation>Не удалось открыть ссылку: на этом компьютере нет браузера. Ссылка: %1</translation>
+    </message>
+    <message>
+        <source>无法打开网页：本机没有浏览器。</source>
+        <translation>Не удалось открыть веб-страницу: на этом компьютере нет браузера.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>Не удалось создать папку: %1</translation>
+    </message>
+</context>
 <context>
     <name>KQ_Common_SelectGroupDialog</name>
     <message>

@@ -371,6 +371,14 @@
         <source>导出联系人失败！</source>
         <translation>Exporting the contacts failed!</translation>
     </message>
+    <message>
+        <source>文件中没有可读取的联系人数据，未导入任何内容。请检查文件后再试！</source>
+        <translation>The file holds no readable contact data; nothing was imported. Please check the file and try again.</translation>
+    </message>
+    <message>
+        <source>无法读取该工作簿，请检查文件后再试！</source>
+        <translation>The workbook could not be read. Please check the file and try again.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>

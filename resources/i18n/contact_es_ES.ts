@@ -371,6 +371,14 @@
         <source>导出联系人失败！</source>
         <translation>¡No se pudieron exportar los contactos!</translation>
     </message>
+    <message>
+        <source>文件中没有可读取的联系人数据，未导入任何内容。请检查文件后再试！</source>
+        <translation>El archivo no contiene datos de contactos legibles; no se ha importado nada. Compruebe el archivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>无法读取该工作簿，请检查文件后再试！</source>
+        <translation>No se ha podido leer el libro. Compruebe el archivo e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>

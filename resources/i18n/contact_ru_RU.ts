@@ -371,6 +371,14 @@
         <source>导出联系人失败！</source>
         <translation>Не удалось экспортировать контакты!</translation>
     </message>
+    <message>
+        <source>文件中没有可读取的联系人数据，未导入任何内容。请检查文件后再试！</source>
+        <translation>В файле нет читаемых данных контактов; ничего не импортировано. Проверьте файл и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>无法读取该工作簿，请检查文件后再试！</source>
+        <translation>Не удалось прочитать книгу. Проверьте файл и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>

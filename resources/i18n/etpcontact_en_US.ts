@@ -147,6 +147,14 @@
         <source>搜索无相关结果</source>
         <translation>No matching results</translation>
     </message>
+    <message>
+        <source>%1 没有号码，不能加入会议。</source>
+        <translation>%1 has no number and cannot join the conference.</translation>
+    </message>
+    <message>
+        <source>%1 没有账号，只有有账号的人才能加入会话或群组。</source>
+        <translation>%1 has no account: only people with an account can join a chat or a group.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_EtpContact_WTitleWidget</name>

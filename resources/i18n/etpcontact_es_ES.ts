@@ -147,6 +147,14 @@
         <source>搜索无相关结果</source>
         <translation>No hay resultados</translation>
     </message>
+    <message>
+        <source>%1 没有号码，不能加入会议。</source>
+        <translation>%1 no tiene número y no puede unirse a la conferencia.</translation>
+    </message>
+    <message>
+        <source>%1 没有账号，只有有账号的人才能加入会话或群组。</source>
+        <translation>%1 no tiene cuenta: solo las personas con cuenta pueden unirse a un chat o a un grupo.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_EtpContact_WTitleWidget</name>

@@ -147,6 +147,14 @@
         <source>搜索无相关结果</source>
         <translation>Ничего не найдено</translation>
     </message>
+    <message>
+        <source>%1 没有号码，不能加入会议。</source>
+        <translation>У %1 нет номера, поэтому он не может участвовать в конференции.</translation>
+    </message>
+    <message>
+        <source>%1 没有账号，只有有账号的人才能加入会话或群组。</source>
+        <translation>У %1 нет учётной записи: в чат или группу можно добавить только людей с учётной записью.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_EtpContact_WTitleWidget</name>

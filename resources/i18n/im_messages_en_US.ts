@@ -137,6 +137,10 @@
         <source>接收文件存在是否覆盖</source>
         <translation>The received file exists. Overwrite it?</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_RecordingMsg</name>
@@ -201,10 +205,6 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Save File</translation>
     </message>
     <message>
         <source>文件不存在</source>

@@ -115,6 +115,13 @@ int KQ_App::initServices()
     data.version = QStringLiteral("V1.7.13.33-01010000");
     data.mode = 1;
     data.terminalType = setting->getTerminalType();
+    data.damagedDataFound = [](const QString& keptCopy) {
+        qWarning("start-up: the local data file was damaged; kept as %s", qPrintable(keptCopy));
+        auto* notice = new KQ_Common_TipsDialog(20, tr("本地数据文件已损坏，无法读取。损坏的文件已原样保存为：\n%1\n客户端将使用新的本地数据文件启动。").arg(keptCopy), nullptr);
+        notice->hideCancelButton();
+        notice->exec();
+        delete notice;
+    };
 
     // Every service is started, whatever the others answer.
     int failed = XS_BaseService::initial(data);

@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 
 const QByteArray kShowRequest = QByteArrayLiteral("show\n");
+
+// A second start says its line at once: a connection still open after this is dropped.
+constexpr int kInstanceRequestMs = 5000;
 
 // The client's top-level window of that object name, shown or hidden.
 QWidget* topLevelNamed(const char* name)
@@ -31,13 +35,20 @@ KQ_App_InstanceChannel::KQ_App_InstanceChannel(QObject* parent)
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            // The socket takes in no more than the request's length before it is looked at.
+            socket->setReadBufferSize(kShowRequest.size() + 1);
+            QTimer::singleShot(kInstanceRequestMs, socket, [socket] { socket->abort(); });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, &KQ_App_InstanceChannel::readRequest);
         }
     });
 }
 
-KQ_App_InstanceChannel::~KQ_App_InstanceChannel() = default;
+KQ_App_InstanceChannel::~KQ_App_InstanceChannel()
+{
+    // After a sign-out the new process listens at the path already: its socket stays.
+    m_socket.close(m_server);
+}
 
 QString KQ_App_InstanceChannel::socketPath(const QString& directory)
 {
@@ -46,9 +57,7 @@ QString KQ_App_InstanceChannel::socketPath(const QString& directory)
 
 bool KQ_App_InstanceChannel::listen(const QString& directory)
 {
-    const QString path = socketPath(directory);
-    QLocalServer::removeServer(path);
-    return m_server->listen(path);
+    return m_socket.listen(m_server, socketPath(directory));
 }
 
 bool KQ_App_InstanceChannel::askRunningToShow(const QString& directory, int timeoutMs)
@@ -66,8 +75,14 @@ bool KQ_App_InstanceChannel::askRunningToShow(const QString& directory, int time
 void KQ_App_InstanceChannel::readRequest()
 {
     auto* socket = qobject_cast<QLocalSocket*>(sender());
-    if (!socket || !socket->canReadLine())
+    if (!socket)
         return;
+    if (!socket->canReadLine()) {
+        // Longer than the request and still no line: not a second start.
+        if (socket->bytesAvailable() > kShowRequest.size())
+            socket->abort();
+        return;
+    }
     // One short line is all a second start says; anything else is dropped.
     const QByteArray line = socket->readLine(kShowRequest.size() + 1);
     socket->disconnectFromServer();

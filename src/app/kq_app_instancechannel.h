@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kq_platform_ownedsocket.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,7 +19,8 @@ public:
     ~KQ_App_InstanceChannel() override;
 
     // Starts listening in the folder; false when the socket cannot be made. Only the holder of the
-    // single-instance lock calls it, so a socket left by a killed run is replaced.
+    // single-instance lock calls it, so a socket left by a killed run is replaced, and so is
+    // that of a run still ending after a sign-out (whose closing then leaves this one).
     bool listen(const QString& directory);
     // From a second start: asks the client running with this folder to show its window; false
     // when none answered within the time.
@@ -36,4 +39,5 @@ private:
     void readRequest();
 
     QLocalServer* m_server;
+    KQ_Platform_OwnedSocket m_socket;
 };

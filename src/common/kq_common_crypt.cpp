@@ -10,27 +10,50 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/aes.h>
 #include <openssl/crypto.h>
+#include <openssl/rand.h>
+
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 
 #include <cstring>
 
 namespace {
 
-int aesCfb128(const unsigned char* in, int length, const char* key, unsigned char* out, bool encrypt)
+int aesCfb128WithVector(const unsigned char* in, int length, const unsigned char* key, size_t keyLength,
+                        const unsigned char* vector, unsigned char* out, bool encrypt)
 {
-    const size_t keyLength = key ? std::strlen(key) : 0;
     if (keyLength != 16 && keyLength != 32)
         return -1;
     if (length <= 0)
         return 0;
     AES_KEY schedule;
     // CFB runs the block cipher forwards in both directions.
-    if (AES_set_encrypt_key(reinterpret_cast<const unsigned char*>(key), int(keyLength * 8), &schedule) != 0)
+    if (AES_set_encrypt_key(key, int(keyLength * 8), &schedule) != 0)
         return -1;
-    unsigned char iv[16] = {0};
+    unsigned char iv[16];
+    std::memcpy(iv, vector, sizeof iv);
     int used = 0;
     AES_cfb128_encrypt(in, out, size_t(length), &schedule, iv, &used, encrypt ? AES_ENCRYPT : AES_DECRYPT);
     OPENSSL_cleanse(&schedule, sizeof schedule);
     return 0;
+}
+
+int aesCfb128(const unsigned char* in, int length, const char* key, unsigned char* out, bool encrypt)
+{
+    static const unsigned char zeroVector[16] = {0};
+    const size_t keyLength = key ? std::strlen(key) : 0;
+    return aesCfb128WithVector(in, length, reinterpret_cast<const unsigned char*>(key), keyLength, zeroVector, out, encrypt);
+}
+
+constexpr int kSealVectorBytes = 16;
+constexpr int kSealTagBytes = 16;
+const QLatin1String kSealPrefix("v2:");
+
+// The MAC has a key of its own, derived from the value key, so that the two never meet.
+QByteArray sealTag(const QByteArray& key, const QByteArray& vectorAndCipher)
+{
+    const QByteArray macKey = QCryptographicHash::hash("calvrenna settings mac" + key, QCryptographicHash::Sha256);
+    return QMessageAuthenticationCode::hash(vectorAndCipher, macKey, QCryptographicHash::Sha256).left(kSealTagBytes);
 }
 
 } // namespace
@@ -77,4 +100,52 @@ QString cryptText(const QString& text, const QString& key, int mode)
     if (encrypt)
         return QString::fromLatin1(output.left(input.size()).toBase64());
     return QString::fromUtf8(output.constData()); // up to the first zero byte
+}
+
+bool isSealedText(const QString& stored)
+{
+    return stored.startsWith(kSealPrefix);
+}
+
+QString sealText(const QString& text, const QByteArray& key)
+{
+    if (text.isEmpty())
+        return QString();
+    if (key.size() != kSealKeyBytes)
+        return QString();
+    const QByteArray plain = text.toUtf8();
+    QByteArray sealed(kSealVectorBytes + plain.size(), '\0');
+    auto* vector = reinterpret_cast<unsigned char*>(sealed.data());
+    if (RAND_bytes(vector, kSealVectorBytes) != 1)
+        return QString();
+    if (aesCfb128WithVector(reinterpret_cast<const unsigned char*>(plain.constData()), int(plain.size()),
+                            reinterpret_cast<const unsigned char*>(key.constData()), size_t(key.size()), vector,
+                            vector + kSealVectorBytes, true)
+        != 0)
+        return QString();
+    sealed += sealTag(key, sealed);
+    return kSealPrefix + QString::fromLatin1(sealed.toBase64());
+}
+
+QString openSealedText(const QString& stored, const QByteArray& key)
+{
+    if (!isSealedText(stored) || key.size() != kSealKeyBytes)
+        return QString();
+    const auto decoded = QByteArray::fromBase64Encoding(stored.mid(kSealPrefix.size()).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() < kSealVectorBytes + kSealTagBytes)
+        return QString();
+    const QByteArray& sealed = decoded.decoded;
+    const QByteArray body = sealed.left(sealed.size() - kSealTagBytes);
+    const QByteArray tag = sealTag(key, body);
+    if (CRYPTO_memcmp(tag.constData(), sealed.constData() + body.size(), kSealTagBytes) != 0)
+        return QString();
+    const int length = int(body.size() - kSealVectorBytes);
+    QByteArray plain(length, '\0');
+    const auto* vector = reinterpret_cast<const unsigned char*>(body.constData());
+    if (aesCfb128WithVector(vector + kSealVectorBytes, length, reinterpret_cast<const unsigned char*>(key.constData()),
+                            size_t(key.size()), vector, reinterpret_cast<unsigned char*>(plain.data()), false)
+        != 0)
+        return QString();
+    return length == 0 ? QStringLiteral("") : QString::fromUtf8(plain);
 }

@@ -2,7 +2,9 @@
 
 #include "kq_common_crypt.h"
 #include "kq_common_filesystem.h"
+#include "kq_common_inibound.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_settingskey.h"
 #include "kq_platform_autostart.h"
 #include "kq_platform_soundoutput.h"
 #include "xs_call.h"
@@ -20,7 +22,6 @@ namespace {
 // The key used before it became a setting: files written with it must stay readable.
 const QString kDefaultCipherKey = QStringLiteral("Kq9vR2mXa7LpT4wZ");
 
-constexpr int kEncipher = 1;
 constexpr int kDecipher = 0;
 
 const QColor kDefaultTextColor(51, 51, 51);
@@ -50,6 +51,55 @@ void ensurePrivateFile(const QString& path)
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if ((file.permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
         file.setPermissions(ownerOnly);
+}
+
+// Values past the settings files' bound (KQ_Common_IniBound) are not stored: logged, true.
+bool refusedAsOversizedSetting(const QString& key, const QVariant& value)
+{
+    if (!KQ_Common_IniBound::isOversized(value))
+        return false;
+    qWarning("KQ_Model_UISetting: the value of %s is longer than %lld characters and is not stored", qPrintable(key),
+             KQ_Common_IniBound::MaxLine);
+    return true;
+}
+
+// Ten per-user values are stored sealed (sealText with the installation's own random key,
+// KQ_Common_SettingsKey); values an earlier client stored with the shipped key (cryptText,
+// getSettingsCipherKey) are still read and are sealed at their next save.
+
+// The key of the sealed values, read once per key file (made first when create is on).
+QByteArray settingsValueKey(bool create)
+{
+    static QString path;
+    static QByteArray key;
+    const QString now = KQ_Common_SettingsKey::keyFilePath();
+    if (now != path || key.isEmpty()) {
+        path = now;
+        key = KQ_Common_SettingsKey::load(path, create);
+    }
+    return key;
+}
+
+// A stored value's text, in either form.
+QString decipheredSettingsText(KQ_Model_UISetting& model, const QString& stored)
+{
+    if (stored.isEmpty())
+        return QString();
+    if (isSealedText(stored))
+        return openSealedText(stored, settingsValueKey(false));
+    // Stored by an earlier client: read with the shipped key, sealed at the next save.
+    return cryptText(stored, model.getSettingsCipherKey(), kDecipher);
+}
+
+// The stored form of a text to write.
+QString sealedSettingsText(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    const QString sealed = sealText(text, settingsValueKey(true));
+    if (sealed.isNull())
+        qWarning("KQ_Model_UISetting: no settings key could be made; the value is not stored");
+    return sealed;
 }
 
 QString executablePath()
@@ -82,8 +132,11 @@ QSharedPointer<KQ_Model_UISetting> KQ_Model_UISetting::getInstance()
 
 QSettings* KQ_Model_UISetting::getAppSettings()
 {
-    if (!m_appSettings)
-        m_appSettings = new QSettings(getAppCfgPath(), QSettings::IniFormat);
+    if (!m_appSettings) {
+        const QString path = getAppCfgPath();
+        KQ_Common_IniBound::dropOversizedLines(path);
+        m_appSettings = new QSettings(path, QSettings::IniFormat);
+    }
     return m_appSettings;
 }
 
@@ -94,6 +147,7 @@ void KQ_Model_UISetting::setCurrentUser(const QString& account)
     m_userIniPath.clear();
     m_userIniPath = getUserIniPath(account);
     delete m_userSettings; // writes the previous account's changes out
+    KQ_Common_IniBound::dropOversizedLines(m_userIniPath);
     m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
 }
 
@@ -117,41 +171,47 @@ QVariant KQ_Model_UISetting::userValue(const QString& key, const QVariant& defau
 
 void KQ_Model_UISetting::writeUser(const QString& key, const QVariant& value)
 {
-    if (!m_userSettings)
+    if (!m_userSettings || refusedAsOversizedSetting(key, value))
         return;
     ensurePrivateFile(m_userIniPath);
+    // QSettings reads the file again when another program changed it: not with an oversized value.
+    KQ_Common_IniBound::dropOversizedLines(m_userIniPath);
     m_userSettings->setValue(key, value);
 }
 
 void KQ_Model_UISetting::writeMachine(const QString& key, const QVariant& value)
 {
+    if (refusedAsOversizedSetting(key, value))
+        return;
     QSettings* settings = getAppSettings();
     ensurePrivateFile(settings->fileName());
+    KQ_Common_IniBound::dropOversizedLines(settings->fileName());
     settings->setValue(key, value);
 }
+
+
 
 QString KQ_Model_UISetting::decipheredUserText(const QString& key)
 {
     if (!m_userSettings)
         return QString();
-    return cryptText(m_userSettings->value(key).toString(), getSettingsCipherKey(), kDecipher);
+    return decipheredSettingsText(*this, m_userSettings->value(key).toString());
 }
 
 void KQ_Model_UISetting::writeEncipheredUserText(const QString& key, const QString& text)
 {
     if (!m_userSettings)
         return;
-    writeUser(key, cryptText(text, getSettingsCipherKey(), kEncipher));
+    writeUser(key, sealedSettingsText(text));
 }
 
 QStringList KQ_Model_UISetting::decipheredUserList(const QString& key)
 {
     if (!m_userSettings)
         return QStringList();
-    const QString cipherKey = getSettingsCipherKey();
     QStringList list = m_userSettings->value(key).toStringList();
     for (QString& item : list)
-        item = cryptText(item, cipherKey, kDecipher);
+        item = decipheredSettingsText(*this, item);
     return list;
 }
 
@@ -159,11 +219,10 @@ void KQ_Model_UISetting::writeEncipheredUserList(const QString& key, const QStri
 {
     if (!m_userSettings)
         return;
-    const QString cipherKey = getSettingsCipherKey();
     QStringList stored;
     stored.reserve(list.size());
     for (const QString& item : list)
-        stored << cryptText(item, cipherKey, kEncipher);
+        stored << sealedSettingsText(item);
     writeUser(key, stored);
 }
 

@@ -299,20 +299,13 @@ void KQ_Contact_ContactItemWidget::mouseDoubleClickEvent(QMouseEvent* event)
         slotDoubleClicked();
 }
 
-void KQ_Contact_ContactItemWidget::enterEvent(QEnterEvent* event)
+void KQ_Contact_ContactItemWidget::showHoverControls(bool shown)
 {
-    KQ_Common_AbstractItemWidget::enterEvent(event);
-    if (m_telBtn && !m_noNumbers)
-        m_telBtn->show();
-}
-
-void KQ_Contact_ContactItemWidget::leaveEvent(QEvent* event)
-{
-    KQ_Common_AbstractItemWidget::leaveEvent(event);
-    if (m_telBtn && !m_noNumbers) {
+    if (!m_telBtn || m_noNumbers)
+        return;
+    if (!shown)
         m_telBtn->setChecked(false);
-        m_telBtn->hide();
-    }
+    m_telBtn->setVisible(shown);
 }
 
 void KQ_Contact_ContactItemWidget::slotChangeStatus()

@@ -38,6 +38,7 @@ public:
     QStringList numberList() const;
     // The name the row shows, before eliding.
     QString displayName() const { return m_displayName; }
+    void showHoverControls(bool shown) override;
 
 signals:
     void sigShowIM(QSharedPointer<IMParam> imParam);
@@ -79,8 +80,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

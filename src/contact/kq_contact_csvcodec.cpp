@@ -26,11 +26,15 @@ bool guardedForm(const QString& cell)
 
 } // namespace
 
-QString KQ_Contact_CsvCodec::decode(const QByteArray& bytes)
+QString KQ_Contact_CsvCodec::decode(const QByteArray& bytes, bool* isText)
 {
     QByteArray data = bytes;
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
+    // Both encodings take a zero byte as a character; no text file holds one.
+    const bool noZero = !data.contains('\0');
+    if (isText)
+        *isText = noZero;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(data);
     if (!utf8.hasError())
@@ -42,6 +46,8 @@ QString KQ_Contact_CsvCodec::decode(const QByteArray& bytes)
             return text;
     }
     // Neither: keep what UTF-8 could read (bad bytes become U+FFFD) rather than lose the file.
+    if (isText)
+        *isText = false;
     return QString::fromUtf8(data);
 }
 

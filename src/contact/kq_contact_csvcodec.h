@@ -15,7 +15,9 @@ struct XS_ContactData;
 // (a cell of apostrophes before such a character gets one more, so it survives too).
 namespace KQ_Contact_CsvCodec {
 
-QString decode(const QByteArray& bytes);
+// *isText (when given): whether the bytes are text at all, that is valid UTF-8 or GB18030 without
+// a zero byte; what is not is still decoded as far as it goes.
+QString decode(const QByteArray& bytes, bool* isText = nullptr);
 QList<QStringList> parse(const QString& text);
 // One line (with CRLF) of the cells, quoted where needed.
 QByteArray formatRow(const QStringList& cells);

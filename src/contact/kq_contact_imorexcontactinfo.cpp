@@ -4,6 +4,9 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 KQ_Contact_ImOrExContactInfo::KQ_Contact_ImOrExContactInfo(QObject* parent)
     : QObject(parent)
@@ -38,15 +41,49 @@ QVector<Datastruct> KQ_Contact_ImOrExContactInfo::rowsOf(const QString& text)
     return rows;
 }
 
+bool KQ_Contact_ImOrExContactInfo::isReadableRow(const Datastruct& row)
+{
+    const XS_ContactData& c = row.contact;
+    for (const QString* value : {&row.groupName, &c.name, &c.email, &c.mobileNumber, &c.companyNumber, &c.homeNumber,
+                                 &c.faxNumber, &c.otherNumber}) {
+        for (const QChar ch : *value) {
+            if (ch.category() == QChar::Other_Control && ch != QLatin1Char('\n') && ch != QLatin1Char('\r')
+                && ch != QLatin1Char('\t'))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool KQ_Contact_ImOrExContactInfo::ImportDateFromFile(QString path)
 {
     m_contactList.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a plain file: opening a named pipe would wait for a writer, a device never end.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         qDebug() << "KQ_Contact_ImOrExContactInfo::ImportDateFromFile" << "db open failed!";
+        emit sigUnreadableData();
         return false;
     }
-    m_contactList = rowsOf(KQ_Contact_CsvCodec::decode(file.readAll()));
+    // Far more than any address book (some 100 000 contacts), far less than what reading it
+    // whole, twice over while decoding, would weigh.
+    constexpr qint64 maxContactFileBytes = 32 * 1024 * 1024;
+    if (file.size() > maxContactFileBytes) {
+        qWarning("KQ_Contact_ImOrExContactInfo::ImportDateFromFile: %s has %lld bytes, more than a contact file holds; nothing is imported",
+                 qPrintable(QFileInfo(path).fileName()), file.size());
+        emit sigUnreadableData();
+        return false;
+    }
+    bool isText = false;
+    const QString text = KQ_Contact_CsvCodec::decode(file.read(maxContactFileBytes), &isText);
+    m_contactList = isText ? rowsOf(text) : QVector<Datastruct>();
+    if (!isText || !std::all_of(m_contactList.cbegin(), m_contactList.cend(), &isReadableRow)) {
+        qWarning("KQ_Contact_ImOrExContactInfo::ImportDateFromFile: %s is no contact file (%s); nothing is imported",
+                 qPrintable(QFileInfo(path).fileName()), isText ? "control characters in a row" : "not text");
+        m_contactList.clear();
+        emit sigUnreadableData();
+        return false;
+    }
     int withoutGroup = 0;
     for (const Datastruct& row : m_contactList) {
         if (row.groupName.isEmpty())

@@ -7,8 +7,10 @@
 #include <QVector>
 
 // Reads a contact CSV file: one row per data line after the title line, the columns by position
-// (0 group, 1 name, 7 e-mail, 8 mobile, 9 company, 10 home, 11 fax, 12 other). Rows without a
-// group are counted and stop the import; otherwise every row is handed on.
+// (0 group, 1 name, 7 e-mail, 8 mobile, 9 company, 10 home, 11 fax, 12 other). A file that is
+// not text, or a row with a control character in a value it takes (line breaks and tabs aside),
+// is unreadable data: nothing of it is handed on. Rows without a group are counted and stop the
+// import; otherwise every row is handed on.
 class KQ_Contact_ImOrExContactInfo : public QObject
 {
     Q_OBJECT
@@ -17,12 +19,16 @@ public:
     explicit KQ_Contact_ImOrExContactInfo(QObject* parent = nullptr);
     ~KQ_Contact_ImOrExContactInfo() override;
 
-    // False when the file cannot be read or rows without a group were found.
+    // False when the file cannot be read, is unreadable data or rows without a group were found.
     bool ImportDateFromFile(QString path);
     // The rows of the text after its title line (the same rules, for tests and benchmarks).
     static QVector<Datastruct> rowsOf(const QString& text);
+    // Whether every value the row takes is free of control characters (line breaks and tabs aside).
+    static bool isReadableRow(const Datastruct& row);
 
 signals:
+    // The file could not be opened, is not text or holds rows of unreadable data.
+    void sigUnreadableData();
     void sigEmptyItemCount(int group, int servicenum);
     void sigImportContacts(QVector<Datastruct> list);
 

@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -45,8 +46,8 @@ KQ_Contact_LoadinCompsition::~KQ_Contact_LoadinCompsition() = default;
 
 void KQ_Contact_LoadinCompsition::initUi()
 {
-    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::TitleLabel | KQ_Common_WTitleBar::MinButton
-                                                   | KQ_Common_WTitleBar::CloseButton, 1);
+    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::MinButton | KQ_Common_WTitleBar::CloseButton,
+                                        KQ_Common_WTitleBar::OnLightSurface);
     m_titlebar->setObjectName(QStringLiteral("m_titlebar"));
     m_topWidget = new QWidget(this);
     m_topWidget->setObjectName(QStringLiteral("m_topWidget"));
@@ -80,10 +81,14 @@ void KQ_Contact_LoadinCompsition::initUi()
 
     const QString title = tr("导入联系人");
     setWindowTitle(title);
-    m_titlebar->setTitle(title);
     m_titleLab->setText(title);
     m_certainBtn->setText(tr("确认"));
     m_cancelBtn->setText(tr("取消"));
+}
+
+bool KQ_Contact_LoadinCompsition::hasRead() const
+{
+    return m_read;
 }
 
 QString KQ_Contact_LoadinCompsition::sheetName()
@@ -114,12 +119,15 @@ QVector<Datastruct> KQ_Contact_LoadinCompsition::rowsOf(const QList<QStringList>
 void KQ_Contact_LoadinCompsition::readContactDateToExcel(const QString& file, const QString& group)
 {
     QList<QStringList> lines;
-    const bool read = isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines)
-                                  : KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines);
+    // Only a plain file: opening a named pipe would wait for a writer.
+    const bool read = QFileInfo(file).isFile()
+        && (isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines)
+                        : KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines));
     if (!read) {
         qDebug() << "KQ_Contact_LoadinCompsition::readContactDateToExcel" << "db open failed!";
         return;
     }
+    m_read = true;
     m_contactList = rowsOf(lines, group);
     m_model = new KQ_Model_LoadTabelModel(this);
     m_model->setContactList(m_contactList);

@@ -24,6 +24,8 @@ public:
     KQ_Contact_LoadinCompsition(QString file, QString group, QWidget* parent = nullptr);
     ~KQ_Contact_LoadinCompsition() override;
 
+    // Whether the workbook was read (a workbook that could not be read gives no rows to show).
+    bool hasRead() const;
     // The sheet the translated query names ("联系人" in Chinese).
     static QString sheetName();
     // The import rows of a sheet's lines (the title line first): name from columns 3 and 1,
@@ -49,4 +51,5 @@ private:
     QPushButton* m_cancelBtn = nullptr;
     KQ_Model_LoadTabelModel* m_model = nullptr;
     QVector<Datastruct> m_contactList;
+    bool m_read = false;
 };

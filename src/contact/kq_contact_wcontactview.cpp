@@ -271,6 +271,21 @@ void KQ_Contact_WContactView::rowsInserted(const QModelIndex& parent, int start,
     scheduleDelayedItemsLayout();
 }
 
+void KQ_Contact_WContactView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    // The item view releases the widgets of the removed rows only, not those of their children;
+    // and the row placing here never meets a removed row again, so the contact rows of a removed
+    // group would stay drawn where they were (over the rows that come after).
+    if (!parent.isValid() && model()) {
+        for (int row = start; row <= end; ++row) {
+            const QModelIndex group = model()->index(row, 0);
+            for (int child = 0; child < model()->rowCount(group); ++child)
+                setIndexWidget(model()->index(child, 0, group), nullptr);
+        }
+    }
+    QTreeView::rowsAboutToBeRemoved(parent, start, end);
+}
+
 void KQ_Contact_WContactView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                           const QList<int>& roles)
 {

@@ -104,6 +104,8 @@ protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    // A group row that goes takes its contact rows' widgets with it.
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     // Places the row widgets in one pass in row order. The item view's own pass finds each row
     // from the start of the list, which with a widget on every row grows with the square of the
     // rows (minutes for thousands of contacts).

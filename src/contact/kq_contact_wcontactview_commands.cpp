@@ -117,6 +117,8 @@ QString KQ_Contact_WContactView::slotCreateContactGroup()
     dialog->setText(proposal);
     dialog->setPlaceholderText(tr("请输入分组名"));
     dialog->setMaxLength(20);
+    // Typing replaces the proposed name.
+    dialog->selectAll();
     dialog->setWindowTitle(tr("新建分组"));
     QString created;
     if (dialog->exec() == 1) {

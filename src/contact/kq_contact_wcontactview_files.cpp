@@ -35,6 +35,9 @@ void KQ_Contact_WContactView::slotLoadinFile(QString filename)
                 &KQ_Contact_WContactView::slotImportContactsRst);
         connect(m_csvReader, &KQ_Contact_ImOrExContactInfo::sigImportContacts, this,
                 qOverload<QVector<Datastruct>>(&KQ_Contact_WContactView::slotLoadinContact));
+        connect(m_csvReader, &KQ_Contact_ImOrExContactInfo::sigUnreadableData, this, [] {
+            showTipsDialog(settingBorderWidth(), tr("文件中没有可读取的联系人数据，未导入任何内容。请检查文件后再试！"));
+        });
     }
     m_csvReader->ImportDateFromFile(filename);
 }
@@ -57,6 +60,11 @@ void KQ_Contact_WContactView::slotLoadInOutlookContact()
 void KQ_Contact_WContactView::slotLoadinFile(QString filename, QString groupName)
 {
     auto* preview = new KQ_Contact_LoadinCompsition(filename, groupName);
+    if (!preview->hasRead()) {
+        delete preview;
+        showTipsDialog(settingBorderWidth(), tr("无法读取该工作簿，请检查文件后再试！"));
+        return;
+    }
     connect(preview, &KQ_Contact_LoadinCompsition::sigLoadinContact, this,
             qOverload<QVector<Datastruct>>(&KQ_Contact_WContactView::slotLoadinContact));
     preview->exec();

@@ -32,8 +32,8 @@ void KQ_Contact_WLoadinDetail::initUi()
         l->setTextFormat(Qt::PlainText);
         return l;
     };
-    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::TitleLabel | KQ_Common_WTitleBar::MinButton
-                                                   | KQ_Common_WTitleBar::CloseButton, 1);
+    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::MinButton | KQ_Common_WTitleBar::CloseButton,
+                                        KQ_Common_WTitleBar::OnLightSurface);
     m_titlebar->setObjectName(QStringLiteral("m_titlebar"));
     m_topWidget = new QWidget(this);
     m_topWidget->setObjectName(QStringLiteral("m_topWidget"));
@@ -72,7 +72,6 @@ void KQ_Contact_WLoadinDetail::initUi()
 
     const QString title = tr("导入联系人详情");
     setWindowTitle(title);
-    m_titlebar->setTitle(title);
     m_textLab->setText(title);
     m_progressLab->setText(QStringLiteral("%1/%2").arg(m_count).arg(m_total));
     m_result->setText(tr("导入结果："));

@@ -46,7 +46,7 @@ void KQ_Contact_WLoadinOutlookSelect::initUi()
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::CloseButton, 1);
+    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::CloseButton, KQ_Common_WTitleBar::OnLightSurface);
     m_titlebar->setObjectName(QStringLiteral("m_titlebar"));
     m_groupCmbox = new KQ_Common_WComboBox(this);
     m_groupCmbox->setObjectName(QStringLiteral("m_groupCmbox"));

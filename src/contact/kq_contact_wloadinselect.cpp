@@ -38,7 +38,7 @@ void KQ_Contact_WLoadinSelect::initUi()
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::CloseButton, 1);
+    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::CloseButton, KQ_Common_WTitleBar::OnLightSurface);
     m_titlebar->setObjectName(QStringLiteral("m_titlebar"));
     m_titleLab = new QLabel(this);
     m_titleLab->setObjectName(QStringLiteral("m_titleLab"));

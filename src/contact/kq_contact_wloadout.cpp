@@ -29,8 +29,8 @@ KQ_Contact_WLoadOut::~KQ_Contact_WLoadOut() = default;
 
 void KQ_Contact_WLoadOut::initUi()
 {
-    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::TitleLabel | KQ_Common_WTitleBar::MinButton
-                                                   | KQ_Common_WTitleBar::CloseButton, 1);
+    m_titlebar = new KQ_Common_WTitleBar(this, KQ_Common_WTitleBar::MinButton | KQ_Common_WTitleBar::CloseButton,
+                                        KQ_Common_WTitleBar::OnLightSurface);
     m_titlebar->setObjectName(QStringLiteral("m_titlebar"));
     m_topWidget = new QWidget(this);
     m_topWidget->setObjectName(QStringLiteral("m_topWidget"));
@@ -76,7 +76,6 @@ void KQ_Contact_WLoadOut::initUi()
 
     const QString title = tr("导出联系人");
     setWindowTitle(title);
-    m_titlebar->setTitle(title);
     m_titleLab->setText(title);
     m_certainBtn->setText(tr("确认"));
     m_cancelBtn->setText(tr("取消"));

@@ -109,6 +109,8 @@ void KQ_Contact_WSelectgroup::slotCreateNewGroup()
     dialog->setText(m_newGroupName);
     dialog->setPlaceholderText(tr("请输入分组名"));
     dialog->setMaxLength(20);
+    // Typing replaces the proposed name.
+    dialog->selectAll();
     dialog->setWindowTitle(tr("新建分组"));
     if (dialog->exec() == 1) {
         m_newGroupName = dialog->groupName();

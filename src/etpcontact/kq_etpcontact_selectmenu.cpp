@@ -189,11 +189,7 @@ KQ_Common_Menu* KQ_EtpContact_SelectMenu::buildAddContactMenu()
 {
     auto* menu = new KQ_Common_Menu(this);
     menu->setTitle(tr("加为联系人"));
-    QStringList groups;
-    if (const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService())
-        service->getGroupNames(groups);
-    std::sort(groups.begin(), groups.end());
-    for (const QString& group : groups) {
+    for (const QString& group : contactGroupNamesInListOrder()) {
         auto* action = new KQ_Common_Action(group, menu, 14, 120);
         action->setObjectName(QStringLiteral("group"));
         menu->addAction(action);

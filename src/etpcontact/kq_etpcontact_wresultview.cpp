@@ -1,6 +1,7 @@
 #include "kq_etpcontact_wresultview.h"
 
 #include "kq_common_action.h"
+#include "kq_common_functions.h"
 #include "kq_common_menu.h"
 #include "kq_etpcontact_modalrunner.h"
 #include "kq_etpcontact_resultdelegate.h"
@@ -73,7 +74,12 @@ int KQ_EtpContact_WResultView::deleteAreaRight() const
 
 void KQ_EtpContact_WResultView::slotRecvSelectDoubleClicked(int, XS_ContactEabData contactData)
 {
-    if (m_model)
+    if (!m_model)
+        return;
+    // The picker hands on a person without an account only where a number will do.
+    if (firstBundleNumber(contactData.contactData).isEmpty())
+        m_model->addNumberPerson(contactData);
+    else
         m_model->addPerson(contactData);
 }
 

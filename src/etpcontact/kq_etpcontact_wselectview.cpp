@@ -2,7 +2,9 @@
 
 #include "kq_common_action.h"
 #include "kq_common_menu.h"
+#include "kq_common_functions.h"
 #include "kq_common_serviceaccess.h"
+#include "kq_common_tipsdialog.h"
 #include "kq_etpcontact.h"
 #include "kq_etpcontact_modalrunner.h"
 #include "kq_etpcontact_selectdelegate.h"
@@ -11,6 +13,7 @@
 #include "kq_etpcontact_wloadinglabel.h"
 #include "kq_model_etpcontactselectmodel.h"
 #include "kq_model_uiglobalstate.h"
+#include "kq_model_uisetting.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -145,9 +148,7 @@ void KQ_EtpContact_WSelectView::slotAddContact()
 {
     if (!selectionModel())
         return;
-    const QModelIndexList rows = selectionModel()->selectedRows(0);
-    for (const QModelIndex& index : rows)
-        slotDoubleClicked(index);
+    chooseRows(selectionModel()->selectedRows(0));
 }
 
 void KQ_EtpContact_WSelectView::slotShowStruct(bool bResult)
@@ -163,6 +164,10 @@ void KQ_EtpContact_WSelectView::slotDoubleClicked(QModelIndex index)
     const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
     if (!service)
         return;
+    if (m_mode & 0x2) {
+        chooseRows({index});
+        return;
+    }
     XS_ContactEabData entry;
     if (!m_model->eabDataAt(index.row(), entry))
         return;
@@ -173,6 +178,50 @@ void KQ_EtpContact_WSelectView::slotDoubleClicked(QModelIndex index)
         return;
     }
     emit sigDoubleClicked(index.column(), entry);
+}
+
+QString KQ_EtpContact_WSelectView::refusalFor(XS_ContactEabData& entry) const
+{
+    XS_ContactData& person = entry.contactData;
+    const QString account = firstBundleNumber(person);
+    const QString name = person.name.isEmpty() ? firstPhoneNumber(person) : person.name;
+    if (!account.isEmpty()) {
+        // A typed number that is an account is that account.
+        if (person.number.isEmpty()) {
+            const QString canonical = normalizeNumber(account);
+            person.number = canonical.isEmpty() ? account : canonical;
+        }
+        return QString();
+    }
+    if (m_mode & 0x8)
+        return firstPhoneNumber(person).isEmpty() ? tr("%1 没有号码，不能加入会议。").arg(name) : QString();
+    return tr("%1 没有账号，只有有账号的人才能加入会话或群组。").arg(name);
+}
+
+void KQ_EtpContact_WSelectView::chooseRows(const QModelIndexList& rows)
+{
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service || !m_model)
+        return;
+    QStringList refusals;
+    for (const QModelIndex& index : rows) {
+        XS_ContactEabData entry;
+        if (!index.isValid() || !m_model->eabDataAt(index.row(), entry))
+            continue;
+        const QString refusal = refusalFor(entry);
+        if (!refusal.isEmpty()) {
+            refusals.append(refusal);
+            continue;
+        }
+        service->addTempContact(entry.contactData);
+        emit sigDoubleClicked(index.column(), entry);
+    }
+    if (refusals.isEmpty())
+        return;
+    auto* tips = new KQ_Common_TipsDialog(settingBorderWidth(), refusals.join(QLatin1Char('\n')), window());
+    tips->hideCancelButton();
+    KQ_EtpContact_ModalRunner::runDialog(tips);
+    delete tips;
 }
 
 void KQ_EtpContact_WSelectView::slotShowIM()

@@ -71,6 +71,12 @@ private:
     void restoreSelection();
     // The band under the last row, with the link or the no-result text.
     void showResultLabel(bool link);
+    // Selection mode: the row made ready to be chosen (an account as its account), or why the
+    // picker's road cannot take it: a chat or chat group needs an account, a conference a
+    // number; empty when it can be chosen.
+    QString refusalFor(XS_ContactEabData& entry) const;
+    // Hands the rows to the chosen list; one message says why the others were not taken.
+    void chooseRows(const QModelIndexList& rows);
 
     int m_mode;
     KQ_EtpContact_WLoadingLabel* m_loadingLabel;

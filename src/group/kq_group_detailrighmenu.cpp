@@ -1,5 +1,6 @@
 #include "kq_group_detailrighmenu.h"
 
+#include "kq_common_functions.h"
 #include "kq_common_serviceaccess.h"
 
 #include <QAction>
@@ -77,10 +78,9 @@ void KQ_Group_DetailRighMenu::initMenu()
 
 void KQ_Group_DetailRighMenu::fillAddContactMenu()
 {
-    const XS_ContactServiceSP contacts = KQ_Common_ServiceAccess::contactService();
-    if (!contacts)
+    if (!KQ_Common_ServiceAccess::contactService())
         return;
-    for (const QString& name : contacts->getGroupNames())
+    for (const QString& name : contactGroupNamesInListOrder())
         m_addContactMenu->addAction(name);
     connect(m_addContactMenu, &QMenu::triggered, this, &KQ_Group_DetailRighMenu::slotAddContactAction);
     m_addContactMenu->addSeparator();

@@ -207,13 +207,13 @@ bool KQ_Group_DetaiMemberListItem::showsHandOver() const
     return m_btnGroupAdmPic && !m_admin && m_role == 0 && !m_inviting;
 }
 
-void KQ_Group_DetaiMemberListItem::enterEvent(QEnterEvent* event)
+void KQ_Group_DetaiMemberListItem::showHoverControls(bool shown)
 {
-    KQ_Common_AbstractItemWidget::enterEvent(event);
-    if (showsHandOver()) {
+    if (!showsHandOver())
+        return;
+    if (shown)
         showMark(QStringLiteral("isNotAdmin"));
-        m_btnGroupAdmPic->show();
-    }
+    m_btnGroupAdmPic->setVisible(shown);
 }
 
 void KQ_Group_DetaiMemberListItem::showMark(const QString& look)
@@ -226,13 +226,6 @@ void KQ_Group_DetaiMemberListItem::showMark(const QString& look)
     m_btnGroupAdmPic->setProperty("ADMIN", look);
     if (m_btnGroupAdmPic->testAttribute(Qt::WA_WState_Polished))
         repolishWidget(m_btnGroupAdmPic);
-}
-
-void KQ_Group_DetaiMemberListItem::leaveEvent(QEvent* event)
-{
-    KQ_Common_AbstractItemWidget::leaveEvent(event);
-    if (showsHandOver())
-        m_btnGroupAdmPic->hide();
 }
 
 int KQ_Group_DetaiMemberListItem::menuKind()

@@ -34,6 +34,7 @@ public:
     KQ_Common_Button* adminButton() const { return m_btnGroupAdmPic; }
     QLabel* nameLabel() const { return m_lableMemberName; }
     QLabel* statusLabel() const { return m_lableStatus; }
+    void showHoverControls(bool shown) override;
 
 public slots:
     void slotGroupDetailAction(int code);
@@ -44,8 +45,6 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     void initUi();

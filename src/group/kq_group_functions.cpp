@@ -6,7 +6,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -49,6 +48,11 @@ void cutTextAtCursor(QTextEdit* edit, int limit)
     edit->setTextCursor(cursor);
 }
 
+QString withoutNewlines(QString text)
+{
+    return text.remove(QLatin1Char('\n'));
+}
+
 XS_GroupSP groupObjectOf(const QString& groupId)
 {
     const XS_GroupServiceSP service = XS_GroupFactory::getService();
@@ -89,24 +93,3 @@ void mailMembers(const QString& groupId)
 }
 
 } // namespace KQ_Group_Actions
-
-void fitCaptionColumn(const QList<QLabel*>& captions, int least)
-{
-    int width = least;
-    for (QLabel* caption : captions) {
-        if (!caption)
-            continue;
-        caption->ensurePolished();
-        // The text, the label's frame, padding and margin, and the indent a framed label keeps on
-        // the side its text is aligned to (half an "x" when none is set).
-        const QFontMetrics metrics = caption->fontMetrics();
-        int indent = caption->indent();
-        if (indent < 0)
-            indent = caption->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-        const int around = caption->width() - caption->contentsRect().width() + 2 * caption->margin() + indent;
-        width = qMax(width, metrics.horizontalAdvance(caption->text()) + around);
-    }
-    for (QLabel* caption : captions)
-        if (caption)
-            caption->setFixedWidth(width);
-}

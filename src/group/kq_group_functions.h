@@ -7,7 +7,6 @@
 #include <QSharedPointer>
 #include <QString>
 
-class QLabel;
 class QTextEdit;
 class QValidator;
 class QObject;
@@ -26,9 +25,11 @@ QValidator* newGroupNameValidator(QObject* parent);
 // the limit is cut from the end.
 void cutTextAtCursor(QTextEdit* edit, int limit);
 
-// Gives the captions of a form one column, as wide as the widest caption needs on one line in
-// the language shown (least at the least), so that no caption is cut.
-void fitCaptionColumn(const QList<QLabel*>& captions, int least);
+// The text without its line breaks (group names, summaries and announcements are one line).
+QString withoutNewlines(QString text);
+
+// The directory picker's group mode.
+constexpr int kPickerMode = 6;
 
 // The group object of the id; null without the service, the id or the object.
 XS_GroupSP groupObjectOf(const QString& groupId);

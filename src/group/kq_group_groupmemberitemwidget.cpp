@@ -89,17 +89,9 @@ QString KQ_Group_GroupMemberItemWidget::nameText() const
     return m_labGroupName->text();
 }
 
-void KQ_Group_GroupMemberItemWidget::enterEvent(QEnterEvent* event)
+void KQ_Group_GroupMemberItemWidget::showHoverControls(bool shown)
 {
-    KQ_Common_AbstractItemWidget::enterEvent(event);
-    if (!m_admin)
-        m_btnCancel->show();
-}
-
-void KQ_Group_GroupMemberItemWidget::leaveEvent(QEvent* event)
-{
-    KQ_Common_AbstractItemWidget::leaveEvent(event);
-    m_btnCancel->hide();
+    m_btnCancel->setVisible(shown && !m_admin);
 }
 
 void KQ_Group_GroupMemberItemWidget::slotClickOnCancelBtn()

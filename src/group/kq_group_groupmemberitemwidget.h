@@ -25,13 +25,12 @@ public:
     QString nameText() const;
     QPushButton* cancelButton() const { return m_btnCancel; }
     KQ_Common_Button* adminPicture() const { return m_btnGroupAdmPic; }
+    void showHoverControls(bool shown) override;
 
 private slots:
     void slotClickOnCancelBtn();
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     QPersistentModelIndex m_index;

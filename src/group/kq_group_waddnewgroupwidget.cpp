@@ -1,5 +1,6 @@
 #include "kq_group_waddnewgroupwidget.h"
 
+#include "kq_common_captioncolumn.h"
 #include "kq_common_functions.h"
 #include "kq_common_lineedit.h"
 #include "kq_common_scrollbar.h"
@@ -30,13 +31,6 @@ namespace {
 
 // Title bar buttons: title, minimise, close.
 constexpr int kTitleBarMask = 26;
-// The picker's group mode.
-constexpr int kPickerMode = 6;
-
-QString withoutNewlines(QString text)
-{
-    return text.remove(QLatin1Char('\n'));
-}
 
 } // namespace
 

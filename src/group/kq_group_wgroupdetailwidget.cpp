@@ -1,5 +1,6 @@
 #include "kq_group_wgroupdetailwidget.h"
 
+#include "kq_common_captioncolumn.h"
 #include "kq_common_functions.h"
 #include "kq_common_scrollbar.h"
 #include "kq_common_winputtextdlg.h"
@@ -35,12 +36,6 @@ namespace {
 
 constexpr int kTitleWidth = 222;
 constexpr int kTitlePixelSize = 18;
-constexpr int kPickerMode = 6;
-
-QString withoutNewlines(QString text)
-{
-    return text.remove(QLatin1Char('\n'));
-}
 
 QHBoxLayout* captionRow(QLabel* caption, QWidget* field, int captionTop = 0)
 {

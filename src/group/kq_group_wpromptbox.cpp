@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTextWidth = 222;
+constexpr int kPromptTextWidth = 222;
 
 } // namespace
 
@@ -75,7 +75,7 @@ void KQ_Group_WPromptBox::setGroupName(QString text)
     if (text.isEmpty())
         return;
     m_labelGroupName->setToolTip(text.toHtmlEscaped());
-    m_labelGroupName->setText(elideTitleTextAtSize(text, kTextWidth, 14));
+    m_labelGroupName->setText(elideTitleTextAtSize(text, kPromptTextWidth, 14));
 }
 
 void KQ_Group_WPromptBox::setMessage(QString text)
@@ -84,7 +84,7 @@ void KQ_Group_WPromptBox::setMessage(QString text)
         return;
     m_labelMsg->setProperty("fullText", text);
     m_labelMsg->setToolTip(text.toHtmlEscaped());
-    m_labelMsg->setText(elideTitleTextAtSize(text, kTextWidth, 12));
+    m_labelMsg->setText(elideTitleTextAtSize(text, kPromptTextWidth, 12));
 }
 
 void KQ_Group_WPromptBox::setAccount(QString account)

@@ -1,5 +1,7 @@
 #include "kq_history_locationmsg.h"
 
+#include "kq_common_opener.h"
+
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_common_mapaddress.h"
@@ -7,7 +9,6 @@
 #include "kq_history_rowtime.h"
 #include "kq_model_historymsgitemdata.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QUrl>
@@ -72,5 +73,5 @@ void KQ_History_LocationMsg::slotOpenUrl(QString)
 {
     const QUrl url(mapUrl);
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-        QDesktopServices::openUrl(url);
+        KQ_Common_Opener::openLink(url);
 }

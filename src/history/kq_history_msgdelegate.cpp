@@ -6,6 +6,7 @@
 #include "kq_model_historymsgitemdata.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QFontMetrics>
 
 namespace {
@@ -49,6 +50,43 @@ KQ_History_MsgDelegate::KQ_History_MsgDelegate(QObject* parent)
 
 KQ_History_MsgDelegate::~KQ_History_MsgDelegate() = default;
 
+// The view asks for the size of every row it paints or places, at each scroll step; measuring a
+// row lays its texts out again.
+QSize KQ_History_MsgDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const QWidget* row = view && index.isValid() ? view->indexWidget(index) : nullptr;
+    if (!row)
+        return measuredSize(option, index);
+    const int width = view->viewport()->width();
+    const auto known = m_rowSizes.constFind(row);
+    if (known != m_rowSizes.cend() && known->width == width)
+        return known->size;
+    if (known == m_rowSizes.cend()) {
+        // A changed text or picture asks the row's layout again (LayoutRequest), as does a new
+        // font or style; the row's end forgets it.
+        const_cast<QWidget*>(row)->installEventFilter(const_cast<KQ_History_MsgDelegate*>(this));
+        connect(row, &QObject::destroyed, this, [this](QObject* gone) { m_rowSizes.remove(gone); });
+    }
+    const QSize size = measuredSize(option, index);
+    m_rowSizes.insert(row, Measure{width, size});
+    return size;
+}
+
+bool KQ_History_MsgDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto measure = m_rowSizes.find(watched);
+    if (measure == m_rowSizes.end())
+        return QStyledItemDelegate::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::LayoutRequest:
+    case QEvent::FontChange:
+    case QEvent::StyleChange: measure->width = -1; break;
+    default: break;
+    }
+    return false;
+}
+
 void KQ_History_MsgDelegate::slotResizeEvent(int width)
 {
     m_width = width;
@@ -65,7 +103,7 @@ int KQ_History_MsgDelegate::fileLines(int textWidth)
     return lines;
 }
 
-QSize KQ_History_MsgDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize KQ_History_MsgDelegate::measuredSize(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     auto* model = qobject_cast<KQ_Common_ListModel*>(const_cast<QAbstractItemModel*>(index.model()));

@@ -1,5 +1,7 @@
 #include "kq_history_voicemsg.h"
 
+#include "kq_common_opener.h"
+
 #include "kq_common_button.h"
 #include "kq_common_functions.h"
 #include "kq_common_voicebubble.h"
@@ -8,7 +10,6 @@
 #include "kq_history_rowtime.h"
 #include "xs_presence.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -238,5 +239,5 @@ void KQ_History_VoiceMsg::slotOpenFile()
 {
     // The clip's folder in the desktop's file manager; no command line is built from the path.
     filePath = QDir::toNativeSeparators(filePath);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(filePath).absolutePath()));
+    KQ_Common_Opener::openFolder(QFileInfo(filePath).absolutePath());
 }

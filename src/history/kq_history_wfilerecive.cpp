@@ -1,5 +1,7 @@
 #include "kq_history_wfilerecive.h"
 
+#include "kq_common_opener.h"
+
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_history_rowparts.h"
@@ -7,9 +9,7 @@
 #include "kq_history_rowtime.h"
 #include "kq_model_historymsgitemdata.h"
 #include "kq_model_uisetting.h"
-#include "kq_platform_showinfolder.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -163,10 +163,10 @@ void KQ_History_WFileRecive::slotBtnClicked()
     const QObject* button = sender();
     if (button == m_openFileBtn) {
         if (checkFileExists(historyData.filePath))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(historyData.filePath)));
+            KQ_Common_Opener::openFile(historyData.filePath);
     } else if (button == m_openFolderBtn) {
         // The file manager shows the folder with the file selected, as from the chat's file rows.
         if (checkFileExists(historyData.filePath))
-            KQ_Platform_ShowInFolder::instance()->show(QDir::toNativeSeparators(historyData.filePath));
+            KQ_Common_Opener::showInFolder(historyData.filePath);
     }
 }

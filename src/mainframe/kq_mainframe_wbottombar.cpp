@@ -1,5 +1,7 @@
 #include "kq_mainframe_wbottombar.h"
 
+#include "kq_common_opener.h"
+
 #include "kq_mainframe.h"
 #include "kq_mainframe_urlopener.h"
 #include "kq_mainframemainmenu.h"
@@ -186,5 +188,8 @@ void KQ_MainFrame_WBottomBar::slotClickEtpManagerButton()
         return;
     QString address;
     config->getSelfServiceUrl(address);
-    KQ_MainFrame_UrlOpener::openWebAddress(address);
+    if (KQ_MainFrame_UrlOpener::isWebAddress(address))
+        KQ_Common_Opener::openLink(QUrl(address.trimmed(), QUrl::StrictMode), false);
+    else
+        KQ_MainFrame_UrlOpener::openWebAddress(address);   // refused and logged
 }

@@ -88,12 +88,11 @@ void KQ_MainFrame_WSetExitPrompt::initUi()
 
     auto* buttonRow = new QHBoxLayout();
     buttonRow->setContentsMargins(20, 0, 20, 0);
-    buttonRow->setSpacing(4);
+    // At the right, where the line above ends, 8 px apart.
+    buttonRow->setSpacing(8);
     buttonRow->addStretch();
     buttonRow->addWidget(m_okBtn);
     buttonRow->addWidget(m_cancelBtn);
-    buttonRow->addStretch();
-    buttonRow->addWidget(spacer(this, "m_setBottomRight"));
     layout->addLayout(buttonRow);
     layout->addWidget(spacer(this, "m_setBottomcenter"));
 

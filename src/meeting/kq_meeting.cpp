@@ -17,19 +17,12 @@
 
 namespace {
 
-constexpr int kNoTemplate = 2147483647;
 const QString kCreateTemplateKey = QStringLiteral("createtemplate");
 
 XS_MeetingScheduleManagerSP scheduleManager()
 {
     const XS_MeetingServiceSP service = XS_MeetingFactory::getService();
     return service ? service->getScheduleManager() : XS_MeetingScheduleManagerSP();
-}
-
-XS_MeetingTemplateManagerSP templateManager()
-{
-    const XS_MeetingServiceSP service = XS_MeetingFactory::getService();
-    return service ? service->getTemplateManager() : XS_MeetingTemplateManagerSP();
 }
 
 XS_ContactData ownContact()

@@ -15,8 +15,6 @@
 namespace {
 
 const char* const kCaption = "formCaption";
-const char* const kCaptionMinimum = "formCaptionMinimum";
-constexpr int kCaptionInset = 12;
 
 } // namespace
 
@@ -29,34 +27,13 @@ QLabel* formLabel(const QString& text, const char* objectName, QWidget* parent)
     return label;
 }
 
-void formAlignCaptions(QWidget* window)
+QList<QLabel*> formCaptions(QWidget* window)
 {
     QList<QLabel*> captions;
-    int widest = 0;
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->property(kCaption).toBool())
-            continue;
-        label->ensurePolished();
-        // The width the window's sheet gives, kept from before the caption had a sheet of its own.
-        if (!label->property(kCaptionMinimum).isValid())
-            label->setProperty(kCaptionMinimum, label->minimumWidth());
-        captions << label;
-        widest = qMax(widest, label->property(kCaptionMinimum).toInt());
-        // A wrapping caption takes a second line rather than widening the column; a long one keeps
-        // clear of the panel's edge.
-        // Measured on the text: the size hint already holds the width set here before, which
-        // would widen the column by the inset at every call (each change of mode).
-        if (!label->wordWrap() && label->isVisibleTo(window)) {
-            const QMargins margins = label->contentsMargins();
-            const int natural = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() + margins.right() + 2 * label->margin();
-            widest = qMax(widest, natural + kCaptionInset);
-        }
-    }
-    // The labels' own sheet: it outlasts a later polish by the window's sheet.
-    const QString width = QStringLiteral("QLabel { min-width: %1px; max-width: %1px; }").arg(widest);
-    for (QLabel* label : std::as_const(captions))
-        if (label->styleSheet() != width)
-            label->setStyleSheet(width);
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->property(kCaption).toBool())
+            captions << label;
+    return captions;
 }
 
 QLabel* formValue(const char* objectName, QWidget* parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kq_common_captioncolumn.h"
 #include "kq_common_wspacer.h"
 
 class QHBoxLayout;
@@ -19,11 +20,10 @@ class KQ_Meeting_WCreateTitleBar;
 
 // A row name ("会议主题：") aligned right and vertically centred.
 QLabel* formLabel(const QString& text, const char* objectName, QWidget* parent);
-// Every caption made by formLabel in the window as wide as the widest shown one's text in the
-// language shown needs (and at least as wide as the style sheet makes them): none is cut, the
-// values stay in one column. Called once the texts, the window's style sheet and the shown rows
-// are set.
-void formAlignCaptions(QWidget* window);
+// The captions made by formLabel in the window: one column (fitCaptionColumn of the common UI,
+// with kFormCaptionRoom beyond the widest text, so that a long one keeps clear of the panel's edge).
+QList<QLabel*> formCaptions(QWidget* window);
+constexpr int kFormCaptionRoom = 12;
 // A label for a value from outside (subject, name): plain text, never markup.
 QLabel* formValue(const char* objectName, QWidget* parent);
 // The row of a small dialog's close button, which keeps to the right edge whatever the

@@ -13,6 +13,12 @@
 #include <QScreen>
 
 
+XS_MeetingTemplateManagerSP templateManager()
+{
+    const XS_MeetingServiceSP service = XS_MeetingFactory::getService();
+    return service ? service->getTemplateManager() : XS_MeetingTemplateManagerSP();
+}
+
 QSharedPointer<KQ_Model_UISetting> meetingSettings()
 {
     return qSharedPointerObjectCast<KQ_Model_UISetting>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting")));

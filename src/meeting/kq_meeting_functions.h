@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kq_model_etpcontactdata.h"
+#include "xs_meeting.h"
 
 #include <QList>
 #include <QSharedPointer>
@@ -12,6 +13,14 @@ class KQ_Model_UISetting;
 class QWidget;
 
 // Shared steps of the meeting windows.
+
+// The template id of a conference booked without a template.
+constexpr int kNoTemplate = 2147483647;
+// The mark in a conference's subject before the id of the chat the conference was started from.
+const QString kChatTag = QStringLiteral("0fxx1grr2");
+
+// The meeting service's template manager; null without the service.
+XS_MeetingTemplateManagerSP templateManager();
 
 // The settings model when it exists (it is not created here).
 QSharedPointer<KQ_Model_UISetting> meetingSettings();

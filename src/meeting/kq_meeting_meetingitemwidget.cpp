@@ -23,7 +23,6 @@
 namespace {
 
 const QString kMeetingItemQss = QStringLiteral(":/qss/kq_meeting_meetingitemwidget.qss");
-const QString kChatTag = QStringLiteral("0fxx1grr2");
 constexpr int kTallHeight = 134;
 constexpr int kShortHeight = 85;
 

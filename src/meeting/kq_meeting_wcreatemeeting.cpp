@@ -26,14 +26,6 @@
 
 namespace {
 
-constexpr int kNoTemplate = 2147483647;
-
-XS_MeetingTemplateManagerSP templateManager()
-{
-    const XS_MeetingServiceSP service = XS_MeetingFactory::getService();
-    return service ? service->getTemplateManager() : XS_MeetingTemplateManagerSP();
-}
-
 KQ_Common_WComboBox* timeCombo(const char* name, QWidget* parent, int visible)
 {
     auto* combo = new KQ_Common_WComboBox(parent);
@@ -171,7 +163,7 @@ KQ_Meeting_WCreateMeeting::KQ_Meeting_WCreateMeeting(QWidget* parent)
     setWindowTitle(tr("预定会议"));
     m_titleBar->setTitle(tr("预定会议"));
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_meeting_wcreatemeeting.qss")));
-    formAlignCaptions(this);
+    fitCaptionColumn(formCaptions(this), 0, kFormCaptionRoom);
 
     m_mediaTypes = formOfferedMedia(m_audioType, m_videoType);
     if (const XS_MeetingTemplateManagerSP manager = templateManager()) {

@@ -338,7 +338,7 @@ void KQ_Meeting_WDetail::showDetail(bool chair, XS_MeetingManageConfInfo info)
     fillForm();
     showActions();
     // The captions of the rows this mode shows set the caption column.
-    formAlignCaptions(this);
+    fitCaptionColumn(formCaptions(this), 0, kFormCaptionRoom);
     adjustSize();
 }
 
@@ -364,7 +364,7 @@ void KQ_Meeting_WDetail::showEdit(bool chair, XS_MeetingManageConfInfo info)
     loadTemplates();
     const int row = KQ_Meeting_FormChecks::rowOf(m_templetBox, info.templateId);
     m_templetBox->setCurrentIndex(row < 0 ? 0 : row);
-    formAlignCaptions(this);
+    fitCaptionColumn(formCaptions(this), 0, kFormCaptionRoom);
     adjustSize();
 }
 

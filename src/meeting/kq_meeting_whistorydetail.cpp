@@ -18,12 +18,6 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kChatTag = QStringLiteral("0fxx1grr2");
-
-} // namespace
-
 KQ_Meeting_WHistoryDetail::KQ_Meeting_WHistoryDetail(XS_MeetingScheduledConfSP conference, QWidget* parent)
     : KQ_Common_QssWindow(parent)
     , m_conference(conference)
@@ -84,7 +78,7 @@ KQ_Meeting_WHistoryDetail::KQ_Meeting_WHistoryDetail(XS_MeetingScheduledConfSP c
     attachTitleBar(m_titleBar, this);
     connect(m_meetingRecord, &QPushButton::clicked, this, &KQ_Meeting_WHistoryDetail::slotMeetingRecord);
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_meeting_whistorydetail.qss")));
-    formAlignCaptions(this);
+    fitCaptionColumn(formCaptions(this), 0, kFormCaptionRoom);
 
     if (m_conference) {
         connect(m_conference.data(), &XS_MeetingScheduledConf::sigDispayResult, this, &KQ_Meeting_WHistoryDetail::slotDisplayDetail);

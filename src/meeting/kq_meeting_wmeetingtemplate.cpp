@@ -23,12 +23,6 @@ namespace {
 
 const QString kDefaultName = QStringLiteral("default");
 
-XS_MeetingTemplateManagerSP templateManager()
-{
-    const XS_MeetingServiceSP service = XS_MeetingFactory::getService();
-    return service ? service->getTemplateManager() : XS_MeetingTemplateManagerSP();
-}
-
 XS_MeetingTemplateSP templateObject(int id)
 {
     const XS_MeetingTemplateManagerSP manager = templateManager();
@@ -172,7 +166,7 @@ KQ_Meeting_WMeetingTemplate::KQ_Meeting_WMeetingTemplate(QWidget* parent)
 
     showViewWidgets(true);
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_meeting_wmeetingtemplate.qss")));
-    formAlignCaptions(this);
+    fitCaptionColumn(formCaptions(this), 0, kFormCaptionRoom);
 
     m_mediaTypes = formOfferedMedia(m_audioType, m_videoType);
 }

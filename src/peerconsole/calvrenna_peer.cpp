@@ -38,9 +38,11 @@ QString usage()
     return QStringLiteral(
                "usage: calvrenna-peer [--data-dir DIR] COMMAND [ARGUMENT...]\n"
                "Plays the other side of the running Calvrenna client: the colleagues of the signed-in user.\n"
-               "WHO is an account (\"+375291000002\" or \"291000002\"), a name or a nickname. The client must run with\n"
-               "a world that allows the console, or with KQ_PEER_CONSOLE=1. DIR is the client's data directory\n"
-               "(default: $XDG_DATA_HOME/Calvrenna).\n\n"
+               "WHO is an account (\"+375291000002\" or \"291000002\"), a name or a nickname. GROUP is a chat group's\n"
+               "id or name (\"G1001\" or \"研发交流群\"), CHAT a multi-party chat's id or subject (\"T5001\" or\n"
+               "\"周末活动讨论\"), as \"chats\" lists them; a name that several carry is refused with their ids.\n"
+               "The client must run with a world that allows the console, or with KQ_PEER_CONSOLE=1. DIR is the\n"
+               "client's data directory (default: $XDG_DATA_HOME/Calvrenna).\n\n"
                "commands:\n")
         + XS_LocalPeerCommand::help()
         + QStringLiteral("\nexit status: 0 done, 1 refused by the backend, 2 wrong command, 3 no client reached\n");

@@ -5,20 +5,20 @@
 
 namespace {
 
-int g_answer = -1;
+int g_trayAnswer = -1;
 
 } // namespace
 
 bool KQ_Platform_TrayHost::isAvailable()
 {
-    if (g_answer >= 0)
-        return g_answer == 1;
+    if (g_trayAnswer >= 0)
+        return g_trayAnswer == 1;
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void KQ_Platform_TrayHost::setAnswer(int answer)
 {
-    g_answer = answer < 0 ? -1 : (answer > 0 ? 1 : 0);
+    g_trayAnswer = answer < 0 ? -1 : (answer > 0 ? 1 : 0);
 }
 
 void KQ_Platform_TrayHost::hideToTray(QWidget* window)

@@ -1,4 +1,5 @@
 #include "kq_recent_itemcontactwidget.h"
+#include "kq_common_elidedlabel.h"
 
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_action.h"
@@ -159,7 +160,7 @@ void KQ_Recent_ItemContactWidget::refreshContent()
 {
     const QString shown = QTextDocumentFragment::fromHtml(m_lastMessageText).toPlainText().trimmed();
     m_ui.statusLab->move(44, 5);
-    m_ui.lastMsgLab->setText(shown);
+    m_ui.lastMsgLab->setFullText(shown);
     if (!m_lastMessageText.isEmpty())
         m_ui.lastMsgLab->setToolTip(KQ_Recent_RowText::toolTip(m_lastMessageText));
     const QString name = extractNumberFromUri(m_name);
@@ -267,14 +268,12 @@ void KQ_Recent_ItemContactWidget::slotContactInfoGetRst(QString account, XS_Cont
     refreshContent();
 }
 
-void KQ_Recent_ItemContactWidget::enterEvent(QEnterEvent*)
+void KQ_Recent_ItemContactWidget::showHoverControls(bool shown)
 {
-    m_ui.showCallButton();
-}
-
-void KQ_Recent_ItemContactWidget::leaveEvent(QEvent*)
-{
-    m_ui.hideCallButton(m_missedCallCount, m_unreadCount);
+    if (shown)
+        m_ui.showCallButton();
+    else
+        m_ui.hideCallButton(m_missedCallCount, m_unreadCount);
 }
 
 void KQ_Recent_ItemContactWidget::slotChangeStatus()

@@ -37,6 +37,7 @@ public:
     // The name label's width for a name.
     static constexpr int NameWidth = 200;
     static constexpr int CardDelayMs = 500;
+    void showHoverControls(bool shown) override;
 
 signals:
     void sigShowIM(QSharedPointer<IMParam> imParam);
@@ -63,8 +64,6 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

@@ -1,4 +1,5 @@
 #include "kq_recent_itemcustomcontactwidget.h"
+#include "kq_common_elidedlabel.h"
 
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_action.h"
@@ -110,7 +111,7 @@ void KQ_Recent_ItemCustomContactWidget::refreshContent()
 {
     const QString shown = QTextDocumentFragment::fromHtml(m_lastMessageText).toPlainText();
     m_ui.statusLab->move(40, 5);
-    m_ui.lastMsgLab->setText(shown);
+    m_ui.lastMsgLab->setFullText(shown);
     m_ui.lastMsgLab->setToolTip(KQ_Recent_RowText::toolTip(shown));
     m_ui.nameLab->setText(m_displayName);
     m_ui.nameLab->setToolTip(KQ_Recent_RowText::toolTip(m_displayName));
@@ -177,15 +178,12 @@ void KQ_Recent_ItemCustomContactWidget::slotContactInfoChanged(XS_ContactData da
     m_ui.nameLab->setToolTip(KQ_Recent_RowText::toolTip(m_displayName));
 }
 
-void KQ_Recent_ItemCustomContactWidget::enterEvent(QEnterEvent*)
+void KQ_Recent_ItemCustomContactWidget::showHoverControls(bool shown)
 {
-    m_ui.showCallButton();
-}
-
-void KQ_Recent_ItemCustomContactWidget::leaveEvent(QEvent*)
-{
-    // The unread counter lives in the first badge.
-    m_ui.hideCallButton(m_unreadCount, m_secondCount);
+    if (shown)
+        m_ui.showCallButton();
+    else
+        m_ui.hideCallButton(m_unreadCount, m_secondCount);   // the unread counter lives in the first badge
 }
 
 void KQ_Recent_ItemCustomContactWidget::slotEnterEvent()

@@ -32,6 +32,7 @@ public:
     QString firstOnlineNumber() const;
 
     static constexpr int CardDelayMs = 500;
+    void showHoverControls(bool shown) override;
 
 signals:
     void sigShowIM(QSharedPointer<IMParam> imParam);
@@ -52,8 +53,6 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

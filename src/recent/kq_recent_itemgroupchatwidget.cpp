@@ -1,4 +1,5 @@
 #include "kq_recent_itemgroupchatwidget.h"
+#include "kq_common_elidedlabel.h"
 
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_button.h"
@@ -74,7 +75,7 @@ void KQ_Recent_ItemGroupChatWidget::refreshItem()
     m_nameText = m_groupInfo.name;
     m_lastMessageText = KQ_Recent_RowText::shownLastMessage(item->lastMessageText(), item->lastMessageType(), m_emoticonCodes);
 
-    m_ui.lastMsgLab->setText(m_lastMessageText);
+    m_ui.lastMsgLab->setFullText(m_lastMessageText);
     m_ui.lastMsgLab->setToolTip(KQ_Recent_RowText::toolTip(m_lastMessageText));
     m_ui.nameLab->setText(m_nameText);
     m_ui.nameLab->setToolTip(KQ_Recent_RowText::toolTip(m_nameText));

@@ -1,4 +1,5 @@
 #include "kq_recent_itemmultichatwidget.h"
+#include "kq_common_elidedlabel.h"
 
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_button.h"
@@ -43,7 +44,7 @@ void KQ_Recent_ItemMultiChatWidget::refreshItem()
     m_title = elideTitleText(m_subject, TitleWidth);
     m_lastMessageText = KQ_Recent_RowText::shownLastMessage(item->lastMessageText(), item->lastMessageType(), m_emoticonCodes);
 
-    m_ui.lastMsgLab->setText(m_lastMessageText);
+    m_ui.lastMsgLab->setFullText(m_lastMessageText);
     m_ui.lastMsgLab->setToolTip(KQ_Recent_RowText::toolTip(m_lastMessageText));
     m_ui.nameLab->setText(m_title);
     m_ui.nameLab->setToolTip(KQ_Recent_RowText::toolTip(m_subject));

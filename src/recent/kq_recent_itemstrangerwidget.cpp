@@ -1,4 +1,5 @@
 #include "kq_recent_itemstrangerwidget.h"
+#include "kq_common_elidedlabel.h"
 
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_button.h"
@@ -72,7 +73,9 @@ void KQ_Recent_ItemStrangerWidget::refreshItem()
             connect(contact.data(), &XS_Contact::sigContactInfoChanged, this, &KQ_Recent_ItemStrangerWidget::slotContactInfoChanged);
         }
     }
-    m_displayName = extractNumberFromUri(record.name);
+    // A number that is nobody's (a call to an outside number) is shown as the number: a row
+    // without a name reads as an empty row.
+    m_displayName = extractNumberFromUri(record.name.isEmpty() ? m_peerNumber : record.name);
     m_timeText = item->timeText();
     m_lastMessageText = KQ_Recent_RowText::cutAtStyleMarker(item->lastMessageText());
     m_unreadCount = item->unreadCount();
@@ -82,7 +85,7 @@ void KQ_Recent_ItemStrangerWidget::refreshItem()
     m_ui.statusLab->move(40, 5);
     m_ui.statusLab->setVisible(false);
     m_ui.nameLab->setText(m_displayName);
-    m_ui.lastMsgLab->setText(m_lastMessageText);
+    m_ui.lastMsgLab->setFullText(m_lastMessageText);
     KQ_Recent_RowText::setBadge(m_ui.callLab, m_missedCallCount);
     KQ_Recent_RowText::setBadge(m_ui.msgLab, m_unreadCount);
     m_ui.timeLab->setText(m_timeText);
@@ -103,7 +106,7 @@ QString KQ_Recent_ItemStrangerWidget::dialNumber(const QString& peerNumber)
 
 void KQ_Recent_ItemStrangerWidget::slotContactInfoChanged(XS_ContactData data)
 {
-    m_displayName = extractNumberFromUri(data.name);
+    m_displayName = extractNumberFromUri(data.name.isEmpty() ? m_peerNumber : data.name);
     m_ui.nameLab->setText(m_displayName);
     m_ui.nameLab->setToolTip(KQ_Recent_RowText::toolTip(m_displayName));
 }
@@ -163,14 +166,12 @@ void KQ_Recent_ItemStrangerWidget::mouseDoubleClickEvent(QMouseEvent* event)
     emit sigShowIM(param);
 }
 
-void KQ_Recent_ItemStrangerWidget::enterEvent(QEnterEvent*)
+void KQ_Recent_ItemStrangerWidget::showHoverControls(bool shown)
 {
-    m_ui.showCallButton();
-}
-
-void KQ_Recent_ItemStrangerWidget::leaveEvent(QEvent*)
-{
-    m_ui.hideCallButton(m_missedCallCount, m_unreadCount);
+    if (shown)
+        m_ui.showCallButton();
+    else
+        m_ui.hideCallButton(m_missedCallCount, m_unreadCount);
 }
 
 void KQ_Recent_ItemStrangerWidget::contextMenuEvent(QContextMenuEvent*)

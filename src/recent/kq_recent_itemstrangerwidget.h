@@ -26,6 +26,7 @@ public:
     // The number of an address for a call: without "tel:" or "sip:" (the first four characters)
     // and without what follows an at sign (case-sensitive).
     static QString dialNumber(const QString& peerNumber);
+    void showHoverControls(bool shown) override;
 
 signals:
     void sigShowIM(QSharedPointer<IMParam> imParam);
@@ -38,8 +39,6 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

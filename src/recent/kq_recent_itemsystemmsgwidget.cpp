@@ -2,6 +2,7 @@
 
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_button.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_functions.h"
 #include "kq_model_recentsystemitemdata.h"
 #include "kq_recent.h"
@@ -40,7 +41,9 @@ KQ_Recent_ItemSystemMsgWidget::KQ_Recent_ItemSystemMsgWidget(const QModelIndex& 
     m_msgTitleLab = KQ_Recent_RowLayout::newLabel(this, "m_msgTitleLab", Qt::AlignLeft | Qt::AlignBottom);
     m_msgUnreadLab = KQ_Recent_RowLayout::newLabel(this, "m_msgUnreadLab", Qt::AlignBottom | Qt::AlignHCenter);
     m_msgUnreadLab->setVisible(false);
-    m_msgNoteLab = KQ_Recent_RowLayout::newLabel(this, "m_msgNoteLab", Qt::AlignLeft | Qt::AlignVCenter);
+    m_msgNoteLab = new KQ_Common_ElidedLabel(this);
+    m_msgNoteLab->setObjectName(QStringLiteral("m_msgNoteLab"));
+    m_msgNoteLab->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_msgNoteLab->setMinimumWidth(1);
     m_timeLab = KQ_Recent_RowLayout::newLabel(this, "m_timeLab", Qt::AlignRight | Qt::AlignVCenter);
 
@@ -109,14 +112,14 @@ void KQ_Recent_ItemSystemMsgWidget::refreshItem()
         case Announcement:
         case EnterpriseNotice:
             m_msgTitleLab->setText(m_lastMessage.systemType == Announcement ? tr("系统公告") : tr("企业公告"));
-            m_msgNoteLab->setText(m_noteText);
+            m_msgNoteLab->setFullText(m_noteText);
             m_msgNoteLab->setToolTip(QString());
             break;
         case GroupVerification: {
             m_msgTitleLab->setText(tr("群验证消息"));
             const QString note = verificationNote(m_lastMessage.text);
             if (!note.isEmpty()) {
-                m_msgNoteLab->setText(note);
+                m_msgNoteLab->setFullText(note);
                 m_msgNoteLab->setToolTip(KQ_Recent_RowText::toolTip(note));
             }
             break;

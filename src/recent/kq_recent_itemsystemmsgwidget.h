@@ -7,6 +7,7 @@
 
 class KQ_Common_Button;
 class QHBoxLayout;
+class KQ_Common_ElidedLabel;
 class QLabel;
 class QVBoxLayout;
 
@@ -43,7 +44,7 @@ private:
     KQ_Common_Button* m_headPicBtn;
     QLabel* m_msgTitleLab;
     QLabel* m_msgUnreadLab;
-    QLabel* m_msgNoteLab;
+    KQ_Common_ElidedLabel* m_msgNoteLab; // cut with "…" before the time
     QLabel* m_timeLab;
     QHBoxLayout* m_mainLayout;
     QVBoxLayout* m_textLayout;

@@ -1,6 +1,7 @@
 #include "kq_recent_rowlayout.h"
 
 #include "kq_common_button.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_functions.h"
 
 #include <QHBoxLayout>
@@ -39,7 +40,9 @@ KQ_Recent_RowLayout KQ_Recent_RowLayout::build(QWidget* row, bool spacerAfterNam
     parts.nameLab = newLabel(row, "m_psonInfoLab", Qt::AlignLeft | Qt::AlignBottom);
     parts.callLab = newLabel(row, "m_callInfoLab", Qt::AlignTop | Qt::AlignHCenter);
     parts.msgLab = newLabel(row, "m_msgInfoLab", Qt::AlignBottom | Qt::AlignHCenter);
-    parts.lastMsgLab = newLabel(row, "m_sigInfoLab", Qt::AlignLeft | Qt::AlignVCenter);
+    parts.lastMsgLab = new KQ_Common_ElidedLabel(row);
+    parts.lastMsgLab->setObjectName(QStringLiteral("m_sigInfoLab"));
+    parts.lastMsgLab->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     parts.timeLab = newLabel(row, "m_timeLab", Qt::AlignRight | Qt::AlignVCenter);
     // Long names and messages are cut by the row's width instead of widening the row.
     parts.nameLab->setMinimumWidth(1);

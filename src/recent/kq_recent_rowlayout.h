@@ -4,6 +4,7 @@
 #include <QtCore/qnamespace.h>
 
 class KQ_Common_Button;
+class KQ_Common_ElidedLabel;
 class QHBoxLayout;
 class QLabel;
 class QWidget;
@@ -17,7 +18,7 @@ struct KQ_Recent_RowLayout
     QLabel* nameLab = nullptr;                // "m_psonInfoLab"
     QLabel* callLab = nullptr;                // "m_callInfoLab", missed calls
     QLabel* msgLab = nullptr;                 // "m_msgInfoLab", unread messages
-    QLabel* lastMsgLab = nullptr;             // "m_sigInfoLab"
+    KQ_Common_ElidedLabel* lastMsgLab = nullptr; // "m_sigInfoLab", cut with "…" before the time
     QLabel* timeLab = nullptr;                // "m_timeLab"
     QHBoxLayout* outer = nullptr;             // avatar, text block (and the call button)
     // The rows of people only (addCallButton, addStatusLabel).

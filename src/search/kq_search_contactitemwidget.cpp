@@ -405,22 +405,16 @@ void KQ_Search_ContactItemWidget::mouseDoubleClickEvent(QMouseEvent* event)
         openChat();
 }
 
-void KQ_Search_ContactItemWidget::enterEvent(QEnterEvent* event)
+void KQ_Search_ContactItemWidget::showHoverControls(bool shown)
 {
-    if (m_telBtn)
-        m_telBtn->show();
-    KQ_Common_AbstractItemWidget::enterEvent(event);
-}
-
-void KQ_Search_ContactItemWidget::leaveEvent(QEvent* event)
-{
-    if (m_telBtn) {
+    if (!m_telBtn)
+        return;
+    if (!shown && m_telBtn->isVisible()) {
         // The button drops its hover look before it goes.
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(m_telBtn, &leave);
-        m_telBtn->hide();
     }
-    KQ_Common_AbstractItemWidget::leaveEvent(event);
+    m_telBtn->setVisible(shown);
 }
 
 void KQ_Search_ContactItemWidget::contextMenuEvent(QContextMenuEvent* event)

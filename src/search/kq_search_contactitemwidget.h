@@ -41,6 +41,7 @@ public:
     KQ_Common_Button* avatarButton() const { return m_headPicBtn; }
     // The contact's personal group, "" when it is in none.
     QString groupOfContact() const;
+    void showHoverControls(bool shown) override;
 
 signals:
     void sigShowIM(QSharedPointer<IMParam> imParam);
@@ -67,8 +68,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QIcon>
 
-#include <algorithm>
 
 namespace {
 
@@ -27,11 +26,7 @@ KQ_Search_MenuContact::~KQ_Search_MenuContact() = default;
 
 QStringList KQ_Search_MenuContact::sortedGroupNames()
 {
-    QStringList groups;
-    if (const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService())
-        service->getGroupNames(groups);
-    std::sort(groups.begin(), groups.end());
-    return groups;
+    return contactGroupNamesInListOrder();
 }
 
 QString KQ_Search_MenuContact::groupOfContact(const XS_ContactData& data)

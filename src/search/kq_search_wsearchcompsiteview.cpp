@@ -172,7 +172,9 @@ void KQ_Search_WSearchCompsiteView::slotSearchResult(SearchType type, SearchStat
     if (type == SEARCH_TYPE_LOCAL) {
         m_wNoResult->hide();
         m_wTimeOut->hide();
-        if (rows == 0)
+        // The typed-number row is no person found: a number alone still asks the directory.
+        const int found = rows - (m_model && m_model->hasNumberRow() ? 1 : 0);
+        if (found <= 0)
             m_enterpriseTimer->start();
         else
             m_enterpriseTimer->stop();

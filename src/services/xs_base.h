@@ -9,6 +9,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <functional>
+
 // Given to XS_BaseService::initial.
 struct XS_BaseInitData
 {
@@ -18,6 +20,9 @@ struct XS_BaseInitData
     QString version;       // "V1.7.13.33-01010000"
     int mode = 1;
     int terminalType = 0;
+    // Called when the local data file was found damaged, with the path of the untouched copy kept
+    // of it, before a fresh one is made in its place: to tell the user.
+    std::function<void(const QString& keptCopy)> damagedDataFound;
 };
 Q_DECLARE_METATYPE(XS_BaseInitData)
 

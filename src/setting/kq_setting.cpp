@@ -25,12 +25,6 @@ namespace {
 // The unasked offer of an optional upgrade waits this long after the answer.
 const int kReminderDelayMs = 5000;
 
-int borderWidth()
-{
-    const QSharedPointer<KQ_Model_UISetting> setting = existingUISetting();
-    return setting ? setting->getBorderWidth() : 20;
-}
-
 } // namespace
 
 KQ_Setting::KQ_Setting(QObject* parent)

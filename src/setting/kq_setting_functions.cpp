@@ -21,6 +21,12 @@ QSharedPointer<KQ_Model_UISetting> existingUISetting()
     return qSharedPointerObjectCast<KQ_Model_UISetting>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting")));
 }
 
+int borderWidth()
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = existingUISetting();
+    return setting ? setting->getBorderWidth() : 20;
+}
+
 QString cutVersionText(QString version)
 {
     const qsizetype dash = version.indexOf(QLatin1Char('-'));

@@ -15,6 +15,8 @@ class KQ_Model_UISetting;
 
 // The settings model when one exists (null otherwise; getInstance would make one).
 QSharedPointer<KQ_Model_UISetting> existingUISetting();
+// The settings model's border width (of the tips dialogs); 20 without it.
+int borderWidth();
 
 // A version text without its build part: at the first "-" (index i) the first i - 3 characters
 // remain (all of them when i < 3), then every "V" goes: "V1.7.13.33-01010000" reads "1.7.13".

@@ -44,7 +44,7 @@ QRadioButton* newRadio(QWidget* parent, const char* objectName, const QString& t
     return radio;
 }
 
-QLabel* typedLabel(QWidget* parent, const char* type, const QString& text = QString())
+QLabel* typedTextLabel(QWidget* parent, const char* type, const QString& text = QString())
 {
     auto* label = new QLabel(text, parent);
     label->setProperty("type", QLatin1String(type));
@@ -92,7 +92,7 @@ void KQ_Setting_WBasic::initUi()
     page->setSpacing(0);
 
     // ---- general
-    addHeadline(page, typedLabel(this, "headline", tr("常规设置")), typedLabel(this, "split"));
+    addHeadline(page, typedTextLabel(this, "headline", tr("常规设置")), typedTextLabel(this, "split"));
     m_awaysOnTop = newCheckBox(this, "m_awaysOnTop", tr("总在最前面"));
     m_mouseNoMove = newCheckBox(this, "m_mouseNoMove", tr("鼠标和键盘无动作"));
     m_statusChangeTimebox = new KQ_Common_WComboBox(this);
@@ -176,7 +176,7 @@ void KQ_Setting_WBasic::initUi()
     closeBlock(m_closeMergeWidget, m_mergeCloseCurrent, m_mergeCloseAll, 10);
 
     // ---- login
-    addHeadline(page, typedLabel(this, "headline", tr("登录设置")), typedLabel(this, "split"));
+    addHeadline(page, typedTextLabel(this, "headline", tr("登录设置")), typedTextLabel(this, "split"));
     m_autoLoginNext = newCheckBox(this, "m_autoLoginNext", tr("自动登录"));
     m_rmbPsw = newCheckBox(this, "m_rmbPsw", tr("记住密码"));
     m_startupPowerOn = newCheckBox(this, "m_startupPowerOn", tr("开机启动"));
@@ -189,8 +189,8 @@ void KQ_Setting_WBasic::initUi()
     page->addLayout(login);
 
     // ---- language
-    m_languageHeadline = typedLabel(this, "headline", tr("语言设置"));
-    m_languageSplit = typedLabel(this, "split");
+    m_languageHeadline = typedTextLabel(this, "headline", tr("语言设置"));
+    m_languageSplit = typedTextLabel(this, "split");
     addHeadline(page, m_languageHeadline, m_languageSplit);
     m_languageBox = new KQ_Common_WComboBox(this);
     m_languageBox->setObjectName(QStringLiteral("m_languageBox"));
@@ -205,7 +205,7 @@ void KQ_Setting_WBasic::initUi()
     page->addLayout(language);
 
     // ---- hot key
-    addHeadline(page, typedLabel(this, "headline", tr("热键设置")), typedLabel(this, "split"));
+    addHeadline(page, typedTextLabel(this, "headline", tr("热键设置")), typedTextLabel(this, "split"));
     m_abstractMsg = newLabel(this, "m_abstractMsg", tr("提取消息："));
     m_hotkeyEdit = new KQ_Setting_getInputKey(this);
     m_hotkeyEdit->setObjectName(QStringLiteral("m_hotkeyEdit"));
@@ -400,6 +400,10 @@ void KQ_Setting_WBasic::slotModifyedReply()
 {
     QString text;
     if (m_replyView->count() == 0) {
+        // Without a reply the box is unticked, and so is what is stored: a reply added later
+        // is not sent until the user ticks the box.
+        if (m_leaveReply->isChecked() || model()->getAutoReplyStatus())
+            model()->setAutoReplyStatus(false);
         m_leaveReply->setChecked(false);
     } else if (QListWidgetItem* current = m_replyView->currentItem()) {
         text = current->text();

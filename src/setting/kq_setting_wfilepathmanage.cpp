@@ -1,11 +1,12 @@
 #include "kq_setting_wfilepathmanage.h"
 
+#include "kq_common_opener.h"
+
 #include "kq_common_functions.h"
 #include "kq_model_uisetting.h"
 #include "kq_setting_functions.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -79,10 +80,11 @@ void KQ_Setting_WFilePathManage::slotFileOpen()
     // desktop has a folder to show.
     if (!QDir().mkpath(folder)) {
         qDebug() << "KQ_Setting_WFilePathManage::slotFileOpen: cannot make" << folder;
+        KQ_Common_Opener::tellFolderNotMade(folder);
         return;
     }
     // The folder goes to the desktop as a file address, never into a command line.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    KQ_Common_Opener::openFolder(folder);
 }
 
 void KQ_Setting_WFilePathManage::slotFilePathModify()

@@ -22,7 +22,7 @@ namespace {
 const int kLevelIntervalMs = 200;
 const int kSpeakerTestMs = 5000;
 
-QLabel* typedLabel(QWidget* parent, const char* objectName, const char* type)
+QLabel* namedTypedLabel(QWidget* parent, const char* objectName, const char* type)
 {
     QLabel* label = newLabel(parent, objectName);
     label->setProperty("type", QLatin1String(type));
@@ -36,7 +36,7 @@ QComboBox* newCombo(QWidget* parent, const char* objectName)
     return combo;
 }
 
-QRadioButton* newRadio(QWidget* parent, const char* objectName)
+QRadioButton* namedRadio(QWidget* parent, const char* objectName)
 {
     auto* radio = new QRadioButton(parent);
     radio->setObjectName(QLatin1String(objectName));
@@ -144,7 +144,7 @@ void KQ_Setting_WMedia::buildWidgets()
     m_tabGroup->addButton(m_btnAudio, 0);
     m_tabGroup->addButton(m_btnVideo, 1);
 
-    QLabel* split = typedLabel(this, "", "split");
+    QLabel* split = namedTypedLabel(this, "", "split");
     auto* splitRow = new QHBoxLayout;
     splitRow->setContentsMargins(10, 0, 10, 0);
     splitRow->addWidget(split);
@@ -155,7 +155,7 @@ void KQ_Setting_WMedia::buildWidgets()
     // The audio tab.
     auto* audio = new KQ_Common_QssWidget;
     audio->setObjectName(QStringLiteral("m_wAudio"));
-    m_titleMicCheck = typedLabel(audio, "m_titleMicCheck", "title");
+    m_titleMicCheck = namedTypedLabel(audio, "m_titleMicCheck", "title");
     m_micCmBoxTitle = newLabel(audio, "m_micCmBoxTitle");
     m_micDeviceCmbox = newCombo(audio, "m_micDeviceCmbox");
     m_micTipsIcon = newLabel(audio, "m_micTipsIcon");
@@ -163,7 +163,7 @@ void KQ_Setting_WMedia::buildWidgets()
     m_micBtnTitle = newLabel(audio, "m_micBtnTitle");
     m_micBtnTitle->setWordWrap(true);
     m_micVolumeLb = newLabel(audio, "m_micVolumeLb");
-    m_titleSpeakerCheck = typedLabel(audio, "m_titleSpeakerCheck", "title");
+    m_titleSpeakerCheck = namedTypedLabel(audio, "m_titleSpeakerCheck", "title");
     m_speakerCmBoxTitle = newLabel(audio, "m_speakerCmBoxTitle");
     m_speakerDeviceCmbox = newCombo(audio, "m_speakerDeviceCmbox");
     m_speakerTipsIcon = newLabel(audio, "m_speakerTipsIcon");
@@ -185,7 +185,7 @@ void KQ_Setting_WMedia::buildWidgets()
                                        m_micVolumeLb, m_micBtnTitle));
     auto* audioSplit = new QHBoxLayout;
     audioSplit->setContentsMargins(0, 18, 20, 18);
-    audioSplit->addWidget(typedLabel(audio, "", "split"));
+    audioSplit->addWidget(namedTypedLabel(audio, "", "split"));
     audioLayout->addLayout(audioSplit);
     audioLayout->addLayout(deviceBlock(m_titleSpeakerCheck, m_speakerCmBoxTitle, m_speakerDeviceCmbox,
                                        resultRow(m_speakerTipsIcon, m_speakerTips), m_btnSpeaker, m_speakerBtnTitle));
@@ -194,13 +194,13 @@ void KQ_Setting_WMedia::buildWidgets()
     // The video tab.
     auto* video = new KQ_Common_QssWidget;
     video->setObjectName(QStringLiteral("m_wVideo"));
-    m_titleCamera = typedLabel(video, "m_titleCamera", "title");
+    m_titleCamera = namedTypedLabel(video, "m_titleCamera", "title");
     m_cameraDevice = newCombo(video, "m_cameraDevice");
     m_wVideoDispaly = new KQ_Common_QssWidget(video);
     m_wVideoDispaly->setObjectName(QStringLiteral("m_wVideoDispaly"));
-    m_imgHDQuality = newRadio(video, "m_imgHDQuality");
-    m_imgQuality = newRadio(video, "m_imgQuality");
-    m_imgFluency = newRadio(video, "m_imgFluency");
+    m_imgHDQuality = namedRadio(video, "m_imgHDQuality");
+    m_imgQuality = namedRadio(video, "m_imgQuality");
+    m_imgFluency = namedRadio(video, "m_imgFluency");
     m_cameraTipsIcon = newLabel(video, "m_cameraTipsIcon");
     m_cameraTips = newLabel(video, "m_cameraTips");
     QVBoxLayout* videoLayout = tabLayout(video);

@@ -11,7 +11,7 @@
 
 namespace {
 
-QCheckBox* newCheckBox(QWidget* parent, const char* objectName)
+QCheckBox* namedCheckBox(QWidget* parent, const char* objectName)
 {
     auto* box = new QCheckBox(parent);
     box->setObjectName(QLatin1String(objectName));
@@ -37,9 +37,9 @@ KQ_Setting_WMsgNotify::KQ_Setting_WMsgNotify(QWidget* parent)
     m_titleMsgNotify = newLabel(this, "m_titleMsgNotify");
     auto* split = new QLabel(this);
     split->setProperty("type", QStringLiteral("split"));
-    m_popuWidget = newCheckBox(this, "m_popuWidget");
-    m_msgRingCkBox = newCheckBox(this, "m_msgRingCkBox");
-    m_friendOnlineCkBox = newCheckBox(this, "m_friendOnlineCkBox");
+    m_popuWidget = namedCheckBox(this, "m_popuWidget");
+    m_msgRingCkBox = namedCheckBox(this, "m_msgRingCkBox");
+    m_friendOnlineCkBox = namedCheckBox(this, "m_friendOnlineCkBox");
 
     auto* splitRow = new QHBoxLayout;
     splitRow->setContentsMargins(10, 0, 10, 0);

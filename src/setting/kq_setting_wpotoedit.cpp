@@ -36,12 +36,6 @@ KQ_Setting_WPotoEdit::FileChooser& fileChooser()
     return chooser;
 }
 
-int borderWidth()
-{
-    const QSharedPointer<KQ_Model_UISetting> setting = existingUISetting();
-    return setting ? setting->getBorderWidth() : 20;
-}
-
 } // namespace
 
 KQ_Setting_WPotoEdit::KQ_Setting_WPotoEdit(QWidget* parent)

@@ -169,7 +169,8 @@ QString unreachable(QWidget* w)
     int l = 0, t = 0, r = 0, b = 0;
     getWidgetContentsMargins(window, &l, &t, &r, &b);
     const QRect inside = window->rect().adjusted(l, t, -r, -b);
-    const QRect rect(w->mapTo(window, QPoint(0, 0)), w->size());
+    // A window is what lies inside its own margins.
+    const QRect rect = w == window ? inside : QRect(w->mapTo(window, QPoint(0, 0)), w->size());
     if (!inside.contains(rect))
         return QStringLiteral("%1 at (%2,%3 %4x%5) is cut off by its window's edge (%6,%7 %8x%9)")
             .arg(name)
@@ -181,7 +182,8 @@ QString unreachable(QWidget* w)
             .arg(inside.y())
             .arg(inside.width())
             .arg(inside.height());
-    const QRect own = w->rect().adjusted(2, 2, -3, -3);
+    // A window is sampled inside its margins (without a compositor its shadow is cut away).
+    const QRect own = (w == window ? inside : w->rect()).adjusted(2, 2, -3, -3);
     for (const QPoint& p : {own.center(), own.topLeft(), own.topRight(), own.bottomLeft(), own.bottomRight()}) {
         QWidget* found = QApplication::widgetAt(w->mapToGlobal(p));
         if (found != w && !w->isAncestorOf(found))
@@ -275,7 +277,10 @@ bool click(QWidget* widget, QPoint pos)
         return false;
     const QPoint at = roadInWindow(target, pos);
     const QPointer<QWindow> handle(roadHandle(target));
+    // Pressed and let go apart, as a hand does: what the press set going first (an open list that
+    // closes and hands the press on to where it landed) is done before the button is let go.
     QTest::mousePress(handle, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
     // The press may have closed the window (a popup's entry, say): the button is let go of nothing.
     if (!handle)
         return false;
@@ -396,13 +401,18 @@ bool choose(QWidget* opener, const QString& entry)
     return QTest::qWaitFor([&] { return chosen && !QApplication::activePopupWidget(); }, 3000);
 }
 
-KQ_Setting_WMainWidget* openSettings(const char* pageButton)
+bool chooseMainMenu(const QString& entry)
 {
     const QSharedPointer<KQ_MainFrame_WMainFrame> main = KQ_MainFrame::mainFrame();
     if (!main)
-        return nullptr;
+        return false;
     main->show();
-    if (!choose(main->findChild<QPushButton*>(QStringLiteral("m_bMenuButton")), QStringLiteral("设置")))
+    return choose(main->findChild<QPushButton*>(QStringLiteral("m_bMenuButton")), entry);
+}
+
+KQ_Setting_WMainWidget* openSettings(const char* pageButton)
+{
+    if (!chooseMainMenu(QStringLiteral("设置")))
         return nullptr;
     KQ_Setting_WMainWidget* settings = nullptr;
     if (!QTest::qWaitFor([&] {

@@ -89,6 +89,9 @@ bool choose(const QString& entry);
 // Clicks the opener (a button with a menu, say) and, in the menu that opens, the entry of that
 // text; false when the menu or the entry did not show.
 bool choose(QWidget* opener, const QString& entry);
+// Clicks the main window's menu button and, in the menu that opens, the entry of that text;
+// false when the menu or the entry did not show.
+bool chooseMainMenu(const QString& entry);
 // "设置" from the main window's menu, then the page button of that object name ("m_btnBasic",
 // ...); the shown settings window, or null.
 KQ_Setting_WMainWidget* openSettings(const char* pageButton);

@@ -4,13 +4,18 @@
 // toast; a colleague's call is answered in its dialog; the user's own call is refused by the
 // colleague, and the chat window says so; a colleague escalates a call into a conference of a
 // multi-party chat; a file offered is accepted from its notice and lies in the folder of received
-// files. What the client shows is read with the console's "windows" command.
+// files; invitations to chat groups are answered in the colleagues' names. Then 张伟 sends 李娜 a
+// file and a text, signs out (the client starts itself again) and signs in as 李娜, the console
+// answering all along: she finds them in her recent list and her chat, takes the file, and is told
+// where it lies when no program can open it. What the client shows is read with the console's
+// "windows" command.
 
 #include "kq_testenv.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
@@ -20,6 +25,9 @@
 
 #include <functional>
 #include <optional>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -148,6 +156,52 @@ private:
         return waitForCalls(name + QStringLiteral("  incoming  connected"));
     }
 
+    // The client that a sign-out started: it runs with this test's data directory, as
+    // "Calvrenna logout_login"; 0 when none.
+    qint64 nextClient() const
+    {
+        const QString program = QFileInfo(KqTest::appDir() + QStringLiteral("/Calvrenna")).canonicalFilePath();
+        const QByteArray data = QByteArrayLiteral("XDG_DATA_HOME=") + QFile::encodeName(m_root.path() + QStringLiteral("/XDG_DATA_HOME"));
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            bool number = false;
+            const qint64 pid = entry.toLongLong(&number);
+            if (!number)
+                continue;
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+            if (!cmdline.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> args = cmdline.readAll().split('\0');
+            if (QFileInfo(QFile::decodeName(args.value(0))).canonicalFilePath() == program && args.value(1) == "logout_login" && environment.readAll().split('\0').contains(data))
+                return pid;
+        }
+        return 0;
+    }
+
+    // Clears a field the user clicked and types the text.
+    static void retype(const Shown& field, const QString& text)
+    {
+        click(field);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+        type(text);
+    }
+
+    static void doubleClick(const Shown& s)
+    {
+        const QPoint c = s.rect.center();
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(c.x()), QString::number(c.y()), QStringLiteral("click"),
+                 QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    }
+
+    // The recent list's row of that name, its name label.
+    std::optional<Shown> recentRow(const QString& name)
+    {
+        return waitFor([&](const Shown& s) {
+            return s.window == QLatin1String("KQ_MainFrame_WMainFrame") && s.kind == QLatin1String("label") && s.name == QLatin1String("m_psonInfoLab")
+                && s.text == name;
+        });
+    }
+
     static bool insideScreen(const QRect& rect)
     {
         return QGuiApplication::primaryScreen()->geometry().contains(rect);
@@ -172,6 +226,12 @@ private slots:
         // The colleagues do only what the console tells them; the client speaks Chinese.
         env.insert(QStringLiteral("KQ_SCRIPTED_PEERS"), QStringLiteral("0"));
         env.remove(QStringLiteral("KQ_PEER_CONSOLE"));
+        // A machine without a program to open files or links: no xdg-open, no browser, no bus.
+        const QString noPrograms = m_root.path() + QStringLiteral("/bin");
+        QVERIFY(QDir().mkpath(noPrograms));
+        env.insert(QStringLiteral("PATH"), noPrograms);
+        for (const char* name : {"BROWSER", "DEFAULT_BROWSER", "DBUS_SESSION_BUS_ADDRESS"})
+            env.remove(QLatin1String(name));
         QVERIFY(QDir().mkpath(m_data));
         QFile settings(m_data + QStringLiteral("/appcfg.ini"));
         QVERIFY(settings.open(QIODevice::WriteOnly));
@@ -266,13 +326,114 @@ private slots:
         QCOMPARE(got.readAll(), QByteArray("第一季度：上线新版本。\n"));
     }
 
+    // 孙鹏 and 王强 had open invitations to 张伟's groups: the console answers them.
+    void invitationsAnsweredInTheColleaguesName()
+    {
+        QCOMPARE(peer({QStringLiteral("invite-accept"), QStringLiteral("研发交流群"), QStringLiteral("孙鹏")}).exitCode, 0);
+        QVERIFY(waitFor([](const Shown& s) { return s.kind == QLatin1String("label") && s.text.contains(QStringLiteral("孙鹏已经加入群")); }));
+        QCOMPARE(peer({QStringLiteral("invite-refuse"), QStringLiteral("公司公告群"), QStringLiteral("王强")}).exitCode, 0);
+        QVERIFY(waitFor([](const Shown& s) { return s.kind == QLatin1String("label") && s.text.contains(QStringLiteral("王强拒绝了您的邀请")); }));
+        QCOMPARE(peer({QStringLiteral("invite-refuse"), QStringLiteral("公司公告群"), QStringLiteral("王强")}).exitCode, 1);
+    }
+
+    void userSendsLinaAFileAndAText()
+    {
+        const std::optional<Shown> lina = recentRow(QStringLiteral("李娜"));
+        QVERIFY(lina);
+        doubleClick(*lina);
+        const std::optional<Shown> fileButton = waitFor(QStringLiteral("KQ_IM_WIMWidget"), QStringLiteral("button"), QStringLiteral("m_fileButton"));
+        QVERIFY(fileButton);
+        const QString sent = m_root.path() + QStringLiteral("/minutes.txt");
+        QFile file(sent);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("会议纪要：周五发布。\n");
+        file.close();
+        click(*fileButton);
+        const std::optional<Shown> fileName = waitFor([](const Shown& s) { return s.kind == QLatin1String("edit") && s.name == QLatin1String("fileNameEdit"); });
+        QVERIFY(fileName);
+        retype(*fileName, sent);
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        // Sent: the last message of her row in the recent list.
+        QVERIFY(waitFor(QStringLiteral("KQ_MainFrame_WMainFrame"), QStringLiteral("label"), QStringLiteral("minutes.txt")));
+        const std::optional<Shown> input = waitFor(QStringLiteral("KQ_IM_WIMWidget"), QStringLiteral("edit"), QStringLiteral("m_editArea"));
+        QVERIFY(input);
+        click(*input);
+        type(QStringLiteral("see you at 3pm"));
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY(waitFor(QStringLiteral("KQ_MainFrame_WMainFrame"), QStringLiteral("label"), QStringLiteral("see you at 3pm")));
+    }
+
+    void signOutAndInAsLina()
+    {
+        const std::optional<Shown> menu = waitFor(QStringLiteral("KQ_MainFrame_WMainFrame"), QStringLiteral("button"), QStringLiteral("m_bMenuButton"));
+        QVERIFY(menu);
+        click(*menu);
+        QTest::qWait(500);
+        // The menu's last entries: 注销, 退出.
+        xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
+        QVERIFY(waitFor(QStringLiteral("KQ_Common_TipsDialog"), QStringLiteral("label"), QStringLiteral("确定注销")));
+        const std::optional<Shown> yes = waitFor(QStringLiteral("KQ_Common_TipsDialog"), QStringLiteral("button"), QStringLiteral("m_certainBtn"));
+        QVERIFY(yes);
+        click(*yes);
+        QVERIFY(m_client.waitForFinished(20000));
+        QVERIFY(nextClient() > 0);
+        // The new process's console answers once the old one has gone: its login window.
+        const std::optional<Shown> account = waitFor(QStringLiteral("KQ_Login_WMainFrame"), QStringLiteral("edit"), QStringLiteral("m_edtUserName"), 30000);
+        QVERIFY(account);
+        QTest::qWait(1000);
+        retype(*account, QStringLiteral("291000002"));
+        const std::optional<Shown> password = waitFor(QStringLiteral("KQ_Login_WMainFrame"), QStringLiteral("edit"), QStringLiteral("m_edtPassWord"));
+        QVERIFY(password);
+        retype(*password, QStringLiteral("demo1234"));
+        const std::optional<Shown> login = waitFor(QStringLiteral("KQ_Login_WMainFrame"), QStringLiteral("button"), QStringLiteral("m_btnLogin"));
+        QVERIFY(login);
+        click(*login);
+        QVERIFY(waitFor([](const Shown& s) { return s.kind == QLatin1String("window") && s.name == QLatin1String("KQ_MainFrame_WMainFrame"); }, 30000));
+        QVERIFY(peer({QStringLiteral("people")}).out.contains(QStringLiteral("+375291000002  李娜  (signed in)")));
+        QVERIFY(QFile::exists(m_data + QStringLiteral("/instance.socket")));
+    }
+
+    // What 张伟 sent is hers: the text in her recent list, the file in her chat to take; no program
+    // opens it on this machine, and she is told where it lies.
+    void linaFindsWhatZhangWeiSent()
+    {
+        QVERIFY(waitFor([](const Shown& s) { return s.name == QLatin1String("m_sigInfoLab") && s.text.contains(QStringLiteral("see you at 3pm")); }));
+        const std::optional<Shown> zhang = recentRow(QStringLiteral("张伟"));
+        QVERIFY(zhang);
+        doubleClick(*zhang);
+        QVERIFY(waitFor(QStringLiteral("KQ_IM_WIMWidget"), QStringLiteral("label"), QStringLiteral("m_fileLabel")));
+        const std::optional<Shown> take = waitFor(QStringLiteral("KQ_IM_WIMWidget"), QStringLiteral("button"), QStringLiteral("m_receFile"));
+        QVERIFY(take);
+        click(*take);
+        const std::optional<Shown> open = waitFor(QStringLiteral("KQ_IM_WIMWidget"), QStringLiteral("button"), QStringLiteral("m_openFile"));
+        QVERIFY(open);
+        const QString received = m_data + QStringLiteral("/recvFile/minutes.txt");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(received), 15000);
+        QFile got(received);
+        QVERIFY(got.open(QIODevice::ReadOnly));
+        QCOMPARE(got.readAll(), QByteArray("会议纪要：周五发布。\n"));
+        click(*open);
+        const std::optional<Shown> told = waitFor(QStringLiteral("KQ_Common_TipsDialog"), QStringLiteral("label"), QStringLiteral("无法打开文件"));
+        QVERIFY(told);
+        QVERIFY2(told->text.contains(QStringLiteral("minutes.txt")), qPrintable(told->text));
+        QVERIFY(insideScreen(told->rect));
+        const std::optional<Shown> ok = waitFor(QStringLiteral("KQ_Common_TipsDialog"), QStringLiteral("button"), QStringLiteral("m_certainBtn"));
+        QVERIFY(ok);
+        click(*ok);
+    }
+
     void cleanupTestCase()
     {
-        if (m_client.state() == QProcess::NotRunning)
-            return;
-        m_client.terminate();
-        if (!m_client.waitForFinished(20000))
-            m_client.kill();
+        if (m_client.state() != QProcess::NotRunning) {
+            m_client.terminate();
+            if (!m_client.waitForFinished(20000))
+                m_client.kill();
+        }
+        // The client a sign-out started is no child of this test: ended by its id.
+        if (const qint64 next = nextClient()) {
+            ::kill(pid_t(next), SIGTERM);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(QStringLiteral("/proc/%1/cmdline").arg(next)) || nextClient() == 0, 20000);
+        }
         // The console's socket goes with the client.
         QVERIFY(!QFile::exists(m_data + QStringLiteral("/peer.socket")));
     }

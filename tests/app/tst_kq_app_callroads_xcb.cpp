@@ -1,9 +1,11 @@
 // Calls as a user meets them in the whole client on a real X server: the chat is opened from the
 // recent list, the call from the chat's tool bar, the panels' buttons are clicked; the colleague on
 // the other side is played through the backend's control object. The in-call dial pad in a voice
-// and a video call at the chat window's smallest size; the video window above its chat window,
-// whole on the screen, and no window shown off the screen on the way. With KQ_SCREENSHOT_DIR set, the screen is
-// saved at the steps that show something.
+// and a video call at the chat window's smallest size, and Esc closing it before the window; the
+// video window above its chat window, whole on the screen, and no window shown off the screen on
+// the way; the network figures opened beside their indicator; a colleague's call read in its
+// dialog and answered there into the IM chat. With KQ_SCREENSHOT_DIR set, the screen is saved at
+// the steps that show something.
 
 #include "imparam.h"
 #include "kq_appclient.h"
@@ -13,12 +15,21 @@
 #include "kq_im_waudiocontrolview.h"
 #include "kq_im_wdialwidget.h"
 #include "kq_im_wimwidget.h"
+#include "kq_im_wincomearrived.h"
+#include "kq_im_wnetstatwidget.h"
+#include "kq_im_wqosdetail.h"
 #include "kq_im_wtitlebar.h"
+#include "kq_im_wvideocontrolview.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_wmainframe.h"
 #include "kq_mapwatcher.h"
 #include "kq_modalwatcher.h"
+#include "kq_recent_wrecentview.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
+#include "xs_call.h"
 #include "xs_control.h"
+#include "xs_localcallservice.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,6 +38,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cmath>
 #include <memory>
 
 using namespace KqUserRoad;
@@ -41,6 +53,89 @@ QColor shownColour(QWidget* w, QPoint at)
 {
     const QPoint global = w->mapToGlobal(at);
     return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+// The rows of the widget's picture, as the screen shows it, that hold a pixel darker than the
+// background (drawn text).
+int inkedRows(QWidget* w)
+{
+    const QImage shot = w->screen()->grabWindow(0, w->mapToGlobal(QPoint(0, 0)).x(), w->mapToGlobal(QPoint(0, 0)).y(), w->width(),
+                                                w->height())
+                            .toImage();
+    int rows = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixelColor(x, y).lightness() < 160) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// Why a label does not show its whole text inside its window; empty when it does.
+QString cutLabel(QLabel* label)
+{
+    if (!label || !label->isVisible())
+        return QStringLiteral("not shown");
+    const QRect drawn(label->mapTo(label->window(), QPoint(0, 0)), label->size());
+    const QSize needed = label->sizeHint();
+    if (!label->window()->rect().contains(drawn) || drawn.height() < label->fontMetrics().height() || drawn.width() < needed.width()
+        || drawn.height() < needed.height())
+        return QStringLiteral("%1 \"%2\" is %3x%4 at (%5,%6), needs %7x%8")
+            .arg(label->objectName(), label->text())
+            .arg(drawn.width())
+            .arg(drawn.height())
+            .arg(drawn.x())
+            .arg(drawn.y())
+            .arg(needed.width())
+            .arg(needed.height());
+    // Drawn: its text's ink spans most of a line's height.
+    if (inkedRows(label) < label->fontMetrics().ascent() / 2)
+        return label->objectName() + QStringLiteral(" shows no text");
+    return QString();
+}
+
+// The dialog of the incoming call, once it is shown and has come to rest.
+KQ_IM_WIncomeArrived* incomingDialog(ZELQ_ULONG call)
+{
+    const QString key = QStringLiteral("CallArrive-") + QString::number(call);
+    KQ_IM_WIncomeArrived* dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<KQ_IM_WIncomeArrived*>(KQ_IM_IMWidgetMgr::getInstance()->getWidget(key).data()))
+                                   && dialog->isVisible(); },
+                         5000)
+        || !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    // The notice slides in from the screen's edge: at rest once it stays put for a while.
+    QRect last;
+    for (int settled = 0, waited = 0; settled < 3 && waited < 40; ++waited) {
+        QTest::qWait(100);
+        settled = dialog->geometry() == last ? settled + 1 : 0;
+        last = dialog->geometry();
+    }
+    return dialog;
+}
+
+// The names the rows of the main window's recent list show, top to bottom.
+QStringList recentNames()
+{
+    QStringList names;
+    for (auto* list : KQ_MainFrame::mainFrame()->findChildren<KQ_Recent_WRecentView*>()) {
+        for (int row = 0; list->isVisible() && row < list->model()->rowCount(); ++row) {
+            QWidget* shown = list->indexWidget(list->model()->index(row, 0));
+            auto* name = shown ? shown->findChild<QLabel*>(QStringLiteral("m_psonInfoLab")) : nullptr;
+            names << (name ? name->text() : QStringLiteral("(no row widget)"));
+        }
+    }
+    return names;
+}
+
+// The user's call in progress; none when there is none.
+ZELQ_ULONG runningCall()
+{
+    const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active();
+    return calls && !calls->calls().isEmpty() ? calls->calls().first()->getCallId() : ZELQ_INVALID_ID;
 }
 
 // The shown chat window of a multi-party chat; null when none.
@@ -106,6 +201,38 @@ class TestAppCallRoads : public QObject
 
     std::unique_ptr<KqAppClient> m_client;
 
+    static void voiceAndVideo()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::newRow("voice") << false;
+        QTest::newRow("video") << true;
+    }
+
+    // 李娜's chat opened from the recent list, a call placed there and taken by her, and the
+    // window made as small as it goes; null when a step fails.
+    static KQ_IM_WIMWidget* smallestWindowInCall(bool video)
+    {
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        if (!window || !placeAnsweredCall(window, video))
+            return nullptr;
+        window->resize(1, 1);
+        QTest::qWait(100);
+        return window;
+    }
+
+    // Colleagues with a service account, as their calls show them (王强 under the user's own name
+    // for him).
+    static void callers()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<bool>("video");
+        QTest::newRow("李娜 voice") << QStringLiteral("+375291000002") << LiNa << QStringLiteral("客户端组") << false;
+        QTest::newRow("黄磊 voice") << QStringLiteral("+375291000008") << QStringLiteral("黄磊") << QStringLiteral("客户端组") << false;
+        QTest::newRow("王强 video") << WangQiang << QStringLiteral("小王") << QStringLiteral("服务端组") << true;
+    }
+
     // Places a call from the chat's tool bar (voice or video) and lets the colleague take it.
     static bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video)
     {
@@ -127,6 +254,10 @@ private slots:
 
     void cleanup()
     {
+        // A road that stopped half-way leaves no call behind for the next.
+        if (const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active())
+            for (const XS_LocalCallCallSP& call : calls->calls())
+                XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
         QTest::qWait(200);
     }
@@ -141,20 +272,14 @@ private slots:
     // its tone to the call and shows it in the number field.
     void dialPadInCall_data()
     {
-        QTest::addColumn<bool>("video");
-        QTest::newRow("voice") << false;
-        QTest::newRow("video") << true;
+        voiceAndVideo();
     }
 
     void dialPadInCall()
     {
         QFETCH(bool, video);
-        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        KQ_IM_WIMWidget* window = smallestWindowInCall(video);
         QVERIFY(window);
-        QVERIFY(placeAnsweredCall(window, video));
-        // The user makes the window as small as it goes.
-        window->resize(1, 1);
-        QTest::qWait(100);
 
         QVERIFY(click(window, "dialButton"));
         auto* pad = window->findChild<KQ_IM_WDialWidget*>();
@@ -189,6 +314,199 @@ private slots:
 
         QVERIFY(click(window, "hangupButton"));
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // Esc with the in-call dial pad open closes the pad, not the window, and the call goes on; the
+    // next Esc asks, as before, whether to close the window.
+    void escapeClosesTheDialPadFirst()
+    {
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeAnsweredCall(window, false));
+        QVERIFY(click(window, "dialButton"));
+        auto* pad = window->findChild<KQ_IM_WDialWidget*>();
+        QVERIFY(pad);
+        QTRY_VERIFY(pad->isVisible());
+        QVERIFY(click(control(pad, "ButtonData5")));
+
+        KqModalWatcher answers;
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QTRY_VERIFY(!pad->isVisible());
+        QTest::qWait(300);
+        QCOMPARE(answers.classes, QStringList());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+
+        // The pad closed: Esc is the window's again (the prompt is refused).
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+        QTRY_VERIFY(!answers.classes.isEmpty());
+        QVERIFY(window->isVisible());
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // A click on the network-quality indicator, in a voice and a video call, opens the figures
+    // beside it: their frame is drawn next to the indicator, not over it, whole on the screen.
+    void qualityFiguresBesideTheirIndicator_data()
+    {
+        voiceAndVideo();
+    }
+
+    void qualityFiguresBesideTheirIndicator()
+    {
+        QFETCH(bool, video);
+        KQ_IM_WIMWidget* window = smallestWindowInCall(video);
+        QVERIFY(window);
+        QWidget* panel = video ? static_cast<QWidget*>(window->videoControlView()) : static_cast<QWidget*>(window->audioControlView());
+        auto* indicator = qobject_cast<KQ_IM_WNetstatWidget*>(control(panel, "netStatWidget"));
+        QVERIFY(indicator);
+        QVERIFY(click(indicator));
+        KQ_IM_WQosDetail* figures = nullptr;
+        QTRY_VERIFY((figures = indicator->detail()) && figures->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(figures));
+        QTest::qWait(200);
+        screenshot(video ? QStringLiteral("calls-quality-beside-video") : QStringLiteral("calls-quality-beside-voice"));
+
+        const QRect icon(indicator->mapToGlobal(QPoint(0, 0)), indicator->size());
+        QWidget* title = figures->findChild<QWidget*>(QStringLiteral("m_titleWidget"));
+        QWidget* table = figures->findChild<QWidget*>(QStringLiteral("m_qosInfoWidget"));
+        const QRect frame = QRect(title->mapToGlobal(QPoint(0, 0)), title->size()) | QRect(table->mapToGlobal(QPoint(0, 0)), table->size());
+        const QString where = QStringLiteral("figures at %1,%2 %3x%4, indicator at %5,%6 %7x%8")
+                                  .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                  .arg(icon.x()).arg(icon.y()).arg(icon.width()).arg(icon.height());
+        QVERIFY2(!frame.intersects(icon), qPrintable(where));
+        // Next to it: at most a few pixels apart, up or down, and overlapping it across.
+        const int apart = frame.top() > icon.bottom() ? frame.top() - icon.bottom() : icon.top() - frame.bottom();
+        QVERIFY2(apart >= 0 && apart <= 8, qPrintable(where));
+        QVERIFY2(frame.left() <= icon.right() && frame.right() >= icon.left(), qPrintable(where));
+        QVERIFY2(figures->screen()->availableGeometry().contains(frame), qPrintable(where));
+        // And drawn there: the frame's white, not what lies behind it.
+        QCOMPARE(shownColour(table, QPoint(4, table->height() - 4)), QColor(QStringLiteral("#FFFFFF")));
+        figures->close();
+
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // A colleague calls, by voice and by video: the dialog shows who calls, name and department
+    // whole, and the presence mark on the round avatar, drawn in its colour there.
+    void incomingCallDialogShowsTheCaller_data()
+    {
+        callers();
+    }
+
+    void incomingCallDialogShowsTheCaller()
+    {
+        QFETCH(QString, caller);
+        QFETCH(QString, name);
+        QFETCH(QString, department);
+        QFETCH(bool, video);
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(caller, video);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
+        QVERIFY(dialog);
+        screenshot(video ? QStringLiteral("incoming-video-call") : QStringLiteral("incoming-voice-call"));
+
+        auto* shownName = dialog->findChild<QLabel*>(QStringLiteral("m_labelUserName"));
+        auto* shownDepartment = dialog->findChild<QLabel*>(QStringLiteral("m_labelDepartMent"));
+        QCOMPARE(shownName->text(), name);
+        QCOMPARE(shownDepartment->text(), department);
+        for (QLabel* label : {shownName, shownDepartment}) {
+            const QString why = cutLabel(label);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+        auto* avatar = dialog->findChild<QLabel*>(QStringLiteral("m_labelIcon"));
+        auto* mark = dialog->findChild<QLabel*>(QStringLiteral("m_labelUserStatus"));
+        QVERIFY(avatar->isVisible() && mark->isVisible());
+        const QPoint markCentre = mark->geometry().center();
+        const QPoint fromCentre = markCentre - avatar->geometry().center();
+        QVERIFY2(std::hypot(fromCentre.x(), fromCentre.y()) <= avatar->width() / 2.0,
+                 qPrintable(QStringLiteral("mark at %1,%2, avatar at %3,%4 %5x%6")
+                                .arg(markCentre.x()).arg(markCentre.y())
+                                .arg(avatar->x()).arg(avatar->y()).arg(avatar->width()).arg(avatar->height())));
+        const QMap<QString, QColor> looks{{QStringLiteral("online"), QColor(QStringLiteral("#2FB56A"))},
+                                          {QStringLiteral("busy"), QColor(QStringLiteral("#E5484D"))},
+                                          {QStringLiteral("away"), QColor(QStringLiteral("#F2A93B"))},
+                                          {QStringLiteral("offline"), QColor(QStringLiteral("#A0A8B3"))}};
+        QTRY_COMPARE(shownColour(mark, mark->rect().center()), looks.value(mark->property("STATUS").toString()));
+
+        QVERIFY(click(control(dialog, "m_btnRefuse")));
+        QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));
+    }
+
+    // Answered with the dialog's button, a colleague's call (voice or video) opens the caller's
+    // chat as an IM chat, as every other road opens it: emoticons and fast replies, no SMS
+    // signature, and a text typed there goes as an instant message, not as an SMS.
+    void answeredCallOpensTheImChat_data()
+    {
+        callers();
+    }
+
+    void answeredCallOpensTheImChat()
+    {
+        QFETCH(QString, caller);
+        QFETCH(bool, video);
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(caller, video);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
+        QVERIFY(dialog);
+        QVERIFY(click(control(dialog, "m_btnAccept")));
+        KQ_IM_WIMWidget* window = nullptr;
+        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, caller)) && window->isVisible());
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+        QTest::qWait(300);
+        if (!video)
+            screenshot(QStringLiteral("call-answered-chat"));
+        QCOMPARE(window->getControlState()->windowMode, int(EN_WINDOW_MODE_IM));
+        QVERIFY(control(window, "m_expressionButton"));
+        QVERIFY(control(window, "m_quickReplyButton"));
+        QVERIFY(!control(window, "m_ckSignature"));
+
+        XS_LocalControl::instance()->takeLog();
+        QWidget* editor = control(window, "m_editArea");
+        QVERIFY(editor);
+        QVERIFY(click(editor));
+        QTest::keyClicks(editor, QStringLiteral("hello"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QStringList sent;
+        QTRY_VERIFY([&] {
+            for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
+                if (entry.op.startsWith(QLatin1String("XS_ImUnifiedChat::send")) && entry.op != QLatin1String("XS_ImUnifiedChat::sendTyping"))
+                    sent << entry.op;
+            return !sent.isEmpty();
+        }());
+        QCOMPARE(sent, QStringList{QStringLiteral("XS_ImUnifiedChat::sendText")});
+
+        XS_LocalControl::instance()->peerHangup(call, 0);
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // A call dialled on the main window's dial pad to an outside number (nobody's account): once
+    // it is over, the recent list has the number's row reading the number, and no row without a
+    // name.
+    void outsideCallLeavesANamedRecentRow()
+    {
+        QVERIFY(click(KQ_MainFrame::mainFrame().data(), "dialButton"));
+        QWidget* pad = nullptr;
+        QTRY_VERIFY((pad = KqUserRoad::window("KQ_Mainframe_WDialWidget")));
+        for (const char* key : {"ButtonData8", "ButtonData8", "ButtonData0", "ButtonData1", "ButtonData2", "ButtonData3", "ButtonData4",
+                                "ButtonData5"})
+            QVERIFY2(click(control(pad, key)), key);
+        QVERIFY(click(pad, "m_callButton"));
+        ZELQ_ULONG call = ZELQ_INVALID_ID;
+        QTRY_VERIFY((call = runningCall()) != ZELQ_INVALID_ID);
+        XS_LocalControl::instance()->peerAnswer(call, 0);
+        QTest::qWait(500);
+        XS_LocalControl::instance()->peerHangup(call, 0);
+        QTRY_COMPARE(runningCall(), ZELQ_INVALID_ID);
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        QTRY_VERIFY(recentNames().contains(QStringLiteral("+37588012345")));
+        QTest::qWait(300);
+        screenshot(QStringLiteral("calls-recent-after-outside-call"));
+        const QStringList names = recentNames();
+        QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1Char('|'))));
     }
 
     // A video call: its window comes up above the chat window (no window manager stacks it here)

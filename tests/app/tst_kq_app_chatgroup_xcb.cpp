@@ -105,8 +105,9 @@ private slots:
     // The person's window becomes TeamX; the person and the group each keep a window of their own.
     void inviteTurnsTheWindowIntoTheGroup()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(recentRow(QStringLiteral("王强")), 5000);
-        QVERIFY(openRecent(QStringLiteral("王强")));
+        // 王强's row shows the remark name the user gave him.
+        QTRY_VERIFY_WITH_TIMEOUT(recentRow(QStringLiteral("小王")), 5000);
+        QVERIFY(openRecent(QStringLiteral("小王")));
         QTRY_COMPARE(registry()->imWidgets().size(), 1);
         KQ_IM_WIMWidget* group = registry()->imWidgets().first().data();
         QVERIFY(QTest::qWaitForWindowExposed(group));
@@ -137,7 +138,7 @@ private slots:
         QVERIFY(!showsText(group, words));
 
         // His row opens his own chat, which shows the message.
-        QVERIFY(openRecent(QStringLiteral("王强")));
+        QVERIFY(openRecent(QStringLiteral("小王")));
         QTRY_COMPARE(registry()->imWidgets().size(), 2);
         KQ_IM_WIMWidget* person = registry()->imWidgets().last().data();
         QVERIFY(person != group);

@@ -197,7 +197,8 @@ private slots:
 
         QVERIFY(KqUserRoad::openRecent(QStringLiteral("李娜")));
         QTRY_COMPARE(registry()->imWidgets().size(), 1);
-        QVERIFY(KqUserRoad::openRecent(QStringLiteral("王强")));
+        // 王强, by the remark name the user gave him.
+        QVERIFY(KqUserRoad::openRecent(QStringLiteral("小王")));
         QTRY_COMPARE(registry()->imWidgets().size(), 2);
         KQ_IM_WIMContainer* container = registry()->imContainer();
         QTRY_VERIFY(container->isVisible());

@@ -48,6 +48,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
@@ -160,6 +162,77 @@ QWidget* avatarOf(QWidget* row)
 void pointerAway()
 {
     User::hover(mainWindow(), QPoint(mainWindow()->width() / 2, mainWindow()->height() - 5));
+}
+
+// The shown row of a chat group's member list that names the member so; null when none does.
+KQ_Group_DetaiMemberListItem* memberRowNamed(KQ_Group_DetaiMemberListView* members, const QString& name)
+{
+    for (int r = 0; r < members->model()->rowCount(); ++r)
+        if (auto* item = qobject_cast<KQ_Group_DetaiMemberListItem*>(members->indexWidget(members->model()->index(r, 0)));
+            item && item->isVisible() && item->displayName() == name)
+            return item;
+    return nullptr;
+}
+
+// The real pointer moved onto the widget, as a hand moves the mouse: the X server tells the
+// windows it leaves and enters, as it does for a user.
+void pointerTo(QWidget* widget, QPoint at = QPoint(-1, -1))
+{
+    QCursor::setPos(widget->mapToGlobal(at.x() < 0 ? widget->rect().center() : at));
+    QTest::qWait(150);
+}
+
+// The contact rows that show their call button, by name.
+QStringList rowsShowingCallButton()
+{
+    QStringList names;
+    for (int g = 0; contactModel() && g < contactModel()->rowCount(); ++g) {
+        const QModelIndex group = contactModel()->index(g, 0);
+        for (int c = 0; c < contactModel()->rowCount(group); ++c) {
+            const QModelIndex index = contactModel()->index(c, 0, group);
+            QWidget* row = tree()->contactWidget(index);
+            QWidget* button = row ? row->findChild<QWidget*>(QStringLiteral("m_telBtn")) : nullptr;
+            if (row && row->isVisible() && button && button->isVisible())
+                names << contactAt(index).name;
+        }
+    }
+    return names;
+}
+
+// Keys and buttons of the real keyboard and mouse, through the X server, as a hand uses them
+// (the server's own pointer grabs included).
+void xdotool(const QString& action, const QString& what)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {action, what});
+}
+
+// Right-clicks the row with the real mouse, then closes the menu that opens by a click on
+// another row, as a user who changed their mind.
+bool openMenuThenClickOn(QWidget* row, QWidget* other)
+{
+    pointerTo(row);
+    User::Script script;
+    script.then(QStringLiteral("the row's menu"), [] { xdotool(QStringLiteral("click"), QStringLiteral("3")); })
+        .then(QStringLiteral("the menu is shown"), [] { return QApplication::activePopupWidget() != nullptr; },
+              [other] {
+                  QCursor::setPos(other->mapToGlobal(QPoint(other->width() / 3, other->height() / 2)));
+                  QTest::qWait(150);
+                  xdotool(QStringLiteral("click"), QStringLiteral("1"));
+              });
+    return script.run();
+}
+
+// The entries of the "加为联系人" submenu of the shown menu, in their order.
+QStringList addAsContactEntries()
+{
+    QMenu* menu = User::menuWith(QStringLiteral("加为联系人"));
+    QStringList entries;
+    for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+        if (action->menu() && action->text() == QStringLiteral("加为联系人"))
+            for (QAction* entry : action->menu()->actions())
+                if (entry->isVisible() && !entry->isSeparator() && entry->objectName() != QStringLiteral("new"))
+                    entries << entry->text();
+    return entries;
 }
 
 QList<KQ_Contact_WContactDetail_RCS*> detailWindows()
@@ -393,7 +466,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(detailWindows().size(), 1);
         QCOMPARE(detailOf(QStringLiteral("周婷")), detail);
-        QVERIFY(User::unreachable(detail).isEmpty());
+        QVERIFY2(User::unreachable(detail).isEmpty(), qPrintable(User::unreachable(detail)));
         QCOMPARE(shownEdits(detail).at(2)->text(), QStringLiteral("zhouting@new.example"));
         QVERIFY(shownButton(detail, "m_saveMyInfoBtn") && shownButton(detail, "m_cancelEditBtn"));
         QVERIFY(!shownButton(detail, "m_editMyInfoBtn"));
@@ -454,6 +527,41 @@ private slots:
         }
         QCOMPARE(namesIn(QStringLiteral("同事")).size(), before + 1);
         QCOMPARE(namesIn(QStringLiteral("同事")).count(QStringLiteral("新同事甲")), 1);
+    }
+
+    // A file that is no CSV chosen in the import dialog (binary bytes, and text whose group and
+    // name hold control characters): the user is told that it holds no readable contact data, and
+    // no group and no contact of it is made.
+    void unreadableFileImportsNothing()
+    {
+        QTemporaryDir dir;
+        QByteArray binary;
+        for (int i = 0; i < 4096; ++i)
+            binary.append(char((i * 7919 + 13) % 256));
+        binary.prepend(QByteArray("\x7f" "ELF\x02\x01\x01\x00,\x01\x02\n\x03\x00,\x05", 16));
+        const QByteArray controls = "Group,Name,Account,a,b,c,d,Mail,Mobile\r\n"
+                                    "\x01\x02junk\x1b,\x7f\x10x,,,,,,,'+375297005199\r\n";
+        const auto groupsNow = [] { return XS_ContactFactory::getService()->getGroupNames(); };
+        const QStringList groupsBefore = groupsNow();
+        const QStringList colleaguesBefore = namesIn(QStringLiteral("同事"));
+        for (const QByteArray& content : {binary, controls}) {
+            const QString path = dir.filePath(QStringLiteral("contacts.csv"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            file.close();
+            const QString said = QStringLiteral("文件中没有可读取的联系人数据");
+            User::Script script;
+            importSteps(script, path);
+            script.then("the message", [said] { return dialogSaying("KQ_Common_TipsDialog", said); },
+                        [said] { User::click(User::control(dialogSaying("KQ_Common_TipsDialog", said), QStringLiteral("m_certainBtn"))); });
+            QVERIFY2(script.run(), qPrintable(script.failure()));
+            QTRY_VERIFY(!User::window("KQ_Common_TipsDialog"));
+            QTest::qWait(300);
+            QVERIFY(!User::window("KQ_Contact_WLoadinDetail"));
+            QCOMPARE(groupsNow(), groupsBefore);
+            QCOMPARE(namesIn(QStringLiteral("同事")), colleaguesBefore);
+        }
     }
 
     // A search row whose entry has nothing to do (a video call to a contact without any number)
@@ -522,32 +630,128 @@ private slots:
         KQ_Group_WGroupDetailWidget* window = openMemberPage();
         QVERIFY(window);
         KQ_Group_DetaiMemberListView* members = window->memberView();
-        const auto memberRow = [members](const QString& name) -> KQ_Group_DetaiMemberListItem* {
-            for (int r = 0; r < members->model()->rowCount(); ++r)
-                if (auto* item = qobject_cast<KQ_Group_DetaiMemberListItem*>(members->indexWidget(members->model()->index(r, 0)));
-                    item && item->isVisible() && item->displayName() == name)
-                    return item;
-            return nullptr;
-        };
+        const auto memberRow = [members](const QString& name) { return memberRowNamed(members, name); };
         QTRY_VERIFY(memberRow(QStringLiteral("张伟")) && memberRow(QStringLiteral("李娜")));
         const QColor crown(0xF2, 0xA9, 0x3B);
         const QColor offer(0xB8, 0xC0, 0xCA);
         QWidget* mark = memberRow(QStringLiteral("张伟"))->adminButton();
-        QVERIFY(User::unreachable(mark).isEmpty());
+        QVERIFY2(User::unreachable(mark).isEmpty(), qPrintable(User::unreachable(mark)));
         QTRY_VERIFY2(pixelsNear(mark, crown) >= 10, qPrintable(QString::number(pixelsNear(mark, crown))));
 
         KQ_Group_DetaiMemberListItem* lina = memberRow(QStringLiteral("李娜"));
         User::hover(lina, QPoint(lina->width() / 2, lina->height() / 2));
         QTRY_VERIFY(lina->adminButton()->isVisible());
-        QVERIFY(User::unreachable(lina->adminButton()).isEmpty());
+        QVERIFY2(User::unreachable(lina->adminButton()).isEmpty(), qPrintable(User::unreachable(lina->adminButton())));
         QTRY_VERIFY2(pixelsNear(lina->adminButton(), offer) >= 10, qPrintable(QString::number(pixelsNear(lina->adminButton(), offer))));
         QCOMPARE(pixelsNear(lina->adminButton(), crown), 0);
         User::screenshot(window, QStringLiteral("group-member-page-crown"));
     }
 
+    // Only the row under the pointer shows its hover controls: the call button of contact rows as
+    // the pointer passes over them, rests on an avatar until the card shows, opens a row's menu;
+    // the hand-over mark of the chat group's member rows after a row's menu. None is left once
+    // the pointer is off the lists.
+    void hoverControlsOnlyUnderThePointer()
+    {
+        User::click(tabButton("m_bContactButton"));
+        openGroup(QStringLiteral("同事"));
+        for (const QString& name : {QStringLiteral("李娜"), QStringLiteral("陈静"), QStringLiteral("杨帆")}) {
+            QVERIFY(contactRow(name));
+            pointerTo(contactRow(name));
+            QTRY_COMPARE(rowsShowingCallButton(), QStringList{name});
+        }
+        pointerTo(avatarOf(contactRow(QStringLiteral("赵敏"))));
+        QTest::qWait(900);
+        pointerTo(contactRow(QStringLiteral("李娜")));
+        QTRY_COMPARE(rowsShowingCallButton(), QStringList{QStringLiteral("李娜")});
+        QVERIFY(openMenuThenClickOn(contactRow(QStringLiteral("李娜")), contactRow(QStringLiteral("陈静"))));
+        QTRY_COMPARE(rowsShowingCallButton(), QStringList{QStringLiteral("陈静")});
+        User::screenshot(mainWindow(), QStringLiteral("contact-rows-hover"));
+        pointerTo(tabButton("m_bRecentButton"));
+        QTRY_COMPARE(rowsShowingCallButton(), QStringList());
+        pointerTo(contactRow(QStringLiteral("杨帆")));
+        QTRY_COMPARE(rowsShowingCallButton(), QStringList{QStringLiteral("杨帆")});
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+        QTRY_COMPARE(rowsShowingCallButton(), QStringList());
+
+        KQ_Group_WGroupDetailWidget* window = openMemberPage();
+        QVERIFY(window);
+        KQ_Group_DetaiMemberListView* members = window->memberView();
+        const auto memberRow = [members](const QString& name) { return memberRowNamed(members, name); };
+        // The hand-over marks shown, besides the administrator's own crown.
+        const auto marked = [members] {
+            QStringList names;
+            for (int r = 0; r < members->model()->rowCount(); ++r)
+                if (auto* item = qobject_cast<KQ_Group_DetaiMemberListItem*>(members->indexWidget(members->model()->index(r, 0)));
+                    item && item->isVisible() && item->adminButton()->isVisible() && item->displayName() != QStringLiteral("张伟"))
+                    names << item->displayName();
+            return names;
+        };
+        QTRY_VERIFY(memberRow(QStringLiteral("李娜")) && memberRow(QStringLiteral("吴昊")));
+        pointerTo(memberRow(QStringLiteral("李娜")));
+        QTRY_COMPARE(marked(), QStringList{QStringLiteral("李娜")});
+        QVERIFY(openMenuThenClickOn(memberRow(QStringLiteral("李娜")), memberRow(QStringLiteral("吴昊"))));
+        QTRY_COMPARE(marked(), QStringList{QStringLiteral("吴昊")});
+        User::screenshot(window, QStringLiteral("group-member-hover"));
+        pointerTo(window->findChild<QPushButton*>(QStringLiteral("m_memberTabBtn")));
+        QTRY_COMPARE(marked(), QStringList());
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+    }
+
+    // "加为联系人 ▸" lists the groups as the contact list shows them, in the chat group's member
+    // menu and in the directory's person menu alike.
+    void addAsContactListsTheGroupsInListOrder()
+    {
+        QStringList listOrder;
+        for (int g = 0; contactModel() && g < contactModel()->rowCount(); ++g)
+            if (const auto group = qSharedPointerObjectCast<KQ_Model_ContactGroupItemData>(contactModel()->itemData(contactModel()->index(g, 0))))
+                listOrder << group->name();
+        QVERIFY(listOrder.size() >= 3);
+
+        KQ_Group_WGroupDetailWidget* window = openMemberPage();
+        QVERIFY(window);
+        KQ_Group_DetaiMemberListView* members = window->memberView();
+        QWidget* stranger = nullptr;
+        QTRY_VERIFY((stranger = memberRowNamed(members, QStringLiteral("吴昊"))) != nullptr);
+        QStringList memberMenu;
+        User::Script memberScript;
+        memberScript.then(QStringLiteral("the member's menu"), [stranger] { User::rightClick(stranger); })
+            .then(QStringLiteral("its add-as-contact entries"), [] { return !addAsContactEntries().isEmpty(); },
+                  [&memberMenu] {
+                      memberMenu = addAsContactEntries();
+                      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+                  });
+        QVERIFY2(memberScript.run(), qPrintable(memberScript.failure()));
+        QCOMPARE(memberMenu, listOrder);
+        window->close();
+
+        User::click(mainWindow()->findChild<QPushButton*>(QStringLiteral("m_bEnterpriseContactButton")));
+        auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContactSearch"));
+        QVERIFY(picker);
+        User::type(picker->topWidget()->searchBar()->lineEdit(), QStringLiteral("吴昊"), User::Typing::Replacing);
+        QTest::keyClick(picker->topWidget()->searchBar()->lineEdit(), Qt::Key_Return);
+        KQ_EtpContact_WSelectView* table = picker->selectWidget()->selectView();
+        QTRY_VERIFY_WITH_TIMEOUT(table->model()->rowCount() > 0 && table->loadingLabel()->isHidden(), 5000);
+        const QRect cell = table->visualRect(table->model()->index(0, 0));
+        QStringList directoryMenu;
+        User::Script directoryScript;
+        directoryScript.then(QStringLiteral("the person's menu"), [table, cell] {
+                User::click(table->viewport(), cell.center());
+                User::rightClick(table->viewport(), cell.center());
+            })
+            .then(QStringLiteral("its add-as-contact entries"), [] { return !addAsContactEntries().isEmpty(); },
+                  [&directoryMenu] {
+                      directoryMenu = addAsContactEntries();
+                      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+                  });
+        QVERIFY2(directoryScript.run(), qPrintable(directoryScript.failure()));
+        QCOMPARE(directoryMenu, listOrder);
+        picker->reject();
+    }
+
     // The picker of the member page searches the personal contacts as the main search does: every
-    // contact whose number holds "375" once, 老陈 among them without a presence mark; going on
-    // into the directory keeps them.
+    // contact whose number holds "375" once and the typed number, 老陈 among them without a
+    // presence mark; going on into the directory keeps them.
     void pickerSearchCoversPersonalContacts()
     {
         KQ_Group_WGroupDetailWidget* memberPage = openMemberPage();
@@ -579,7 +783,9 @@ private slots:
         QStringList shown = listed();
         for (const QString& name : std::as_const(local))
             QVERIFY2(shown.count(name) == 1, qPrintable(name + QLatin1String(": ") + shown.join(QLatin1Char(','))));
-        QCOMPARE(shown.size(), local.size());
+        // And the keyword as a number to reach.
+        QCOMPARE(shown.size(), local.size() + 1);
+        QCOMPARE(shown.count(QStringLiteral("375")), 1);
 
         // 老陈 has no presence: his row shows no state icon beside the avatar.
         const int chen = shown.indexOf(QStringLiteral("老陈"));

@@ -23,6 +23,7 @@
 #include "kq_etpcontact_wtransferwidget.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
+#include "kq_model_etpcontactrules.h"
 #include "kq_model_etpcontactselectmodel.h"
 #include "kq_model_transfermodel.h"
 #include "kq_search_contactitemwidget.h"
@@ -31,6 +32,7 @@
 #include "kq_systembaseinfoapi.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
+#include "xs_meeting.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,7 +42,138 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
+
+namespace {
+
+// How a shown row is told in both lists: the person's name, "number <digits>" for the typed number.
+QString typedNumberRow(const QString& digits)
+{
+    return QStringLiteral("number ") + digits;
+}
+
+QStringList searchListRows(KQ_Search_WSearchView* list);
+
+// The rows the main window's search bar lists for the keyword typed into it, each scrolled into
+// view and read from its row widget.
+QStringList mainSearchRows(const QString& keyword)
+{
+    const QSharedPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame();
+    auto* edit = window->searchBar()->findChild<QLineEdit*>(QStringLiteral("mainEdit"));
+    auto* panel = window->searchWidget()->findChild<KQ_Search_WSearchCompsiteView*>();
+    if (!edit || !panel)
+        return {QStringLiteral("no search bar")};
+    edit->clear();
+    edit->setFocus();
+    KqUserRoad::type(edit, keyword);
+    if (!QTest::qWaitFor([&] { return panel->searchText() == keyword && panel->isVisible(); }, 3000))
+        return {QStringLiteral("no search of ") + keyword};
+    QStringList rows = searchListRows(panel->searchView());
+    edit->clear();
+    static_cast<void>(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+    return rows;
+}
+
+// The rows the search bar's list holds now, each scrolled into view and read from its row widget.
+QStringList searchListRows(KQ_Search_WSearchView* list)
+{
+    QStringList rows;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        list->scrollTo(list->model()->index(row, 0));
+        KQ_Search_ContactItemWidget* shown = nullptr;
+        static_cast<void>(QTest::qWaitFor([&] {
+            shown = qobject_cast<KQ_Search_ContactItemWidget*>(list->indexWidget(list->model()->index(row, 0)));
+            return shown && shown->isVisible();
+        }, 2000));
+        if (!shown)
+            rows << QStringLiteral("row %1 not shown").arg(row);
+        else
+            rows << (shown->itemType() == 32 ? typedNumberRow(shown->contactData().mobileNumber) : shown->contactData().name);
+    }
+    return rows;
+}
+
+// Brings the main window's page of that tab button forward unless the widget is shown already.
+bool showPageOf(QWidget* widget, const char* tabButton)
+{
+    if (!widget)
+        return false;
+    if (widget->isVisible())
+        return true;
+    auto* tab = KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QLatin1String(tabButton));
+    return tab && KqUserRoad::click(tab) && QTest::qWaitFor([&] { return widget->isVisible(); }, 2000);
+}
+
+// The select picker that the recent list's "新建会话" button opens (a chat's road).
+KQ_EtpContact_WEtpContact* openNewChatPicker()
+{
+    QWidget* bar = KQ_MainFrame::mainFrame()->findChild<QWidget*>(QStringLiteral("KQ_Recent_WTopBar"));
+    auto* add = bar ? bar->findChild<QPushButton*>(QStringLiteral("m_addButton")) : nullptr;
+    if (!showPageOf(add, "m_bRecentButton") || !KqUserRoad::click(add))
+        return nullptr;
+    QWidget* shown = nullptr;
+    static_cast<void>(QTest::qWaitFor([&] { return (shown = KqUserRoad::window("KQ_EtpContact_WEtpContact")) != nullptr; }, 3000));
+    return qobject_cast<KQ_EtpContact_WEtpContact*>(shown);
+}
+
+// The select picker of "立即会议" on the meeting page (a conference's road); the page is made
+// when its tab is first shown.
+KQ_EtpContact_WEtpContact* openMeetingPicker()
+{
+    const auto shownButton = [] {
+        auto* button = KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_immediateMeetingBtn"));
+        return button && button->isVisible() ? button : nullptr;
+    };
+    auto* tab = KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_bMeetingButton"));
+    if (!shownButton() && (!tab || !KqUserRoad::click(tab) || !QTest::qWaitFor([&] { return shownButton() != nullptr; }, 3000)))
+        return nullptr;
+    if (!KqUserRoad::click(shownButton()))
+        return nullptr;
+    QWidget* shown = nullptr;
+    static_cast<void>(QTest::qWaitFor([&] { return (shown = KqUserRoad::window("KQ_EtpContact_WEtpContact")) != nullptr; }, 3000));
+    return qobject_cast<KQ_EtpContact_WEtpContact*>(shown);
+}
+
+// Types the keyword into the picker's shown search field and waits for its local listing.
+bool searchInPicker(KQ_EtpContact_WEtpContact* picker, const QString& keyword)
+{
+    KQ_COMMON_LineEdit* edit = picker->topWidget()->searchBar()->lineEdit();
+    if (!edit->isVisible())
+        return false;
+    edit->clear();
+    KqUserRoad::click(edit);
+    KqUserRoad::type(edit, keyword);
+    KQ_EtpContact_WSelectView* members = picker->selectWidget()->selectView();
+    return QTest::qWaitFor([&] { return members->keyword() == keyword && members->selectModel()->searchState() == ETP_SEARCH_LOCAL; },
+                           3000);
+}
+
+// The picker's rows as shown, each scrolled into view: the name, or the typed number's row.
+QStringList pickerRows(KQ_EtpContact_WEtpContact* picker)
+{
+    KQ_EtpContact_WSelectView* members = picker->selectWidget()->selectView();
+    KQ_Model_EtpContactSelectModel* model = members->selectModel();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        members->scrollTo(model->index(row, 0));
+        XS_ContactEabData entry;
+        model->eabDataAt(row, entry);
+        const XS_ContactData& c = entry.contactData;
+        const bool typed = c.id == ZELQ_INVALID_ID && c.number.isEmpty() && c.name == c.mobileNumber && !c.name.isEmpty();
+        rows << (typed ? typedNumberRow(c.mobileNumber) : c.name);
+    }
+    return rows;
+}
+
+// The row of the picker showing that name (or typed number); -1 when none.
+int pickerRow(KQ_EtpContact_WEtpContact* picker, const QString& shown)
+{
+    return int(pickerRows(picker).indexOf(shown));
+}
+
+
+} // namespace
 
 class TestAppDirectory : public QObject
 {
@@ -146,6 +279,105 @@ private slots:
         QCOMPARE(chosen.size(), 2);
     }
 
+    // The picker's local step lists what the main search bar lists for the same keyword: every
+    // personal contact it finds, and for a keyword of digits the typed number, whose row shows
+    // no presence.
+    void pickerFindsWhatTheMainSearchFinds_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        for (const char* keyword : {"375", "3753", "66600", "9999", "2910000", "米哈伊尔", "李", "小王"})
+            QTest::newRow(keyword) << QString::fromUtf8(keyword);
+    }
+
+    void pickerFindsWhatTheMainSearchFinds()
+    {
+        QFETCH(QString, keyword);
+        QStringList expected = mainSearchRows(keyword);
+        KQ_EtpContact_WEtpContact* picker = openNewChatPicker();
+        QVERIFY(picker);
+        QVERIFY(searchInPicker(picker, keyword));
+        QStringList shown = pickerRows(picker);
+        KqUserRoad::screenshot(picker, QStringLiteral("etpcontact-local-") + keyword);
+        std::sort(expected.begin(), expected.end());
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(shown, expected);
+        if (KQ_Model_EtpContactRules::isAllDigits(keyword)) {
+            const int typed = pickerRow(picker, typedNumberRow(keyword));
+            QVERIFY(typed >= 0);
+            KQ_EtpContact_WSelectView* members = picker->selectWidget()->selectView();
+            const QVariantHash cell = members->model()->index(typed, 0).data().toHash();
+            QCOMPARE(cell.value(QStringLiteral("account")).toString(), keyword);
+            QCOMPARE(cell.value(QStringLiteral("accountStatus")).toString(), QString());
+        }
+        picker->reject();
+    }
+
+    // A chosen row goes where its road can use it: a chat takes accounts, a conference also
+    // numbers; anything else is refused with the reason, and nothing is added.
+    void selectionTakesWhatItsRoadCanUse_data()
+    {
+        QTest::addColumn<bool>("conference");
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("chosenNumber");   // the participant's number; empty: refused
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("chat, a colleague") << false << "李娜" << "李娜" << "+375291000002" << "";
+        QTest::newRow("chat, a contact without account") << false << "老陈" << "老陈" << "" << "老陈 没有账号";
+        QTest::newRow("chat, a typed number") << false << "55555" << typedNumberRow("55555") << "" << "55555 没有账号";
+        QTest::newRow("conference, a contact without account") << true << "老陈" << "老陈" << "+375296660001" << "";
+        QTest::newRow("conference, a typed number") << true << "55555" << typedNumberRow("55555") << "55555" << "";
+    }
+
+    void selectionTakesWhatItsRoadCanUse()
+    {
+        QFETCH(bool, conference);
+        QFETCH(QString, keyword);
+        QFETCH(QString, row);
+        QFETCH(QString, chosenNumber);
+        QFETCH(QString, reason);
+        KQ_EtpContact_WEtpContact* picker = conference ? openMeetingPicker() : openNewChatPicker();
+        QVERIFY(picker);
+        QVERIFY(searchInPicker(picker, keyword));
+        const int at = pickerRow(picker, row);
+        QVERIFY2(at >= 0, qPrintable(pickerRows(picker).join(QLatin1Char('|'))));
+        QString told;
+        KqUserRoad::whenModalShows([&told](QWidget* modal) {
+            auto* text = modal->findChild<QLabel*>(QStringLiteral("m_contentLab"));
+            auto* ok = modal->findChild<QPushButton*>(QStringLiteral("m_certainBtn"));
+            if (!text || !ok || !ok->isVisible())
+                return false;
+            told = text->text();
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return true;
+        });
+        KQ_EtpContact_WSelectView* members = picker->selectWidget()->selectView();
+        members->scrollTo(members->model()->index(at, 0));
+        KqUserRoad::doubleClick(members->viewport(), members->visualRect(members->model()->index(at, 0)).center());
+        QAbstractItemModel* chosenRows = picker->resultWidget()->resultView()->model();
+        if (!conference && !chosenNumber.isEmpty()) {
+            QTRY_COMPARE(chosenRows->rowCount(), 1);
+            QVERIFY(told.isEmpty());
+            QList<KQ_Model_EtpContactData> chosen;
+            picker->slotResultDataList(chosen);
+            QCOMPARE(chosen.size(), 1);
+            QCOMPARE(chosen.first().contactData.number, chosenNumber);
+        } else if (chosenNumber.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 3000);
+            QVERIFY2(told.contains(reason), qPrintable(told));
+            QCOMPARE(chosenRows->rowCount(), 0);
+        } else {
+            QTRY_COMPARE(chosenRows->rowCount(), 1);
+            QVERIFY(told.isEmpty());
+            // What the road gets when the user finishes.
+            QList<XS_MeetingContactInfo> participants;
+            picker->slotResultDataList(participants);
+            QCOMPARE(participants.size(), 1);
+            QCOMPARE(participants.first().f2, chosenNumber);
+        }
+        KqUserRoad::screenshot(picker, QStringLiteral("etpcontact-choose-") + QTest::currentDataTag());
+        picker->reject();
+    }
+
     void transferDialog()
     {
         QObject* controller = KQ_EtpContact::getInstance().data();
@@ -199,6 +431,16 @@ private slots:
         KqUserRoad::screenshot(window.data(), QStringLiteral("search-directory"));
         // The rows in view get their widgets right after.
         QTRY_VERIFY(qobject_cast<KQ_Search_ContactItemWidget*>(list->indexWidget(list->model()->index(0, 0))));
+
+        // A colleague's number who is no personal contact: the typed number at once, a second
+        // later the directory's person above it.
+        edit->clear();
+        KqUserRoad::type(edit, QStringLiteral("291000011"));
+        QTRY_COMPARE(panel->searchText(), QStringLiteral("291000011"));
+        QCOMPARE(searchListRows(list), QStringList{typedNumberRow(QStringLiteral("291000011"))});
+        QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 1, 5000);
+        QCOMPARE(searchListRows(list), (QStringList{QStringLiteral("徐丽"), typedNumberRow(QStringLiteral("291000011"))}));
+        KqUserRoad::screenshot(window.data(), QStringLiteral("search-number-directory"));
 
         // Up, Down and Enter typed in the bar act on the list.
         edit->clear();

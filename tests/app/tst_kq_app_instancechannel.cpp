@@ -1,11 +1,12 @@
 // The running client's channel for a second start: the request reaches the running client, which
 // shows its main window (else the login window) only on a desktop without a tray; other bytes
-// are dropped.
+// are dropped. A process that ends after the next one took the socket over leaves it.
 
 #include "kq_app_instancechannel.h"
 #include "kq_platform_trayhost.h"
 #include "kq_testenv.h"
 
+#include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -53,6 +54,53 @@ private slots:
         QVERIFY(other.waitForBytesWritten(2000));
         QTest::qWait(100);
         QCOMPARE(asked.size(), 1);
+
+        // Bytes without end and no line break: the running client takes in no more than a
+        // request's length and drops the connection; the next second start still gets through.
+        QLocalSocket flood;
+        flood.connectToServer(KQ_App_InstanceChannel::socketPath(dir.path()));
+        QVERIFY(flood.waitForConnected(2000));
+        const QByteArray chunk(256 * 1024, 's');
+        qint64 held = 0;
+        for (int i = 0; i < 64 && flood.state() == QLocalSocket::ConnectedState; ++i) {
+            if (flood.bytesToWrite() < 4 * chunk.size())
+                flood.write(chunk);
+            QCoreApplication::processEvents();
+            for (const QLocalSocket* served : again.findChildren<QLocalSocket*>())
+                held = qMax(held, served->bytesAvailable());
+        }
+        QTRY_VERIFY(flood.state() != QLocalSocket::ConnectedState);
+        QVERIFY2(held <= 64, qPrintable(QString::number(held)));
+        // A connection that says nothing is closed after a while.
+        QLocalSocket silent;
+        silent.connectToServer(KQ_App_InstanceChannel::socketPath(dir.path()));
+        QVERIFY(silent.waitForConnected(2000));
+        QTRY_VERIFY_WITH_TIMEOUT(silent.state() != QLocalSocket::ConnectedState, 10000);
+        QVERIFY(KQ_App_InstanceChannel::askRunningToShow(dir.path()));
+        QTRY_COMPARE(asked.size(), 2);
+    }
+
+    // A sign-out starts the next process before this one has ended: the next one listens, and
+    // this one, ending, leaves its socket; a second start still reaches the client. The last
+    // one removes its own socket.
+    void socketOfTheNextProcessStays()
+    {
+        QTemporaryDir dir;
+        auto ending = std::make_unique<KQ_App_InstanceChannel>();
+        QVERIFY(ending->listen(dir.path()));
+        KQ_App_InstanceChannel next;
+        QVERIFY(next.listen(dir.path()));
+        QSignalSpy asked(&next, &KQ_App_InstanceChannel::sigShowRequested);
+        ending.reset();
+        QVERIFY(KQ_App_InstanceChannel::askRunningToShow(dir.path()));
+        QTRY_COMPARE(asked.size(), 1);
+        const QString path = KQ_App_InstanceChannel::socketPath(dir.path());
+        QVERIFY(QFile::exists(path));
+        {
+            KQ_App_InstanceChannel last;
+            QVERIFY(last.listen(dir.path()));
+        }
+        QVERIFY(!QFile::exists(path));
     }
 
     void windowShownOnlyWithoutATray_data()

@@ -808,6 +808,41 @@ private slots:
         KqUserRoad::screenshot(detail, QStringLiteral("meeting-detail-after-edit"));
     }
 
+    // The immediate meeting's conference window comes up styled as the other call windows (their
+    // white surface and red button, not the bare grey palette) and beside the main window it was
+    // started from, whole on the screen, not in the screen's corner.
+    void immediateConferenceWindowBesideTheMainWindow()
+    {
+        QVERIFY(KqUserRoad::click(m_page->topBar(), "m_immediateMeetingBtn"));
+        QVERIFY(choosePeople({{QStringLiteral("李娜"), kLina}, {QStringLiteral("王强"), kWang}}));
+        QWidget* conference = nullptr;
+        QTRY_VERIFY((conference = KqUserRoad::window("KQ_LocalConferenceWindow")));
+        QVERIFY(QTest::qWaitForWindowExposed(conference));
+        QTRY_COMPARE(named<QListWidget>(conference, "m_people")->count(), 3);
+        QTest::qWait(300);
+
+        QWidget* main = KQ_MainFrame::mainFrame().data();
+        const QRect by = main->frameGeometry();
+        const QRect own = conference->frameGeometry();
+        const QString where = QStringLiteral("conference at %1,%2 %3x%4, main window at %5,%6 %7x%8")
+                                  .arg(own.x()).arg(own.y()).arg(own.width()).arg(own.height())
+                                  .arg(by.x()).arg(by.y()).arg(by.width()).arg(by.height());
+        QVERIFY2(conference->screen()->availableGeometry().contains(own), qPrintable(where));
+        QVERIFY2(!own.intersects(by), qPrintable(where));
+        const int apart = own.left() > by.right() ? own.left() - by.right() : by.left() - own.right();
+        QVERIFY2(apart <= 16 && own.top() < by.bottom() && own.bottom() > by.top(), qPrintable(where));
+        const auto shown = [](QWidget* w, QPoint at) {
+            const QPoint global = w->mapToGlobal(at);
+            return w->screen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+        };
+        QCOMPARE(shown(conference, QPoint(3, conference->height() - 3)), QColor(QStringLiteral("#FFFFFF")));
+        QPushButton* leave = named(conference, "m_leave");
+        QVERIFY(leave && leave->isVisible());
+        QCOMPARE(shown(leave, QPoint(3, leave->height() / 2)), QColor(QStringLiteral("#E5484D")));
+        QVERIFY(KqUserRoad::click(conference, "m_end"));
+        QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
+    }
+
 private:
     // The meetings tab opened with its button, its conferences listed.
     bool openMeetingPage()

@@ -231,10 +231,11 @@ private slots:
         QVERIFY(nameAndTimeApart(offered));
         screenshot(QStringLiteral("message-rows-file-received-narrow"));
 
-        // 王强's report of days ago: a time with its date.
+        // 王强's report of days ago: a time with its date. His recent row shows the remark name
+        // the user gave him.
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
         QTRY_VERIFY(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().isEmpty());
-        QVERIFY(openChatOf(QStringLiteral("王强")));
+        QVERIFY(openChatOf(QStringLiteral("小王")));
         setWidth(m_narrowest);
         QTRY_VERIFY(!rowsOf(QStringLiteral("KQ_IM_FileReceMsg")).isEmpty());
         QWidget* report = rowsOf(QStringLiteral("KQ_IM_FileReceMsg")).first();

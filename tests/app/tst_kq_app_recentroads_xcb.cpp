@@ -16,8 +16,10 @@
 #include "xs_im.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QProcess>
 #include <QTimer>
 #include <QWindow>
 
@@ -67,6 +69,33 @@ QString shownRow(const QString& name)
     return QStringLiteral("%1 | %2 | %3").arg(rowPlace(row)).arg(rowMessage(row), rowTime(row));
 }
 
+// The real pointer moved onto the widget, as a hand moves the mouse: the X server tells the
+// windows it leaves and enters, as it does for a user.
+void pointerTo(QWidget* widget)
+{
+    QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+    QTest::qWait(150);
+}
+
+// A press and release of the real mouse button where the real pointer is, through the X server,
+// as a hand clicks (the server's own pointer grabs included).
+void realClick(int button)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
+}
+
+// The recent rows that show their call button in place of their time, by name.
+QStringList rowsShowingCallButton()
+{
+    QStringList names;
+    for (const QString& name : {LiNa, ZhaoMin, QStringLiteral("周会安排")}) {
+        QWidget* row = recentRow(name);
+        if (row && control(row, "m_telBtn"))
+            names << name;
+    }
+    return names;
+}
+
 } // namespace
 
 class TestAppRecentRoads : public QObject
@@ -114,8 +143,8 @@ private slots:
         chat->window()->close();
     }
 
-    // 李娜 starts a multi-party chat with the user and 王强: its row tells who joined, not the
-    // notification's raw form.
+    // 李娜 starts a multi-party chat with the user and 王强: its row tells who joined (王强 by
+    // the user's remark name for him), not the notification's raw form.
     void newMultiPartyChatRow()
     {
         setClock(5);
@@ -123,8 +152,47 @@ private slots:
             XS_LocalControl::instance()->peerMultiChat(LiNaAccount, {WangQiangAccount}, QStringLiteral("周会安排"));
         QVERIFY(!chatId.isEmpty());
         QTRY_VERIFY(recentRow(QStringLiteral("周会安排")));
-        QCOMPARE(shownRow(QStringLiteral("周会安排")), QStringLiteral("0 | 新成员加入会话：李娜,王强,张伟 | 07:05"));
+        QCOMPARE(shownRow(QStringLiteral("周会安排")), QStringLiteral("0 | 新成员加入会话：李娜,小王,张伟 | 07:05"));
         screenshot(QStringLiteral("recent-new-multiparty-chat"));
+    }
+
+    // Only the row under the pointer shows its call button in place of its time: after 李娜's
+    // history was opened from her row's menu and the pointer moved on to another row, and then
+    // off the list.
+    void callButtonOnlyUnderThePointer()
+    {
+        QWidget* lina = recentRow(LiNa);
+        QVERIFY(lina && recentRow(ZhaoMin));
+        pointerTo(lina);
+        QTRY_COMPARE(rowsShowingCallButton(), QStringList{LiNa});
+        KqUserRoad::Script script;
+        script.then(QStringLiteral("李娜's menu"), [] { realClick(3); })
+            .then(QStringLiteral("the history entry"), [] { return KqUserRoad::menuWith(QStringLiteral("历史记录管理器")) != nullptr; },
+                  [] {
+                      QMenu* menu = KqUserRoad::menuWith(QStringLiteral("历史记录管理器"));
+                      for (QAction* action : menu->actions())
+                          if (action->text() == QStringLiteral("历史记录管理器"))
+                              QCursor::setPos(menu->mapToGlobal(menu->actionGeometry(action).center()));
+                      QTest::qWait(100);
+                      realClick(1);
+                  });
+        QVERIFY2(script.run(), qPrintable(script.failure()));
+        QWidget* history = nullptr;
+        QTRY_VERIFY((history = KqUserRoad::window("KQ_History_Wmainwindow")) != nullptr);
+        // The pointer on the history window: no row is under it.
+        pointerTo(history);
+        QTRY_COMPARE(rowsShowingCallButton(), QStringList());
+        QVERIFY(control(recentRow(LiNa), "m_timeLab"));
+        // The history window stands aside, and the pointer goes on to another row.
+        history->move(lina->window()->frameGeometry().right() + 10, 0);
+        QTest::qWait(200);
+        pointerTo(recentRow(ZhaoMin));
+        QTRY_COMPARE(rowsShowingCallButton(), QStringList{ZhaoMin});
+        QVERIFY(control(recentRow(LiNa), "m_timeLab") && !control(recentRow(ZhaoMin), "m_timeLab"));
+        screenshot(QStringLiteral("recent-hover-after-history"));
+        pointerTo(history);
+        QTRY_COMPARE(rowsShowingCallButton(), QStringList());
+        history->close();
     }
 
     // Two rows selected with the mouse (a click, then Ctrl and a click), the right button on one

@@ -21,6 +21,9 @@ private slots:
     void foreignStoredValues_data();
     void foreignStoredValues();
     void zeroCharacterCutsText();
+    void sealedForms_data();
+    void sealedForms();
+    void sealedFormsThatDoNotCheckOut();
 };
 
 void TestCrypt::roundTrip_data()
@@ -124,6 +127,47 @@ void TestCrypt::zeroCharacterCutsText()
     withZero.append(QChar(0));
     withZero.append(QStringLiteral("cd"));
     QCOMPARE(cryptText(cryptText(withZero, kKey, 1), kKey, 0), QStringLiteral("ab"));
+}
+
+void TestCrypt::sealedForms_data()
+{
+    roundTrip_data();
+    QTest::newRow("zero character") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+}
+
+// A fresh vector for every value: one text sealed twice gives two forms, both of which open.
+void TestCrypt::sealedForms()
+{
+    QFETCH(QString, text);
+    const QByteArray key(kSealKeyBytes, 'k');
+    const QString first = sealText(text, key);
+    const QString second = sealText(text, key);
+    QCOMPARE(openSealedText(first, key), text);
+    QCOMPARE(openSealedText(second, key), text);
+    if (text.isEmpty()) {
+        QVERIFY(first.isEmpty());
+        return;
+    }
+    QVERIFY(isSealedText(first));
+    QVERIFY(first != second);
+    QVERIFY(!first.contains(text));
+    // The earlier form is never taken for a sealed one.
+    QVERIFY(!isSealedText(cryptText(text, kKey, 1)));
+}
+
+void TestCrypt::sealedFormsThatDoNotCheckOut()
+{
+    const QByteArray key(kSealKeyBytes, 'k');
+    const QString sealed = sealText(QStringLiteral("password123"), key);
+    QByteArray bytes = QByteArray::fromBase64(sealed.mid(3).toLatin1());
+    bytes[17] = char(bytes.at(17) ^ 1);   // one bit of the ciphertext
+    const QStringList refused{QStringLiteral("v2:") + QString::fromLatin1(bytes.toBase64()), sealed.left(sealed.size() - 4),
+                              QStringLiteral("v2:"), QStringLiteral("v2:!!!!"), QStringLiteral("ixOguT+cBp+g1+Y=")};
+    for (const QString& stored : refused)
+        QVERIFY2(openSealedText(stored, key).isNull(), qPrintable(stored));
+    QVERIFY(openSealedText(sealed, QByteArray(kSealKeyBytes, 'j')).isNull());
+    QVERIFY(openSealedText(sealed, QByteArray(16, 'k')).isNull());
+    QVERIFY(sealText(QStringLiteral("x"), QByteArray(16, 'k')).isNull());
 }
 
 KQ_TEST_MAIN(TestCrypt)

@@ -1,6 +1,7 @@
 #include "kq_common_crypt.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_settingskey.h"
 #include "kq_common_writelog.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_autostart.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -178,6 +180,12 @@ void removeMachineFile()
     QFile::remove(getAppCfgPath());
 }
 
+// The key of the sealed values, as this installation made it.
+QByteArray installationKey()
+{
+    return KQ_Common_SettingsKey::load(KQ_Common_SettingsKey::keyFilePath(), false);
+}
+
 QSignalSpy* spyFor(KQ_Model_UISetting* model, const QByteArray& signal)
 {
     return signal.isEmpty() ? nullptr : new QSignalSpy(model, QByteArray("2" + signal).constData());
@@ -221,6 +229,10 @@ private slots:
     void startupPowerOn();
     void onlineSound();
     void savedAudioDevices();
+    void storedSecretsKeepNoSharedKeystream();
+    void valuesOfTheShippedKeyAreSealedAtTheNextSave();
+    // Before the log writer takes the messages over (secretsNeverLogged).
+    void oversizedValuesAreDropped();
     void secretsNeverLogged();
 };
 
@@ -312,13 +324,15 @@ void TestUISetting::keys()
         const QStringList plain = c.sample.toStringList();
         QCOMPARE(stored.size(), plain.size());
         for (int i = 0; i < plain.size(); ++i) {
-            QCOMPARE(cryptText(stored.at(i), kKey, 0), plain.at(i));
+            QCOMPARE(stored.at(i).isEmpty() || isSealedText(stored.at(i)), true);
+            QCOMPARE(openSealedText(stored.at(i), installationKey()), plain.at(i));
             QCOMPARE(stored.at(i).isEmpty(), plain.at(i).isEmpty());
             if (!plain.at(i).isEmpty())
                 QVERIFY(stored.at(i) != plain.at(i));
         }
     } else if (c.enciphered) {
-        QCOMPARE(raw.value(c.key).toString(), cryptText(c.sample.toString(), kKey, 1));
+        QVERIFY(isSealedText(raw.value(c.key).toString()));
+        QCOMPARE(openSealedText(raw.value(c.key).toString(), installationKey()), c.sample.toString());
         QVERIFY(!fileText(path).contains(c.sample.toString()));
     } else if (!c.get) {
         QVERIFY(sameValue(raw.value(c.key), c.sample));
@@ -410,8 +424,8 @@ void TestUISetting::autoReplyText()
 
     model.setAutoReplyText(QString::fromUtf8("忙"), KQ_STATUS_BUSY);
     QCOMPARE(changed.size(), 2);
-    QCOMPARE(raw.value(QStringLiteral("KQ_IM/replycontent_busy")).toString(),
-             cryptText(QString::fromUtf8("忙"), kKey, 1));
+    QCOMPARE(openSealedText(raw.value(QStringLiteral("KQ_IM/replycontent_busy")).toString(), installationKey()),
+             QString::fromUtf8("忙"));
     QCOMPARE(model.getAutoReplyText(), QString::fromUtf8("我不在")); // the away text only
 
     const QStringList keysBefore = raw.allKeys();
@@ -747,6 +761,133 @@ void TestUISetting::secretsNeverLogged()
     const QString log = fileText(writer->filePath());
     QVERIFY(!log.contains(secret));
     QVERIFY(!log.contains(kKey));
+}
+
+// The attack on the earlier form: two values enciphered with one key and one initial vector share
+// their keystream, so a value whose text is shown (the signature in the header) opens the others.
+// Now every value has a vector of its own and the key is the installation's: nothing comes out,
+// at whatever offset the attacker lines the two up.
+void TestUISetting::storedSecretsKeepNoSharedKeystream()
+{
+    const QString account = QStringLiteral("keystream");
+    const QByteArray signature = QString::fromUtf8("今天的事今天做").toUtf8();
+    const QByteArray password = "demo1234";
+    {
+        KQ_Model_UISetting model;
+        model.setCurrentUser(account);
+        model.slolSetSignature(QString::fromUtf8(signature));
+        model.setPassword(QString::fromLatin1(password));
+        model.slotSaveMyDisplayname(QString::fromLatin1(password));
+        QCOMPARE(model.getPassword(), QString::fromLatin1(password));
+    }
+    QSettings raw(userIni(account), QSettings::IniFormat);
+    const QString storedSignature = raw.value(QStringLiteral("KQ_PersonInfo/signature")).toString();
+    const QString storedPassword = raw.value(QStringLiteral("KQ_LOGIN/Password")).toString();
+    // Two equal texts are stored differently.
+    QVERIFY(raw.value(QStringLiteral("KQ_Setting/MyDisplayName")).toString() != storedPassword);
+    for (const QString& form : {storedSignature, storedPassword}) {
+        QVERIFY(!form.contains(QString::fromLatin1(password)));
+        QVERIFY(!form.contains(kKey));
+    }
+    // The attacker's Base64 decoding, with and without the form's first characters.
+    for (int skip : {0, 3}) {
+        const QByteArray sig = QByteArray::fromBase64(storedSignature.mid(skip).toLatin1());
+        const QByteArray pwd = QByteArray::fromBase64(storedPassword.mid(skip).toLatin1());
+        for (qsizetype at = 0; at + password.size() <= qMin(sig.size(), pwd.size()); ++at) {
+            for (qsizetype known = 0; known + password.size() <= signature.size(); ++known) {
+                QByteArray recovered(password.size(), '\0');
+                for (qsizetype i = 0; i < password.size(); ++i)
+                    recovered[i] = char(sig.at(at + i) ^ signature.at(known + i) ^ pwd.at(at + i));
+                QVERIFY2(recovered != password, qPrintable(QStringLiteral("offset %1").arg(at)));
+            }
+        }
+    }
+    // The key is the installation's own, in a file only the user can read, in the private folder.
+    const QString keyFile = KQ_Common_SettingsKey::keyFilePath();
+    QCOMPARE(QFileInfo(keyFile).size(), qint64(kSealKeyBytes));
+    QCOMPARE(int(QFileInfo(keyFile).permissions() & 0x0FFF), int(QFileDevice::ReadUser | QFileDevice::WriteUser));   // 0600
+    QCOMPARE(int(QFileInfo(getAppDataDirPath()).permissions() & 0x00FF), 0);   // 0700
+    QVERIFY(!fileText(getCustomConfigPath()).contains(QString::fromLatin1(installationKey().toBase64())));
+    // A later client reads them back with the same key; a key of another installation reads nothing.
+    {
+        KQ_Model_UISetting later;
+        later.setCurrentUser(account);
+        QCOMPARE(later.getPassword(), QString::fromLatin1(password));
+        QCOMPARE(later.getSignature(), QString::fromUtf8(signature));
+    }
+    QVERIFY(openSealedText(storedPassword, QByteArray(kSealKeyBytes, 'x')).isNull());
+}
+
+// A user.ini of an earlier client (every value with the shipped key and a zero vector): read as
+// before; each value is sealed when it is next saved, and the others stay readable.
+void TestUISetting::valuesOfTheShippedKeyAreSealedAtTheNextSave()
+{
+    const QString account = QStringLiteral("earlier-client");
+    QDir().mkpath(getAppDataDirPath() + QStringLiteral("/Userconf/") + account);
+    {
+        QSettings earlier(userIni(account), QSettings::IniFormat);
+        earlier.setValue(QStringLiteral("KQ_LOGIN/Password"), cryptText(QStringLiteral("demo1234"), kKey, 1));
+        earlier.setValue(QStringLiteral("KQ_PersonInfo/signature"), cryptText(QString::fromUtf8("今天的事今天做"), kKey, 1));
+        earlier.setValue(QStringLiteral("KQ_IM/AutoReplyList"),
+                         QStringList{cryptText(QStringLiteral("away"), kKey, 1), cryptText(QStringLiteral("busy"), kKey, 1)});
+    }
+    KQ_Model_UISetting model;
+    model.setCurrentUser(account);
+    QCOMPARE(model.getPassword(), QStringLiteral("demo1234"));
+    QCOMPARE(model.getSignature(), QString::fromUtf8("今天的事今天做"));
+    QCOMPARE(model.getAutoReplyList(), (QStringList{QStringLiteral("away"), QStringLiteral("busy")}));
+    model.setPassword(model.getPassword());
+    model.setAutoReplyList(model.getAutoReplyList());
+    QSettings raw(userIni(account), QSettings::IniFormat);
+    QVERIFY(isSealedText(raw.value(QStringLiteral("KQ_LOGIN/Password")).toString()));
+    for (const QString& item : raw.value(QStringLiteral("KQ_IM/AutoReplyList")).toStringList())
+        QVERIFY(isSealedText(item));
+    QVERIFY(!isSealedText(raw.value(QStringLiteral("KQ_PersonInfo/signature")).toString()));
+    QCOMPARE(model.getPassword(), QStringLiteral("demo1234"));
+    QCOMPARE(model.getAutoReplyList(), (QStringList{QStringLiteral("away"), QStringLiteral("busy")}));
+    QCOMPARE(model.getSignature(), QString::fromUtf8("今天的事今天做"));
+}
+
+// A value of several MB planted in user.ini and appcfg.ini: dropped with a log line when the file
+// is opened (the other values and the file's mode kept), so never written back; a setter given
+// such a value stores nothing.
+void TestUISetting::oversizedValuesAreDropped()
+{
+    removeMachineFile();
+    const QString account = QStringLiteral("oversized");
+    QDir().mkpath(getAppDataDirPath() + QStringLiteral("/Userconf/") + account);
+    const QByteArray planted = QByteArray(3 * 1024 * 1024, 'A');
+    for (const QString& path : {userIni(account), getAppCfgPath()}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[KQ_Setting]\nHotKey=Ctrl+Q\nLanguage=en_US\nNoActionTime=7\n[KQ_IM]\nreplycontent_leave=" + planted
+                   + "\n[KQ_LOGIN]\nautologin=true\n");
+        file.close();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QRegularExpression logged(QStringLiteral("replycontent_leave.*longer than .* dropped"));
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    QTest::ignoreMessage(QtWarningMsg, logged);
+    {
+        KQ_Model_UISetting model;
+        model.setCurrentUser(account);
+        QCOMPARE(model.getLanguage(), QStringLiteral("en_US"));
+        QCOMPARE(model.getNoActionTime(), QStringLiteral("7"));
+        QVERIFY(model.getAutoLogin());
+        QVERIFY(model.getAutoReplyText().isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("signature is longer than")));
+        model.slolSetSignature(QString(int(planted.size()), QLatin1Char('s')));
+        QVERIFY(model.getSignature().isEmpty());
+        model.setAutoLogin(false);
+    }
+    for (const QString& path : {userIni(account), getAppCfgPath()}) {
+        QVERIFY2(QFileInfo(path).size() < 4096, qPrintable(path));
+        QCOMPARE(int(QFileInfo(path).permissions() & 0x0FFF), int(QFileDevice::ReadUser | QFileDevice::WriteUser));   // 0600
+    }
+    QSettings raw(userIni(account), QSettings::IniFormat);
+    QVERIFY(!raw.contains(QStringLiteral("KQ_IM/replycontent_leave")));
+    QVERIFY(!raw.contains(QStringLiteral("KQ_PersonInfo/signature")));
+    QCOMPARE(raw.value(QStringLiteral("KQ_LOGIN/autologin")).toBool(), false);
 }
 
 KQ_TEST_MAIN(TestUISetting)

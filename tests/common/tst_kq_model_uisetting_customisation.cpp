@@ -276,13 +276,18 @@ void TestCustomisation::rcsServers()
 void TestCustomisation::cipherKeySetting()
 {
     {
+        // The operator's key reads what earlier clients stored with it; new values are sealed.
         AppDir dir(QStringLiteral("[Security]\nSettingsCipherKey=OperatorKey-2024\n"));
         KQ_Model_UISetting model;
         model.setCurrentUser(QStringLiteral("operator-key"));
-        model.setPassword(QStringLiteral("pw"));
         QSettings raw(getUserIniPath(QStringLiteral("operator-key")), QSettings::IniFormat);
-        QCOMPARE(raw.value(QStringLiteral("KQ_LOGIN/Password")).toString(),
-                 cryptText(QStringLiteral("pw"), QStringLiteral("OperatorKey-2024"), 1));
+        raw.setValue(QStringLiteral("KQ_LOGIN/Password"), cryptText(QStringLiteral("pw"), QStringLiteral("OperatorKey-2024"), 1));
+        raw.sync();
+        model.setCurrentUser(QStringLiteral("operator-key"));
+        QCOMPARE(model.getPassword(), QStringLiteral("pw"));
+        model.setPassword(QStringLiteral("pw"));
+        raw.sync();
+        QVERIFY(isSealedText(raw.value(QStringLiteral("KQ_LOGIN/Password")).toString()));
         QCOMPARE(model.getPassword(), QStringLiteral("pw"));
     }
     {
@@ -296,16 +301,16 @@ void TestCustomisation::cipherKeySetting()
         QCOMPARE(model.getPassword(), QStringLiteral("pw"));
     }
     {
-        // 16 bytes with a zero byte ("\0" in the file): the cipher would read 7 of them and fail,
-        // leaving zeros in the file for the password. It is refused like a short key.
+        // 16 bytes with a zero byte ("\0" in the file): the cipher would read 7 of them and fail.
+        // It is refused like a short key: earlier values are read with the built-in key.
         AppDir dir(QStringLiteral("[Security]\nSettingsCipherKey=0123456\\089abcdef\n"));
         KQ_Model_UISetting model;
         QCOMPARE(model.getSettingsCipherKey(), QStringLiteral("Kq9vR2mXa7LpT4wZ"));
         model.setCurrentUser(QStringLiteral("zero-key"));
-        model.setPassword(QStringLiteral("pw"));
         QSettings raw(getUserIniPath(QStringLiteral("zero-key")), QSettings::IniFormat);
-        QCOMPARE(raw.value(QStringLiteral("KQ_LOGIN/Password")).toString(),
-                 cryptText(QStringLiteral("pw"), QStringLiteral("Kq9vR2mXa7LpT4wZ"), 1));
+        raw.setValue(QStringLiteral("KQ_LOGIN/Password"), cryptText(QStringLiteral("pw"), QStringLiteral("Kq9vR2mXa7LpT4wZ"), 1));
+        raw.sync();
+        model.setCurrentUser(QStringLiteral("zero-key"));
         QCOMPARE(model.getPassword(), QStringLiteral("pw"));
     }
 }

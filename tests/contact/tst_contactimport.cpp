@@ -35,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace KqContactTab;
 
 namespace {
@@ -127,7 +129,8 @@ private slots:
     void importsOfOneSizeKeepBothWindows();
     void workbookReaders_data();
     void workbookReaders();
-    void unreadableWorkbookGivesAnEmptyPreview();
+    void unreadableWorkbooksAreReported_data();
+    void unreadableWorkbooksAreReported();
     void outlookGroupChoice();
     void previewTicks();
     void outlookImportOfContactsAlreadyPresent();
@@ -135,6 +138,8 @@ private slots:
 private:
     // The texts of the dialogs the import showed besides its file dialog.
     QStringList runCsvImport(const QString& path);
+    // The same for the Outlook import into the group Family.
+    QStringList runOutlookImport(const QString& path);
 
     QTemporaryDir m_dir;
     Tree* m_tree = nullptr;
@@ -173,6 +178,24 @@ QStringList TestContactImport::runCsvImport(const QString& path)
         }
     };
     m_tree->view->slotContactWTopBarMenu(4);
+    return driver.dialogTexts.mid(1);
+}
+
+QStringList TestContactImport::runOutlookImport(const QString& path)
+{
+    Chooser chooser;
+    chooser.answers << path;
+    KqUiDriver driver;
+    driver.onDialog = [&](QDialog* d) {
+        if (qobject_cast<KQ_Contact_WLoadinOutlookSelect*>(d)) {
+            d->findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
+            d->findChild<KQ_Common_WComboBox*>(QStringLiteral("m_groupCmbox"))->setCurrentIndex(0);
+            d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
+        } else {
+            d->accept();
+        }
+    };
+    m_tree->view->slotContactWTopBarMenu(6);
     return driver.dialogTexts.mid(1);
 }
 
@@ -278,6 +301,42 @@ void TestContactImport::csvImportRefusals()
     QCOMPARE(runCsvImport(writeFile(m_dir, QStringLiteral("empty.csv"), Title)),
              QStringList{"未读取到联系人数据，请检查文件后再试！"});
     QVERIFY(shownWindows<KQ_Contact_WLoadinDetail>().isEmpty());
+
+    // Unreadable data: a file that is not text, or a row with control characters in what it takes
+    // (beside good rows), and a file that cannot be opened. Nothing of them is stored.
+    const QString unreadable = QStringLiteral("文件中没有可读取的联系人数据，未导入任何内容。请检查文件后再试！");
+    const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
+    const QByteArray good = "Family,Good One,,,,,,,'+375297000021\r\n";
+    const QList<QByteArray> files{
+        QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00,\x01\n\x02,\x03\x04\r\n\x05\x06", 21),
+        Title + good + QByteArray("Fam\x00ily,Zero,,,,,,,1\r\n", 22),
+        Title + good + "Fam\x01ily,Ctrl,,,,,,,1\r\n",
+        Title + good + "Family,Esc\x1b[31m,,,,,,,1\r\n",
+        Title + good + "Family,Bell,,,,,,x\x07@mail.example,1\r\n",
+        Title + good + "Family,C1\xc2\x85,,,,,,,1\r\n",
+    };
+    for (const QByteArray& content : files) {
+        QCOMPARE(runCsvImport(writeFile(m_dir, QStringLiteral("binary.csv"), content)), QStringList{unreadable});
+        QVERIFY(shownWindows<KQ_Contact_WLoadinDetail>().isEmpty());
+    }
+    QCOMPARE(runCsvImport(m_dir.filePath(QStringLiteral("missing.csv"))), QStringList{unreadable});
+    // Far more than an address book: not read at all.
+    {
+        QFile huge(writeFile(m_dir, QStringLiteral("huge.csv"), Title + good));
+        QVERIFY(huge.resize(40 * 1024 * 1024));
+    }
+    QCOMPARE(runCsvImport(m_dir.filePath(QStringLiteral("huge.csv"))), QStringList{unreadable});
+    // A named pipe, which would keep the client waiting for a writer.
+    QCOMPARE(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.csv"))).constData(), 0600), 0);
+    QCOMPARE(runCsvImport(m_dir.filePath(QStringLiteral("pipe.csv"))), QStringList{unreadable});
+    drain();
+    QCoreApplication::processEvents();
+    QCOMPARE(XS_ContactFactory::getService()->getGroupNames(), groupsBefore);
+    QVERIFY(!contactIndex(m_tree->model, "Good One").isValid());
+    // Tabs and line breaks inside quoted values are text.
+    QCOMPARE(runCsvImport(writeFile(m_dir, QStringLiteral("tabs.csv"), Title + "Family,\"Tab\tName\",,,,,,,'+375297000022\r\n")),
+             QStringList());
+    QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
 }
 
 void TestContactImport::importsOfOneSizeKeepBothWindows()
@@ -327,27 +386,39 @@ void TestContactImport::workbookReaders()
     QVERIFY(lines.isEmpty());
 }
 
-void TestContactImport::unreadableWorkbookGivesAnEmptyPreview()
+void TestContactImport::unreadableWorkbooksAreReported_data()
 {
-    const QString broken = writeFile(m_dir, QStringLiteral("broken.xls"), "not a workbook at all");
-    KqUiDriver driver;
-    KQ_Contact_LoadinCompsition preview(broken, QStringLiteral("Family"));
-    QVERIFY(driver.dialogTexts.isEmpty());
-    QCOMPARE(preview.findChild<KQ_Contact_LoadinView*>()->model(), nullptr);
-    QSignalSpy handed(&preview, &KQ_Contact_LoadinCompsition::sigLoadinContact);
-    preview.show();
-    preview.findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
-    QCOMPARE(driver.dialogTexts, QStringList{"请选择待导入联系人"});
-    QCOMPARE(handed.size(), 0);
-    // A zip that is no workbook, and a missing file, read nothing either.
-    QList<QStringList> lines;
-    QVERIFY(!KQ_Contact_XlsxReader::readSheet(writeFile(m_dir, QStringLiteral("x.xlsx"), QByteArray("PK\x03\x04junk", 8)),
-                                              QStringLiteral("联系人"), lines));
-    QVERIFY(!KQ_Contact_XlsProcess::readSheet(m_dir.filePath("missing.xls"), QStringLiteral("联系人"), lines));
-    // A workbook on which freexl reads past its buffers is read in the reader's process: this one
-    // survives it, whatever the reader made of it.
-    // Under the sanitizers the reader stops on freexl's fault here, as it should: its report goes
-    // to the reader's own standard error, which the client discards, not to the run's report files.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("reader");   // a stand-in for the reader process; empty: the real one
+    QTest::newRow("no workbook") << QByteArray("not a workbook at all") << QByteArray();
+    QTest::newRow("zip, no workbook") << QByteArray("PK\x03\x04junk", 8) << QByteArray();
+    QTest::newRow("freexl reads past its buffers") << QByteArray("malformed.xls") << QByteArray();
+    QTest::newRow("the reader crashes") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\nkill -SEGV $$\n");
+    QTest::newRow("the reader fails") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\necho 'a,b'\nexit 3\n");
+    QTest::newRow("a named pipe") << QByteArray("pipe") << QByteArray();
+}
+
+// A workbook that cannot be read, whatever the reader made of it (failed, crashed, or ran into
+// freexl's own fault): the user is told so, no empty preview opens, nothing is added, and the
+// client goes on (the next import reads the good workbook).
+void TestContactImport::unreadableWorkbooksAreReported()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, reader);
+    QString path = content.endsWith(".xls") ? fixture(content.constData()) : writeFile(m_dir, QStringLiteral("broken.xls"), content);
+    if (content == "pipe") {
+        path = m_dir.filePath(QStringLiteral("pipe.xls"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    const QByteArray appDir = qgetenv("KQ_APP_DIR");
+    QTemporaryDir readerDir;
+    if (!reader.isEmpty()) {
+        const QString stand = writeFile(readerDir, QStringLiteral("calvrenna-xlsreader"), reader);
+        QFile::setPermissions(stand, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("KQ_APP_DIR", readerDir.path().toUtf8());
+    }
+    // Under the sanitizers the real reader stops on freexl's fault: its report goes to the
+    // reader's own standard error, which the client discards, not to the run's report files.
     // Both runtimes' options name the report file (the one read last wins), so both are set.
     const QByteArray options[] = {"ASAN_OPTIONS", "UBSAN_OPTIONS"};
     QByteArray kept[2];
@@ -356,11 +427,21 @@ void TestContactImport::unreadableWorkbookGivesAnEmptyPreview()
         if (!kept[i].isEmpty())
             qputenv(options[i].constData(), kept[i] + ":log_path=stderr");
     }
-    QList<QStringList> malformed;
-    KQ_Contact_XlsProcess::readSheet(fixture("malformed.xls"), QStringLiteral("联系人"), malformed);
+    const QStringList said = runOutlookImport(path);
     for (int i = 0; i < 2; ++i)
         if (!kept[i].isEmpty())
             qputenv(options[i].constData(), kept[i]);
+    qputenv("KQ_APP_DIR", appDir);
+    const bool freexlFault = QTest::currentDataTag() == QLatin1String("freexl reads past its buffers");
+    // Without the sanitizers freexl may read this one without noticing: then it is a workbook.
+    if (!(freexlFault && said.isEmpty()))
+        QCOMPARE(said, QStringList{"无法读取该工作簿，请检查文件后再试！"});
+    QVERIFY(shownWindows<KQ_Contact_LoadinCompsition>().isEmpty());
+    QVERIFY(!contactIndex(m_tree->model, "LiLei").isValid());
+    // The client is still there and reads a good workbook.
+    QList<QStringList> lines;
+    QVERIFY(KQ_Contact_XlsProcess::readSheet(fixture("outlook.xls"), QStringLiteral("联系人"), lines));
+    QCOMPARE(lines.size(), 4);
 }
 
 void TestContactImport::outlookGroupChoice()

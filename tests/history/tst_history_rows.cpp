@@ -33,12 +33,14 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <ctime>
 #include <memory>
@@ -123,6 +125,29 @@ public:
     qint64 write(const char*, qint64 size) override { return size; }
     qint64 playedUSecs() override { return 0; }
     void close() override {}
+};
+
+// A row widget that counts how often it is measured: a wrapped text under a layout, as the
+// message rows are.
+class CountingRow : public QWidget
+{
+public:
+    CountingRow()
+        : text(new QLabel(QStringLiteral("a short line"), this))
+    {
+        text->setWordWrap(true);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(text);
+    }
+    int heightForWidth(int width) const override
+    {
+        ++measured;
+        return QWidget::heightForWidth(width);
+    }
+
+    QLabel* text;
+    mutable int measured = 0;
 };
 
 QString status(QWidget* row)
@@ -267,6 +292,50 @@ private slots:
         Page page;
         KQ_History_MsgDelegate delegate;
         QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), page.add(message(msgType, QString()))).height(), height);
+    }
+
+    // The view asks the delegate for a row's size whenever it paints or places the row; the row
+    // is measured once per width, and again after its text or font changed.
+    void rowMeasuredOncePerWidth()
+    {
+        Page page;
+        const QModelIndex index = page.add(message(3, QString()));
+        KQ_History_MsgDelegate delegate;
+        QListView view;
+        view.setItemDelegate(&delegate);
+        view.setModel(&page.model);
+        view.resize(300, 400);
+        auto* row = new CountingRow;
+        view.setIndexWidget(index, row);
+        view.show();
+        QCoreApplication::processEvents();
+        QStyleOptionViewItem option;
+        option.widget = &view;
+        // The height now, and that asking again measures the row no more.
+        const auto settled = [&] {
+            QCoreApplication::processEvents();
+            const int h = delegate.sizeHint(option, index).height();
+            row->measured = 0;
+            for (int i = 0; i < 5; ++i)
+                if (delegate.sizeHint(option, index).height() != h)
+                    return -1;
+            return row->measured == 0 ? h : -2;
+        };
+
+        const int shortText = settled();
+        QVERIFY(shortText > 0);
+        row->text->setText(QStringLiteral("a long line of words that wraps ").repeated(20));
+        const int longText = settled();
+        QVERIFY2(longText > shortText, qPrintable(QStringLiteral("%1 > %2").arg(longText).arg(shortText)));
+        QFont larger = row->font();
+        larger.setPixelSize(30);
+        row->setFont(larger);
+        const int largerFont = settled();
+        QVERIFY2(largerFont > longText, qPrintable(QStringLiteral("%1 > %2").arg(largerFont).arg(longText)));
+        view.resize(200, 400);
+        const int narrower = settled();
+        QVERIFY2(narrower > largerFont, qPrintable(QStringLiteral("%1 > %2").arg(narrower).arg(largerFont)));
+        view.setModel(nullptr);
     }
 
     void fileLines()

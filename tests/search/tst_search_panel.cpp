@@ -174,11 +174,32 @@ private slots:
         QCOMPARE(m_panel->current(), 0);
         QVERIFY(m_panel->list->selectionModel()->isRowSelected(0, QModelIndex()));
         QVERIFY(qobject_cast<KQ_Search_ContactItemWidget*>(m_panel->list->indexWidget(m_panel->list->model()->index(1, 0))));
-        // All digits: the typed-number row at least, so no directory either.
-        m_panel->type(QStringLiteral("5550199"));
-        QCOMPARE(m_panel->list->model()->rowCount(), 1);
+        // A contact's number: the contact and the typed number, and no directory either.
+        m_panel->type(typed(Delta, 1));
+        QCOMPARE(m_panel->list->model()->rowCount(), 2);
         QTest::qWait(1300);
         QCOMPARE(pagesAsked(), QList<int>());
+    }
+
+    // The typed-number row finds nobody: a colleague's number a second later lists the directory's
+    // person, and the typed number stays listed last.
+    void aNumberAloneAsksTheDirectory()
+    {
+        const QString number = typed(Charlie, 5);
+        m_panel->type(number);
+        QCOMPARE(m_panel->list->model()->rowCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel->list->model()->rowCount(), 2, 3000);
+        QCOMPARE(pagesAsked(), QList<int>{1});
+        QCOMPARE(m_panel->current(), 0);
+        m_panel->list->createVisibleWidgets();
+        QStringList shown;
+        for (int row = 0; row < 2; ++row) {
+            auto* widget = qobject_cast<KQ_Search_ContactItemWidget*>(m_panel->list->indexWidget(m_panel->list->model()->index(row, 0)));
+            QVERIFY(widget);
+            shown << (widget->itemType() == 32 ? QStringLiteral("number ") + widget->contactData().mobileNumber : widget->contactData().name);
+        }
+        QCOMPARE(shown, (QStringList{QStringLiteral("Charlie 05"), QStringLiteral("number ") + number}));
+        QVERIFY(m_panel->panel->noResultRow()->isHidden());
     }
 
     void directoryASecondLater()

@@ -6,6 +6,7 @@
 // offered file is copied.
 #include "kq_testenv.h"
 #include "xs_control.h"
+#include "xs_group.h"
 #include "xs_im.h"
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
@@ -15,7 +16,9 @@
 #include "xs_testworld.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -213,6 +216,146 @@ private slots:
         QVERIFY(XS_LocalPeerCommand::decodeAnswer(answer.trimmed(), &ok, &text));
         QVERIFY(!ok);
         QVERIFY2(text.contains(message), qPrintable(text));
+        QCOMPARE(fingerprint(), before);
+        QCOMPARE(console({QStringLiteral("say"), QStringLiteral("李娜"), QStringLiteral("still there?")}).exitCode, 0);
+    }
+
+    // The next process after a sign-out listens before this one has closed its world: this one
+    // leaves the socket, and the console reaches the next one.
+    void socketOfTheNextProcessStays()
+    {
+        QVERIFY(startDemo());
+        const QString path = XS_LocalPeerServer::instance()->path();
+        QVERIFY(!path.isEmpty());
+        QLocalServer next;
+        QLocalServer::removeServer(path);
+        QVERIFY(next.listen(path));
+        XS_LocalBackend::instance()->closeWorld();
+        QVERIFY(QFile::exists(path));
+        QLocalSocket probe;
+        probe.connectToServer(path);
+        QVERIFY(probe.waitForConnected(2000));
+        QVERIFY(next.waitForNewConnection(2000));
+        next.close();
+        // Started again, it takes the path over; closed, it removes its own socket.
+        QVERIFY(XsComms::restart(dataDir, demoAdmin, QStringLiteral("demo1234")));
+        QCOMPARE(XS_LocalPeerServer::instance()->path(), path);
+        QCOMPARE(mode(path), 0600);
+        QCOMPARE(console({QStringLiteral("calls")}).exitCode, 0);
+        XS_LocalBackend::instance()->closeWorld();
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A chat group or a multi-party chat goes by its id or by its name; a name that several carry
+    // is refused with their ids, and nothing changes.
+    void groupsAndChatsByIdOrName()
+    {
+        QVERIFY(startDemo());
+        QCOMPARE(console({QStringLiteral("join-request"), QStringLiteral("研发交流群"), QStringLiteral("黄磊"), QStringLiteral("想加入")}).exitCode, 0);
+        QCOMPARE(console({QStringLiteral("chat-add"), QStringLiteral("周末活动讨论"), QStringLiteral("陈静")}).exitCode, 0);
+        XsComms::drain();
+        QVERIFY(XS_ImFactory::getService()->getMultiChat(QStringLiteral("T5001"))->getMembers().contains(QStringLiteral("+375291000005")));
+        const Run member = console({QStringLiteral("group-invite"), QStringLiteral("午餐俱乐部")});
+        QCOMPARE(member.exitCode, 1);
+        QVERIFY2(member.err.contains(QStringLiteral("the user is a member of G1002 already")), qPrintable(member.err));
+
+        QVERIFY(XS_LocalBackend::instance()->world().exec(
+            QStringLiteral("INSERT INTO chat_groups(groupId, number, name, adminAccount) VALUES ('G1009', '1009', '研发交流群', :a)"),
+            {{QStringLiteral("a"), demoAdmin}}));
+        const QString before = fingerprint();
+        const Run ambiguous = console({QStringLiteral("join-request"), QStringLiteral("研发交流群"), QStringLiteral("周婷")});
+        QCOMPARE(ambiguous.exitCode, 1);
+        QVERIFY2(ambiguous.err.contains(QStringLiteral("several chat groups are called \"研发交流群\": G1001, G1009")), qPrintable(ambiguous.err));
+        XsComms::drain();
+        QCOMPARE(fingerprint(), before);
+        QCOMPARE(console({QStringLiteral("join-request"), QStringLiteral("G1001"), QStringLiteral("周婷")}).exitCode, 0);
+    }
+
+    // The console answers the user's invitations and join requests in the colleague's name.
+    void invitationsAndRequestsAnswered()
+    {
+        QVERIFY(startDemo());
+        const XS_GroupServiceSP groups = XS_GroupFactory::getService();
+        const QString sun = QStringLiteral("+375291000012");    // invited to 研发交流群 in the world file
+        const QString zhou = QStringLiteral("+375291000009");
+        groups->getGroup(QStringLiteral("G1001"))->inviteMembers({{zhou, QString()}});
+        XsComms::drain();
+        QSignalSpy answered(groups.data(), &XS_GroupService::sigInvitationRst);
+        QCOMPARE(console({QStringLiteral("invite-accept"), QStringLiteral("研发交流群"), QStringLiteral("孙鹏")}).exitCode, 0);
+        QCOMPARE(console({QStringLiteral("invite-refuse"), QStringLiteral("G1001"), QStringLiteral("周婷")}).exitCode, 0);
+        QTRY_COMPARE(answered.count(), 2);
+        QCOMPARE(answered.at(0).at(1).toString(), sun);
+        QCOMPARE(answered.at(0).at(3).toInt(), 1);
+        QCOMPARE(answered.at(1).at(1).toString(), zhou);
+        QCOMPARE(answered.at(1).at(3).toInt(), 2);
+        const XS_GroupSP group = groups->getGroup(QStringLiteral("G1001"));
+        QCOMPARE(group->getMember(sun)->getJoinState(), 0);
+        QVERIFY(!group->getMember(zhou));
+        const Run again = console({QStringLiteral("invite-accept"), QStringLiteral("G1001"), QStringLiteral("周婷")});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.err.contains(QStringLiteral("周婷 has no open invitation to 研发交流群 (G1001)")), qPrintable(again.err));
+
+        // The user asks to join 李娜's reading club, which wants her verification.
+        XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+        QVERIFY(world.exec(QStringLiteral("INSERT INTO chat_groups(groupId, number, name, adminAccount, joinPolicy) VALUES ('G1010', '1010', '读书会', :a, 0)"),
+                           {{QStringLiteral("a"), lina}}));
+        QVERIFY(world.exec(QStringLiteral("INSERT INTO chat_group_members(groupId, account, isAdmin) VALUES ('G1010', :a, 1)"), {{QStringLiteral("a"), lina}}));
+        QSignalSpy requested(groups.data(), &XS_GroupService::sigRequestGroupRst);
+        groups->getGroup(QStringLiteral("G1010"))->requestJoin(QStringLiteral("我也想读"));
+        QVERIFY(requested.wait(2000));
+        QSignalSpy result(groups.data(), &XS_GroupService::sigRequestRst);
+        QCOMPARE(console({QStringLiteral("request-accept"), QStringLiteral("读书会")}).exitCode, 0);
+        QTRY_COMPARE(result.count(), 1);
+        QCOMPARE(result.at(0).at(3).toInt(), 1);
+        QCOMPARE(groups->getGroup(QStringLiteral("G1010"))->getMember(demoAdmin)->getJoinState(), 0);
+        const Run none = console({QStringLiteral("request-refuse"), QStringLiteral("读书会")});
+        QCOMPARE(none.exitCode, 1);
+        QVERIFY2(none.err.contains(QStringLiteral("the user has no open request to join 读书会 (G1010)")), qPrintable(none.err));
+    }
+
+    // A request far past the limit, sent without a line break: refused with "the request is too
+    // long" while most of it is still unsent. The backend's socket never holds more than a small
+    // part of it (a socket's buffer of many MB stays with the process once freed), and the
+    // backend serves the next request.
+    void oversizedRequestIsRefusedUnread()
+    {
+        QVERIFY(startDemo());
+        const QString before = fingerprint();
+        QLocalSocket socket;
+        socket.connectToServer(XS_LocalPeerServer::instance()->path());
+        QVERIFY(socket.waitForConnected(2000));
+        const qint64 total = XS_LocalPeerCommand::MaxLine + 16 * 1024 * 1024;
+        const QByteArray chunk(1024 * 1024, 'x');
+        qint64 queued = 0;
+        qint64 heldByBackend = 0;
+        QByteArray answer;
+        // Taken as it comes: writing on into the closed connection ends the socket.
+        connect(&socket, &QLocalSocket::readyRead, this, [&] { answer += socket.readAll(); });
+        QElapsedTimer clock;
+        clock.start();
+        while (queued < total && !answer.contains('\n') && socket.state() == QLocalSocket::ConnectedState && clock.elapsed() < 60000) {
+            if (socket.bytesToWrite() < 4 * chunk.size()) {
+                socket.write(chunk);
+                queued += chunk.size();
+            }
+            QCoreApplication::processEvents();
+            for (const QLocalSocket* served : XS_LocalPeerServer::instance()->findChildren<QLocalSocket*>())
+                heldByBackend = qMax(heldByBackend, served->bytesAvailable());
+            answer += socket.readAll();
+        }
+        QVERIFY(QTest::qWaitFor([&] {
+            answer += socket.readAll();
+            return answer.contains('\n') || socket.state() != QLocalSocket::ConnectedState;
+        }, 10000));
+        answer += socket.readAll();
+        bool ok = true;
+        QString text;
+        QVERIFY2(XS_LocalPeerCommand::decodeAnswer(answer.trimmed(), &ok, &text),
+                 qPrintable(QStringLiteral("%1 bytes queued, %2 ms, %3 held: %4").arg(queued).arg(clock.elapsed()).arg(heldByBackend).arg(QString::fromUtf8(answer.left(200)))));
+        QVERIFY(!ok);
+        QVERIFY2(text.contains(QStringLiteral("the request is too long")), qPrintable(text));
+        QVERIFY2(queued - socket.bytesToWrite() < total, qPrintable(QString::number(queued)));
+        QVERIFY2(heldByBackend <= 1024 * 1024, qPrintable(QString::number(heldByBackend)));
         QCOMPARE(fingerprint(), before);
         QCOMPARE(console({QStringLiteral("say"), QStringLiteral("李娜"), QStringLiteral("still there?")}).exitCode, 0);
     }

@@ -1,25 +1,32 @@
 // The other side of chats, calls and conferences, played through the control object: a peer
 // escalating the user's call into a three-party conference, a peer making a multi-party chat with
 // the user or adding the user to one, calls of running conferences coming in, and the demo's
-// colleagues living a little. What the services store is checked again after a restart on the
-// same world.
+// colleagues living a little, and answering the user's invitations to a chat group. What the
+// services store is checked again after a restart on the same world; what two accounts send each
+// other, and their calls, are there for the other account at its sign-in.
 #include "kq_localconference.h"
 #include "kq_localconferencewindow.h"
 #include "kq_localsession.h"
 #include "kq_testenv.h"
 #include "xs_call.h"
 #include "xs_control.h"
+#include "xs_group.h"
 #include "xs_conversation.h"
 #include "xs_im.h"
 #include "xs_login.h"
 #include "xs_localimunifiedchat.h"
+#include "xs_localbackend.h"
+#include "xs_localimstore.h"
 #include "xs_localpeers.h"
 #include "xs_meeting.h"
 #include "xs_presence.h"
 #include "xs_testcomms.h"
 #include "xs_testworld.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
 #include <QSignalSpy>
 
 #include <memory>
@@ -457,6 +464,171 @@ private slots:
         presence.clear();
         QTest::qWait(1000);
         QCOMPARE(presence.count(), 0);
+    }
+
+    // Alice and Bob are both accounts of the service: what she sends him (a text with an
+    // emoticon, a file, a picture) and her calls to him are his when he signs in, received and
+    // unread, the file his to take; what he sent her is his sent message.
+    void theOtherAccountKeepsItsSide()
+    {
+        const XS_ImUnifiedChatSP chat = im()->createSingleChat(bob);
+        QCOMPARE(sentState(chat->sendText(QStringLiteral("hello [微笑]"))), 0);
+        const QString filePath = XsTest::writeTempFile(QStringLiteral("plan.txt"), "the plan");
+        QVERIFY(chat->sendFile(filePath, QString()));
+        const QString picturePath = KqTest::tempRoot() + QStringLiteral("/dot.png");
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(picturePath));
+        QVERIFY(chat->sendImage(picturePath, QString()));
+        const QString fromBob = control()->injectMessage(0, bob, bob, EN_IM_MSG_TEXT, {{QStringLiteral("text"), QStringLiteral("from Bob")}});
+        QVERIFY(!fromBob.isEmpty());
+        // A location is drawn as received only: it stays hers.
+        QVERIFY(!control()->injectMessage(0, bob, bob, EN_IM_MSG_LOCATION, {{QStringLiteral("text"), QStringLiteral("Office?53.9,27.56?")}}).isEmpty());
+        XsComms::drain();
+        const XS_CallCallSP call = connectedCall(bob);
+        QVERIFY(call);
+        QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
+        call->hangup();
+        QVERIFY(termed.wait(2000));
+        const XS_CallCallSP unanswered = calls()->makeVideoCall(bob, 0, 0, QString(), 0);
+        QVERIFY(unanswered);
+        QSignalSpy gaveUp(unanswered.data(), &XS_CallCall::sigCallTermed);
+        unanswered->hangup();
+        QVERIFY(gaveUp.wait(2000));
+        QFile::remove(filePath);   // the service kept the content
+
+        QVERIFY(XsComms::restart(dataDir, bob, QStringLiteral("bob-pw")));
+        const XS_ImUnifiedChatSP his = im()->createSingleChat(alice);
+        QStringList seen;
+        for (const QVariantMap& r : XS_LocalBackend::instance()->world().select(
+                 QStringLiteral("SELECT msgType, isSend, isRead, senderAccount, text, fileName FROM messages WHERE owner = :o AND chatId = :c "
+                                "AND msgType <> :call ORDER BY seq"),
+                 {{QStringLiteral("o"), bob}, {QStringLiteral("c"), alice}, {QStringLiteral("call"), int(EN_IM_MSG_CALL)}}))
+            seen.append(QStringList{r.value("msgType").toString(), r.value("isSend").toString(), r.value("isRead").toString(),
+                                    r.value("senderAccount").toString(), r.value("text").toString() + r.value("fileName").toString()}
+                            .join(QLatin1Char(' ')));
+        // After the seeded text from Bob yesterday, in the order they were sent.
+        QCOMPARE(seen.mid(seen.size() - 4),
+                 (QStringList{QStringLiteral("0 0 0 %1 hello [微笑]").arg(alice), QStringLiteral("2 0 0 %1 %2").arg(alice, QFileInfo(filePath).fileName()),
+                              QStringLiteral("3 0 0 %1 dot.png").arg(alice), QStringLiteral("0 1 1 %1 from Bob").arg(bob)}));
+        // Unread: the three received, the missed video call counted apart.
+        const auto conversation = qSharedPointerDynamicCast<XS_ConversationContactConver>(XS_ConversationFactory::getService()->getConversation(alice));
+        const auto stranger = qSharedPointerDynamicCast<XS_ConversationStrangerConver>(XS_ConversationFactory::getService()->getConversation(alice));
+        QVERIFY(conversation || stranger);
+        QCOMPARE(conversation ? conversation->getUnreadCount() : stranger->getUnreadCount(), 3);
+        QCOMPARE(his->getUnreadMsgs().size(), 3);
+        // The file waits for him, with its content.
+        const XS_ImFileSP file = qSharedPointerDynamicCast<XS_ImFile>(his->getMsg(his->getUnreadMsgs().at(1)));
+        QVERIFY(file);
+        QCOMPARE(file->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_WAITING));
+        QCOMPARE(XS_LocalImStore::instance()->contentOf(XS_LocalImStore::instance()->messageRow(bob, file->getMsgId())), QByteArray("the plan"));
+        // Her two calls in his log: the missed video call newest, the talk before it.
+        XS_CallHistorySearchConds conds;
+        conds.kind = 4;
+        QList<XS_CallHistoryData> log;
+        ZELQ_ULONG total = 0;
+        calls()->getHistoryQuery()->search(conds, log, total);
+        QVERIFY(log.size() >= 2);
+        QCOMPARE(log.at(0).account, alice);
+        QCOMPARE(log.at(0).type, int(EN_CALL_HISTORY_MISSED_VIDEO));
+        QCOMPARE(log.at(1).account, alice);
+        QCOMPARE(log.at(1).type, int(EN_CALL_HISTORY_IN_VOICE));
+    }
+
+    // A picture a colleague sends the user is her sent picture too: at her sign-in it shows from a
+    // file of her own, the picture she sent, though the user never took it.
+    void aColleaguesPictureIsHerSentPicture()
+    {
+        QImage sent(5, 3, QImage::Format_RGB32);
+        sent.fill(Qt::blue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && sent.save(&buffer, "PNG"));
+        const QString received = control()->injectMessage(0, bob, bob, EN_IM_MSG_IMAGE,
+                                                          {{QStringLiteral("fileName"), QStringLiteral("pic.png")}, {QStringLiteral("data"), png}});
+        QVERIFY(!received.isEmpty());
+        XsComms::drain();
+
+        QVERIFY(XsComms::restart(dataDir, bob, QStringLiteral("bob-pw")));
+        const XS_ImUnifiedChatSP his = im()->createSingleChat(alice);
+        const QList<QVariantMap> rows = XS_LocalBackend::instance()->world().select(
+            QStringLiteral("SELECT msgId FROM messages WHERE owner = :o AND chatId = :c AND msgType = :t AND isSend = 1"),
+            {{QStringLiteral("o"), bob}, {QStringLiteral("c"), alice}, {QStringLiteral("t"), int(EN_IM_MSG_IMAGE)}});
+        QCOMPARE(rows.size(), 1);
+        const XS_ImImageSP picture = qSharedPointerDynamicCast<XS_ImImage>(his->getMsg(rows.at(0).value("msgId").toString()));
+        QVERIFY(picture);
+        const XS_ImImageInfo info = picture->getImageInfo();
+        QVERIFY(info.stCommonInfo.bSend);
+        QCOMPARE(info.stCommonInfo.msgState, int(EN_FILE_STATE_SENT));
+        // A file of the service's data folder, not the user's receive folder.
+        const QFileInfo file(info.filePath);
+        QVERIFY2(file.isFile(), qPrintable(info.filePath));
+        QVERIFY(file.canonicalFilePath().startsWith(QFileInfo(dataDir).canonicalFilePath() + QStringLiteral("/send/")));
+        const QImage shown(info.filePath);
+        QCOMPARE(shown.size(), sent.size());
+        QCOMPARE(shown.pixelColor(2, 1), QColor(Qt::blue));
+    }
+
+    // The colleagues the user invites into a chat group answer as they answer a call: online
+    // ones accept after the answer's pause, away ones a while later; busy and offline ones leave
+    // the invitation open.
+    void demoInvitationsAnswered_data()
+    {
+        QTest::addColumn<bool>("newGroup");
+        QTest::newRow("into the user's group") << false;
+        QTest::newRow("as the group is made") << true;
+    }
+
+    void demoInvitationsAnswered()
+    {
+        QFETCH(bool, newGroup);
+        const QString huang = QStringLiteral("+375291000008");   // online
+        const QString yang = QStringLiteral("+375291000006");    // busy
+        const QString zhao = QStringLiteral("+375291000007");    // away
+        const QString liu = QStringLiteral("+375291000004");     // offline
+        qputenv("KQ_SCRIPTED_PEERS", "");
+        XS_LocalPeers::Pace pace;
+        pace.laterMs = 3500;   // after the online one's 2.5 s
+        XS_LocalPeers::setPace(pace);
+        const bool started = XsComms::restart(XsTest::freshDataDir(), QStringLiteral("+375291000001"), QStringLiteral("demo1234"));
+        const XS_GroupServiceSP groups = XS_GroupFactory::getService();
+        QSignalSpy answered(groups.data(), &XS_GroupService::sigInvitationRst);
+        QSignalSpy created(groups.data(), &XS_GroupService::sigCreateGroupRst);
+        QList<XS_MemberInfo> invitees;
+        for (const QString& who : {huang, yang, zhao, liu})
+            invitees.append({who, QString()});
+        QString groupId = QStringLiteral("G1001");
+        if (started && newGroup) {
+            groups->createGroup(QStringLiteral("新项目群"), QString(), QString(), EN_GROUP_JOIN_VERIFY, invitees);
+            created.wait(5000);
+            groupId = created.isEmpty() ? QString() : created.first().first().toString();
+        } else if (started) {
+            groups->getGroup(groupId)->inviteMembers(invitees);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> when;
+        (void)QTest::qWaitFor([&] {
+            while (when.size() < answered.size())
+                when.append(clock.elapsed());
+            return clock.elapsed() > 3500 + 1500;
+        }, 10000);
+        qputenv("KQ_SCRIPTED_PEERS", "0");
+        XS_LocalPeers::setPace(XS_LocalPeers::Pace());
+        QVERIFY(started);
+        QVERIFY(!groupId.isEmpty());
+        QCOMPARE(answered.size(), 2);
+        QCOMPARE(answered.at(0).at(1).toString(), huang);
+        QCOMPARE(answered.at(1).at(1).toString(), zhao);
+        QCOMPARE(answered.at(0).at(3).toInt(), 1);
+        QCOMPARE(answered.at(1).at(3).toInt(), 1);
+        QVERIFY(when.at(0) >= 2000);
+        QVERIFY(when.at(1) >= 3000);
+        const XS_GroupSP group = groups->getGroup(groupId);
+        QCOMPARE(group->getMember(huang)->getJoinState(), 0);
+        QCOMPARE(group->getMember(zhao)->getJoinState(), 0);
+        QCOMPARE(group->getMember(yang)->getJoinState(), 1);
+        QCOMPARE(group->getMember(liu)->getJoinState(), 1);
     }
 };
 

@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -40,6 +43,18 @@ QByteArray readAll(const QString& path)
 }
 
 const QString kSmall = QStringLiteral("small-world.json");
+
+// The size the shipped demo world gives the message of that file name; -1 when none.
+qint64 declaredFileSize(const QString& fileName)
+{
+    const QJsonObject root =
+        QJsonDocument::fromJson(readAll(KqTest::sourceDir() + QStringLiteral("/resources/appdir/world/world.json"))).object();
+    for (const QJsonValue& message : root.value(QStringLiteral("messages")).toArray()) {
+        if (message.toObject().value(QStringLiteral("fileName")).toString() == fileName)
+            return qint64(message.toObject().value(QStringLiteral("fileSize")).toDouble(-1));
+    }
+    return -1;
+}
 
 // Rows of contact_groups owned by owner as another connection sees them: what is committed.
 int committedGroups(const QString& dataDir, const QString& owner)
@@ -406,8 +421,8 @@ private slots:
     }
 
     // Seeded at any hour, the demo's history lies in the past and reads in time order; the file
-    // 王强 sent and the administrator received is where the client looks, and a file of the same
-    // name that was there before stays as it was.
+    // 王强 sent and the administrator received is where the client looks, of the size the world
+    // declares, and a file of the same name that was there before stays as it was.
     void demoHistoryHolds_data()
     {
         QTest::addColumn<QTime>("seededAt");
@@ -451,6 +466,12 @@ private slots:
         QVERIFY(readAll(path).startsWith("%PDF-1.4"));
         QCOMPARE(file.value(QStringLiteral("doneSize")).toLongLong(), QFileInfo(path).size());
         QCOMPARE(file.value(QStringLiteral("totalSize")).toLongLong(), QFileInfo(path).size());
+        // What the world declares is what is written, and still a PDF that ends as one.
+        QCOMPARE(QFileInfo(path).size(), declaredFileSize(QStringLiteral("升级报告.pdf")));
+        const QByteArray pdf = readAll(path);
+        QVERIFY(pdf.endsWith("%%EOF\n"));
+        const qsizetype start = pdf.lastIndexOf("startxref\n") + 10;
+        QCOMPARE(pdf.mid(pdf.mid(start).split('\n').first().toLongLong(), 4), QByteArray("xref"));
         QCOMPARE(readAll(dir + QStringLiteral("/recvFile/升级报告.pdf")), QByteArray("mine"));
     }
 

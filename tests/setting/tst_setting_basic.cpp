@@ -121,9 +121,10 @@ private slots:
         auto* list = child<QListWidget>(&page, "m_replyView");
         auto* modify = child<QPushButton>(&page, "m_modifyReply");
         auto* remove = child<QPushButton>(&page, "m_deleReply");
-        // An empty list: automatic reply shown off (the stored switch stays), away text "".
+        // An empty list: automatic reply shown off and stored off (what the box shows is what the
+        // client does), away text "".
         QVERIFY(!child<QCheckBox>(&page, "m_leaveReply")->isChecked());
-        QVERIFY(model()->getAutoReplyStatus());
+        QVERIFY(!model()->getAutoReplyStatus());
         QVERIFY(!modify->isEnabled());
         QVERIFY(!remove->isEnabled());
 

@@ -24,6 +24,16 @@ public:
     // this one while it answers true. False in the base.
     virtual bool keepsState() const;
 
+    // Shows or hides what the row shows only while the pointer is over it (a call button in
+    // place of the time, a mark). Called with true when the pointer enters the row and with
+    // false once it is elsewhere, also when a menu or window took it away unnoticed: one row of
+    // all lists at a time shows them (KQ_Common_RowHover). Nothing in the base.
+    virtual void showHoverControls(bool shown);
+
     // Whether the row shows a message the user sent (message rows set it).
     bool m_isSend = false;
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 };

@@ -1,5 +1,7 @@
 #include "kq_common_functions.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -334,6 +336,15 @@ void forEachPersonalContact(const std::function<bool(const XS_ContactSP&)>& fn)
                 return;
         }
     }
+}
+
+QStringList contactGroupNamesInListOrder()
+{
+    QStringList names;
+    if (const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService())
+        service->getGroupNames(names);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 XS_ContactSP findContact(QString account)

@@ -123,6 +123,9 @@ bool isContactOfData(XS_ContactData data);
 // Hands every personal contact to fn, group by group in the service's order, until fn returns
 // false; nothing without a contact service.
 void forEachPersonalContact(const std::function<bool(const XS_ContactSP&)>& fn);
+// The personal contact groups' names in the order the contact list shows them (ascending by code
+// unit, the same in every language): every menu that offers the groups lists them so.
+QStringList contactGroupNamesInListOrder();
 
 // ---- Service capabilities ----
 

@@ -23,6 +23,7 @@ KQ_Common_SelectGroupDialog::KQ_Common_SelectGroupDialog(int borderWidth, QStrin
     m_certainBtn->setObjectName(QStringLiteral("m_certainBtn"));
     m_certainBtn->setFlat(true);
     m_certainBtn->setFocusPolicy(Qt::TabFocus);
+    m_certainBtn->setDefault(true);
     m_cancelBtn = new QPushButton(this);
     m_cancelBtn->setObjectName(QStringLiteral("m_cancelBtn"));
     m_cancelBtn->setFlat(true);

@@ -1,9 +1,11 @@
 #include "kq_common_wcombobox.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -13,6 +15,30 @@
 #include "kq_common_popupclose.h"
 #include "kq_common_wlineedit.h"
 #include "kq_common_wlistview.h"
+
+namespace {
+
+// A key (or an input method's text) meant for the field rather than for the list's selection.
+bool isTypingInField(const QEvent* event)
+{
+    if (event->type() == QEvent::InputMethod)
+        return true;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
 
 KQ_Common_WComboBox::KQ_Common_WComboBox(QWidget* parent)
     : KQ_Common_QssWidget(parent, Qt::WindowFlags())
@@ -62,6 +88,8 @@ KQ_Common_WComboBox::KQ_Common_WComboBox(QWidget* parent)
     connect(m_lineEdit, &KQ_Common_WLineEdit::clicked, this, &KQ_Common_WComboBox::slotShowView);
     connect(m_view, &QAbstractItemView::clicked, this, &KQ_Common_WComboBox::slotSelectItem);
     connect(m_view, &KQ_Common_WListView::sigHideView, this, &KQ_Common_WComboBox::slotHideView);
+    // Typing a name of one's own in an editable field is no choice from the list: it closes.
+    connect(m_lineEdit, &QLineEdit::textEdited, m_view, &QWidget::hide);
 
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_common_wcombobox.qss")));
 }
@@ -209,6 +237,12 @@ bool KQ_Common_WComboBox::eventFilter(QObject* watched, QEvent* event)
     // A click on the combo box's own field only closes the list.
     if (watched == m_view && kqClosePopupOnOutside(m_view, m_lineEdit, event))
         return true;
+    // The open list holds the keyboard; in an editable field what the user types still goes into
+    // the field, and only the keys that move in the list stay with it.
+    if (watched == m_view && !m_lineEdit->isReadOnly() && isTypingInField(event)) {
+        QCoreApplication::sendEvent(m_lineEdit, event);
+        return true;
+    }
     return KQ_Common_QssWidget::eventFilter(watched, event);
 }
 

@@ -28,6 +28,9 @@ KQ_Common_WInputGroupName::KQ_Common_WInputGroupName(QWidget* parent)
     m_close->setObjectName(QStringLiteral("m_close"));
     m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("m_ok"));
+    // Enter in the field confirms the name; the close button is no default.
+    m_ok->setDefault(true);
+    m_close->setAutoDefault(false);
     m_cancel = new QPushButton(this);
     m_cancel->setObjectName(QStringLiteral("m_cancel"));
 

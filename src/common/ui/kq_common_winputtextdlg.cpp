@@ -43,6 +43,8 @@ void KQ_Common_WInputTextDlg::initUi()
     m_divideLine->setObjectName(QStringLiteral("divideLine"));
     m_okButton = new QPushButton(this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
+    // Enter in the field confirms.
+    m_okButton->setDefault(true);
     m_cancelButton = new QPushButton(this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
 
@@ -74,8 +76,10 @@ void KQ_Common_WInputTextDlg::initUi()
     m_outerLayout->addWidget(m_titleBar);
     m_outerLayout->addLayout(m_bodyLayout);
 
-    setFocus(Qt::OtherFocusReason);
+    // The proxy first: the focus is the field's as the dialog opens (with the dialog itself
+    // focused, opening hands the focus on to the default button).
     setFocusProxy(m_mainEdit);
+    setFocus(Qt::OtherFocusReason);
 
     retranslateUi();
     initConnections();
@@ -123,7 +127,16 @@ void KQ_Common_WInputTextDlg::setPlaceholderText(QString text)
 
 void KQ_Common_WInputTextDlg::selectAll()
 {
+    m_selectAllOnShow = true;
     m_mainEdit->selectAll();
+}
+
+void KQ_Common_WInputTextDlg::showEvent(QShowEvent* event)
+{
+    KQ_Common_QssDialog::showEvent(event);
+    // The focus moving on to the field as the dialog opens drops a selection made before.
+    if (m_selectAllOnShow)
+        m_mainEdit->selectAll();
 }
 
 void KQ_Common_WInputTextDlg::setMaxLength(int length)

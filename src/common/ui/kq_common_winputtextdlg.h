@@ -24,6 +24,7 @@ public:
     QString text();
     void setText(QString text);
     void setPlaceholderText(QString text);
+    // Selects the field's whole text, also once the dialog shows: typing replaces it.
     void selectAll();
     void setMaxLength(int length);
 
@@ -37,6 +38,7 @@ protected:
     virtual void initUi();
     virtual void retranslateUi();
     virtual void initConnections();
+    void showEvent(QShowEvent* event) override;
 
     int m_borderWidth;
     QString m_title;
@@ -50,4 +52,5 @@ protected:
     QVBoxLayout* m_outerLayout;
     QVBoxLayout* m_bodyLayout;
     QHBoxLayout* m_buttonLayout;
+    bool m_selectAllOnShow = false;
 };

@@ -64,6 +64,11 @@ void KQ_Common_WTitleBar::initUi()
         m_closeButton->setProperty("closetype", m_type);
         connect(m_closeButton, &QPushButton::clicked, this, &KQ_Common_WTitleBar::sigClose);
     }
+    // In a dialog the title buttons would otherwise be default buttons: Enter in a field would
+    // close or minimise the dialog instead of confirming it.
+    for (QPushButton* button : {m_minButton, m_maxButton, m_closeButton})
+        if (button)
+            button->setAutoDefault(false);
 
     const auto makeSpace = [this](const char* name) {
         auto* space = new KQ_Common_WSpacer(this);

@@ -17,6 +17,9 @@ class KQ_Common_WTitleBar : public KQ_Common_QssWidget
 
 public:
     enum ButtonMask { LogoLabel = 1, TitleLabel = 2, MaxButton = 4, MinButton = 8, CloseButton = 16 };
+    // The type: what the bar lies on, which picks icons that show there (grey on a light surface,
+    // white on the primary blue).
+    enum Surface { OnLightSurface = 0, OnPrimarySurface = 1 };
 
     explicit KQ_Common_WTitleBar(QWidget* parent = nullptr, int buttonMask = CloseButton, int type = 0);
     ~KQ_Common_WTitleBar() override;

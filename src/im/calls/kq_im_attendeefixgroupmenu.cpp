@@ -1,10 +1,10 @@
 #include "kq_im_attendeefixgroupmenu.h"
 
 #include "kq_common_action.h"
+#include "kq_common_functions.h"
 #include "kq_common_menu.h"
 #include "xs_contact.h"
 
-#include <algorithm>
 
 KQ_IM_AttendeeFixGroupMenu::KQ_IM_AttendeeFixGroupMenu(int partStatus, bool canManage, bool inCall, QWidget* parent)
     : QMenu(parent)
@@ -50,8 +50,7 @@ void KQ_IM_AttendeeFixGroupMenu::buildAddContactMenu()
     const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
     if (!contacts)
         return;
-    QStringList names = contacts->getGroupNames();
-    std::sort(names.begin(), names.end());
+    const QStringList names = contactGroupNamesInListOrder();
     for (int i = 0; i < names.size(); ++i) {
         auto* entry = new KQ_Common_Action(names.at(i), this, 14, 120);
         entry->setObjectName(QStringLiteral("group") + QString::number(i));

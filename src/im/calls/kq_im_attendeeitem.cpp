@@ -35,7 +35,7 @@ QVBoxLayout* box(QWidget* w, int top, int bottom)
     return layout;
 }
 
-QLabel* plainLabel(QWidget* parent, const char* name)
+QLabel* plainLeftLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -89,8 +89,8 @@ void KQ_IM_AttendeeItem::initUi()
     m_admin->setEnabled(false);
     m_statDisLab = new QLabel(this);
     m_statDisLab->setObjectName(QStringLiteral("m_statDisLab"));
-    m_name = plainLabel(this, "m_name");
-    m_account = plainLabel(this, "m_account");
+    m_name = plainLeftLabel(this, "m_name");
+    m_account = plainLeftLabel(this, "m_account");
     m_accountToSpeakSpacer = new KQ_Common_WSpacer(this);
     m_accountToSpeakSpacer->setObjectName(QStringLiteral("m_accountToSpeakSpacer"));
     m_speak = new KQ_IM_WAttendeePartSpeak(this);
@@ -185,13 +185,12 @@ void KQ_IM_AttendeeItem::refresh(const QModelIndex& index, int isFixedGroup, QSt
         } else if (const XS_ContactSP contact = contacts->getContact(id)) {
             m_contact = contact->getData();
         }
-        if (first) {
+        if (first)
             connect(contacts.data(), &XS_ContactService::sigContactInfoGetRst, this,
                     &KQ_IM_AttendeeItem::slotContactInfoGetRst, Qt::UniqueConnection);
-            updatePresence();
-        } else {
-            groupMemberStatus();
-        }
+        // Every fill reads the member's presence again: the row may now show another member,
+        // and only members without a presence take the chat group's member status.
+        updatePresence();
         updateMark();
         m_partStatus = m_item->partStatus();
         updateName();
@@ -210,20 +209,28 @@ void KQ_IM_AttendeeItem::updatePresence()
     if (!presence)
         return;
     int status = 8;
+    const XS_PresMyPresenceSP own = presence->getMyPresence();
+    const XS_PresContactPresenceSP peer = isOwnRow() ? XS_PresContactPresenceSP() : presence->getPresence(m_memberAccount);
+    // A row filled again for another member stops following the one before.
+    if (m_presence && m_presence != peer)
+        disconnect(m_presence.data(), &XS_PresContactPresence::sigPresInfoChanged, this, &KQ_IM_AttendeeItem::slotPresInfoChanged);
+    m_presence = peer;
+    if (own)
+        disconnect(own.data(), &XS_PresMyPresence::sigPresMyInfoChanged, this, &KQ_IM_AttendeeItem::slotPresMyInfoChanged);
     if (isOwnRow()) {
-        if (const XS_PresMyPresenceSP own = presence->getMyPresence()) {
+        if (own) {
             status = own->getMyData().status;
-            disconnect(own.data(), &XS_PresMyPresence::sigPresMyInfoChanged, this, &KQ_IM_AttendeeItem::slotPresMyInfoChanged);
             connect(own.data(), &XS_PresMyPresence::sigPresMyInfoChanged, this, &KQ_IM_AttendeeItem::slotPresMyInfoChanged);
         }
-    } else if (const XS_PresContactPresenceSP peer = presence->getPresence(m_memberAccount)) {
+    } else if (peer) {
         const XS_PresData data = peer->getData();
         status = data.status;
         m_remarkName = data.remarkName;
         disconnect(peer.data(), &XS_PresContactPresence::sigPresInfoChanged, this, &KQ_IM_AttendeeItem::slotPresInfoChanged);
         connect(peer.data(), &XS_PresContactPresence::sigPresInfoChanged, this, &KQ_IM_AttendeeItem::slotPresInfoChanged);
     } else {
-        status = groupMemberStatus();
+        m_remarkName.clear();
+        groupMemberStatus();
         return;
     }
     setStatusView(status);

@@ -91,6 +91,8 @@ private:
     QString m_chatId;
     QSharedPointer<KQ_Model_ImGroupChatMemberItemData> m_item;
     QString m_remarkName;
+    // The member's presence the row follows; null for the own row and for members without one.
+    XS_PresContactPresenceSP m_presence;
     bool callIdle = true;
     QPushButton* m_admin;
     QLabel* m_statDisLab;

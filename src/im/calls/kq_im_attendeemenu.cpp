@@ -1,6 +1,7 @@
 #include "kq_im_attendeemenu.h"
 
 #include "kq_common_action.h"
+#include "kq_common_functions.h"
 #include "xs_contact.h"
 
 KQ_IM_AttendeeMenu::KQ_IM_AttendeeMenu(int partStatus, bool canManage, QWidget* parent)
@@ -61,7 +62,7 @@ void KQ_IM_AttendeeMenu::fillGroups()
     const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
     if (!contacts)
         return;
-    m_groupNames = contacts->getGroupNames();
+    m_groupNames = contactGroupNamesInListOrder();
     for (int i = 0; i < m_groupNames.size(); ++i) {
         auto* entry = new KQ_Common_Action(m_groupNames.at(i), this);
         entry->setProperty("AddContactValue", i);

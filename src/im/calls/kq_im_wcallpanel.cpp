@@ -13,13 +13,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-constexpr int MicType = 0x400;
-constexpr int SpeakerType = 0x800;
-
-} // namespace
-
 KQ_IM_WCallPanel::KQ_IM_WCallPanel(QWidget* parent, const char* name)
     : KQ_Common_QssWidget(parent)
     , m_name(name)
@@ -122,8 +115,8 @@ void KQ_IM_WCallPanel::createCommonChildren()
     callingLabel->setObjectName(QStringLiteral("callingLabel"));
     // The text may carry a peer's name.
     callingLabel->setTextFormat(Qt::PlainText);
-    micButton = new KQ_IM_WSoundButtonAndSlider(MicType, nullptr);
-    soundButton = new KQ_IM_WSoundButtonAndSlider(SpeakerType, nullptr);
+    micButton = new KQ_IM_WSoundButtonAndSlider(KQ_IM_WSoundButtonAndSlider::MicType, nullptr);
+    soundButton = new KQ_IM_WSoundButtonAndSlider(KQ_IM_WSoundButtonAndSlider::SpeakerType, nullptr);
     for (KQ_IM_WSoundButtonAndSlider* button : {micButton, soundButton}) {
         button->setParent(this);
         button->hide();
@@ -230,9 +223,9 @@ KQ_IM_WSoundButtonAndSlider* KQ_IM_WCallPanel::ownVolumeButton(ZELQ_ULONG dwCall
     const QSharedPointer<KQ_IM_ControlState> state = controlState();
     if (!state || dwCallId != state->callId)
         return nullptr;
-    if (volumeType == MicType)
+    if (volumeType == KQ_IM_WSoundButtonAndSlider::MicType)
         return micButton;
-    if (volumeType == SpeakerType)
+    if (volumeType == KQ_IM_WSoundButtonAndSlider::SpeakerType)
         return soundButton;
     return nullptr;
 }

@@ -146,6 +146,7 @@ void KQ_IM_WIncomeArrived::initUi()
     main->addLayout(conferenceRow);
 
     m_labelUserStatus->raise();
+    m_labelIcon->installEventFilter(this);
     m_btnLineUp->hide();
     m_labelIconVideo->hide();
     m_radioKeeping->hide();
@@ -235,17 +236,12 @@ void KQ_IM_WIncomeArrived::fillOneToOne(const QString& number)
     setUserName(stripTelPrefix(shown));
     setDepartment(peerContact.department);
     m_labelUserStatus->setVisible(peerContact.id != ZELQ_INVALID_ID);
-    if (call->getCallStatus() == 1) {
-        setFixedSize(300, 240);
-        m_btnLineUp->show();
-        m_labelIconVideo->show();
-    } else {
-        setFixedSize(300, 100);
-        m_btnLineUp->hide();
-        m_labelIconVideo->hide();
-    }
+    const bool video = call->getCallStatus() == 1;
+    m_btnLineUp->setVisible(video);
+    m_labelIconVideo->setVisible(video);
     m_radioKeeping->hide();
     m_radioHangUp->hide();
+    setLayoutSize(video ? 240 : 100);
 }
 
 QString KQ_IM_WIncomeArrived::formattedCaller(const QString& number) const
@@ -291,7 +287,6 @@ void KQ_IM_WIncomeArrived::fillConference(const QString& number)
     m_labelUserStatus->hide();
     if (call->isVideo() != 0) {
         m_labelIcon->setPixmap(QPixmap(QStringLiteral(":/image/meeting/m-meeting-list-video-b.png")));
-        setFixedSize(300, 240);
         m_btnLineUp->show();
         m_labelIconVideo->show();
         m_btnAccept->hide();
@@ -301,12 +296,12 @@ void KQ_IM_WIncomeArrived::fillConference(const QString& number)
         m_btnMeetingRefuse->show();
     } else {
         m_labelIcon->setPixmap(QPixmap(QStringLiteral(":/image/meeting/m-meeting-list-voice-b.png")));
-        setFixedSize(300, 100);
         m_btnLineUp->hide();
         m_labelIconVideo->hide();
     }
     m_radioKeeping->hide();
     m_radioHangUp->hide();
+    setLayoutSize(call->isVideo() != 0 ? 240 : 100);
 }
 
 void KQ_IM_WIncomeArrived::fillWaiting(const QString& number)
@@ -315,15 +310,15 @@ void KQ_IM_WIncomeArrived::fillWaiting(const QString& number)
     XS_ContactFactory::getService()->getContactInfo(number, peerContact);
     setUserName(stripTelPrefix(formattedCaller(number)));
     setDepartment(peerContact.department);
-    setFixedSize(300, 210);
     m_btnLineUp->show();
     m_radioHangUp->show();
     if (call->isMeetingCall() == 0) {
         m_radioKeeping->show();
         m_radioKeeping->setChecked(true);
+        setLayoutSize(210);
     } else {
-        setFixedSize(300, 175);
         m_radioKeeping->hide();
+        setLayoutSize(175);
     }
     // Hanging the current call up is the preselected choice.
     m_radioHangUp->setChecked(true);
@@ -369,9 +364,32 @@ void KQ_IM_WIncomeArrived::slotContactInfoGetRst(QString account, XS_ContactData
 
 void KQ_IM_WIncomeArrived::slotSetVideoPrompt()
 {
-    setFixedSize(300, 240);
     m_btnLineUp->show();
     m_labelIconVideo->show();
+    setLayoutSize(240);
+}
+
+void KQ_IM_WIncomeArrived::setLayoutSize(int height)
+{
+    // The layout's height is the least: rows that the style sheet makes taller than the height
+    // allows grow the dialog instead of squeezing the caller's name and department away.
+    ensurePolished();
+    layout()->invalidate();
+    setFixedSize(300, qMax(height, layout()->sizeHint().height()));
+}
+
+bool KQ_IM_WIncomeArrived::eventFilter(QObject* watched, QEvent* event)
+{
+    // The presence mark sits on the lower right of the round avatar, wherever the layout puts it.
+    if (watched == m_labelIcon && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        const QRect avatar = m_labelIcon->geometry();
+        const QSize mark = m_labelUserStatus->sizeHint().expandedTo(m_labelUserStatus->minimumSize());
+        // The point of the circle at 45 degrees below right of its centre.
+        const QPoint onCircle = avatar.center() + QPoint(avatar.width(), avatar.height()) * 0.354;
+        m_labelUserStatus->setGeometry(QRect(QPoint(0, 0), mark).translated(onCircle - QPoint(mark.width() / 2, mark.height() / 2)));
+        m_labelUserStatus->raise();
+    }
+    return KQ_Common_QssDialog::eventFilter(watched, event);
 }
 
 void KQ_IM_WIncomeArrived::acceptNow()

@@ -48,6 +48,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initUi();
@@ -68,6 +69,8 @@ private:
     void closeAccepted();
     void setUserName(const QString& name);
     void setDepartment(const QString& department);
+    // 300 px wide and the layout's height, at least height.
+    void setLayoutSize(int height);
 
     ZELQ_ULONG m_callId;
     XS_ContactData peerContact;

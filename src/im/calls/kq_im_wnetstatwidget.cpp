@@ -1,9 +1,12 @@
 #include "kq_im_wnetstatwidget.h"
 
+#include "kq_common_widgetgeometry.h"
 #include "kq_im_wqosdetail.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -87,9 +90,34 @@ void KQ_IM_WNetstatWidget::mousePressEvent(QMouseEvent* event)
         return;
     if (!m_detail)
         m_detail = new KQ_IM_WQosDetail(nullptr);
+    if (!m_detail->isVisible())
+        placeDetail();
     m_detail->show();
     m_detail->activateWindow();
     XS_QosInfoData info;
     m_call->getQos(info);
     m_detail->setQosInfo(info);
+}
+
+void KQ_IM_WNetstatWidget::placeDetail()
+{
+    // The figures open against the indicator: their drawn frame (inside the dialog's transparent
+    // margins) just below it, left edges together; above it where the screen ends below, and
+    // moved along as little as needed to stay on the screen.
+    m_detail->adjustSize();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    getWidgetContentsMargins(m_detail, &left, &top, &right, &bottom);
+    const QRect icon(mapToGlobal(QPoint(0, 0)), size());
+    const QSize frame = m_detail->size() - QSize(left + right, top + bottom);
+    const QScreen* screen = QGuiApplication::screenAt(icon.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect bounds = screen ? screen->availableGeometry() : QRect();
+    const int gap = 4;
+    QRect shown(QPoint(icon.left(), icon.bottom() + 1 + gap), frame);
+    if (bounds.isValid() && shown.bottom() > bounds.bottom())
+        shown.moveBottom(icon.top() - 1 - gap);
+    if (bounds.isValid())
+        shown = movedInside(shown, bounds);
+    m_detail->move(shown.topLeft() - QPoint(left, top));
 }

@@ -32,6 +32,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Puts the figures window beside the indicator, on its screen.
+    void placeDetail();
+
     QStackedWidget* m_stackWidget;
     XS_CallCallSP m_call;
     QPointer<KQ_IM_WQosDetail> m_detail;

@@ -8,17 +8,14 @@
 
 namespace {
 
-constexpr int MicType = 0x400;
-constexpr int SpeakerType = 0x800;
-
 const char* propertyOf(int volumeType)
 {
-    return volumeType == MicType ? "KqImMicButtonStatus" : "KqImSoundButtonStatus";
+    return volumeType == KQ_IM_WSoundButtonAndSlider::MicType ? "KqImMicButtonStatus" : "KqImSoundButtonStatus";
 }
 
 QString pictureOf(int volumeType, int volume, bool muted)
 {
-    if (volumeType == MicType)
+    if (volumeType == KQ_IM_WSoundButtonAndSlider::MicType)
         return muted ? QStringLiteral("mMicMute") : QStringLiteral("mMic");
     if (muted)
         return QStringLiteral("mMuteSound");

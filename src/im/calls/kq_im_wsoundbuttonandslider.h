@@ -13,6 +13,10 @@ class KQ_IM_WSoundButtonAndSlider : public QPushButton
     Q_OBJECT
 
 public:
+    // The volume types.
+    static constexpr int MicType = 0x400;
+    static constexpr int SpeakerType = 0x800;
+
     KQ_IM_WSoundButtonAndSlider(int volumeType, QWidget* parent = nullptr);
     ~KQ_IM_WSoundButtonAndSlider() override;
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-const char* const Tag = "TRELVANE";
+const char* const ImLogTag = "TRELVANE";
 
 void showNotice(const QSharedPointer<QWidget>& notice)
 {
@@ -133,7 +133,7 @@ void KQ_IM::slotMsgArrived(QString sendnum, QString msgid)
     // The automatic reply goes first, also to a chat whose window is open.
     sendAutoReply(sendnum);
     if (KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, sendnum)) {
-        ZELQ_LogInfoStr(Tag, "%s getImWidget is not null", "KQ_IM::slotMsgArrived");
+        ZELQ_LogInfoStr(ImLogTag, "%s getImWidget is not null", "KQ_IM::slotMsgArrived");
         return;
     }
     if (sendnum.isEmpty() || msgid.isEmpty())
@@ -143,12 +143,12 @@ void KQ_IM::slotMsgArrived(QString sendnum, QString msgid)
         return;
     const XS_ImUnifiedChatSP chat = im->createSingleChat(sendnum);
     if (!chat) {
-        ZELQ_LogInfoStr(Tag, "%s createSingleChat is null", "KQ_IM::slotMsgArrived");
+        ZELQ_LogInfoStr(ImLogTag, "%s createSingleChat is null", "KQ_IM::slotMsgArrived");
         return;
     }
     const XS_ImMessageSP message = chat->getMsg(msgid);
     if (!message) {
-        ZELQ_LogInfoStr(Tag, "%s getMsg is null msgid(%s)", "KQ_IM::slotMsgArrived", msgid.toLocal8Bit().constData());
+        ZELQ_LogInfoStr(ImLogTag, "%s getMsg is null msgid(%s)", "KQ_IM::slotMsgArrived", msgid.toLocal8Bit().constData());
         return;
     }
     const int type = message->getMsgType();
@@ -173,7 +173,7 @@ void KQ_IM::slotMsgArrived(QString sendnum, QString msgid)
     }
     if (setting && setting->getNewMsgVoice()) {
         if (type == EN_IM_MSG_LOCATION)
-            ZELQ_LogInfoStr(Tag, "%s msgtype is EN_ZELQ_DB_MSG_TYPE_LOCATION", "KQ_IM::slotMsgArrived");
+            ZELQ_LogInfoStr(ImLogTag, "%s msgtype is EN_ZELQ_DB_MSG_TYPE_LOCATION", "KQ_IM::slotMsgArrived");
         else
             KQ_Model_UISetting::playOnlineSound();
     }
@@ -184,7 +184,7 @@ void KQ_IM::slotMsgArrived(QString sendnum, QString msgid)
 void KQ_IM::slotGroupMsgArrived(ZELQ_INT iChatType, QString strGroupId, QString strGlobalMsgId)
 {
     if (iChatType != EN_CHAT_KIND_MULTI && iChatType != EN_CHAT_KIND_GROUP) {
-        ZELQ_LogInfoStr(Tag, "%s chattype is not group", "KQ_IM::slotGroupMsgArrived");
+        ZELQ_LogInfoStr(ImLogTag, "%s chattype is not group", "KQ_IM::slotGroupMsgArrived");
         return;
     }
     if (KQ_IM_IMWidgetMgr::getInstance()->getImWidget(iChatType, strGroupId))
@@ -524,11 +524,19 @@ QSharedPointer<IMParam> answeredCallParam(ZELQ_ULONG callId, bool asAudio)
     QSharedPointer<IMParam> param(new IMParam);
     const QString peer = call->getPeerNumber();
     param->chatKind = EN_CHAT_KIND_SINGLE;
-    param->windowMode = isOwnDomainAccount(peer) ? EN_WINDOW_MODE_IM : EN_WINDOW_MODE_SMS;
-    param->mediaRequest = !asAudio && call->isVideo() != 0 ? EN_MEDIA_MODE_VIDEO : EN_MEDIA_MODE_AUDIO;
-    param->callOrigin = EN_CALL_ORIGIN_INCOMING;
     param->id = peer;
     param->number = peer;
+    // The caller's chat opens as every other road opens it: a caller with a service account
+    // (whatever form the network gives the number in) is an IM chat under the account; only a
+    // number without one gets the SMS chat.
+    if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService()) {
+        QString converted;
+        if (!peer.isEmpty() && contacts->convertServiceNum(QString(peer), converted) == 0)
+            param->id = converted;
+    }
+    param->windowMode = isOwnDomainAccount(peer) || isBundleAccount(param->id) ? EN_WINDOW_MODE_IM : EN_WINDOW_MODE_SMS;
+    param->mediaRequest = !asAudio && call->isVideo() != 0 ? EN_MEDIA_MODE_VIDEO : EN_MEDIA_MODE_AUDIO;
+    param->callOrigin = EN_CALL_ORIGIN_INCOMING;
     param->callId = callId;
     return param;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kSheet = QStringLiteral(":/qss/kq_im_draplistitem.qss");
+const QString kDragItemSheet = QStringLiteral(":/qss/kq_im_draplistitem.qss");
 
 } // namespace
 
@@ -23,7 +23,7 @@ KQ_IM_DrapListItem::KQ_IM_DrapListItem(dragItemInfo info, QWidget* parent)
     , m_info(std::move(info))
 {
     setObjectName(QStringLiteral("KQ_IM_DrapListItem"));
-    setStyleSheet(readTextFile(kSheet));
+    setStyleSheet(readTextFile(kDragItemSheet));
     initUi();
     if (const QSharedPointer<KQ_Model_UIGlobalState> global = KQ_Model_UIGlobalState::getInstance()) {
         connect(global.data(), &KQ_Model_UIGlobalState::sigNetDisconnected, this, &KQ_IM_DrapListItem::slotNetDisconnected);
@@ -172,7 +172,7 @@ void KQ_IM_DrapListItem::statusChanged(ZELQ_ULONG dwStatus)
     else if (status == 2)
         text = QStringLiteral("away");
     m_titleStatusLab->setProperty("STATUS", text);
-    setStyleSheet(readTextFile(kSheet));
+    setStyleSheet(readTextFile(kDragItemSheet));
 }
 
 void KQ_IM_DrapListItem::slotPresInfoChanged(XS_PresData presData)

@@ -5,15 +5,11 @@
 #include "kq_im_wcustomaction.h"
 #include "kq_model_uisetting.h"
 
-namespace {
-
-QSharedPointer<KQ_Model_UISetting> existingSetting()
+QSharedPointer<KQ_Model_UISetting> KQ_IM_FastreplyMenu::existingSetting()
 {
     return qSharedPointerObjectCast<KQ_Model_UISetting>(
         KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting")));
 }
-
-} // namespace
 
 KQ_IM_FastreplyMenu::KQ_IM_FastreplyMenu(QWidget* parent)
     : KQ_Common_Menu(parent)

@@ -2,9 +2,11 @@
 
 #include "kq_common_menu.h"
 
+#include <QSharedPointer>
 #include <QStringList>
 
 class KQ_IM_CustomAction;
+class KQ_Model_UISetting;
 
 // The fast replies as a menu: the presets, the user's own replies in the order they were added,
 // and the entry that adds one. A chosen entry is the menu's triggered(QAction*), its text the reply.
@@ -18,6 +20,8 @@ public:
 
     QStringList customReplies() const { return m_customReplies; }
     KQ_IM_CustomAction* addEntry() const { return m_addAction; }
+    // The settings model that keeps the user's replies when it exists (it is not created here).
+    static QSharedPointer<KQ_Model_UISetting> existingSetting();
 
 public slots:
     void slotDeleteAction(QString text);

@@ -1,9 +1,9 @@
 #include "kq_im_modalseam.h"
 
+#include "kq_common_filedialog.h"
 #include "kq_etpcontact_wetpcontact.h"
 
 #include <QDialog>
-#include <QFileDialog>
 #include <QMenu>
 
 namespace {
@@ -58,7 +58,7 @@ QString KQ_IM_ModalSeam::chooseFile(const QString& caption, const QString& folde
 {
     if (fileChooser())
         return fileChooser()(caption, folder, filter);
-    return QFileDialog::getOpenFileName(nullptr, caption, folder, filter);
+    return KQ_Common_FileDialog::openFileName(caption, folder, filter);
 }
 
 int KQ_IM_ModalSeam::runDialog(QDialog* dialog)

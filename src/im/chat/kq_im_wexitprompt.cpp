@@ -81,9 +81,9 @@ KQ_Im_WExitPrompt::KQ_Im_WExitPrompt(QWidget* parent)
     column->addWidget(controlTop);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 0, 20, 0);
-    buttons->setSpacing(0);
-    buttons->setAlignment(Qt::AlignHCenter);
-    buttons->addSpacing(4);
+    // At the right, where the line above ends, 8 px apart.
+    buttons->setSpacing(8);
+    buttons->addStretch();
     buttons->addWidget(m_okBtn);
     buttons->addWidget(m_cancelBtn);
     column->addLayout(buttons);

@@ -1,23 +1,13 @@
 #include "kq_im_wfastreplylist.h"
 
 #include "kq_common_functions.h"
-#include "kq_common_instancemgr.h"
+#include "kq_im_fastreplymenu.h"
 #include "kq_im_wcustomaction.h"
 #include "kq_model_uisetting.h"
 
 #include <QDebug>
 #include <QEvent>
 #include <QVBoxLayout>
-
-namespace {
-
-QSharedPointer<KQ_Model_UISetting> existingSetting()
-{
-    return qSharedPointerObjectCast<KQ_Model_UISetting>(
-        KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting")));
-}
-
-} // namespace
 
 KQ_IM_WFastReplyList::KQ_IM_WFastReplyList(QWidget* parent)
     : KQ_Common_QssWidget(parent, Qt::FramelessWindowHint)
@@ -41,7 +31,7 @@ KQ_IM_WFastReplyList::KQ_IM_WFastReplyList(QWidget* parent)
     m_addRow = new KQ_IM_WCustomAction(KQ_IM_WCustomAction::Add, this);
     connect(m_addRow, &KQ_IM_WCustomAction::sigAddAction, this, &KQ_IM_WFastReplyList::slotAddAction);
     m_mainLayout->addWidget(m_addRow);
-    if (const QSharedPointer<KQ_Model_UISetting> setting = existingSetting()) {
+    if (const QSharedPointer<KQ_Model_UISetting> setting = KQ_IM_FastreplyMenu::existingSetting()) {
         for (const QString& text : setting->getCustomReplyList())
             addCustomItem(text);
     }
@@ -63,7 +53,7 @@ void KQ_IM_WFastReplyList::addCustomItem(QString text)
 
 void KQ_IM_WFastReplyList::saveCustomReplies()
 {
-    if (const QSharedPointer<KQ_Model_UISetting> setting = existingSetting())
+    if (const QSharedPointer<KQ_Model_UISetting> setting = KQ_IM_FastreplyMenu::existingSetting())
         setting->setCustomReplyList(m_customItems.keys());
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char kActionId[] = "actionId";
+const char kFontActionId[] = "actionId";
 
 QSharedPointer<KQ_Model_UISetting> setting()
 {
@@ -47,7 +47,7 @@ void KQ_IM_WFontWidget::initUi()
     const auto button = [this](const char* name, int actionId, bool checkable) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setProperty(kActionId, actionId);
+        b->setProperty(kFontActionId, actionId);
         b->setCheckable(checkable);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
@@ -135,7 +135,7 @@ void KQ_IM_WFontWidget::slotFontWidget()
     QObject* button = sender();
     if (!button)
         return;
-    switch (button->property(kActionId).toInt()) {
+    switch (button->property(kFontActionId).toInt()) {
     case 620:
         // A chosen colour arrives through colorSelected.
         KQ_IM_ModalSeam::runDialog(m_colorDialog);

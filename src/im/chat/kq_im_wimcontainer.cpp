@@ -10,6 +10,7 @@
 #include "kq_im_wimwidget.h"
 #include "kq_model_uisetting.h"
 #include "xs_group.h"
+#include "xs_im.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -124,7 +125,12 @@ void KQ_IM_WIMContainer::addChatWindow(KQ_IM_WIMWidget* w)
             info.peerNumber = state->number;
         }
     } else if (state->chatKind == EN_CHAT_KIND_MULTI) {
+        // The subject the user gave the chat; one the service cannot name is a temporary group.
         info.displayName = tr("临时群组");
+        if (const XS_ImServiceSP im = XS_ImFactory::getService()) {
+            if (const XS_ImUnifiedChatSP chat = im->getUnifiedChat(state->id); chat && !chat->getName().isEmpty())
+                info.displayName = chat->getName();
+        }
         info.serviceNum = state->id;
     } else {
         // A group that cannot be read still gets its entry, named by its id, so that pages and

@@ -80,6 +80,10 @@ KQ_IM_WIMWidget::KQ_IM_WIMWidget(IMParam* param, QWidget* parent)
         state.contactId = contacts->findContactId(p.id);
 
     initUi();
+    // The invite button of a multi-party chat was disabled while the chairmanship was unknown;
+    // a window that opens in its final mode never switches modes, so the tool bar takes it now.
+    if (state.chatKind == EN_CHAT_KIND_MULTI)
+        m_toolBar->updateModeButtons();
     resize(DefaultWidth, DefaultHeight);
 
     refreshLayout();
@@ -254,7 +258,7 @@ void KQ_IM_WIMWidget::initConnections()
     // The IM controller relays the chat's history requests (it lives in this folder's module, found by name).
     if (const QSharedPointer<QObject> im = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_IM")))
         connect(this, SIGNAL(sigShowHistory(QString)), im.data(), SIGNAL(sigShowHistory(QString)));
-    connect(m_escShortcut, &QShortcut::activated, this, &KQ_IM_WIMWidget::slotCloseImWidget);
+    connect(m_escShortcut, &QShortcut::activated, this, &KQ_IM_WIMWidget::escapePressed);
     if (m_attendeeView) {
         connect(m_callControl, &KQ_IM_CallControl::sigCallTermed, m_attendeeView, &KQ_IM_WAttendeeView::sigCallTermed,
                 Qt::QueuedConnection);
@@ -753,6 +757,16 @@ void KQ_IM_WIMWidget::slotCloseImWidget()
         emit sigImClose();
     else if (confirmClose())
         close();
+}
+
+void KQ_IM_WIMWidget::escapePressed()
+{
+    if (m_dialWidget->isVisible()) {
+        m_dialWidget->hide();
+        m_dialWidget->clearNumber();
+        return;
+    }
+    slotCloseImWidget();
 }
 
 void KQ_IM_WIMWidget::slotExitMultiChat()

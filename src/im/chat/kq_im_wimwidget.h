@@ -58,7 +58,7 @@ public:
     // The window's control state; what getChatControlState hands the window's children.
     Q_INVOKABLE QSharedPointer<KQ_IM_ControlState> getControlState() const override;
     // The registry key of this window's chat (makeImWidgetKey over the control state).
-    QString widgetKey() const;
+    Q_INVOKABLE QString widgetKey() const;
 
     // Into the container's mode (margin 0, not resizable) or back to a free window.
     void setMerged(bool merged);
@@ -196,6 +196,8 @@ private:
     // Free and not maximised: 20 (the settings' border width); merged: 0.
     int freeMargin() const;
     void invokeResizeView(int delta);
+    // Esc: an open dial pad closes first; otherwise the window closes as its title bar closes it.
+    void escapePressed();
     // Ctrl+D: the bug-report page.
     static bool isBugReportKey(const QKeyEvent* event);
     static void openBugReport();

@@ -7,6 +7,7 @@
 #include "kq_common_tipsdialog.h"
 #include "imparam.h"
 #include "kq_im_controlstate.h"
+#include "kq_common_filedialog.h"
 #include "kq_im_modalseam.h"
 #include "kq_model_uisetting.h"
 #include "xs_call.h"
@@ -396,13 +397,10 @@ void KQ_IM_WToolBar::startSms(QString number)
 
 void KQ_IM_WToolBar::chooseFileToSend()
 {
-    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-    const QString start = setting ? setting->getLastOpenPath() : QString();
-    const QString file = KQ_IM_ModalSeam::chooseFile(tr("打开"), start, tr("所有文件(*.*)"));
+    const QString file = KQ_IM_ModalSeam::chooseFile(tr("打开"), KQ_Common_FileDialog::startFolder(), tr("所有文件(*.*)"));
     if (file.isEmpty())
         return;
-    if (setting)
-        setting->setLastOpenPath(QFileInfo(file).absolutePath());
+    KQ_Common_FileDialog::remember(file);
     emit sigSendFile(QUrl::fromLocalFile(file));
 }
 

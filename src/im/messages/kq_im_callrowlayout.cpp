@@ -13,7 +13,8 @@ QHBoxLayout* line(QWidget* left, QWidget* right)
     result->setSpacing(0);
     result->setContentsMargins(0, 0, 0, 0);
     result->addWidget(left);
-    result->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // At least 8 px between the two, so that a narrow row shortens the left text instead.
+    result->addSpacerItem(new QSpacerItem(8, 10, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     result->addWidget(right);
     return result;
 }

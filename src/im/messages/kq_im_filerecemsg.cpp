@@ -1,5 +1,7 @@
 #include "kq_im_filerecemsg.h"
 
+#include "kq_common_opener.h"
+
 #include "imparam.h"
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
@@ -13,7 +15,6 @@
 #include "kq_model_uisetting.h"
 #include "zelq.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,12 +31,6 @@
 namespace {
 
 constexpr const char* LogTag = "trelvane";
-
-QString folderForFiles()
-{
-    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-    return setting ? setting->getFileSavePath() : QString();
-}
 
 } // namespace
 
@@ -305,9 +300,12 @@ void KQ_IM_FileReceMsg::slotContactInfoGetRst(QString strNumber, XS_ContactData 
 
 void KQ_IM_FileReceMsg::relabel()
 {
-    m_fileLabel->setFullText(m_fileInfo.filePath);
+    // The row names the file; where it was saved, the whole path, is the tool tip's.
+    const QString path = QDir::fromNativeSeparators(m_fileInfo.filePath);
+    const QString name = QFileInfo(path).fileName();
+    m_fileLabel->setFullText(name.isEmpty() ? m_fileInfo.filePath : name);
     // Tool tips read markup: the name is shown as the plain text it is.
-    m_fileLabel->setToolTip(Qt::convertFromPlainText(m_fileInfo.filePath));
+    m_fileLabel->setToolTip(Qt::convertFromPlainText(m_savePath.isEmpty() ? m_fileInfo.filePath : m_savePath));
 }
 
 void KQ_IM_FileReceMsg::slotResizeEvent(int maxWidth)
@@ -347,7 +345,7 @@ void KQ_IM_FileReceMsg::control(int action)
         return;
     switch (action) {
     case Accept: {
-        const QString folder = folderForFiles();
+        const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_FileReceMsg> self(this);
         const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
         // The question runs its own event loop: the row may have gone (its chat closed), or
@@ -362,8 +360,8 @@ void KQ_IM_FileReceMsg::control(int action)
         m_finished = true;
         // The row names the file as it will be saved.
         m_fileInfo.filePath = name;
-        relabel();
         m_savePath = QDir::toNativeSeparators(path);
+        relabel();
         m_item->acceptFile(m_savePath);
         showArriving();
         m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
@@ -371,21 +369,10 @@ void KQ_IM_FileReceMsg::control(int action)
     }
     case SaveAs: {
         m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
-        const QString name = KQ_IM_ReceivedFile::safeName(m_fileInfo.filePath);
-        const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-        const QString last = setting ? setting->getLastOpenPath() : QString();
-        const QString start = last.isEmpty() ? name : QDir::toNativeSeparators(last + QLatin1Char('/') + name);
         const QPointer<KQ_IM_FileReceMsg> self(this);
-        const QString chosen = KQ_IM_ReceivedFile::askSaveFileName(tr("另存为"), start, QString());
-        if (!self || m_finished)
+        const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath);
+        if (!self || m_finished || chosen.isEmpty())
             return;
-        // The dialog asked about an existing file already; a folder of that name is left alone.
-        if (!chosen.isEmpty() && QFileInfo(chosen).isFile())
-            QFile::remove(chosen);
-        if (chosen.isEmpty())
-            return;
-        if (setting)
-            setting->setLastOpenPath(QFileInfo(chosen).dir().path());
         m_savePath = QDir::toNativeSeparators(chosen);
         m_finished = true;
         m_item->acceptFile(m_savePath);
@@ -401,7 +388,7 @@ void KQ_IM_FileReceMsg::control(int action)
             return;
         const QByteArray path = m_savePath.toUtf8();
         ZELQ_LogInfoStr(LogTag, "%s open filePath : %s", "KQ_IM_FileReceMsg::slotControlFile", path.constData());
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(m_savePath)));
+        KQ_Common_Opener::openFile(m_savePath);
         break;
     }
     case OpenFolder: {
@@ -453,7 +440,7 @@ void KQ_IM_FileReceMsg::receiveSuccessfully(bool arrived)
     // A card file is converted once, when it arrives, and only where this client saved it.
     const QString path = QDir::fromNativeSeparators(m_savePath);
     if (arrived && QFileInfo(path).suffix() == QLatin1String("vcf")
-        && (QDir::fromNativeSeparators(chosen) == path || KQ_IM_ReceivedFile::isInside(path, folderForFiles())))
+        && (QDir::fromNativeSeparators(chosen) == path || KQ_IM_ReceivedFile::isInside(path, KQ_IM_ReceivedFile::folderForFiles())))
         convertUtf8ToLocal(path);
     m_infoLabel->setText(tr("接收成功"));
     m_receFile->hide();

@@ -1,5 +1,7 @@
 #include "kq_im_locationmsg.h"
 
+#include "kq_common_opener.h"
+
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_functions.h"
@@ -11,7 +13,6 @@
 #include "kq_model_immsglocationitemdata.h"
 #include "xs_presence.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
@@ -157,5 +158,5 @@ void KQ_IM_LocationMsg::slotOpenUrl(QString)
 {
     const QUrl url(m_url);
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-        QDesktopServices::openUrl(url);
+        KQ_Common_Opener::openLink(url);
 }

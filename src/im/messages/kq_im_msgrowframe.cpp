@@ -114,12 +114,12 @@ bool KQ_IM_MsgRowFrame::buildFrame(const XS_ImCommonInfo& info, const QString& s
             mark->addWidget(m_sendFail);
             bubbleRow->addLayout(mark);
         }
-        bubbleRow->addWidget(m_wContent);
+        bubbleRow->addWidget(m_wContent, 0, look.bubbleFitsContent ? Qt::AlignTop : Qt::Alignment());
         column->setContentsMargins(0, 5, 16, 0);
     } else {
         header->addWidget(m_perInfoLab);
         header->addStretch();
-        bubbleRow->addWidget(m_wContent);
+        bubbleRow->addWidget(m_wContent, 0, look.bubbleFitsContent ? Qt::AlignTop : Qt::Alignment());
         bubbleRow->addItem(widthSpacer());
         column->setContentsMargins(0, 0, 0, 0);
     }

@@ -82,6 +82,9 @@ protected:
         // Others' avatar from their presence, and no header at all without the presence
         // service; otherwise the default avatar and the header whatever the service.
         bool presenceHeader = true;
+        // The bubble as high as its content, at the top of the room the row leaves it, rather
+        // than stretched over that room.
+        bool bubbleFitsContent = false;
     };
     bool buildFrame(const XS_ImCommonInfo& info, const QString& sendTime, QWidget* body, const FrameLook& look);
     bool buildFrame(const XS_ImCommonInfo& info, const QString& sendTime, QWidget* body)

@@ -1,6 +1,7 @@
 #include "kq_im_notificationmsg.h"
 
 #include "kq_common_abstractitemmodel.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_functions.h"
 #include "kq_common_messagetime.h"
 #include "kq_im_membershipnotice.h"
@@ -15,9 +16,10 @@ namespace {
 
 const QString ShownForm = QStringLiteral("yyyy-MM-dd hh:mm");
 
-QLabel* label(QWidget* parent, const char* name)
+template <typename Label = QLabel>
+Label* noticeLabel(QWidget* parent, const char* name)
 {
-    auto* result = new QLabel(parent);
+    auto* result = new Label(parent);
     result->setObjectName(QLatin1String(name));
     // Member names come from the contact service: never read as markup.
     result->setTextFormat(Qt::PlainText);
@@ -41,14 +43,16 @@ KQ_IM_NotificationMsg::KQ_IM_NotificationMsg(const QModelIndex& index, QWidget* 
     m_contenWidget = new QWidget(this);
     m_contenWidget->setObjectName(QStringLiteral("m_contenWidget"));
     m_contenWidget->setAttribute(Qt::WA_StyledBackground);
-    m_titleLab = label(m_contenWidget, "m_titleLab");
-    m_timeLab = label(m_contenWidget, "m_timeLab");
+    m_titleLab = noticeLabel<KQ_Common_ElidedLabel>(m_contenWidget, "m_titleLab");
+    m_timeLab = noticeLabel(m_contenWidget, "m_timeLab");
     m_timeLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_nameLab = label(m_contenWidget, "m_nameLab");
+    m_nameLab = noticeLabel<KQ_Common_ElidedLabel>(m_contenWidget, "m_nameLab");
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(0);
     titleLine->setContentsMargins(0, 0, 10, 0);
-    titleLine->addWidget(m_titleLab);
+    titleLine->addWidget(m_titleLab, 1);
+    // A longer translation of the title keeps clear of the time.
+    titleLine->addSpacing(12);
     titleLine->addWidget(m_timeLab);
     auto* content = new QVBoxLayout(m_contenWidget);
     content->setSpacing(0);
@@ -78,8 +82,8 @@ void KQ_IM_NotificationMsg::fill()
 {
     const KQ_IM_MembershipNotice notice = KQ_IM_MembershipNotice::parse(m_notificationInfo.notifyText);
     const QString joined = notice.memberNames();
-    m_titleLab->setText(notice.title());
+    m_titleLab->setFullText(notice.title());
     m_timeLab->setText(timeText(m_notificationInfo.sendTime));
-    m_nameLab->setText(joined);
+    m_nameLab->setFullText(joined);
     m_nameLab->setToolTip(joined.toHtmlEscaped());
 }

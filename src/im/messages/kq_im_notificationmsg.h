@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+class KQ_Common_ElidedLabel;
 class QLabel;
 
 // The row that says members joined or left a multi-party chat (item type 17) in its message list:
@@ -26,8 +27,9 @@ private:
     void fill();
 
     XS_ImNotificationInfo m_notificationInfo;
-    QLabel* m_titleLab = nullptr;
+    // Title and names end in "…" where the row is too narrow; the time beside the title stays whole.
+    KQ_Common_ElidedLabel* m_titleLab = nullptr;
     QLabel* m_timeLab = nullptr;
-    QLabel* m_nameLab = nullptr;
+    KQ_Common_ElidedLabel* m_nameLab = nullptr;
     QWidget* m_contenWidget = nullptr;
 };

@@ -127,6 +127,8 @@ void KQ_IM_PictureMsg::slotImageReceiveOK()
     }
     showThumbnail(picture);
     m_pictureReady = true;
+    // The picture's menu answers the right click: the chat's own menu is not to follow it.
+    m_picBtn->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void KQ_IM_PictureMsg::slotImageReceiveFailed()
@@ -136,6 +138,7 @@ void KQ_IM_PictureMsg::slotImageReceiveFailed()
     m_picturePath = failurePicture;
     showThumbnail(QPixmap(m_picturePath));
     m_pictureReady = false;
+    m_picBtn->setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
 void KQ_IM_PictureMsg::slotBigPictureShow()

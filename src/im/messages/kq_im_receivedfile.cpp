@@ -1,13 +1,14 @@
 #include "kq_im_receivedfile.h"
 
-#include "kq_platform_showinfolder.h"
+#include "kq_common_filedialog.h"
+#include "kq_common_opener.h"
+#include "kq_common_tipsdialog.h"
+#include "kq_model_uisetting.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -75,6 +76,12 @@ bool KQ_IM_ReceivedFile::isInside(const QString& path, const QString& folder)
     return target.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
 }
 
+QString KQ_IM_ReceivedFile::folderForFiles()
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    return setting ? setting->getFileSavePath() : QString();
+}
+
 QString KQ_IM_ReceivedFile::pathIn(const QString& folder, const QString& offered)
 {
     if (folder.isEmpty())
@@ -122,9 +129,10 @@ bool KQ_IM_ReceivedFile::askOverwrite()
 {
     if (overwriteQuestion())
         return overwriteQuestion()();
-    return QMessageBox::information(nullptr, tr("文件提示框"), tr("接收文件存在是否覆盖"),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
-        == QMessageBox::Yes;
+    // The client's own question box, as every other question of the client looks.
+    KQ_Common_TipsDialog question(settingBorderWidth(), tr("接收文件存在是否覆盖"));
+    question.setWindowTitle(tr("文件提示框"));
+    return question.exec() == QDialog::Accepted;
 }
 
 void KQ_IM_ReceivedFile::setSaveDialog(SaveDialog dialog)
@@ -136,12 +144,26 @@ QString KQ_IM_ReceivedFile::askSaveFileName(const QString& caption, const QStrin
 {
     if (saveDialog())
         return saveDialog()(caption, start, filter);
-    return QFileDialog::getSaveFileName(nullptr, caption, start, filter);
+    return KQ_Common_FileDialog::saveFileName(caption, start, filter);
+}
+
+QString KQ_IM_ReceivedFile::askSaveAs(const QString& offered)
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    const QString received = setting ? setting->getFileSavePath() : QString();
+    const QString start = QDir(KQ_Common_FileDialog::startFolder(received)).filePath(safeName(offered));
+    const QString chosen = askSaveFileName(tr("另存为"), QDir::toNativeSeparators(start), QString());
+    if (chosen.isEmpty())
+        return QString();
+    if (QFileInfo(chosen).isFile())
+        QFile::remove(chosen);
+    KQ_Common_FileDialog::remember(chosen);
+    return chosen;
 }
 
 void KQ_IM_ReceivedFile::showInFolder(const QString& path)
 {
-    KQ_Platform_ShowInFolder::instance()->show(QDir::toNativeSeparators(path));
+    KQ_Common_Opener::showInFolder(path);
 }
 
 namespace {

@@ -26,6 +26,8 @@ public:
     // folder + "/" + safeName(offered) when it lies inside folder (the folder is made when
     // missing); "" otherwise.
     static QString pathIn(const QString& folder, const QString& offered);
+    // The folder the settings give for received files; "" without the settings model.
+    static QString folderForFiles();
 
     // The first free name in folder made from name by numbering: "(k)" before the last "."
     // (a.txt -> a(1).txt, report.final.pdf -> report.final(1).pdf), or after a name without one
@@ -36,7 +38,8 @@ public:
     // be removed) and keeps the name; anything else numbers it. The name is made safe first.
     static QString acceptName(const QString& folder, const QString& offered);
 
-    // The overwrite question ("文件提示框", "接收文件存在是否覆盖", Yes and No); tests replace it.
+    // The overwrite question ("接收文件存在是否覆盖" in the client's question box, titled "文件提示框";
+    // 确定 overwrites); tests replace it.
     using OverwriteQuestion = std::function<bool()>;
     static void setOverwriteQuestion(OverwriteQuestion question);
     static bool askOverwrite();
@@ -45,6 +48,12 @@ public:
     using SaveDialog = std::function<QString(const QString& caption, const QString& start, const QString& filter)>;
     static void setSaveDialog(SaveDialog dialog);
     static QString askSaveFileName(const QString& caption, const QString& start, const QString& filter);
+
+    // Asks where to save an offered file ("另存为"): the dialog starts in the last folder the user
+    // chose (else the received-files folder) with the offered name made safe. The chosen folder
+    // is kept for the next dialog, and a file already at the chosen path, which the dialog has
+    // asked about, is removed (a folder is left alone). "" when cancelled.
+    static QString askSaveAs(const QString& offered);
 
     // Shows the file selected in the desktop's file manager, through the platform stand-in (no
     // command line, no wait on the GUI thread).

@@ -1,12 +1,14 @@
 #include "kq_im_recordingmsg.h"
 
+#include "kq_common_opener.h"
+
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_common_qsswidget.h"
 #include "kq_im_callmsg.h"
 #include "kq_im_callrowlayout.h"
+#include "kq_im_elidedlabel.h"
 #include "kq_model_immsgrecordingitemdata.h"
-#include "kq_platform_showinfolder.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -27,7 +29,9 @@ KQ_IM_RecordingMsg::KQ_IM_RecordingMsg(const QModelIndex& index, QWidget* parent
     auto* center = new KQ_Common_QssWidget(this);
     center->setObjectName(QStringLiteral("m_centerWidget"));
     m_labTitlePng = KQ_IM_CallRowLayout::label(center, "m_labTitlePng");
-    m_labFileName = KQ_IM_CallRowLayout::label(center, "m_labFileName");
+    m_labFileName = new KQ_IM_ElidedLabel(center);
+    m_labFileName->setObjectName(QStringLiteral("m_labFileName"));
+    m_labFileName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_btnOpenFolder = new QPushButton(center);
     m_btnOpenFolder->setObjectName(QStringLiteral("m_btnOpenFolder"));
     m_btnOpenFolder->setFocusPolicy(Qt::NoFocus);
@@ -57,7 +61,8 @@ void KQ_IM_RecordingMsg::fill()
     m_filePath = m_recordInfo.recordPath;
     m_timeEndLab->setText(QDateTime::fromSecsSinceEpoch(m_recordInfo.endTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     m_timeLengthLab->setText(lengthText(m_recordInfo.startTime, m_recordInfo.endTime));
-    m_labFileName->setText(fileNameOf(m_filePath));
+    m_labFileName->setFullText(fileNameOf(m_filePath));
+    m_labFileName->setToolTip(htmlToolTip(m_filePath));
     m_labTitlePng->setText(tr("录音文件"));
     m_btnOpenFolder->setToolTip(tr("打开文件夹"));
 }
@@ -65,5 +70,5 @@ void KQ_IM_RecordingMsg::fill()
 void KQ_IM_RecordingMsg::slotOpenFolder()
 {
     // The desktop's file manager, never a command line made from the path.
-    KQ_Platform_ShowInFolder::instance()->show(m_filePath);
+    KQ_Common_Opener::showInFolder(m_filePath);
 }

@@ -3,6 +3,7 @@
 #include "kq_common_abstractitemwidget.h"
 #include "xs_im.h"
 
+class KQ_IM_ElidedLabel;
 class QLabel;
 class QPushButton;
 
@@ -29,7 +30,8 @@ private:
     void fill();
 
     QLabel* m_labTitlePng = nullptr;
-    QLabel* m_labFileName = nullptr;
+    // Shortened in the middle, so that the end time beside it stays whole.
+    KQ_IM_ElidedLabel* m_labFileName = nullptr;
     QPushButton* m_btnOpenFolder = nullptr;
     QLabel* m_timeEndLab = nullptr;
     QLabel* m_timeLengthLab = nullptr;

@@ -51,7 +51,9 @@ KQ_IM_SMSMsg::KQ_IM_SMSMsg(const QModelIndex& index, int listWidth, QObject* par
     m_smsStatusLab = new QLabel(this);
     m_smsStatusLab->setObjectName(QStringLiteral("m_smsStatusLab"));
     FrameLook look;
-    look.otherBubble = QMargins(10, 0, 2, 2);
+    // A one-line SMS as high as a one-line text: the text's margins, the bubble no higher than
+    // its lines (the row leaves it more room, its header being lower).
+    look.bubbleFitsContent = true;
     look.failureMark = false;
     look.presenceHeader = false;
     const bool framed = buildFrame(m_textInfo.stCommonInfo, m_textInfo.sendTime, nullptr, look);

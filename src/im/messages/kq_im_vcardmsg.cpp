@@ -1,6 +1,7 @@
 #include "kq_im_vcardmsg.h"
 
 #include "kq_common_abstractitemmodel.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_functions.h"
 #include "kq_common_messagetime.h"
@@ -16,6 +17,17 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QtDebug>
+
+namespace {
+
+void showCardField(QLabel* label, const QString& text)
+{
+    if (auto* field = qobject_cast<KQ_Common_ElidedLabel*>(label))
+        field->setFullText(text);
+    label->setToolTip(htmlToolTip(text));
+}
+
+} // namespace
 
 KQ_IM_VcardMsg::KQ_IM_VcardMsg(const QModelIndex& index, int, QWidget* parent)
     : KQ_Common_AbstractItemWidget(parent)
@@ -102,11 +114,14 @@ void KQ_IM_VcardMsg::initUi()
     m_vcardPicLab->setGeometry(4, 10, 33, 33);
     m_nameLab = textLabel(m_wbottom, "m_nameLab");
     m_nameLab->setGeometry(47, 10, 38, 20);
-    m_nameEdit = textLabel(m_wbottom, "m_nameEdit");
+    // The card's name and number keep to their field: a long one ends in "…", whole in its tool tip.
+    m_nameEdit = new KQ_Common_ElidedLabel(m_wbottom);
+    m_nameEdit->setObjectName(QStringLiteral("m_nameEdit"));
     m_nameEdit->setGeometry(88, 10, 112, 20);
     m_numberLab = textLabel(m_wbottom, "m_numberLab");
     m_numberLab->setGeometry(47, 30, 38, 20);
-    m_numberEdit = textLabel(m_wbottom, "m_numberEdit");
+    m_numberEdit = new KQ_Common_ElidedLabel(m_wbottom);
+    m_numberEdit->setObjectName(QStringLiteral("m_numberEdit"));
     m_numberEdit->setGeometry(88, 30, 112, 20);
 
     m_headPicLab = textLabel(this, "m_headPicLab");
@@ -213,16 +228,16 @@ void KQ_IM_VcardMsg::cardReceived(bool arrived)
     }
     const QString summary = m_vcardInfo.cardSummary;
     const qsizetype cut = summary.lastIndexOf(QLatin1String("||"));
-    m_nameEdit->setText(cut < 0 ? summary : summary.left(cut));
-    m_numberEdit->setText(cut < 0 ? summary : summary.mid(cut + 2));
+    showCardField(m_nameEdit, cut < 0 ? summary : summary.left(cut));
+    showCardField(m_numberEdit, cut < 0 ? summary : summary.mid(cut + 2));
 }
 
 void KQ_IM_VcardMsg::slotVcardReceiveFailed()
 {
     if (!m_nameEdit)
         return;
-    m_nameEdit->setText(tr("未知"));
-    m_numberEdit->setText(tr("未知"));
+    showCardField(m_nameEdit, tr("未知"));
+    showCardField(m_numberEdit, tr("未知"));
 }
 
 bool KQ_IM_VcardMsg::eventFilter(QObject* watched, QEvent* event)
@@ -274,7 +289,10 @@ void KQ_IM_VcardMsg::appendSelectedText(QString& out)
     if (!m_itemData)
         return;
     for (QLabel* label : {m_perInfoLab, m_nameEdit, m_numberEdit}) {
-        if (label->hasSelectedText())
-            out += label->text() + QLatin1Char('\n');
+        if (!label->hasSelectedText())
+            continue;
+        // A field cut short is copied whole.
+        const auto* field = qobject_cast<const KQ_Common_ElidedLabel*>(label);
+        out += (field ? field->fullText() : label->text()) + QLatin1Char('\n');
     }
 }

@@ -1,5 +1,7 @@
 #include "kq_im_voicemsg.h"
 
+#include "kq_common_opener.h"
+
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_button.h"
 #include "kq_common_filesystem.h"
@@ -10,7 +12,6 @@
 #include "kq_im_msgrowframe.h"
 #include "kq_im_receivedfile.h"
 #include "kq_model_immsgvoiceitemdata.h"
-#include "kq_platform_showinfolder.h"
 #include "xs_presence.h"
 
 #include <QDir>
@@ -265,7 +266,7 @@ void KQ_IM_VoiceMsg::slotPlayTimerTimeout()
 
 void KQ_IM_VoiceMsg::slotOpenFile()
 {
-    KQ_Platform_ShowInFolder::instance()->show(QDir::toNativeSeparators(m_localPath));
+    KQ_Common_Opener::showInFolder(m_localPath);
 }
 
 void KQ_IM_VoiceMsg::slotPlayFinished()

@@ -1,5 +1,7 @@
 #include "kq_im_wfilearrivednotify.h"
 
+#include "kq_common_opener.h"
+
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
 #include "kq_common_instancemgr.h"
@@ -10,7 +12,6 @@
 #include "xs_presence.h"
 #include "zelq.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,13 +32,7 @@ namespace {
 constexpr int WaitMs = 55000;
 constexpr int CloseMs = 20000;
 constexpr int FileNameWidth = 160;
-constexpr const char* LogTag = "kq_im_filearrivedmsg";
-
-QString folderForFiles()
-{
-    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-    return setting ? setting->getFileSavePath() : QString();
-}
+constexpr const char* FileNotifyLogTag = "kq_im_filearrivedmsg";
 
 KQ_Common_QssWidget* block(QWidget* parent, const char* name)
 {
@@ -74,7 +69,7 @@ QHBoxLayout* blockRow(QWidget* block, const QMargins& margins, std::initializer_
 void logPath(const char* format, const char* function, const QString& path)
 {
     const QByteArray bytes = path.toUtf8();
-    ZELQ_LogInfoStr(LogTag, format, function, bytes.constData());
+    ZELQ_LogInfoStr(FileNotifyLogTag, format, function, bytes.constData());
 }
 
 } // namespace
@@ -333,7 +328,7 @@ void KQ_IM_WFileArrivedNotify::slotAccept()
 {
     m_waitTimer.start(WaitMs);
     if (m_file) {
-        const QString folder = folderForFiles();
+        const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_WFileArrivedNotify> self(this);
         const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
         // The question runs its own event loop: the notice may have closed (the peer cancelled)
@@ -352,21 +347,10 @@ void KQ_IM_WFileArrivedNotify::slotAccept()
 void KQ_IM_WFileArrivedNotify::slotSaveAs()
 {
     m_waitTimer.start(WaitMs);
-    const QString name = KQ_IM_ReceivedFile::safeName(m_fileInfo.filePath);
-    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-    const QString last = setting ? setting->getLastOpenPath() : QString();
-    const QString start = last.isEmpty() ? name : QDir::toNativeSeparators(last + QLatin1Char('/') + name);
     const QPointer<KQ_IM_WFileArrivedNotify> self(this);
-    const QString chosen = KQ_IM_ReceivedFile::askSaveFileName(tr("Save File"), start, QString());
+    const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath);
     if (!self)
         return;
-    if (!chosen.isEmpty()) {
-        // The dialog asked about an existing file already; a folder of that name is left alone.
-        if (QFileInfo(chosen).isFile())
-            QFile::remove(chosen);
-        if (setting)
-            setting->setLastOpenPath(QFileInfo(chosen).dir().path());
-    }
     m_savePath = QDir::toNativeSeparators(chosen);
     logPath("%s file savePath : %s", "KQ_IM_WFileArrivedNotify::slotSaveAs", m_savePath);
     if (!m_savePath.isEmpty() && m_file)
@@ -417,7 +401,7 @@ void KQ_IM_WFileArrivedNotify::slotFileReceiveOK()
     // A card file is converted once, as it arrives, and only where this client saved it.
     const QString path = QDir::fromNativeSeparators(m_savePath);
     if (QFileInfo(path).suffix() == QLatin1String("vcf")
-        && (QDir::fromNativeSeparators(chosen) == path || KQ_IM_ReceivedFile::isInside(path, folderForFiles())))
+        && (QDir::fromNativeSeparators(chosen) == path || KQ_IM_ReceivedFile::isInside(path, KQ_IM_ReceivedFile::folderForFiles())))
         convertUtf8ToLocal(path);
     m_page = PageSuccess;
     showPage();
@@ -476,17 +460,18 @@ bool KQ_IM_WFileArrivedNotify::checkFileExists()
 void KQ_IM_WFileArrivedNotify::slotOpenFile()
 {
     logPath("%s open filePath : %s", "KQ_IM_WFileArrivedNotify::slotOpenFile", m_savePath);
-    if (checkFileExists())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(m_savePath)));
+    // Closed first: a message that the file cannot be opened is not covered by the notice.
     close();
+    if (checkFileExists())
+        KQ_Common_Opener::openFile(m_savePath);
 }
 
 void KQ_IM_WFileArrivedNotify::slotOpenFileDir()
 {
     logPath("%s open filePath : %s", "KQ_IM_WFileArrivedNotify::slotOpenFileDir", m_savePath);
+    close();
     if (checkFileExists())
         KQ_IM_ReceivedFile::showInFolder(QDir::fromNativeSeparators(m_savePath));
-    close();
 }
 
 void KQ_IM_WFileArrivedNotify::slotCloseBtn()

@@ -5,6 +5,7 @@
 #include "kq_common_functions.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_qsswidget.h"
+#include "kq_im_membershipnotice.h"
 #include "kq_im_noticesupport.h"
 #include "kq_im_richtextpictures.h"
 #include "kq_im_toastform.h"
@@ -110,6 +111,11 @@ QString KQ_IM_WGroupTextArrivedNotify::getMsgContent(const QSharedPointer<XS_ImU
     case EN_IM_MSG_IMAGE: line = tr("[图片]"); break;
     case EN_IM_MSG_VOICE: line = tr("[语音]"); break;
     case EN_IM_MSG_IPSMS: line = KQ_IM_NoticeSupport::messageText(message); break;
+    case EN_IM_MSG_NOTIFICATION:
+        // A new chat arrives with the notice of who joined it: that is its line.
+        if (const auto notice = qSharedPointerObjectCast<XS_ImNotification>(message))
+            return KQ_IM_MembershipNotice::parse(notice->getNotificationInfo().notifyText).oneLine();
+        break;
     case EN_IM_MSG_VCARD:
         KQ_IM_NoticeSupport::receiveCard(message);
         line = tr("[名片]");

@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const LogTag = "KQ_IM_WTextArrivedNotify";
+const char* const TextNotifyLogTag = "KQ_IM_WTextArrivedNotify";
 const char* const StateNames[] = {"online", "busy", "away"};
 
 } // namespace
@@ -127,7 +127,7 @@ void KQ_IM_WTextArrivedNotify::slotContactInfoGetRst(QString account, XS_Contact
 void KQ_IM_WTextArrivedNotify::getMsgContent()
 {
     const QByteArray peer = m_sSendNum.toLocal8Bit();
-    ZELQ_LogInfoStr(LogTag, "%s m_sSendNum(%s)", "KQ_IM_WTextArrivedNotify::getMsgContent", peer.constData());
+    ZELQ_LogInfoStr(TextNotifyLogTag, "%s m_sSendNum(%s)", "KQ_IM_WTextArrivedNotify::getMsgContent", peer.constData());
     if (m_sSendNum.isEmpty() || m_msgId.isEmpty())
         return;
     const XS_ImServiceSP im = XS_ImFactory::getService();
@@ -136,7 +136,7 @@ void KQ_IM_WTextArrivedNotify::getMsgContent()
     if (!message)
         return;
     const int type = message->getMsgType();
-    ZELQ_LogInfoStr(LogTag, "%s mstTyp:%d", "KQ_IM_WTextArrivedNotify::getMsgContent", type);
+    ZELQ_LogInfoStr(TextNotifyLogTag, "%s mstTyp:%d", "KQ_IM_WTextArrivedNotify::getMsgContent", type);
     QString line;
     switch (type) {
     case EN_IM_MSG_TEXT: line = KQ_IM_NoticeSupport::messageText(message); break;
@@ -145,7 +145,7 @@ void KQ_IM_WTextArrivedNotify::getMsgContent()
     case EN_IM_MSG_IPSMS: {
         line = KQ_IM_NoticeSupport::messageText(message);
         // The log never holds what people wrote: the length stands for the text.
-        ZELQ_LogInfoStr(LogTag, "%s displaycontent(%d characters)", "KQ_IM_WTextArrivedNotify::getMsgContent",
+        ZELQ_LogInfoStr(TextNotifyLogTag, "%s displaycontent(%d characters)", "KQ_IM_WTextArrivedNotify::getMsgContent",
                         int(line.size()));
         break;
     }
@@ -170,7 +170,7 @@ void KQ_IM_WTextArrivedNotify::mousePressEvent(QMouseEvent* event)
     if (!chat)
         return;
     const QByteArray peer = m_sSendNum.toLocal8Bit();
-    ZELQ_LogInfoStr(LogTag, "%s param->id(%s)", "KQ_IM_WTextArrivedNotify::mousePressEvent", peer.constData());
+    ZELQ_LogInfoStr(TextNotifyLogTag, "%s param->id(%s)", "KQ_IM_WTextArrivedNotify::mousePressEvent", peer.constData());
     const XS_ImMessageSP message = chat->getMsg(m_msgId);
     if (!message)
         return;

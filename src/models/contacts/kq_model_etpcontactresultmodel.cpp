@@ -14,11 +14,6 @@ namespace {
 // A temporary contact is reached by its typed number only: no presence, so it starts offline.
 constexpr int kTempContactStatus = 4;
 
-QSharedPointer<KQ_Model_EtpContactItemData> personRow(const KQ_Common_TableModel* model, int row)
-{
-    return qSharedPointerDynamicCast<KQ_Model_EtpContactItemData>(model->rowData(row));
-}
-
 } // namespace
 
 KQ_Model_EtpContactResultModel::KQ_Model_EtpContactResultModel(QObject* parent)
@@ -132,17 +127,36 @@ int KQ_Model_EtpContactResultModel::addPerson(XS_ContactEabData person)
 
 int KQ_Model_EtpContactResultModel::addTempContact(XS_ContactEabData person)
 {
-    const QString mobile = person.contactData.mobileNumber;
-    if (mobile.isEmpty())
+    if (person.contactData.mobileNumber.isEmpty())
+        return -1;
+    return addNumberPerson(person);
+}
+
+int KQ_Model_EtpContactResultModel::addNumberPerson(const XS_ContactEabData& person)
+{
+    const QString number = firstPhoneNumber(person.contactData);
+    if (number.isEmpty())
         return -1;
     for (int row = 0; row < rowCount(); ++row) {
         const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
-        if (item && item->etpContactData().contactData.mobileNumber == mobile)
+        if (item && firstPhoneNumber(item->etpContactData().contactData) == number)
             return 0;
     }
     KQ_Model_EtpContactData record(person.contactData);
-    record.mobileChosen = true;
-    // Typed by hand to be chosen: it is listed marked, like a person taken from the results.
+    // The number reached is the first one the record has; it stands in the number column.
+    XS_ContactData& c = record.contactData;
+    if (c.mobileNumber == number)
+        record.mobileChosen = true;
+    else if (c.companyNumber == number)
+        record.companyChosen = true;
+    else if (c.otherNumber == number)
+        record.otherChosen = true;
+    else {
+        c.mobileNumber = number;
+        record.mobileChosen = true;
+    }
+    record.chosenNumber = number;
+    // Chosen to be reached: it is listed marked, like a person taken from the results.
     record.checked = true;
     record.eabKind = kTempContactStatus;
     return appendRecord(record);

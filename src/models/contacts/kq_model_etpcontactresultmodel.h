@@ -22,6 +22,10 @@ public:
     // -1 when the person is listed already (or has no number the service knows); otherwise the
     // row count after the insertion plus one.
     int addPerson(XS_ContactEabData person);
+    // The person reached at the first of its numbers (a conference takes people without an
+    // account so): -1 without one, 0 when a row has that number first already; otherwise the
+    // row count after the insertion plus one.
+    int addNumberPerson(const XS_ContactEabData& person);
     // -1 without a mobile number, 0 when that mobile number is listed already; otherwise the row
     // count after the insertion plus one.
     int addTempContact(XS_ContactEabData person);

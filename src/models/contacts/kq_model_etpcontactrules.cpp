@@ -4,6 +4,7 @@
 #include "kq_common_icon.h"
 #include "kq_common_serviceaccess.h"
 #include "kq_common_tablemodel.h"
+#include "kq_model_etpcontactitemdata.h"
 #include "kq_model_uiglobalstate.h"
 
 #include <QIcon>
@@ -33,6 +34,11 @@ QString addressDefaultAvatar(const QString& address)
 }
 
 } // namespace
+
+QSharedPointer<KQ_Model_EtpContactItemData> personRow(const KQ_Common_TableModel* model, int row)
+{
+    return qSharedPointerDynamicCast<KQ_Model_EtpContactItemData>(model->rowData(row));
+}
 
 QVariant KQ_Model_EtpContactRules::headerData(const KQ_Common_TableModel* model, int section, Qt::Orientation orientation,
                                               int role)
@@ -101,8 +107,9 @@ QVariantHash KQ_Model_EtpContactRules::personCell(TableKind kind, const XS_Conta
             }
         } else {
             avatar = fallback();
-            // A personal contact of no account has no presence: no state is shown for it.
-            noPresence = picker && key.isEmpty() && person.id != ZELQ_INVALID_ID;
+            // A personal contact of no account, or a typed number, has no presence: no state is
+            // shown for it.
+            noPresence = picker && key.isEmpty() && (person.id != ZELQ_INVALID_ID || person.number.isEmpty());
         }
     } else if (kind != TransferTable) {
         avatar = fallback();

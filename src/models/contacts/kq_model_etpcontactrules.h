@@ -3,6 +3,7 @@
 #include "xs_contact.h"
 
 #include <QString>
+#include <QSharedPointer>
 #include <QVariant>
 #include <QVariantHash>
 
@@ -48,3 +49,7 @@ public:
     // Not empty, and ASCII digits only.
     static bool isAllDigits(const QString& text);
 };
+
+class KQ_Model_EtpContactItemData;
+// The person shown in the row of a directory table; null for another kind of row.
+QSharedPointer<KQ_Model_EtpContactItemData> personRow(const KQ_Common_TableModel* model, int row);

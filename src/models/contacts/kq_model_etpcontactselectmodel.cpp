@@ -141,6 +141,11 @@ QSharedPointer<KQ_Common_AbstractItemData> KQ_Model_EtpContactSelectModel::addPe
 {
     if (isPresent(entry))
         return {};
+    return appendPersonRow(entry);
+}
+
+QSharedPointer<KQ_Common_AbstractItemData> KQ_Model_EtpContactSelectModel::appendPersonRow(const XS_ContactEabData& entry)
+{
     auto item = QSharedPointer<KQ_Model_EtpContactSelectItemData>::create();
     item->setEabData(entry);
     const int row = rowCount();
@@ -218,12 +223,13 @@ void KQ_Model_EtpContactSelectModel::searchText(QString keyword)
         service->getContact(contact, id);
         addLocalContact(contact);
     }
+    // A keyword of digits is also a number to reach, as the main search bar lists it, whatever
+    // the contacts' numbers contain.
     if (KQ_Model_EtpContactRules::isAllDigits(keyword)) {
         XS_ContactEabData typed;
         XS_ContactData& c = typed.contactData;
         c.serviceNumber = c.name = c.mobileNumber = c.companyNumber = c.homeNumber = c.otherNumber = keyword;
-        if (const QSharedPointer<KQ_Common_AbstractItemData> added = addPersonRow(typed))
-            m_numberRow = added;
+        m_numberRow = appendPersonRow(typed);
     }
     emit sigSearchFinished(rowCount(), ETP_SEARCH_LOCAL, false);
 }

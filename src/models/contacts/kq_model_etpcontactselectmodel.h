@@ -90,6 +90,7 @@ private:
     RowKey rowKey(const QSharedPointer<KQ_Common_AbstractItemData>& item) const;
     // The new row's item data; null when the person is listed already.
     QSharedPointer<KQ_Common_AbstractItemData> addPersonRow(const XS_ContactEabData& entry);
+    QSharedPointer<KQ_Common_AbstractItemData> appendPersonRow(const XS_ContactEabData& entry);
     void addTerminalRow(const XS_ContactEabData& entry);
     void addLocalContact(const XS_ContactSP& contact);
     void addAllContacts();

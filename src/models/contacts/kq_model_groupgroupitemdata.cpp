@@ -1,12 +1,5 @@
 #include "kq_model_groupgroupitemdata.h"
 
-namespace {
-
-// The answer of an int operation that is not sent.
-constexpr int kNotSent = 1;
-
-} // namespace
-
 KQ_Model_GroupGroupItemData::KQ_Model_GroupGroupItemData(QObject* parent)
     : KQ_Common_AbstractItemData(parent)
 {

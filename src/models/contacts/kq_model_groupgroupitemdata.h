@@ -47,3 +47,6 @@ private:
 
     XS_GroupSP m_group;
 };
+
+// The answer of a group item's int operation that is not sent.
+constexpr int kNotSent = 1;

@@ -1,11 +1,6 @@
 #include "kq_model_groupsearchitemdata.h"
 
-namespace {
-
-// The answer of an int operation that is not sent.
-constexpr int kNotSent = 1;
-
-} // namespace
+#include "kq_model_groupgroupitemdata.h"
 
 KQ_Model_GroupSearchItemData::KQ_Model_GroupSearchItemData(QObject* parent)
     : KQ_Common_AbstractItemData(parent)

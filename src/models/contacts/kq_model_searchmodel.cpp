@@ -45,7 +45,7 @@ void KQ_Model_SearchModel::search(QString text)
     time.start();
     QList<ZELQ_ULONG> ids;
     service->searchLocal(ids, text);
-    removeAll();
+    clearRows();
     for (const ZELQ_ULONG id : ids) {
         XS_ContactSP contact;
         service->getContact(contact, id);
@@ -69,7 +69,7 @@ void KQ_Model_SearchModel::searchEnterprise(QString text, bool nextPage)
         return;
     int page = 1;
     if (nextPage) {
-        const int loaded = pagesOf(rowCount());
+        const int loaded = pagesOf(directoryRowCount());
         if (loaded >= pagesOf(m_directoryTotal)) {
             m_searchState = SEARCH_STATE_ALL_LOADED;
             emitResult();
@@ -81,13 +81,13 @@ void KQ_Model_SearchModel::searchEnterprise(QString text, bool nextPage)
     service->createEabSearch(task, KQ_Model_EtpContactRules::searchConds(text, page));
     m_task = task;
     if (!m_task) {
-        removeAll();
-        emit sigSearchResult(SEARCH_TYPE_ENTERPRISE, SEARCH_STATE_RUNNING, 0);
+        clearDirectoryRows();
+        emit sigSearchResult(SEARCH_TYPE_ENTERPRISE, SEARCH_STATE_RUNNING, rowCount());
         return;
     }
     connect(m_task.data(), &XS_ContactEabSearch::sigSearchRst, this, &KQ_Model_SearchModel::slotSearchRst);
     if (!nextPage)
-        removeAll();
+        clearDirectoryRows();
     m_task->start();
     emitResult();
 }
@@ -109,10 +109,15 @@ void KQ_Model_SearchModel::slotSearchRst(ZELQ_ULONG result, ZELQ_ULONG total)
         m_directoryTotal = int(total);
         QList<XS_ContactEabData> persons;
         m_task->getResults(persons);
+        // The typed number stays the last row, after the directory's people.
+        if (m_numberRow && !persons.isEmpty())
+            removeRowAt(rowCount() - 1);
         for (const XS_ContactEabData& person : persons)
             appendDirectoryRow(person);
+        if (m_numberRow && !persons.isEmpty())
+            appendNumberData();
     }
-    m_searchState = rowCount() < m_directoryTotal ? SEARCH_STATE_MORE : SEARCH_STATE_ALL_LOADED;
+    m_searchState = directoryRowCount() < m_directoryTotal ? SEARCH_STATE_MORE : SEARCH_STATE_ALL_LOADED;
     emitResult();
 }
 
@@ -152,8 +157,35 @@ void KQ_Model_SearchModel::appendNumberRow(QString text)
 {
     if (!isAllDigits(text))
         return;
+    m_numberText = text;
+    m_numberRow = true;
+    appendNumberData();
+}
+
+void KQ_Model_SearchModel::appendNumberData()
+{
     XS_ContactData data;
     data.id = ZELQ_INVALID_ID;
-    data.mobileNumber = text;
+    data.mobileNumber = m_numberText;
     appendContactRow(data);
+}
+
+void KQ_Model_SearchModel::clearRows()
+{
+    removeAll();
+    m_numberRow = false;
+}
+
+void KQ_Model_SearchModel::clearDirectoryRows()
+{
+    // The typed number is no hit of either step: it stays listed while the directory answers.
+    const bool keepNumber = m_numberRow;
+    clearRows();
+    if (keepNumber)
+        appendNumberRow(m_numberText);
+}
+
+int KQ_Model_SearchModel::directoryRowCount() const
+{
+    return rowCount() - (m_numberRow ? 1 : 0);
 }

@@ -26,7 +26,7 @@ Q_DECLARE_METATYPE(SearchState)
 
 // The drop-down of the main window's search bar: the personal contacts matching the typed text,
 // then a row for the text itself when it is a number; on request the directory's matches
-// instead, 40 a page. After every step it tells the drop-down where the search stands.
+// instead of the contacts, 40 a page, the typed number still last. After every step it tells the drop-down where the search stands.
 class KQ_Model_SearchModel : public KQ_Common_ListModel
 {
     Q_OBJECT
@@ -41,6 +41,8 @@ public:
     // The drop-down's own timer ran out: (1, 3, rows). The task is not stopped.
     void setTimedOut();
     int searchType() const { return m_searchType; }
+    // Whether the last row is the typed number rather than a person found.
+    bool hasNumberRow() const { return m_numberRow; }
 
 signals:
     void sigSearchResult(SearchType type, SearchState state, int rows);
@@ -53,10 +55,16 @@ private:
     void appendContactRow(XS_ContactData data);
     void appendDirectoryRow(XS_ContactEabData data);
     void appendNumberRow(QString text);
+    void appendNumberData();
+    void clearRows();
+    void clearDirectoryRows();
+    int directoryRowCount() const;
     void emitResult();
 
     int m_searchType = SEARCH_TYPE_LOCAL;
     int m_searchState = SEARCH_STATE_MORE;
     XS_ContactEabSearchSP m_task;
     int m_directoryTotal = 0;
+    bool m_numberRow = false;
+    QString m_numberText;
 };

@@ -47,11 +47,6 @@ bool flagOfColumn(const KQ_Model_EtpContactData& record, int column)
     }
 }
 
-QSharedPointer<KQ_Model_EtpContactItemData> personRow(const KQ_Common_TableModel* model, int row)
-{
-    return qSharedPointerDynamicCast<KQ_Model_EtpContactItemData>(model->rowData(row));
-}
-
 } // namespace
 
 KQ_Model_TransferModel::KQ_Model_TransferModel(QObject* parent)

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum Column { ColumnNumber, ColumnName, ColumnType, ColumnTime, ColumnDuration };
+enum TelColumn { TelColumnNumber, TelColumnName, TelColumnType, TelColumnTime, TelColumnDuration };
 
 QString callIcon(int type)
 {
@@ -194,15 +194,15 @@ QVariant KQ_Model_HistoryTelModel::data(const QModelIndex& index, int role) cons
     if (!callAt(index.row(), call))
         return QString();
     switch (index.column()) {
-    case ColumnNumber: {
+    case TelColumnNumber: {
         QVariantHash cell;
         cell.insert(QStringLiteral("TelNumber"), call.number);
         cell.insert(QStringLiteral("TelPicPath"), callIcon(call.type));
         return cell;
     }
-    case ColumnName:
+    case TelColumnName:
         return call.name;
-    case ColumnType:
+    case TelColumnType:
         switch (call.type) {
         case EN_CALL_HISTORY_IN_VIDEO:
         case EN_CALL_HISTORY_OUT_VIDEO:
@@ -212,9 +212,9 @@ QVariant KQ_Model_HistoryTelModel::data(const QModelIndex& index, int role) cons
         case EN_CALL_HISTORY_MISSED_VOICE: return tr("语音通话");
         default: return QString();
         }
-    case ColumnTime:
+    case TelColumnTime:
         return QDateTime::fromSecsSinceEpoch(call.startTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    case ColumnDuration:
+    case TelColumnDuration:
         return durationText(call.startTime, call.endTime);
     default:
         return QString();

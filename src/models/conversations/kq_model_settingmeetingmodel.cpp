@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Column { ColumnName, ColumnSubject, ColumnType };
+enum SettingColumn { SettingColumnName, SettingColumnSubject, SettingColumnType };
 
 // Taken anew for every operation: the service decides how long it keeps it.
 XS_MeetingTemplateManagerSP templateManager()
@@ -184,9 +184,9 @@ QVariant KQ_Model_SettingMeetingModel::data(const QModelIndex& index, int role) 
     if (!templateAt(index.row(), info))
         return QString();
     switch (index.column()) {
-    case ColumnName: return info.name;
-    case ColumnSubject: return info.subject;
-    case ColumnType:
+    case SettingColumnName: return info.name;
+    case SettingColumnSubject: return info.subject;
+    case SettingColumnType:
         switch (info.mediaType) {
         case 0:
         case 4: return tr("音频会议");

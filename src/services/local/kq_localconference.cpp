@@ -38,6 +38,7 @@ KQ_LocalConferenceWindow* KQ_LocalConference::show(const QString& confId, ZELQ_U
     if (!w) {
         w = new KQ_LocalConferenceWindow(confId, callId);
         m_windows.insert(key, w);
+        w->placeByItsWindow();
     }
     w->refresh();
     w->show();

@@ -8,8 +8,46 @@
 #include "xs_localmeetingstore.h"
 #include "xs_meeting.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+
+// The chat window (free, or the merged window showing it) whose chat has that id; null when none
+// is shown. The chat windows live in a module above this one: found by class and asked by name.
+QWidget* shownChatWindowOf(const QString& chatId)
+{
+    if (chatId.isEmpty())
+        return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        QList<QWidget*> chats = top->findChildren<QWidget*>();
+        chats.prepend(top);
+        for (QWidget* chat : std::as_const(chats)) {
+            if (!chat->inherits("KQ_IM_WIMWidget") || !chat->isVisible())
+                continue;
+            QString key;
+            if (QMetaObject::invokeMethod(chat, "widgetKey", Qt::DirectConnection, Q_RETURN_ARG(QString, key)) && key == chatId)
+                return top;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* shownTopLevel(const char* objectName)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->objectName() == QLatin1String(objectName))
+            return top;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 KQ_LocalConferenceWindow::KQ_LocalConferenceWindow(const QString& confId, ZELQ_ULONG callId, QWidget* parent)
     : QWidget(parent)
@@ -23,6 +61,11 @@ KQ_LocalConferenceWindow::KQ_LocalConferenceWindow(const QString& confId, ZELQ_U
     setObjectName(QStringLiteral("KQ_LocalConferenceWindow"));
     setWindowTitle(tr("会议"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The look of the other call windows, from the calls' style sheet.
+    setAttribute(Qt::WA_StyledBackground);
+    QFile sheet(QStringLiteral(":/qss/kq_localconferencewindow.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(sheet.readAll()));
     // Subjects and names come from other users: shown as plain text.
     m_subject->setTextFormat(Qt::PlainText);
     m_subject->setObjectName(QStringLiteral("m_subject"));
@@ -58,6 +101,37 @@ KQ_LocalConferenceWindow::KQ_LocalConferenceWindow(const QString& confId, ZELQ_U
 }
 
 KQ_LocalConferenceWindow::~KQ_LocalConferenceWindow() = default;
+
+void KQ_LocalConferenceWindow::placeByItsWindow()
+{
+    // Beside the chat window of the conference's chat when one is shown, else beside the main
+    // window: on its right, or its left where the screen ends; kept on the screen.
+    const QString chatId = m_confId.isEmpty() ? QString() : XS_LocalMeetingStore::instance()->row(m_confId).value(QStringLiteral("chatId")).toString();
+    QWidget* anchor = shownChatWindowOf(chatId);
+    if (!anchor)
+        anchor = shownTopLevel("KQ_MainFrame_WMainFrame");
+    const QScreen* screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect bounds = screen->availableGeometry();
+    // The frame the window manager adds is not known before the first show; the contents place it.
+    const QSize own = size();
+    QRect place(QPoint(bounds.center().x() - own.width() / 2, bounds.center().y() - own.height() / 2), own);
+    if (anchor) {
+        const QRect by = anchor->frameGeometry();
+        const int gap = 8;
+        place.moveTop(by.top());
+        if (by.right() + gap + own.width() <= bounds.right())
+            place.moveLeft(by.right() + 1 + gap);
+        else if (by.left() - gap - own.width() >= bounds.left())
+            place.moveRight(by.left() - 1 - gap);
+        else
+            place.moveLeft(by.right() + 1 + gap);
+    }
+    place.moveLeft(qBound(bounds.left(), place.left(), qMax(bounds.left(), bounds.right() + 1 - own.width())));
+    place.moveTop(qBound(bounds.top(), place.top(), qMax(bounds.top(), bounds.bottom() + 1 - own.height())));
+    move(place.topLeft());
+}
 
 void KQ_LocalConferenceWindow::refresh()
 {

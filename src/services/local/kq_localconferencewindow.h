@@ -24,6 +24,8 @@ public:
 
     // Reads the conference and the call again.
     void refresh();
+    // Puts the window beside the chat window of its conference, or the main window.
+    void placeByItsWindow();
 
 private slots:
     void slotLeave();

@@ -24,7 +24,16 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
 {
     m_initData = data;
     const QString dataDir = QDir::fromNativeSeparators(data.dataDir);
-    const int result = m_world.open(dataDir, worldFile(), now());
+    int result = m_world.open(dataDir, worldFile(), now());
+    if (result == XS_LocalWorld::Damaged) {
+        // The user hears of it first; then a fresh world takes the damaged one's place.
+        const QByteArray reason = m_world.lastError().toUtf8();
+        ZELQ_LogErrStr("XS_BaseService", "%s %s; a fresh world is made", "XS_LocalBackend::start", reason.constData());
+        qWarning("Local service world damaged: %s", reason.constData());
+        if (data.damagedDataFound)
+            data.damagedDataFound(QDir::toNativeSeparators(m_world.damagedCopy()));
+        result = m_world.open(dataDir, worldFile(), now());
+    }
     if (result != XS_LocalWorld::Ok) {
         const QByteArray reason = m_world.lastError().toUtf8();
         ZELQ_LogErrStr("XS_BaseService", "%s world not opened (%d): %s", "XS_LocalBackend::start", result, reason.constData());

@@ -4,6 +4,7 @@
 #include "xs_localbackend.h"
 #include "xs_localcallquality.h"
 #include "xs_localcallservice.h"
+#include "xs_localimotherside.h"
 #include "xs_localimstore.h"
 #include "xs_localmediafiles.h"
 #include "xs_localmeetingstore.h"
@@ -253,6 +254,9 @@ void XS_LocalCallCall::finish(int reason, bool refusedByUser)
                                {k("missed"), (missed && !refusedByUser) ? 1 : 0}},
                               QStringLiteral("XS_CallCall::callRecord"), false);
             }
+            if (m_setup.confId.isEmpty())
+                XS_LocalImOtherSide::keepCall(owner, peer, m_setup.outgoing, m_setup.video, connected, start,
+                                              connected ? endTime.toSecsSinceEpoch() : start, reason == 1 || reason == 2);
         }
     }
     const bool placing = m_setup.outgoing && !connected;

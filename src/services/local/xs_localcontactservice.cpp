@@ -22,7 +22,7 @@ using XS_LocalShared::backend;
 
 using XS_LocalShared::world;
 
-QString key(const QString& owner, const QString& part)
+QString ownerKey(const QString& owner, const QString& part)
 {
     return owner + QLatin1Char('\n') + part;
 }
@@ -38,12 +38,6 @@ QStringList numbersOf(const QVariantMap& row)
             out.append(n);
     }
     return out;
-}
-
-// An account form: "+" and digits.
-bool isAccountForm(const QString& s)
-{
-    return s.size() > 1 && s.startsWith(QLatin1Char('+')) && XS_LocalNumbers::digits(s).size() == s.size() - 1;
 }
 
 // The directory person reached by key (account, or any number of a person without one matched
@@ -359,7 +353,7 @@ int XS_LocalContactService::convertServiceNum(const QString& in, QString& out)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::convertServiceNum"), {in});
     const QString account = backend()->canonical(in);
-    if (!isAccountForm(account)) {
+    if (!XS_LocalNumbers::isAccountForm(account)) {
         out = in;
         return 1;
     }
@@ -371,7 +365,7 @@ QString XS_LocalContactService::toServiceNum(const QString& number)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::toServiceNum"), {number});
     const QString account = backend()->canonical(number);
-    return isAccountForm(account) ? account : number;
+    return XS_LocalNumbers::isAccountForm(account) ? account : number;
 }
 
 QString XS_LocalContactService::formatNumber(const QString& a, const QString& b)
@@ -379,6 +373,14 @@ QString XS_LocalContactService::formatNumber(const QString& a, const QString& b)
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::formatNumber"), {a, b});
     const QString owner = XS_LocalSession::account();
     if (backend()->isReady() && !a.trimmed().isEmpty()) {
+        // The name the user gave the person comes first, wherever the person is named.
+        const QString remark = owner.isEmpty() ? QString()
+                                               : world()
+                                                     .scalar(QStringLiteral("SELECT remarkName FROM presence_remarks WHERE owner = :o AND account = :a"),
+                                                             {{QStringLiteral("o"), owner}, {QStringLiteral("a"), backend()->canonical(a)}})
+                                                     .toString();
+        if (!remark.isEmpty())
+            return remark;
         const ZELQ_ULONG id = findContact(owner, a);
         const QString contactName = id == ZELQ_INVALID_ID ? QString() : contactRow(owner, id).value(QStringLiteral("name")).toString();
         if (!contactName.isEmpty())
@@ -391,7 +393,7 @@ QString XS_LocalContactService::formatNumber(const QString& a, const QString& b)
         return b;
     const QString account = backend()->canonical(a);
     // A bare number is shown in the telephone form; callers strip the scheme.
-    return isAccountForm(account) ? QStringLiteral("tel:") + account : account;
+    return XS_LocalNumbers::isAccountForm(account) ? QStringLiteral("tel:") + account : account;
 }
 
 int XS_LocalContactService::getNumberKind(const QString& numberOrName)
@@ -590,7 +592,7 @@ int XS_LocalContactService::startSync(int mode)
                 emit sigContactGroupDel(name);
             for (const ZELQ_ULONG id : std::as_const(changes.changed)) {
                 const XS_ContactData record = contactData(owner, id);
-                if (const QSharedPointer<XS_LocalContact> object = m_contacts.value(key(owner, QString::number(id))).toStrongRef())
+                if (const QSharedPointer<XS_LocalContact> object = m_contacts.value(ownerKey(owner, QString::number(id))).toStrongRef())
                     object->emitInfoChanged(record);
                 emit sigContactInfoChanged(id);
             }
@@ -624,7 +626,7 @@ QSharedPointer<XS_LocalContactGroup> XS_LocalContactService::groupObject(const Q
 {
     if (owner.isEmpty() || !backend()->isReady() || !world().contactGroupNames(owner).contains(name))
         return {};
-    const QString k = key(owner, name);
+    const QString k = ownerKey(owner, name);
     if (QSharedPointer<XS_LocalContactGroup> live = m_groups.value(k).toStrongRef())
         return live;
     auto group = QSharedPointer<XS_LocalContactGroup>::create(owner, name);
@@ -636,7 +638,7 @@ QSharedPointer<XS_LocalContact> XS_LocalContactService::contactObject(const QStr
 {
     if (owner.isEmpty() || id == 0 || id == ZELQ_INVALID_ID || contactRow(owner, id).isEmpty())
         return {};
-    const QString k = key(owner, QString::number(id));
+    const QString k = ownerKey(owner, QString::number(id));
     if (QSharedPointer<XS_LocalContact> live = m_contacts.value(k).toStrongRef())
         return live;
     auto contact = QSharedPointer<XS_LocalContact>::create(owner, id);
@@ -646,9 +648,9 @@ QSharedPointer<XS_LocalContact> XS_LocalContactService::contactObject(const QStr
 
 void XS_LocalContactService::renameGroupObject(const QString& owner, const QString& oldName, const QString& newName)
 {
-    const QWeakPointer<XS_LocalContactGroup> group = m_groups.take(key(owner, oldName));
+    const QWeakPointer<XS_LocalContactGroup> group = m_groups.take(ownerKey(owner, oldName));
     if (!group.isNull())
-        m_groups.insert(key(owner, newName), group);
+        m_groups.insert(ownerKey(owner, newName), group);
 }
 
 QVariantMap XS_LocalContactService::contactRow(const QString& owner, ZELQ_ULONG id)
@@ -746,13 +748,13 @@ bool XS_LocalContactService::restoreRow(const QString& table, const QVariantMap&
 void XS_LocalContactService::emitContactAdded(const QString& owner, const QString& group, ZELQ_ULONG id)
 {
     emit sigContactAdd(group, id);
-    if (const auto object = m_groups.value(key(owner, group)).toStrongRef())
+    if (const auto object = m_groups.value(ownerKey(owner, group)).toStrongRef())
         object->emitContactAdd(id);
 }
 
 void XS_LocalContactService::emitContactDeleted(const QString& owner, const QString& group, ZELQ_ULONG id)
 {
     emit sigContactDel(group, id);
-    if (const auto object = m_groups.value(key(owner, group)).toStrongRef())
+    if (const auto object = m_groups.value(ownerKey(owner, group)).toStrongRef())
         object->emitContactDel(id);
 }

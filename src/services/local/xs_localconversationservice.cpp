@@ -14,7 +14,7 @@
 namespace {
 
 template <class T>
-XS_ConversationConverSP made(const QString& owner, const QVariantMap& row)
+XS_ConversationConverSP madeConver(const QString& owner, const QVariantMap& row)
 {
     auto c = QSharedPointer<T>::create();
     c->bind(owner, row);
@@ -76,12 +76,12 @@ XS_ConversationConverSP XS_LocalConversationService::getConversation(const QStri
     if (row.isEmpty())
         return {};
     switch (row.value(QStringLiteral("kind")).toInt()) {
-    case 0: return made<XS_LocalConversationContactConver>(owner, row);
-    case 1: return made<XS_LocalConversationCustomConver>(owner, row);
-    case 2: return made<XS_LocalConversationStrangerConver>(owner, row);
-    case 3: return made<XS_LocalConversationGroupConver>(owner, row);
-    case 4: return made<XS_LocalConversationConver>(owner, row);
-    case 5: return made<XS_LocalConversationMultiConver>(owner, row);
+    case 0: return madeConver<XS_LocalConversationContactConver>(owner, row);
+    case 1: return madeConver<XS_LocalConversationCustomConver>(owner, row);
+    case 2: return madeConver<XS_LocalConversationStrangerConver>(owner, row);
+    case 3: return madeConver<XS_LocalConversationGroupConver>(owner, row);
+    case 4: return madeConver<XS_LocalConversationConver>(owner, row);
+    case 5: return madeConver<XS_LocalConversationMultiConver>(owner, row);
     default: return {};
     }
 }

@@ -4,6 +4,7 @@
 #include "xs_localbackend.h"
 #include "xs_localgroupmember.h"
 #include "xs_localgroupservice.h"
+#include "xs_localpeers.h"
 #include "xs_localsession.h"
 #include "xs_localshared.h"
 
@@ -143,8 +144,10 @@ int XS_LocalGroup::inviteMembers(const QList<XS_MemberInfo>& members)
             }))
             result = GS::Failed;
         emit sigInviteMemberRst(accounts, result);
-        if (result == GS::Ok && !fresh.isEmpty())
+        if (result == GS::Ok && !fresh.isEmpty()) {
             emit sigGroupChanged();
+            XS_LocalPeers::instance()->invited(groupId, fresh);
+        }
     });
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "xs_localbackend.h"
 #include "xs_localgroup.h"
 #include "xs_localgroupsearch.h"
+#include "xs_localpeers.h"
 #include "xs_localsession.h"
 #include "xs_localshared.h"
 
@@ -155,6 +156,7 @@ int XS_LocalGroupService::createGroup(const QString& name, const QString& summar
             return;
         }
         QString groupId;
+        QStringList asked;
         const int limit = world().configInt(QStringLiteral("groupSizeLimit"), 200);
         const bool ok = world().transaction([&] {
             qint64 number = world().scalar(QStringLiteral("SELECT COALESCE(MAX(CAST(number AS INTEGER)), 1000) + 1 FROM chat_groups"), {}, 1001).toLongLong();
@@ -189,6 +191,7 @@ int XS_LocalGroupService::createGroup(const QString& name, const QString& summar
                     continue;
                 if (!putMember(groupId, acc, 1))
                     return false;
+                asked.append(acc);
                 --room;
             }
             return true;
@@ -199,6 +202,7 @@ int XS_LocalGroupService::createGroup(const QString& name, const QString& summar
         }
         emit sigCreateGroupRst(groupId, Ok);
         emit sigGroupCreated(groupId);
+        XS_LocalPeers::instance()->invited(groupId, asked);
     });
     return Ok;
 }

@@ -9,6 +9,7 @@
 #include "xs_localimipsms.h"
 #include "xs_localimlocation.h"
 #include "xs_localimnotification.h"
+#include "xs_localimotherside.h"
 #include "xs_localimrecord.h"
 #include "xs_localimservice.h"
 #include "xs_localimsystem.h"
@@ -490,6 +491,9 @@ QString XS_LocalImStore::arrive(QVariantMap values, const QString& op, bool toSe
     });
     if (msgId.isEmpty() || conv < 0)
         return QString();
+    // What a colleague sends the user is the colleague's sent message too.
+    if (chatKind == 0 && !values.value(k("isSend")).toInt() && !values.contains(XS_LocalImOtherSide::copyKey()))
+        XS_LocalImOtherSide::keepMessage(owner, msgId);
     XS_LocalBackend::instance()->post(op, nullptr, [owner, chatKind, chatId, msgType, msgId, toService, conv] {
         if (XS_LocalBackend::instance()->currentAccount() != owner)
             return;

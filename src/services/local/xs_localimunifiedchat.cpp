@@ -8,6 +8,7 @@
 #include "xs_localimimage.h"
 #include "xs_localimipsms.h"
 #include "xs_localimservice.h"
+#include "xs_localimotherside.h"
 #include "xs_localimstore.h"
 #include "xs_localmeetingservice.h"
 #include "xs_localmeetingstore.h"
@@ -519,6 +520,7 @@ XS_ImMessageSP XS_LocalImUnifiedChat::sendText(const QString& text)
                 emit t->sigTextSendFailed();
         });
     } else {
+        XS_LocalImOtherSide::keepMessage(m_owner, message->getMsgId());
         XS_LocalPeers::instance()->messageSent(m_owner, m_kind, m_chatId, message->getMsgId(), text);
     }
     return message;
@@ -559,6 +561,8 @@ XS_ImMessageSP XS_LocalImUnifiedChat::sendImage(const QString& path, const QStri
                                              name);
     if (message)
         XS_LocalImImage::startSending(message, fail, name);
+    if (message && !fail)
+        XS_LocalImOtherSide::keepMessage(m_owner, message->getMsgId());
     return message;
 }
 
@@ -581,8 +585,10 @@ XS_ImMessageSP XS_LocalImUnifiedChat::sendFile(const QString& path, const QStrin
     if (!message)
         return {};
     XS_LocalImFile::startSending(message, fail, name);
-    if (!fail)
+    if (!fail) {
+        XS_LocalImOtherSide::keepMessage(m_owner, message->getMsgId());
         XS_LocalPeers::instance()->fileSent(m_owner, m_chatId, message);
+    }
     return message;
 }
 

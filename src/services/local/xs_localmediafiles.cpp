@@ -146,7 +146,7 @@ QString XS_LocalMediaFiles::cardSummary(const QByteArray& vcard)
     return who + QStringLiteral("||") + tel;
 }
 
-QByteArray XS_LocalMediaFiles::pdf(const QString& line)
+QByteArray XS_LocalMediaFiles::pdf(const QString& line, qint64 size)
 {
     QByteArray text;
     for (const QChar c : line)
@@ -161,17 +161,39 @@ QByteArray XS_LocalMediaFiles::pdf(const QString& line)
         "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
     };
-    QByteArray out("%PDF-1.4\n");
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets.append(out.size());
-        out += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    // Padding goes in comment lines after the header, where a reader skips them; the offsets
+    // below then count it.
+    const auto build = [&](qint64 padding) {
+        QByteArray out("%PDF-1.4\n");
+        static const QByteArray comment("% Calvrenna demo document padding.\n");
+        while (padding > 0) {
+            const qint64 n = qMin(padding, qint64(comment.size()));
+            out += n < 2 ? QByteArray(int(n), '\n') : QByteArray("%") + comment.mid(int(comment.size() - n + 1));
+            padding -= n;
+        }
+        QList<qsizetype> offsets;
+        for (int i = 0; i < objects.size(); ++i) {
+            offsets.append(out.size());
+            out += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+        }
+        const qsizetype xref = out.size();
+        out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+        for (const qsizetype offset : offsets)
+            out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+        out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref)
+            + "\n%%EOF\n";
+        return out;
+    };
+    QByteArray out = build(0);
+    const qint64 wanted = qMin(size, qint64(4 * 1024 * 1024));
+    if (wanted <= out.size())
+        return out;
+    // The table's start may take more digits once padded: a second round or two reach the size.
+    qint64 padding = 0;
+    for (int round = 0; round < 4 && out.size() != wanted; ++round) {
+        padding = qMax(qint64(0), padding + wanted - out.size());
+        out = build(padding);
     }
-    const qsizetype xref = out.size();
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return out;
 }
 

@@ -20,8 +20,9 @@ public:
     static QByteArray vcard(const QString& name, const QString& number);
     // "name||number" read from a vCard (FN, else N; the first TEL).
     static QString cardSummary(const QByteArray& vcard);
-    // A one-page PDF document that shows the line of text (its ASCII characters).
-    static QByteArray pdf(const QString& line);
+    // A one-page PDF document that shows the line of text (its ASCII characters); padded with
+    // comment lines to size bytes when that is more than it needs (at most 4 MiB).
+    static QByteArray pdf(const QString& line, qint64 size = 0);
     // size bytes of filler for an offered file without content (at most 4 MiB are made).
     static QByteArray filler(qint64 size);
 };

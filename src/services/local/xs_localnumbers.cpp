@@ -53,6 +53,11 @@ QString XS_LocalNumbers::digits(const QString& number)
     return out;
 }
 
+bool XS_LocalNumbers::isAccountForm(const QString& s)
+{
+    return s.size() > 1 && s.startsWith(QLatin1Char('+')) && digits(s).size() == s.size() - 1;
+}
+
 QString XS_LocalNumbers::canonical(const QString& any, const QString& countryCode, const QString& ownDomain)
 {
     QString s = stripScheme(any);

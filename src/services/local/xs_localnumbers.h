@@ -22,6 +22,8 @@ public:
 
     // The digits of a number, for comparing stored numbers in any form.
     static QString digits(const QString& number);
+    // Whether the text is an account form: "+" and digits.
+    static bool isAccountForm(const QString& s);
 
     // "sip:" + account + "@" + domain.
     static QString uriOf(const QString& account, const QString& domain);

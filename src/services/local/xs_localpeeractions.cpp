@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <cmath>
@@ -83,6 +84,10 @@ XS_LocalPeerActions::Answer XS_LocalPeerActions::dispatch()
         {k("chat-remove"), [](A& a) { return a.changeMembers(false); }},
         {k("group-invite"), &A::groupInvite},
         {k("join-request"), &A::joinRequest},
+        {k("invite-accept"), [](A& a) { return a.answerInvitation(true); }},
+        {k("invite-refuse"), [](A& a) { return a.answerInvitation(false); }},
+        {k("request-accept"), [](A& a) { return a.answerRequest(true); }},
+        {k("request-refuse"), [](A& a) { return a.answerRequest(false); }},
         {k("announce"), &A::announce},
         {k("conf-invite"), &A::confInvite},
         {k("conf-call"), &A::confCall},
@@ -167,14 +172,44 @@ XS_LocalCallCallSP XS_LocalPeerActions::callWith(const QString& peer)
     return {};
 }
 
-QString XS_LocalPeerActions::multiChat(const QString& chatId)
+QString XS_LocalPeerActions::byIdOrName(const QString& any, const QString& sql, const QVariantMap& binds, const QString& what)
 {
-    const QVariantMap row = XS_LocalImStore::instance()->chatRow(m_owner, chatId);
-    if (row.value(k("kind")).toInt() != 1 || !row.value(k("isMember")).toInt()) {
-        m_error = k("\"%1\" is no multi-party chat of the user (\"chats\" lists them)").arg(chatId.left(64));
-        return QString();
+    const QString wanted = any.trimmed();
+    QVariantMap all = binds;
+    all.insert(k("w"), wanted);
+    QStringList named;
+    for (const QVariantMap& r : world().select(sql, all)) {
+        const QString id = r.value(k("id")).toString();
+        if (id == wanted)
+            return id;
+        if (!named.contains(id))
+            named.append(id);
     }
+    if (named.size() == 1)
+        return named.first();
+    if (named.size() > 1)
+        m_error = k("several %1 are called \"%2\": %3 (name one by its id)").arg(what, wanted.left(64), named.join(k(", ")));
+    return QString();
+}
+
+QString XS_LocalPeerActions::multiChat(const QString& any)
+{
+    const QString chatId = byIdOrName(any,
+                                      k("SELECT chatId AS id FROM chats WHERE owner = :o AND kind = 1 AND isMember = 1 AND (chatId = :w OR subject = :w) "
+                                        "ORDER BY chatId"),
+                                      {{k("o"), m_owner}}, k("multi-party chats"));
+    if (chatId.isEmpty() && m_error.isEmpty())
+        m_error = k("\"%1\" is no multi-party chat of the user (\"chats\" lists them)").arg(any.left(64));
     return chatId;
+}
+
+QString XS_LocalPeerActions::chatGroup(const QString& any)
+{
+    const QString groupId = byIdOrName(any, k("SELECT groupId AS id FROM chat_groups WHERE groupId = :w OR (name = :w AND dismissed = 0) ORDER BY groupId"),
+                                       {}, k("chat groups"));
+    if (groupId.isEmpty() && m_error.isEmpty())
+        m_error = k("\"%1\" is no chat group").arg(any.left(64));
+    return groupId;
 }
 
 QString XS_LocalPeerActions::presenceName(int status) const
@@ -258,8 +293,8 @@ XS_LocalPeerActions::Answer XS_LocalPeerActions::listChats()
 XS_LocalPeerActions::Answer XS_LocalPeerActions::listWindows()
 {
     // What the client shows, for checks from outside: each visible window, then its visible
-    // buttons, labels and line edits with their texts (a button without one: its tool tip), in
-    // screen coordinates, tab-separated.
+    // buttons, labels, line edits and editable text fields with their texts (a button without
+    // one: its tool tip), in screen coordinates, tab-separated.
     auto line = [](const char* kind, const QWidget* w, const QString& text) {
         const QPoint at = w->mapToGlobal(QPoint(0, 0));
         QString shown = text;
@@ -284,6 +319,8 @@ XS_LocalPeerActions::Answer XS_LocalPeerActions::listWindows()
             else if (auto* edit = qobject_cast<QLineEdit*>(child))
                 // A password never leaves the window.
                 lines.append(line("edit", edit, edit->echoMode() == QLineEdit::Normal ? edit->text() : QString()));
+            else if (auto* text = qobject_cast<QTextEdit*>(child); text && !text->isReadOnly())
+                lines.append(line("edit", text, text->toPlainText()));   // a chat's input
         }
     }
     return done(lines.join(QLatin1Char('\n')));
@@ -470,7 +507,17 @@ XS_LocalPeerActions::Answer XS_LocalPeerActions::confCall()
     const QString who = person(m_command.args.at(0));
     if (who.isEmpty())
         return failed();
-    const QString target = m_command.args.at(1);
+    // A chat or chat group may be named; a conference goes by its id.
+    QString target = m_command.args.at(1);
+    const QString chat = byIdOrName(target,
+                                    k("SELECT chatId AS id FROM chats WHERE owner = :o AND kind = 1 AND isMember = 1 AND (chatId = :w OR subject = :w) "
+                                      "UNION SELECT g.groupId FROM chat_groups g JOIN chat_group_members m ON m.groupId = g.groupId "
+                                      "WHERE m.account = :o AND m.joinState = 0 AND g.dismissed = 0 AND (g.groupId = :w OR g.name = :w) ORDER BY 1"),
+                                    {{k("o"), m_owner}}, k("chats"));
+    if (!m_error.isEmpty())
+        return failed();
+    if (!chat.isEmpty())
+        target = chat;
     if (callWith(who))
         return fail(k("%1 is in a call with the user already").arg(XS_LocalImStore::instance()->personName(who)));
     const ZELQ_ULONG id = XS_LocalControl::instance()->incomingCall(who, false, false, false, QString(), QString(), target);
@@ -520,9 +567,9 @@ XS_LocalPeerActions::Answer XS_LocalPeerActions::changeMembers(bool join)
 XS_LocalPeerActions::Answer XS_LocalPeerActions::groupInvite()
 {
     XS_LocalImStore* store = XS_LocalImStore::instance();
-    const QString groupId = m_command.args.at(0);
-    if (!store->isGroupId(groupId))
-        return fail(k("\"%1\" is no chat group").arg(groupId.left(64)));
+    const QString groupId = chatGroup(m_command.args.at(0));
+    if (groupId.isEmpty())
+        return failed();
     if (store->groupMembers(groupId).contains(m_owner))
         return fail(k("the user is a member of %1 already").arg(groupId));
     const QString id = XS_LocalControl::instance()->groupInvite(groupId, QString());
@@ -532,9 +579,11 @@ XS_LocalPeerActions::Answer XS_LocalPeerActions::groupInvite()
 XS_LocalPeerActions::Answer XS_LocalPeerActions::joinRequest()
 {
     XS_LocalImStore* store = XS_LocalImStore::instance();
-    const QString groupId = m_command.args.at(0);
-    if (!store->isGroupId(groupId) || store->groupAdmin(groupId) != m_owner)
-        return fail(k("\"%1\" is no chat group the user administers").arg(groupId.left(64)));
+    const QString groupId = chatGroup(m_command.args.at(0));
+    if (groupId.isEmpty())
+        return failed();
+    if (store->groupAdmin(groupId) != m_owner)
+        return fail(k("%1 (%2) is no chat group the user administers").arg(store->groupName(groupId), groupId));
     const QString who = person(m_command.args.at(1));
     if (who.isEmpty())
         return failed();
@@ -542,6 +591,38 @@ XS_LocalPeerActions::Answer XS_LocalPeerActions::joinRequest()
         return fail(k("%1 is a member of %2 already").arg(store->personName(who), groupId));
     const QString id = XS_LocalControl::instance()->groupJoinRequest(groupId, who, QString(), m_command.args.value(2));
     return id.isEmpty() ? fail(k("the request was refused")) : done(k("message %1").arg(id));
+}
+
+XS_LocalPeerActions::Answer XS_LocalPeerActions::answerInvitation(bool accept)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QString groupId = chatGroup(m_command.args.at(0));
+    if (groupId.isEmpty())
+        return failed();
+    const QString who = person(m_command.args.at(1));
+    if (who.isEmpty())
+        return failed();
+    const QVariant state = world().scalar(k("SELECT joinState FROM chat_group_members WHERE groupId = :g AND account = :a"),
+                                          {{k("g"), groupId}, {k("a"), who}});
+    if (!state.isValid() || state.toInt() != 1)
+        return fail(k("%1 has no open invitation to %2 (%3)").arg(store->personName(who), store->groupName(groupId), groupId));
+    XS_LocalControl::instance()->groupEvent(k("sigInvitationRst"), {groupId, who, accept ? 1 : 2});
+    return done(k("%1 %2 the invitation to %3 (%4)").arg(store->personName(who), accept ? k("accepts") : k("refuses"), store->groupName(groupId), groupId));
+}
+
+XS_LocalPeerActions::Answer XS_LocalPeerActions::answerRequest(bool accept)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QString groupId = chatGroup(m_command.args.at(0));
+    if (groupId.isEmpty())
+        return failed();
+    const QVariant state = world().scalar(k("SELECT state FROM chat_group_requests WHERE groupId = :g AND account = :a"),
+                                          {{k("g"), groupId}, {k("a"), m_owner}});
+    if (!state.isValid() || state.toInt() != 2)
+        return fail(k("the user has no open request to join %1 (%2)").arg(store->groupName(groupId), groupId));
+    XS_LocalControl::instance()->groupEvent(k("sigRequestRst"), {groupId, accept ? 1 : 2});
+    return done(k("%1 %2 the user's request to join %3 (%4)")
+                    .arg(store->personName(store->groupAdmin(groupId)), accept ? k("accepts") : k("refuses"), store->groupName(groupId), groupId));
 }
 
 XS_LocalPeerActions::Answer XS_LocalPeerActions::confInvite()

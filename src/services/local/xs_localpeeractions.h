@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 class XS_LocalPeerCommand;
 
@@ -34,8 +35,14 @@ private:
     QStringList people(const QStringList& any, const QStringList& notThese);
     // The user's call with that peer that has not ended; null and m_error when none.
     XS_LocalCallCallSP callWith(const QString& peer);
-    // A multi-party chat the user is a member of; "" and m_error when not.
-    QString multiChat(const QString& chatId);
+    // The id of what the query finds (rows of "id", the query binding :w to the name or id wanted):
+    // an exact id first, else the one row of that name; "" when none, "" and m_error (the ids
+    // listed) when several carry the name.
+    QString byIdOrName(const QString& any, const QString& sql, const QVariantMap& binds, const QString& what);
+    // A multi-party chat the user is a member of, by id or subject; "" and m_error when not.
+    QString multiChat(const QString& any);
+    // A chat group by id or name; "" and m_error when none or several.
+    QString chatGroup(const QString& any);
     QString presenceName(int status) const;
 
     Answer fail(const QString& why) const;
@@ -57,6 +64,8 @@ private:
     Answer changeMembers(bool join);
     Answer groupInvite();
     Answer joinRequest();
+    Answer answerInvitation(bool accept);
+    Answer answerRequest(bool accept);
     Answer announce();
     Answer confInvite();
     Answer confCall();

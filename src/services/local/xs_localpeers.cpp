@@ -312,6 +312,31 @@ void XS_LocalPeers::callPlaced(const XS_LocalCallCallSP& call)
     });
 }
 
+void XS_LocalPeers::invited(const QString& groupId, const QStringList& accounts)
+{
+    if (!isEnabled())
+        return;
+    const QString owner = XS_LocalBackend::instance()->currentAccount();
+    for (const QString& account : accounts) {
+        const int presence = status(account);
+        if (!XS_LocalImStore::instance()->isAccount(account) || (presence != 0 && presence != 2))
+            continue;
+        // Accepted only while the invitation is still open and the same user signed in.
+        auto accept = [owner, groupId, account] {
+            const QVariant state = XS_LocalBackend::instance()->world().scalar(
+                QStringLiteral("SELECT joinState FROM chat_group_members WHERE groupId = :g AND account = :a"), {{k("g"), groupId}, {k("a"), account}});
+            if (XS_LocalBackend::instance()->currentAccount() != owner || !state.isValid() || state.toInt() != 1)
+                return;
+            ZELQ_LogInfoStr("XS_LocalPeers", "%s accepts the invitation to %s", qPrintable(account), qPrintable(groupId));
+            XS_LocalControl::instance()->groupEvent(QStringLiteral("sigInvitationRst"), {groupId, account, 1});
+        };
+        if (presence == 0)
+            XS_LocalBackend::instance()->post(answerOp(), this, accept);
+        else
+            QTimer::singleShot(pace().laterMs, this, accept);
+    }
+}
+
 void XS_LocalPeers::videoRequested(const XS_LocalCallCallSP& call)
 {
     if (!isEnabled() || !call)

@@ -9,7 +9,8 @@
 #include <optional>
 
 // The scripted other users of the simulated service: a peer answers a chat message, takes a file,
-// takes or refuses a call, agrees to video and joins a conference the user calls it into. While the
+// takes or refuses a call, agrees to video, joins a conference the user calls it into and accepts
+// an invitation to a chat group. While the
 // user is signed in the colleagues also live a little: now and then a contact's presence changes,
 // a while after sign-in a contact says hello and later one calls (and hangs up when nobody
 // answers, or after a short talk).
@@ -39,10 +40,14 @@ public:
     void conferenceStarted(const QString& confId);
     void conferenceJoined(const QString& confId);
     void participantCalled(const QString& confId, const QString& account);
+    // The user invited these people into a chat group: those online accept as they take a call,
+    // those away a while later (laterMs), busy and offline ones leave the invitation open.
+    void invited(const QString& groupId, const QStringList& accounts);
 
     // The pace of the colleagues' life (tests of it; the demo keeps the defaults): the first
     // presence change, hello and call come that long after sign-in, then presence changes follow
-    // every presenceMs; a call rings ringMs and a talk lasts talkMs.
+    // every presenceMs; a call rings ringMs and a talk lasts talkMs; an away colleague answers an
+    // invitation laterMs after it.
     struct Pace
     {
         int presenceMs = 45000;
@@ -50,6 +55,7 @@ public:
         int callMs = 60000;
         int ringMs = 30000;
         int talkMs = 40000;
+        int laterMs = 20000;
     };
     // Kept for every later sign-in; setting it does not make the peers.
     static void setPace(const Pace& pace);

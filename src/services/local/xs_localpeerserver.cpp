@@ -14,6 +14,8 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <utility>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +23,30 @@ namespace {
 
 // A request that has not come whole by then is dropped.
 constexpr int RequestMs = 10000;
+
+// What the socket itself may hold of a request: its own buffer is a chain of small blocks that,
+// filled with a request of many MB, stay with the process after they are freed.
+constexpr qint64 SocketBufferBytes = 64 * 1024;
+
+// The request read so far, one block of memory beside its socket (a child of it). A request past
+// a few KB gets the room for the longest one at once: a block that large is the system's own
+// mapping, given back whole when the socket goes.
+class PeerRequestBuffer : public QObject
+{
+public:
+    explicit PeerRequestBuffer(QObject* socket)
+        : QObject(socket)
+    {
+        setObjectName(name());
+    }
+    // Found by its name: without a meta-object of its own, a search by type would take any child.
+    static QString name() { return QStringLiteral("xs_peerRequestBuffer"); }
+    static PeerRequestBuffer* of(QLocalSocket* socket)
+    {
+        return static_cast<PeerRequestBuffer*>(socket->findChild<QObject*>(name(), Qt::FindDirectChildrenOnly));
+    }
+    QByteArray bytes;
+};
 
 } // namespace
 
@@ -67,11 +93,11 @@ void XS_LocalPeerServer::worldOpened()
         return;
     }
     m_path = dataDir + QLatin1Char('/') + socketName();
-    // A socket left behind by a client that ended without closing it.
-    QLocalServer::removeServer(m_path);
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(m_path)) {
+    // Replaces a socket left behind by a client that ended without closing it, or by the process
+    // that signed out and is still ending.
+    if (!m_socket.listen(server, m_path)) {
         ZELQ_LogErrStr("XS_LocalPeerServer", "the peer console's socket could not be opened: %s", qPrintable(server->errorString()));
         delete server;
         return;
@@ -86,9 +112,9 @@ void XS_LocalPeerServer::close()
 {
     if (!m_server)
         return;
-    m_server->close();
+    // A process that signed out leaves the socket of the one that took over.
+    m_socket.close(m_server);
     delete m_server;
-    QFile::remove(m_path);
     ZELQ_LogInfoStr("XS_LocalPeerServer", "the peer console is closed");
 }
 
@@ -110,6 +136,8 @@ void XS_LocalPeerServer::accept()
             continue;
         }
         QTimer::singleShot(RequestMs, socket, [socket] { socket->abort(); });
+        socket->setReadBufferSize(SocketBufferBytes);
+        new PeerRequestBuffer(socket);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { serve(socket); });
     }
@@ -120,15 +148,34 @@ void XS_LocalPeerServer::serve(QLocalSocket* socket)
     if (socket->property("answered").toBool())
         return;
     // One line per request; a line that grows past the limit is refused without reading on.
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > XS_LocalPeerCommand::MaxLine) {
+    PeerRequestBuffer* buffer = PeerRequestBuffer::of(socket);
+    if (!buffer)
+        return;
+    QByteArray& pending = buffer->bytes;
+    bool complete = false;
+    while (!complete && socket->bytesAvailable() > 0 && pending.size() <= XS_LocalPeerCommand::MaxLine) {
+        if (pending.size() > SocketBufferBytes && pending.capacity() < XS_LocalPeerCommand::MaxLine + 1)
+            pending.reserve(XS_LocalPeerCommand::MaxLine + 1);
+        const qsizetype at = pending.size();
+        const qint64 room = XS_LocalPeerCommand::MaxLine + 1 - at;
+        pending.resize(at + qMin<qint64>(socket->bytesAvailable(), room));
+        const qint64 n = socket->readLine(pending.data() + at, pending.size() - at + 1);
+        pending.resize(at + qMax<qint64>(n, 0));
+        complete = pending.endsWith('\n');
+        if (n <= 0)
+            break;
+    }
+    if (!complete) {
+        if (pending.size() > XS_LocalPeerCommand::MaxLine) {
+            ZELQ_LogErrStr("XS_LocalPeerServer", "a pending longer than %lld bytes was refused unread", qlonglong(XS_LocalPeerCommand::MaxLine));
+            pending = QByteArray();
             socket->write(XS_LocalPeerCommand::encodeAnswer(false, QStringLiteral("the request is too long")));
             socket->setProperty("answered", true);
             socket->disconnectFromServer();
         }
         return;
     }
-    const QByteArray line = socket->readLine(XS_LocalPeerCommand::MaxLine + 2);
+    const QByteArray line = std::exchange(pending, QByteArray());
     socket->setProperty("answered", true);
     QString error;
     const std::optional<XS_LocalPeerCommand> request = XS_LocalPeerCommand::decode(line.trimmed(), &error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kq_platform_ownedsocket.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,4 +35,5 @@ private:
 
     QPointer<QLocalServer> m_server;
     QString m_path;
+    KQ_Platform_OwnedSocket m_socket;
 };

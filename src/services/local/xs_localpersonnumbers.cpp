@@ -25,12 +25,6 @@ qint64 pack(const QString& key)
     return v;
 }
 
-// An account form: "+" and digits.
-bool isAccountForm(const QString& s)
-{
-    return s.size() > 1 && s.startsWith(QLatin1Char('+')) && XS_LocalNumbers::digits(s).size() == s.size() - 1;
-}
-
 } // namespace
 
 struct XS_LocalPersonNumbers::Pending
@@ -54,7 +48,7 @@ XS_LocalPersonNumbers::~XS_LocalPersonNumbers()
 QString XS_LocalPersonNumbers::keyOf(const QString& number, const QString& countryCode, const QString& domain)
 {
     const QString canonical = XS_LocalNumbers::canonical(number, countryCode, domain);
-    return isAccountForm(canonical) ? XS_LocalNumbers::digits(canonical) : QString();
+    return XS_LocalNumbers::isAccountForm(canonical) ? XS_LocalNumbers::digits(canonical) : QString();
 }
 
 bool XS_LocalPersonNumbers::matches(const Built& built, const XS_LocalWorld& world, const QString& countryCode,

@@ -1,5 +1,6 @@
 #include "xs_localworld.h"
 
+#include "xs_localworldcheck.h"
 #include "xs_localworldseeder.h"
 
 #include <QCryptographicHash>
@@ -81,7 +82,19 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
         return NoDataDir;
     }
     m_path = QDir(dataDir).absoluteFilePath(QStringLiteral("simworld.sqlite"));
+    m_damagedCopy.clear();
     const bool existed = QFile::exists(m_path);
+    // Before a writing connection folds the log into the file or rewrites its header.
+    if (const QString damage = XS_LocalWorldCheck::damage(m_path); !damage.isEmpty()) {
+        // Named after the machine's clock, which the user knows, not the world's.
+        m_damagedCopy = XS_LocalWorldCheck::setAside(m_path, QDateTime::currentDateTime());
+        if (m_damagedCopy.isEmpty()) {
+            setError(QStringLiteral("%1 is damaged (%2) and could not be set aside").arg(m_path, damage));
+            return DatabaseError;
+        }
+        setError(QStringLiteral("%1 is damaged (%2); kept as %3").arg(m_path, damage, m_damagedCopy));
+        return Damaged;
+    }
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(m_path);
@@ -204,6 +217,11 @@ bool XS_LocalWorld::isOpen() const
 QString XS_LocalWorld::lastError() const
 {
     return m_error;
+}
+
+QString XS_LocalWorld::damagedCopy() const
+{
+    return m_damagedCopy;
 }
 
 QString XS_LocalWorld::path() const

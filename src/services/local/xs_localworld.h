@@ -114,6 +114,7 @@ public:
         WorldFileInvalid = 3,
         DatabaseError = 4,
         SchemaMismatch = 5,
+        Damaged = 6,         // the existing database was damaged: set aside (damagedCopy()), not opened
     };
 
     XS_LocalWorld();
@@ -123,12 +124,17 @@ public:
 
     // Opens <dataDir>/simworld.sqlite; a new database is created and seeded from worldFile in one
     // transaction (nothing is left behind when that fails). now anchors the world file's relative
-    // times. Closes a world that is open already.
+    // times. Closes a world that is open already. An existing database that SQLite finds damaged
+    // (or that fails its integrity check) is not opened: it is renamed aside untouched, with its
+    // log, and the result is Damaged.
     int open(const QString& dataDir, const QString& worldFile, const QDateTime& now);
     void close();
     bool isOpen() const;
     // What went wrong in the last open() or query, for the log.
     QString lastError() const;
+    // Where the last open() that gave Damaged kept the damaged database (its "-wal" and "-shm"
+    // beside it); "" after any other result. The next open() starts a new world.
+    QString damagedCopy() const;
     QString path() const;
     QSqlDatabase database() const;
 
@@ -235,6 +241,7 @@ private:
     QString m_connection;
     QString m_path;
     QString m_error;
+    QString m_damagedCopy;
     QSqlDatabase m_db;
     int m_txDepth = 0;
     bool m_txFailed = false;

@@ -295,7 +295,7 @@ QString Seeder::writeReceived(const QString& fileName, int* size)
     for (int n = 1; QFileInfo::exists(path) && n < 1000; ++n)
         path = folder + QLatin1Char('/') + base + QStringLiteral("(%1)").arg(n) + suffix;
     const QByteArray content = suffix.compare(QLatin1String(".pdf"), Qt::CaseInsensitive) == 0
-        ? XS_LocalMediaFiles::pdf(QStringLiteral("Calvrenna demo document"))
+        ? XS_LocalMediaFiles::pdf(QStringLiteral("Calvrenna demo document"), *size)
         : XS_LocalMediaFiles::filler(qMax(*size, 1));
     if (QFileInfo::exists(path) || !XS_LocalReceivePath::write(path, content))
         return QString();

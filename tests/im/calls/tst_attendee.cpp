@@ -7,6 +7,7 @@
 #include "imparam.h"
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_action.h"
+#include "kq_common_functions.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_menu.h"
 #include "kq_im_attendeebottomitem.h"
@@ -542,10 +543,11 @@ private slots:
         KQ_IM_AttendeeMenu menu(status, right);
         QCOMPARE(entries(&menu), shown);
         if (status == 0) {
-            QCOMPARE(entries(menu.addContactMenu()), contacts->getGroupNames());
+            // The groups in the contact list's order, as every 加为联系人 menu lists them.
+            QCOMPARE(entries(menu.addContactMenu()), contactGroupNamesInListOrder());
             QSignalSpy add(&menu, &KQ_IM_AttendeeMenu::sigAddContact);
             menu.addContactMenu()->actions().last()->trigger();
-            QCOMPARE(add.takeFirst().first().toString(), contacts->getGroupNames().last());
+            QCOMPARE(add.takeFirst().first().toString(), contactGroupNamesInListOrder().last());
         }
     }
 

@@ -126,7 +126,11 @@ private slots:
         const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(peer, video, meeting, false, meeting ? QStringLiteral("Budget") : QString());
         drain();
         KQ_IM_WIncomeArrived* d = dialogFor(call);
-        QCOMPARE(d->size(), size);
+        // 300 px wide and the layout's height, never less than that of the layout's rows (which
+        // would squeeze the caller's name away) nor than the layout's own height.
+        d->ensurePolished();
+        QCOMPARE(d->width(), size.width());
+        QCOMPARE(d->height(), qMax(size.height(), d->layout()->sizeHint().height()));
         QCOMPARE(d->isWaitingCall(), waiting);
         for (const QString& name : visible)
             QVERIFY2(shown(d, name.toLatin1().constData()), qPrintable(name));

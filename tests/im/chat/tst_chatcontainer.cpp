@@ -22,6 +22,7 @@
 #include "kq_testenv.h"
 #include "kqw_im_winputediter.h"
 #include "xs_control.h"
+#include "xs_im.h"
 #include "xs_login.h"
 
 #include <QApplication>
@@ -325,7 +326,7 @@ private slots:
     }
 
     // A fixed group that cannot be read still gets its tab, named by the group's id; a
-    // multi-party chat's tab says "临时群组".
+    // multi-party chat's tab carries its subject.
     void entryNames()
     {
         openChat(QString::fromLatin1(MultiId), EN_CHAT_KIND_MULTI);
@@ -334,7 +335,9 @@ private slots:
         XS_LocalControl::instance()->setServiceNull(XS_LocalControl::Group, false);
         KQ_IM_DrapListWidget* list = container()->chatList();
         QCOMPARE(list->count(), container()->pages()->count());
-        QCOMPARE(list->entry(0)->info().displayName, QStringLiteral("临时群组"));
+        // A multi-party chat's entry carries the subject the chat was given.
+        QCOMPARE(list->entry(0)->info().displayName, XS_ImFactory::getService()->getUnifiedChat(QString::fromLatin1(MultiId))->getName());
+        QCOMPARE(list->entry(0)->info().displayName, QStringLiteral("Weekend"));
         QCOMPARE(list->entry(1)->info().displayName, QString::fromLatin1(GroupId));
         QCOMPARE(list->entry(1)->nameLabel()->text(), QString::fromLatin1(GroupId));
     }

@@ -353,7 +353,9 @@ private slots:
         b.bar->fileButton()->click();
         QCOMPARE(sent.size(), 0);
         QCOMPARE(captions, QStringList({"打开", "所有文件(*.*)"}));
-        const QString before = KQ_Model_UISetting::getInstance()->getLastOpenPath();
+        // Nothing chosen before: the dialog starts in the home folder, not the application's.
+        QVERIFY(KQ_Model_UISetting::getInstance()->getLastOpenPath().isEmpty());
+        const QString before = QDir::homePath();
         KQ_IM_ModalSeam::setFileChooser([&](const QString&, const QString& folder, const QString&) {
             captions << folder;
             return file;

@@ -321,7 +321,9 @@ private slots:
         info.startTime = start;
         info.endTime = end;
         KQ_IM_RecordingMsg row(add<FakeRecord, KQ_Model_ImMsgRecordingItemData>(info));
-        QCOMPARE(label(row, "m_labFileName"), QStringLiteral("CALL20150302233000.wav"));
+        // The name as the row holds it; the label shortens it to the width the row is laid out at.
+        QCOMPARE(row.findChild<QLabel*>(QStringLiteral("m_labFileName"))->property("fullText").toString(),
+                 QStringLiteral("CALL20150302233000.wav"));
         QCOMPARE(label(row, "m_timeLengthLab"), length);
         QCOMPARE(label(row, "m_timeEndLab"), QDateTime::fromSecsSinceEpoch(end).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         QCOMPARE(label(row, "m_labTitlePng"), QStringLiteral("录音文件"));

@@ -90,7 +90,7 @@ private slots:
         QTest::newRow("empty: every contact") << "" << QStringList{"Delta 001", "Alpha 02", "Plumber Pete", "Delta 099"} << 100;
         QTest::newRow("local matches") << "Delta" << QStringList{"Delta 001", "Delta 099"} << 101;
         QTest::newRow("a contact of no account") << "Plumber" << QStringList{"Plumber Pete"} << 101;
-        QTest::newRow("his number: no typed row beside him") << "80171234567" << QStringList{"Plumber Pete"} << 101;
+        QTest::newRow("his number: the typed number beside him") << "80171234567" << QStringList{"Plumber Pete", "80171234567"} << 101;
         QTest::newRow("digits of an account: the typed number") << typed(Bravo, 1) << QStringList{typed(Bravo, 1)} << 101;
         QTest::newRow("letters among the digits") << "22000000l" << QStringList{} << 101;
         QTest::newRow("digits that are no account: the typed number") << "55555" << QStringList{"55555"} << 101;
@@ -134,13 +134,13 @@ private slots:
 
     void genuineLocalRowStays()
     {
-        // The keyword is part of Delta 099's number (a local contact) but no account: no typed
-        // row is added, so the directory's answer removes no row.
+        // The keyword is part of Delta 099's number (a local contact) but no account: the typed
+        // row stands beside him, and the directory's answer removes that row only.
         KQ_Model_EtpContactSelectModel model(KQ_Model_EtpContactSelectModel::ModeSelection);
         TableModelCheck check(&model);
         const QString keyword = typed(Delta, 99).left(8);
         model.searchText(keyword);
-        QCOMPARE(names(model), QStringList{"Delta 099"});
+        QCOMPARE(names(model), (QStringList{"Delta 099", keyword}));
         QList<int> kept;
         model.saveSelection({0});
         model.search(keyword, false, false);

@@ -1,0 +1,83 @@
+#include "kq_common_filedialog.h"
+
+#include "kq_common_tipsdialog.h"
+#include "kq_model_uisetting.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
+
+namespace {
+
+// Qt's dialog with the client's overwrite question in place of its own message box.
+class ClientFileDialog : public QFileDialog
+{
+public:
+    ClientFileDialog(const QString& caption, const QString& start, const QString& filter, AcceptMode mode)
+        : QFileDialog(nullptr, caption, start, filter)
+    {
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
+        setOption(DontConfirmOverwrite);
+        setWindowTitle(caption);
+        // Qt sizes the size and date columns for its own font; the client's sheet draws the rows
+        // larger: they take what their texts need, the name the rest.
+        if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            details->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+            details->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+        }
+    }
+
+    void accept() override
+    {
+        const QString chosen = selectedFiles().value(0);
+        if (acceptMode() == AcceptSave && QFileInfo(chosen).isFile()) {
+            KQ_Common_TipsDialog question(settingBorderWidth(),
+                                          KQ_Common_FileDialog::tr("%1 已存在，要替换它吗？").arg(QFileInfo(chosen).fileName()));
+            question.setWindowTitle(windowTitle());
+            if (question.exec() != QDialog::Accepted)
+                return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+QString runFileDialog(const QString& caption, const QString& start, const QString& filter, QFileDialog::AcceptMode mode)
+{
+    ClientFileDialog dialog(caption, start, filter, mode);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+QString KQ_Common_FileDialog::startFolder(const QString& fallback)
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    const QString last = setting ? setting->getLastOpenPath() : QString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return QDir::toNativeSeparators(last);
+    if (!fallback.isEmpty() && QFileInfo(fallback).isDir())
+        return QDir::toNativeSeparators(fallback);
+    return QDir::toNativeSeparators(QDir::homePath());
+}
+
+void KQ_Common_FileDialog::remember(const QString& chosenFile)
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    if (setting && !chosenFile.isEmpty())
+        setting->setLastOpenPath(QFileInfo(chosenFile).dir().path());
+}
+
+QString KQ_Common_FileDialog::openFileName(const QString& caption, const QString& folder, const QString& filter)
+{
+    return runFileDialog(caption, folder, filter, QFileDialog::AcceptOpen);
+}
+
+QString KQ_Common_FileDialog::saveFileName(const QString& caption, const QString& start, const QString& filter)
+{
+    return runFileDialog(caption, start, filter, QFileDialog::AcceptSave);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// The file dialogs the client opens on the user's own files (a file to send, a received file to
+// save): titled in the client's language, starting where the user last chose a file, sizes in
+// the detail view shown whole, and a name already taken asked about in the client's own
+// question box. The answer is the chosen path, "" when the user cancelled.
+class KQ_Common_FileDialog
+{
+    Q_DECLARE_TR_FUNCTIONS(KQ_Common_FileDialog)
+
+public:
+    // Where a dialog starts: the folder of the file the user last chose, while it exists; else
+    // fallback when that folder exists; else the home folder.
+    static QString startFolder(const QString& fallback = QString());
+    // Keeps the folder of a chosen file as the next dialog's start.
+    static void remember(const QString& chosenFile);
+
+    static QString openFileName(const QString& caption, const QString& folder, const QString& filter);
+    // start: a folder, or a proposed path (folder and name).
+    static QString saveFileName(const QString& caption, const QString& start, const QString& filter);
+};

@@ -1,0 +1,79 @@
+#include "xs_localworldcheck.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+// SQLite's result codes for content that is no database or a damaged one.
+bool isDamageCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */);
+}
+
+QString checkWorldConnection(QSqlDatabase& db)
+{
+    if (!db.open())
+        return isDamageCode(db.lastError()) ? db.lastError().text() : QString();
+    QSqlQuery query(db);
+    // The quick form of the check: every page and record well-formed, without comparing each
+    // index with its table (which would cost a full pass per index at every start).
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+        return isDamageCode(query.lastError()) ? query.lastError().text() : QString();
+    QStringList problems;
+    while (query.next())
+        problems << query.value(0).toString();
+    if (problems == QStringList{QStringLiteral("ok")})
+        return QString();
+    return QStringLiteral("integrity check: ") + problems.mid(0, 3).join(QStringLiteral("; "));
+}
+
+} // namespace
+
+QString XS_LocalWorldCheck::damage(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() == 0)
+        return QString();
+    // Reading the log takes an index file, which SQLite makes when there is none: that one is the
+    // check's own and goes again, so the files are left as they were found.
+    const QString index = path + QStringLiteral("-shm");
+    const bool hadIndex = QFileInfo::exists(index);
+    const QString connection = QStringLiteral("xs_localworldcheck_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString found;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        found = checkWorldConnection(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (!hadIndex)
+        QFile::remove(index);
+    return found;
+}
+
+QString XS_LocalWorldCheck::setAside(const QString& path, const QDateTime& now)
+{
+    const QFileInfo info(path);
+    const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-damaged-")
+        + now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = base + QStringLiteral(".sqlite");
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal")); ++n)
+        aside = base + QStringLiteral("-%1.sqlite").arg(n);
+    if (!QFile::rename(path, aside))
+        return QString();
+    // The log belongs with its database: without it the copy would lack the last commits.
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
+        if (QFileInfo::exists(path + suffix))
+            QFile::rename(path + suffix, aside + suffix);
+    }
+    return aside;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// A world database that is there but damaged: found before the world is opened for writing (so
+// that nothing of it is changed first), and kept aside untouched for the user.
+namespace XS_LocalWorldCheck {
+
+// Why the database at path cannot be used: SQLite finds it malformed or no database, or its
+// integrity check fails. Checked on a read-only connection, which neither writes the file nor
+// folds or removes its write-ahead log. "" when it is sound, empty (a first start cut short) or
+// cannot be opened at all (that is no damage of its content).
+QString damage(const QString& path);
+
+// Renames the database and its "-wal" and "-shm" files to "<name>-damaged-<yyyyMMdd-hhmmss>.sqlite"
+// (with "-wal", "-shm") in the same folder, the time being now's local time; a number is added
+// when that name is taken. The new path of the database, or "" when it could not be renamed.
+QString setAside(const QString& path, const QDateTime& now);
+
+} // namespace XS_LocalWorldCheck

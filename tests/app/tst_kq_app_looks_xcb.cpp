@@ -1,0 +1,686 @@
+// The looks of the client's windows as a new user meets them, in Chinese and in English, at the
+// windows' smallest sizes, on a real X server: what each window draws is read back from a grab or
+// from the texts and places its widgets show. The import and export windows' title buttons stand
+// out from their white surface and the title shows once; at the smallest sizes the chat window
+// keeps a message area taller than its input, its header shows the avatar whole, the main
+// window's status arrow stays clear of "在线", and the rows of the recent list and of a chat (a
+// long last message, a card's long name, a recording's file name and end time, a one-line SMS, a
+// membership notice) keep their texts inside their fields, cut with "…"; the close and exit
+// prompts' buttons stand apart at the right; the "file exists" question is the client's own box;
+// the send-file and save-as dialogs start where the user last chose a file (else home, or the
+// received-files folder), titled in the client's language, with the file sizes whole. With
+// KQ_SCREENSHOT_DIR set, the screen is saved at the main steps.
+
+#include "kq_app_startup.h"
+#include "kq_appclient.h"
+#include "kq_common_tipsdialog.h"
+#include "kq_common_wexitprompt.h"
+#include "kq_common_wtitlebar.h"
+#include "kq_contact_filedialogs.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_receivedfile.h"
+#include "kq_im_wimview.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_winputwidget.h"
+#include "kq_im_wtitlebar.h"
+#include "kq_im_wtoolbar.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_wmainframe.h"
+#include "kq_model_uisetting.h"
+#include "kq_recent_wrecentview.h"
+#include "kq_rowfit.h"
+#include "kq_testenv.h"
+#include "kq_userroad.h"
+#include "kqw_im_winputediter.h"
+#include "xs_control.h"
+#include "xs_im.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QTreeView>
+
+#include <functional>
+#include <memory>
+
+namespace User = KqUserRoad;
+
+namespace {
+
+const QString LiNa = QStringLiteral("+375291000002");
+
+// The client signed in in a language: its translations installed and its sheet applied before
+// the first window is made, as start-up does.
+class LanguageClient
+{
+public:
+    explicit LanguageClient(const QString& language)
+        : m_language(language)
+    {
+        if (language != QLatin1String("zh_CN")) {
+            m_translated = m_translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/"));
+            QCoreApplication::installTranslator(&m_translator);
+        }
+        qApp->setStyleSheet(assembleStyleSheet(language));
+        if (const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance())
+            setting->slotSetLanguage(language);
+        m_client = KqAppClient::signedIn();
+        if (m_client) {
+            KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
+            // Every dialog starts as on a new machine.
+            KQ_Model_UISetting::getInstance()->setLastOpenPath(QString());
+            XS_LocalControl::instance()->markAllRead();
+        }
+    }
+
+    ~LanguageClient()
+    {
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        m_client.reset();
+        QCoreApplication::removeTranslator(&m_translator);
+        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+    }
+
+    bool ready() const { return m_client && (m_language == QLatin1String("zh_CN") || m_translated); }
+
+private:
+    QString m_language;
+    QTranslator m_translator;
+    bool m_translated = false;
+    std::unique_ptr<KqAppClient> m_client;
+};
+
+QString translated(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+QWidget* mainWindow()
+{
+    return KQ_MainFrame::mainFrame().data();
+}
+
+// How far two colours lie apart: the largest difference of a channel.
+int distance(QColor a, QColor b)
+{
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+
+// The pixels of the part, as its window draws it, that stand out from the surface colour.
+int inkOn(const QImage& window, const QRect& part, QColor surface)
+{
+    int ink = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (distance(window.pixelColor(x, y), surface) > 80)
+                ++ink;
+    return ink;
+}
+
+QRect inWindow(const QWidget* part)
+{
+    return QRect(part->mapTo(part->window(), QPoint(0, 0)), part->size());
+}
+
+// A label's text as drawn: whole in its width (an elided one included), else why not.
+QString textCut(const QLabel* label)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    if (needed > room)
+        return QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(label->objectName(), label->text()).arg(needed).arg(room);
+    return QString();
+}
+
+// The title buttons of an import or export window: each drawn at rest so that it shows on the
+// window's surface, and the window's title shown no more than once.
+QStringList titleFaults(QWidget* window)
+{
+    QStringList faults;
+    QTest::qWait(200);
+    const QImage face = window->grab().toImage();
+    QWidget* bar = window->findChild<QWidget*>(QStringLiteral("m_titlebar"));
+    if (!bar)
+        return {QStringLiteral("no title bar")};
+    const QColor surface = face.pixelColor(inWindow(bar).center().x() - 40, inWindow(bar).center().y());
+    for (const char* name : {"m_minButton", "m_closeButton"}) {
+        auto* button = bar->findChild<QPushButton*>(QLatin1String(name));
+        if (!button || !button->isVisible())
+            continue;
+        const int ink = inkOn(face, inWindow(button), surface);
+        if (ink < 8)
+            faults << QStringLiteral("%1 shows %2 pixels on its surface").arg(QLatin1String(name)).arg(ink);
+    }
+    int titles = 0;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == window->windowTitle())
+            ++titles;
+    if (titles > 1)
+        faults << QStringLiteral("title \"%1\" shown %2 times").arg(window->windowTitle()).arg(titles);
+    return faults;
+}
+
+QPushButton* titleButton(QWidget* window, const char* name)
+{
+    QWidget* bar = window->findChild<QWidget*>(QStringLiteral("m_titlebar"));
+    return bar ? bar->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
+}
+
+// The contact list's "more" menu and its entry.
+void moreMenuSteps(User::Script& script, const QString& entry)
+{
+    script.then("the contact list", [] { User::click(mainWindow()->findChild<QPushButton*>(QStringLiteral("m_bContactButton"))); })
+        .then("the more menu",
+              [] {
+                  auto* bar = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"));
+                  auto* more = bar ? bar->findChild<QPushButton*>(QStringLiteral("m_menuButton")) : nullptr;
+                  return more && more->isVisible();
+              },
+              [] { User::click(mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"))->findChild<QPushButton*>(QStringLiteral("m_menuButton"))); })
+        .then(entry, [entry] { return User::menuWith(entry); }, [entry] { User::choose(entry); });
+}
+
+// The rows of the chat's message list of the class, each scrolled into view.
+QList<QWidget*> rowsOf(KQ_IM_WImView* list, const char* className)
+{
+    QList<QWidget*> rows;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        QWidget* widget = list->indexWidget(index);
+        if (widget && widget->inherits(className))
+            rows << widget;
+    }
+    return rows;
+}
+
+QWidget* shownInList(KQ_IM_WImView* list, QWidget* row)
+{
+    if (!row)
+        return nullptr;
+    list->scrollTo(list->indexAt(row->geometry().center()), QAbstractItemView::PositionAtCenter);
+    QTest::qWait(50);
+    return row;
+}
+
+// Two labels of a row: each text whole (or cut with "…") in its label, both inside the row, apart.
+QStringList apartInRow(QWidget* row, const QLabel* left, const QLabel* right)
+{
+    QStringList faults;
+    for (const QLabel* label : {left, right}) {
+        if (!label || !label->isVisible()) {
+            faults << QStringLiteral("a label is not shown");
+            return faults;
+        }
+        if (const QString cut = textCut(label); !cut.isEmpty())
+            faults << cut;
+        const QRect at = KqRowFit::inRow(label, row);
+        const QRect seen = label->visibleRegion().boundingRect();
+        if (!row->rect().contains(at) || seen.width() < label->width())
+            faults << QStringLiteral("%1 drawn %2 of %3 px wide inside the row").arg(label->objectName()).arg(seen.width()).arg(label->width());
+    }
+    const int gap = KqRowFit::inRow(right, row).left() - KqRowFit::inRow(left, row).right() - 1;
+    if (gap < 2)
+        faults << QStringLiteral("%1 and %2 %3 px apart").arg(left->objectName(), right->objectName()).arg(gap);
+    return faults;
+}
+
+// A long text cut shows "…" where it is cut.
+QString elidedOrWhole(const QLabel* label, const QString& whole)
+{
+    if (label->text() == whole || label->text().contains(QChar(0x2026)))
+        return QString();
+    return QStringLiteral("%1 shows \"%2\", neither whole nor cut with \"…\"").arg(label->objectName(), label->text());
+}
+
+// One row for each language a window is looked at in.
+void languageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh_CN") << "zh_CN";
+    QTest::newRow("en_US") << "en_US";
+}
+
+} // namespace
+
+class TestAppLooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+    }
+
+    void cleanup()
+    {
+        KQ_Contact_FileDialogs::setChooser(nullptr);
+    }
+
+    void importWindowsShowTheirTitleButtons_data()
+    {
+        languageRows();
+    }
+
+    // 导入联系人 and 导出联系人 from the contact list's menu, and the result window of an import:
+    // minimise and close show on the white surface at rest, the title once; the result window
+    // closes with its close button.
+    void importWindowsShowTheirTitleButtons()
+    {
+        QFETCH(QString, language);
+        LanguageClient session(language);
+        QVERIFY(session.ready());
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("people.csv"));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7\r\n");
+        file.write("同事,新同事乙,,,,,,,'+375297005109\r\n");
+        file.close();
+        KQ_Contact_FileDialogs::setChooser(
+            [csv](KQ_Contact_FileDialogs::Kind, QWidget*, const QString&, const QString&, const QString&) { return csv; });
+
+        QStringList faults;
+        const QString exportEntry = translated("KQ_Contact_WTopBarMenu", "导出联系人");
+        User::Script exporting;
+        moreMenuSteps(exporting, exportEntry);
+        exporting.then("the export window", [] { return User::window("KQ_Contact_WLoadOut"); }, [&] {
+            QWidget* window = User::window("KQ_Contact_WLoadOut");
+            faults << QStringLiteral("export:") << titleFaults(window);
+            User::click(titleButton(window, "m_closeButton"));
+        });
+        QVERIFY2(exporting.run(), qPrintable(exporting.failure()));
+
+        User::Script importing;
+        moreMenuSteps(importing, translated("KQ_Contact_WTopBarMenu", "导入联系人"));
+        importing
+            .then("the import window", [] { return User::window("KQ_Contact_WLoadinSelect"); },
+                  [&] {
+                      QWidget* window = User::window("KQ_Contact_WLoadinSelect");
+                      faults << QStringLiteral("import:") << titleFaults(window);
+                      User::click(User::control(window, QStringLiteral("m_selectBtn")));
+                  })
+            .then("OK", [] { return !User::window("KQ_Contact_WLoadinSelect")->findChild<QLineEdit*>()->text().isEmpty(); },
+                  [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_certainBtn"))); });
+        QVERIFY2(importing.run(), qPrintable(importing.failure()));
+        QPointer<QWidget> result;
+        QTRY_VERIFY_WITH_TIMEOUT((result = User::window("KQ_Contact_WLoadinDetail")), 5000);
+        faults << QStringLiteral("result:") << titleFaults(result);
+        KqUserRoad::screenshot(QStringLiteral("import-result-window-%1").arg(language));
+        faults.removeAll(QStringLiteral("export:"));
+        faults.removeAll(QStringLiteral("import:"));
+        faults.removeAll(QStringLiteral("result:"));
+        User::click(titleButton(result, "m_closeButton"));
+        QTRY_VERIFY2(!result || !result->isVisible(), "the result window stays after its close button");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+    }
+
+    void smallestSizes_data()
+    {
+        languageRows();
+    }
+
+    // The main window and 李娜's chat at their smallest sizes, with 李娜's messages of each kind:
+    // every part named below drawn whole where it belongs.
+    void smallestSizes()
+    {
+        QFETCH(QString, language);
+        LanguageClient session(language);
+        QVERIFY(session.ready());
+        QStringList faults;
+        const auto fault = [&faults](const QString& part, const QStringList& found) {
+            for (const QString& f : found)
+                if (!f.isEmpty())
+                    faults << part + QStringLiteral(": ") + f;
+        };
+        QWidget* main = mainWindow();
+        main->resize(1, 1);
+        QTest::qWait(300);
+
+        // A long last message in the recent list.
+        QString longText;
+        for (int i = 0; longText.size() < 200; ++i)
+            longText += QStringLiteral("明天上午十点在三号会议室讨论第%1季度的预算 ").arg(i);
+        XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_TEXT, {{"text", longText}});
+        QWidget* recent = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((recent = KqUserRoad::recentRow(QStringLiteral("李娜"))) && recent->isVisible(), 5000);
+        QTRY_VERIFY(KqUserRoad::rowTime(recent).size() > 0);
+        QTest::qWait(200);
+        {
+            auto* message = recent->findChild<QLabel*>(QStringLiteral("m_sigInfoLab"));
+            auto* time = recent->findChild<QLabel*>(QStringLiteral("m_timeLab"));
+            fault(QStringLiteral("recent row"), apartInRow(recent, message, time));
+            fault(QStringLiteral("recent row"), {elidedOrWhole(message, longText.trimmed())});
+            // The group verification row's note the same way.
+            QWidget* notices = main->findChild<QWidget*>(QStringLiteral("KQ_Recent_ItemSystemMsgWidget"));
+            auto* recentList = main->findChild<KQ_Recent_WRecentView*>();
+            QVERIFY(notices && recentList);
+            recentList->scrollTo(recentList->indexAt(notices->geometry().center()));
+            QTest::qWait(100);
+            fault(QStringLiteral("system row"), apartInRow(notices, notices->findChild<QLabel*>(QStringLiteral("m_msgNoteLab")),
+                                                           notices->findChild<QLabel*>(QStringLiteral("m_timeLab"))));
+        }
+
+        // The status button: its arrow beside its text, not over it.
+        {
+            auto* status = main->findChild<QPushButton*>(QStringLiteral("m_statBtn"));
+            QVERIFY(status && status->isVisible());
+            const QString text = status->text();
+            const QImage withText = main->grab(inWindow(status)).toImage();
+            status->setText(QString());
+            const QImage arrowOnly = main->grab(inWindow(status)).toImage();
+            status->setText(text);
+            const QColor surface = withText.pixelColor(0, 0);
+            int arrowLeft = arrowOnly.width();
+            int arrowRight = -1;
+            for (int x = 0; x < arrowOnly.width(); ++x)
+                for (int y = 0; y < arrowOnly.height(); ++y)
+                    if (distance(arrowOnly.pixelColor(x, y), surface) > 60) {
+                        arrowLeft = qMin(arrowLeft, x);
+                        arrowRight = qMax(arrowRight, x);
+                    }
+            int textRight = -1;
+            for (int x = 0; x < withText.width(); ++x)
+                for (int y = 0; y < withText.height(); ++y)
+                    if (distance(withText.pixelColor(x, y), surface) > 60 && (x < arrowLeft || x > arrowRight))
+                        textRight = qMax(textRight, x);
+            if (arrowRight < 0)
+                faults << QStringLiteral("status: no arrow drawn");
+            else if (textRight < 0 || textRight >= arrowLeft || status->fontMetrics().horizontalAdvance(text) + 2 > arrowLeft)
+                faults << QStringLiteral("status: \"%1\" (%2 px) reaches the arrow at %3").arg(text).arg(status->fontMetrics().horizontalAdvance(text)).arg(arrowLeft);
+        }
+
+        // 李娜's chat, at its smallest.
+        QVERIFY(KqUserRoad::openRecent(QStringLiteral("李娜")));
+        QTRY_VERIFY(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size() == 1);
+        KQ_IM_WIMWidget* chat = KQ_IM_IMWidgetMgr::getInstance()->imWidgets().first().data();
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        auto* list = chat->messageView()->findChild<KQ_IM_WImView*>(QStringLiteral("KQ_Im_View"));
+        QVERIFY(list);
+        const QString card = QStringLiteral("亚历山德拉·康斯坦丁诺夫娜·罗日杰斯特文斯卡娅");
+        const QString recording = QStringLiteral("/tmp/call-recording-with-a-rather-long-name-2026-12-15.wav");
+        XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_TEXT, {{"text", QStringLiteral("好的")}});
+        XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_IPSMS, {{"text", QStringLiteral("收到")}});
+        XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_VCARD, {{"text", card + QStringLiteral("||+375291234567")}});
+        XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_RECORD, {{"filePath", recording}});
+        XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_NOTIFICATION, {{"text", QStringLiteral("王强,赵敏")}});
+        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(list, "KQ_IM_NotificationMsg").isEmpty(), 5000);
+        chat->resize(1, 1);
+        QTRY_VERIFY(chat->width() > 1);
+        QTest::qWait(300);
+        KqUserRoad::screenshot(QStringLiteral("chat-smallest-%1").arg(language));
+
+        // The message area shows more than the input.
+        {
+            const int area = chat->messageView()->height();
+            const int input = chat->inputWidget()->height();
+            if (area < input || area < 3 * list->fontMetrics().height() + 40)
+                faults << QStringLiteral("chat: message area %1 px high, input %2 px").arg(area).arg(input);
+        }
+        // The header's avatar whole.
+        {
+            auto* avatar = chat->titleBar()->findChild<QLabel*>(QStringLiteral("m_imHeadPicture"));
+            QVERIFY(avatar && avatar->isVisible());
+            const QRect seen = avatar->visibleRegion().boundingRect();
+            if (seen != avatar->rect())
+                faults << QStringLiteral("avatar: %1 x %2 of %3 x %4 shown").arg(seen.width()).arg(seen.height()).arg(avatar->width()).arg(avatar->height());
+            for (const QPoint corner : {avatar->rect().bottomLeft() + QPoint(2, -2), avatar->rect().bottomRight() - QPoint(2, 2),
+                                        QPoint(avatar->width() / 2, avatar->height() - 2)}) {
+                QWidget* top = chat->childAt(avatar->mapTo(chat, corner));
+                if (top != avatar && !(top && avatar->isAncestorOf(top)))
+                    faults << QStringLiteral("avatar: %1 drawn over its bottom").arg(top ? top->objectName() : QStringLiteral("nothing"));
+            }
+        }
+        // A card's long name within its field.
+        {
+            QWidget* row = shownInList(list, rowsOf(list, "KQ_IM_VcardMsg").value(0));
+            auto* name = row->findChild<QLabel*>(QStringLiteral("m_nameEdit"));
+            QWidget* field = row->findChild<QWidget*>(QStringLiteral("m_wbottom"));
+            fault(QStringLiteral("card"), {textCut(name), elidedOrWhole(name, card)});
+            if (!QRect(QPoint(0, 0), field->size()).contains(QRect(name->mapTo(field, QPoint(0, 0)), name->size()))
+                || name->fontMetrics().horizontalAdvance(name->text()) > field->width() - name->x())
+                faults << QStringLiteral("card: the name runs past its field");
+        }
+        // A recording's file name and end time.
+        {
+            QWidget* row = shownInList(list, rowsOf(list, "KQ_IM_RecordingMsg").value(0));
+            auto* name = row->findChild<QLabel*>(QStringLiteral("m_labFileName"));
+            fault(QStringLiteral("recording"), apartInRow(row, name, row->findChild<QLabel*>(QStringLiteral("m_timeEndLab"))));
+            fault(QStringLiteral("recording"), {elidedOrWhole(name, recording.mid(5))});
+        }
+        // A one-line SMS bubble as high as a one-line text bubble.
+        {
+            const auto bubbleHeight = [](QWidget* row) {
+                QWidget* bubble = row ? row->findChild<QWidget*>(QStringLiteral("m_wContentLeft")) : nullptr;
+                return bubble && bubble->isVisible() ? bubble->height() : -1;
+            };
+            QWidget* sms = shownInList(list, rowsOf(list, "KQ_IM_SMSMsg").value(0));
+            const int smsHeight = bubbleHeight(sms);
+            int textHeight = -1;
+            for (QWidget* row : rowsOf(list, "KQ_IM_TextMsg"))
+                if (const int h = bubbleHeight(shownInList(list, row)); h > 0 && (textHeight < 0 || h < textHeight))
+                    textHeight = h;
+            QVERIFY(smsHeight > 0 && textHeight > 0);
+            if (smsHeight > textHeight + 2)
+                faults << QStringLiteral("sms: a one-line bubble %1 px high, a one-line text %2 px").arg(smsHeight).arg(textHeight);
+        }
+        // A membership notice's title clear of its time.
+        {
+            QWidget* row = shownInList(list, rowsOf(list, "KQ_IM_NotificationMsg").value(0));
+            fault(QStringLiteral("notice"), apartInRow(row, row->findChild<QLabel*>(QStringLiteral("m_titleLab")),
+                                                       row->findChild<QLabel*>(QStringLiteral("m_timeLab"))));
+        }
+        KqUserRoad::screenshot(QStringLiteral("chat-smallest-rows-%1").arg(language));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+    }
+
+    void promptButtons_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("road");
+        for (const char* language : {"zh_CN", "en_US"})
+            for (const char* road : {"close chat", "exit", "close main window", "close merged chat"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), QLatin1String(road))))
+                    << QString::fromLatin1(language) << QString::fromLatin1(road);
+    }
+
+    // The prompts that ask before closing or exiting: a chat's close button and the main menu's
+    // 退出 with a message typed and not sent, the main window's close button, the close button of
+    // a chat merged with another. OK and Cancel stand apart, at the right, where the line above
+    // them ends.
+    void promptButtons()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, road);
+        LanguageClient session(language);
+        QVERIFY(session.ready());
+        const bool merged = road == QLatin1String("close merged chat");
+        KQ_Model_UISetting::getInstance()->setMergeImWidget(merged);
+        KQ_Model_UISetting::getInstance()->setMFClosePrompt(true);
+        if (merged) {
+            QVERIFY(KqUserRoad::openRecent(QStringLiteral("小王")));    // 王强, by his remark name
+            QTRY_VERIFY(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size() == 1);
+        }
+        QVERIFY(KqUserRoad::openRecent(QStringLiteral("李娜")));
+        QTRY_VERIFY(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size() == (merged ? 2 : 1));
+        KQ_IM_WIMWidget* chat = KQ_IM_IMWidgetMgr::getInstance()->imWidgets().last().data();
+        QTRY_VERIFY(chat->isVisible());
+        KQW_IM_WINPUTEDITER* editor = chat->inputWidget()->editor();
+        if (road == QLatin1String("close chat") || road == QLatin1String("exit")) {
+            User::click(editor);
+            QTest::keyClicks(editor, QStringLiteral("see you"));
+        }
+        QString where;
+        KqUserRoad::whenModalShows([&](QWidget* prompt) {
+            auto* ok = prompt->findChild<QPushButton*>(QStringLiteral("m_okBtn"));
+            auto* cancel = prompt->findChild<QPushButton*>(QStringLiteral("m_cancelBtn"));
+            auto* line = prompt->findChild<QLabel*>(QStringLiteral("m_Segmentation"));
+            if (!ok || !cancel || !line)
+                return false;
+            QTest::qWait(200);
+            const QRect okAt = inWindow(ok);
+            const QRect cancelAt = inWindow(cancel);
+            const QRect lineAt = inWindow(line);
+            const int gap = cancelAt.left() - okAt.right() - 1;
+            if (gap < 4 || cancelAt.right() != lineAt.right() || okAt.top() != cancelAt.top())
+                where = QStringLiteral("%1: OK %2..%3, Cancel %4..%5, the line ends at %6").arg(QLatin1String(prompt->metaObject()->className()))
+                            .arg(okAt.left()).arg(okAt.right()).arg(cancelAt.left()).arg(cancelAt.right()).arg(lineAt.right());
+            KqUserRoad::screenshot(QStringLiteral("prompt-%1-%2").arg(QString(road).replace(QLatin1Char(' '), QLatin1Char('-')), language));
+            User::click(cancel);
+            where += QStringLiteral(" ");
+            return true;
+        });
+        if (road == QLatin1String("exit"))
+            QVERIFY(KqUserRoad::chooseMainMenu(translated("KQ_MainframeMainMenu", "退出")));
+        else if (road == QLatin1String("close main window"))
+            User::click(mainWindow()->findChild<KQ_Common_WTitleBar*>()->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+        else
+            User::click(chat->titleBar()->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!where.isEmpty(), 5000);
+        QVERIFY2(where.trimmed().isEmpty(), qPrintable(where));
+        chat->inputWidget()->clearText();
+        KQ_Model_UISetting::getInstance()->setMergeImWidget(true);
+    }
+
+    void fileDialogs_data()
+    {
+        languageRows();
+    }
+
+    // The chat's file button opens in the home folder on a new machine, then where the last file
+    // was chosen; 李娜's file's 另存为 starts in the received-files folder, then where the last file
+    // was chosen, titled in the client's language, the sizes whole; a name taken in the
+    // received-files folder is asked about in the client's own question box.
+    void fileDialogs()
+    {
+        QFETCH(QString, language);
+        LanguageClient session(language);
+        QVERIFY(session.ready());
+        QTemporaryDir dir;
+        const QString mine = dir.filePath(QStringLiteral("议程-agenda.txt"));
+        QFile file(mine);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(18500, 'x')) > 0);
+        file.close();
+        QVERIFY(KqUserRoad::openRecent(QStringLiteral("李娜")));
+        QTRY_VERIFY(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().size() == 1);
+        KQ_IM_WIMWidget* chat = KQ_IM_IMWidgetMgr::getInstance()->imWidgets().first().data();
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        auto* list = chat->messageView()->findChild<KQ_IM_WImView*>(QStringLiteral("KQ_Im_View"));
+        auto* fileButton = chat->toolBar()->findChild<QPushButton*>(QStringLiteral("m_fileButton"));
+        QVERIFY(fileButton && fileButton->isVisible());
+
+        struct Seen
+        {
+            QString title;
+            QString folder;
+            QStringList cutSizes;
+        };
+        // Reads the file dialog once it has listed its folder, then picks the file (or cancels).
+        const auto answer = [](Seen& seen, const QString& pick) {
+            KqUserRoad::whenModalShows([&seen, pick](QWidget* dialog) {
+                auto* files = qobject_cast<QFileDialog*>(dialog);
+                if (!files)
+                    return false;
+                auto* details = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+                QTest::qWait(600);
+                seen.title = files->windowTitle();
+                seen.folder = files->directory().absolutePath();
+                if (details && details->isVisible() && details->model()) {
+                    const QModelIndex root = details->rootIndex();
+                    // The size and date columns.
+                    for (int row = 0; row < details->model()->rowCount(root); ++row)
+                        for (const int column : {1, 3}) {
+                            const QModelIndex cell = details->model()->index(row, column, root);
+                            QStyleOptionViewItem option;
+                            option.initFrom(details);
+                            option.font = details->font();
+                            const int needed = details->itemDelegate()->sizeHint(option, cell).width();
+                            if (needed > details->header()->sectionSize(column))
+                                seen.cutSizes << QStringLiteral("%1 needs %2 px, has %3").arg(cell.data().toString()).arg(needed).arg(details->header()->sectionSize(column));
+                        }
+                }
+                if (pick.isEmpty()) {
+                    files->reject();
+                } else {
+                    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    name->setText(pick);
+                    QTest::keyClick(name, Qt::Key_Return);
+                }
+                return true;
+            });
+        };
+
+        // Sending: home at first, then the folder of the file sent.
+        Seen first;
+        answer(first, mine);
+        User::click(fileButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!first.folder.isEmpty(), 10000);
+        QCOMPARE(first.folder, QDir::homePath());
+        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(list, "KQ_IM_FileSendMsg").isEmpty(), 5000);
+        Seen again;
+        answer(again, QString());
+        User::click(fileButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!again.folder.isEmpty(), 10000);
+        QCOMPARE(again.folder, QFileInfo(dir.path()).canonicalFilePath());
+        QVERIFY2(again.cutSizes.isEmpty(), qPrintable(again.cutSizes.join(QStringLiteral("; "))));
+
+        // Saving 李娜's report: from the received-files folder at first.
+        const QString received = KQ_Model_UISetting::getInstance()->getFileSavePath();
+        KQ_Model_UISetting::getInstance()->setLastOpenPath(QString());
+        QFile taken(QDir(received).filePath(QStringLiteral("季度报告.pdf")));
+        QVERIFY(taken.open(QIODevice::WriteOnly) && taken.write("old") == 3);
+        taken.close();
+        XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_FILE,
+                                                   {{"fileName", QStringLiteral("季度报告.pdf")}, {"fileSize", 18500}, {"data", QByteArray(18500, 'r')}});
+        QWidget* offer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((offer = rowsOf(list, "KQ_IM_FileReceMsg").value(rowsOf(list, "KQ_IM_FileReceMsg").size() - 1)) && offer->findChild<QPushButton*>(QStringLiteral("m_saveAsFile"))->isVisibleTo(offer), 5000);
+        shownInList(list, offer);
+        Seen saving;
+        answer(saving, QString());
+        User::click(offer->findChild<QPushButton*>(QStringLiteral("m_saveAsFile")));
+        QTRY_VERIFY_WITH_TIMEOUT(!saving.folder.isEmpty(), 10000);
+        QCOMPARE(saving.title, translated("KQ_IM_ReceivedFile", "另存为"));
+        QVERIFY(saving.title != QLatin1String("Save File"));
+        QCOMPARE(saving.folder, QFileInfo(received).canonicalFilePath());
+        QVERIFY2(saving.cutSizes.isEmpty(), qPrintable(saving.cutSizes.join(QStringLiteral("; "))));
+
+        // Accepting it where the name is taken: the client's question box, 确定 and 取消.
+        QString asked;
+        KqUserRoad::whenModalShows([&asked](QWidget* dialog) {
+            if (qobject_cast<QMessageBox*>(dialog)) {
+                asked = QStringLiteral("QMessageBox");
+                dialog->close();
+                return true;
+            }
+            auto* question = qobject_cast<KQ_Common_TipsDialog*>(dialog);
+            if (!question)
+                return false;
+            QTest::qWait(200);
+            auto* ok = question->findChild<QPushButton*>(QStringLiteral("m_certainBtn"));
+            const QImage face = question->grab().toImage();
+            const QColor fill = face.pixelColor(inWindow(ok).left() + 3, inWindow(ok).center().y());
+            asked = fill == QColor(0x2F, 0x7B, 0xD9) ? QStringLiteral("styled") : QStringLiteral("OK drawn %1").arg(fill.name());
+            User::click(question->findChild<QPushButton*>(QStringLiteral("m_cancelBtn")));
+            return true;
+        });
+        User::click(offer->findChild<QPushButton*>(QStringLiteral("m_receFile")));
+        QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 5000);
+        QCOMPARE(asked, QStringLiteral("styled"));
+    }
+};
+
+KQ_TEST_MAIN(TestAppLooks)
+
+#include "tst_kq_app_looks_xcb.moc"
