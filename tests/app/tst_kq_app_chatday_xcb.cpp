@@ -160,7 +160,9 @@ class TestAppChatDay : public QObject
     // account, then 完成.
     static void pickPeople(User& script, const QList<QPair<QString, QString>>& people)
     {
-        for (const auto& [name, account] : people) {
+        for (const auto& person : people) {
+            const QString name = person.first;
+            const QString account = person.second;
             script.then("search " + name, [] { return User::window("KQ_EtpContact_WEtpContact"); },
                         [name] {
                             auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
