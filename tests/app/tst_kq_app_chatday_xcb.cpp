@@ -140,23 +140,43 @@ class TestAppChatDay : public QObject
 
     // Picks the people in the open picker by name: each typed into its search field and its
     // first row double-clicked, then "完成".
-    static void pickPeople(User::Script& script, const QStringList& names)
+    // The picker's row that shows the account's number, once its search found it (the rows before
+    // the search settles are the whole list); invalid while none does.
+    static QModelIndex pickerRowShowing(const QString& account)
     {
-        for (const QString& name : names) {
+        auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
+        const QAbstractItemModel* rows = picker ? picker->selectWidget()->selectView()->model() : nullptr;
+        const QString digits = account.mid(1);
+        for (int r = 0; rows && r < rows->rowCount(); ++r)
+            for (int c = 0; c < rows->columnCount(); ++c)
+                if (rows->index(r, c).data().toString().contains(digits))
+                    return rows->index(r, 0);
+        return QModelIndex();
+    }
+
+    // Searches each person by name in the open picker and double-clicks the row showing their
+    // account, then 完成.
+    static void pickPeople(User::Script& script, const QList<QPair<QString, QString>>& people)
+    {
+        for (const auto& person : people) {
+            const QString name = person.first;
+            const QString account = person.second;
             script.then("search " + name, [] { return User::window("KQ_EtpContact_WEtpContact"); },
                         [name] {
                             auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
                             User::type(picker->topWidget()->searchBar()->lineEdit(), name, User::Typing::Replacing);
                         })
                 .then("pick " + name,
-                      [] {
+                      [account] {
                           auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-                          return picker && picker->selectWidget()->selectView()->model()->rowCount() > 0;
+                          const QModelIndex row = pickerRowShowing(account);
+                          KQ_EtpContact_WSelectView* found = picker ? picker->selectWidget()->selectView() : nullptr;
+                          return row.isValid() && found->viewport()->rect().contains(found->visualRect(row).center());
                       },
-                      [] {
+                      [account] {
                           auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-                          KQ_EtpContact_WSelectView* members = picker->selectWidget()->selectView();
-                          KqUserRoad::doubleClick(members->viewport(), members->visualRect(members->model()->index(0, 0)).center());
+                          KQ_EtpContact_WSelectView* found = picker->selectWidget()->selectView();
+                          KqUserRoad::doubleClick(found->viewport(), found->visualRect(pickerRowShowing(account)).center());
                       });
         }
         script.then("完成", [] {
@@ -195,7 +215,7 @@ private slots:
         script.then("the recent tab", [] { User::click(mainWindow()->findChild<QPushButton*>(QStringLiteral("m_bRecentButton"))); })
             .then("new chat", [topBar] { return topBar->isVisible(); },
                   [topBar] { User::click(topBar->findChild<QPushButton*>(QStringLiteral("m_addButton"))); });
-        pickPeople(script, {QStringLiteral("李娜"), QStringLiteral("王强")});
+        pickPeople(script, {{QStringLiteral("李娜"), Lina}, {QStringLiteral("王强"), QStringLiteral("+375291000003")}});
         script.then("the name", [] { return User::window("KQ_Common_WInputGroupName"); }, [] {
             QWidget* ask = User::window("KQ_Common_WInputGroupName");
             auto* edit = ask->findChild<QLineEdit*>();
@@ -306,30 +326,7 @@ private slots:
         script.then("邀请成员", [chat] {
             User::click(User::control(chat, QStringLiteral("m_addButton")));
         });
-        // The row double-clicked is the one that shows her number, once the search found her.
-        const auto yangRow = [] {
-            auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-            const QAbstractItemModel* rows = picker ? picker->selectWidget()->selectView()->model() : nullptr;
-            for (int r = 0; rows && r < rows->rowCount(); ++r)
-                for (int c = 0; c < rows->columnCount(); ++c)
-                    if (rows->index(r, c).data().toString().contains(QStringLiteral("291000006")))
-                        return rows->index(r, 0);
-            return QModelIndex();
-        };
-        script.then("search 杨帆", [] { return User::window("KQ_EtpContact_WEtpContact"); },
-                    [] {
-                        auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-                        User::type(picker->topWidget()->searchBar()->lineEdit(), QStringLiteral("杨帆"), User::Typing::Replacing);
-                    })
-            .then("pick 杨帆", [yangRow] { return yangRow().isValid(); },
-                  [yangRow] {
-                      auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-                      KQ_EtpContact_WSelectView* found = picker->selectWidget()->selectView();
-                      KqUserRoad::doubleClick(found->viewport(), found->visualRect(yangRow()).center());
-                  })
-            .then("完成", [] {
-                User::click(User::control(User::window("KQ_EtpContact_WEtpContact"), QStringLiteral("finishButton")));
-            });
+        pickPeople(script, {{QStringLiteral("杨帆"), Yang}});
         QVERIFY2(script.run(), qPrintable(script.failure()));
 
         QTRY_VERIFY_WITH_TIMEOUT(memberRows().contains(Yang), 5000);

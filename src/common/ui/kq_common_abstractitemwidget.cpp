@@ -7,7 +7,10 @@ KQ_Common_AbstractItemWidget::KQ_Common_AbstractItemWidget(QWidget* parent)
 {
 }
 
-KQ_Common_AbstractItemWidget::~KQ_Common_AbstractItemWidget() = default;
+KQ_Common_AbstractItemWidget::~KQ_Common_AbstractItemWidget()
+{
+    KQ_Common_RowHover::forget(this);
+}
 
 void KQ_Common_AbstractItemWidget::refreshItem() {}
 

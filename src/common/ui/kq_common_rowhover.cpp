@@ -59,6 +59,16 @@ void KQ_Common_RowHover::left(KQ_Common_AbstractItemWidget* row)
         row->showHoverControls(false);
 }
 
+void KQ_Common_RowHover::forget(KQ_Common_AbstractItemWidget* row)
+{
+    // Before the row's QWidget part goes: the events of its children's end must find no row here.
+    KQ_Common_RowHover* t = tracker();
+    if (t && t->m_row == row) {
+        t->m_row = nullptr;
+        qApp->removeEventFilter(t);
+    }
+}
+
 KQ_Common_AbstractItemWidget* KQ_Common_RowHover::hoveredRow()
 {
     KQ_Common_RowHover* t = tracker();

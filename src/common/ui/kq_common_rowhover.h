@@ -19,6 +19,8 @@ class KQ_Common_RowHover : public QObject
 public:
     static void entered(KQ_Common_AbstractItemWidget* row);
     static void left(KQ_Common_AbstractItemWidget* row);
+    // The row is going: it is forgotten without being told (its controls go with it).
+    static void forget(KQ_Common_AbstractItemWidget* row);
     // The row that shows its hover controls now; null when none does.
     static KQ_Common_AbstractItemWidget* hoveredRow();
 
