@@ -75,6 +75,14 @@ QWindow* roadHandle(QWidget* widget)
     return top->windowHandle();
 }
 
+// The menu or modal window whose loop runs now, innermost first; null outside any.
+QWidget* roadLoopWindow()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::activeModalWidget();
+}
+
 // A click on a window activates it (the window manager's part, missing on a bare X server).
 bool roadActivate(QWidget* widget)
 {
@@ -489,10 +497,10 @@ bool Script::run(int timeoutMs)
     m_waitingSince = QDateTime::currentMSecsSinceEpoch();
     m_timer.start();
     const qint64 end = QDateTime::currentMSecsSinceEpoch() + timeoutMs;
-    while ((m_next < m_steps.size() || m_running > 0) && m_failure.isEmpty() && QDateTime::currentMSecsSinceEpoch() < end)
+    while ((m_next < m_steps.size() || !m_running.isEmpty()) && m_failure.isEmpty() && QDateTime::currentMSecsSinceEpoch() < end)
         QTest::qWait(20);
     m_timer.stop();
-    if (m_failure.isEmpty() && (m_next < m_steps.size() || m_running > 0))
+    if (m_failure.isEmpty() && (m_next < m_steps.size() || !m_running.isEmpty()))
         m_failure = m_next < m_steps.size() ? QStringLiteral("not reached: ") + m_steps.at(m_next).what
                                             : QStringLiteral("a window the steps opened is still running");
     return m_failure.isEmpty();
@@ -501,6 +509,11 @@ bool Script::run(int timeoutMs)
 void Script::tick()
 {
     if (m_next >= m_steps.size() || !m_failure.isEmpty())
+        return;
+    // An act that is still doing its own part (a window settling, a press handed on) is waited
+    // for, as a hand does not move on before its step is done; one that opened a menu or dialog
+    // waits in that loop for the next steps.
+    if (!m_running.isEmpty() && m_running.constLast() == roadLoopWindow())
         return;
     const Step& step = m_steps.at(m_next);
     if (!step.ready()) {
@@ -515,10 +528,10 @@ void Script::tick()
     const Act act = step.act;
     ++m_next;
     m_waitingSince = QDateTime::currentMSecsSinceEpoch();
-    ++m_running;
     QTimer::singleShot(0, this, [this, act] {
+        m_running.append(roadLoopWindow());
         act();
-        --m_running;
+        m_running.removeLast();
         m_waitingSince = QDateTime::currentMSecsSinceEpoch();
     });
 }
@@ -538,7 +551,7 @@ void Script::unwind()
             break;
     }
     QTimer::singleShot(50, this, [this] {
-        if (m_running > 0)
+        if (!m_running.isEmpty())
             unwind();
     });
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -144,7 +145,9 @@ private:
     };
     QList<Step> m_steps;
     int m_next = 0;
-    int m_running = 0;
+    // For each act under way, innermost last: the menu or modal window whose loop it started in.
+    // The next step waits until the innermost act has ended or opened a loop of its own.
+    QList<QPointer<QWidget>> m_running;
     qint64 m_waitingSince = 0;
     QString m_failure;
     QTimer m_timer;

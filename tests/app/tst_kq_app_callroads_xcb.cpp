@@ -574,14 +574,15 @@ private slots:
         XS_LocalControl::instance()->takeLog();
         KqModalWatcher answers;
         answers.acceptDialogs = true;
+        // Held before the click: closing may end the window at once.
+        const QPointer<KQ_IM_WIMWidget> closed = single;
         if (entry) {
-            QTest::mouseMove(entry, entry->rect().center());
+            hover(entry);
             QTRY_VERIFY(control(entry, "m_btnClose"));
             QVERIFY(click(entry, "m_btnClose"));
         } else {
             QVERIFY(click(single->titleBar(), "m_closeButton"));
         }
-        const QPointer<KQ_IM_WIMWidget> closed = single;
         QTRY_VERIFY(!chatListEntry(LiNa) && (!closed || !closed->isVisible()));
         QTest::qWait(300);
         QCOMPARE(hungUp(XS_LocalControl::instance()->takeLog()), QList<ZELQ_ULONG>());

@@ -74,7 +74,7 @@ bool choose(QComboBox* combo, const QString& text)
     // The pointer goes over the entry, then clicks it (a release right after the drop-down opened
     // would be taken for the end of the opening click).
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseMove(view->viewport(), rect.center());
+    KqUserRoad::hover(view->viewport(), rect.center());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     return QTest::qWaitFor([view] { return !view->isVisible(); }, 2000) && combo->currentText() == text;
 }

@@ -87,7 +87,7 @@ T* named(QWidget* in, const char* name)
 // The pointer moved away to the main window's corner, so that the next hover enters anew.
 void pointerAway()
 {
-    QTest::mouseMove(KQ_MainFrame::mainFrame().data(), QPoint(1, 1));
+    KqUserRoad::hover(KQ_MainFrame::mainFrame().data(), QPoint(1, 1));
     QTest::qWait(30);
 }
 

@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(colourAt(QPoint(0, popup.height() / 2)), QStringLiteral("#d5dae1"));
 
         const QRect thirty = view->visualRect(view->model()->index(5, 0));
-        QTest::mouseMove(view->viewport(), thirty.center());
+        KqUserRoad::hover(view->viewport(), thirty.center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, thirty.center());
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(box->text(), QStringLiteral("30分钟"));
