@@ -12,7 +12,8 @@
 #
 # A new picture is one function, shot_<name with "_" for "-">, that takes the client from signed in
 # to the window shown and calls `picture NAME` (the screen) or `picture_window NAME KIND KEY` (the
-# window that holds that widget); it is found by its name. The
+# window that holds that widget); it is found by its name, and its name goes in PICTURES. The
+# pictures of an area of the client live in scripts/screenshots/<area>.sh. The
 # scripted colleagues are off: every move of the other side is the script's own.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -417,6 +418,14 @@ PICTURES=(login mainframe demo-hello-toast demo-incoming-call demo-message-answe
           import-result-window chat-smallest multiparty-chat-merged)
 # Pictures in English: the same steps, the client started in English.
 declare -A LANGUAGE=()
+
+# The pictures of each area of the client: scripts/screenshots/<area>.sh, each with its shot_
+# functions, adding their names to PICTURES (and LANGUAGE); they use the steps above.
+for part in "$ROOT"/scripts/screenshots/*.sh; do
+  [ -e "$part" ] || continue
+  # shellcheck source=/dev/null
+  source "$part"
+done
 
 # The road tests that save their pictures (their source reads KQ_SCREENSHOT_DIR), by CTest name.
 road_tests() {
