@@ -545,9 +545,9 @@ private slots:
         if (road == QLatin1String("exit"))
             QVERIFY(KqUserRoad::chooseMainMenu(translated("KQ_MainframeMainMenu", "退出")));
         else if (road == QLatin1String("close main window"))
-            User::click(mainWindow()->findChild<KQ_Common_WTitleBar*>()->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+            QVERIFY(User::click(mainWindow()->findChild<KQ_Common_WTitleBar*>()->findChild<QPushButton*>(QStringLiteral("m_closeButton"))));
         else
-            User::click(chat->titleBar()->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+            QVERIFY(User::click(chat->titleBar()->findChild<QPushButton*>(QStringLiteral("m_closeButton"))));
         QTRY_VERIFY_WITH_TIMEOUT(!where.isEmpty(), 5000);
         QVERIFY2(where.trimmed().isEmpty(), qPrintable(where));
         chat->inputWidget()->clearText();
