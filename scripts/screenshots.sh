@@ -2,7 +2,7 @@
 # Makes the pictures of docs/screenshots/ again, as a user sees them: each picture starts the demo
 # client under its own Xvfb on a fresh data folder, signs in by xdotool as 张伟 (291000001 /
 # demo1234), plays the colleagues with calvrenna-peer, clicks its way to the window and writes the
-# picture. The road tests that save their steps' pictures (KQ_SCREENSHOT_DIR) make the others.
+# picture. The tests that save their steps' pictures (KQ_SCREENSHOT_DIR) make the others, first.
 #
 #   scripts/screenshots.sh                  every picture, into docs/screenshots/
 #   scripts/screenshots.sh NAME...          only these (names without .png; see --list)
@@ -427,10 +427,11 @@ for part in "$ROOT"/scripts/screenshots/*.sh; do
   source "$part"
 done
 
-# The road tests that save their pictures (their source reads KQ_SCREENSHOT_DIR), by CTest name.
+# The tests that save pictures (with KQ_SCREENSHOT_DIR set: KqUserRoad::screenshot,
+# KqTest::saveScreenshot or the variable read directly), by CTest name.
 road_tests() {
   local file folder name
-  grep -rl --include='tst_*.cpp' KQ_SCREENSHOT_DIR "$ROOT/tests" | sort | while read -r file; do
+  grep -rlE --include='tst_*.cpp' 'KQ_SCREENSHOT_DIR|saveScreenshot\(|screenshot\(' "$ROOT/tests" | sort | while read -r file; do
     folder="$(dirname "${file#"$ROOT/tests/"}")"
     name="$(basename "$file" .cpp)"
     echo "${folder//\//_}_$name"
@@ -473,11 +474,9 @@ main() {
   else
     with_tests=0
   fi
-  for name in "${names[@]}"; do
-    run_picture "$name" || failed=$((failed + 1))
-  done
   if [ "$with_tests" = 1 ]; then
-    # The road tests write their pictures under their own names; they need one display, in turn.
+    # The tests write their pictures under their own names; they need one display, in turn. They
+    # go first: where the script makes a picture of the same name, the running client's wins.
     source "$ROOT/scripts/xvfb.sh"
     unset DISPLAY
     kq_start_xvfb
@@ -487,6 +486,9 @@ main() {
     KQ_SCREENSHOT_DIR="$OUT" ctest --test-dir "$BUILD" -R "$regex" --output-on-failure || failed=$((failed + 1))
     kq_stop_services
   fi
+  for name in "${names[@]}"; do
+    run_picture "$name" || failed=$((failed + 1))
+  done
   if [ "$failed" != 0 ]; then
     echo "screenshots: $failed step(s) failed" >&2
     return 1
