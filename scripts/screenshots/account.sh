@@ -2,6 +2,7 @@
 # offers, the mandatory upgrade and the download, the settings window's personal page (also in the
 # RCS edition) and avatar editor, and the login window after a logout.
 # Sourced by scripts/screenshots.sh; uses its steps.
+# shellcheck shell=bash disable=SC2015
 
 # ---- the operator's side: an upgrade offer and its package
 
@@ -112,14 +113,13 @@ PY
 # 检查更新, 注销, 退出.
 account_main_menu() {
   click button m_bMenuButton
-  local n
   for _ in $(seq 1 "$1"); do
     xdotool key Down
     sleep 0.1
   done
   if [ -n "${2:-}" ]; then
     key Right
-    for n in $(seq 2 "$2"); do
+    for _ in $(seq 2 "$2"); do
       xdotool key Down
       sleep 0.1
     done
@@ -345,9 +345,9 @@ shot_upgrade_mandatory() {
 PICTURES+=(about about-with-update about-with-update-en after-logout-login avatar-editor personal-card personal-rcs
            settings-personal-en terms-en upgrade-download upgrade-downloading upgrade-mandatory
            upgrade-offer upgrade-offer-after-sign-in)
-LANGUAGE[about-with-update-en]=en
-LANGUAGE[after-logout-login]=en
-LANGUAGE[settings-personal-en]=en
-LANGUAGE[terms-en]=en
-LANGUAGE[upgrade-downloading]=en
-LANGUAGE[upgrade-offer-after-sign-in]=en
+LANGUAGE["about-with-update-en"]=en
+LANGUAGE["after-logout-login"]=en
+LANGUAGE["settings-personal-en"]=en
+LANGUAGE["terms-en"]=en
+LANGUAGE["upgrade-downloading"]=en
+LANGUAGE["upgrade-offer-after-sign-in"]=en
