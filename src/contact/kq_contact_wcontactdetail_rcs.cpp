@@ -1,5 +1,6 @@
 #include "kq_contact_wcontactdetail_rcs.h"
 
+#include "kq_common_captioncolumn.h"
 #include "kq_common_functions.h"
 #include "kq_common_placement.h"
 #include "kq_common_scrollbar.h"
@@ -306,6 +307,17 @@ void KQ_Contact_WContactDetail_RCS::initUi()
     applyQssFile(russian ? QStringLiteral(":/qss/kq_contact_wcontactdetail_rcs_ru.qss")
                          : QStringLiteral(":/qss/kq_contact_wcontactdetail_rcs.qss"),
                  this);
+
+    // One caption column for both pages, as wide as the language's captions need (the sheet's
+    // width at the least); fitted again when the page turns, as only the shown page's count.
+    const auto fitCaptions = [this] {
+        QList<QLabel*> captions{m_groupTitle};
+        for (const Row& row : m_rows)
+            captions << row.title << row.editTitle;
+        fitCaptionColumn(captions);
+    };
+    fitCaptions();
+    connect(m_middleWidget, &QStackedWidget::currentChanged, this, fitCaptions);
 }
 
 void KQ_Contact_WContactDetail_RCS::initConnections()

@@ -1,5 +1,6 @@
 #include "kq_setting_wpersonal.h"
 
+#include "kq_common_captioncolumn.h"
 #include "kq_common_functions.h"
 #include "kq_model_uisetting.h"
 #include "kq_setting_functions.h"
@@ -87,7 +88,13 @@ KQ_Setting_WPersonal::KQ_Setting_WPersonal(QWidget* parent)
     basic->addWidget(m_signatureEdit, row, 1, 1, 3, Qt::AlignLeft);
     basic->setColumnStretch(3, 1);
 
-    // Contact block.
+    // Contact block: its titles share the basic block's column (fitted below), so that the values
+    // of both blocks start at one x.
+    QList<QLabel*> captions;
+    for (int r = 0; r < basic->rowCount(); ++r)
+        if (QLayoutItem* item = basic->itemAtPosition(r, 0))
+            if (auto* caption = qobject_cast<QLabel*>(item->widget()))
+                captions << caption;
     QVBoxLayout* contactTitles = column(5);
     QVBoxLayout* contactValues = column(5);
     const QList<QPair<QString, QString>> contacts = {
@@ -96,7 +103,8 @@ KQ_Setting_WPersonal::KQ_Setting_WPersonal(QWidget* parent)
         {tr("邮编编码 :"), own.postalCode},  {tr("联系地址 :"), own.address},
     };
     for (const auto& entry : contacts) {
-        contactTitles->addWidget(typedLabel(this, entry.first, "contacttitle", Qt::AlignRight));
+        captions << typedLabel(this, entry.first, "contacttitle", Qt::AlignRight);
+        contactTitles->addWidget(captions.last());
         contactValues->addWidget(typedLabel(this, entry.second, "basictext", Qt::AlignLeft));
     }
     auto* contact = new QHBoxLayout;
@@ -118,6 +126,7 @@ KQ_Setting_WPersonal::KQ_Setting_WPersonal(QWidget* parent)
 
     loadCommon(true);
     repolishWidget(this);
+    fitCaptionColumn(captions);
     basic->setColumnMinimumWidth(1, wholeAccountWidth());
 }
 

@@ -1,5 +1,6 @@
 #include "kq_setting_wrcsserviceset.h"
 
+#include "kq_common_captioncolumn.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_functions.h"
 #include "kq_common_wcombobox.h"
@@ -77,8 +78,10 @@ void KQ_Setting_WRCSServiceSet::initUi()
     main->setSpacing(0);
     main->addLayout(titleRow);
 
-    auto addRow = [this, main](const char* titleName, const QString& text, QWidget* field, bool wrap, bool spaced) {
+    QList<QLabel*> captions;
+    auto addRow = [this, main, &captions](const char* titleName, const QString& text, QWidget* field, bool wrap, bool spaced) {
         QLabel* title = newLabel(this, titleName, text);
+        captions << title;
         title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         title->setWordWrap(wrap);
         auto* row = new QHBoxLayout;
@@ -99,6 +102,8 @@ void KQ_Setting_WRCSServiceSet::initUi()
     addRow("m_CustomParaValueTitle", tr("Custom para Value"), m_customParaValueEdit, true, true);
     addRow("m_RPGIPTitle", tr("RPG IP"), m_rpgIpEdit, false, true);
     addRow("m_RGPPortTitle", tr("RPG Port"), m_rpgPortEdit, false, true);
+    // The sheet's 110 px, or what the language's widest title needs (a wrapping one, its widest word).
+    fitCaptionColumn(captions);
 
     auto* splitRow = new QHBoxLayout;
     splitRow->setContentsMargins(20, 0, 20, 0);

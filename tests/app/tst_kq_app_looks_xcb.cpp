@@ -47,6 +47,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeView>
@@ -245,6 +246,55 @@ QString elidedOrWhole(const QLabel* label, const QString& whole)
 }
 
 // One row for each language a window is looked at in.
+// The captions of a form page beside their fields: each caption's text whole in its width (a
+// wrapping one, its widest word in its width and its lines in its height), and the fields beside
+// them starting at one x of the window. Why not, otherwise.
+QStringList captionColumnFaults(const QString& form, const QList<QLabel*>& captions)
+{
+    QStringList faults;
+    QList<int> fieldsAt;
+    for (const QLabel* caption : captions) {
+        const int room = caption->contentsRect().width() - 2 * caption->margin();
+        int needed = caption->fontMetrics().horizontalAdvance(caption->text());
+        if (caption->wordWrap()) {
+            needed = 0;
+            for (const QString& word : caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                needed = qMax(needed, caption->fontMetrics().horizontalAdvance(word));
+            if (caption->heightForWidth(caption->width()) > caption->height())
+                faults << QStringLiteral("%1: \"%2\" needs %3 px of height, has %4").arg(form, caption->text()).arg(caption->heightForWidth(caption->width())).arg(caption->height());
+        }
+        if (needed > room)
+            faults << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(form, caption->text()).arg(needed).arg(room);
+        // The field beside: the nearest shown sibling to the caption's right on its line.
+        const QRect at = caption->geometry();
+        QWidget* field = nullptr;
+        for (QWidget* w : caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != caption && w->isVisible() && w->x() >= at.right() && w->geometry().top() < at.bottom() && w->geometry().bottom() > at.top()
+                && (!field || w->x() < field->x()))
+                field = w;
+        if (!field)
+            faults << QStringLiteral("%1: nothing beside \"%2\"").arg(form, caption->text());
+        else
+            fieldsAt << field->mapTo(field->window(), QPoint(0, 0)).x();
+    }
+    if (captions.isEmpty())
+        faults << form + QStringLiteral(": no captions shown");
+    std::sort(fieldsAt.begin(), fieldsAt.end());
+    if (!fieldsAt.isEmpty() && fieldsAt.first() != fieldsAt.last())
+        faults << QStringLiteral("%1: the fields start at x %2 to %3").arg(form).arg(fieldsAt.first()).arg(fieldsAt.last());
+    return faults;
+}
+
+// The shown labels of the widget that carry the property, as a form's style sheet picks its captions.
+QList<QLabel*> shownCaptions(QWidget* inside, const char* property, const QString& value)
+{
+    QList<QLabel*> found;
+    for (QLabel* label : inside->findChildren<QLabel*>())
+        if (label->isVisible() && label->property(property).toString() == value)
+            found << label;
+    return found;
+}
+
 void languageRows()
 {
     QTest::addColumn<QString>("language");
@@ -324,6 +374,79 @@ private slots:
         faults.removeAll(QStringLiteral("result:"));
         User::click(titleButton(result, "m_closeButton"));
         QTRY_VERIFY2(!result || !result->isVisible(), "the result window stays after its close button");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+    }
+
+    void formCaptionsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"zh_CN", "en_US", "ru_RU", "es_ES"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // The forms whose captions stand beside their fields, opened as a user opens them: 李娜's
+    // details from her recent row's menu and their edit page, the new contact from the contact
+    // list's more menu, and the personal page from one's own avatar. In each language every
+    // caption is drawn whole and the fields beside them start at one x.
+    void formCaptionsWhole()
+    {
+        QFETCH(QString, language);
+        LanguageClient session(language);
+        QVERIFY(session.ready());
+        QStringList faults;
+        // The shown detail window once drawn: the captions of its shown page checked, and saved as shot.
+        const auto checkDetail = [&faults, &language](const QString& form, const QString& shot) -> QWidget* {
+            QWidget* detail = nullptr;
+            if (!QTest::qWaitFor([&detail] { return (detail = User::window("KQ_Contact_WContactDetail_RCS")) != nullptr; }, 5000)
+                || !QTest::qWaitForWindowExposed(detail))
+                return nullptr;
+            QTest::qWait(100);
+            User::screenshot(detail, QStringLiteral("captions-%1-%2").arg(language, shot));
+            QWidget* page = detail->findChild<QStackedWidget*>(QStringLiteral("m_middleWidget"))->currentWidget();
+            faults << captionColumnFaults(form, shownCaptions(page, "Side", QStringLiteral("left")));
+            return detail;
+        };
+
+        // 李娜's details, then their edit page.
+        XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_TEXT, {{"text", QStringLiteral("好的")}});
+        QTRY_VERIFY_WITH_TIMEOUT(User::recentRow(QStringLiteral("李娜")) && User::rowMessage(User::recentRow(QStringLiteral("李娜"))).contains(QStringLiteral("好的")), 5000);
+        QTest::qWait(200);
+        const QString detailEntry = translated("KQ_Recent_MenuContact", "查看个人详情");
+        User::Script opening;
+        opening.then("李娜's menu", [] { User::rightClick(User::recentRow(QStringLiteral("李娜"))); })
+            .then(detailEntry, [detailEntry] { return User::menuWith(detailEntry); }, [detailEntry] { User::choose(detailEntry); });
+        QVERIFY2(opening.run(), qPrintable(opening.failure()));
+        QWidget* detail = checkDetail(QStringLiteral("details"), QStringLiteral("contact-details"));
+        QVERIFY(detail);
+        QVERIFY(User::click(detail, QStringLiteral("m_editMyInfoBtn")));
+        QTRY_VERIFY(User::control(detail, QStringLiteral("m_saveMyInfoBtn")));
+        QCOMPARE(checkDetail(QStringLiteral("details' edit"), QStringLiteral("contact-edit")), detail);
+        const QPointer<QWidget> shown(detail);
+        QVERIFY(User::click(detail, QStringLiteral("m_cancelEditBtn")));
+        if (shown)
+            shown->close();
+        QTRY_VERIFY(!User::window("KQ_Contact_WContactDetail_RCS"));
+
+        // A new contact.
+        User::Script adding;
+        moreMenuSteps(adding, translated("KQ_Contact_WTopBarMenu", "新建自定义联系人"));
+        QVERIFY2(adding.run(), qPrintable(adding.failure()));
+        QWidget* added = checkDetail(QStringLiteral("new contact"), QStringLiteral("new-contact"));
+        QVERIFY(added);
+        added->close();
+
+        // The personal page.
+        QVERIFY(User::click(mainWindow(), QStringLiteral("m_headPictureBtn")));
+        QWidget* settings = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((settings = User::window("KQ_Setting_WMainWidget")), 5000);
+        QTest::qWait(200);
+        User::screenshot(settings, QStringLiteral("captions-%1-personal").arg(language));
+        faults << captionColumnFaults(QStringLiteral("personal page"), shownCaptions(settings, "type", QStringLiteral("title"))
+                                                                    + shownCaptions(settings, "type", QStringLiteral("contacttitle")));
+        settings->close();
+        // The pointer back off the recent list, where the right click left it.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
     }
 
