@@ -143,9 +143,8 @@ mainframe_open_main_menu() {
   wait_for window mainMenu 5
 }
 
-# Chooses an entry of the open menu of that object name by the pointer: the entry's index (0 for
-# the first; separators do not count in the main menu). The entries are 28 pixels high below a
-# margin of 4.
+# The point ("x y") of an entry of the open menu of that object name, by the entry's index (0 for
+# the first; the main and help menus have no separators): entries 28 pixels high below a margin of 4.
 mainframe_menu_entry_at() {
   windows | awk -F'\t' -v key="$1" -v index_="$2" '$1 == "window" && $4 == key {
     split($2, p, ","); split($3, s, "x"); print p[1] + 60, p[2] + 4 + 14 + 28 * index_; exit }'
