@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QWindow>
 
 #include <memory>
@@ -160,9 +161,14 @@ QStringList texts(QWidget* window)
     QStringList shown;
     if (!window)
         return shown;
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->isVisible() && !label->text().isEmpty())
-            shown << label->text();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        // A rich-text label shows its text without the markup (a link, a line break).
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        shown << (rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text());
+    }
     return shown;
 }
 

@@ -40,7 +40,9 @@ QList<QWidget*> windows(const char* classOrObjectName);
 // The first visible widget inside that has that object name, or is a button showing that text;
 // null when none.
 QWidget* control(QWidget* inside, const QString& textOrName);
-// The texts of the visible labels of the widget (a dialog, say), in the order of its children.
+// The texts the visible labels of the widget (a dialog, say) show, in the order of its children:
+// a rich-text label's text without its markup. Texts shown in text fields and browsers (a chat's
+// message bodies) are not among them.
 QStringList texts(QWidget* window);
 // Why a user could not see and reach w on the screen; empty when w is visible, lies inside the
 // visible part of its window and is the topmost widget under each of its corners and its centre
@@ -71,7 +73,8 @@ bool click(QWidget* widget, QPoint pos = QPoint(-1, -1));
 // Clicks, as above, control(inside, textOrName); false when none is shown.
 bool click(QWidget* inside, const QString& textOrName);
 // Double, right clicks and hovers at pos (the middle when not given). A right click's press
-// brings the context menu, in whose loop the button is let go.
+// brings the context menu, in whose loop the button is let go: rightClick returns only once that
+// menu has closed, so the entry is chosen by the next step of a Script, not after the call.
 bool doubleClick(QWidget* widget, QPoint pos = QPoint(-1, -1));
 bool rightClick(QWidget* widget, QPoint pos = QPoint(-1, -1));
 bool hover(QWidget* widget, QPoint pos = QPoint(-1, -1));
