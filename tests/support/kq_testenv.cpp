@@ -36,6 +36,12 @@ void isolateEnvironment()
     qputenv("KQ_SCRIPTED_PEERS", "0");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         setEnvPath("XDG_RUNTIME_DIR", root + QStringLiteral("/runtime"));
+    // CTest names the folders; a test started by hand finds them from its build folder, and the
+    // client's own code (which reads only the variable) then finds the demo world there too.
+    if (qEnvironmentVariableIsEmpty("KQ_APP_DIR"))
+        qputenv("KQ_APP_DIR", QFile::encodeName(appDir()));
+    if (qEnvironmentVariableIsEmpty("KQ_SOURCE_DIR") && !sourceDir().isEmpty())
+        qputenv("KQ_SOURCE_DIR", QFile::encodeName(sourceDir()));
     std::atexit([] {
         delete g_root;
         g_root = nullptr;
