@@ -70,20 +70,13 @@ chat_send_file() {
   sleep 1.5
 }
 
-# Pastes into the chat's input by its context menu's 粘贴 (P).
-chat_paste_by_menu() {
-  local x y
-  read -r x y <<<"$(centre_of button m_enterBtn)"
-  xdotool mousemove $((x - 200)) $((y - 50)) sleep 0.2 click 3
-  sleep 0.6
-  key p
-}
-
 # Starts the client again on the same data and display, with the PATH given (the session stays).
 chat_start_client_again() {
   local path="$1" lang="${2:-zh}" locale=zh_CN.UTF-8
   [ "$lang" = en ] && locale=en_US.UTF-8
-  kill "$CLIENT_PID" 2>/dev/null && wait "$CLIENT_PID" 2>/dev/null || true
+  if kill "$CLIENT_PID" 2>/dev/null; then
+    wait "$CLIENT_PID" 2>/dev/null || true
+  fi
   (cd "$SESSION" && PATH="$path" LANG="$locale" KQ_SCRIPTED_PEERS=0 KQ_PEER_CONSOLE=1 \
      exec "$CLIENT" >>"$SESSION/client.log" 2>&1) &
   CLIENT_PID=$!
@@ -102,16 +95,17 @@ chat_path_without_openers() {
 }
 
 # Drags over the list's rows between the two heights above the list's bottom edge, at its left
-# margin (where no bubble takes the press), as a user selects rows.
+# edge under the emoticon button (where no bubble of the user's rows takes the press), as a user
+# selects rows.
 chat_drag_rows() {
   local at x y
   at="$(centre_of button m_expressionButton)"
   read -r x y <<<"$at"
-  x=$((x - 22))
+  x=$((x - 6))
   y=$((y - 20))
   xdotool mousemove "$x" $((y - $1)) sleep 0.2 mousedown 1 sleep 0.2
-  for step in 10 20 30 40; do
-    xdotool mousemove "$x" $((y - $1 + ($1 - $2) * step / 40)) sleep 0.1
+  for step in $(seq 1 10); do
+    xdotool mousemove "$x" $((y - $1 + ($1 - $2) * step / 10)) sleep 0.1
   done
   xdotool mouseup 1
   sleep 0.5
@@ -145,9 +139,8 @@ shot_calls_video_generated_picture() {
   chat_picture_windows calls-video-generated-picture KQ_MainFrame_WMainFrame KQ_IM_WIMWidget KQ_IM_WVideoView
 }
 
-# Two rows sent by the user (two lines; a long address), dragged over, copied with Ctrl+C and
-# pasted into the input by its menu's 粘贴 (P): the same lines, plain. (Ctrl+V in the input after
-# such a copy ends the client under a real X server; the menu's entry pastes the plain text.)
+# Two rows sent by the user (two lines; a long address), dragged over at the list's left margin,
+# copied with Ctrl+C and pasted into the input with Ctrl+V: the same lines, plain.
 shot_chat_copy_two_rows_pasted() {
   sign_in
   open_chat 李娜
@@ -160,7 +153,8 @@ shot_chat_copy_two_rows_pasted() {
   sleep 1
   chat_drag_rows 120 25
   key ctrl+c
-  chat_paste_by_menu
+  click_near button m_enterBtn -200 -50
+  key ctrl+v
   park_pointer
   picture_window chat-copy-two-rows-pasted window KQ_IM_WIMWidget
 }
@@ -341,6 +335,6 @@ PICTURES+=(calls-video-generated-picture chat-copy-two-rows-pasted chat-file-can
            chat-group-converted-teamx chat-group-person-window-after-conversion chat-location-row-whole
            chat-long-link-whole chat-long-text-wrapped-by-bubble chat-send-mode-menu-en
            colleague-sent-picture-chat-en colleague-sent-picture-chat-zh colleague-sent-picture-viewer-en)
-LANGUAGE[chat-send-mode-menu-en]=en
-LANGUAGE[colleague-sent-picture-chat-en]=en
-LANGUAGE[colleague-sent-picture-viewer-en]=en
+LANGUAGE["chat-send-mode-menu-en"]=en
+LANGUAGE["colleague-sent-picture-chat-en"]=en
+LANGUAGE["colleague-sent-picture-viewer-en"]=en
