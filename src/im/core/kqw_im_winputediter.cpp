@@ -184,7 +184,9 @@ void KQW_IM_WINPUTEDITER::insertFromMimeData(const QMimeData* source)
             emit sigSendFile(url);
     } else if (source->hasText()) {
         pasteText(source);
-    } else {
+    } else if (!source->formats().isEmpty()) {
+        // An empty clipboard (nothing copied yet on this desktop) has no format at all, which the
+        // standard paste of this Qt reads past its end.
         QTextEdit::insertFromMimeData(source);
     }
 }
