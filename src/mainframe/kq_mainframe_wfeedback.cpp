@@ -101,12 +101,18 @@ void KQ_Mainframe_WFeedback::initUi()
     m_cancelBtn = new QPushButton(tr("取消"), m_bottomWidget);
     m_cancelBtn->setObjectName(QStringLiteral("m_cancelBtn"));
 
+    // The window's own margins are its shadow's alone (without a compositor they are cut away);
+    // the 20 px before the texts lie inside the drawn panel.
     auto* dialogLayout = new QVBoxLayout(this);
     dialogLayout->setSpacing(0);
-    dialogLayout->setContentsMargins(border + 20, border, border, border);
-    dialogLayout->addWidget(m_titleWidget);
-    dialogLayout->addWidget(m_contentWidget);
-    dialogLayout->addWidget(m_bottomWidget);
+    dialogLayout->setContentsMargins(border, border, border, border);
+    auto* panelLayout = new QVBoxLayout;
+    panelLayout->setSpacing(0);
+    panelLayout->setContentsMargins(20, 0, 0, 0);
+    dialogLayout->addLayout(panelLayout);
+    panelLayout->addWidget(m_titleWidget);
+    panelLayout->addWidget(m_contentWidget);
+    panelLayout->addWidget(m_bottomWidget);
 
     auto* titleLayout = new QHBoxLayout(m_titleWidget);
     titleLayout->setSpacing(0);

@@ -3,6 +3,7 @@
 #include "kq_common_sharedobject.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_mainframe_wfeedback.h"
+#include "kq_platform_compositor.h"
 #include "kq_testenv.h"
 #include "xs_base.h"
 #include "xs_control.h"
@@ -107,6 +108,23 @@ private slots:
         QVERIFY(button("m_sendBtn")->isEnabled());
         agreement()->setChecked(false);
         QVERIFY(!button("m_sendBtn")->isEnabled());
+    }
+
+    // Without a compositor the shadow margin is cut away: the title and the agreement keep their
+    // 20 px inside what is drawn.
+    void textsInsideTheDrawnPanel()
+    {
+        KQ_Platform_Compositor::setAnswer(0);
+        dialog()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog().data()));
+        const QRect drawn = dialog()->mask().isEmpty() ? dialog()->rect() : dialog()->mask().boundingRect();
+        for (const char* name : {"m_titleLabel", "m_contentLabel", "m_acceptCheckBox"}) {
+            auto* shown = dialog()->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(shown, name);
+            const int left = shown->mapTo(dialog().data(), QPoint(0, 0)).x();
+            QVERIFY2(left - drawn.left() >= 20, qPrintable(QStringLiteral("%1 at %2, the drawn panel from %3").arg(QLatin1String(name)).arg(left).arg(drawn.left())));
+        }
+        KQ_Platform_Compositor::setAnswer(-1);
     }
 
     void closeAndCancelHideAndClearTheAgreement_data()
