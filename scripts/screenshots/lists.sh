@@ -98,6 +98,23 @@ lists_book_meeting() {
   wait_for label "$1" 10
 }
 
+# Sends a text from the chat's input field, typed slowly: typed at send_text's pace, Chinese
+# characters are sometimes lost on a busy machine (xdotool maps each to a spare key first).
+lists_send_text() {
+  click_near button m_enterBtn -200 -50
+  xdotool type --delay 150 "$1"
+  sleep 0.5
+  key Return
+}
+
+# A call with the colleague, once connected, talked for two seconds; the colleague hangs up.
+lists_talk() {
+  wait_for_call "$1" connected
+  sleep 2
+  peer hangup "$1" >/dev/null
+  sleep 1
+}
+
 # Some history with 李娜: texts both ways, a file taken, a picture, a voice clip, a location; calls
 # answered, made, missed, audio and video; then the history window from the main menu.
 lists_make_history() {
@@ -105,7 +122,7 @@ lists_make_history() {
   local pdf="$SESSION/季度报告.pdf"
   head -c 1572864 /dev/zero >"$pdf"
   open_chat 李娜
-  send_text "下午的评审会准时到。"
+  lists_send_text "下午的评审会准时到。"
   peer say 李娜 "好的，评审资料在 www.calvrenna.example/docs" >/dev/null
   sleep 1
   peer file 李娜 "$pdf" >/dev/null
@@ -115,31 +132,22 @@ lists_make_history() {
   peer voice 李娜 8 >/dev/null
   peer location 李娜 "科技园 A 座" 53.9 27.56 >/dev/null
   sleep 1
-  send_text "收到 马上看"
+  lists_send_text "收到 马上看"
   # 李娜 calls and the user answers; the user calls back; 陈静's video call is missed.
   peer call 李娜 audio >/dev/null
   answer_call
-  wait_for_call 李娜 connected
-  sleep 2
-  peer hangup 李娜 >/dev/null
-  sleep 1
+  lists_talk 李娜
   click button m_phoneButton
   sleep 1
   peer answer 李娜 >/dev/null
-  wait_for_call 李娜 connected
-  sleep 2
-  peer hangup 李娜 >/dev/null
-  sleep 1
+  lists_talk 李娜
   peer call 陈静 video >/dev/null
   sleep 2
   peer hangup 陈静 >/dev/null
   sleep 1
   peer call 黄磊 video >/dev/null
   answer_call
-  wait_for_call 黄磊 connected
-  sleep 2
-  peer hangup 黄磊 >/dev/null
-  sleep 1
+  lists_talk 黄磊
   raise_window KQ_MainFrame_WMainFrame
   click button m_bMenuButton
   # 我的状态, 设置, 历史记录管理器: the menu's entries are actions, reached by keys.
