@@ -307,7 +307,8 @@ shot_call_answered_chat() {
   picture_window call-answered-chat window KQ_IM_WIMWidget
 }
 
-# A colleague turns the call into a conference, everybody hangs up: the conference list after.
+# A colleague turns the call into a conference, everybody hangs up: the conference list after
+# (written under the picture name given, by default conference-list-after-escalation).
 shot_conference_list_after_escalation() {
   sign_in
   peer call 黄磊 audio >/dev/null
@@ -320,7 +321,7 @@ shot_conference_list_after_escalation() {
   raise_window KQ_MainFrame_WMainFrame
   open_tab Meeting
   park_pointer
-  SETTLE=2 picture_window conference-list-after-escalation window KQ_MainFrame_WMainFrame
+  SETTLE=2 picture_window "${1:-conference-list-after-escalation}" window KQ_MainFrame_WMainFrame
 }
 
 # The result window of an import of contacts from a CSV file (the contact tab's more menu, 导入联系人,
