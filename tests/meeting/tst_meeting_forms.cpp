@@ -1,7 +1,7 @@
 // The booking form, the join window and the conference detail window against the local backend,
 // with the meeting clock fixed: the proposed start, the checks in their order, the duration
 // cross-trim, the records booked, changed and stored as templates, and the detail window's modes.
-// KQ_GALLERY_DIR=<folder> saves pictures of the windows.
+// KQ_SCREENSHOT_DIR=<folder> saves pictures of the windows.
 #include "kq_common_wcombobox.h"
 #include "kq_localsession.h"
 #include "kq_meeting_clock.h"
@@ -49,13 +49,6 @@ XS_MeetingManagePartInfo part(const QString& number)
 QList<QVariantList> calls(const QString& op)
 {
     return KqLocalSession::takeCalls(op);
-}
-
-void saveGallery(QWidget* w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KQ_GALLERY_DIR");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 // The texts of a combo's rows.
@@ -291,7 +284,7 @@ private slots:
         form.initNewMeeting();
         child<QLineEdit>(&form, "m_subjectEdit")->setText(QStringLiteral("Kept"));
         form.personList()->memberModel()->addMember(part(bob));
-        saveGallery(&form, QStringLiteral("meeting-booking"));
+        KqTest::saveScreenshot(&form, QStringLiteral("meeting-booking"));
         child<QPushButton>(&form, "m_cancel")->click();
         QVERIFY(form.isHidden());
         QCOMPARE(child<QLineEdit>(&form, "m_subjectEdit")->text(), QStringLiteral("Kept"));
@@ -379,7 +372,7 @@ private slots:
         QCOMPARE(child<QLabel>(&window, "m_showAdminPasword")->text().isEmpty(), !chair);
         QCOMPARE(window.windowTitle(), QStringLiteral("会议详情"));
         if (chair && state == 0)
-            saveGallery(&window, QStringLiteral("meeting-detail"));
+            KqTest::saveScreenshot(&window, QStringLiteral("meeting-detail"));
     }
 
     void detailFormAndSave()

@@ -1,7 +1,7 @@
 // The meetings page against the local backend: the page factory's page and tree, the date rows, the
 // conference rows (time texts, state, subject, creator, hover buttons, menus, join answers, the join
 // area) and the tool bar (refresh, join window placement, immediate meeting).
-// KQ_GALLERY_DIR=<folder> saves a picture of the page.
+// KQ_SCREENSHOT_DIR=<folder> saves a picture of the page.
 #include "kq_common_instancemgr.h"
 #include "kq_common_mvdfactory.h"
 #include "kq_common_objectmgr.h"
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(dayTexts(m_view).contains(QStringLiteral("2031/3/5")));
         QVERIFY(endC3(m_view));
         QCOMPARE(conferenceRows(m_view).size(), 5);
-        saveGallery();
+        KqTest::saveScreenshot(m_page, QStringLiteral("meeting-page"));
 
         const auto rows = conferenceRows(m_view);
         // Running: "正在会议", the join area, 134 px; the others 85 px.
@@ -383,13 +383,6 @@ private slots:
     }
 
 private:
-    void saveGallery()
-    {
-        const QString dir = qEnvironmentVariable("KQ_GALLERY_DIR");
-        if (!dir.isEmpty())
-            m_page->grab().save(dir + QStringLiteral("/meeting-page.png"));
-    }
-
     KqModalWatcher* m_watcher = nullptr;
     QWidget* m_host = nullptr;
     KQ_Meeting_WMeetingCompsiteView* m_page = nullptr;

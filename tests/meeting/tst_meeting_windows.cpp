@@ -1,5 +1,5 @@
 // The template window (create, view, edit, remove), the past-conference window and the controller's
-// window registry, against the local backend. KQ_GALLERY_DIR=<folder> saves pictures of the windows.
+// window registry, against the local backend. KQ_SCREENSHOT_DIR=<folder> saves pictures of the windows.
 #include "kq_common_instancemgr.h"
 #include "kq_common_wcombobox.h"
 #include "kq_localsession.h"
@@ -75,13 +75,6 @@ QString text(QWidget* w, const char* name)
     return w->findChild<QLabel*>(QLatin1String(name))->text();
 }
 
-void saveGallery(QWidget* w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KQ_GALLERY_DIR");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 XS_MeetingTemplateInfo weekly()
 {
     return XS_MeetingFactory::getService()->getTemplateManager()->getTemplate(2)->getInfo();
@@ -131,7 +124,7 @@ private slots:
         QPointer<KQ_Meeting_WMeetingTemplate> window = new KQ_Meeting_WMeetingTemplate();
         window->showCreateMode();
         window->show();
-        saveGallery(window, QStringLiteral("meeting-template-create"));
+        KqTest::saveScreenshot(window, QStringLiteral("meeting-template-create"));
         QCOMPARE(window->windowTitle(), QStringLiteral("新建模版"));
         QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("m_countEdit"))->text(), QStringLiteral("3"));
         QCOMPARE(window->findChild<KQ_Common_WComboBox*>(QStringLiteral("m_durTimeHour"))->text(), QStringLiteral("1小时"));
@@ -205,7 +198,7 @@ private slots:
         QPointer<KQ_Meeting_WMeetingTemplate> window = new KQ_Meeting_WMeetingTemplate();
         window->showTemplate(true, weekly());
         window->show();
-        saveGallery(window, QStringLiteral("meeting-template-view"));
+        KqTest::saveScreenshot(window, QStringLiteral("meeting-template-view"));
         QCOMPARE(window->windowTitle(), QStringLiteral("模版详情"));
         QCOMPARE(text(window, "m_showMeetingType"), QStringLiteral("视频会议"));
         QCOMPARE(text(window, "m_showDurTimeHour"), QStringLiteral("1小时"));
@@ -317,7 +310,7 @@ private slots:
         QVERIFY(!window->personList()->editStatus());
         QVERIFY(window->findChild<QPushButton*>(QStringLiteral("m_meetingRecord"))->isHidden());
         if (QTest::currentDataTag() == QLatin1String("chat"))
-            saveGallery(window, QStringLiteral("meeting-past-conference"));
+            KqTest::saveScreenshot(window, QStringLiteral("meeting-past-conference"));
         delete window;
     }
 
