@@ -9,6 +9,7 @@
 #   scripts/screenshots.sh --list           the pictures this script makes itself
 #   scripts/screenshots.sh --no-tests ...   leave out the road tests' pictures
 #   KQ_SHOTS_DIR=/tmp/shots scripts/...     another folder
+#   KQ_SHOTS_JOBS=4 scripts/...             the script's own pictures four at a time
 #
 # A new picture is one function, shot_<name with "_" for "-">, that takes the client from signed in
 # to the window shown and calls `picture NAME` (the screen) or `picture_window NAME KIND KEY` (the
@@ -487,9 +488,27 @@ main() {
     KQ_SCREENSHOT_DIR="$OUT" ctest --test-dir "$BUILD" -R "$regex" --output-on-failure || failed=$((failed + 1))
     kq_stop_services
   fi
+  # KQ_SHOTS_JOBS pictures at a time, each in its own subshell with its own Xvfb and data folder.
+  local jobs="${KQ_SHOTS_JOBS:-1}" running=0 name
+  local results
+  results="$(mktemp)"
   for name in "${names[@]}"; do
-    run_picture "$name" || failed=$((failed + 1))
+    if [ "$jobs" -le 1 ]; then
+      run_picture "$name" || echo "$name" >>"$results"
+      continue
+    fi
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+    ( trap stop_client EXIT; run_picture "$name" ) || echo "$name" >>"$results" &
+    running=$((running + 1))
+    # Xvfb finds a free display number as it starts: the starts are kept apart.
+    sleep 2
   done
+  wait || true
+  failed=$((failed + $(wc -l <"$results")))
+  rm -f "$results"
   if [ "$failed" != 0 ]; then
     echo "screenshots: $failed step(s) failed" >&2
     return 1
