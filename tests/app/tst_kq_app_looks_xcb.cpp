@@ -8,8 +8,9 @@
 // membership notice) keep their texts inside their fields, cut with "…"; the close and exit
 // prompts' buttons stand apart at the right; the "file exists" question is the client's own box;
 // the send-file and save-as dialogs start where the user last chose a file (else home, or the
-// received-files folder), titled in the client's language, with the file sizes whole. With
-// KQ_SCREENSHOT_DIR set, the screen is saved at the main steps.
+// received-files folder), titled in the client's language, with the file sizes whole; the group
+// and conference forms keep their captions aligned alike inside the margin line and their values'
+// texts at one x. With KQ_SCREENSHOT_DIR set, the screen is saved at the main steps.
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
