@@ -147,13 +147,13 @@ QString formMediaName(bool video)
 
 void formAddParticipants(QVBoxLayout* layout, QLayout* header, QWidget* list, QWidget* parent)
 {
-    layout->addLayout(formFramed(formLine("m_dateSegmentation", parent), 20));
+    layout->addLayout(formFramed(formLine("m_dateSegmentation", parent), kFormSide));
     layout->addSpacing(12);
     layout->addLayout(header);
     layout->addSpacing(7);
     layout->addLayout(formFramed(list, 40));
     layout->addSpacing(10);
-    layout->addLayout(formFramed(formLine("m_bottomSegmentation", parent), 20));
+    layout->addLayout(formFramed(formLine("m_bottomSegmentation", parent), kFormSide));
     layout->addSpacing(5);
 }
 

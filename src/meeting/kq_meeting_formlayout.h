@@ -21,9 +21,15 @@ class KQ_Meeting_WCreateTitleBar;
 // A row name ("会议主题：") aligned right and vertically centred.
 QLabel* formLabel(const QString& text, const char* objectName, QWidget* parent);
 // The captions made by formLabel in the window: one column (fitCaptionColumn of the common UI,
-// with kFormCaptionRoom beyond the widest text, so that a long one keeps clear of the panel's edge).
+// with kFormCaptionRoom beyond the widest text). The captions start on the panel's edge and the
+// form's lines kFormSide inside it: the widest caption starts on that line, as the others do in
+// Chinese, and none reaches past it.
 QList<QLabel*> formCaptions(QWidget* window);
-constexpr int kFormCaptionRoom = 12;
+constexpr int kFormSide = 20;
+constexpr int kFormCaptionRoom = kFormSide;
+// Between a caption and its field, in every row of a form: the fields, and so their texts, start
+// at one x.
+constexpr int kFormFieldGap = 10;
 // A label for a value from outside (subject, name): plain text, never markup.
 QLabel* formValue(const char* objectName, QWidget* parent);
 // The row of a small dialog's close button, which keeps to the right edge whatever the

@@ -84,9 +84,9 @@ KQ_Meeting_WCreateMeeting::KQ_Meeting_WCreateMeeting(QWidget* parent)
         b->setFocusPolicy(Qt::NoFocus);
     m_datePicker = new KQ_Meeting_DatePicker(m_showCalendar, m_dateEdit, this);
 
-    QHBoxLayout* templetRow = formRow(formLabel(tr("会议模版："), "m_templet", this), 10, m_templetBox);
+    QHBoxLayout* templetRow = formRow(formLabel(tr("会议模版："), "m_templet", this), kFormFieldGap, m_templetBox);
     templetRow->setContentsMargins(0, 0, 0, 4);
-    QHBoxLayout* subjectRow = formRow(formLabel(tr("会议主题："), "m_subject", this), 10, m_subjectEdit);
+    QHBoxLayout* subjectRow = formRow(formLabel(tr("会议主题："), "m_subject", this), kFormFieldGap, m_subjectEdit);
     subjectRow->addWidget(star);
     subjectRow->setContentsMargins(0, 0, 0, 9);
     QHBoxLayout* typeRow = formRow(formLabel(tr("会议类型："), "m_meetingType", this), 20, m_audioType);
@@ -99,18 +99,18 @@ KQ_Meeting_WCreateMeeting::KQ_Meeting_WCreateMeeting(QWidget* parent)
     info->addLayout(subjectRow);
     info->addLayout(typeRow);
 
-    QHBoxLayout* dateRow = formRow(formLabel(tr("日期："), "m_date", this), 5, m_dateEdit);
+    QHBoxLayout* dateRow = formRow(formLabel(tr("日期："), "m_date", this), kFormFieldGap, m_dateEdit);
     dateRow->setContentsMargins(0, 0, 0, 4);
-    QHBoxLayout* startRow = formRow(formLabel(tr("开始时间："), "m_startTime", this), 5, m_startTimeHour);
+    QHBoxLayout* startRow = formRow(formLabel(tr("开始时间："), "m_startTime", this), kFormFieldGap, m_startTimeHour);
     startRow->addSpacing(4);
     startRow->addWidget(m_startTimeMinute);
     startRow->setContentsMargins(0, 0, 0, 4);
-    QHBoxLayout* durationRow = formRow(formLabel(tr("会议时长："), "m_timeDuration", this), 5, m_durTimeHour);
+    QHBoxLayout* durationRow = formRow(formLabel(tr("会议时长："), "m_timeDuration", this), kFormFieldGap, m_durTimeHour);
     durationRow->addSpacing(4);
     durationRow->addWidget(m_durTimeMinute);
     QLabel* countLabel = formLabel(tr("与会人数："), "m_personCount", this);
     countLabel->setWordWrap(true);
-    QHBoxLayout* countRow = formRow(countLabel, 5, m_countEdit);
+    QHBoxLayout* countRow = formRow(countLabel, kFormFieldGap, m_countEdit);
     countRow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* times = new QVBoxLayout;
     times->setSpacing(0);
@@ -119,7 +119,7 @@ KQ_Meeting_WCreateMeeting::KQ_Meeting_WCreateMeeting(QWidget* parent)
     times->addLayout(durationRow);
     times->addLayout(countRow);
 
-    QHBoxLayout* personHeader = formRow(formLabel(tr("与会人："), "m_person", this), 5, m_showAddPerson);
+    QHBoxLayout* personHeader = formRow(formLabel(tr("与会人："), "m_person", this), kFormFieldGap, m_showAddPerson);
     personHeader->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QHBoxLayout* buttons = formRow();
     buttons->setContentsMargins(20, 0, 20, 0);
@@ -135,7 +135,7 @@ KQ_Meeting_WCreateMeeting::KQ_Meeting_WCreateMeeting(QWidget* parent)
     layout->addWidget(m_titleBar);
     layout->addWidget(formSpacer("m_titleToInfoSpacer", this));
     layout->addLayout(info);
-    layout->addLayout(formFramed(formLine("m_infoSegmentation", this), 20));
+    layout->addLayout(formFramed(formLine("m_infoSegmentation", this), kFormSide));
     layout->addWidget(formSpacer("m_infoTodateSpacer", this));
     layout->addLayout(times);
     layout->addWidget(formSpacer("m_dateToBottom", this));

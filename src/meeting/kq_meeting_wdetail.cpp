@@ -140,33 +140,35 @@ KQ_Meeting_WDetail::KQ_Meeting_WDetail(QString conferenceId, QWidget* parent)
     m_templateTimer->setInterval(5000);
 
     QLabel* templetLabel = formLabel(tr("会议模版："), "m_templet", this);
-    QHBoxLayout* templetRow = formRow(templetLabel, 10, m_templetBox);
-    QHBoxLayout* subjectRow = formRow(formLabel(tr("会议主题："), "m_subject", this), 10, m_subjectEdit);
+    QHBoxLayout* templetRow = formRow(templetLabel, kFormFieldGap, m_templetBox);
+    QHBoxLayout* subjectRow = formRow(formLabel(tr("会议主题："), "m_subject", this), kFormFieldGap, m_subjectEdit);
     subjectRow->addWidget(m_showSubject);
     QHBoxLayout* typeRow = formRow(formLabel(tr("会议类型："), "m_meetingType", this), 20, m_showMeetingType);
     typeRow->addWidget(m_audioType);
     typeRow->addWidget(m_videoType);
     typeRow->addWidget(formSpacer("m_rightTypeSpace", this));
-    m_subjectGap = subjectRow->itemAt(1)->spacerItem();
-    m_typeGap = typeRow->itemAt(1)->spacerItem();
-    QHBoxLayout* dateRow = formRow(formLabel(tr("日期："), "m_date", this), 5, m_dateEdit);
+    QHBoxLayout* dateRow = formRow(formLabel(tr("日期："), "m_date", this), kFormFieldGap, m_dateEdit);
     dateRow->addWidget(m_showData);
-    QHBoxLayout* startRow = formRow(formLabel(tr("开始时间："), "m_startTime", this), 5, m_startTimeHour);
+    QHBoxLayout* startRow = formRow(formLabel(tr("开始时间："), "m_startTime", this), kFormFieldGap, m_startTimeHour);
     startRow->addWidget(m_showStartHour);
     startRow->addSpacing(4);
     startRow->addWidget(m_startTimeMinute);
     startRow->addWidget(m_showStartMinute);
-    QHBoxLayout* durationRow = formRow(formLabel(tr("会议时长："), "m_timeDuration", this), 5, m_durTimeHour);
+    QHBoxLayout* durationRow = formRow(formLabel(tr("会议时长："), "m_timeDuration", this), kFormFieldGap, m_durTimeHour);
     durationRow->addWidget(m_showDurHour);
     durationRow->addSpacing(4);
     durationRow->addWidget(m_durTimeMinute);
     durationRow->addWidget(m_showDurMinute);
     QLabel* countLabel = formLabel(tr("与会人数："), "m_personCount", this);
     countLabel->setWordWrap(true);
-    QHBoxLayout* countRow = formRow(countLabel, 5, m_countEdit);
+    QHBoxLayout* countRow = formRow(countLabel, kFormFieldGap, m_countEdit);
     countRow->addWidget(m_showCount);
     countRow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QHBoxLayout* personHeader = formRow(formLabel(tr("与会人："), "m_person", this), 9, m_showAddPerson);
+    // The gaps after the captions: the fields' and the detail values' own.
+    m_typeGap = typeRow->itemAt(1)->spacerItem();
+    for (QHBoxLayout* row : {subjectRow, dateRow, startRow, durationRow, countRow})
+        m_fieldGaps << row->itemAt(1)->spacerItem();
+    QHBoxLayout* personHeader = formRow(formLabel(tr("与会人："), "m_person", this), kFormFieldGap, m_showAddPerson);
     // The button rows keep the separators' side margins: inside the panel, not on its edge.
     QHBoxLayout* editButtons = formRow();
     editButtons->setContentsMargins(20, 0, 20, 0);
@@ -194,7 +196,7 @@ KQ_Meeting_WDetail::KQ_Meeting_WDetail(QString conferenceId, QWidget* parent)
     layout->addLayout(subjectRow);
     layout->addLayout(typeRow);
     layout->addWidget(m_onlyDetailInfo);
-    layout->addLayout(formFramed(formLine("m_infoSegmentation", this), 20));
+    layout->addLayout(formFramed(formLine("m_infoSegmentation", this), kFormSide));
     layout->addWidget(formSpacer("m_infoTodateSpacer", this));
     layout->addLayout(dateRow);
     layout->addLayout(startRow);
@@ -261,8 +263,9 @@ void KQ_Meeting_WDetail::reloadParticipants()
 
 void KQ_Meeting_WDetail::showMode(bool detail)
 {
-    // The values of the detail stand in one column with the other rows' (caption, 5 px, value).
-    m_subjectGap->changeSize(detail ? kDetailValueGap : 10, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    // The detail's values stand in one column (caption, 5 px, value), the edit's fields in another.
+    for (QSpacerItem* gap : std::as_const(m_fieldGaps))
+        gap->changeSize(detail ? kDetailValueGap : kFormFieldGap, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     m_typeGap->changeSize(detail ? kDetailValueGap : 20, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     if (layout())
         layout()->invalidate();

@@ -89,7 +89,7 @@ private:
     QTimer* m_templateTimer;
     // The gaps after the subject's and the type's captions: the editors' in edit mode, the value
     // column's in detail mode.
-    QSpacerItem* m_subjectGap = nullptr;
+    QList<QSpacerItem*> m_fieldGaps;
     QSpacerItem* m_typeGap = nullptr;
 
     KQ_Meeting_WCreateTitleBar* m_titleBar;

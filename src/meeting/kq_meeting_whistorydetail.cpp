@@ -62,7 +62,7 @@ KQ_Meeting_WHistoryDetail::KQ_Meeting_WHistoryDetail(XS_MeetingScheduledConfSP c
     layout->addWidget(formSpacer("m_titleToInfoSpacer", this));
     layout->addLayout(formRow(formLabel(tr("会议主题："), "m_subject", this), 10, m_subjectEdit));
     layout->addLayout(typeRow);
-    layout->addLayout(formFramed(formLine("m_infoSegmentation", this), 20));
+    layout->addLayout(formFramed(formLine("m_infoSegmentation", this), kFormSide));
     layout->addWidget(formSpacer("m_infoTodateSpacer", this));
     layout->addLayout(formRow(formLabel(tr("日期："), "m_date", this), 5, m_dateEdit));
     layout->addLayout(formRow(formLabel(tr("开始时间："), "m_startTime", this), 5, m_startTimeEdit));

@@ -146,7 +146,7 @@ KQ_Meeting_WMeetingTemplate::KQ_Meeting_WMeetingTemplate(QWidget* parent)
     layout->addWidget(m_titleBar);
     layout->addSpacing(10);
     layout->addLayout(info);
-    layout->addLayout(formFramed(formLine("m_infoSegmentation", this), 20));
+    layout->addLayout(formFramed(formLine("m_infoSegmentation", this), kFormSide));
     layout->addSpacing(10);
     layout->addLayout(dates);
     formAddParticipants(layout, personHeader, m_personList, this);

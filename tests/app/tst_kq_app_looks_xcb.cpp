@@ -8,8 +8,9 @@
 // membership notice) keep their texts inside their fields, cut with "…"; the close and exit
 // prompts' buttons stand apart at the right; the "file exists" question is the client's own box;
 // the send-file and save-as dialogs start where the user last chose a file (else home, or the
-// received-files folder), titled in the client's language, with the file sizes whole. With
-// KQ_SCREENSHOT_DIR set, the screen is saved at the main steps.
+// received-files folder), titled in the client's language, with the file sizes whole; the group
+// and conference forms keep their captions aligned alike inside the margin line and their values'
+// texts at one x. With KQ_SCREENSHOT_DIR set, the screen is saved at the main steps.
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
@@ -43,12 +44,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -285,6 +291,103 @@ QStringList captionColumnFaults(const QString& form, const QList<QLabel*>& capti
     return faults;
 }
 
+// Where the text of a caption or a value is drawn, in its window: a label's text laid out in its
+// contents less its margin and indent, as the label paints it; a line edit's (a combo box's own
+// field's) from where its cursor stands before the first character; a text edit's from where
+// the first cursor of its document stands in its viewport. Null for anything else.
+QRect drawnText(QWidget* w)
+{
+    QWidget* window = w->window();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const int margin = label->margin();
+        QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+        if (indent > 0 && (align & Qt::AlignLeft))
+            room.setLeft(room.left() + indent);
+        else if (indent > 0 && (align & Qt::AlignRight))
+            room.setRight(room.right() - indent);
+        const int flags = int(align) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        return label->fontMetrics().boundingRect(room, flags, label->text()).translated(label->mapTo(window, QPoint(0, 0)));
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        const int at = edit->cursorPosition();
+        edit->setCursorPosition(0);
+        // The rectangle a line edit gives its cursor starts 5 px before the cursor's line.
+        const QPoint start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().topLeft() + QPoint(5, 0);
+        edit->setCursorPosition(at);
+        return QRect(edit->mapTo(window, start), QSize(edit->fontMetrics().horizontalAdvance(edit->displayText()), edit->fontMetrics().height()));
+    }
+    if (auto* edit = qobject_cast<QTextEdit*>(w)) {
+        const QPoint start = edit->viewport()->mapTo(window, edit->cursorRect(QTextCursor(edit->document())).topLeft());
+        return QRect(start, QSize(edit->fontMetrics().horizontalAdvance(edit->toPlainText().section(QLatin1Char('\n'), 0, 0)), edit->fontMetrics().height()));
+    }
+    if (auto* field = w->findChild<QLineEdit*>())
+        return drawnText(field);
+    return QRect();
+}
+
+// A form's shown captions and values, found by their names in the window: each caption's text
+// drawn whole inside its label and not before the form's margin line (where its separator line
+// starts), all aligned alike with their aligned edges at one x, and every value's text starting
+// at one x. Why not, otherwise.
+QStringList formColumnFaults(const QString& form, QWidget* window, const char* line, const QStringList& captionNames, const QStringList& valueNames)
+{
+    QStringList faults;
+    QWidget* separator = window->findChild<QWidget*>(QLatin1String(line));
+    if (!separator || !separator->isVisible())
+        return {form + QStringLiteral(": no %1 shown").arg(QLatin1String(line))};
+    const int margin = separator->mapTo(window, QPoint(0, 0)).x();
+    QMap<int, QStringList> captionEdges;
+    QSet<int> alignments;
+    for (const QString& name : captionNames) {
+        auto* caption = window->findChild<QLabel*>(name);
+        if (!caption || !caption->isVisible())
+            continue;
+        const QRect text = drawnText(caption);
+        const QRect label(caption->mapTo(window, QPoint(0, 0)), caption->size());
+        if (text.left() < qMax(label.left(), margin) || text.right() > label.right())
+            faults << QStringLiteral("%1: \"%2\" drawn at x %3 to %4, its label %5 to %6, the margin line at %7").arg(form, caption->text())
+                          .arg(text.left()).arg(text.right()).arg(label.left()).arg(label.right()).arg(margin);
+        const Qt::Alignment align = QStyle::visualAlignment(caption->layoutDirection(), caption->alignment()) & Qt::AlignHorizontal_Mask;
+        alignments.insert(int(align));
+        captionEdges[align & Qt::AlignRight ? text.right() + 1 : text.left()] << caption->text();
+    }
+    if (captionEdges.isEmpty())
+        faults << form + QStringLiteral(": no captions shown");
+    if (alignments.size() > 1 || captionEdges.size() > 1) {
+        QStringList at;
+        for (auto it = captionEdges.cbegin(); it != captionEdges.cend(); ++it)
+            at << QStringLiteral("%1 at %2").arg(it.value().join(QStringLiteral(", "))).arg(it.key());
+        faults << QStringLiteral("%1: the captions stand %2 aligned, their edges: %3").arg(form).arg(alignments.size() > 1 ? QStringLiteral("differently") : QStringLiteral("alike"), at.join(QStringLiteral("; ")));
+    }
+    QMap<int, QStringList> valueStarts;
+    for (const QString& name : valueNames)
+        if (auto* value = window->findChild<QWidget*>(name); value && value->isVisible())
+            valueStarts[drawnText(value).left()] << name;
+    if (valueStarts.isEmpty())
+        faults << form + QStringLiteral(": no values shown");
+    if (valueStarts.size() > 1) {
+        QStringList at;
+        for (auto it = valueStarts.cbegin(); it != valueStarts.cend(); ++it)
+            at << QStringLiteral("%1 at %2").arg(it.value().join(QStringLiteral(", "))).arg(it.key());
+        faults << QStringLiteral("%1: the values' texts start at %2").arg(form, at.join(QStringLiteral("; ")));
+    }
+    return faults;
+}
+
+// The widget's shown label whose text starts with name (a group's row adds its member count);
+// null when none does.
+QWidget* shownText(QWidget* inside, const QString& name)
+{
+    for (QLabel* label : inside->findChildren<QLabel*>())
+        if (label->isVisible() && label->text().startsWith(name))
+            return label;
+    return nullptr;
+}
+
 // The shown labels of the widget that carry the property, as a form's style sheet picks its captions.
 QList<QLabel*> shownCaptions(QWidget* inside, const char* property, const QString& value)
 {
@@ -446,6 +549,82 @@ private slots:
         settings->close();
         // The pointer back off the recent list, where the right click left it.
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+    }
+
+    void formValuesInOneColumn_data()
+    {
+        languageRows();
+    }
+
+    // The group and conference forms as a user opens them, each at its smallest size: 研发交流群's
+    // details (群组 tab, the row's menu) and their edit mode, the booking form (会议 tab, 预定会议),
+    // and 季度总结会's details (its row's menu) and their edit mode. In each the captions are drawn
+    // whole, aligned alike with their aligned edges at one x, and the values' texts start at one x.
+    void formValuesInOneColumn()
+    {
+        QFETCH(QString, language);
+        LanguageClient session(language);
+        QVERIFY(session.ready());
+        QStringList faults;
+        const auto check = [&faults, &language](QWidget* window, const QString& form, const char* line, const QStringList& captions,
+                                                const QStringList& values) {
+            window->resize(window->minimumSize());
+            QTest::qWait(200);
+            User::screenshot(window, QStringLiteral("columns-%1-%2").arg(language, QString(form).replace(QLatin1Char(' '), QLatin1Char('-'))));
+            faults << formColumnFaults(form, window, line, captions, values);
+        };
+        // The row showing that name in the main window's shown tab, and the entry of its menu.
+        const auto rowMenu = [](const QString& name, const QString& entry) {
+            User::Script road;
+            road.then(name, [name] { return shownText(mainWindow(), name); }, [name] { User::rightClick(shownText(mainWindow(), name)); })
+                .then(entry, [entry] { return User::menuWith(entry); }, [entry] { User::choose(entry); });
+            return road.run() ? QString() : road.failure();
+        };
+
+        // 研发交流群, which the user administers.
+        QVERIFY(User::click(mainWindow(), QStringLiteral("m_bGroupButton")));
+        QString failed = rowMenu(QStringLiteral("研发交流群"), translated("KQ_Group_GroupRightMenu", "管理群组"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QWidget* group = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((group = User::window("KQ_Group_WGroupDetailWidget")), 5000);
+        QVERIFY(QTest::qWaitForWindowExposed(group));
+        const QStringList groupCaptions{"m_gDNameLab", "m_gDAdminLab", "m_gDSummaryLab", "m_gDAnnoLab", "m_gDAuthLab"};
+        check(group, QStringLiteral("group details"), "m_btnBottomLine", groupCaptions, {"m_gDNameLineEdit", "m_gDAdminDataLab", "m_gDSummaryTextEdit", "m_gDAnnoTextEdit", "m_gDAuthTip"});
+        QVERIFY(User::click(group, QStringLiteral("m_editGroupDataBtn")));
+        QTRY_VERIFY(User::control(group, QStringLiteral("m_saveBtn")));
+        check(group, QStringLiteral("group details edit"), "m_btnBottomLine", groupCaptions, {"m_gDNameLineEdit", "m_gDSummaryTextEdit", "m_gDAnnoTextEdit"});
+        QVERIFY(User::click(group, QStringLiteral("m_cancelBtn")));
+        group->close();
+
+        // The booking form.
+        const QStringList meetingCaptions{"m_templet", "m_subject", "m_meetingType", "m_joinID", "m_meetingID", "m_adminPasword", "m_guestPasword",
+                                          "m_date", "m_startTime", "m_timeDuration", "m_personCount", "m_person"};
+        const QStringList editValues{"m_templetBox", "m_subjectEdit", "m_dateEdit", "m_startTimeHour", "m_durTimeHour", "m_countEdit"};
+        QVERIFY(User::click(mainWindow(), QStringLiteral("m_bMeetingButton")));
+        QVERIFY(User::click(mainWindow(), QStringLiteral("m_orderMeeting")));
+        QWidget* booking = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((booking = User::window("KQ_Meeting_WCreateMeeting")), 5000);
+        QVERIFY(QTest::qWaitForWindowExposed(booking));
+        check(booking, QStringLiteral("booking"), "m_infoSegmentation", meetingCaptions, editValues);
+        QVERIFY(User::click(booking, QStringLiteral("m_cancel")));
+        QTRY_VERIFY(!User::window("KQ_Meeting_WCreateMeeting"));
+
+        // 季度总结会, tomorrow, which the user chairs.
+        failed = rowMenu(QStringLiteral("季度总结会"), translated("KQ_Meeting_WRightMenu", "查看详情"));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QWidget* detail = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((detail = User::window("KQ_Meeting_WDetail")), 5000);
+        QVERIFY(QTest::qWaitForWindowExposed(detail));
+        check(detail, QStringLiteral("conference details"), "m_infoSegmentation", meetingCaptions,
+              {"m_showSubject", "m_showMeetingType", "m_showJoinID", "m_showMeetingID", "m_showAdminPasword", "m_showGuestPasword", "m_showData",
+               "m_showStartHour", "m_showDurHour", "m_showCount"});
+        QVERIFY(User::click(detail, QStringLiteral("m_editeMeeting")));
+        QTRY_VERIFY(User::control(detail, QStringLiteral("m_saveTemplet")));
+        check(detail, QStringLiteral("conference edit"), "m_infoSegmentation", meetingCaptions, editValues);
+        QVERIFY(User::click(detail, QStringLiteral("m_cancel")));
+        detail->close();
 
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
     }

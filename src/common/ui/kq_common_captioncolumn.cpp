@@ -1,6 +1,7 @@
 #include "kq_common_captioncolumn.h"
 
 #include <QFontMetrics>
+#include <QtMath>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -9,15 +10,18 @@ namespace {
 // The width the window's sheet gave a caption, kept from before the caption had a sheet of its own.
 const char* const kSheetWidth = "kqCaptionSheetWidth";
 
-// The width the caption's text needs: on one line, or its widest word when it wraps.
-int captionTextWidth(const QLabel* caption, const QFontMetrics& metrics)
+// The width the caption's text needs: on one line, or its widest word when it wraps. Rounded
+// up from the fractional advances the label lays its text out with, so that a right-aligned
+// caption starts no pixel before the column.
+int captionTextWidth(const QLabel* caption)
 {
+    const QFontMetricsF metrics(caption->font());
     if (!caption->wordWrap())
-        return metrics.horizontalAdvance(caption->text());
+        return qCeil(metrics.horizontalAdvance(caption->text()));
     static const QRegularExpression space(QStringLiteral("\\s+"));
     int widest = 0;
     for (const QString& word : caption->text().split(space, Qt::SkipEmptyParts))
-        widest = qMax(widest, metrics.horizontalAdvance(word));
+        widest = qMax(widest, qCeil(metrics.horizontalAdvance(word)));
     return widest;
 }
 
@@ -42,7 +46,7 @@ void fitCaptionColumn(const QList<QLabel*>& captions, int least, int room)
         if (indent < 0)
             indent = caption->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
         const int around = caption->width() - caption->contentsRect().width() + 2 * caption->margin() + indent;
-        width = qMax(width, captionTextWidth(caption, metrics) + around + room);
+        width = qMax(width, captionTextWidth(caption) + around + room);
     }
     const QString sheet = QStringLiteral("QLabel { min-width: %1px; max-width: %1px; }").arg(width);
     for (QLabel* caption : captions)
