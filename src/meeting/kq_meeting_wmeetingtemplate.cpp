@@ -86,11 +86,11 @@ KQ_Meeting_WMeetingTemplate::KQ_Meeting_WMeetingTemplate(QWidget* parent)
 
     QHBoxLayout* nameRow = formRow();
     nameRow->addWidget(formLabel(tr("模版名称："), "m_templet", this));
-    nameRow->addSpacing(10);
+    nameRow->addSpacing(kFormFieldGap);
     nameRow->addWidget(m_templetEdit);
     QHBoxLayout* subjectRow = formRow();
     subjectRow->addWidget(formLabel(tr("会议主题："), "m_subject", this));
-    subjectRow->addSpacing(10);
+    subjectRow->addSpacing(kFormFieldGap);
     subjectRow->addWidget(m_subjectEdit);
     QHBoxLayout* typeRow = formRow();
     typeRow->addWidget(formLabel(tr("会议类型："), "m_meetingType", this));
@@ -108,7 +108,7 @@ KQ_Meeting_WMeetingTemplate::KQ_Meeting_WMeetingTemplate(QWidget* parent)
 
     QHBoxLayout* durationRow = formRow();
     durationRow->addWidget(formLabel(tr("时长："), "m_timeDuration", this));
-    durationRow->addSpacing(5);
+    durationRow->addSpacing(kFormFieldGap);
     durationRow->addWidget(m_durTimeHour);
     durationRow->addWidget(m_showDurTimeHour);
     durationRow->addSpacing(4);
@@ -119,7 +119,7 @@ KQ_Meeting_WMeetingTemplate::KQ_Meeting_WMeetingTemplate(QWidget* parent)
     QLabel* countLabel = formLabel(tr("与会人数："), "m_personCount", this);
     countLabel->setWordWrap(true);
     countRow->addWidget(countLabel);
-    countRow->addSpacing(5);
+    countRow->addSpacing(kFormFieldGap);
     countRow->addWidget(m_countEdit);
     auto* dates = new QVBoxLayout;
     dates->setSpacing(0);
@@ -130,7 +130,7 @@ KQ_Meeting_WMeetingTemplate::KQ_Meeting_WMeetingTemplate(QWidget* parent)
     QHBoxLayout* personHeader = formRow();
     personHeader->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     personHeader->addWidget(formLabel(tr("与会人："), "m_person", this));
-    personHeader->addSpacing(5);
+    personHeader->addSpacing(kFormFieldGap);
     personHeader->addWidget(m_showAddPerson);
     QHBoxLayout* buttons = formRow();
     buttons->addSpacing(180);
