@@ -312,6 +312,9 @@ shot_call_answered_chat() {
 # (written under the picture name given, by default conference-list-after-escalation).
 shot_conference_list_after_escalation() {
   sign_in
+  # The list is open while the conference runs and ends: a list loaded later shows only the
+  # conferences still to come.
+  open_tab Meeting
   peer call 黄磊 audio >/dev/null
   answer_call
   wait_for_call 黄磊 connected
@@ -320,7 +323,6 @@ shot_conference_list_after_escalation() {
   peer hangup 黄磊 >/dev/null || true
   sleep 2
   raise_window KQ_MainFrame_WMainFrame
-  open_tab Meeting
   park_pointer
   SETTLE=2 picture_window "${1:-conference-list-after-escalation}" window KQ_MainFrame_WMainFrame
 }
