@@ -180,6 +180,44 @@ picture_window() {
   echo "screenshots: $OUT/$name.png"
 }
 
+# The part of the screen ("WxH+X+Y", for import's -crop) that holds all the windows named (object
+# names or titles), SHOTS_MARGIN pixels (default none) around them, cut at the screen's edges.
+windows_region() {
+  windows | awk -F'\t' -v names="$*" -v m="${SHOTS_MARGIN:-0}" '
+    BEGIN { n = split(names, wanted, " "); for (i = 1; i <= n; i++) want[wanted[i]] = 1 }
+    $1 == "window" && (($4 in want) || ($5 in want)) {
+      split($2, p, ","); split($3, s, "x")
+      x = p[1] < 0 ? 0 : p[1]; y = p[2] < 0 ? 0 : p[2]
+      if (!found || x < left) left = x
+      if (!found || y < top) top = y
+      if (!found || p[1] + s[1] > right) right = p[1] + s[1]
+      if (!found || p[2] + s[2] > bottom) bottom = p[2] + s[2]
+      found = 1
+    }
+    END {
+      if (!found) exit
+      left -= m; top -= m; right += m; bottom += m
+      if (left < 0) left = 0
+      if (top < 0) top = 0
+      printf "%dx%d+%d+%d", (right > 1280 ? 1280 : right) - left, (bottom > 1024 ? 1024 : bottom) - top, left, top
+    }'
+}
+
+# Writes the picture of the part of the screen that holds the windows named (a window and its open
+# menu, say): picture_windows NAME WINDOW...
+picture_windows() {
+  local name="$1" crop
+  shift
+  sleep "${SETTLE:-1}"
+  crop="$(windows_region "$@")"
+  if [ -z "$crop" ]; then
+    echo "screenshots: $name: none of the windows $* shown" >&2
+    return 1
+  fi
+  import -window root -crop "$crop" +repage "$OUT/$name.png"
+  echo "screenshots: $OUT/$name.png"
+}
+
 # Waits (10 s at most) until the user's call with the colleague is in that state (calvrenna-peer calls).
 wait_for_call() {
   for _ in $(seq 1 50); do

@@ -144,25 +144,6 @@ account_wait_for_offer() {
   sleep 1
 }
 
-# Writes the picture of the screen's part that holds the windows of those object names (or titles),
-# with a margin.
-account_picture_windows() {
-  local name="$1" crop
-  shift
-  sleep "${SETTLE:-1}"
-  crop="$(for key in "$@"; do window_line_of window "$key"; done | awk -F'\t' '
-    { split($2, p, ","); split($3, s, "x")
-      if (NR == 1 || p[1] < l) l = p[1]; if (NR == 1 || p[2] < t) t = p[2]
-      if (NR == 1 || p[1] + s[1] > r) r = p[1] + s[1]; if (NR == 1 || p[2] + s[2] > b) b = p[2] + s[2] }
-    END { if (NR == 0) exit 1; l -= 10; t -= 10; r += 10; b += 10; if (l < 0) l = 0; if (t < 0) t = 0
-          if (r > 1280) r = 1280; if (b > 1024) b = 1024; printf "%dx%d+%d+%d", r - l, b - t, l, t }')" || {
-    echo "screenshots: $name: no window $*" >&2
-    return 1
-  }
-  import -window root -crop "$crop" +repage "$OUT/$name.png"
-  echo "screenshots: $OUT/$name.png"
-}
-
 # Writes the picture of the settings window's page, right of its page buttons and below its title.
 account_picture_settings_page() {
   local name="$1" window button crop
@@ -210,7 +191,7 @@ account_about_with_update() {
   wait_for window KQ_Setting_WAboutVersion 10
   park_pointer
   if [ "$2" = en ]; then
-    account_picture_windows "$1" KQ_MainFrame_WMainFrame KQ_Setting_WAboutVersion
+    SHOTS_MARGIN=10 picture_windows "$1" KQ_MainFrame_WMainFrame KQ_Setting_WAboutVersion
   else
     picture_window "$1" window KQ_Setting_WAboutVersion
   fi
@@ -297,7 +278,7 @@ shot_upgrade_offer_after_sign_in() {
   sign_in
   account_wait_for_offer
   park_pointer
-  account_picture_windows upgrade-offer-after-sign-in KQ_MainFrame_WMainFrame KQ_Setting_WVersionUpdate
+  SHOTS_MARGIN=10 picture_windows upgrade-offer-after-sign-in KQ_MainFrame_WMainFrame KQ_Setting_WVersionUpdate
   account_stop_site
 }
 
@@ -312,7 +293,7 @@ account_upgrade_download() {
   sleep 3
   park_pointer
   if [ "$2" = en ]; then
-    account_picture_windows "$1" KQ_MainFrame_WMainFrame KQ_Setting_WDownloadProgress
+    SHOTS_MARGIN=10 picture_windows "$1" KQ_MainFrame_WMainFrame KQ_Setting_WDownloadProgress
   else
     picture_window "$1" window KQ_Setting_WDownloadProgress
   fi

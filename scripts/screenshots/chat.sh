@@ -5,37 +5,6 @@
 
 # ---- steps of these pictures
 
-# The region of the screen that holds all the windows named (object names or titles), as
-# "WxH+X+Y" for import's -crop.
-chat_region_of() {
-  windows | awk -F'\t' -v names="$*" '
-    BEGIN { n = split(names, wanted, " "); for (i = 1; i <= n; i++) want[wanted[i]] = 1 }
-    $1 == "window" && (($4 in want) || ($5 in want)) {
-      split($2, p, ","); split($3, s, "x")
-      x = p[1] < 0 ? 0 : p[1]; y = p[2] < 0 ? 0 : p[2]
-      if (!found || x < left) left = x
-      if (!found || y < top) top = y
-      if (!found || p[1] + s[1] > right) right = p[1] + s[1]
-      if (!found || p[2] + s[2] > bottom) bottom = p[2] + s[2]
-      found = 1
-    }
-    END { if (found) printf "%dx%d+%d+%d", (right > 1280 ? 1280 : right) - left, (bottom > 1024 ? 1024 : bottom) - top, left, top }'
-}
-
-# Writes the picture of the screen's region that holds the windows named.
-chat_picture_windows() {
-  local name="$1" crop
-  shift
-  sleep "${SETTLE:-1}"
-  crop="$(chat_region_of "$@")"
-  if [ -z "$crop" ]; then
-    echo "screenshots: $name: none of the windows $* shown" >&2
-    return 1
-  fi
-  import -window root -crop "$crop" +repage "$OUT/$name.png"
-  echo "screenshots: $OUT/$name.png"
-}
-
 # Types a text into the chat's input field as a user does (a slower pace than type_text, which
 # keeps every Chinese character) and sends it with Enter.
 chat_send() {
@@ -136,7 +105,7 @@ shot_calls_video_generated_picture() {
   wait_for window KQ_IM_WVideoView 10
   sleep 2
   park_pointer
-  chat_picture_windows calls-video-generated-picture KQ_MainFrame_WMainFrame KQ_IM_WIMWidget KQ_IM_WVideoView
+  picture_windows calls-video-generated-picture KQ_MainFrame_WMainFrame KQ_IM_WIMWidget KQ_IM_WVideoView
 }
 
 # Two rows sent by the user (two lines; a long address), dragged over at the list's left margin,
@@ -171,7 +140,7 @@ shot_chat_file_cannot_open_zh() {
   click button m_openFile
   wait_for window KQ_Common_TipsDialog 10
   park_pointer
-  chat_picture_windows chat-file-cannot-open-zh KQ_MainFrame_WMainFrame KQ_IM_WIMWidget KQ_Common_TipsDialog
+  picture_windows chat-file-cannot-open-zh KQ_MainFrame_WMainFrame KQ_IM_WIMWidget KQ_Common_TipsDialog
 }
 
 # 王强's chat at the narrowest width: an older file row with its date and time on one line.
@@ -212,7 +181,7 @@ shot_chat_file_sent_narrow_window() {
 shot_chat_group_converted_teamx() {
   chat_convert_to_teamx
   park_pointer
-  chat_picture_windows chat-group-converted-teamx KQ_MainFrame_WMainFrame KQ_IM_WIMWidget
+  picture_windows chat-group-converted-teamx KQ_MainFrame_WMainFrame KQ_IM_WIMWidget
 }
 
 chat_convert_to_teamx() {
@@ -245,7 +214,7 @@ shot_chat_group_person_window_after_conversion() {
   double_click label 小王 Calvrenna
   wait_for window KQ_IM_WIMContainer 10
   park_pointer
-  SETTLE=2 chat_picture_windows chat-group-person-window-after-conversion KQ_MainFrame_WMainFrame KQ_IM_WIMContainer
+  SETTLE=2 picture_windows chat-group-person-window-after-conversion KQ_MainFrame_WMainFrame KQ_IM_WIMContainer
 }
 
 # A location shared by 李娜 with a long place name, whole in its row.
@@ -291,7 +260,7 @@ shot_chat_send_mode_menu_en() {
   click button m_setBtn
   wait_for window m_setMenu 5
   park_pointer
-  chat_picture_windows chat-send-mode-menu-en KQ_IM_WIMWidget m_setMenu
+  picture_windows chat-send-mode-menu-en KQ_IM_WIMWidget m_setMenu
 }
 
 # 李娜 sends the user a picture; signed in as her after the user signs out, her chat with 张伟
@@ -308,13 +277,13 @@ chat_lina_sees_her_picture() {
 shot_colleague_sent_picture_chat_en() {
   chat_lina_sees_her_picture
   park_pointer
-  chat_picture_windows colleague-sent-picture-chat-en KQ_MainFrame_WMainFrame KQ_IM_WIMWidget
+  picture_windows colleague-sent-picture-chat-en KQ_MainFrame_WMainFrame KQ_IM_WIMWidget
 }
 
 shot_colleague_sent_picture_chat_zh() {
   chat_lina_sees_her_picture
   park_pointer
-  chat_picture_windows colleague-sent-picture-chat-zh KQ_MainFrame_WMainFrame KQ_IM_WIMWidget
+  picture_windows colleague-sent-picture-chat-zh KQ_MainFrame_WMainFrame KQ_IM_WIMWidget
 }
 
 # Her picture, double-clicked in the chat: the viewer over the whole screen.

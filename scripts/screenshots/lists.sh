@@ -34,34 +34,6 @@ lists_blank_margin() {
   convert "$1" -shave "${margin}x${margin}" -bordercolor white -border "$margin" "$1"
 }
 
-# The geometry "WxH+X+Y" of the screen part that holds the windows of those object names or titles.
-lists_windows_box() {
-  windows | awk -F'\t' -v keys="$*" '
-    BEGIN { n = split(keys, k, " "); for (i = 1; i <= n; i++) want[k[i]] = 1 }
-    $1 == "window" && (($4 in want) || ($5 in want)) {
-      split($2, p, ","); split($3, s, "x")
-      x0 = p[1] < 0 ? 0 : p[1]; y0 = p[2] < 0 ? 0 : p[2]; x1 = p[1] + s[1]; y1 = p[2] + s[2]
-      if (!found || x0 < left) left = x0; if (!found || y0 < top) top = y0
-      if (!found || x1 > right) right = x1; if (!found || y1 > bottom) bottom = y1
-      found = 1
-    }
-    END { if (found) printf "%dx%d+%d+%d", right - left, bottom - top, left, top }'
-}
-
-# Writes the picture of the screen part that holds those windows (a window and its open menu).
-lists_picture_windows() {
-  local name="$1" box
-  shift
-  sleep "${SETTLE:-1}"
-  box="$(lists_windows_box "$@")"
-  if [ -z "$box" ]; then
-    echo "screenshots: $name: none of the windows $* is shown" >&2
-    return 1
-  fi
-  import -window root -crop "$box" +repage "$OUT/$name.png"
-  echo "screenshots: $OUT/$name.png"
-}
-
 # The contact tab with the group of colleagues open.
 lists_open_contacts() {
   sign_in
@@ -185,7 +157,7 @@ shot_contact_group_menu() {
   lists_open_contacts
   BUTTON=3 click label "$(lists_label_starting "合作伙伴 (")"
   wait_for window KQ_Contact_WGroupMenu 10
-  lists_picture_windows contact-group-menu KQ_MainFrame_WMainFrame KQ_Contact_WGroupMenu
+  picture_windows contact-group-menu KQ_MainFrame_WMainFrame KQ_Contact_WGroupMenu
 }
 
 # The window made low with both groups of people open, scrolled three times: the
