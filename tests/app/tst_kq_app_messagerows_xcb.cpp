@@ -4,8 +4,10 @@
 // chat window's narrowest width and at its default width each row's widget asks for no more
 // height than the list gives its row, and everything it shows lies inside the row. The file rows
 // are laid out as own and others' messages are: the user's file on the right, a received file's
-// time on one line, its name clear of the time. With KQ_SCREENSHOT_DIR set, the screen is saved
-// at each width; 王强's older report shows its date and time on one line too.
+// time on one line, its name clear of the time; a file sent with the file button at the narrowest
+// width is drawn on the right as the user's texts are, there and once widened. With
+// KQ_SCREENSHOT_DIR set, the screen is saved at each width; 王强's older report shows its date and
+// time on one line too.
 
 #include "kq_appclient.h"
 #include "kq_im_filerecemsg.h"
@@ -13,6 +15,7 @@
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimview.h"
 #include "kq_im_wimwidget.h"
+#include "kq_im_wtoolbar.h"
 #include "kq_im_winputwidget.h"
 #include "kq_rowfit.h"
 #include "kq_testenv.h"
@@ -24,13 +27,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 using namespace KqUserRoad;
 
@@ -78,6 +86,27 @@ bool nameAndTimeApart(QWidget* row)
         qWarning("time \"%s\" %dx%d, name \"%s\" in %d px, apart %d", qPrintable(time->text()), time->width(),
                  time->height(), qPrintable(name->text()), name->width(), apart);
     return oneLine && nameFits && apart;
+}
+
+// The columns of the list in which the row draws its bubble: the first and the last x, on the
+// line through the bubble's middle, whose colour is not the row's background.
+std::pair<int, int> drawnSpan(QWidget* row, QWidget* bubble)
+{
+    if (!row || !bubble)
+        return {-1, -1};
+    const QImage image = row->grab().toImage();
+    const int y = bubble->mapTo(row, bubble->rect().center()).y();
+    const QRgb background = image.pixel(1, y);
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == background)
+            continue;
+        first = first < 0 ? x : first;
+        last = x;
+    }
+    const int left = row->mapTo(row->parentWidget(), QPoint()).x();
+    return {left + first, left + last};
 }
 
 } // namespace
@@ -204,6 +233,67 @@ private slots:
         QWidget* first = rowsOf(kind).first();
         m_list->scrollTo(m_list->indexAt(first->geometry().center()), QAbstractItemView::PositionAtCenter);
         screenshot(QStringLiteral("message-rows-%1").arg(kind));
+    }
+
+    // A file the user sends at the narrowest width, with the file button and the file dialog, is
+    // drawn on the right no wider than the user's widest text bubble, their right edges 4 px apart
+    // as the rows' margins are, and 李娜's file at the row's left margin; the same once the
+    // window is widened.
+    void fileSentAtTheNarrowestWidth()
+    {
+        setWidth(m_narrowest);
+        const int before = rowsOf(QStringLiteral("KQ_IM_FileSendMsg")).size();
+        QFile file(m_folder.filePath(QStringLiteral("Quarterly-sales-report-and-plan-for-next-year.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(30000, 'x')) > 0);
+        file.close();
+        whenModalShows([path = file.fileName()](QWidget* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!qobject_cast<QFileDialog*>(dialog) || !name || !name->isVisible())
+                return false;
+            type(name, path, Typing::Replacing);
+            QTest::keyClick(name, Qt::Key_Return);
+            return true;
+        });
+        QVERIFY(click(m_window->toolBar()->findChild<QPushButton*>(QStringLiteral("m_fileButton"))));
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(QStringLiteral("KQ_IM_FileSendMsg")).size(), before + 1, 10000);
+        // A text that fills every line of its bubble but for less than one letter: the bubble is
+        // as wide as one of the user's goes.
+        const QString filling(400, QLatin1Char('m'));
+        KQW_IM_WINPUTEDITER* editor = m_window->inputWidget()->editor();
+        QVERIFY(click(editor));
+        QApplication::clipboard()->setText(filling);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // Its bubble (the list makes rows again as they come into view: looked for at each width).
+        const auto fillingBubble = [&]() -> QWidget* {
+            for (QWidget* row : rowsOf(QStringLiteral("KQ_IM_TextMsg"))) {
+                auto* body = row->findChild<QTextEdit*>(QStringLiteral("m_contentEdit"));
+                if (body && body->toPlainText() == filling)
+                    return row->findChild<QWidget*>(QStringLiteral("m_wContentRight"));
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(fillingBubble());
+        const int slack = fillingBubble()->findChild<QWidget*>(QStringLiteral("m_contentEdit"))->fontMetrics().horizontalAdvance(QLatin1Char('m'));
+
+        for (const int width : {m_narrowest, int(KQ_IM_WIMWidget::DefaultWidth)}) {
+            setWidth(width);
+            const QString at = QStringLiteral(" at width %1").arg(width);
+            QWidget* text = fillingBubble();
+            QWidget* received = rowsOf(QStringLiteral("KQ_IM_FileReceMsg")).value(0);
+            QWidget* sent = rowsOf(QStringLiteral("KQ_IM_FileSendMsg")).value(before);
+            QVERIFY(text && received && sent);
+            m_list->scrollTo(m_list->indexAt(sent->geometry().center()), QAbstractItemView::PositionAtCenter);
+            screenshot(QStringLiteral("message-rows-file-sent-at-narrowest-%1").arg(width));
+            const std::pair<int, int> own = drawnSpan(text->parentWidget(), text);
+            const std::pair<int, int> mine = drawnSpan(sent, sent->findChild<QWidget*>(QStringLiteral("m_centerWidget")));
+            const std::pair<int, int> theirs = drawnSpan(received, received->findChild<QWidget*>(QStringLiteral("m_centerWidget")));
+            const QString spans = QStringLiteral("sent file %1..%2, own text %3..%4, received file %5..%6 in a list %7 wide")
+                                      .arg(mine.first).arg(mine.second).arg(own.first).arg(own.second)
+                                      .arg(theirs.first).arg(theirs.second).arg(m_list->viewport()->width()) + at;
+            QVERIFY2(std::abs(mine.second - own.second) <= 4 && mine.first >= own.first - 4 - slack, qPrintable(spans));
+            QVERIFY2(theirs.first <= 20 && theirs.first < mine.first, qPrintable(spans));
+        }
     }
 
     // At the narrowest width: the user's file on the right like the user's texts; a received

@@ -25,12 +25,21 @@ QWidget* window(QObject* owner)
 
 using I = const QModelIndex&;
 
+// The sent file's row takes the list's width at once, as a text row does: without it the row's
+// bubble is as wide as its widest line until the list's next resize, which in a narrow window
+// spans the whole row and puts the user's file on the left.
+QWidget* sentFileRow(I index, int listWidth)
+{
+    auto* row = new KQ_IM_FileSendMsg(index, nullptr);
+    row->slotResizeEvent(listWidth);
+    return row;
+}
+
 // One line per kind of row: the item type, how the row is made, the list's connections.
 const KQ_IM_RowKind rowKinds[] = {
     {ITEM_TYPE_IM_TEXT, [](I i, int w, QObject* o) -> QWidget* { return new KQ_IM_TextMsg(i, w, o); },
      KQ_IM_LINK_WIDTH | KQ_IM_LINK_SCROLL | KQ_IM_LINK_SELECTION},
-    {ITEM_TYPE_IM_FILE_SEND, [](I i, int, QObject*) -> QWidget* { return new KQ_IM_FileSendMsg(i, nullptr); },
-     KQ_IM_LINK_WIDTH},
+    {ITEM_TYPE_IM_FILE_SEND, [](I i, int w, QObject*) -> QWidget* { return sentFileRow(i, w); }, KQ_IM_LINK_WIDTH},
     {ITEM_TYPE_IM_FILE_RCV, [](I i, int, QObject* o) -> QWidget* { return new KQ_IM_FileReceMsg(i, window(o)); },
      KQ_IM_LINK_WIDTH},
     {ITEM_TYPE_IM_IMAGE, [](I i, int, QObject* o) -> QWidget* { return new KQ_IM_PictureMsg(i, window(o)); },
