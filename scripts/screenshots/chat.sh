@@ -166,14 +166,23 @@ shot_chat_file_received_narrow_window() {
 }
 
 # A file with a long name sent by the user at the narrowest width: on the right, its name
-# shortened to its room.
-shot_chat_file_sent_narrow_window() {
+# shortened to its room (in Chinese and in English).
+chat_send_file_narrow() {
   sign_in
   open_chat 李娜
   chat_narrow
   chat_send_file "$(chat_make_file Quarterly-sales-report-and-plan-for-next-year.pdf 30000)"
   park_pointer
+}
+
+shot_chat_file_sent_narrow_window() {
+  chat_send_file_narrow
   picture_window chat-file-sent-narrow-window window KQ_IM_WIMWidget
+}
+
+shot_chat_file_sent_narrow_window_en() {
+  chat_send_file_narrow
+  picture_window chat-file-sent-narrow-window-en window KQ_IM_WIMWidget
 }
 
 # 小王's chat turned into the group TeamX: 李娜 invited from the directory picker (found by her
@@ -301,9 +310,11 @@ shot_colleague_sent_picture_viewer_en() {
 
 PICTURES+=(calls-video-generated-picture chat-copy-two-rows-pasted chat-file-cannot-open-zh
            chat-file-dated-time-narrow-window chat-file-received-narrow-window chat-file-sent-narrow-window
+           chat-file-sent-narrow-window-en
            chat-group-converted-teamx chat-group-person-window-after-conversion chat-location-row-whole
            chat-long-link-whole chat-long-text-wrapped-by-bubble chat-send-mode-menu-en
            colleague-sent-picture-chat-en colleague-sent-picture-chat-zh colleague-sent-picture-viewer-en)
+LANGUAGE["chat-file-sent-narrow-window-en"]=en
 LANGUAGE["chat-send-mode-menu-en"]=en
 LANGUAGE["colleague-sent-picture-chat-en"]=en
 LANGUAGE["colleague-sent-picture-viewer-en"]=en
