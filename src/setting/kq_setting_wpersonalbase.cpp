@@ -2,6 +2,7 @@
 
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
+#include "kq_common_widgetgeometry.h"
 #include "kq_model_uisetting.h"
 #include "kq_setting_functions.h"
 #include "kq_setting_wpotoedit.h"
@@ -124,6 +125,9 @@ void KQ_Setting_WPersonalBase::slotAvatarEditor()
         m_avatarEditor = new KQ_Setting_WPotoEdit(nullptr);
         m_avatarEditor->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_avatarEditor.data(), &QObject::destroyed, this, &KQ_Setting_WPersonalBase::slotAvatarEditorDestroyed);
+        // Without a parent (and with no window manager to place it) it would open at the screen's
+        // corner: it opens over the settings window it came from instead.
+        centreOnWindow(m_avatarEditor, this);
     }
     if (m_avatarEditor->isMinimized()) {
         m_avatarEditor->showNormal();

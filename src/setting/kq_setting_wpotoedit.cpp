@@ -3,6 +3,7 @@
 #include "kq_common_filesystem.h"
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
+#include "kq_common_qsswindow.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_common_widgetgeometry.h"
 #include "kq_model_uisetting.h"
@@ -453,6 +454,15 @@ void KQ_Setting_WPotoEdit::slotDeleteItem(int row)
     const int next = row == count ? row - 1 : qMin(row, count - 1);
     m_listWidget->setCurrentRow(next);
     slotChooseChange(m_listWidget->item(next));
+}
+
+bool KQ_Setting_WPotoEdit::event(QEvent* event)
+{
+    const bool done = KQ_Common_QssWidget::event(event);
+    // The translucent 20 px margin around the panel would show black without a compositor.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+        maskShadowMargin(this);
+    return done;
 }
 
 void KQ_Setting_WPotoEdit::mousePressEvent(QMouseEvent* event)

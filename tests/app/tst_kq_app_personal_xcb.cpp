@@ -2,12 +2,13 @@
 // login window's menu opens the server settings with the demo's country; the main menu's password
 // entry opens the password window, whose rule bubble names a broken rule; the personal page of
 // the settings window opens the avatar editor, a chosen picture is cropped and published as the
-// own avatar. With KQ_SCREENSHOT_DIR set, each window is saved (the bubble with its window, from
-// the screen).
+// own avatar; the editor opens drawn whole over the settings window. With KQ_SCREENSHOT_DIR set,
+// each window is saved (the bubble with its window, from the screen).
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_widgetgeometry.h"
 #include "kq_dialogdriver.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
@@ -17,6 +18,7 @@
 #include "kq_setting_wmainwidget.h"
 #include "kq_setting_wpersonal.h"
 #include "kq_setting_wpotoedit.h"
+#include "kq_setting_wimgeditor.h"
 #include "kq_setting_wpswtips.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -89,6 +92,87 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(window, "slotActiontriggered", Qt::DirectConnection, Q_ARG(QAction*, serverSettings)));
         QCOMPARE(driver.opened, QStringList{QStringLiteral("KQ_Setting_WRCSServiceSet")});
         QVERIFY2(driver.texts.first().contains(QStringLiteral("DM IP")), qPrintable(driver.texts.first()));
+    }
+
+    void avatarEditorOpensWholeOverSettings_data()
+    {
+        // Where the user left the settings window: where it opened, or dragged two thirds past the
+        // screen's bottom right corner, where the editor centred on it would leave the screen.
+        QTest::addColumn<bool>("pastTheCorner");
+        QTest::newRow("where it opened") << false;
+        QTest::newRow("past the corner") << true;
+    }
+
+    // The own avatar clicked on the personal page: the editor opens centred on the settings window
+    // (moved as little as needed to stay on the screen), and without a compositor every spot of
+    // its panel is drawn in the sheet's colours (right of the crop area, the preview panel's white
+    // up to the panel's right edge) while its translucent margin shows what lies behind it.
+    void avatarEditorOpensWholeOverSettings()
+    {
+        QFETCH(bool, pastTheCorner);
+        KqAppClient client;
+        QVERIFY(KqUserRoad::signIn());
+        QPointer<KQ_Setting_WMainWidget> settings = KqUserRoad::openSettings("m_btnPersonal");
+        QVERIFY(settings);
+        const QRect available = settings->screen()->availableGeometry();
+        if (pastTheCorner)
+            settings->move(available.right() - settings->width() / 3, available.bottom() - settings->height() / 3);
+        QTest::qWait(300);
+        const QRect opener = settings->frameGeometry();
+        const QImage before = settings->screen()->grabWindow(0).toImage();
+
+        QVERIFY(KqUserRoad::click(settings, QStringLiteral("m_btnAvatarEdit")));
+        QWidget* shown = nullptr;
+        QTRY_VERIFY((shown = KqUserRoad::window("KQ_Setting_WPotoEdit")));
+        auto* editor = qobject_cast<KQ_Setting_WPotoEdit*>(shown);
+        QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
+        QTest::qWait(300);
+        const QImage screen = editor->screen()->grabWindow(0).toImage();
+        KqUserRoad::screenshot(QStringLiteral("avatar-editor-over-settings") + (pastTheCorner ? QStringLiteral("-corner") : QString()), 0);
+
+        // Its place: centred on the settings window, moved only to stay on the screen.
+        const QRect place = editor->frameGeometry();
+        QRect centred(QPoint(), place.size());
+        centred.moveCenter(opener.center());
+        QCOMPARE(place, movedInside(centred, available));
+        QCOMPARE(available.contains(centred), !pastTheCorner);
+        QVERIFY2(available.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
+
+        // The drawn panel lies inside the layout's margins.
+        const QMargins margins = editor->layout()->contentsMargins();
+        const QRect panel = editor->geometry().marginsRemoved(margins);
+        const QRect crop(editor->editor()->mapToGlobal(QPoint(0, 0)), editor->editor()->size());
+        const QColor sheetWhite(0xFF, 0xFF, 0xFF);
+        QStringList wrong;
+        auto spotIs = [&](const QPoint& at, const QColor& expected, const char* where) {
+            if (screen.pixelColor(at) != expected)
+                wrong << QStringLiteral("%1 (%2, %3): %4, not %5").arg(QLatin1String(where)).arg(at.x() - panel.x()).arg(at.y() - panel.y())
+                             .arg(screen.pixelColor(at).name(), expected.name());
+        };
+        for (const int y : {crop.top() + 10, crop.center().y()}) {
+            for (const int x : {crop.right() + 1, crop.right() + 4})
+                spotIs(QPoint(x, y), sheetWhite, "right of the crop area");
+            for (const int x : {panel.right() - 4, panel.right()})
+                spotIs(QPoint(x, y), sheetWhite, "right of the preview panel");
+            // The crop area begins at the panel's left edge: nothing unpainted before it.
+            if (screen.pixelColor(panel.left(), y) == QColor(Qt::black))
+                wrong << QStringLiteral("left of the crop area (0, %1): black").arg(y - panel.y());
+        }
+        // The margin shows the settings window behind it, not black.
+        const QPoint inMargins[] = {{place.left() + margins.left() / 2, place.center().y()},
+                                    {place.right() - margins.right() / 2, place.center().y()},
+                                    {place.center().x(), place.top() + margins.top() / 2},
+                                    {place.center().x(), place.bottom() - margins.bottom() / 2}};
+        for (const QPoint& at : inMargins)
+            if (screen.pixelColor(at) != before.pixelColor(at))
+                wrong << QStringLiteral("margin (%1, %2): %3, behind it %4").arg(at.x() - place.x()).arg(at.y() - place.y())
+                             .arg(screen.pixelColor(at).name(), before.pixelColor(at).name());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+
+        QVERIFY(KqUserRoad::click(editor, QStringLiteral("m_btnCancel")));
+        QTRY_VERIFY(!KqUserRoad::window("KQ_Setting_WPotoEdit"));
+        settings->close();
+        QTRY_VERIFY(!settings);
     }
 
     void passwordRuleBubbleAvatarAndPersonalPage()
