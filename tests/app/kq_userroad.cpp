@@ -3,15 +3,22 @@
 #include "kq_common_action.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_widgetgeometry.h"
+#include "kq_contact_contactitemwidget.h"
+#include "kq_contact_groupitemwidget.h"
+#include "kq_contact_wcontactview.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimwidget.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
+#include "kq_model_contactgroupitemdata.h"
+#include "kq_model_contactitemdata.h"
+#include "kq_model_contactmodel.h"
 #include "kq_recent_wrecentview.h"
 #include "kq_setting.h"
 #include "kq_setting_wmainwidget.h"
 #include "kq_testenv.h"
 #include "kq_titlebutton.h"
+#include "xs_contact.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -280,6 +287,83 @@ KQ_IM_WIMWidget* openRecent(const QString& name)
     if (!shown || !QTest::qWaitForWindowExposed(window->window()))
         return nullptr;
     return window;
+}
+
+// ---- The contact list of the main window ----
+
+KQ_Contact_WContactView* contactTree()
+{
+    const QSharedPointer<KQ_MainFrame_WMainFrame> frame = KQ_MainFrame::mainFrame();
+    return frame ? frame->findChild<KQ_Contact_WContactView*>(QStringLiteral("KQ_Contact_WContactView")) : nullptr;
+}
+
+KQ_Model_ContactModel* contactModel()
+{
+    KQ_Contact_WContactView* tree = contactTree();
+    return tree ? qobject_cast<KQ_Model_ContactModel*>(tree->model()) : nullptr;
+}
+
+QModelIndex groupIndex(const QString& name)
+{
+    KQ_Model_ContactModel* model = contactModel();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const auto item = qSharedPointerObjectCast<KQ_Model_ContactGroupItemData>(model->itemData(index));
+        if (item && item->name() == name)
+            return index;
+    }
+    return QModelIndex();
+}
+
+XS_ContactData contactAt(const QModelIndex& index)
+{
+    XS_ContactData data;
+    KQ_Model_ContactModel* model = contactModel();
+    if (const auto item = model ? qSharedPointerObjectCast<KQ_Model_ContactItemData>(model->itemData(index)) : nullptr)
+        item->contactData(data);
+    return data;
+}
+
+QStringList namesIn(const QString& group)
+{
+    QStringList names;
+    const QModelIndex parent = groupIndex(group);
+    for (int row = 0; parent.isValid() && row < contactModel()->rowCount(parent); ++row)
+        names << contactAt(contactModel()->index(row, 0, parent)).name;
+    return names;
+}
+
+KQ_Contact_GroupItemWidget* groupRow(const QString& name)
+{
+    const QModelIndex index = groupIndex(name);
+    return index.isValid() ? contactTree()->groupWidget(index) : nullptr;
+}
+
+KQ_Contact_ContactItemWidget* contactRow(const QString& name)
+{
+    KQ_Model_ContactModel* model = contactModel();
+    for (int g = 0; model && g < model->rowCount(); ++g) {
+        const QModelIndex group = model->index(g, 0);
+        for (int c = 0; c < model->rowCount(group); ++c) {
+            const QModelIndex index = model->index(c, 0, group);
+            if (contactAt(index).name != name)
+                continue;
+            KQ_Contact_ContactItemWidget* row = contactTree()->contactWidget(index);
+            return row && row->isVisible() ? row : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool openGroup(const QString& name)
+{
+    const QModelIndex index = groupIndex(name);
+    if (!index.isValid())
+        return false;
+    KQ_Contact_WContactView* tree = contactTree();
+    if (!tree->isExpanded(index))
+        click(groupRow(name));
+    return QTest::qWaitFor([tree, index] { return tree->isExpanded(index); }, 5000);
 }
 
 // ---- Mouse and keys ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QModelIndex>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -10,7 +11,12 @@
 
 #include <functional>
 
+class KQ_Contact_ContactItemWidget;
+class KQ_Contact_GroupItemWidget;
+class KQ_Contact_WContactView;
 class KQ_IM_WIMWidget;
+class KQ_Model_ContactModel;
+struct XS_ContactData;
 class KQ_Setting_WMainWidget;
 class QMenu;
 class QWidget;
@@ -63,6 +69,24 @@ int rowPlace(QWidget* row);
 // Double-clicks the row of that name on its name and waits until the chat window of that chat
 // is shown; null when it does not come.
 KQ_IM_WIMWidget* openRecent(const QString& name);
+
+// ---- The contact list of the main window ----
+
+// The contact tab's tree and its model; null before the main window has them.
+KQ_Contact_WContactView* contactTree();
+KQ_Model_ContactModel* contactModel();
+// The group of that name, and the record of a contact of the model.
+QModelIndex groupIndex(const QString& name);
+XS_ContactData contactAt(const QModelIndex& index);
+// The names of a group's contacts, in the order shown.
+QStringList namesIn(const QString& group);
+// The row of the group of that name; the shown row of the contact of that name (null while its
+// group is closed or there is none).
+KQ_Contact_GroupItemWidget* groupRow(const QString& name);
+KQ_Contact_ContactItemWidget* contactRow(const QString& name);
+// Opens the group by a click on its row, unless it is open; false when there is no such group or
+// it did not open.
+bool openGroup(const QString& name);
 
 // ---- Mouse and keys ----
 

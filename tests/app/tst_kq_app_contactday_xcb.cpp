@@ -49,36 +49,18 @@ namespace User = KqUserRoad;
 
 const QString Lina = QStringLiteral("+375291000002");
 
+using KqUserRoad::contactAt;
+using KqUserRoad::contactModel;
+using KqUserRoad::contactRow;
+using KqUserRoad::contactTree;
+using KqUserRoad::groupIndex;
+using KqUserRoad::groupRow;
+using KqUserRoad::namesIn;
+using KqUserRoad::openGroup;
+
 QWidget* mainWindow()
 {
     return KQ_MainFrame::mainFrame().data();
-}
-
-KQ_Contact_WContactView* tree()
-{
-    return mainWindow()->findChild<KQ_Contact_WContactView*>(QStringLiteral("KQ_Contact_WContactView"));
-}
-
-KQ_Model_ContactModel* contactModel()
-{
-    return tree() ? qobject_cast<KQ_Model_ContactModel*>(tree()->model()) : nullptr;
-}
-
-QModelIndex groupIndex(const QString& name)
-{
-    for (int row = 0; contactModel() && row < contactModel()->rowCount(); ++row) {
-        const QModelIndex index = contactModel()->index(row, 0);
-        const auto item = qSharedPointerObjectCast<KQ_Model_ContactGroupItemData>(contactModel()->itemData(index));
-        if (item && item->name() == name)
-            return index;
-    }
-    return QModelIndex();
-}
-
-KQ_Contact_GroupItemWidget* groupRow(const QString& name)
-{
-    const QModelIndex index = groupIndex(name);
-    return index.isValid() ? tree()->groupWidget(index) : nullptr;
 }
 
 QStringList groupNames()
@@ -88,48 +70,6 @@ QStringList groupNames()
         if (const auto item = qSharedPointerObjectCast<KQ_Model_ContactGroupItemData>(contactModel()->itemData(contactModel()->index(row, 0))))
             names << item->name();
     return names;
-}
-
-QString contactName(const QModelIndex& index)
-{
-    XS_ContactData data;
-    if (const auto item = qSharedPointerObjectCast<KQ_Model_ContactItemData>(contactModel()->itemData(index)))
-        item->contactData(data);
-    return data.name;
-}
-
-QStringList namesIn(const QString& group)
-{
-    QStringList names;
-    const QModelIndex parent = groupIndex(group);
-    for (int row = 0; parent.isValid() && row < contactModel()->rowCount(parent); ++row)
-        names << contactName(contactModel()->index(row, 0, parent));
-    return names;
-}
-
-void openGroup(const QString& name)
-{
-    const QModelIndex index = groupIndex(name);
-    QVERIFY(index.isValid());
-    if (!tree()->isExpanded(index))
-        User::click(groupRow(name));
-    QTRY_VERIFY(tree()->isExpanded(index));
-}
-
-// The shown contact row of that contact (by its own name).
-KQ_Contact_ContactItemWidget* contactRow(const QString& name)
-{
-    for (int g = 0; contactModel() && g < contactModel()->rowCount(); ++g) {
-        const QModelIndex group = contactModel()->index(g, 0);
-        for (int c = 0; c < contactModel()->rowCount(group); ++c) {
-            const QModelIndex index = contactModel()->index(c, 0, group);
-            if (contactName(index) != name)
-                continue;
-            KQ_Contact_ContactItemWidget* row = tree()->contactWidget(index);
-            return row && row->isVisible() ? row : nullptr;
-        }
-    }
-    return nullptr;
 }
 
 void pointerAway()
@@ -258,7 +198,7 @@ private slots:
         QVERIFY(m_client);
         pointerAway();
         User::click(mainWindow()->findChild<QPushButton*>(QStringLiteral("m_bContactButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(tree() && tree()->isVisible() && groupRow(QStringLiteral("朋友")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(contactTree() && contactTree()->isVisible() && groupRow(QStringLiteral("朋友")), 10000);
     }
 
     void cleanupTestCase()
@@ -314,7 +254,7 @@ private slots:
         QVERIFY(writeCsv(first, {QStringLiteral("客户,物业张师傅,,,,,,,'+375297110001"), QStringLiteral("客户,保洁刘阿姨,,,,,,,'+375297110002")}));
         QVERIFY(importCsv(first));
         QTRY_COMPARE(namesIn(QStringLiteral("客户")).size(), 2);
-        openGroup(QStringLiteral("客户"));
+        QVERIFY(openGroup(QStringLiteral("客户")));
         QTRY_VERIFY(contactRow(QStringLiteral("物业张师傅")));
 
         User::Script rename;
@@ -340,13 +280,13 @@ private slots:
             QSet<QWidget*> rows;
             for (int g = 0; g < contactModel()->rowCount(); ++g) {
                 const QModelIndex group = contactModel()->index(g, 0);
-                rows << tree()->indexWidget(group);
+                rows << contactTree()->indexWidget(group);
                 for (int c = 0; c < contactModel()->rowCount(group); ++c)
-                    rows << tree()->indexWidget(contactModel()->index(c, 0, group));
+                    rows << contactTree()->indexWidget(contactModel()->index(c, 0, group));
             }
             QStringList strays;
-            for (QWidget* w : tree()->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (!w->isVisible() || w == tree()->pinnedHeader())
+            for (QWidget* w : contactTree()->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!w->isVisible() || w == contactTree()->pinnedHeader())
                     continue;
                 if (!rows.contains(w))
                     strays << w->metaObject()->className() + (qobject_cast<KQ_Contact_ContactItemWidget*>(w)
@@ -356,19 +296,19 @@ private slots:
             return strays;
         };
         for (const QString& group : {QStringLiteral("客户"), QStringLiteral("重要客户")})
-            openGroup(group);
+            QVERIFY(openGroup(group));
         QTest::qWait(200);
         QCOMPARE(drawnRowsBelong(), QStringList());
         KQ_Contact_GroupItemWidget* header = groupRow(QStringLiteral("客户"));
-        tree()->scrollTo(groupIndex(QStringLiteral("客户")));
+        contactTree()->scrollTo(groupIndex(QStringLiteral("客户")));
         QTest::qWait(100);
-        if (header->mapTo(tree()->viewport(), QPoint(0, 0)).y() >= 0)
+        if (header->mapTo(contactTree()->viewport(), QPoint(0, 0)).y() >= 0)
             QVERIFY2(KqUserRoad::unreachable(header).isEmpty(), qPrintable(KqUserRoad::unreachable(header)));
         // Scrolled down and back up: still nothing stray.
-        tree()->verticalScrollBar()->setValue(tree()->verticalScrollBar()->maximum());
+        contactTree()->verticalScrollBar()->setValue(contactTree()->verticalScrollBar()->maximum());
         QTest::qWait(100);
         QCOMPARE(drawnRowsBelong(), QStringList());
-        tree()->verticalScrollBar()->setValue(0);
+        contactTree()->verticalScrollBar()->setValue(0);
         QTest::qWait(100);
         QCOMPARE(drawnRowsBelong(), QStringList());
     }
@@ -378,7 +318,7 @@ private slots:
     void remarkNameWhereThePersonIsNamed()
     {
         const QString remark = QStringLiteral("小王");
-        openGroup(QStringLiteral("同事"));
+        QVERIFY(openGroup(QStringLiteral("同事")));
         KQ_Contact_ContactItemWidget* row = nullptr;
         QTRY_VERIFY((row = contactRow(QStringLiteral("王强"))));
         auto* name = row->findChild<QLabel*>(QStringLiteral("m_psonInfoLab"));

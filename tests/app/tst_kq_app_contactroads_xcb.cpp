@@ -61,6 +61,15 @@ namespace {
 
 namespace User = KqUserRoad;
 
+using KqUserRoad::contactAt;
+using KqUserRoad::contactModel;
+using KqUserRoad::contactRow;
+using KqUserRoad::contactTree;
+using KqUserRoad::groupIndex;
+using KqUserRoad::groupRow;
+using KqUserRoad::namesIn;
+using KqUserRoad::openGroup;
+
 QWidget* mainWindow()
 {
     return KQ_MainFrame::mainFrame().data();
@@ -71,82 +80,11 @@ QPushButton* tabButton(const char* name)
     return mainWindow()->findChild<QPushButton*>(QLatin1String(name));
 }
 
-KQ_Contact_WContactView* tree()
-{
-    return mainWindow()->findChild<KQ_Contact_WContactView*>(QStringLiteral("KQ_Contact_WContactView"));
-}
-
-KQ_Model_ContactModel* contactModel()
-{
-    return tree() ? qobject_cast<KQ_Model_ContactModel*>(tree()->model()) : nullptr;
-}
-
-QModelIndex groupIndex(const QString& name)
-{
-    for (int row = 0; contactModel() && row < contactModel()->rowCount(); ++row) {
-        const QModelIndex index = contactModel()->index(row, 0);
-        const auto item = qSharedPointerObjectCast<KQ_Model_ContactGroupItemData>(contactModel()->itemData(index));
-        if (item && item->name() == name)
-            return index;
-    }
-    return QModelIndex();
-}
-
-XS_ContactData contactAt(const QModelIndex& index)
-{
-    XS_ContactData data;
-    if (const auto item = qSharedPointerObjectCast<KQ_Model_ContactItemData>(contactModel()->itemData(index)))
-        item->contactData(data);
-    return data;
-}
-
-// The names of a group's contact rows, in the order shown.
-QStringList namesIn(const QString& group)
-{
-    QStringList names;
-    const QModelIndex parent = groupIndex(group);
-    for (int row = 0; parent.isValid() && row < contactModel()->rowCount(parent); ++row)
-        names << contactAt(contactModel()->index(row, 0, parent)).name;
-    return names;
-}
-
-KQ_Contact_GroupItemWidget* groupRow(const QString& name)
-{
-    const QModelIndex index = groupIndex(name);
-    return index.isValid() ? tree()->groupWidget(index) : nullptr;
-}
-
 QString groupLine(const QString& name)
 {
     KQ_Contact_GroupItemWidget* row = groupRow(name);
     auto* label = row ? row->findChild<QLabel*>(QStringLiteral("m_groupInfoLab")) : nullptr;
     return label && label->isVisible() ? label->text() : QString();
-}
-
-// The shown row of that contact.
-KQ_Contact_ContactItemWidget* contactRow(const QString& name)
-{
-    for (int g = 0; contactModel() && g < contactModel()->rowCount(); ++g) {
-        const QModelIndex group = contactModel()->index(g, 0);
-        for (int c = 0; c < contactModel()->rowCount(group); ++c) {
-            const QModelIndex index = contactModel()->index(c, 0, group);
-            if (contactAt(index).name != name)
-                continue;
-            KQ_Contact_ContactItemWidget* row = tree()->contactWidget(index);
-            return row && row->isVisible() ? row : nullptr;
-        }
-    }
-    return nullptr;
-}
-
-// Opens a group of the contact tree by a click on its row, unless it is open.
-void openGroup(const QString& name)
-{
-    const QModelIndex index = groupIndex(name);
-    QVERIFY(index.isValid());
-    if (!tree()->isExpanded(index))
-        User::click(groupRow(name));
-    QTRY_VERIFY(tree()->isExpanded(index));
 }
 
 // The avatar button of a contact or group row.
@@ -190,7 +128,7 @@ QStringList rowsShowingCallButton()
         const QModelIndex group = contactModel()->index(g, 0);
         for (int c = 0; c < contactModel()->rowCount(group); ++c) {
             const QModelIndex index = contactModel()->index(c, 0, group);
-            QWidget* row = tree()->contactWidget(index);
+            QWidget* row = contactTree()->contactWidget(index);
             QWidget* button = row ? row->findChild<QWidget*>(QStringLiteral("m_telBtn")) : nullptr;
             if (row && row->isVisible() && button && button->isVisible())
                 names << contactAt(index).name;
@@ -395,7 +333,7 @@ private slots:
         QVERIFY(m_client);
         pointerAway();
         User::click(tabButton("m_bContactButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(tree() && tree()->isVisible() && groupRow(QStringLiteral("朋友")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(contactTree() && contactTree()->isVisible() && groupRow(QStringLiteral("朋友")), 10000);
     }
 
     void cleanupTestCase()
@@ -420,7 +358,7 @@ private slots:
             }
             return QStringLiteral("%1 (%2/%3)").arg(group).arg(online).arg(total);
         };
-        openGroup(QStringLiteral("朋友"));
+        QVERIFY(openGroup(QStringLiteral("朋友")));
         QTRY_VERIFY(contactRow(QStringLiteral("老陈")));
         QCOMPARE(groupLine(QStringLiteral("朋友")), expectedLine(QStringLiteral("朋友")));
         // 老陈 comes after the contacts whose presence is online, busy or away.
@@ -451,7 +389,7 @@ private slots:
     // 周婷's details asked for again while they are being edited: the same window, the edit kept.
     void detailAskedAgainKeepsTheEdit()
     {
-        openGroup(QStringLiteral("朋友"));
+        QVERIFY(openGroup(QStringLiteral("朋友")));
         User::click(avatarOf(contactRow(QStringLiteral("周婷"))));
         pointerAway();
         KQ_Contact_WContactDetail_RCS* detail = nullptr;
@@ -479,7 +417,7 @@ private slots:
     // 李娜's details, then 陈静's over them, then 李娜's again: no new window, and hers in front.
     void detailAskedAgainComesForward()
     {
-        openGroup(QStringLiteral("同事"));
+        QVERIFY(openGroup(QStringLiteral("同事")));
         QTRY_VERIFY(contactRow(QStringLiteral("陈静")));
         User::click(avatarOf(contactRow(QStringLiteral("李娜"))));
         pointerAway();
@@ -654,7 +592,7 @@ private slots:
     void hoverControlsOnlyUnderThePointer()
     {
         User::click(tabButton("m_bContactButton"));
-        openGroup(QStringLiteral("同事"));
+        QVERIFY(openGroup(QStringLiteral("同事")));
         for (const QString& name : {QStringLiteral("李娜"), QStringLiteral("陈静"), QStringLiteral("杨帆")}) {
             QVERIFY(contactRow(name));
             pointerTo(contactRow(name));
