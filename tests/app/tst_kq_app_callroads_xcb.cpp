@@ -509,6 +509,31 @@ private slots:
         QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1Char('|'))));
     }
 
+    // After a call with 李娜 her recent row's second line still says something: the call, where it
+    // read her last message before; never an empty line.
+    void callLeavesTheRowsLastLineShown_data()
+    {
+        voiceAndVideo();
+    }
+
+    void callLeavesTheRowsLastLineShown()
+    {
+        QFETCH(bool, video);
+        QTRY_VERIFY(recentRow(LiNa));
+        QVERIFY(!rowMessage(recentRow(LiNa)).isEmpty());
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeAnsweredCall(window, video));
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+        window->window()->close();
+        QTRY_COMPARE(rowMessage(recentRow(LiNa)), QStringLiteral("[通话]"));
+        QWidget* line = control(recentRow(LiNa), "m_sigInfoLab");
+        QVERIFY(line);
+        QVERIFY2(unreachable(line).isEmpty(), qPrintable(unreachable(line)));
+        screenshot(QStringLiteral("recent-after-call"));
+    }
+
     // A video call: its window comes up above the chat window (no window manager stacks it here)
     // and whole on the screen; no window is mapped off the screen, not even for a moment.
     void videoWindowAboveItsChat()
