@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
@@ -191,6 +192,31 @@ QList<int> sentTones()
             tones << entry.args.value(1).toInt();
     }
     return tones;
+}
+
+// A drag with the real mouse through the X server, as a hand drags: pressed at from, moved in
+// steps, let go at to.
+void realDrag(QPoint from, QPoint to)
+{
+    const auto xdotool = [](const QStringList& args) { QProcess::execute(QStringLiteral("xdotool"), args); };
+    xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
+    QTest::qWait(100);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTest::qWait(100);
+    constexpr int Steps = 8;
+    for (int step = 1; step <= Steps; ++step) {
+        const QPoint at = from + (to - from) * step / Steps;
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(60);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(150);
+}
+
+// The widget's place on the screen.
+QRect onScreen(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
 } // namespace
@@ -567,6 +593,41 @@ private slots:
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
         QTRY_VERIFY(!video->isVisible());
         QVERIFY(noneOffScreen());
+    }
+
+    // During a video call the user drags the chat window by its title bar towards the bottom right
+    // corner, past the screen's edge: the video window beside it comes along only as far as the
+    // screen goes, whole on it with both its pictures (the small own picture included).
+    void videoWindowStaysOnTheScreenWhenItsChatMoves()
+    {
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        const QRect screen = window->screen()->availableGeometry();
+        QWidget* title = window->titleBar();
+        const QPoint grip(title->width() / 3, title->height() / 2);
+        QWidget* gripped = QApplication::widgetAt(title->mapToGlobal(grip));
+        QVERIFY2(gripped && (gripped == title || title->isAncestorOf(gripped)) && !qobject_cast<QAbstractButton*>(gripped),
+                 gripped ? gripped->metaObject()->className() : "nothing");
+        // At the left of the screen first, so that the video window opens beside it, on its right.
+        realDrag(title->mapToGlobal(grip), title->mapToGlobal(grip) - QPoint(window->frameGeometry().left() - screen.left() - 20, 0));
+        QVERIFY(placeAnsweredCall(window, true));
+        QWidget* video = nullptr;
+        QTRY_VERIFY((video = KqUserRoad::window("KQ_IM_WVideoView")));
+        QVERIFY(QTest::qWaitForWindowExposed(video));
+        QVERIFY(video->frameGeometry().left() > window->frameGeometry().center().x());
+
+        realDrag(title->mapToGlobal(grip), title->mapToGlobal(grip) + QPoint(screen.width() / 2, screen.height() / 2));
+        QVERIFY(window->frameGeometry().bottom() > screen.bottom());
+        screenshot(QStringLiteral("calls-video-chat-dragged"));
+        QVERIFY2(screen.contains(video->frameGeometry()), qPrintable(QStringLiteral("video window at %1,%2")
+                                                                     .arg(video->frameGeometry().x())
+                                                                     .arg(video->frameGeometry().y())));
+        for (const char* picture : {"KQ_IM_WLocalVideo", "KQ_IM_WRemoteVideo"}) {
+            QWidget* shown = video->findChild<QWidget*>(QLatin1String(picture));
+            QVERIFY2(shown && shown->isVisible() && screen.contains(onScreen(shown)), picture);
+        }
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_VERIFY(!video->isVisible());
     }
 
     // 李娜 makes the voice call a conference with 王强: the call goes to the new multi-party
