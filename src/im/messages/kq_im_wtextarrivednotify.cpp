@@ -129,10 +129,9 @@ void KQ_IM_WTextArrivedNotify::slotContactInfoGetRst(QString account, XS_Contact
 
 QString KQ_IM_WTextArrivedNotify::senderNumber() const
 {
-    // Someone the contact service does not know (an SMS from any number) is named by the number,
-    // as the recent list names the row.
-    const QString formatted = extractNumberFromUri(contactServiceFormat(m_sSendNum, m_sSendNum));
-    return formatted.isEmpty() ? extractNumberFromUri(stripTelPrefix(m_sSendNum)) : formatted;
+    // Someone the contact service does not know (an SMS from any number) is named by the number
+    // as it came, without its scheme, as the recent list names the row.
+    return extractNumberFromUri(stripTelPrefix(m_sSendNum));
 }
 
 void KQ_IM_WTextArrivedNotify::getMsgContent()
