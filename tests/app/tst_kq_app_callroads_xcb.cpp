@@ -561,6 +561,25 @@ private slots:
         screenshot(QStringLiteral("recent-after-call"));
     }
 
+    // An SMS from a number nobody has, then a call to it from its chat: the call's row in the chat
+    // names the number, never an empty name line.
+    void callRowNamesAnOutsideNumber()
+    {
+        const QString number = QStringLiteral("+375447009999");
+        XS_LocalControl::instance()->injectMessage(0, number, number, EN_IM_MSG_IPSMS, {{"text", QStringLiteral("您的快递已到前台")}});
+        QTRY_VERIFY(recentRow(number));
+        KQ_IM_WIMWidget* window = openRecent(number);
+        QVERIFY(window);
+        QVERIFY(click(window, "m_phoneButton"));
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CALLING));
+        QVERIFY(click(window, "hangupButton"));
+        QLabel* name = nullptr;
+        QTRY_VERIFY((name = qobject_cast<QLabel*>(control(window, "m_usrNameLab"))));
+        QCOMPARE(name->text(), number);
+        QVERIFY2(unreachable(name).isEmpty(), qPrintable(unreachable(name)));
+        screenshot(QStringLiteral("calls-outside-number-call-row"));
+    }
+
     // A video call: its window comes up above the chat window (no window manager stacks it here)
     // and whole on the screen; no window is mapped off the screen, not even for a moment.
     void videoWindowAboveItsChat()
