@@ -33,6 +33,7 @@
 #include "xs_localcallservice.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -567,7 +568,8 @@ private slots:
     {
         const QString number = QStringLiteral("+375447009999");
         XS_LocalControl::instance()->injectMessage(0, number, number, EN_IM_MSG_IPSMS, {{"text", QStringLiteral("您的快递已到前台")}});
-        QTRY_VERIFY(recentRow(number));
+        // The new row in its place at the top of the list, as the user sees it come.
+        QTRY_VERIFY(recentRow(number) && unreachable(recentRow(number)).isEmpty());
         KQ_IM_WIMWidget* window = openRecent(number);
         QVERIFY(window);
         QVERIFY(click(window, "m_phoneButton"));
@@ -648,6 +650,38 @@ private slots:
         }
         QVERIFY(click(window, "hangupButton"));
         QTRY_VERIFY(!video->isVisible());
+    }
+
+    // The user drags the chat window down until its call panel lies near the bottom of the screen
+    // and rests the pointer on the speaker button: its volume popup opens just above the button,
+    // whole on the screen, not below the screen's edge.
+    void volumePopupStaysOnTheScreen()
+    {
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeAnsweredCall(window, false));
+        QWidget* speaker = control(window, "soundButton");
+        QVERIFY(speaker);
+        const QRect screen = window->screen()->availableGeometry();
+        QWidget* title = window->titleBar();
+        const QPoint grip = title->mapToGlobal(QPoint(title->width() / 3, title->height() / 2));
+        realDrag(grip, grip + QPoint(0, screen.bottom() - 50 - onScreen(speaker).bottom()));
+        QVERIFY(onScreen(speaker).bottom() > screen.bottom() - 100);
+
+        QCursor::setPos(onScreen(speaker).center());
+        QWidget* popup = nullptr;
+        QTRY_VERIFY((popup = KqUserRoad::window("soundWidget")));
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        screenshot(QStringLiteral("calls-volume-popup-above"));
+        const QRect place = popup->frameGeometry();
+        QVERIFY2(screen.contains(place), qPrintable(QStringLiteral("popup at %1,%2 %3x%4").arg(place.x()).arg(place.y())
+                                                        .arg(place.width()).arg(place.height())));
+        const int gap = onScreen(speaker).top() - place.bottom();
+        QVERIFY2(gap >= 1 && gap <= 2, qPrintable(QString::number(gap)));
+        QCursor::setPos(screen.topLeft() + QPoint(5, 5));
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
     }
 
     // 李娜 makes the voice call a conference with 王强: the call goes to the new multi-party
