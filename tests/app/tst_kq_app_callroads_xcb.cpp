@@ -3,8 +3,9 @@
 // the other side is played through the backend's control object. The in-call dial pad in a voice
 // and a video call at the chat window's smallest size, and Esc closing it before the window; the
 // video window above its chat window, whole on the screen, and no window shown off the screen on
-// the way, nor carried off it when the chat window is dragged past the screen's edge; the network
-// figures opened beside their indicator; a colleague's call read in its dialog and answered there
+// the way, nor carried off it when the chat window is dragged past the screen's edge; the volume
+// popup above its button near the screen's bottom; the network figures opened beside their
+// indicator; a colleague's call read in its dialog and answered there
 // into the IM chat; the recent row's last line after a call. With KQ_SCREENSHOT_DIR set, the screen is saved at
 // the steps that show something.
 
