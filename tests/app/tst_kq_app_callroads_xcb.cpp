@@ -5,9 +5,9 @@
 // video window above its chat window, whole on the screen, and no window shown off the screen on
 // the way, nor carried off it when the chat window is dragged past the screen's edge; the volume
 // popup above its button near the screen's bottom; the network figures opened beside their
-// indicator; a colleague's call read in its dialog and answered there
-// into the IM chat; the recent row's last line after a call. With KQ_SCREENSHOT_DIR set, the screen is saved at
-// the steps that show something.
+// indicator; a colleague's call read in its dialog and answered there into the IM chat; the
+// recent row's last line and the call's row of an outside number after a call. With
+// KQ_SCREENSHOT_DIR set, the screen is saved at the steps that show something.
 
 #include "imparam.h"
 #include "kq_appclient.h"
