@@ -564,7 +564,7 @@ private slots:
     }
 
     // An SMS from a number nobody has, then a call to it from its chat: the call's row in the chat
-    // names the number, never an empty name line.
+    // names the number, never an empty name line, and the number's recent row shows the call.
     void callRowNamesAnOutsideNumber()
     {
         const QString number = QStringLiteral("+375447009999");
@@ -581,6 +581,8 @@ private slots:
         QCOMPARE(name->text(), number);
         QVERIFY2(unreachable(name).isEmpty(), qPrintable(unreachable(name)));
         screenshot(QStringLiteral("calls-outside-number-call-row"));
+        // The number's row in the recent list (a stranger's) says there was a call, too.
+        QTRY_COMPARE(rowMessage(recentRow(number)), QStringLiteral("[通话]"));
     }
 
     // A video call: its window comes up above the chat window (no window manager stacks it here)
