@@ -296,6 +296,10 @@
         <source>[表情]</source>
         <translation>[Emoticon]</translation>
     </message>
+    <message>
+        <source>[通话]</source>
+        <translation>[Call]</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Recent_WRecentView</name>

@@ -296,6 +296,10 @@
         <source>[表情]</source>
         <translation>[Emoticono]</translation>
     </message>
+    <message>
+        <source>[通话]</source>
+        <translation>[Llamada]</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Recent_WRecentView</name>

@@ -296,6 +296,10 @@
         <source>[表情]</source>
         <translation>[Смайлик]</translation>
     </message>
+    <message>
+        <source>[通话]</source>
+        <translation>[Звонок]</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Recent_WRecentView</name>

@@ -100,7 +100,7 @@ void KQ_Recent_ItemCustomContactWidget::refreshItem()
         m_displayName = extractNumberFromUri(m_data.name);
         m_timeText = item->timeText();
         m_secondCount = 0;
-        m_lastMessageText = item->lastMessageText();
+        m_lastMessageText = KQ_Recent_RowText::storedOrCall(item->lastMessageText(), item->lastMessageType());
         m_unreadCount = item->unreadCount();
         m_conversationIdAtEnd = item->conversationId();
     }

@@ -77,7 +77,7 @@ void KQ_Recent_ItemStrangerWidget::refreshItem()
     // without a name reads as an empty row.
     m_displayName = extractNumberFromUri(record.name.isEmpty() ? m_peerNumber : record.name);
     m_timeText = item->timeText();
-    m_lastMessageText = KQ_Recent_RowText::cutAtStyleMarker(item->lastMessageText());
+    m_lastMessageText = KQ_Recent_RowText::storedOrCall(KQ_Recent_RowText::cutAtStyleMarker(item->lastMessageText()), item->lastMessageType());
     m_unreadCount = item->unreadCount();
     m_missedCallCount = item->missedCallCount();
     m_conversationId = item->conversationId();

@@ -16,6 +16,8 @@ QString KQ_Recent_RowText::shownLastMessage(const QString& text, int msgType, co
         return tr("[名片]");
     if (msgType == EN_IM_MSG_NOTIFICATION)
         return KQ_IM_MembershipNotice::parse(text).oneLine();
+    if (msgType == EN_IM_MSG_CALL)
+        return callText();
     QString shown = cutAtStyleMarker(text);
     const QString face = tr("[表情]");
     for (const QString& code : emoticonCodes) {
@@ -25,6 +27,16 @@ QString KQ_Recent_RowText::shownLastMessage(const QString& text, int msgType, co
         shown.replace(code, face);
     }
     return shown;
+}
+
+QString KQ_Recent_RowText::callText()
+{
+    return tr("[通话]");
+}
+
+QString KQ_Recent_RowText::storedOrCall(const QString& text, int msgType)
+{
+    return msgType == EN_IM_MSG_CALL ? callText() : text;
 }
 
 QString KQ_Recent_RowText::cutAtStyleMarker(const QString& text)

@@ -3,9 +3,11 @@
 // the other side is played through the backend's control object. The in-call dial pad in a voice
 // and a video call at the chat window's smallest size, and Esc closing it before the window; the
 // video window above its chat window, whole on the screen, and no window shown off the screen on
-// the way; the network figures opened beside their indicator; a colleague's call read in its
-// dialog and answered there into the IM chat. With KQ_SCREENSHOT_DIR set, the screen is saved at
-// the steps that show something.
+// the way, nor carried off it when the chat window is dragged past the screen's edge; the volume
+// popup above its button near the screen's bottom; the network figures opened beside their
+// indicator; a colleague's call read in its dialog and answered there into the IM chat; the
+// recent row's last line and the call's row of an outside number after a call. With
+// KQ_SCREENSHOT_DIR set, the screen is saved at the steps that show something.
 
 #include "imparam.h"
 #include "kq_appclient.h"
@@ -32,9 +34,11 @@
 #include "xs_localcallservice.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
@@ -191,6 +195,31 @@ QList<int> sentTones()
             tones << entry.args.value(1).toInt();
     }
     return tones;
+}
+
+// A drag with the real mouse through the X server, as a hand drags: pressed at from, moved in
+// steps, let go at to.
+void realDrag(QPoint from, QPoint to)
+{
+    const auto xdotool = [](const QStringList& args) { QProcess::execute(QStringLiteral("xdotool"), args); };
+    xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())});
+    QTest::qWait(100);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTest::qWait(100);
+    constexpr int Steps = 8;
+    for (int step = 1; step <= Steps; ++step) {
+        const QPoint at = from + (to - from) * step / Steps;
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(60);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(150);
+}
+
+// The widget's place on the screen.
+QRect onScreen(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
 } // namespace
@@ -509,6 +538,53 @@ private slots:
         QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1Char('|'))));
     }
 
+    // After a call with 李娜 her recent row's second line still says something: the call, where it
+    // read her last message before; never an empty line.
+    void callLeavesTheRowsLastLineShown_data()
+    {
+        voiceAndVideo();
+    }
+
+    void callLeavesTheRowsLastLineShown()
+    {
+        QFETCH(bool, video);
+        QTRY_VERIFY(recentRow(LiNa));
+        QVERIFY(!rowMessage(recentRow(LiNa)).isEmpty());
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeAnsweredCall(window, video));
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+        window->window()->close();
+        QTRY_COMPARE(rowMessage(recentRow(LiNa)), QStringLiteral("[通话]"));
+        QWidget* line = control(recentRow(LiNa), "m_sigInfoLab");
+        QVERIFY(line);
+        QVERIFY2(unreachable(line).isEmpty(), qPrintable(unreachable(line)));
+        screenshot(QStringLiteral("recent-after-call"));
+    }
+
+    // An SMS from a number nobody has, then a call to it from its chat: the call's row in the chat
+    // names the number, never an empty name line, and the number's recent row shows the call.
+    void callRowNamesAnOutsideNumber()
+    {
+        const QString number = QStringLiteral("+375447009999");
+        XS_LocalControl::instance()->injectMessage(0, number, number, EN_IM_MSG_IPSMS, {{"text", QStringLiteral("您的快递已到前台")}});
+        // The new row in its place at the top of the list, as the user sees it come.
+        QTRY_VERIFY(recentRow(number) && unreachable(recentRow(number)).isEmpty());
+        KQ_IM_WIMWidget* window = openRecent(number);
+        QVERIFY(window);
+        QVERIFY(click(window, "m_phoneButton"));
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CALLING));
+        QVERIFY(click(window, "hangupButton"));
+        QLabel* name = nullptr;
+        QTRY_VERIFY((name = qobject_cast<QLabel*>(control(window, "m_usrNameLab"))));
+        QCOMPARE(name->text(), number);
+        QVERIFY2(unreachable(name).isEmpty(), qPrintable(unreachable(name)));
+        screenshot(QStringLiteral("calls-outside-number-call-row"));
+        // The number's row in the recent list (a stranger's) says there was a call, too.
+        QTRY_COMPARE(rowMessage(recentRow(number)), QStringLiteral("[通话]"));
+    }
+
     // A video call: its window comes up above the chat window (no window manager stacks it here)
     // and whole on the screen; no window is mapped off the screen, not even for a moment.
     void videoWindowAboveItsChat()
@@ -542,6 +618,73 @@ private slots:
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
         QTRY_VERIFY(!video->isVisible());
         QVERIFY(noneOffScreen());
+    }
+
+    // During a video call the user drags the chat window by its title bar towards the bottom right
+    // corner, past the screen's edge: the video window beside it comes along only as far as the
+    // screen goes, whole on it with both its pictures (the small own picture included).
+    void videoWindowStaysOnTheScreenWhenItsChatMoves()
+    {
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        const QRect screen = window->screen()->availableGeometry();
+        QWidget* title = window->titleBar();
+        const QPoint grip(title->width() / 3, title->height() / 2);
+        QWidget* gripped = QApplication::widgetAt(title->mapToGlobal(grip));
+        QVERIFY2(gripped && (gripped == title || title->isAncestorOf(gripped)) && !qobject_cast<QAbstractButton*>(gripped),
+                 gripped ? gripped->metaObject()->className() : "nothing");
+        // At the left of the screen first, so that the video window opens beside it, on its right.
+        realDrag(title->mapToGlobal(grip), title->mapToGlobal(grip) - QPoint(window->frameGeometry().left() - screen.left() - 20, 0));
+        QVERIFY(placeAnsweredCall(window, true));
+        QWidget* video = nullptr;
+        QTRY_VERIFY((video = KqUserRoad::window("KQ_IM_WVideoView")));
+        QVERIFY(QTest::qWaitForWindowExposed(video));
+        QVERIFY(video->frameGeometry().left() > window->frameGeometry().center().x());
+
+        realDrag(title->mapToGlobal(grip), title->mapToGlobal(grip) + QPoint(screen.width() / 2, screen.height() / 2));
+        QVERIFY(window->frameGeometry().bottom() > screen.bottom());
+        screenshot(QStringLiteral("calls-video-chat-dragged"));
+        QVERIFY2(screen.contains(video->frameGeometry()), qPrintable(QStringLiteral("video window at %1,%2")
+                                                                     .arg(video->frameGeometry().x())
+                                                                     .arg(video->frameGeometry().y())));
+        for (const char* picture : {"KQ_IM_WLocalVideo", "KQ_IM_WRemoteVideo"}) {
+            QWidget* shown = video->findChild<QWidget*>(QLatin1String(picture));
+            QVERIFY2(shown && shown->isVisible() && screen.contains(onScreen(shown)), picture);
+        }
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_VERIFY(!video->isVisible());
+    }
+
+    // The user drags the chat window down until its call panel lies near the bottom of the screen
+    // and rests the pointer on the speaker button: its volume popup opens just above the button,
+    // whole on the screen, not below the screen's edge.
+    void volumePopupStaysOnTheScreen()
+    {
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeAnsweredCall(window, false));
+        QWidget* speaker = control(window, "soundButton");
+        QVERIFY(speaker);
+        const QRect screen = window->screen()->availableGeometry();
+        QWidget* title = window->titleBar();
+        const QPoint grip = title->mapToGlobal(QPoint(title->width() / 3, title->height() / 2));
+        realDrag(grip, grip + QPoint(0, screen.bottom() - 50 - onScreen(speaker).bottom()));
+        QVERIFY(onScreen(speaker).bottom() > screen.bottom() - 100);
+
+        QCursor::setPos(onScreen(speaker).center());
+        QWidget* popup = nullptr;
+        QTRY_VERIFY((popup = KqUserRoad::window("soundWidget")));
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        screenshot(QStringLiteral("calls-volume-popup-above"));
+        const QRect place = popup->frameGeometry();
+        QVERIFY2(screen.contains(place), qPrintable(QStringLiteral("popup at %1,%2 %3x%4").arg(place.x()).arg(place.y())
+                                                        .arg(place.width()).arg(place.height())));
+        const int gap = onScreen(speaker).top() - place.bottom();
+        QVERIFY2(gap >= 1 && gap <= 2, qPrintable(QString::number(gap)));
+        QCursor::setPos(screen.topLeft() + QPoint(5, 5));
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
     }
 
     // 李娜 makes the voice call a conference with 王强: the call goes to the new multi-party

@@ -199,6 +199,35 @@ private slots:
         QTRY_VERIFY(!registry()->systemMsgWidget());
     }
 
+    // An SMS toast names its sender on its name line, drawn whole: a colleague by name, a number
+    // nobody has by the number itself (as the recent list names its row).
+    void smsToastNamesTheSender_data()
+    {
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unknown number") << QStringLiteral("+375447009999") << QStringLiteral("+375447009999");
+        QTest::newRow("colleague") << Colleague << QStringLiteral("李娜");
+    }
+
+    void smsToastNamesTheSender()
+    {
+        QFETCH(QString, sender);
+        QFETCH(QString, shown);
+        XS_LocalControl::instance()->injectMessage(0, sender, sender, EN_IM_MSG_IPSMS, {{"text", QStringLiteral("您的快递已到前台")}});
+        const QString key = QStringLiteral("TextArrivedNotify-") + sender;
+        QTRY_VERIFY_WITH_TIMEOUT(notice(key) && notice(key)->isVisible(), 3000);
+        QPointer<QWidget> toast = notice(key);
+        QTest::qWait(SettleMs);
+        auto* name = toast->findChild<QLabel*>(QStringLiteral("m_lNameLabel"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), shown);
+        QVERIFY2(KqUserRoad::unreachable(name).isEmpty(), qPrintable(KqUserRoad::unreachable(name)));
+        QVERIFY(name->fontMetrics().horizontalAdvance(shown) <= name->contentsRect().width());
+        QVERIFY(KqUserRoad::texts(toast).contains(shown));
+        toast->close();
+        QTRY_VERIFY(!toast);
+    }
+
 private:
     std::unique_ptr<KqAppClient> m_client;
 };

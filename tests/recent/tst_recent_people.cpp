@@ -20,6 +20,7 @@
 #include "kq_recentworld.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
+#include "xs_im.h"
 #include "xs_localbackend.h"
 #include "xs_presence.h"
 
@@ -480,6 +481,27 @@ private slots:
         QAction* entry = cut.findChild<QMenu*>(QStringLiteral("m_startCall"))->actions().first();
         QVERIFY(entry->text() != longNumber.mobileNumber);
         QCOMPARE(entry->toolTip(), longNumber.mobileNumber);
+    }
+
+    // A call record, which has no text of its own, as the last message: the row of each kind of
+    // person says "[通话]", never an empty line.
+    void callRecordAsLastMessage_data()
+    {
+        QTest::addColumn<QString>("peer");
+        QTest::newRow("contact") << bob;
+        QTest::newRow("stranger") << zed;
+        QTest::newRow("user-defined contact") << plumber;
+    }
+
+    void callRecordAsLastMessage()
+    {
+        QFETCH(QString, peer);
+        startPage();
+        KQ_Common_AbstractItemWidget* row = rowOf(peer);
+        QVERIFY(row);
+        setStored(peer, 0, 1, QString(), EN_IM_MSG_CALL);
+        row->refreshItem();
+        QCOMPARE(textOf(row, "m_sigInfoLab"), QStringLiteral("[通话]"));
     }
 
     // ---- User-defined contact row ----

@@ -1,8 +1,11 @@
 #include "kq_im_wsoundbuttonandslider.h"
 
 #include "kq_common_functions.h"
+#include "kq_common_widgetgeometry.h"
 #include "kq_im_wsoundslider.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -63,7 +66,21 @@ QString KQ_IM_WSoundButtonAndSlider::pictureState() const
 
 void KQ_IM_WSoundButtonAndSlider::showSlider()
 {
-    m_popup->move(mapToGlobal(QPoint(0, sizeHint().height())));
+    // Just below the button; just above it where the screen ends below (a chat window dragged
+    // down), so that the pointer still passes straight into it; never past the screen's edges.
+    m_popup->ensurePolished();
+    m_popup->adjustSize();
+    QRect place(mapToGlobal(QPoint(0, sizeHint().height())), m_popup->size());
+    const QScreen* screen = QGuiApplication::screenAt(mapToGlobal(rect().center()));
+    if (!screen)
+        screen = this->screen();
+    if (screen) {
+        const QRect bounds = screen->availableGeometry();
+        if (place.bottom() > bounds.bottom())
+            place.moveBottom(mapToGlobal(QPoint(0, 0)).y() - 1);
+        place = movedInside(place, bounds);
+    }
+    m_popup->move(place.topLeft());
     m_popup->show();
 }
 

@@ -588,8 +588,17 @@ void KQ_IM_WIMWidget::slotMove(QPoint moveDistance)
         const QPoint video = m_videoView->pos();
         const int dx = video.x() - (frame.x() + frame.width() - m);
         const int dy = video.y() - (frame.y() + m);
-        if (dx >= 0 && dx <= 6 && qAbs(dy) <= 2)
-            m_videoView->KQ_Common_QssWidget::slotMove(moveDistance);
+        if (dx >= 0 && dx <= 6 && qAbs(dy) <= 2) {
+            // Carried along, it stops at the edge of the screen instead of leaving it with the
+            // chat window (which the user may drag partly off the screen).
+            QRect place = m_videoView->frameGeometry().translated(moveDistance);
+            const QScreen* screen = QGuiApplication::screenAt(m_videoView->frameGeometry().center());
+            if (!screen)
+                screen = m_videoView->screen();
+            if (screen)
+                place = movedInside(place, screen->availableGeometry());
+            m_videoView->move(m_videoView->pos() + place.topLeft() - m_videoView->frameGeometry().topLeft());
+        }
     }
     if (state.merged)
         emit sigImContainerMove(moveDistance);

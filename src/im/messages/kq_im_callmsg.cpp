@@ -48,6 +48,10 @@ void KQ_IM_CallMsg::fill()
     QString name = contact.name.isEmpty() ? contact.mobileNumber : contactServiceFormat(contact.mobileNumber, contact.nickName);
     if (name.isEmpty())
         name = contact.name;
+    // A number the contact service does not know (an outside number) names the call itself: the
+    // row never shows an empty name line.
+    if (name.isEmpty())
+        name = extractNumberFromUri(stripTelPrefix(m_callInfo.peerNumber));
     m_usrNameLab->setText(name);
     m_usrNameLab->setToolTip(name.toHtmlEscaped());
 

@@ -90,8 +90,8 @@ void KQ_IM_WTextArrivedNotify::setContactInfo()
     XS_ContactData data;
     contacts->getContactInfo(m_sSendNum, data);
     QString name = contactServiceFormat(data.number, data.name);
-    if (name.isEmpty() && m_sSendNum.contains(QLatin1String("tel:")))
-        name = m_sSendNum.mid(4);
+    if (name.isEmpty())
+        name = senderNumber();
     m_lNameLabel->setText(name);
 
     const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
@@ -121,7 +121,17 @@ void KQ_IM_WTextArrivedNotify::slotContactInfoGetRst(QString account, XS_Contact
 {
     if (account != m_sSendNum || !XS_ContactFactory::getService())
         return;
-    m_lNameLabel->setText(contactServiceFormat(data.number, data.name));
+    // A late answer that knows no name leaves the sender's number shown.
+    const QString name = contactServiceFormat(data.number, data.name);
+    if (!name.isEmpty())
+        m_lNameLabel->setText(name);
+}
+
+QString KQ_IM_WTextArrivedNotify::senderNumber() const
+{
+    // Someone the contact service does not know (an SMS from any number) is named by the number
+    // as it came, without its scheme, as the recent list names the row.
+    return extractNumberFromUri(stripTelPrefix(m_sSendNum));
 }
 
 void KQ_IM_WTextArrivedNotify::getMsgContent()

@@ -47,6 +47,7 @@ protected:
 private:
     KQ_IM_ToastForm initUi();
     void setContactInfo();
+    QString senderNumber() const;
     void getMsgContent();
     void showDefaultAvatar(const XS_ContactData& data);
 

@@ -261,7 +261,7 @@ private slots:
     }
 
     // Who the call was with: a named contact without a number to show shows the name; one without
-    // a name its stored mobile number as it stands; an unknown peer nothing.
+    // a name its stored mobile number as it stands; an unknown peer its number (never an empty line).
     void callName()
     {
         KQ_IM_CallMsg named(call(User));
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(label(unnamed, "m_usrNameLab"), bare.mobileNumber);
 
         KQ_IM_CallMsg unknown(call(QStringLiteral("+375449999999")));
-        QCOMPARE(label(unknown, "m_usrNameLab"), QString());
+        QCOMPARE(label(unknown, "m_usrNameLab"), QStringLiteral("+375449999999"));
 
         m_model->add(emptyItem(ITEM_TYPE_IM_TEXT));
         KQ_IM_CallMsg empty(m_model->index(m_model->rowCount() - 1, 0));
