@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>同步失败！</source>
-        <translation>Synchronisation failed!</translation>
+        <translation>Synchronization failed!</translation>
     </message>
 </context>
 <context>
@@ -133,12 +133,12 @@
         <translation>Ignore to keep the default group name</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>忽略</source>
         <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -133,12 +133,12 @@
         <translation>Si omite, se usará el nombre de grupo predeterminado</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>忽略</source>
         <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -133,12 +133,12 @@
         <translation>Если пропустить, будет использовано название группы по умолчанию</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
         <source>忽略</source>
         <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

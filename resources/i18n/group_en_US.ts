@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>最小化</source>
-        <translation>Minimise</translation>
+        <translation>Minimize</translation>
     </message>
     <message>
         <source>关闭</source>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>系统颜色</source>
-        <translation>Colour</translation>
+        <translation>Color</translation>
     </message>
 </context>
 <context>
@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>最小化</source>
-        <translation>Minimise</translation>
+        <translation>Minimize</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation>Maximise</translation>
+        <translation>Maximize</translation>
     </message>
     <message>
         <source>关闭</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>确定删除账号%1</source>
-        <translation>Delete account %1?</translation>
+        <translation>Forget the account %1 on this computer?</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>确定删除账号%1</source>
-        <translation>¿Eliminar la cuenta %1?</translation>
+        <translation>¿Olvidar la cuenta %1 en este equipo?</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>确定删除账号%1</source>
-        <translation>Удалить учётную запись %1?</translation>
+        <translation>Забыть учётную запись %1 на этом компьютере?</translation>
     </message>
 </context>
 <context>

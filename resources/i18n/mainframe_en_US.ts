@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>最小化窗口</source>
-        <translation>Minimise the window</translation>
+        <translation>Minimize the window</translation>
     </message>
     <message>
         <source>不再提示</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>恢复</source>
-        <translation>Resume</translation>
+        <translation>Restore</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>恢复</source>
-        <translation>Resume</translation>
+        <translation>Restore</translation>
     </message>
     <message>
         <source>业务自助台</source>

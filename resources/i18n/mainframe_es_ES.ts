@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>恢复</source>
-        <translation>Reanudar</translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>恢复</source>
-        <translation>Reanudar</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>业务自助台</source>

@@ -112,6 +112,10 @@
         <source>会议时长不能为0</source>
         <translation>A conference must last longer than 0 minutes</translation>
     </message>
+    <message>
+        <source>默认模板</source>
+        <translation>Default</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Meeting_GroupItemWidget</name>

@@ -112,6 +112,10 @@
         <source>会议时长不能为0</source>
         <translation>Una conferencia debe durar más de 0 minutos</translation>
     </message>
+    <message>
+        <source>默认模板</source>
+        <translation>Predeterminada</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Meeting_GroupItemWidget</name>

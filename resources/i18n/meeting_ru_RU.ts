@@ -112,6 +112,10 @@
         <source>会议时长不能为0</source>
         <translation>Конференция должна длиться больше 0 минут</translation>
     </message>
+    <message>
+        <source>默认模板</source>
+        <translation>Стандартный</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Meeting_GroupItemWidget</name>

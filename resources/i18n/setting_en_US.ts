@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>最小化到托盘</source>
-        <translation>Minimise to the tray</translation>
+        <translation>Minimize to the tray</translation>
     </message>
     <message>
         <source>关闭多个聊天窗口弹出提示框</source>

@@ -198,6 +198,9 @@ void KQ_Contact_WContactDetail_RCS::initUi()
         page->setHorizontalSpacing(9);
     }
     const QRegularExpression numberPattern(QStringLiteral("[+01234565789]*"));
+    // Fixed-line numbers are written with their area code apart ("017-2233445"), as the imported
+    // ones keep it; the hyphen the user types is kept too instead of being dropped silently.
+    const QRegularExpression lineNumberPattern(QStringLiteral("[+01234565789-]*"));
     for (int f = 0; f < FieldCount; ++f) {
         Row& row = m_rows[f];
         row.title = label(m_displayPage);
@@ -215,8 +218,10 @@ void KQ_Contact_WContactDetail_RCS::initUi()
         row.edit = new QLineEdit(m_editPage);
         row.edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         row.edit->setContextMenuPolicy(Qt::NoContextMenu);
-        if (f == Mobile || f == Company || f == Home || f == Other)
+        if (f == Mobile)
             row.edit->setValidator(new QRegularExpressionValidator(numberPattern, row.edit));
+        else if (f == Company || f == Home || f == Other)
+            row.edit->setValidator(new QRegularExpressionValidator(lineNumberPattern, row.edit));
         display->addWidget(row.title, f, 0);
         display->addWidget(row.value, f, 1);
         edit->addWidget(row.editTitle, f, 0);

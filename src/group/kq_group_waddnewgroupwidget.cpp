@@ -18,9 +18,11 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -111,8 +113,33 @@ KQ_Group_WAddNewGroupWidget::KQ_Group_WAddNewGroupWidget(QWidget* parent)
     m_lineeditGroupName->setContextMenuPolicy(Qt::NoContextMenu);
     m_lineeditGroupName->setMaxLength(NameLimit);
     m_lineeditGroupName->setValidator(newGroupNameValidator(m_lineeditGroupName));
-    m_btnImTalk->setEnabled(false);
-    m_btnAudioCall->setEnabled(false);
+    // All of them: an action that would do nothing must not look as if it could. Icons rather than
+    // the style sheet's images, so that the disabled ones are drawn faded.
+    const struct {
+        QPushButton* button;
+        const char* icon;
+    } actionIcons[] = {{m_btnImTalk, ":/image/global/global-rightkey-chat.png"},
+                       {m_btnAudioCall, ":/image/global/global-rightkey-calls.png"},
+                       {m_btnVideoCall, ":/image/global/global-rightkey-video.png"},
+                       {m_btnDataShare, ":/image/global/global-rightkey-share.png"},
+                       {m_btnSendEmail, ":/image/global/global-rightkey-mail.png"},
+                       {m_btnMore, ":/image/group/more.svg"}};
+    for (const auto& entry : actionIcons) {
+        // Faded well past the style's own greying, which leaves these grey icons nearly as dark.
+        const QPixmap picture = QIcon(QLatin1String(entry.icon)).pixmap(QSize(20, 20), devicePixelRatioF());
+        QPixmap faded(picture.size());
+        faded.setDevicePixelRatio(picture.devicePixelRatio());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.35);
+        painter.drawPixmap(0, 0, picture);
+        painter.end();
+        QIcon icon(picture);
+        icon.addPixmap(faded, QIcon::Disabled);
+        entry.button->setIcon(icon);
+        entry.button->setIconSize(QSize(20, 20));
+        entry.button->setEnabled(false);
+    }
     auto* header = new QHBoxLayout(m_groupTitleWidget);
     header->setContentsMargins(20, 10, 20, 10);
     header->addWidget(m_titlePicLab);

@@ -3,6 +3,7 @@
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_listmodel.h"
 #include "kq_history_textmsg.h"
+#include "kq_history_wfilerecive.h"
 #include "kq_model_historymsgitemdata.h"
 
 #include <QAbstractItemView>
@@ -134,7 +135,7 @@ QSize KQ_History_MsgDelegate::measuredSize(const QStyleOptionViewItem& option, c
     case 7: {
         QFont font(QStringLiteral("Microsoft YaHei"));
         font.setPixelSize(12);
-        size.setHeight(18 * fileLines(QFontMetrics(font).horizontalAdvance(data.filePath)) + 41);
+        size.setHeight(18 * fileLines(QFontMetrics(font).horizontalAdvance(KQ_History_WFileRecive::fileInfoText(data))) + 41);
         break;
     }
     default: break;

@@ -110,10 +110,34 @@ void KQ_History_WFileRecive::initData()
 
 void KQ_History_WFileRecive::fillFileInfo(QLabel* label, const XS_ImHistoryData& data)
 {
+    // The name is cut into lines; the size stays whole, after the name's last line when it fits
+    // there, else on a line of its own.
     QStringList lines;
-    wrapToLines(lines, QStringLiteral("%1 (%2)").arg(data.filePath, formatFileSize(data.fileSize)), 12, 550);
+    wrapToLines(lines, fileNameOf(data.filePath), 12, 550);
+    const QString size = QStringLiteral("(%1)").arg(formatFileSize(data.fileSize));
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + size) <= 550)
+        lines.last() += QLatin1Char(' ') + size;
+    else
+        lines << size;
     for (const QString& line : lines)
         label->setText(label->text() + line + QLatin1Char('\n'));
+    // Where the file lies is there on demand; the row itself names it as the chat does, so a
+    // long folder no longer pushes the size out of sight.
+    label->setToolTip(QStringLiteral("<qt>%1</qt>").arg(QDir::toNativeSeparators(data.filePath).toHtmlEscaped()));
+}
+
+QString KQ_History_WFileRecive::fileNameOf(const QString& path)
+{
+    const qsizetype cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+QString KQ_History_WFileRecive::fileInfoText(const XS_ImHistoryData& data)
+{
+    return QStringLiteral("%1 (%2)").arg(fileNameOf(data.filePath), formatFileSize(data.fileSize));
 }
 
 QString KQ_History_WFileRecive::formatFileSize(unsigned int bytes)

@@ -35,6 +35,10 @@ public:
     static Parts buildRow(QWidget* row, bool wordWrap);
     static QPushButton* addStateButton(QWidget* row, QHBoxLayout* line, const char* name, const QString& text);
     static void fillFileInfo(QLabel* label, const XS_ImHistoryData& data);
+    // "name (size)": the file's name, not the folders of this machine that hold it.
+    static QString fileInfoText(const XS_ImHistoryData& data);
+    // The last part of a path, after its last "/" or "\\".
+    static QString fileNameOf(const QString& path);
 
 public slots:
     void slotBtnClicked();

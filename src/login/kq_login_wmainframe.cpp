@@ -856,6 +856,8 @@ void KQ_Login_WMainFrame::slotSetUserName(QString account, int mode)
             m_edtPassWord->setEnabled(true);
             m_edtPassWord->setFocus();
             m_ckRememberPw->setChecked(false);
+            // Signing in by itself needs the password that this account does not keep.
+            m_ckAutoLogin->setChecked(false);
         };
         if (!setting->openUserIfExists(m_edtUserName->text())) {
             askForPassword();

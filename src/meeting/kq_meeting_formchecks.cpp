@@ -70,7 +70,9 @@ void KQ_Meeting_FormChecks::loadTemplates(KQ_Common_WComboBox* box, bool display
         if (display)
             object->display();
         const XS_MeetingTemplateInfo info = object->getInfo();
-        box->addItem(info.name, info.id);
+        // The service names its built-in template "default"; the form shows it in the window's
+        // language. Only the row's text changes: the id stays what the form works with.
+        box->addItem(info.name == QLatin1String("default") ? tr("默认模板") : info.name, info.id);
     }
 }
 

@@ -77,7 +77,9 @@ KQ_Setting_WFileManage::KQ_Setting_WFileManage(QWidget* parent)
 
     const QString data = getAppDataDirPath();
     m_aduioSavePath->setPath(QDir::toNativeSeparators(data + QStringLiteral("/ring")));
-    m_dataSavePath->setPath(QDir::toNativeSeparators(data + QStringLiteral("/files")));
+    // The data files (the accounts' folders with their avatars, the pictures, clips and cards that
+    // arrived) lie in the data directory itself; no "files" folder is ever written.
+    m_dataSavePath->setPath(QDir::toNativeSeparators(data));
     for (KQ_Setting_WFilePathManage* row : rows)
         row->setOpenOnly(true);
 }

@@ -28,7 +28,10 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -220,6 +223,38 @@ private slots:
         }
     }
 
+    // At the smallest width each file row shows the file's name and, whole, its size: no line of
+    // the info is wider than its label, and no folder of this machine is in it.
+    void fileRowsShowNameAndSize()
+    {
+        setWidth(1);
+        QList<QWidget*> rows = rowsOf(QStringLiteral("KQ_History_WFileSend")) + rowsOf(QStringLiteral("KQ_History_WFileRecive"));
+        QVERIFY(rows.size() >= 3);
+        for (QWidget* row : rows) {
+            scrollToMiddle(row);
+            auto* info = row->findChild<QLabel*>(QStringLiteral("m_fileInfoLab"));
+            QVERIFY(info && info->isVisible());
+            const QString shown = info->text().trimmed();
+            QVERIFY2(!shown.contains(QLatin1Char('/')) && !shown.contains(m_folder.path()), qPrintable(shown));
+            QVERIFY2(QRegularExpression(QStringLiteral("\\(\\s*[0-9.]+(bytes|kB|MB)\\)$")).match(shown).hasMatch(), qPrintable(shown));
+            // Laid out as the label wraps it (at word boundaries): no line runs past its width.
+            const int room = info->contentsRect().width();
+            for (const QString& paragraph : shown.split(QLatin1Char('\n'))) {
+                QTextLayout layout(paragraph, info->font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(room);
+                    QVERIFY2(line.naturalTextWidth() <= room + 1,
+                             qPrintable(QStringLiteral("\"%1\" runs to %2 px in %3 px").arg(paragraph).arg(line.naturalTextWidth()).arg(room)));
+                }
+                layout.endLayout();
+            }
+        }
+    }
+
     // What the received file's icon draws lies clear of the text of its buttons: the row drawn
     // with and without the icon differs nowhere inside them.
     void fileIconClearOfItsButtons()
@@ -264,7 +299,7 @@ private slots:
         scrollToMiddle(row);
         auto* button = row->findChild<QPushButton*>(QStringLiteral("m_openFolderBtn"));
         QVERIFY(button && button->isVisible());
-        const QString path = row->findChild<QLabel*>(QStringLiteral("m_fileInfoLab"))->text().section(QStringLiteral(" ("), 0, 0).remove(QLatin1Char('\n'));
+        const QString path = QDir::fromNativeSeparators(QTextDocumentFragment::fromHtml(row->findChild<QLabel*>(QStringLiteral("m_fileInfoLab"))->toolTip()).toPlainText());
         QVERIFY2(QFile::exists(path), qPrintable(path));
         m_folders.shown.clear();
         QTest::mouseClick(button, Qt::LeftButton);

@@ -317,7 +317,7 @@ private slots:
     }
 
     // 文件管理, each row's 打开 in turn: the desktop gets the folder the row shows, and the folder
-    // is there, the data files' one too, which nothing had written to before.
+    // is there; the data files' row opens the data directory that holds them.
     void filesPageOpensEachFolder()
     {
         KqAppClient client;
@@ -336,7 +336,8 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         const QString data = getAppDataDirPath();
         QCOMPARE(desktop.opened, (QStringList{QDir::fromNativeSeparators(model()->getFileSavePath()),
-                                              data + QStringLiteral("/ring"), data + QStringLiteral("/files")}));
+                                              data + QStringLiteral("/ring"), data}));
+        QVERIFY(QFileInfo(data + QStringLiteral("/Userconf")).isDir());
         window->close();
         QTRY_VERIFY(!window);
     }

@@ -124,6 +124,7 @@ private slots:
     void onlyTheHeaderDrags();
     void savingRules_data();
     void savingRules();
+    void typedNumbersKeepWhatTheyMayHold();
     void addMoveAndDelete();
     void uniqueGroupNames_data();
     void uniqueGroupNames();
@@ -419,6 +420,30 @@ void TestContactDetail::savingRules()
     QCOMPARE(!detail->isVisible(), closed);
     if (!closed)
         QCOMPARE(lines.at(0)->text(), fields.at(0));   // the entered values stay
+}
+
+void TestContactDetail::typedNumbersKeepWhatTheyMayHold()
+{
+    // Field order: name, mobile, job title, department, e-mail, company, home, other.
+    KQ_Contact_WContactDetail_RCS detail(QStringLiteral("+375296660001"));
+    QMetaObject::invokeMethod(&detail, "slotEditInfo");
+    detail.show();
+    const QList<QLineEdit*> lines = edits(&detail);
+    const struct {
+        int field;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {5, "017-2233445", "017-2233445"},   // a company number keeps its area code apart
+        {6, "8003-12ab", "8003-12"},
+        {7, "+375-17x", "+375-17"},
+        {1, "+375-29a6", "+375296"},         // a mobile number holds digits and "+" only
+    };
+    for (const auto& c : cases) {
+        lines.at(c.field)->clear();
+        QTest::keyClicks(lines.at(c.field), QString::fromUtf8(c.typed));
+        QCOMPARE(lines.at(c.field)->text(), QString::fromUtf8(c.kept));
+    }
 }
 
 void TestContactDetail::addMoveAndDelete()

@@ -14,6 +14,7 @@
 #include "xs_control.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,6 +62,35 @@ private slots:
         wizard.nameEdit()->clear();
         QTest::keyClicks(wizard.nameEdit(), QString(31, QLatin1Char('x')));
         QCOMPARE(wizard.nameEdit()->text().size(), 30);
+    }
+
+    void groupActionsLookInactiveBeforeTheGroupExists()
+    {
+        KQ_Group_WAddNewGroupWidget wizard;
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        // The darkest ink of a picture seen on the window's white.
+        const auto darkest = [](const QImage& picture) {
+            QImage image(picture.size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter(&image).drawImage(0, 0, picture);
+            int dark = 255;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    dark = qMin(dark, qGray(image.pixel(x, y)));
+            return dark;
+        };
+        const int activeInk = darkest(QImage(QStringLiteral(":/image/global/global-rightkey-chat.png")));
+        for (const char* name : {"m_btnImTalk", "m_btnAudioCall", "m_btnVideoCall", "m_btnDataShare", "m_btnSendEmail", "m_btnMore"}) {
+            auto* button = wizard.findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(button && button->isVisible(), name);
+            QVERIFY2(!button->isEnabled(), name);
+            QTest::mouseMove(button);
+            const QImage drawn = button->grab().toImage();
+            // Something is drawn, and greyed: lighter than the active icon's ink.
+            QVERIFY2(darkest(drawn) < 250, name);
+            QVERIFY2(darkest(drawn) > activeInk + 40, qPrintable(QStringLiteral("%1: ink %2, active %3").arg(QLatin1String(name)).arg(darkest(drawn)).arg(activeInk)));
+        }
     }
 
     void pasteIntoAFullSummaryKeepsWhatFits()

@@ -405,7 +405,9 @@ private slots:
         for (QPushButton* b : row->findChildren<QPushButton*>())
             shown.append(b->objectName() + QLatin1Char('=') + b->text());
         QCOMPARE(shown, buttons);
-        QCOMPARE(labelText(row.get(), "m_fileInfoLab"), QStringLiteral("/tmp/report.pdf (1.5kB)\n"));
+        // The file's name and size; the folder it lies in only on demand.
+        QCOMPARE(labelText(row.get(), "m_fileInfoLab"), QStringLiteral("report.pdf (1.5kB)\n"));
+        QVERIFY(row->findChild<QLabel*>(QStringLiteral("m_fileInfoLab"))->toolTip().contains(QDir::toNativeSeparators(QStringLiteral("/tmp/report.pdf"))));
     }
 
     void receivedFileOpens()

@@ -346,12 +346,19 @@ private slots:
         if (folder)
             writeUserLogin(account(2), rememberPassword, false);
         auto window = openWindow();
+        // The user ticked 自动登录 (which ticks 记住密码) before choosing another account.
+        auto* autoLogin = part<QCheckBox>(window.get(), "m_ckAutoLogin");
+        if (!autoLogin->isChecked())
+            QTest::mouseClick(autoLogin, Qt::LeftButton);
+        QVERIFY(autoLogin->isChecked());
         KQ_Login_WUserList* list = clickArrow(window.get());
         QVERIFY(list);
         QTest::mouseClick(rowOf(list, account(2)), Qt::LeftButton);
         QCOMPARE(accountField(window.get())->text(), account(2));
         QCOMPARE(passwordField(window.get())->text(), password);
         QCOMPARE(part<QCheckBox>(window.get(), "m_ckRememberPw")->isChecked(), !password.isEmpty());
+        // Without a kept password the account cannot sign in by itself: both boxes are clear.
+        QCOMPARE(autoLogin->isChecked(), !password.isEmpty());
         QVERIFY(passwordField(window.get())->hasFocus());
         QVERIFY(!openList(window.get()));
     }

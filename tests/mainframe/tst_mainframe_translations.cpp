@@ -85,6 +85,35 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     }
+
+    // Every window's title-bar buttons are named alike in a language: one spelling of
+    // "Minimize" across the chat, group, login, notice and settings windows.
+    void titleButtonTipsAgree_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en_US", "ru_RU", "es_ES"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void titleButtonTipsAgree()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+        const struct {
+            const char* source;
+            QList<const char*> contexts;
+        } buttons[] = {
+            {"最小化", {"KQ_Group_WGroupDetailWidget", "KQ_IM_WTitleBar", "KQ_IM_WSystemMsgWidget", "KQ_Login_WTitleBar", "KQ_Setting_WChangePsw"}},
+            {"最大化", {"KQ_IM_WTitleBar"}},
+        };
+        for (const auto& button : buttons) {
+            const QString common = translator.translate("KQ_Common_WTitleBar", button.source);
+            QVERIFY(!common.isEmpty());
+            for (const char* context : button.contexts)
+                QCOMPARE(translator.translate(context, button.source), common);
+        }
+    }
 };
 
 KQ_TEST_MAIN(TestMainFrameTranslations)

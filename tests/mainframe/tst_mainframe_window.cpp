@@ -33,10 +33,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <memory>
@@ -754,10 +756,17 @@ void TestMainFrameWindow::contactBackupAndRestore_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<int>("mode");
-    QTest::newRow("backup") << true << 1 << "tips:备份后，服务器上的联系人将会被全部替换！" << 3;
-    QTest::newRow("backup declined") << true << 0 << "tips:备份后，服务器上的联系人将会被全部替换！" << -1;
-    QTest::newRow("restore") << false << 1 << "tips:恢复后，本地的联系人将会被全部替换！" << 1;
-    QTest::newRow("restore declined") << false << 0 << "tips:恢复后，本地的联系人将会被全部替换！" << -1;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expectedOk");
+    QTest::newRow("backup") << true << 1 << "tips:备份后，服务器上的联系人将会被全部替换！" << 3 << "zh_CN" << "备份";
+    QTest::newRow("backup declined") << true << 0 << "tips:备份后，服务器上的联系人将会被全部替换！" << -1 << "zh_CN" << "备份";
+    QTest::newRow("restore") << false << 1 << "tips:恢复后，本地的联系人将会被全部替换！" << 1 << "zh_CN" << "恢复";
+    QTest::newRow("restore declined") << false << 0 << "tips:恢复后，本地的联系人将会被全部替换！" << -1 << "zh_CN" << "恢复";
+    // The question's button names what it does: a restore, not the resuming of a held call.
+    QTest::newRow("restore, English") << false << 0 << "tips:After a restore, all local contacts will be replaced!" << -1
+                                      << "en_US" << "Restore";
+    QTest::newRow("backup, English") << true << 0 << "tips:After a backup, all contacts on the server will be replaced!" << -1
+                                     << "en_US" << "Back up";
 }
 
 void TestMainFrameWindow::contactBackupAndRestore()
@@ -766,7 +775,15 @@ void TestMainFrameWindow::contactBackupAndRestore()
     QFETCH(int, answer);
     QFETCH(QString, warning);
     QFETCH(int, mode);
+    QFETCH(QString, language);
+    QFETCH(QString, expectedOk);
 
+    QTranslator translator;
+    if (language != QLatin1String("zh_CN")) {
+        QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     KQ_MainframeMainMenu menu;
     XS_LocalControl::instance()->takeLog();
     QStringList seen;
@@ -783,7 +800,7 @@ void TestMainFrameWindow::contactBackupAndRestore()
         else
             menu.slotDownloadContact();
         seen = script.seen;
-        QCOMPARE(okText, backup ? QStringLiteral("备份") : QStringLiteral("恢复"));
+        QCOMPARE(okText, expectedOk);
     }
     QList<int> modes;
     for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog()) {

@@ -237,7 +237,9 @@ private slots:
         form.show();
         form.initNewMeeting();
         auto* box = child<KQ_Common_WComboBox>(&form, "m_templetBox");
-        QCOMPARE(rows(box), (QStringList{"default", "Weekly"}));
+        // The service's built-in "default" is shown in the window's language; the user's own
+        // template names as given.
+        QCOMPARE(rows(box), (QStringList{"默认模板", "Weekly"}));
         box->setCurrentIndex(1);
         form.slotShowTemplateToUI(1);
         QCOMPARE(child<QLineEdit>(&form, "m_subjectEdit")->text(), QStringLiteral("Weekly"));

@@ -118,7 +118,7 @@ private slots:
         page.show();
         QCOMPARE(shownPaths(&page), (QStringList{QDir::toNativeSeparators(data + QStringLiteral("/recvFile")),
                                                  QDir::toNativeSeparators(data + QStringLiteral("/ring")),
-                                                 QDir::toNativeSeparators(data + QStringLiteral("/files"))}));
+                                                 QDir::toNativeSeparators(data)}));
         // The settings model made the received-file folder.
         QVERIFY(QFileInfo(data + QStringLiteral("/recvFile")).isDir());
         for (QPushButton* browse : page.findChildren<QPushButton*>(QStringLiteral("m_filePathModify")))
@@ -129,6 +129,14 @@ private slots:
 
         open.at(1)->click();
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(data + QStringLiteral("/ring"))});
+
+        // The data row names the folder that holds the data files (the accounts' folders, the
+        // pictures that arrived), not an empty one made when 打开 is pressed.
+        QVERIFY(QFileInfo(data + QStringLiteral("/Userconf")).isDir());
+        open.at(2)->click();
+        QCOMPARE(recorder.opened.last(), QUrl::fromLocalFile(data));
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/files")));
+        recorder.opened.removeLast();
 
         // A row without a path opens nothing.
         KQ_Setting_WFilePathManage empty;

@@ -171,6 +171,10 @@ void KQ_Common_SyncProgress::slotContactSyncCompleted(ZELQ_ULONG dwSyncType, ZEL
         m_result = 1;
     } else {
         m_errInfoLab->setText(tr("同步失败！"));
+        // The progress the service reported before it failed (often all of it) is no result:
+        // beside the failure a full bar and "100 %" would say the opposite.
+        m_contentLab->hide();
+        m_slider->hide();
         m_spacerAboveErrInfo->show();
         m_errInfoLab->show();
         m_result = 0;

@@ -66,7 +66,7 @@ KQ_Common_WInputGroupName::KQ_Common_WInputGroupName(QWidget* parent)
     m_title->setText(tr("请输入群名称"));
     m_edit->setPlaceholderText(tr("请输入群名称"));
     m_promptInfo->setText(tr("忽略将使用默认群名称"));
-    m_ok->setText(tr("OK"));
+    m_ok->setText(tr("确定"));
     m_cancel->setText(tr("忽略"));
 
     connect(m_close, &QPushButton::clicked, this, &KQ_Common_WInputGroupName::slotClose);

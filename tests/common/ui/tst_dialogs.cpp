@@ -101,6 +101,9 @@ private slots:
         auto* edit = dialog.findChild<QLineEdit*>();
         QCOMPARE(edit->maxLength(), 64);
         QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+        // The Chinese window's buttons are Chinese, both of them.
+        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("m_ok"))->text(), QStringLiteral("确定"));
+        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("m_cancel"))->text(), QStringLiteral("忽略"));
         // OK with an empty field keeps the dialog open.
         QCOMPARE(execWith(&dialog, [&] { click(&dialog, "m_ok"); }), -1);
         QCOMPARE(dialog.text(), QString());

@@ -96,11 +96,13 @@ private slots:
     {
         TestableSyncProgress dialog(20, QStringLiteral("恢复联系人"), QStringLiteral("0%"));
         dialog.show();
-        progress(40);
+        progress(100);
         completed(false);
         QVERIFY(error(dialog)->isVisible());
         QCOMPARE(error(dialog)->text(), QStringLiteral("同步失败！"));
-        QCOMPARE(content(dialog), QStringLiteral("40 %"));
+        // Neither the bar nor the percent the service reached stays beside the failure.
+        QVERIFY(!dialog.findChild<QProgressBar*>(QStringLiteral("m_slider"))->isVisible());
+        QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("m_contentLab"))->isVisible());
         QCOMPARE(ok(dialog)->text(), QStringLiteral("确定( 5s )"));
         ok(dialog)->click();
         QVERIFY(!dialog.isVisible());
