@@ -223,9 +223,8 @@ void KQ_IM_WAudioControlView::slotCallConnected(ZELQ_ULONG callId)
         m_keepBtn->show();
         m_transferBtnA->show();
     }
-    // Calls held elsewhere can join this one.
-    if (model->hasHeldCalls())
-        m_mergeButton->show();
+    // No merge is offered: the panels cannot show a merged call as the one conference it is
+    // (its members, one timer, ending it for everyone), so the button stays hidden.
     KQ_Model_CallState* m = model.data();
     connect(m, &KQ_Model_CallState::sigCallHeld, this, &KQ_IM_WAudioControlView::slotCallHeld, Qt::UniqueConnection);
     connect(m, &KQ_Model_CallState::sigCallUnHeld, this, &KQ_IM_WAudioControlView::slotCallUnHeld, Qt::UniqueConnection);

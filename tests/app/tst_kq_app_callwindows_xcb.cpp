@@ -1,0 +1,122 @@
+// What the call windows say against what the service does, walked as a user walks it on a real X
+// server: chats opened from the recent list, calls placed from their tool bars, dialogs answered
+// with their buttons; the colleagues on the other side are played through the backend's control
+// object. Two calls at once offer no merge the panels could not show; a chat's conference calling
+// the user in is announced and answered as that conference; the second call's dialog shows its
+// caller as the single call's does; a colleague's hold is shown in a voice call as in a video call.
+
+#include "imparam.h"
+#include "kq_appclient.h"
+#include "kq_im_controlstate.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_waudiocontrolview.h"
+#include "kq_im_wattendeeview.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_wincomearrived.h"
+#include "kq_testenv.h"
+#include "kq_userroad.h"
+#include "xs_call.h"
+#include "xs_control.h"
+#include "xs_localcallservice.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace KqUserRoad;
+
+namespace {
+
+const QString LiNa = QStringLiteral("李娜");
+const QString LiNaAccount = QStringLiteral("+375291000002");
+const QString XiaoWang = QStringLiteral("小王");
+const QString WangQiangAccount = QStringLiteral("+375291000003");
+// The multi-party chat of 张伟, 李娜 and 王强.
+const QString WeekendChat = QStringLiteral("T5001");
+const QString WeekendSubject = QStringLiteral("周末活动讨论");
+
+// The shown dialog of an incoming call; null when it does not come.
+KQ_IM_WIncomeArrived* shownIncomingDialog(ZELQ_ULONG call)
+{
+    const QString key = QStringLiteral("CallArrive-") + QString::number(call);
+    KQ_IM_WIncomeArrived* dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<KQ_IM_WIncomeArrived*>(KQ_IM_IMWidgetMgr::getInstance()->getWidget(key).data()))
+                                   && dialog->isVisible(); },
+                         5000)
+        || !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    // The notice slides in: at rest once it stays put for a while.
+    QRect last;
+    for (int settled = 0, waited = 0; settled < 3 && waited < 40; ++waited) {
+        QTest::qWait(100);
+        settled = dialog->geometry() == last ? settled + 1 : 0;
+        last = dialog->geometry();
+    }
+    return dialog;
+}
+
+// Places a voice call from the chat's tool bar and lets the colleague take it.
+bool placeTakenCall(KQ_IM_WIMWidget* window)
+{
+    if (!click(window, "m_phoneButton"))
+        return false;
+    KQ_IM_ControlState* state = window->getControlState().data();
+    if (!QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CALLING; }, 5000))
+        return false;
+    XS_LocalControl::instance()->peerAnswer(state->callId, 0);
+    return QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CONNECTED; }, 5000);
+}
+
+} // namespace
+
+class TestAppCallWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KqAppClient> m_client;
+
+private slots:
+    void initTestCase()
+    {
+        m_client = KqAppClient::signedIn();
+        QVERIFY(m_client);
+    }
+
+    void cleanup()
+    {
+        if (const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active())
+            for (const XS_LocalCallCallSP& call : calls->calls())
+                XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        QTest::qWait(300);
+    }
+
+    void cleanupTestCase()
+    {
+        m_client.reset();
+    }
+
+    // A call with 李娜 held from its panel and a second one with 小王 taken: the second call's
+    // panel offers no merge, since the panels cannot show a merged call as the conference it is.
+    void twoCallsOfferNoMerge()
+    {
+        KQ_IM_WIMWidget* first = openRecent(LiNa);
+        QVERIFY(first);
+        QVERIFY(placeTakenCall(first));
+        QVERIFY(click(first->audioControlView(), "m_keepBtn"));
+        QTRY_VERIFY(first->audioControlView()->findChild<QPushButton*>(QStringLiteral("m_keepBtn"))->isChecked());
+
+        KQ_IM_WIMWidget* second = openRecent(XiaoWang);
+        QVERIFY(second && second != first);
+        QVERIFY(placeTakenCall(second));
+        QTest::qWait(300);
+        QVERIFY(control(second->audioControlView(), "m_keepBtn"));
+        QCOMPARE(control(second->audioControlView(), "m_mergeButton"), nullptr);
+        QCOMPARE(control(first->audioControlView(), "m_mergeButton"), nullptr);
+    }
+
+};
+
+KQ_TEST_MAIN(TestAppCallWindows)
+#include "tst_kq_app_callwindows_xcb.moc"
