@@ -202,7 +202,9 @@ void KQ_IM_WIncomeArrived::fill()
     const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance();
     const KQ_CallInfoSP current = model ? model->currentCallInfo() : KQ_CallInfoSP();
     m_waitingCall = current && current->bValid && current->dwCallId != call->getCallId();
-    m_conferenceCall = call->isMeetingCall() != 0;
+    // A chat's conference calls in as a group call of that conference: it is announced as the
+    // conference it is, not as a personal call of whoever rang.
+    m_conferenceCall = call->isMeetingCall() != 0 || (call->isGroupCall() != 0 && !call->getConfId().isEmpty());
     const QString number = normalisedNumber(call->getPeerNumber());
     if (m_waitingCall)
         fillWaiting(number);
