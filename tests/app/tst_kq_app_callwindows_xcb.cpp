@@ -149,6 +149,42 @@ private slots:
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
     }
 
+    // A colleague's call arriving while the user talks with 李娜: the waiting call's dialog shows
+    // the caller's avatar and presence mark, and for a video call its video mark, as the dialog of
+    // a single call does.
+    void waitingCallShowsTheCaller_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::newRow("voice") << false;
+        QTest::newRow("video") << true;
+    }
+
+    void waitingCallShowsTheCaller()
+    {
+        QFETCH(bool, video);
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeTakenCall(window));
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(WangQiangAccount, video);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = shownIncomingDialog(call);
+        QVERIFY(dialog);
+        QVERIFY(control(dialog, "m_radioHangUp"));
+        auto* avatar = dialog->findChild<QLabel*>(QStringLiteral("m_labelIcon"));
+        auto* mark = dialog->findChild<QLabel*>(QStringLiteral("m_labelUserStatus"));
+        QVERIFY(avatar->isVisible() && !avatar->pixmap().isNull());
+        QVERIFY2(unreachable(mark).isEmpty(), qPrintable(unreachable(mark)));
+        QVERIFY2(avatar->geometry().contains(mark->geometry().center()), "the presence mark is not on the avatar");
+        QVERIFY(!mark->property("STATUS").toString().isEmpty());
+        auto* videoMark = dialog->findChild<QLabel*>(QStringLiteral("m_labelIconVideo"));
+        QCOMPARE(unreachable(videoMark).isEmpty(), video);
+        if (video)
+            screenshot(QStringLiteral("calls-waiting-video-dialog"));
+
+        QVERIFY(click(control(dialog, "m_btnRefuse")));
+        QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));
+    }
+
 };
 
 KQ_TEST_MAIN(TestAppCallWindows)
