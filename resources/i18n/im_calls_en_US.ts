@@ -148,6 +148,10 @@
         <source>输入您要呼叫的号码</source>
         <translation>Enter the number to call</translation>
     </message>
+    <message>
+        <source>当前通话已被保持</source>
+        <translation>The call is on hold</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WCallPanel</name>

@@ -148,6 +148,10 @@
         <source>输入您要呼叫的号码</source>
         <translation>Introduzca el número al que llamar</translation>
     </message>
+    <message>
+        <source>当前通话已被保持</source>
+        <translation>La llamada está en espera</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WCallPanel</name>

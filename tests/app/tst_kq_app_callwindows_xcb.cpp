@@ -185,6 +185,31 @@ private slots:
         QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));
     }
 
+    // 李娜 holds the voice call and resumes it: the panel says so, as a video call's strip does,
+    // and gives the sound controls back once she resumes.
+    void peerHoldIsShown()
+    {
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeTakenCall(window));
+        QWidget* panel = window->audioControlView();
+        const QString heldText = QStringLiteral("当前通话已被保持");
+        QVERIFY(control(panel, "micButton"));
+        const ZELQ_ULONG call = window->getControlState()->callId;
+
+        XS_LocalControl::instance()->peerHold(call);
+        QTRY_VERIFY(texts(panel).contains(heldText));
+        auto* said = panel->findChild<QLabel*>(QStringLiteral("callingLabel"));
+        QVERIFY(said);
+        screenshot(QStringLiteral("calls-voice-peer-held"));
+        QVERIFY2(unreachable(said).isEmpty(), qPrintable(unreachable(said)));
+        QCOMPARE(control(panel, "micButton"), nullptr);
+
+        XS_LocalControl::instance()->peerUnhold(call);
+        QTRY_VERIFY(!texts(panel).contains(heldText));
+        QVERIFY(control(panel, "micButton"));
+        QVERIFY(unreachable(control(panel, "hangupButton")).isEmpty());
+    }
 };
 
 KQ_TEST_MAIN(TestAppCallWindows)
