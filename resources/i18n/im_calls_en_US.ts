@@ -292,6 +292,10 @@
         <source>你正在和%1视频通话</source>
         <translation>In a video call with %1</translation>
     </message>
+    <message>
+        <source>当前通话已被保持</source>
+        <translation>The call is on hold</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WVideoControlView</name>

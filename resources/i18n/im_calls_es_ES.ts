@@ -292,6 +292,10 @@
         <source>你正在和%1视频通话</source>
         <translation>En videollamada con %1</translation>
     </message>
+    <message>
+        <source>当前通话已被保持</source>
+        <translation>La llamada está en espera</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WVideoControlView</name>

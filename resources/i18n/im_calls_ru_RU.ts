@@ -292,6 +292,10 @@
         <source>你正在和%1视频通话</source>
         <translation>Видеовызов с %1</translation>
     </message>
+    <message>
+        <source>当前通话已被保持</source>
+        <translation>Вызов на удержании</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WVideoControlView</name>

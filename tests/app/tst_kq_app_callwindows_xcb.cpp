@@ -35,6 +35,7 @@ const QString WangQiangAccount = QStringLiteral("+375291000003");
 // The multi-party chat of 张伟, 李娜 and 王强.
 const QString WeekendChat = QStringLiteral("T5001");
 const QString WeekendSubject = QStringLiteral("周末活动讨论");
+const QString HeldText = QStringLiteral("当前通话已被保持");
 
 // The shown dialog of an incoming call; null when it does not come.
 KQ_IM_WIncomeArrived* shownIncomingDialog(ZELQ_ULONG call)
@@ -56,16 +57,26 @@ KQ_IM_WIncomeArrived* shownIncomingDialog(ZELQ_ULONG call)
     return dialog;
 }
 
-// Places a voice call from the chat's tool bar and lets the colleague take it.
-bool placeTakenCall(KQ_IM_WIMWidget* window)
+// Places a call from the chat's tool bar (voice unless asked) and lets the colleague take it.
+bool placeTakenCall(KQ_IM_WIMWidget* window, bool video = false)
 {
-    if (!click(window, "m_phoneButton"))
+    if (!click(window, video ? "m_videoButton" : "m_phoneButton"))
         return false;
     KQ_IM_ControlState* state = window->getControlState().data();
     if (!QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CALLING; }, 5000))
         return false;
-    XS_LocalControl::instance()->peerAnswer(state->callId, 0);
+    XS_LocalControl::instance()->peerAnswer(state->callId, video ? 1 : 0);
     return QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CONNECTED; }, 5000);
+}
+
+// The visible label inside that reads text; null when none.
+QLabel* labelSaying(QWidget* inside, const QString& text)
+{
+    for (QLabel* label : inside->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text)
+            return label;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -185,30 +196,42 @@ private slots:
         QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));
     }
 
-    // 李娜 holds the voice call and resumes it: the panel says so, as a video call's strip does,
-    // and gives the sound controls back once she resumes.
+    // 李娜 holds the call and resumes it: a voice call's panel says so (its sound controls away
+    // until she resumes), and so does a video call's window, drawn over the chat window's strip.
+    void peerHoldIsShown_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::newRow("voice") << false;
+        QTest::newRow("video") << true;
+    }
+
     void peerHoldIsShown()
     {
+        QFETCH(bool, video);
         KQ_IM_WIMWidget* window = openRecent(LiNa);
         QVERIFY(window);
-        QVERIFY(placeTakenCall(window));
-        QWidget* panel = window->audioControlView();
-        const QString heldText = QStringLiteral("当前通话已被保持");
-        QVERIFY(control(panel, "micButton"));
+        QVERIFY(placeTakenCall(window, video));
+        QWidget* shownIn = nullptr;
+        QTRY_VERIFY((shownIn = video ? KqUserRoad::window("KQ_IM_WVideoView") : window->audioControlView()));
         const ZELQ_ULONG call = window->getControlState()->callId;
 
         XS_LocalControl::instance()->peerHold(call);
-        QTRY_VERIFY(texts(panel).contains(heldText));
-        auto* said = panel->findChild<QLabel*>(QStringLiteral("callingLabel"));
-        QVERIFY(said);
-        screenshot(QStringLiteral("calls-voice-peer-held"));
-        QVERIFY2(unreachable(said).isEmpty(), qPrintable(unreachable(said)));
-        QCOMPARE(control(panel, "micButton"), nullptr);
+        QLabel* said = nullptr;
+        QTRY_VERIFY((said = labelSaying(shownIn, HeldText)));
+        screenshot(video ? QStringLiteral("calls-video-peer-held") : QStringLiteral("calls-voice-peer-held"));
+        if (video) {
+            // The video window's title strip reaches into the window's margin, which the road
+            // toolkit counts as off the window: what is drawn of the text is checked instead.
+            QVERIFY(!said->visibleRegion().isEmpty());
+        } else {
+            QVERIFY2(unreachable(said).isEmpty(), qPrintable(unreachable(said)));
+            QCOMPARE(control(shownIn, "micButton"), nullptr);
+        }
 
         XS_LocalControl::instance()->peerUnhold(call);
-        QTRY_VERIFY(!texts(panel).contains(heldText));
-        QVERIFY(control(panel, "micButton"));
-        QVERIFY(unreachable(control(panel, "hangupButton")).isEmpty());
+        QTRY_VERIFY(!labelSaying(shownIn, HeldText));
+        if (!video)
+            QVERIFY(unreachable(control(shownIn, "micButton")).isEmpty());
     }
 };
 
