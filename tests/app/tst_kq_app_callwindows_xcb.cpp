@@ -127,32 +127,46 @@ private slots:
         QCOMPARE(control(first->audioControlView(), "m_mergeButton"), nullptr);
     }
 
-    // 李娜 calls the user into the conference of their multi-party chat: the dialog names the
-    // conference, and the answered call runs in that chat's window beside its members, not in a
-    // personal chat with her.
+    // 李娜 calls the user into the conference of a multi-party chat or chat group of both: the
+    // dialog names the conference, and the answered call runs in that chat's window beside its
+    // members, not in a personal chat with her.
+    void chatConferenceCallIsTheChats_data()
+    {
+        QTest::addColumn<QString>("chat");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("multi-party chat") << WeekendChat << WeekendSubject << int(EN_CHAT_KIND_MULTI);
+        QTest::newRow("chat group") << QStringLiteral("G1001") << QStringLiteral("研发交流群") << int(EN_CHAT_KIND_GROUP);
+    }
+
     void chatConferenceCallIsTheChats()
     {
-        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(LiNaAccount, false, false, false, QString(), QString(), WeekendChat);
+        QFETCH(QString, chat);
+        QFETCH(QString, subject);
+        QFETCH(int, kind);
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(LiNaAccount, false, false, false, QString(), QString(), chat);
         QVERIFY(call != ZELQ_INVALID_ID);
         KQ_IM_WIncomeArrived* dialog = shownIncomingDialog(call);
         QVERIFY(dialog);
         const QStringList shown = texts(dialog);
-        QVERIFY2(shown.filter(WeekendSubject).size() == 1, qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY2(shown.filter(subject).size() == 1, qPrintable(shown.join(QLatin1Char('|'))));
         QVERIFY2(shown.filter(LiNa).size() == 1, qPrintable(shown.join(QLatin1Char('|'))));
         auto* name = dialog->findChild<QLabel*>(QStringLiteral("m_labelUserName"));
-        QVERIFY(name->text().contains(WeekendSubject));
+        QVERIFY(name->text().contains(subject));
         QVERIFY(unreachable(name).isEmpty());
-        screenshot(QStringLiteral("calls-chat-conference-dialog"));
+        if (kind == EN_CHAT_KIND_MULTI)
+            screenshot(QStringLiteral("calls-chat-conference-dialog"));
 
         QVERIFY(click(control(dialog, "m_btnAccept")));
         KQ_IM_WIMWidget* window = nullptr;
-        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_MULTI, WeekendChat)) && window->isVisible());
+        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(kind, chat)) && window->isVisible());
         QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
         QCOMPARE(window->getControlState()->callId, call);
         QVERIFY(unreachable(window->attendeeView()).isEmpty());
         QTRY_VERIFY(texts(window->attendeeView()).contains(LiNa) && texts(window->attendeeView()).contains(XiaoWang));
         QVERIFY(unreachable(control(window->audioControlView(), "hangupButton")).isEmpty());
-        screenshot(QStringLiteral("calls-chat-conference-answered"));
+        if (kind == EN_CHAT_KIND_MULTI)
+            screenshot(QStringLiteral("calls-chat-conference-answered"));
         const KQ_IM_WIMWidget* personal = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, LiNaAccount);
         QVERIFY(!personal || personal->getControlState()->callId == ZELQ_INVALID_ID);
 
