@@ -148,6 +148,10 @@
         <source>输入您要呼叫的号码</source>
         <translation>Introduzca el número al que llamar</translation>
     </message>
+    <message>
+        <source>当前通话已被保持</source>
+        <translation>La llamada está en espera</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WCallPanel</name>
@@ -287,6 +291,10 @@
     <message>
         <source>你正在和%1视频通话</source>
         <translation>En videollamada con %1</translation>
+    </message>
+    <message>
+        <source>当前通话已被保持</source>
+        <translation>La llamada está en espera</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,7 @@ KQ_IM_WAudioControlView::~KQ_IM_WAudioControlView()
 
 void KQ_IM_WAudioControlView::initUi()
 {
+    m_hiddenByPeerHold.clear();
     connectedOnce = false;
     createCommonChildren();
     m_keepBtn = namedButton(this, "m_keepBtn", true);
@@ -175,11 +176,43 @@ void KQ_IM_WAudioControlView::slotCallStateChanged()
     case EN_CALL_STATE_CONNECTED:
         slotCallConnected(state->callId);
         break;
+    // The peer's hold and resume, shown as the video strip shows them.
+    case EN_CALL_STATE_HELD:
+        setPeerHeldLook(true);
+        break;
+    case EN_CALL_STATE_RESUMED:
+        setPeerHeldLook(false);
+        break;
     case EN_CALL_STATE_TERMINATED:
         slotCallTermed(state->endReason);
         break;
     default:
         break;
+    }
+}
+
+void KQ_IM_WAudioControlView::setPeerHeldLook(bool held)
+{
+    if (!connectedOnce)
+        return;
+    if (held) {
+        callingLabel->setText(tr("当前通话已被保持"));
+        callingLabel->show();
+        // Nothing is heard while the peer holds: the sound controls go until the call resumes.
+        for (QWidget* w : {static_cast<QWidget*>(micButton), static_cast<QWidget*>(soundButton),
+                           static_cast<QWidget*>(recordButton), static_cast<QWidget*>(dialButton)}) {
+            if (w->isVisibleTo(this) && !m_hiddenByPeerHold.contains(w)) {
+                m_hiddenByPeerHold.append(w);
+                w->hide();
+            }
+        }
+    } else {
+        callingLabel->hide();
+        for (const QPointer<QWidget>& w : std::as_const(m_hiddenByPeerHold)) {
+            if (w)
+                w->show();
+        }
+        m_hiddenByPeerHold.clear();
     }
 }
 
@@ -223,9 +256,8 @@ void KQ_IM_WAudioControlView::slotCallConnected(ZELQ_ULONG callId)
         m_keepBtn->show();
         m_transferBtnA->show();
     }
-    // Calls held elsewhere can join this one.
-    if (model->hasHeldCalls())
-        m_mergeButton->show();
+    // No merge is offered: the panels cannot show a merged call as the one conference it is
+    // (its members, one timer, ending it for everyone), so the button stays hidden.
     KQ_Model_CallState* m = model.data();
     connect(m, &KQ_Model_CallState::sigCallHeld, this, &KQ_IM_WAudioControlView::slotCallHeld, Qt::UniqueConnection);
     connect(m, &KQ_Model_CallState::sigCallUnHeld, this, &KQ_IM_WAudioControlView::slotCallUnHeld, Qt::UniqueConnection);

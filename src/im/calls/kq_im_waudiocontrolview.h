@@ -4,6 +4,7 @@
 #include "kq_im_wcallpanel.h"
 #include "xs_contact.h"
 
+#include <QList>
 #include <QPointer>
 
 class QAction;
@@ -64,6 +65,8 @@ protected:
 private:
     void showEndReason(const QString& text);
     void setHeldLook(bool held);
+    // The peer holds the call (or resumes it): the text says so in place of the sound controls.
+    void setPeerHeldLook(bool held);
     // The transfer targets of the connected look: consultative and quick through the
     // directory, a typed number, and a blind transfer to each of the user's own phones.
     void buildTransferMenu();
@@ -78,5 +81,6 @@ private:
     QTimer* m_closeTimer;
     bool connectedOnce = false;
     QPointer<QDialog> m_transferDialog;
+    QList<QPointer<QWidget>> m_hiddenByPeerHold;
     XS_ContactData m_ownContact;
 };

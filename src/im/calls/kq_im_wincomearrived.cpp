@@ -202,7 +202,9 @@ void KQ_IM_WIncomeArrived::fill()
     const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance();
     const KQ_CallInfoSP current = model ? model->currentCallInfo() : KQ_CallInfoSP();
     m_waitingCall = current && current->bValid && current->dwCallId != call->getCallId();
-    m_conferenceCall = call->isMeetingCall() != 0;
+    // A chat's conference calls in as a group call of that conference: it is announced as the
+    // conference it is, not as a personal call of whoever rang.
+    m_conferenceCall = call->isMeetingCall() != 0 || (call->isGroupCall() != 0 && !call->getConfId().isEmpty());
     const QString number = normalisedNumber(call->getPeerNumber());
     if (m_waitingCall)
         fillWaiting(number);
@@ -222,26 +224,35 @@ void KQ_IM_WIncomeArrived::fillOneToOne(const QString& number)
         shown = peerContact.name;
     if (!call->getPeerName().isEmpty())
         shown = call->getPeerName();
-    const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
-    const QString key = peerContact.number.isEmpty() ? number : peerContact.number;
-    if (const XS_PresContactPresenceSP pres = presence ? presence->getPresence(key) : XS_PresContactPresenceSP()) {
-        const XS_PresData data = pres->getData();
-        if (!data.remarkName.isEmpty())
-            shown = data.remarkName;
-        connect(pres.data(), &XS_PresContactPresence::sigPresInfoChanged, this, &KQ_IM_WIncomeArrived::slotPresInfoChanged);
-        slotPresInfoChanged(data);
-    } else {
-        m_labelIcon->setPixmap(QPixmap(QLatin1String(DefaultAvatar)));
-    }
+    const QString remark = showCallerPresence(number);
+    if (!remark.isEmpty())
+        shown = remark;
     setUserName(stripTelPrefix(shown));
     setDepartment(peerContact.department);
-    m_labelUserStatus->setVisible(peerContact.id != ZELQ_INVALID_ID);
     const bool video = call->getCallStatus() == 1;
     m_btnLineUp->setVisible(video);
     m_labelIconVideo->setVisible(video);
     m_radioKeeping->hide();
     m_radioHangUp->hide();
     setLayoutSize(video ? 240 : 100);
+}
+
+QString KQ_IM_WIncomeArrived::showCallerPresence(const QString& number)
+{
+    QString remark;
+    const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
+    const QString key = peerContact.number.isEmpty() ? number : peerContact.number;
+    if (const XS_PresContactPresenceSP pres = presence ? presence->getPresence(key) : XS_PresContactPresenceSP()) {
+        const XS_PresData data = pres->getData();
+        remark = data.remarkName;
+        connect(pres.data(), &XS_PresContactPresence::sigPresInfoChanged, this, &KQ_IM_WIncomeArrived::slotPresInfoChanged,
+                Qt::UniqueConnection);
+        slotPresInfoChanged(data);
+    } else {
+        m_labelIcon->setPixmap(QPixmap(QLatin1String(DefaultAvatar)));
+    }
+    m_labelUserStatus->setVisible(peerContact.id != ZELQ_INVALID_ID);
+    return remark;
 }
 
 QString KQ_IM_WIncomeArrived::formattedCaller(const QString& number) const
@@ -310,6 +321,17 @@ void KQ_IM_WIncomeArrived::fillWaiting(const QString& number)
     XS_ContactFactory::getService()->getContactInfo(number, peerContact);
     setUserName(stripTelPrefix(formattedCaller(number)));
     setDepartment(peerContact.department);
+    // The second caller is shown as whole as a single call's: avatar, presence and whether it
+    // is a video call, since holding or hanging up the running call is chosen for it.
+    if (!m_conferenceCall) {
+        showCallerPresence(number);
+        m_labelIconVideo->setVisible(call->getCallStatus() == 1);
+    } else {
+        m_labelUserStatus->hide();
+        m_labelIcon->setPixmap(QPixmap(call->isVideo() != 0 ? QStringLiteral(":/image/meeting/m-meeting-list-video-b.png")
+                                                            : QStringLiteral(":/image/meeting/m-meeting-list-voice-b.png")));
+        m_labelIconVideo->setVisible(call->isVideo() != 0);
+    }
     m_btnLineUp->show();
     m_radioHangUp->show();
     if (call->isMeetingCall() == 0) {

@@ -58,6 +58,9 @@ private:
     void fillOneToOne(const QString& number);
     void fillConference(const QString& number);
     void fillWaiting(const QString& number);
+    // The caller's avatar and presence mark (a mark for contacts only); returns the remark name
+    // the user gave the caller, empty when none.
+    QString showCallerPresence(const QString& number);
     // The creator or caller shown for a conference's or waiting call.
     QString formattedCaller(const QString& number) const;
     // false when the step waits for the call-state model's answer.

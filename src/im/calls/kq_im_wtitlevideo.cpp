@@ -34,7 +34,23 @@ KQ_IM_WTitleVideo::~KQ_IM_WTitleVideo() = default;
 
 void KQ_IM_WTitleVideo::setTitle(QString name)
 {
+    m_name = name;
+    m_held = false;
     const QString text = tr("你正在和%1视频通话").arg(name);
+    m_titleLabel->setText(elideTitleText(text, 520));
+    m_titleLabel->setToolTip(htmlToolTip(text));
+}
+
+void KQ_IM_WTitleVideo::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    if (!held) {
+        setTitle(m_name);
+        return;
+    }
+    m_held = true;
+    const QString text = tr("当前通话已被保持");
     m_titleLabel->setText(elideTitleText(text, 520));
     m_titleLabel->setToolTip(htmlToolTip(text));
 }

@@ -16,6 +16,8 @@ public:
     ~KQ_IM_WTitleVideo() override;
 
     void setTitle(QString name);
+    // The peer holds the call: the strip says so in place of the title until the call resumes.
+    void setHeld(bool held);
     QLabel* titleLabel() const { return m_titleLabel; }
 
 signals:
@@ -30,6 +32,8 @@ protected:
 private:
     QLabel* m_titleLabel;
     QPushButton* m_closeBtn;
+    QString m_name;
+    bool m_held = false;
     // (0, 0): no drag under way.
     int m_dragX = 0;
     int m_dragY = 0;

@@ -502,6 +502,13 @@ void KQ_IM_WVideoView::slotCallStateChanged()
             m_remoteVideo->setWaiting(false);
         }
         break;
+    // The control strip under this window cannot be seen: the title says the peer holds.
+    case EN_CALL_STATE_HELD:
+        m_title->setHeld(true);
+        break;
+    case EN_CALL_STATE_RESUMED:
+        m_title->setHeld(false);
+        break;
     default:
         break;
     }

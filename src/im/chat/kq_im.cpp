@@ -523,6 +523,19 @@ QSharedPointer<IMParam> answeredCallParam(ZELQ_ULONG callId, bool asAudio)
         return QSharedPointer<IMParam>();
     QSharedPointer<IMParam> param(new IMParam);
     const QString peer = call->getPeerNumber();
+    param->mediaRequest = !asAudio && call->isVideo() != 0 ? EN_MEDIA_MODE_VIDEO : EN_MEDIA_MODE_AUDIO;
+    param->callOrigin = EN_CALL_ORIGIN_INCOMING;
+    param->callId = callId;
+    // The call of a chat's conference is taken in that chat, where its members are shown, not
+    // in a personal chat with whoever rang.
+    if (const XS_ImServiceSP im = call->isGroupCall() != 0 && !call->getConfId().isEmpty() ? XS_ImFactory::getService() : XS_ImServiceSP()) {
+        if (const XS_ImUnifiedChatSP chat = im->getConfChat(call->getConfId()); chat && !chat->getChatId().isEmpty()) {
+            param->id = chat->getChatId();
+            param->chatKind = im->getGroupChat(param->id) ? EN_CHAT_KIND_GROUP : EN_CHAT_KIND_MULTI;
+            param->windowMode = EN_WINDOW_MODE_IM;
+            return param;
+        }
+    }
     param->chatKind = EN_CHAT_KIND_SINGLE;
     param->id = peer;
     param->number = peer;
@@ -535,9 +548,6 @@ QSharedPointer<IMParam> answeredCallParam(ZELQ_ULONG callId, bool asAudio)
             param->id = converted;
     }
     param->windowMode = isOwnDomainAccount(peer) || isBundleAccount(param->id) ? EN_WINDOW_MODE_IM : EN_WINDOW_MODE_SMS;
-    param->mediaRequest = !asAudio && call->isVideo() != 0 ? EN_MEDIA_MODE_VIDEO : EN_MEDIA_MODE_AUDIO;
-    param->callOrigin = EN_CALL_ORIGIN_INCOMING;
-    param->callId = callId;
     return param;
 }
 

@@ -1,0 +1,253 @@
+// What the call windows say against what the service does, walked as a user walks it on a real X
+// server: chats opened from the recent list, calls placed from their tool bars, dialogs answered
+// with their buttons; the colleagues on the other side are played through the backend's control
+// object. Two calls at once offer no merge the panels could not show; a chat's conference calling
+// the user in is announced and answered as that conference; the second call's dialog shows its
+// caller as the single call's does; a colleague's hold is shown in a voice call as in a video call.
+
+#include "imparam.h"
+#include "kq_appclient.h"
+#include "kq_im_controlstate.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_waudiocontrolview.h"
+#include "kq_im_wattendeeview.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_wincomearrived.h"
+#include "kq_testenv.h"
+#include "kq_userroad.h"
+#include "xs_call.h"
+#include "xs_control.h"
+#include "xs_localcallservice.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace KqUserRoad;
+
+namespace {
+
+const QString LiNa = QStringLiteral("李娜");
+const QString LiNaAccount = QStringLiteral("+375291000002");
+const QString XiaoWang = QStringLiteral("小王");
+const QString WangQiangAccount = QStringLiteral("+375291000003");
+// The multi-party chat of 张伟, 李娜 and 王强.
+const QString WeekendChat = QStringLiteral("T5001");
+const QString WeekendSubject = QStringLiteral("周末活动讨论");
+const QString HeldText = QStringLiteral("当前通话已被保持");
+
+// The shown dialog of an incoming call; null when it does not come.
+KQ_IM_WIncomeArrived* shownIncomingDialog(ZELQ_ULONG call)
+{
+    const QString key = QStringLiteral("CallArrive-") + QString::number(call);
+    KQ_IM_WIncomeArrived* dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<KQ_IM_WIncomeArrived*>(KQ_IM_IMWidgetMgr::getInstance()->getWidget(key).data()))
+                                   && dialog->isVisible(); },
+                         5000)
+        || !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    // The notice slides in: at rest once it stays put for a while.
+    QRect last;
+    for (int settled = 0, waited = 0; settled < 3 && waited < 40; ++waited) {
+        QTest::qWait(100);
+        settled = dialog->geometry() == last ? settled + 1 : 0;
+        last = dialog->geometry();
+    }
+    return dialog;
+}
+
+// Places a call from the chat's tool bar (voice unless asked) and lets the colleague take it.
+bool placeTakenCall(KQ_IM_WIMWidget* window, bool video = false)
+{
+    if (!click(window, video ? "m_videoButton" : "m_phoneButton"))
+        return false;
+    KQ_IM_ControlState* state = window->getControlState().data();
+    if (!QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CALLING; }, 5000))
+        return false;
+    XS_LocalControl::instance()->peerAnswer(state->callId, video ? 1 : 0);
+    return QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CONNECTED; }, 5000);
+}
+
+// The visible label inside that reads text; null when none.
+QLabel* labelSaying(QWidget* inside, const QString& text)
+{
+    for (QLabel* label : inside->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestAppCallWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KqAppClient> m_client;
+
+private slots:
+    void initTestCase()
+    {
+        m_client = KqAppClient::signedIn();
+        QVERIFY(m_client);
+    }
+
+    void cleanup()
+    {
+        if (const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active())
+            for (const XS_LocalCallCallSP& call : calls->calls())
+                XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        QTest::qWait(300);
+    }
+
+    void cleanupTestCase()
+    {
+        m_client.reset();
+    }
+
+    // A call with 李娜 held from its panel and a second one with 小王 taken: the second call's
+    // panel offers no merge, since the panels cannot show a merged call as the conference it is.
+    void twoCallsOfferNoMerge()
+    {
+        KQ_IM_WIMWidget* first = openRecent(LiNa);
+        QVERIFY(first);
+        QVERIFY(placeTakenCall(first));
+        QVERIFY(click(first->audioControlView(), "m_keepBtn"));
+        QTRY_VERIFY(first->audioControlView()->findChild<QPushButton*>(QStringLiteral("m_keepBtn"))->isChecked());
+
+        KQ_IM_WIMWidget* second = openRecent(XiaoWang);
+        QVERIFY(second && second != first);
+        QVERIFY(placeTakenCall(second));
+        QTest::qWait(300);
+        QVERIFY(control(second->audioControlView(), "m_keepBtn"));
+        QCOMPARE(control(second->audioControlView(), "m_mergeButton"), nullptr);
+        QCOMPARE(control(first->audioControlView(), "m_mergeButton"), nullptr);
+    }
+
+    // 李娜 calls the user into the conference of a multi-party chat or chat group of both: the
+    // dialog names the conference, and the answered call runs in that chat's window beside its
+    // members, not in a personal chat with her.
+    void chatConferenceCallIsTheChats_data()
+    {
+        QTest::addColumn<QString>("chat");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("multi-party chat") << WeekendChat << WeekendSubject << int(EN_CHAT_KIND_MULTI);
+        QTest::newRow("chat group") << QStringLiteral("G1001") << QStringLiteral("研发交流群") << int(EN_CHAT_KIND_GROUP);
+    }
+
+    void chatConferenceCallIsTheChats()
+    {
+        QFETCH(QString, chat);
+        QFETCH(QString, subject);
+        QFETCH(int, kind);
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(LiNaAccount, false, false, false, QString(), QString(), chat);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = shownIncomingDialog(call);
+        QVERIFY(dialog);
+        const QStringList shown = texts(dialog);
+        QVERIFY2(shown.filter(subject).size() == 1, qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY2(shown.filter(LiNa).size() == 1, qPrintable(shown.join(QLatin1Char('|'))));
+        auto* name = dialog->findChild<QLabel*>(QStringLiteral("m_labelUserName"));
+        QVERIFY(name->text().contains(subject));
+        QVERIFY(unreachable(name).isEmpty());
+        if (kind == EN_CHAT_KIND_MULTI)
+            screenshot(QStringLiteral("calls-chat-conference-dialog"));
+
+        QVERIFY(click(control(dialog, "m_btnAccept")));
+        KQ_IM_WIMWidget* window = nullptr;
+        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(kind, chat)) && window->isVisible());
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+        QCOMPARE(window->getControlState()->callId, call);
+        QVERIFY(unreachable(window->attendeeView()).isEmpty());
+        QTRY_VERIFY(texts(window->attendeeView()).contains(LiNa) && texts(window->attendeeView()).contains(XiaoWang));
+        QVERIFY(unreachable(control(window->audioControlView(), "hangupButton")).isEmpty());
+        if (kind == EN_CHAT_KIND_MULTI)
+            screenshot(QStringLiteral("calls-chat-conference-answered"));
+        const KQ_IM_WIMWidget* personal = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, LiNaAccount);
+        QVERIFY(!personal || personal->getControlState()->callId == ZELQ_INVALID_ID);
+
+        QVERIFY(click(window->audioControlView(), "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // A colleague's call arriving while the user talks with 李娜: the waiting call's dialog shows
+    // the caller's avatar and presence mark, and for a video call its video mark, as the dialog of
+    // a single call does.
+    void waitingCallShowsTheCaller_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::newRow("voice") << false;
+        QTest::newRow("video") << true;
+    }
+
+    void waitingCallShowsTheCaller()
+    {
+        QFETCH(bool, video);
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeTakenCall(window));
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(WangQiangAccount, video);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = shownIncomingDialog(call);
+        QVERIFY(dialog);
+        QVERIFY(control(dialog, "m_radioHangUp"));
+        auto* avatar = dialog->findChild<QLabel*>(QStringLiteral("m_labelIcon"));
+        auto* mark = dialog->findChild<QLabel*>(QStringLiteral("m_labelUserStatus"));
+        QVERIFY(avatar->isVisible() && !avatar->pixmap().isNull());
+        QVERIFY2(unreachable(mark).isEmpty(), qPrintable(unreachable(mark)));
+        QVERIFY2(avatar->geometry().contains(mark->geometry().center()), "the presence mark is not on the avatar");
+        QVERIFY(!mark->property("STATUS").toString().isEmpty());
+        auto* videoMark = dialog->findChild<QLabel*>(QStringLiteral("m_labelIconVideo"));
+        QCOMPARE(unreachable(videoMark).isEmpty(), video);
+        if (video)
+            screenshot(QStringLiteral("calls-waiting-video-dialog"));
+
+        QVERIFY(click(control(dialog, "m_btnRefuse")));
+        QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));
+    }
+
+    // 李娜 holds the call and resumes it: a voice call's panel says so (its sound controls away
+    // until she resumes), and so does a video call's window, drawn over the chat window's strip.
+    void peerHoldIsShown_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::newRow("voice") << false;
+        QTest::newRow("video") << true;
+    }
+
+    void peerHoldIsShown()
+    {
+        QFETCH(bool, video);
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(placeTakenCall(window, video));
+        QWidget* shownIn = nullptr;
+        QTRY_VERIFY((shownIn = video ? KqUserRoad::window("KQ_IM_WVideoView") : window->audioControlView()));
+        const ZELQ_ULONG call = window->getControlState()->callId;
+
+        XS_LocalControl::instance()->peerHold(call);
+        QLabel* said = nullptr;
+        QTRY_VERIFY((said = labelSaying(shownIn, HeldText)));
+        screenshot(video ? QStringLiteral("calls-video-peer-held") : QStringLiteral("calls-voice-peer-held"));
+        if (video) {
+            // The video window's title strip reaches into the window's margin, which the road
+            // toolkit counts as off the window: what is drawn of the text is checked instead.
+            QVERIFY(!said->visibleRegion().isEmpty());
+        } else {
+            QVERIFY2(unreachable(said).isEmpty(), qPrintable(unreachable(said)));
+            QCOMPARE(control(shownIn, "micButton"), nullptr);
+        }
+
+        XS_LocalControl::instance()->peerUnhold(call);
+        QTRY_VERIFY(!labelSaying(shownIn, HeldText));
+        if (!video)
+            QVERIFY(unreachable(control(shownIn, "micButton")).isEmpty());
+    }
+};
+
+KQ_TEST_MAIN(TestAppCallWindows)
+#include "tst_kq_app_callwindows_xcb.moc"
