@@ -26,7 +26,7 @@ KQ_Contact_WLoadinDetail::~KQ_Contact_WLoadinDetail() = default;
 
 void KQ_Contact_WLoadinDetail::initUi()
 {
-    const auto label = [this](QWidget* parent, const char* name) {
+    const auto label = [](QWidget* parent, const char* name) {
         auto* l = new QLabel(parent);
         l->setObjectName(QLatin1String(name));
         l->setTextFormat(Qt::PlainText);
