@@ -31,7 +31,9 @@
 #include "xs_control.h"
 #include "xs_localcallservice.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -592,6 +594,71 @@ private slots:
 
         QVERIFY(click(multi->audioControlView(), "hangupButton"));
         QTRY_COMPARE(multi->getControlState()->mediaMode, 0);
+    }
+
+    // The transfer dialog opened from the call panel's transfer menu, in a colleague's call taken
+    // in the incoming-call dialog: its title names the kind of transfer chosen; it lists the
+    // user's contacts (王强 under the user's own name for him, 小王) but not the person in the
+    // call, so that nobody is handed to the person already in it; 转接 pressed at once hands the
+    // call to the first person listed, without a complaint.
+    void transferDialogOffersOthers_data()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("李娜, quick") << QStringLiteral("+375291000002") << LiNa << QStringLiteral("快速转接") << QStringLiteral("快速呼叫转接");
+        QTest::newRow("黄磊, consultative") << QStringLiteral("+375291000008") << QStringLiteral("黄磊") << QStringLiteral("咨询转接")
+                                           << QStringLiteral("咨询呼叫转接");
+    }
+
+    void transferDialogOffersOthers()
+    {
+        QFETCH(QString, caller);
+        QFETCH(QString, name);
+        QFETCH(QString, entry);
+        QFETCH(QString, title);
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(caller, false);
+        KQ_IM_WIncomeArrived* incoming = incomingDialog(call);
+        QVERIFY(incoming);
+        QVERIFY(click(control(incoming, "m_btnAccept")));
+        KQ_IM_WIMWidget* window = nullptr;
+        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, caller)) && window->isVisible());
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+
+        QVERIFY(choose(control(window->audioControlView(), "m_transferBtnA"), entry));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = KqUserRoad::window("KQ_EtpContact_WTransferWidget")));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* titleLabel = dialog->findChild<QLabel*>(QStringLiteral("m_titleLabel"));
+        QVERIFY(titleLabel && titleLabel->isVisible());
+        QCOMPARE(titleLabel->text(), title);
+        auto* table = dialog->findChild<QAbstractItemView*>(QStringLiteral("m_contactView"));
+        QVERIFY(table);
+        QStringList listed;
+        QTRY_VERIFY(table->model()->rowCount() > 0);
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            listed << table->model()->index(row, 0).data().toHash().value(QStringLiteral("account")).toString().section(QLatin1Char('('), 0, 0);
+        QVERIFY2(!listed.contains(name), qPrintable(listed.join(QLatin1Char('|'))));
+        QVERIFY2(listed.contains(QStringLiteral("小王")) && !listed.contains(QStringLiteral("王强")), qPrintable(listed.join(QLatin1Char('|'))));
+        const QModelIndexList chosen = table->selectionModel()->selectedRows(0);
+        QCOMPARE(chosen.size(), 1);
+        const QString first = chosen.first().data().toHash().value(QStringLiteral("account")).toString().section(QLatin1Char('('), 0, 0);
+        QCOMPARE(first, listed.first());
+
+        if (entry == QLatin1String("快速转接")) {
+            XS_LocalControl::instance()->takeLog();
+            QVERIFY(click(dialog, "m_transferBtn"));
+            QList<XS_LocalControl::LogEntry> log;
+            QTRY_VERIFY((log += XS_LocalControl::instance()->takeLog(), transferTargets(log).size() == 1));
+            QVERIFY2(transferTargets(log).first() != caller, qPrintable(transferTargets(log).first()));
+            QTest::qWait(300);
+            QWidget* tip = KqUserRoad::window("KQ_Common_TipsDialog");
+            QVERIFY2(!tip, qPrintable(tip ? tip->findChild<QLabel*>(QStringLiteral("m_contentLab"))->text() : QString()));
+        } else {
+            QVERIFY(click(dialog, "m_cancelBtn"));
+            QTRY_VERIFY(!dialog->isVisible());
+        }
     }
 
     // The transfer menu of a voice call: an entry of the user's own other phone, and "输入号码"
