@@ -8,6 +8,11 @@
 // the steps that show something.
 
 #include "imparam.h"
+#include "kq_history_wbutton.h"
+#include "kq_history_wmainwindow.h"
+#include "kq_history_wtelleft.h"
+#include "kq_history_wteltableview.h"
+#include "kq_history_wtelwidget.h"
 #include "kq_appclient.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_draplistitem.h"
@@ -32,6 +37,7 @@
 #include "xs_localcallservice.h"
 
 #include <QAbstractItemView>
+#include <QStackedWidget>
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -509,6 +515,69 @@ private slots:
         screenshot(QStringLiteral("calls-recent-after-outside-call"));
         const QStringList names = recentNames();
         QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1Char('|'))));
+    }
+
+    // 前台's number typed on the main window's dial pad as the directory writes it (0172900000)
+    // reaches 前台 at the number of her earlier call, and the call tab shows the new call and the
+    // earlier one alike: one number, named 前台. A short number typed there is dialled as it is.
+    void dialledNationalNumberReachesTheSamePerson_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("dialled");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("national number of 前台") << QStringLiteral("0172900000") << QStringLiteral("+375172900000") << QStringLiteral("前台");
+        QTest::newRow("short number") << QStringLiteral("9999") << QStringLiteral("9999") << QString();
+    }
+
+    void dialledNationalNumberReachesTheSamePerson()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, dialled);
+        QFETCH(QString, name);
+        QVERIFY(KqUserRoad::click(KQ_MainFrame::mainFrame().data(), "dialButton"));
+        QWidget* pad = nullptr;
+        QTRY_VERIFY((pad = KqUserRoad::window("KQ_Mainframe_WDialWidget")));
+        for (const QChar digit : typed) {
+            const QByteArray key = "ButtonData" + QByteArray(1, char(digit.toLatin1()));
+            QVERIFY2(KqUserRoad::click(KqUserRoad::control(pad, key.constData())), key.constData());
+        }
+        QVERIFY(KqUserRoad::click(pad, "m_callButton"));
+        XS_CallCallSP call;
+        QTRY_VERIFY(XS_LocalCallService::active() && !XS_LocalCallService::active()->calls().isEmpty()
+                    && (call = XS_LocalCallService::active()->calls().first()));
+        QCOMPARE(call->getPeerNumber(), dialled);
+        XS_LocalControl::instance()->peerAnswer(call->getCallId(), 0);
+        QTest::qWait(300);
+        XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
+        QTRY_VERIFY(XS_LocalCallService::active()->calls().isEmpty());
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+
+        QVERIFY(chooseMainMenu(QStringLiteral("历史记录管理器")));
+        KQ_History_Wmainwindow* window = nullptr;
+        QTRY_VERIFY((window = qobject_cast<KQ_History_Wmainwindow*>(KqUserRoad::window("KQ_History_Wmainwindow"))));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::mouseClick(window->m_telBtn, Qt::LeftButton);
+        QTRY_COMPARE(window->m_stackwidget->currentWidget(), window->telWidget);
+        auto* all = window->telWidget->findChild<KQ_History_WTelLeft*>()->m_allCall;
+        QTest::mouseClick(all, Qt::LeftButton);
+        KQ_History_WTelTableView* table = window->telWidget->findChild<KQ_History_WTelTableView*>();
+        // Every row of that number or that name: the same number, the same name.
+        const auto rows = [&] {
+            QStringList found;
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                const QString number = table->model()->data(table->model()->index(row, 0)).toHash().value(QStringLiteral("TelNumber")).toString();
+                const QString shownName = table->model()->data(table->model()->index(row, 1)).toString();
+                if (number == dialled || (!name.isEmpty() && shownName == name))
+                    found << number + QLatin1Char(' ') + shownName;
+            }
+            return found;
+        };
+        QTRY_VERIFY(!rows().isEmpty());
+        const QStringList found = rows();
+        const QString expected = dialled + QLatin1Char(' ') + (name.isEmpty() ? dialled : name);
+        QVERIFY2(found.size() == (name.isEmpty() ? 1 : 2) && found.count(found.first()) == found.size(), qPrintable(found.join(QLatin1Char('|'))));
+        QVERIFY2(found.first() == expected || (name.isEmpty() && found.first().startsWith(dialled)), qPrintable(found.join(QLatin1Char('|'))));
+        window->close();
     }
 
     // A video call: its window comes up above the chat window (no window manager stacks it here)
