@@ -267,6 +267,12 @@ bool XS_LocalMeetingStore::modify(const QString& confId, const XS_MeetingManageC
     });
 }
 
+bool XS_LocalMeetingStore::setStateAsTold(const QString& confId, int state)
+{
+    return XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE conferences SET state = :s WHERE conferenceId = :c"),
+                                                     {{k("s"), state}, {k("c"), confId}});
+}
+
 bool XS_LocalMeetingStore::setState(const QString& confId, int state)
 {
     XS_LocalWorld& world = XS_LocalBackend::instance()->world();
