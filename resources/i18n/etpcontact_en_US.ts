@@ -181,10 +181,6 @@
 <context>
     <name>KQ_EtpContact_WTransferWidget</name>
     <message>
-        <source>普通呼叫转接</source>
-        <translation>Call transfer</translation>
-    </message>
-    <message>
         <source>快速呼叫转接</source>
         <translation>Quick call transfer</translation>
     </message>
@@ -199,6 +195,10 @@
     <message>
         <source>您最多只能选择一个账号！</source>
         <translation>You can choose only one account!</translation>
+    </message>
+    <message>
+        <source>咨询呼叫转接</source>
+        <translation>Consultative call transfer</translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
 <context>
     <name>KQ_EtpContact_WTransferWidget</name>
     <message>
-        <source>普通呼叫转接</source>
-        <translation>Transferencia de llamada</translation>
-    </message>
-    <message>
         <source>快速呼叫转接</source>
         <translation>Transferencia rápida</translation>
     </message>
@@ -199,6 +195,10 @@
     <message>
         <source>您最多只能选择一个账号！</source>
         <translation>¡Solo puede elegir una cuenta!</translation>
+    </message>
+    <message>
+        <source>咨询呼叫转接</source>
+        <translation>Transferencia de llamada con consulta</translation>
     </message>
 </context>
 <context>

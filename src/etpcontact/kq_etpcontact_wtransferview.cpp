@@ -148,6 +148,14 @@ void KQ_Etpcontact_WTransferView::slotScrollBarPosChanged(int pos)
         m_loadingLabel->start();
 }
 
+void KQ_Etpcontact_WTransferView::leaveOut(const QStringList& numbers)
+{
+    m_model->setLeftOut(numbers);
+    clearSelection();
+    if (m_model->rowCount() > 0)
+        selectRow(0);
+}
+
 QList<int> KQ_Etpcontact_WTransferView::selectedRowNumbers() const
 {
     QList<int> rows;

@@ -30,6 +30,9 @@ public:
     KQ_Common_Menu* contextMenu() const { return m_menu; }
     // The selected rows (column 0), in selection order.
     QList<int> selectedRowNumbers() const;
+    // Takes the people of these numbers out of the table (see KQ_Model_TransferModel::setLeftOut)
+    // and selects the first row left.
+    void leaveOut(const QStringList& numbers);
     // The record of the one selected row; false without a selected person.
     bool selectedRecord(KQ_Model_EtpContactData& out) const;
 

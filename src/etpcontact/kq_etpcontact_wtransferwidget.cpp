@@ -6,7 +6,9 @@
 #include "kq_etpcontact_modalrunner.h"
 #include "kq_etpcontact_wsearchbar.h"
 #include "kq_etpcontact_wtransferview.h"
+#include "kq_model_callstate.h"
 #include "kq_model_uisetting.h"
+#include "xs_call.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,8 +34,9 @@ KQ_EtpContact_WTransferWidget::KQ_EtpContact_WTransferWidget(int transferType, Q
     top->setSpacing(0);
     m_titleLabel = new QLabel(m_topWidget);
     m_titleLabel->setObjectName(QStringLiteral("m_titleLabel"));
+    // Type 1 is the transfer the call panel offers as "咨询转接": the title names the same kind.
     if (m_transferType == 1)
-        m_titleLabel->setText(tr("普通呼叫转接"));
+        m_titleLabel->setText(tr("咨询呼叫转接"));
     else if (m_transferType == 2)
         m_titleLabel->setText(tr("快速呼叫转接"));
     m_searchBar = new KQ_EtpContact_WSearchBar(1, m_topWidget);
@@ -86,6 +89,22 @@ KQ_EtpContact_WTransferWidget::KQ_EtpContact_WTransferWidget(int transferType, Q
     connect(m_cancelBtn, &QPushButton::clicked, this, &KQ_EtpContact_WTransferWidget::slotClose);
     connect(m_transferBtn, &QPushButton::clicked, this, &KQ_EtpContact_WTransferWidget::slotTransfer);
     connect(m_contactView, &KQ_Etpcontact_WTransferView::sigTransfer, this, &KQ_EtpContact_WTransferWidget::slotTransfer);
+
+    // The call is handed on from the person the user talks to: that person is no target.
+    m_contactView->leaveOut(currentPeer());
+}
+
+QStringList KQ_EtpContact_WTransferWidget::currentPeer()
+{
+    QStringList numbers;
+    const KQ_Model_CallStateSP state = KQ_Model_CallState::getInstance();
+    const KQ_CallInfoSP info = state ? state->currentCallInfo() : KQ_CallInfoSP();
+    const XS_CallServiceSP service = XS_CallFactory::getService();
+    const XS_CallCallSP call = info && service ? service->getCall(info->dwCallId) : XS_CallCallSP();
+    if (call)
+        numbers << call->getPeerNumber() << call->getPeerAccount();
+    numbers.removeAll(QString());
+    return numbers;
 }
 
 KQ_EtpContact_WTransferWidget::~KQ_EtpContact_WTransferWidget() = default;

@@ -12,7 +12,7 @@ class QWidget;
 
 // The call-transfer dialog: the user searches the personal contacts and the directory, picks one
 // person and one of that person's numbers, and confirms. The chat window reads the choice back
-// with slotTransferRowData (by name) once the dialog was accepted. Type 1 normal, 2 quick.
+// with slotTransferRowData (by name) once the dialog was accepted. Type 1 consultative, 2 quick.
 class KQ_EtpContact_WTransferWidget : public KQ_Common_QssDialog
 {
     Q_OBJECT
@@ -36,6 +36,9 @@ public slots:
     void slotShowMin();
 
 private:
+    // The numbers of the current call's peer; empty without a call.
+    static QStringList currentPeer();
+
     int m_transferType;
     KQ_Common_WTitleBar* m_titleBar;
     QWidget* m_topWidget;

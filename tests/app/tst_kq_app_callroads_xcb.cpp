@@ -10,6 +10,11 @@
 // KQ_SCREENSHOT_DIR set, the screen is saved at the steps that show something.
 
 #include "imparam.h"
+#include "kq_history_wbutton.h"
+#include "kq_history_wmainwindow.h"
+#include "kq_history_wtelleft.h"
+#include "kq_history_wteltableview.h"
+#include "kq_history_wtelwidget.h"
 #include "kq_appclient.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_draplistitem.h"
@@ -33,8 +38,11 @@
 #include "xs_control.h"
 #include "xs_localcallservice.h"
 
+#include <QAbstractItemView>
+#include <QStackedWidget>
 #include <QApplication>
 #include <QCursor>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -585,6 +593,69 @@ private slots:
         QTRY_COMPARE(rowMessage(recentRow(number)), QStringLiteral("[通话]"));
     }
 
+    // 前台's number typed on the main window's dial pad as the directory writes it (0172900000)
+    // reaches 前台 at the number of her earlier call, and the call tab shows the new call and the
+    // earlier one alike: one number, named 前台. A short number typed there is dialled as it is.
+    void dialledNationalNumberReachesTheSamePerson_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("dialled");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("national number of 前台") << QStringLiteral("0172900000") << QStringLiteral("+375172900000") << QStringLiteral("前台");
+        QTest::newRow("short number") << QStringLiteral("9999") << QStringLiteral("9999") << QString();
+    }
+
+    void dialledNationalNumberReachesTheSamePerson()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, dialled);
+        QFETCH(QString, name);
+        QVERIFY(KqUserRoad::click(KQ_MainFrame::mainFrame().data(), "dialButton"));
+        QWidget* pad = nullptr;
+        QTRY_VERIFY((pad = KqUserRoad::window("KQ_Mainframe_WDialWidget")));
+        for (const QChar digit : typed) {
+            const QByteArray key = "ButtonData" + QByteArray(1, char(digit.toLatin1()));
+            QVERIFY2(KqUserRoad::click(KqUserRoad::control(pad, key.constData())), key.constData());
+        }
+        QVERIFY(KqUserRoad::click(pad, "m_callButton"));
+        XS_CallCallSP call;
+        QTRY_VERIFY(XS_LocalCallService::active() && !XS_LocalCallService::active()->calls().isEmpty()
+                    && (call = XS_LocalCallService::active()->calls().first()));
+        QCOMPARE(call->getPeerNumber(), dialled);
+        XS_LocalControl::instance()->peerAnswer(call->getCallId(), 0);
+        QTest::qWait(300);
+        XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
+        QTRY_VERIFY(XS_LocalCallService::active()->calls().isEmpty());
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+
+        QVERIFY(chooseMainMenu(QStringLiteral("历史记录管理器")));
+        KQ_History_Wmainwindow* window = nullptr;
+        QTRY_VERIFY((window = qobject_cast<KQ_History_Wmainwindow*>(KqUserRoad::window("KQ_History_Wmainwindow"))));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::mouseClick(window->m_telBtn, Qt::LeftButton);
+        QTRY_COMPARE(window->m_stackwidget->currentWidget(), window->telWidget);
+        auto* all = window->telWidget->findChild<KQ_History_WTelLeft*>()->m_allCall;
+        QTest::mouseClick(all, Qt::LeftButton);
+        KQ_History_WTelTableView* table = window->telWidget->findChild<KQ_History_WTelTableView*>();
+        // Every row of that number or that name: the same number, the same name.
+        const auto rows = [&] {
+            QStringList found;
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                const QString number = table->model()->data(table->model()->index(row, 0)).toHash().value(QStringLiteral("TelNumber")).toString();
+                const QString shownName = table->model()->data(table->model()->index(row, 1)).toString();
+                if (number == dialled || (!name.isEmpty() && shownName == name))
+                    found << number + QLatin1Char(' ') + shownName;
+            }
+            return found;
+        };
+        QTRY_VERIFY(!rows().isEmpty());
+        const QStringList found = rows();
+        const QString expected = dialled + QLatin1Char(' ') + (name.isEmpty() ? dialled : name);
+        QVERIFY2(found.size() == (name.isEmpty() ? 1 : 2) && found.count(found.first()) == found.size(), qPrintable(found.join(QLatin1Char('|'))));
+        QVERIFY2(found.first() == expected || (name.isEmpty() && found.first().startsWith(dialled)), qPrintable(found.join(QLatin1Char('|'))));
+        window->close();
+    }
+
     // A video call: its window comes up above the chat window (no window manager stacks it here)
     // and whole on the screen; no window is mapped off the screen, not even for a moment.
     void videoWindowAboveItsChat()
@@ -735,6 +806,71 @@ private slots:
 
         QVERIFY(click(multi->audioControlView(), "hangupButton"));
         QTRY_COMPARE(multi->getControlState()->mediaMode, 0);
+    }
+
+    // The transfer dialog opened from the call panel's transfer menu, in a colleague's call taken
+    // in the incoming-call dialog: its title names the kind of transfer chosen; it lists the
+    // user's contacts (王强 under the user's own name for him, 小王) but not the person in the
+    // call, so that nobody is handed to the person already in it; 转接 pressed at once hands the
+    // call to the first person listed, without a complaint.
+    void transferDialogOffersOthers_data()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("李娜, quick") << QStringLiteral("+375291000002") << LiNa << QStringLiteral("快速转接") << QStringLiteral("快速呼叫转接");
+        QTest::newRow("黄磊, consultative") << QStringLiteral("+375291000008") << QStringLiteral("黄磊") << QStringLiteral("咨询转接")
+                                           << QStringLiteral("咨询呼叫转接");
+    }
+
+    void transferDialogOffersOthers()
+    {
+        QFETCH(QString, caller);
+        QFETCH(QString, name);
+        QFETCH(QString, entry);
+        QFETCH(QString, title);
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(caller, false);
+        KQ_IM_WIncomeArrived* incoming = incomingDialog(call);
+        QVERIFY(incoming);
+        QVERIFY(click(control(incoming, "m_btnAccept")));
+        KQ_IM_WIMWidget* window = nullptr;
+        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, caller)) && window->isVisible());
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+
+        QVERIFY(choose(control(window->audioControlView(), "m_transferBtnA"), entry));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = KqUserRoad::window("KQ_EtpContact_WTransferWidget")));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* titleLabel = dialog->findChild<QLabel*>(QStringLiteral("m_titleLabel"));
+        QVERIFY(titleLabel && titleLabel->isVisible());
+        QCOMPARE(titleLabel->text(), title);
+        auto* table = dialog->findChild<QAbstractItemView*>(QStringLiteral("m_contactView"));
+        QVERIFY(table);
+        QStringList listed;
+        QTRY_VERIFY(table->model()->rowCount() > 0);
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            listed << table->model()->index(row, 0).data().toHash().value(QStringLiteral("account")).toString().section(QLatin1Char('('), 0, 0);
+        QVERIFY2(!listed.contains(name), qPrintable(listed.join(QLatin1Char('|'))));
+        QVERIFY2(listed.contains(QStringLiteral("小王")) && !listed.contains(QStringLiteral("王强")), qPrintable(listed.join(QLatin1Char('|'))));
+        const QModelIndexList chosen = table->selectionModel()->selectedRows(0);
+        QCOMPARE(chosen.size(), 1);
+        const QString first = chosen.first().data().toHash().value(QStringLiteral("account")).toString().section(QLatin1Char('('), 0, 0);
+        QCOMPARE(first, listed.first());
+
+        if (entry == QLatin1String("快速转接")) {
+            XS_LocalControl::instance()->takeLog();
+            QVERIFY(click(dialog, "m_transferBtn"));
+            QList<XS_LocalControl::LogEntry> log;
+            QTRY_VERIFY((log += XS_LocalControl::instance()->takeLog(), transferTargets(log).size() == 1));
+            QVERIFY2(transferTargets(log).first() != caller, qPrintable(transferTargets(log).first()));
+            QTest::qWait(300);
+            QWidget* tip = KqUserRoad::window("KQ_Common_TipsDialog");
+            QVERIFY2(!tip, qPrintable(tip ? tip->findChild<QLabel*>(QStringLiteral("m_contentLab"))->text() : QString()));
+        } else {
+            QVERIFY(click(dialog, "m_cancelBtn"));
+            QTRY_VERIFY(!dialog->isVisible());
+        }
     }
 
     // The transfer menu of a voice call: an entry of the user's own other phone, and "输入号码"

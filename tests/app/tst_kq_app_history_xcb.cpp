@@ -148,7 +148,8 @@ private slots:
         KqUserRoad::screenshot(QStringLiteral("history-call-again"));
     }
 
-    // The reception's number is named as the directory names it, not shown twice as a number.
+    // The reception's number (017-2900000 in the directory) is logged in the international form the
+    // service dials, and named as the directory names it, not shown twice as a number.
     void callTabNamesTheDirectorysPeople()
     {
         QTRY_COMPARE(historyWindows().size(), 1);
@@ -164,7 +165,7 @@ private slots:
         QTRY_VERIFY([&] {
             for (int row = 0; row < table->model()->rowCount(); ++row) {
                 const QModelIndex number = table->model()->index(row, 0);
-                if (table->model()->data(number).toHash().value(QStringLiteral("TelNumber")).toString() == QStringLiteral("017-2900000")) {
+                if (table->model()->data(number).toHash().value(QStringLiteral("TelNumber")).toString() == QStringLiteral("+375172900000")) {
                     table->scrollTo(number);
                     name = table->model()->data(table->model()->index(row, 1)).toString();
                     return table->visualRect(number).isValid();

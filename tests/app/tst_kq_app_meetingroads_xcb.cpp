@@ -655,6 +655,43 @@ private slots:
         QCOMPARE(named<QLabel>(row(subject), "m_meetingTime")->text(), booked);
     }
 
+    // Conferences ended with "结束会议" in their conference window. An immediate one started at
+    // 10:00 and ended a minute later reads 10:00-10:01, not its planned length; 季度总结会 (booked
+    // for tomorrow) joined and ended today is not used up: its row shows its booked time again,
+    // and it can be joined again.
+    void endedConferencesShowTheirRealEnd()
+    {
+        const QDateTime started(QDate::currentDate(), QTime(10, 0));
+        QVERIFY(KqUserRoad::click(m_page->topBar(), "m_immediateMeetingBtn"));
+        QVERIFY(choosePeople({{QStringLiteral("李娜"), kLina}}));
+        QWidget* conference = nullptr;
+        QTRY_VERIFY((conference = KqUserRoad::window("KQ_LocalConferenceWindow")));
+        KQ_Meeting_MeetingItemWidget* running = nullptr;
+        QTRY_VERIFY((running = findRow([](const XS_MeetingManageConfInfo& info) { return info.immediate && info.state == 2; })));
+        const QString confId = running->rowConf().conferenceId;
+        XS_LocalControl::instance()->setClock(started.addSecs(70));
+        KQ_Meeting_Clock::setNow(started.addSecs(70));
+        QVERIFY(KqUserRoad::click(conference, "m_end"));
+        QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
+        QTRY_VERIFY(rowById(confId) && rowById(confId)->rowConf().state == 3);
+        QTRY_COMPARE(named<QLabel>(rowById(confId), "m_meetingTime")->text(), QStringLiteral("10:00-10:01"));
+
+        const QString subject = QStringLiteral("季度总结会");
+        QTRY_VERIFY(row(subject));
+        const QString booked = named<QLabel>(row(subject), "m_meetingTime")->text();
+        QVERIFY(joinById(QStringLiteral("C20002"), QStringLiteral("102030")));
+        QTRY_VERIFY((conference = KqUserRoad::window("KQ_LocalConferenceWindow")));
+        QTRY_COMPARE(named<QLabel>(row(subject), "m_meetingTime")->text(), QStringLiteral("正在会议"));
+        QVERIFY(KqUserRoad::click(conference, "m_end"));
+        QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
+        QTRY_COMPARE(named<QLabel>(row(subject), "m_meetingTime")->text(), booked);
+        QCOMPARE(row(subject)->rowConf().state, 0);
+        QTRY_VERIFY(!KqUserRoad::window("KQ_LocalConferenceWindow"));
+        QVERIFY(joinById(QStringLiteral("C20002"), QStringLiteral("102030")));
+        QTRY_VERIFY(KqUserRoad::window("KQ_LocalConferenceWindow"));
+        QTRY_VERIFY(XS_CallFactory::getService()->isInCall());
+    }
+
     // The booking form's "与会人数" counts the people listed as they are added and removed, and
     // the booking is sized for them.
     void bookingCountFollowsParticipants()

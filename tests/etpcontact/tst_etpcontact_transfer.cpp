@@ -81,7 +81,7 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("title");
-        QTest::newRow("normal") << 1 << QStringLiteral("普通呼叫转接");
+        QTest::newRow("consultative") << 1 << QStringLiteral("咨询呼叫转接");
         QTest::newRow("quick") << 2 << QStringLiteral("快速呼叫转接");
         QTest::newRow("other") << 3 << QString();
     }

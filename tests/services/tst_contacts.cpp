@@ -104,7 +104,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("contact") << "290000002" << 0 << "+375290000002" << "Bob" << 1;
         QTest::newRow("directory person") << "sip:+375290000003@test.example" << 0 << "+375290000003" << "Carol" << 1;
-        QTest::newRow("number-only person") << "017-1000000" << 0 << "+3750171000000" << "Front desk" << 2;
+        QTest::newRow("number-only person") << "017-1000000" << 0 << "+375171000000" << "Front desk" << 2;
         QTest::newRow("other enterprise") << "+375330000001" << 0 << "+375330000001" << "Pat Partner" << 3;
         QTest::newRow("unknown number") << "29 999-99-99" << 0 << "+375299999999" << "tel:+375299999999" << 0;
         QTest::newRow("a name") << "Nobody" << 1 << "Nobody" << "Nobody" << 0;
@@ -178,8 +178,8 @@ private slots:
 
         // Read ahead under other rules: of no use under these, and the other way round.
         table.prepare(world, QStringLiteral("+7"), domain);
-        QCOMPARE(find("+3750173000000", cc), idOf("Side desk"));
-        QCOMPARE(find("+3750173000000", QStringLiteral("+7")), qint64(-1));
+        QCOMPARE(find("+375173000000", cc), idOf("Side desk"));
+        QCOMPARE(find("+375173000000", QStringLiteral("+7")), qint64(-1));
         QCOMPARE(find("017-3000000", QStringLiteral("+7")), idOf("Side desk"));
         QVERIFY(world.exec(QStringLiteral("DELETE FROM people WHERE name = 'Side desk'")));
         QCOMPARE(find("017-3000000", cc), qint64(-1));

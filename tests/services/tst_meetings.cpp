@@ -268,6 +268,9 @@ private slots:
         c2->endConference();
         QVERIFY(refused.wait(2000));
         QCOMPARE(refused.at(0).at(0).value<XS_MeetingOperateRst>().result, 1);
+        // Ended in its own time (tomorrow 10:05): it is over. (Ended before its time it would
+        // keep its booking.)
+        control()->setClock(QDateTime(QDate::currentDate().addDays(1), QTime(10, 5)));
         const XS_MeetingConfControlSP c1 = meetings()->getConfControl(QStringLiteral("C1"));
         QSignalSpy hungUp(c1.data(), &XS_MeetingConfControl::sigConfHangupRst);
         c1->endConference();
@@ -280,6 +283,7 @@ private slots:
         conf->join();
         QVERIFY(again.wait(2000));
         QCOMPARE(again.at(0).at(0).value<XS_MeetingOperateRst>().errorCode, 11026);
+        control()->setClock(QDateTime());
     }
 
     void conferenceModuleSlots()

@@ -487,6 +487,10 @@ private slots:
         QTest::newRow("sip uri, own domain, any case") << "SIP:+375291000001@Calvrenna.Demo" << "+375291000001";
         QTest::newRow("sip uri with parameter") << "sip:291000001@calvrenna.demo;user=phone" << "+375291000001";
         QTest::newRow("other domain stays apart") << "sip:+375291000001@other.example" << "+375291000001@other.example";
+        QTest::newRow("national number: its trunk 0 gives way") << "017-2900000" << "+375172900000";
+        QTest::newRow("national number as a tel uri") << "tel:0172900000" << "+375172900000";
+        QTest::newRow("short number as it is") << "8000" << "8000";
+        QTest::newRow("short number typed 9999") << " 9999 " << "9999";
         QTest::newRow("a name is no number") << "Alice" << "Alice";
         QTest::newRow("empty") << "" << "";
     }

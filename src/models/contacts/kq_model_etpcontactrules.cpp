@@ -97,7 +97,8 @@ QVariantHash KQ_Model_EtpContactRules::personCell(TableKind kind, const XS_Conta
             const XS_PresData data = found->getData();
             avatar = data.avatarPath.isEmpty() ? fallback() : data.avatarPath;
             status = data.status;
-            if (picker && !data.remarkName.isEmpty())
+            // The user's own name for the person, as every other list shows it.
+            if ((picker || kind == TransferTable) && !data.remarkName.isEmpty())
                 name = data.remarkName;
         } else if (!person.number.isEmpty() && person.number == own.number) {
             if (const XS_PresMyPresenceSP mine = presence->getMyPresence()) {

@@ -47,6 +47,16 @@ bool flagOfColumn(const KQ_Model_EtpContactData& record, int column)
     }
 }
 
+// A number or account in the one form the service compares people by.
+QString transferComparable(const QString& number)
+{
+    QString converted;
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (service && service->convertServiceNum(number, converted) == 0 && !converted.isEmpty())
+        return converted;
+    return number;
+}
+
 } // namespace
 
 KQ_Model_TransferModel::KQ_Model_TransferModel(QObject* parent)
@@ -118,9 +128,32 @@ bool KQ_Model_TransferModel::containsAccount(const XS_ContactData& contact) cons
     return false;
 }
 
+bool KQ_Model_TransferModel::isLeftOut(const XS_ContactData& contact) const
+{
+    if (m_leftOut.isEmpty())
+        return false;
+    for (const QString& number : {contact.number, contact.serviceNumber, contact.mobileNumber, contact.companyNumber, contact.otherNumber})
+        if (!number.isEmpty() && m_leftOut.contains(transferComparable(number)))
+            return true;
+    return false;
+}
+
+void KQ_Model_TransferModel::setLeftOut(const QStringList& numbers)
+{
+    m_leftOut.clear();
+    for (const QString& number : numbers)
+        if (!number.isEmpty())
+            m_leftOut.append(transferComparable(number));
+    for (int row = rowCount() - 1; row >= 0; --row) {
+        const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
+        if (item && isLeftOut(item->etpContactData().contactData))
+            removeRowAt(row);
+    }
+}
+
 bool KQ_Model_TransferModel::appendRecord(KQ_Model_EtpContactData record)
 {
-    if (containsAccount(record.contactData))
+    if (containsAccount(record.contactData) || isLeftOut(record.contactData))
         return false;
     // The service number is the chosen one until the user clicks another.
     record.primaryChosen = true;
@@ -135,7 +168,7 @@ bool KQ_Model_TransferModel::appendRecord(KQ_Model_EtpContactData record)
 
 bool KQ_Model_TransferModel::prependRecord(const KQ_Model_EtpContactData& record)
 {
-    if (containsAccount(record.contactData))
+    if (containsAccount(record.contactData) || isLeftOut(record.contactData))
         return false;
     auto item = QSharedPointer<KQ_Model_EtpContactItemData>::create();
     item->setData(record);
@@ -200,7 +233,8 @@ void KQ_Model_TransferModel::searchText(QString keyword, int nextPage)
         service->getContact(contact, id);
         addLocalContact(contact);
     }
-    if (ids.isEmpty()) {
+    // Matches that are all left out are no local result either.
+    if (rowCount() == 0) {
         search(keyword, nextPage != 0, false);
         return;
     }

@@ -37,6 +37,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void loadAllContacts();
+    // The people a call could not be handed to (the person the user is talking to): rows of any
+    // of these numbers or accounts are taken out now and never listed again.
+    void setLeftOut(const QStringList& numbers);
 
 signals:
     // kind 0 every personal contact, 1 a local result (counting the placeholder row), 2 a
@@ -51,6 +54,7 @@ public slots:
 
 private:
     bool containsAccount(const XS_ContactData& contact) const;
+    bool isLeftOut(const XS_ContactData& contact) const;
     bool appendRecord(KQ_Model_EtpContactData record);
     bool prependRecord(const KQ_Model_EtpContactData& record);
     void addLocalContact(const XS_ContactSP& contact);
@@ -64,4 +68,6 @@ private:
     int m_total = 0;
     bool m_allLoaded = false;
     KQ_Model_EtpPageCounter m_pages;
+    // Left-out numbers in the service's account form.
+    QStringList m_leftOut;
 };

@@ -23,7 +23,7 @@ void XS_LocalControl::meetingEvent(const QString& signal, const QVariantList& ar
     if (signal == QLatin1String("sigStateChanged")) {
         // The conference starts or ends elsewhere.
         const int state = args.value(1).toInt();
-        if (store->row(confId).isEmpty() || !store->setState(confId, state))
+        if (store->row(confId).isEmpty() || !store->setStateAsTold(confId, state))
             return;
         if (state == EN_MEETING_STATE_ENDED) {
             store->clearPresence(confId);

@@ -8,12 +8,29 @@
 #include "xs_localimunifiedchat.h"
 #include "xs_localmeetingstore.h"
 #include "xs_localpeers.h"
+#include "xs_localpersonnumbers.h"
 
 namespace {
 
 QString callServiceOp(const char* name)
 {
     return QStringLiteral("XS_CallService::") + QLatin1String(name);
+}
+
+// The directory's name for a number: the person with that account or, for people reached only by
+// number, the person with that number; empty when nobody has it.
+QString dialledPersonName(const QString& peer)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QString named = store->personName(peer);
+    if (!named.isEmpty())
+        return named;
+    XS_LocalBackend* backend = XS_LocalBackend::instance();
+    const QString key = XS_LocalPersonNumbers::keyOf(peer, backend->countryCode(), backend->domain());
+    const qint64 person = key.isEmpty() ? -1 : XS_LocalPersonNumbers::instance().find(store->world(), backend->countryCode(), backend->domain(), key);
+    if (person < 0)
+        return QString();
+    return store->world().scalar(QStringLiteral("SELECT name FROM people WHERE personId = :p"), {{QStringLiteral("p"), person}}).toString();
 }
 
 } // namespace
@@ -97,7 +114,7 @@ XS_LocalCallCallSP XS_LocalCallService::place(const QString& number, const QStri
     setup.owner = owner;
     setup.peerNumber = peer;
     setup.peerAccount = store->isAccount(peer) ? peer : QString();
-    setup.peerName = store->personName(peer);
+    setup.peerName = dialledPersonName(peer);
     setup.outgoing = true;
     setup.video = video;
     auto c = XS_LocalCallCallSP::create(this, nextCallId(), setup);

@@ -140,7 +140,8 @@ qint64 XS_LocalImStore::customContactId(const QString& owner, const QString& num
 
 QString XS_LocalImStore::peerId(const QString& any)
 {
-    static const QRegularExpression number(QStringLiteral("^\\+\\d{3,20}$"));
+    // An international number, or a short one that is dialled as it is.
+    static const QRegularExpression number(QStringLiteral("^(\\+\\d{3,20}|[1-9]\\d{2,5})$"));
     const QString id = XS_LocalBackend::instance()->canonical(any);
     return number.match(id).hasMatch() ? id : QString();
 }

@@ -267,10 +267,37 @@ bool XS_LocalMeetingStore::modify(const QString& confId, const XS_MeetingManageC
     });
 }
 
-bool XS_LocalMeetingStore::setState(const QString& confId, int state)
+bool XS_LocalMeetingStore::setStateAsTold(const QString& confId, int state)
 {
     return XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE conferences SET state = :s WHERE conferenceId = :c"),
                                                      {{k("s"), state}, {k("c"), confId}});
+}
+
+bool XS_LocalMeetingStore::setState(const QString& confId, int state)
+{
+    XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+    const QVariantMap conf = state == EN_MEETING_STATE_ENDED ? row(confId) : QVariantMap();
+    if (conf.isEmpty() || conf.value(k("state")).toInt() == EN_MEETING_STATE_ENDED)
+        return world.exec(QStringLiteral("UPDATE conferences SET state = :s WHERE conferenceId = :c"), {{k("s"), state}, {k("c"), confId}});
+    const XS_MeetingManageConfInfo info = infoOf(conf);
+    const QDateTime now = XS_LocalBackend::instance()->now();
+    // A booked conference ended before its time (joined early, then left or ended by its chair)
+    // keeps its booking: it waits for its own time again.
+    if (!info.immediate && info.startTime.isValid() && now < info.startTime) {
+        m_stateBeforeJoin.remove(confId);
+        return world.exec(QStringLiteral("UPDATE conferences SET state = :s WHERE conferenceId = :c"),
+                          {{k("s"), int(EN_MEETING_STATE_NOT_STARTED)}, {k("c"), confId}});
+    }
+    // Its record tells when it really ended: an ad-hoc conference, or a booked one ended before
+    // its booked end, lasted until now (to the minute the lists show). A booked conference found
+    // over after its time ended at its booked end.
+    int duration = info.duration;
+    if (info.startTime.isValid() && (info.immediate || now < info.startTime.addSecs(qint64(info.duration) * 60))) {
+        const auto toMinute = [](const QDateTime& t) { return t.toSecsSinceEpoch() / 60; };
+        duration = int(qMax<qint64>(0, toMinute(now) - toMinute(info.startTime)));
+    }
+    return world.exec(QStringLiteral("UPDATE conferences SET state = :s, duration = :d WHERE conferenceId = :c"),
+                      {{k("s"), state}, {k("d"), duration}, {k("c"), confId}});
 }
 
 bool XS_LocalMeetingStore::setParticipantState(const QString& confId, const QString& account, int state, const QString& name)

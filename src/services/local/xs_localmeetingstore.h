@@ -55,7 +55,11 @@ public:
     QString create(const QString& owner, XS_MeetingManageConfInfo info, QList<XS_MeetingManagePartInfo> parts, const QString& chatId);
     // Replaces the record (id, state and chat stay) and the participants.
     bool modify(const QString& confId, const XS_MeetingManageConfInfo& info, const QList<XS_MeetingManagePartInfo>& parts);
+    // Ending (state 3) writes the conference's real length into its duration; a booked
+    // conference ended before its start goes back to not started (0) instead.
     bool setState(const QString& confId, int state);
+    // The state as the service elsewhere reports it, taken as it is.
+    bool setStateAsTold(const QString& confId, int state);
     // A participant's presence in the running conference: 0 absent, 1 in, 2 being called; a
     // person who is no participant yet is added. -1 from participantState for a stranger.
     bool setParticipantState(const QString& confId, const QString& account, int state, const QString& name = QString());

@@ -79,7 +79,20 @@ QString XS_LocalNumbers::canonical(const QString& any, const QString& countryCod
         return s;
     if (s.startsWith(QLatin1String("00")))
         return QLatin1Char('+') + s.mid(2);
+    // A national number: the country code takes the place of its trunk 0 ("017-2900000" is
+    // "+375172900000"), never comes before it.
+    if (s.startsWith(QLatin1Char('0')))
+        return countryCode + s.mid(1);
+    // A short number (an extension, a service code) has no national form: it is dialled as it is.
+    if (isShortNumber(s))
+        return s;
     return countryCode + s;
+}
+
+bool XS_LocalNumbers::isShortNumber(const QString& s)
+{
+    static constexpr int MaxShortDigits = 6;
+    return !s.isEmpty() && s.size() <= MaxShortDigits && digits(s) == s && !s.startsWith(QLatin1Char('0'));
 }
 
 QString XS_LocalNumbers::uriOf(const QString& account, const QString& domain)

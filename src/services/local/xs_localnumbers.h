@@ -5,12 +5,14 @@
 // Identities of the local service. An account is "+" country code and number ("+375291000001").
 // Every lookup accepts the account, "sip:acc@domain", "tel:n", the service number (the account
 // without its country code) or a number typed with separators; canonical() turns them into the
-// account form. Numbers that are no account (short numbers, numbers of number-only people) come
-// out with the country code too: lookups that also match stored numbers compare digits().
+// account form. A national number ("017-2900000") comes out in the international form with its
+// trunk 0 dropped ("+375172900000"), a short number ("8000") as it is: each names one telephone in
+// one form, also for number-only people; lookups that also match stored numbers compare digits().
 class XS_LocalNumbers
 {
 public:
     // "sip:Acc@own.domain" -> "Acc"; "tel:29 100-00-01" -> "+375291000001"; "00375..." -> "+375...";
+    // "017-2900000" -> "+375172900000"; "8000" -> "8000";
     // an address of another domain stays "user@domain" (its scheme removed). Empty in, empty out.
     static QString canonical(const QString& any, const QString& countryCode, const QString& ownDomain);
 
@@ -22,6 +24,8 @@ public:
 
     // The digits of a number, for comparing stored numbers in any form.
     static QString digits(const QString& number);
+    // Whether the compact text is a short number: one to six digits, not beginning with 0.
+    static bool isShortNumber(const QString& s);
     // Whether the text is an account form: "+" and digits.
     static bool isAccountForm(const QString& s);
 

@@ -48,7 +48,9 @@ XS_LocalPersonNumbers::~XS_LocalPersonNumbers()
 QString XS_LocalPersonNumbers::keyOf(const QString& number, const QString& countryCode, const QString& domain)
 {
     const QString canonical = XS_LocalNumbers::canonical(number, countryCode, domain);
-    return XS_LocalNumbers::isAccountForm(canonical) ? XS_LocalNumbers::digits(canonical) : QString();
+    // A short number is its own key: it never has the country code's digits in front.
+    return XS_LocalNumbers::isAccountForm(canonical) || XS_LocalNumbers::isShortNumber(canonical) ? XS_LocalNumbers::digits(canonical)
+                                                                                                     : QString();
 }
 
 bool XS_LocalPersonNumbers::matches(const Built& built, const XS_LocalWorld& world, const QString& countryCode,

@@ -1026,10 +1026,12 @@ bool Seeder::readCalls(const QJsonObject& root)
             || !num(c, "duration", where, &duration, 0, 0, 1 << 30) || !num(c, "type", where, &type, 0, 0, 5))
             return false;
         const QString peer = acc.isEmpty() ? canon(number) : canon(acc);
+        // The log keeps a number in the form the service dials it, as it does for every call.
+        const QString dialled = canon(number);
         if (!db(m_world.exec(QStringLiteral("INSERT INTO call_history(owner, number, name, account, startTime, endTime, type) "
                                             "VALUES (:o, :n, :name, :a, :s, :e, :t)"),
                              {{QStringLiteral("o"), owner},
-                              {QStringLiteral("n"), number},
+                              {QStringLiteral("n"), XS_LocalNumbers::isAccountForm(dialled) || XS_LocalNumbers::isShortNumber(dialled) ? dialled : number},
                               {QStringLiteral("name"), name.isEmpty() ? m_personNames.value(peer) : name},
                               {QStringLiteral("a"), peer},
                               {QStringLiteral("s"), at.toSecsSinceEpoch()},
