@@ -1,6 +1,8 @@
 // Chat groups as a user goes through them in the whole client on a real X server, checked by what
 // the screen shows: the owner hands 研发交流群 over to 李娜 in the group details while the group's
-// chat is open, and its member panel crowns her, not him, then and after the chat is opened again.
+// chat is open, and its member panel crowns her, not him, then and after the chat is opened again;
+// a user who left 羽毛球爱好者 finds it by its number and joins it with the row's "+", and the row
+// then says "已加入" on the screen.
 
 #include "kq_appclient.h"
 #include "kq_group_detaimemberlistitem.h"
@@ -66,6 +68,18 @@ QPushButton* memberMark(QWidget* chat, const QString& account)
 QImage drawn(QWidget* w)
 {
     return w ? w->grab().toImage() : QImage();
+}
+
+// What the screen shows of the rectangle of w against what w draws there now: equal once the
+// screen was brought up to date.
+bool screenShowsCurrent(QWidget* w, const QRect& rect)
+{
+    const QPoint at = w->mapToGlobal(rect.topLeft());
+    const qreal ratio = w->devicePixelRatioF();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), rect.width(), rect.height()).toImage();
+    QImage now = w->grab(rect).toImage().convertToFormat(screen.format());
+    now.setDevicePixelRatio(ratio);
+    return !screen.isNull() && screen.size() == now.size() && screen == now;
 }
 
 } // namespace
@@ -140,6 +154,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(drawn(memberMark(groupChat(), LiNa)), crowned, 5000);
         QCOMPARE(drawn(memberMark(groupChat(), ZhangWei)), plain);
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+    }
+
+    void joinedGroupsRowSaysSoOnTheScreen()
+    {
+        // The user leaves 羽毛球爱好者 first.
+        whenModalShows([](QWidget* prompt) { return click(prompt, QStringLiteral("确定")); });
+        Script leave;
+        leave.then(QStringLiteral("the group's menu"), [] { rightClick(groupRowNamed(QStringLiteral("羽毛球爱好者"))); })
+            .then(QStringLiteral("退出群组"), [] { return menuWith(QStringLiteral("退出群组")) != nullptr; },
+                  [] { choose(QStringLiteral("退出群组")); });
+        QVERIFY2(leave.run(), qPrintable(leave.failure()));
+        QTRY_VERIFY_WITH_TIMEOUT(!groupRowNamed(QStringLiteral("羽毛球爱好者")), 5000);
+
+        QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_btnSearchGroup")));
+        QTRY_VERIFY_WITH_TIMEOUT(window("KQ_Group_WSearchGroupWidget"), 5000);
+        auto* search = qobject_cast<KQ_Group_WSearchGroupWidget*>(window("KQ_Group_WSearchGroupWidget"));
+        QVERIFY(search);
+        type(search->searchEdit(), QStringLiteral("100"));
+        QTest::keyClick(search->searchEdit(), Qt::Key_Return);
+        KQ_Group_SearchGroupTableView* table = search->table();
+        int row = -1;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (int r = 0; r < table->model()->rowCount(); ++r)
+                if (table->model()->index(r, 1).data().toString() == QStringLiteral("羽毛球爱好者"))
+                    row = r;
+            return row >= 0;
+        }(), 5000);
+        // The start of the last cell: the "+" or the "已加入" there (its right end lies under the
+        // scroll bar's room).
+        QRect cell = table->visualRect(table->model()->index(row, 5));
+        cell.setWidth(qMin(cell.width(), 40));
+        QTRY_VERIFY(screenShowsCurrent(table->viewport(), cell));
+        const QImage offered = table->viewport()->grab(cell).toImage();
+
+        QVERIFY(click(table->viewport(), cell.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(groupRowNamed(QStringLiteral("羽毛球爱好者")), 5000);
+        // Without another move of the pointer, the cell on the screen is what the row says now.
+        QVERIFY(table->viewport()->grab(cell).toImage() != offered);
+        QTRY_VERIFY_WITH_TIMEOUT(screenShowsCurrent(table->viewport(), cell), 3000);
+        search->close();
     }
 
 private:
