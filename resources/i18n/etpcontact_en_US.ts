@@ -177,6 +177,10 @@
         <source>选择联系人</source>
         <translation>Select contacts</translation>
     </message>
+    <message>
+        <source>未选择</source>
+        <translation>None chosen</translation>
+    </message>
 </context>
 <context>
     <name>KQ_EtpContact_WTransferWidget</name>

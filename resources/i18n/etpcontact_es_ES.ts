@@ -177,6 +177,10 @@
         <source>选择联系人</source>
         <translation>Seleccionar contactos</translation>
     </message>
+    <message>
+        <source>未选择</source>
+        <translation>Nada elegido</translation>
+    </message>
 </context>
 <context>
     <name>KQ_EtpContact_WTransferWidget</name>

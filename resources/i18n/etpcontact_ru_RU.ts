@@ -177,6 +177,10 @@
         <source>选择联系人</source>
         <translation>Выбор контактов</translation>
     </message>
+    <message>
+        <source>未选择</source>
+        <translation>Ничего не выбрано</translation>
+    </message>
 </context>
 <context>
     <name>KQ_EtpContact_WTransferWidget</name>

@@ -339,6 +339,10 @@
         <source>拒绝</source>
         <translation>Decline</translation>
     </message>
+    <message>
+        <source>附加信息：%1</source>
+        <translation>Message: %1</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Im_WSystemMsgItem</name>

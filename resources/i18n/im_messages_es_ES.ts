@@ -339,6 +339,10 @@
         <source>拒绝</source>
         <translation>Rechazar</translation>
     </message>
+    <message>
+        <source>附加信息：%1</source>
+        <translation>Mensaje: %1</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Im_WSystemMsgItem</name>

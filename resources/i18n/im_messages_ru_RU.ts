@@ -339,6 +339,10 @@
         <source>拒绝</source>
         <translation>Отклонить</translation>
     </message>
+    <message>
+        <source>附加信息：%1</source>
+        <translation>Сообщение: %1</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Im_WSystemMsgItem</name>

@@ -1,7 +1,5 @@
 #include "kq_app_instancechannel.h"
 
-#include "kq_platform_trayhost.h"
-
 #include <QApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -92,8 +90,8 @@ void KQ_App_InstanceChannel::readRequest()
 
 bool KQ_App_InstanceChannel::showClientWindow()
 {
-    if (KQ_Platform_TrayHost::isAvailable())
-        return false;
+    // Hidden in the tray, minimised or behind others: a second start is the user asking for the
+    // window, so it comes back whether or not a tray icon could also bring it.
     // The main window exists from sign-in on; before, the login window is the client's window.
     QWidget* window = topLevelNamed("KQ_MainFrame_WMainFrame");
     if (!window)

@@ -9,8 +9,8 @@ class QLocalServer;
 
 // The running client's ear for a second start: a local socket in the data directory (private to
 // the user). A second start that finds the client running asks it to show its window and exits;
-// the running client shows the main window (or, before sign-in, the login window) when the
-// desktop has no tray, where the tray icon could not bring it back. With a tray nothing changes.
+// the running client shows and raises the main window (or, before sign-in, the login window),
+// also when it was hidden in the tray or minimised.
 class KQ_App_InstanceChannel : public QObject
 {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     // The socket's path in a folder.
     static QString socketPath(const QString& directory);
 
-    // Shows the main window, else the login window, when no tray host can; true when one was shown.
+    // Shows and raises the main window, else the login window, hidden or not; true when one was shown.
     static bool showClientWindow();
 
 signals:

@@ -155,7 +155,7 @@ int runApplication(int argc, char* argv[])
     if (!KQ_SystemBaseInfoApi::getInstance())
         KQ_SystemBaseInfoApi::setInstance(new KQ_Platform_LockFileSystemInfoApi(getAppDataDirPath()));
     if (isAlreadyRunning()) {
-        // The running client shows its window where no tray icon could bring it back.
+        // The running client shows its window, also one hidden in the tray.
         KQ_App_InstanceChannel::askRunningToShow(getAppDataDirPath());
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "kq_etpcontact_wbottombar.h"
 #include "kq_etpcontact_wresultwidget.h"
 #include "kq_etpcontact_wselectwidget.h"
+#include "kq_etpcontact_wstructview.h"
 #include "kq_etpcontact_wstructwidget.h"
 #include "kq_etpcontact_wtitlewidget.h"
 #include "kq_etpcontact_wtopwidget.h"
@@ -115,9 +116,17 @@ void KQ_EtpContact_WEtpContact::initConnections()
     connect(m_topWidget, &KQ_EtpContact_WTopWidget::sigSearchTextChanged, m_selectWidget, &KQ_EtpContact_WSelectWidget::slotSearchContentChanged);
     connect(m_topWidget, &KQ_EtpContact_WTopWidget::sigStructBtnClicked, this, &KQ_EtpContact_WEtpContact::slotStructBtnClicked);
     connect(this, &KQ_EtpContact_WEtpContact::sigShowStruct, m_selectWidget, &KQ_EtpContact_WSelectWidget::slotShowStruct);
-    if (m_structWidget)
+    if (m_structWidget) {
         connect(m_structWidget, &KQ_EtpContact_WStructWidget::sigSearchEabContacts, m_selectWidget,
                 &KQ_EtpContact_WSelectWidget::slotSearchContentChanged);
+        // The filter line and the tree say what the list shows: the department chosen, or a
+        // search among everybody (no department highlighted then).
+        connect(m_structWidget, &KQ_EtpContact_WStructWidget::sigSearchEabContacts, m_topWidget,
+                &KQ_EtpContact_WTopWidget::slotShowDepartment);
+        connect(m_topWidget, &KQ_EtpContact_WTopWidget::sigSearchTextChanged, m_topWidget, &KQ_EtpContact_WTopWidget::slotShowSearch);
+        connect(m_topWidget, &KQ_EtpContact_WTopWidget::sigSearchTextChanged, m_structWidget->structView(),
+                &KQ_EtpContact_WStructView::slotClearChoice);
+    }
     if (m_resultWidget)
         connect(m_selectWidget, &KQ_EtpContact_WSelectWidget::sigDoubleClicked, m_resultWidget,
                 &KQ_EtpContact_WResultWidget::slotRecvSelectDoubleClicked);

@@ -90,22 +90,29 @@ void KQ_EtpContact_WStructView::slotDoubleClicked(QModelIndex index)
 
 void KQ_EtpContact_WStructView::slotExpanded(QModelIndex index)
 {
-    setCurrentIndex(index);
+    // Opening a branch chooses nothing: the highlight stays on the department the list shows
+    // (the first levels open by themselves as they load).
     loadOnce(index);
     m_structModel->setData(index, m_expandedIcon, Qt::DecorationRole);
 }
 
 void KQ_EtpContact_WStructView::slotCollapsed(QModelIndex index)
 {
-    setCurrentIndex(index);
     m_structModel->setData(index, m_collapsedIcon, Qt::DecorationRole);
+}
+
+void KQ_EtpContact_WStructView::slotClearChoice()
+{
+    m_clickTimer->stop();
+    setCurrentIndex(QModelIndex());
+    clearSelection();
 }
 
 void KQ_EtpContact_WStructView::mouseClicked()
 {
     m_clickTimer->stop();
     const QModelIndex index = currentIndex();
-    if (!index.isValid())
+    if (!index.isValid() || index != m_pressed)
         return;
     if (KQ_Model_EtpContactStructItemData* item = m_structModel->itemOf(index))
         emit sigSearchEabContacts(item->name());
@@ -113,7 +120,8 @@ void KQ_EtpContact_WStructView::mouseClicked()
 
 void KQ_EtpContact_WStructView::mousePressEvent(QMouseEvent* event)
 {
-    if (indexAt(event->position().toPoint()).isValid())
+    m_pressed = indexAt(event->position().toPoint());
+    if (m_pressed.isValid())
         m_clickTimer->start(kClickDelayMs);
     QTreeView::mousePressEvent(event);
 }

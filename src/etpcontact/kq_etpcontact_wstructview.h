@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QTreeView>
 
@@ -32,6 +33,8 @@ public slots:
     void slotExpanded(QModelIndex index);
     void slotCollapsed(QModelIndex index);
     void mouseClicked();
+    // No department is chosen any more (the list shows a search among everybody).
+    void slotClearChoice();
 
 protected:
     virtual void initView();
@@ -46,6 +49,9 @@ private:
     KQ_Model_EtpContactStructModel* m_structModel;
     KQ_EtpContact_StructDeleGate* m_delegate;
     QTimer* m_clickTimer;
+    // The row the last press was on: a press on a branch mark opens or closes it and chooses
+    // nothing, so the row made current by a press is the one a click searches.
+    QPersistentModelIndex m_pressed;
     QString m_collapsedIcon;
     QString m_expandedIcon;
 };

@@ -29,8 +29,10 @@ KQ_EtpContact_WTopWidget::KQ_EtpContact_WTopWidget(int mode, QWidget* parent)
         m_structBtn->setAutoDefault(false);
         m_structLab = new QLabel(tr("筛选对象："), this);
         m_structLab->setObjectName(QStringLiteral("m_structLab"));
-        m_structShow = new QLabel(tr("全部企业联系人"), this);
+        // Says what the list below shows: nothing until a department is chosen or a search runs.
+        m_structShow = new QLabel(tr("未选择"), this);
         m_structShow->setObjectName(QStringLiteral("m_structShow"));
+        m_structShow->setTextFormat(Qt::PlainText);
 
         auto* layout = new QVBoxLayout(this);
         layout->setSpacing(0);
@@ -79,4 +81,21 @@ QString KQ_EtpContact_WTopWidget::title() const
 void KQ_EtpContact_WTopWidget::slotClearSearchEdit()
 {
     m_searchBar->slotClear();
+}
+
+QString KQ_EtpContact_WTopWidget::filterText() const
+{
+    return m_structShow ? m_structShow->text() : QString();
+}
+
+void KQ_EtpContact_WTopWidget::slotShowDepartment(const QString& name)
+{
+    if (m_structShow && !name.isEmpty())
+        m_structShow->setText(name);
+}
+
+void KQ_EtpContact_WTopWidget::slotShowSearch(const QString& text)
+{
+    if (m_structShow)
+        m_structShow->setText(text.isEmpty() ? tr("未选择") : tr("全部企业联系人"));
 }

@@ -20,6 +20,8 @@ public:
     QString title() const;
     KQ_EtpContact_WSearchBar* searchBar() const { return m_searchBar; }
     QPushButton* structButton() const { return m_structBtn; }
+    // The filter text of the browse layout, as shown.
+    QString filterText() const;
 
 signals:
     void sigSearchTextChanged(QString text);
@@ -27,6 +29,10 @@ signals:
 
 public slots:
     void slotClearSearchEdit();
+    // The list shows that department's people.
+    void slotShowDepartment(const QString& name);
+    // The list shows a search among all the enterprise's people, or nothing (an empty text).
+    void slotShowSearch(const QString& text);
 
 private:
     int m_mode;

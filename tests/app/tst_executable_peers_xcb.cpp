@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,7 +28,10 @@
 #include <optional>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/types.h>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -202,6 +206,15 @@ private:
         });
     }
 
+    // Whether the main window is among the windows shown.
+    bool mainWindowShown()
+    {
+        for (const Shown& s : shown())
+            if (s.kind == QLatin1String("window") && s.name == QLatin1String("KQ_MainFrame_WMainFrame"))
+                return true;
+        return false;
+    }
+
     static bool insideScreen(const QRect& rect)
     {
         return QGuiApplication::primaryScreen()->geometry().contains(rect);
@@ -258,6 +271,41 @@ private slots:
         click(*login);
         QVERIFY(waitFor([](const Shown& s) { return s.kind == QLatin1String("window") && s.name == QLatin1String("KQ_MainFrame_WMainFrame"); }, 30000));
         QVERIFY(peer({QStringLiteral("people")}).out.contains(QStringLiteral("+375291000001  张伟  (signed in)")));
+    }
+
+    // A desktop with a tray: the minimise button hides the main window in it; starting the
+    // client again brings the window back (the second start ends at once).
+    void secondStartShowsTheWindowHiddenInTheTray()
+    {
+        // Another client of the display becomes the tray host while this test runs.
+        xcb_connection_t* tray = xcb_connect(nullptr, nullptr);
+        QVERIFY(tray && !xcb_connection_has_error(tray));
+        const auto release = qScopeGuard([tray] { xcb_disconnect(tray); });
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(tray)).data;
+        const xcb_window_t window = xcb_generate_id(tray);
+        xcb_create_window(tray, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        const char name[] = "_NET_SYSTEM_TRAY_S0";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(tray, xcb_intern_atom(tray, 0, sizeof(name) - 1, name), nullptr);
+        QVERIFY(atom);
+        xcb_set_selection_owner(tray, window, atom->atom, XCB_CURRENT_TIME);
+        std::free(atom);
+        std::free(xcb_get_input_focus_reply(tray, xcb_get_input_focus(tray), nullptr));
+
+        const std::optional<Shown> minimise = waitFor(QStringLiteral("KQ_MainFrame_WMainFrame"), QStringLiteral("button"), QStringLiteral("m_minButton"));
+        QVERIFY(minimise);
+        click(*minimise);
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWindowShown(), 10000);
+
+        QProcess second;
+        second.setProcessEnvironment(m_client.processEnvironment());
+        second.start(KqTest::appDir() + QStringLiteral("/Calvrenna"), {});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 10000);
+        const std::optional<Shown> shownAgain = waitFor([](const Shown& s) { return s.kind == QLatin1String("window") && s.name == QLatin1String("KQ_MainFrame_WMainFrame"); });
+        QVERIFY(shownAgain);
+        QVERIFY(insideScreen(shownAgain->rect));
     }
 
     void arrivalWithItsToast()

@@ -256,6 +256,60 @@ private slots:
         QVERIFY(KQ_EtpContact::getInstance()->openDialogs().isEmpty());
     }
 
+    // The filter line over the list and the tree's highlight say what the list shows: nothing
+    // chosen at first (the list is empty), the department the user clicked, then "all" for a
+    // search among everybody, with no department highlighted.
+    void filterLineAndTreeSayWhatTheListShows()
+    {
+        QWidget* main = KQ_MainFrame::mainFrame().data();
+        QVERIFY(KqUserRoad::click(main, QStringLiteral("m_bEnterpriseContactButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(KqUserRoad::window("KQ_EtpContact_WEtpContactSearch"), 3000);
+        auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(KqUserRoad::window("KQ_EtpContact_WEtpContactSearch"));
+        QVERIFY(picker && QTest::qWaitForWindowExposed(picker));
+        KQ_EtpContact_WSelectView* members = picker->selectWidget()->selectView();
+        auto* filter = picker->findChild<QLabel*>(QStringLiteral("m_structShow"));
+        QVERIFY(filter && filter->isVisible());
+        QCOMPARE(members->model()->rowCount(), 0);
+        QCOMPARE(filter->text(), QStringLiteral("未选择"));
+
+        // The tree opens its first level by itself: nothing is highlighted for it.
+        QVERIFY(KqUserRoad::click(picker->topWidget()->structButton()));
+        KQ_EtpContact_WStructView* tree = picker->structWidget()->structView();
+        QAbstractItemModel* departments = tree->model();
+        QTRY_VERIFY_WITH_TIMEOUT(departments->rowCount() == 5 && tree->isExpanded(departments->index(4, 0))
+                                     && departments->rowCount(departments->index(1, 0)) == 2,
+                                 5000);
+        QTest::qWait(300);
+        const auto highlighted = [tree] {
+            QStringList names;
+            for (const QModelIndex& index : tree->selectionModel()->selectedIndexes())
+                names.append(index.data().toString());
+            return names;
+        };
+        QCOMPARE(highlighted(), QStringList());
+        // No row is drawn highlighted: each looks as it does unselected.
+        const QImage unselected = tree->viewport()->grab().toImage();
+        tree->clearSelection();
+        QCOMPARE(tree->viewport()->grab().toImage(), unselected);
+
+        // 软件部, under 研发中心, chosen with a click on its name.
+        const QModelIndex software = departments->index(0, 0, departments->index(1, 0));
+        QCOMPARE(software.data().toString(), QStringLiteral("软件部"));
+        const QRect row = tree->visualRect(software);
+        QVERIFY(KqUserRoad::click(tree->viewport(), QPoint(row.left() + 20, row.center().y())));
+        QTRY_VERIFY_WITH_TIMEOUT(members->model()->rowCount() > 0, 5000);
+        QTRY_COMPARE(filter->text(), QStringLiteral("软件部"));
+        QCOMPARE(highlighted(), QStringList{QStringLiteral("软件部")});
+        KqUserRoad::screenshot(picker, QStringLiteral("etpcontact-browse-filter"));
+
+        // A typed search looks among everybody.
+        KqUserRoad::type(picker->topWidget()->searchBar()->lineEdit(), QStringLiteral("王"));
+        QTRY_COMPARE(filter->text(), QStringLiteral("全部企业联系人"));
+        QCOMPARE(highlighted(), QStringList());
+        picker->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void selectPicker()
     {
         KQ_EtpContact_WEtpContact picker(0x100002);

@@ -1,5 +1,5 @@
 // The running client's channel for a second start: the request reaches the running client, which
-// shows its main window (else the login window) only on a desktop without a tray; other bytes
+// shows its main window (else the login window), with or without a tray; other bytes
 // are dropped. A process that ends after the next one took the socket over leaves it.
 
 #include "kq_app_instancechannel.h"
@@ -103,17 +103,18 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    void windowShownOnlyWithoutATray_data()
+    void windowShownWithOrWithoutATray_data()
     {
         QTest::addColumn<bool>("tray");
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QString>("shown");
         QTest::newRow("no tray, signed in: the main window") << false << true << "KQ_MainFrame_WMainFrame";
         QTest::newRow("no tray, before sign-in: the login window") << false << false << "KQ_Login_WMainFrame";
-        QTest::newRow("a tray: nothing changes") << true << true << "";
+        QTest::newRow("a tray, signed in: the main window hidden in it") << true << true << "KQ_MainFrame_WMainFrame";
+        QTest::newRow("a tray, before sign-in: the login window") << true << false << "KQ_Login_WMainFrame";
     }
 
-    void windowShownOnlyWithoutATray()
+    void windowShownWithOrWithoutATray()
     {
         QFETCH(bool, tray);
         QFETCH(bool, signedIn);

@@ -1,6 +1,7 @@
 #include "kq_im_wsystemmsggroupitem.h"
 
 #include "kq_common_abstractitemmodel.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_functions.h"
 #include "kq_common_messagetime.h"
 #include "kq_im_noticesupport.h"
@@ -35,6 +36,12 @@ KQ_Im_WSystemMsgGroupItem::KQ_Im_WSystemMsgGroupItem(QModelIndex index, QWidget*
     } else if (kind == QLatin1String("1")) {
         title = fields.value(2);
         note = QStringLiteral("%1 %2").arg(fields.value(5), tr("申请加入该群"));
+        // What the requester wrote is what the administrator decides on: the toast showed it, so
+        // does the row where the request is answered.
+        const QString info = tr("附加信息：%1").arg(fields.value(6));
+        m_labelAdditionalInfo->setFullText(info);
+        m_labelAdditionalInfo->setToolTip(info.toHtmlEscaped());
+        m_labelAdditionalInfo->show();
     }
     m_labelTime->setText(KQ_Common_MessageTime::shownTime(m_info.time));
     m_labelTitle->setText(title);
@@ -77,6 +84,9 @@ void KQ_Im_WSystemMsgGroupItem::initUi()
     m_labelNote = new QLabel(panel);
     m_labelNote->setObjectName(QStringLiteral("m_labelNote"));
     m_labelNote->setTextFormat(Qt::PlainText);
+    m_labelAdditionalInfo = new KQ_Common_ElidedLabel(panel);
+    m_labelAdditionalInfo->setObjectName(QStringLiteral("m_labelAdditionalInfo"));
+    m_labelAdditionalInfo->hide();
     m_btnAccept = new QPushButton(tr("接受"), panel);
     m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
     m_btnAccept->setFocusPolicy(Qt::NoFocus);
@@ -92,6 +102,7 @@ void KQ_Im_WSystemMsgGroupItem::initUi()
     texts->addWidget(m_labelTitle);
     texts->addSpacing(5);
     texts->addWidget(m_labelNote);
+    texts->addWidget(m_labelAdditionalInfo);
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);

@@ -6,11 +6,12 @@
 
 #include <QPersistentModelIndex>
 
+class KQ_Common_ElidedLabel;
 class QLabel;
 class QPushButton;
 
 // A row of the system-message list for a group-verification message: the group, who invites or
-// asks, and either the two answers of a pending message or its outcome ("已接受", "已拒绝").
+// asks (with the requester's own words), and either the two answers of a pending message or its outcome ("已接受", "已拒绝").
 // The row changes only when the service reports a successful answer.
 class KQ_Im_WSystemMsgGroupItem : public KQ_Common_AbstractItemWidget
 {
@@ -43,6 +44,8 @@ private:
     QLabel* m_labelTitlePng = nullptr;
     QLabel* m_labelTitle = nullptr;
     QLabel* m_labelNote = nullptr;
+    // A join request's additional information, on a line of its own; hidden for an invitation.
+    KQ_Common_ElidedLabel* m_labelAdditionalInfo = nullptr;
     QPushButton* m_btnAccept = nullptr;
     QPushButton* m_btnNotAccept = nullptr;
     QLabel* m_labelAccepted = nullptr;

@@ -45,6 +45,18 @@ KQ_Model_GroupSearchModel::KQ_Model_GroupSearchModel(QObject* parent)
     connect(m_protectTimer, &QTimer::timeout, this, &KQ_Model_GroupSearchModel::slotSearchProtectTimeOut);
     if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService())
         connect(contacts.data(), &XS_ContactService::sigContactInfoGetRst, this, &KQ_Model_GroupSearchModel::slotContactInfoGetRst);
+    // A row says whether the user is in the group: joining from this table, an accepted
+    // invitation or request, leaving or a dismissal change that while the rows are shown.
+    if (const XS_GroupService* groups = m_groupService.data()) {
+        const auto membership = [this](QString groupId) { slotMembershipChanged(groupId); };
+        connect(groups, &XS_GroupService::sigGroupChanged, this, membership);
+        connect(groups, &XS_GroupService::sigRequestGroupRst, this, membership);
+        connect(groups, &XS_GroupService::sigAcceptInvitationRst, this, membership);
+        connect(groups, &XS_GroupService::sigRequestRst, this, membership);
+        connect(groups, &XS_GroupService::sigMemberRemoved, this, membership);
+        connect(groups, &XS_GroupService::sigGroupDismissed, this, membership);
+        connect(groups, &XS_GroupService::sigGroupAdminChanged, this, membership);
+    }
 }
 
 KQ_Model_GroupSearchModel::~KQ_Model_GroupSearchModel() = default;
@@ -122,6 +134,15 @@ void KQ_Model_GroupSearchModel::slotContactInfoGetRst(QString key, XS_ContactDat
             continue;
         const QModelIndex cell = index(row, ColumnAdmin);
         emit dataChanged(cell, cell);
+    }
+}
+
+void KQ_Model_GroupSearchModel::slotMembershipChanged(QString groupId)
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (groupInfoAt(row).groupId != groupId)
+            continue;
+        emit dataChanged(index(row, ColumnAdmin), index(row, ColumnJoined));
     }
 }
 

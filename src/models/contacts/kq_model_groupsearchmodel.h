@@ -46,6 +46,8 @@ public slots:
     void slotSearchProtectTimeOut();
     // Refreshes the administrator cells of that person when the shown text changes.
     void slotContactInfoGetRst(QString key, XS_ContactData data);
+    // Redraws the joined cell of that group's rows: the user joined or left it meanwhile.
+    void slotMembershipChanged(QString groupId);
 
 private:
     XS_GroupInfo groupInfoAt(int row) const;

@@ -190,6 +190,8 @@ void KQ_Model_ImGroupChatMemberModel::slotGroupAdminChanged()
         const QModelIndex at = index(row, 0);
         emit dataChanged(at, at);
     }
+    // The new administrator leads the list, as after any members update.
+    sort();
 }
 
 void KQ_Model_ImGroupChatMemberModel::slotRmvMemberRst(QString account)

@@ -55,9 +55,30 @@ void KQ_Model_ImMessageModel::openChat()
         return;
     const QStringList unread = m_chat->getUnreadMsgs();
     m_chat->markUnreadTaken();
-    for (const QString& id : unread)
+    for (const QString& id : shownFromOldestUnread(unread))
         insertMsg(id, true);
     loadOlderPage();
+}
+
+QStringList KQ_Model_ImMessageModel::shownFromOldestUnread(const QStringList& unread)
+{
+    if (unread.isEmpty())
+        return {};
+    // Every message from the oldest unread one on: a read message among the unread ones (an
+    // announcement read before a newer one arrived unread) would otherwise be above none of the
+    // rows loaded and below the older page, shown nowhere.
+    QStringList shown;
+    QString anchor;
+    for (;;) {
+        const QStringList page = m_chat->getMsgs(anchor, PageSize);
+        if (page.isEmpty())
+            return unread;
+        shown = page + shown;
+        const qsizetype oldest = shown.indexOf(unread.first());
+        if (oldest >= 0)
+            return shown.mid(oldest);
+        anchor = page.first();
+    }
 }
 
 void KQ_Model_ImMessageModel::connectChatSignals()

@@ -47,6 +47,8 @@ public slots:
 
 private:
     void openChat();
+    // The ids the first load shows: from the oldest unread message to the newest.
+    QStringList shownFromOldestUnread(const QStringList& unread);
     void connectChatSignals();
     void loadOlderPage();
     bool fetchOlderMsgIds(QStringList& ids);

@@ -4,6 +4,8 @@
 #include "xs_localbackend.h"
 #include "xs_localgroup.h"
 #include "xs_localgroupsearch.h"
+#include "xs_localimstore.h"
+#include "xs_localimunifiedchat.h"
 #include "xs_localpeers.h"
 #include "xs_localsession.h"
 #include "xs_localshared.h"
@@ -95,6 +97,12 @@ const GroupMembers* membersOf(const QString& groupId)
 XS_LocalGroupService::XS_LocalGroupService(QObject* parent)
     : XS_GroupService(parent)
 {
+    // The group's chat hears of a new administrator too, as the server tells both: its member
+    // panel crowns the administrator from the chat's own report.
+    connect(this, &XS_GroupService::sigGroupAdminChanged, this, [](const QString& groupId) {
+        if (const auto chat = XS_LocalImStore::instance()->liveChat(XS_LocalSession::account(), groupId))
+            emit chat->sigGroupAdminChanged();
+    });
 }
 
 XS_LocalGroupService::~XS_LocalGroupService() = default;
