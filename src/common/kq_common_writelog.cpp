@@ -75,10 +75,12 @@ void KQ_Common_WriteLog::messageHandler(QtMsgType type, const QMessageLogContext
     if (!writer)
         return;
     const int kind = int(type);
-    if (kind == QtWarningMsg)
-        return;
+    // Warnings are written too: they are what says that a settings line was dropped or the local
+    // data file was found damaged.
     const char* label = "Debug";
-    if (kind == QtCriticalMsg)
+    if (kind == QtWarningMsg)
+        label = "Warning";
+    else if (kind == QtCriticalMsg)
         label = "Critical";
     else if (kind == QtFatalMsg)
         label = "Fatal";
