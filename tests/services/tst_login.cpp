@@ -1,10 +1,12 @@
 // Signing in and out: every outcome of a login with its reason, cancelling a login under way,
 // remembered accounts, a lost and returning connection, being signed in elsewhere, and the
 // password change.
+#include "kq_platform_secretbox.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
 #include "xs_localbackend.h"
 #include "xs_localloginservice.h"
+#include "xs_localworld.h"
 #include "xs_login.h"
 #include "xs_om.h"
 #include "xs_presence.h"
@@ -12,6 +14,8 @@
 #include "xs_testworld.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -157,6 +161,42 @@ private slots:
         QCOMPARE(login()->deleteSavedUser(QString::fromLatin1(XsSession::Alice)), 0);
         QCOMPARE(login()->deleteSavedUser(QString::fromLatin1(XsSession::Alice)), 1);
         QCOMPARE(login()->getSavedUsers().size(), 1);
+    }
+
+    // A link planted in place of the key of remembered passwords before its first use: the key is
+    // made in a file of its own in place of the link, the attacker's key cannot open what is kept,
+    // and the file the link pointed to is left alone.
+    void plantedKeyLinkIsNotFollowed()
+    {
+        const QString dir = XsSession::start();
+        const QString keyFile = dir + QStringLiteral("/simworld.key");
+        const QString attackers = dir + QStringLiteral("/../attacker.key");
+        const QByteArray attackerKey(32, 'A');
+        {
+            QFile file(attackers);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(attackerKey), 32);
+        }
+        QFile::remove(keyFile);
+        QVERIFY(QFile::link(attackers, keyFile));
+        QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("held no key; a new key replaces it")));
+        QCOMPARE(login()->keepSavedPassword(QString::fromLatin1(XsSession::Alice), true), 0);
+
+        const QString sealed = XS_LocalBackend::instance()
+                                   ->world()
+                                   .scalar(QStringLiteral("SELECT password FROM saved_users WHERE account = :a"),
+                                           {{QStringLiteral("a"), QString::fromLatin1(XsSession::Alice)}})
+                                   .toString();
+        QVERIFY(!sealed.isEmpty());
+        QVERIFY(KQ_Platform_SecretBox(attackerKey).open(sealed).isNull());
+        QVERIFY(!QFileInfo(keyFile).isSymLink());
+        QCOMPARE(QFileInfo(keyFile).size(), 32);
+        QCOMPARE(int(QFileInfo(keyFile).permissions() & 0x0077), 0);
+        QFile target(attackers);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), attackerKey);
+        QCOMPARE(login()->getSavedUser(QString::fromLatin1(XsSession::Alice)), QStringLiteral("alice-pw"));
     }
 
     void lostConnectionRetriesUntilItReturns()
