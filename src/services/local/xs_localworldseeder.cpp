@@ -2,6 +2,7 @@
 
 #include "xs_localmediafiles.h"
 #include "xs_localnumbers.h"
+#include "xs_localpasswordhash.h"
 #include "xs_localreceivepath.h"
 #include "xs_localworld.h"
 
@@ -15,7 +16,6 @@
 #include <QJsonValue>
 #include <QRegularExpression>
 #include <QSet>
-#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -511,12 +511,16 @@ bool Seeder::readAccounts(const QJsonObject& root)
         if (m_accounts.contains(acc))
             return fail(where, QStringLiteral("the account %1 is listed twice").arg(acc));
         m_accounts.insert(acc);
-        const QString salt = QUuid::createUuid().toString(QUuid::Id128);
+        // At the seeding's cost: the world file has the password in the clear anyway.
+        const QString salt = XS_LocalPasswordHash::newSalt();
+        const QString hashed = XS_LocalPasswordHash::hash(salt, password, XS_LocalPasswordHash::SeedIterations);
+        if (hashed.isEmpty())
+            return fail(where, QStringLiteral("the password could not be hashed"));
         if (!db(m_world.exec(QStringLiteral("INSERT INTO accounts(account, passwordSalt, passwordHash, loginKind, locked, tooManyAttempts) "
                                             "VALUES (:a, :s, :h, :k, :l, :t)"),
                              {{QStringLiteral("a"), acc},
                               {QStringLiteral("s"), salt},
-                              {QStringLiteral("h"), XS_LocalWorld::hashPassword(salt, password)},
+                              {QStringLiteral("h"), hashed},
                               {QStringLiteral("k"), loginKind},
                               {QStringLiteral("l"), locked ? 1 : 0},
                               {QStringLiteral("t"), tooMany ? 1 : 0}})))
