@@ -1,6 +1,7 @@
 #include "kq_common_writelog.h"
 
 #include "kq_common_filesystem.h"
+#include "kq_platform_privatefiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -38,8 +39,10 @@ void KQ_Common_WriteLog::init(const QString& fileName)
     if (!fileName.isEmpty())
         writer->m_fileName = fileName;
     writer->m_file.setFileName(QDir(getAppDataDirPath()).absoluteFilePath(writer->m_fileName));
-    if (!writer->m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (!KQ_Platform_PrivateFiles::open(writer->m_file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
+    // Also a log an earlier version left readable by others.
+    KQ_Platform_PrivateFiles::restrict(writer->m_file.fileName());
     writer->m_stream.setDevice(&writer->m_file);
 
     const QtMessageHandler previous = qInstallMessageHandler(messageHandler);

@@ -9,7 +9,7 @@
 
 // The client's log: one process-wide writer, installed as the Qt message handler, appends every
 // debug, warning, critical and fatal message as a time-stamped line to "appui.log" in the data
-// directory. There is no rotation: every run appends.
+// directory (created readable by its owner only). There is no rotation: every run appends.
 class KQ_Common_WriteLog
 {
 public:

@@ -64,13 +64,14 @@ void ZELQ_LogSetFilePath(const QString& path)
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
     auto* file = new QFile(path);
-    const bool existed = file->exists();
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    // The user's alone whatever the umask, also a log an earlier version left looser.
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, ownerOnly)) {
         delete file;
         return;
     }
-    if (!existed)
-        file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file->permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser))
+        file->setPermissions(ownerOnly);
     g_logFile = file;
 }
 

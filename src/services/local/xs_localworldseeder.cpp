@@ -1,5 +1,7 @@
 #include "xs_localworldseeder.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include "xs_localmediafiles.h"
 #include "xs_localnumbers.h"
 #include "xs_localpasswordhash.h"
@@ -286,7 +288,7 @@ QString Seeder::writeReceived(const QString& fileName, int* size)
     // Where the client keeps received files unless the user chose another folder; a file of the
     // user's that is there already is never replaced.
     const QString folder = QFileInfo(m_world.path()).absolutePath() + QStringLiteral("/recvFile");
-    if (!QDir().mkpath(folder))
+    if (!KQ_Platform_PrivateFiles::makeDir(folder))
         return QString();
     const QFileInfo info(name);
     const QString base = info.completeBaseName();
