@@ -4,8 +4,17 @@
 // demo world costs now that every account is hashed at the seeding's cost. Also the memory that
 // OpenSSL's first PBKDF2 maps in (its default provider).
 //
-// Figures on the shared 8-core machine (RelWithDebInfo, under the load of other builds), medians:
-//   see the commit that brought the slow hash, and the report of this round.
+// Figures on the shared 8-core machine (RelWithDebInfo, a load average of about 30 from other
+// builds), medians of 15:
+//   first PBKDF2 of the process (OpenSSL's provider):     4.6 ms, +2.3 MB resident
+//   PBKDF2, 1,000 iterations (seeding):                    0.27 ms a hash
+//   PBKDF2, 100,000 iterations (a sign-in):               27 ms a hash, 29 ms a check
+//   seeding the demo world (51 accounts):                 153 ms in all (its hashes about 14 ms)
+//   an account's first sign-in (check, hash anew, store): 43 ms
+//   a later sign-in:                                      37 ms
+//   a wrong password:                                     47 ms
+// One round of SHA-256 took about a microsecond: 200,020 guesses at three accounts found the
+// demo password in 0.18 s; at 100,000 iterations the same list costs about 4.5 hours of one core.
 
 #include "kq_benchmemory.h"
 #include "xs_localpasswordhash.h"
