@@ -33,6 +33,10 @@ bool KQ_Platform_PrivateFiles::makeDir(const QString& path)
 
 bool KQ_Platform_PrivateFiles::open(QFile& file, QIODevice::OpenMode mode)
 {
+    // A link planted at the name (a log pointed at another file of the user's) is not written
+    // through: the link goes, and a file of the data folder's own takes its place.
+    if ((mode & QIODevice::WriteOnly) && QFileInfo(file.fileName()).isSymLink())
+        QFile::remove(file.fileName());
     return file.open(mode, FileMode);
 }
 

@@ -63,6 +63,9 @@ void ZELQ_LogSetFilePath(const QString& path)
     if (path.isEmpty())
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // A link planted at the log's name is not written through: a file of its own takes its place.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
     auto* file = new QFile(path);
     // The user's alone whatever the umask, also a log an earlier version left looser.
     constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,22 @@ private slots:
         QVERIFY(KQ_Platform_PrivateFiles::open(log, QIODevice::WriteOnly | QIODevice::Append));
         log.close();
         QCOMPARE(modeOf(log.fileName()), 0600);
+
+        // A log name planted as a link to another file of the user's: not written through.
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        QFile other(victim);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("kept\n");
+        other.close();
+        QFile planted(dir.filePath(QStringLiteral("trelvane.log")));
+        QVERIFY(QFile::link(victim, planted.fileName()));
+        QVERIFY(KQ_Platform_PrivateFiles::open(planted, QIODevice::WriteOnly | QIODevice::Append));
+        planted.write("a log line\n");
+        planted.close();
+        QVERIFY(!QFileInfo(planted.fileName()).isSymLink());
+        QCOMPARE(modeOf(planted.fileName()), 0600);
+        QCOMPARE(other.open(QIODevice::ReadOnly) ? other.readAll() : QByteArray(), QByteArray("kept\n"));
+        other.close();
 
         QSaveFile received(deep + QStringLiteral("/minutes.txt"));
         QVERIFY(KQ_Platform_PrivateFiles::open(received, QIODevice::WriteOnly));
