@@ -1,5 +1,7 @@
 #include "kq_common_crypt.h"
 
+#include "kq_platform_secretbox.h"
+
 #include <QByteArray>
 #include <QDebug>
 
@@ -10,7 +12,6 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/aes.h>
 #include <openssl/crypto.h>
-#include <openssl/rand.h>
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
@@ -47,9 +48,11 @@ int aesCfb128(const unsigned char* in, int length, const char* key, unsigned cha
 
 constexpr int kSealVectorBytes = 16;
 constexpr int kSealTagBytes = 16;
-const QLatin1String kSealPrefix("v2:");
+const QLatin1String kSealPrefix("v3:");
+const QLatin1String kCfbSealPrefix("v2:");
 
-// The MAC has a key of its own, derived from the value key, so that the two never meet.
+// The earlier sealed form's MAC has a key of its own, derived from the value key, so that the two
+// never meet.
 QByteArray sealTag(const QByteArray& key, const QByteArray& vectorAndCipher)
 {
     const QByteArray macKey = QCryptographicHash::hash("calvrenna settings mac" + key, QCryptographicHash::Sha256);
@@ -104,34 +107,23 @@ QString cryptText(const QString& text, const QString& key, int mode)
 
 bool isSealedText(const QString& stored)
 {
-    return stored.startsWith(kSealPrefix);
+    return stored.startsWith(kSealPrefix) || stored.startsWith(kCfbSealPrefix);
 }
 
 QString sealText(const QString& text, const QByteArray& key)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || key.size() != kSealKeyBytes)
         return QString();
-    if (key.size() != kSealKeyBytes)
-        return QString();
-    const QByteArray plain = text.toUtf8();
-    QByteArray sealed(kSealVectorBytes + plain.size(), '\0');
-    auto* vector = reinterpret_cast<unsigned char*>(sealed.data());
-    if (RAND_bytes(vector, kSealVectorBytes) != 1)
-        return QString();
-    if (aesCfb128WithVector(reinterpret_cast<const unsigned char*>(plain.constData()), int(plain.size()),
-                            reinterpret_cast<const unsigned char*>(key.constData()), size_t(key.size()), vector,
-                            vector + kSealVectorBytes, true)
-        != 0)
-        return QString();
-    sealed += sealTag(key, sealed);
-    return kSealPrefix + QString::fromLatin1(sealed.toBase64());
+    const QString sealed = KQ_Platform_SecretBox(key).seal(text);
+    return sealed.isEmpty() ? QString() : kSealPrefix + sealed;
 }
 
-QString openSealedText(const QString& stored, const QByteArray& key)
+namespace {
+
+// The earlier sealed form: vector, AES-256-CFB ciphertext and MAC.
+QString openCfbSealedText(const QString& stored, const QByteArray& key)
 {
-    if (!isSealedText(stored) || key.size() != kSealKeyBytes)
-        return QString();
-    const auto decoded = QByteArray::fromBase64Encoding(stored.mid(kSealPrefix.size()).toLatin1(),
+    const auto decoded = QByteArray::fromBase64Encoding(stored.mid(kCfbSealPrefix.size()).toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() < kSealVectorBytes + kSealTagBytes)
         return QString();
@@ -148,4 +140,17 @@ QString openSealedText(const QString& stored, const QByteArray& key)
         != 0)
         return QString();
     return length == 0 ? QStringLiteral("") : QString::fromUtf8(plain);
+}
+
+} // namespace
+
+QString openSealedText(const QString& stored, const QByteArray& key)
+{
+    if (key.size() != kSealKeyBytes)
+        return QString();
+    if (stored.startsWith(kCfbSealPrefix))
+        return openCfbSealedText(stored, key);
+    if (!stored.startsWith(kSealPrefix))
+        return QString();
+    return KQ_Platform_SecretBox(key).open(stored.mid(kSealPrefix.size()));
 }

@@ -9,10 +9,14 @@
 // The length is kept, so a value of n UTF-8 bytes is stored as 4 * ceil(n / 3) characters. Every
 // value shares the first keystream block, so it is only read now, never written.
 //
-// The sealed form (sealText): "v2:" + Base64 of a fresh random 16-byte initial vector, the
-// AES-256-CFB ciphertext and the first 16 bytes of an HMAC-SHA-256 over vector and ciphertext.
-// The 32-byte key is random and the installation's own (KQ_Common_SettingsKey); the MAC's key
-// is derived from it, so a wrong key or a changed value reads as no value, never as garbage.
+// The sealed form (sealText): "v3:" + the secret box's form (KQ_Platform_SecretBox: AES-256-GCM
+// with a fresh random nonce and a tag), the one the embedded service seals its remembered
+// passwords with. The 32-byte key is random and the installation's own (KQ_Common_SettingsKey);
+// a wrong key or a changed value reads as no value, never as garbage.
+//
+// The sealed form of an earlier version, still read and sealed anew at the next save: "v2:" +
+// Base64 of a random 16-byte vector, the AES-256-CFB ciphertext and the first 16 bytes of an
+// HMAC-SHA-256 over vector and ciphertext, under the same key (the MAC's key derived from it).
 
 // Whether the cipher can take the key as it stands: 16 or 32 UTF-8 bytes, none of them zero (the
 // cipher reads the key up to its first zero byte, so a key with one would be measured twice).
@@ -31,11 +35,11 @@ int aesCfb128Decrypt(const unsigned char* in, int length, const char* key, unsig
 // The 32 bytes a sealed form needs.
 constexpr int kSealKeyBytes = 32;
 
-// Whether stored is in the sealed form (begins with "v2:"); the earlier form never holds ':'.
+// Whether stored is in a sealed form ("v3:" or "v2:"); the earliest form never holds ':'.
 bool isSealedText(const QString& stored);
 // The sealed form of text: a different one at every call. An empty text gives an empty result;
 // a key of another size, or no randomness, a null result.
 QString sealText(const QString& text, const QByteArray& key);
-// The text of a sealed form; a null result when it is not one, does not check out with the key,
-// or the key has another size. An empty stored form gives an empty text.
+// The text of a sealed form, either version; a null result when it is not one, does not check out
+// with the key, or the key has another size. An empty stored form gives an empty text.
 QString openSealedText(const QString& stored, const QByteArray& key);

@@ -1,5 +1,7 @@
 #include "kq_common_filesystem.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,11 +13,10 @@ namespace {
 const QString kDataFolderName = QStringLiteral("Calvrenna");
 const QString kUserconf = QStringLiteral("/Userconf");
 
-// Creates path (and its parents) when missing; false when it still does not exist.
+// Creates path (and its parents) when missing, each 0700; false when it still does not exist.
 bool ensureDir(const QString& path)
 {
-    QDir dir(path);
-    return dir.exists() || dir.mkpath(QStringLiteral("."));
+    return KQ_Platform_PrivateFiles::makeDir(path);
 }
 
 // True when path lies below root, also once symbolic links are resolved.
@@ -163,7 +164,7 @@ bool copyDirectory(const QString& source, const QString& destination, bool overw
             // One level only: the destination's parent must exist.
             QDir parent(target);
             parent.cdUp();
-            parent.mkdir(QFileInfo(target).fileName());
+            parent.mkdir(QFileInfo(target).fileName(), KQ_Platform_PrivateFiles::FolderMode);
         }
         // A failed entry does not stop the walk: what gets copied must not depend on its order.
         bool allCopied = true;
@@ -182,5 +183,9 @@ bool copyDirectory(const QString& source, const QString& destination, bool overw
         if (!QFile::remove(destination))
             return false;
     }
-    return QFile::copy(source, destination);
+    // A copy takes its source's mode: in the data directory it is the user's alone.
+    if (!QFile::copy(source, destination))
+        return false;
+    KQ_Platform_PrivateFiles::restrict(destination);
+    return true;
 }

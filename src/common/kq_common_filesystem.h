@@ -46,7 +46,8 @@ QString getUserConfDir(const QString& account);
 // data directory + "/send/", created (a failure is ignored).
 QString getSendDir();
 
-// Copies a file or a directory tree. An existing destination file is replaced when overwrite is
+// Copies a file or a directory tree into the data directory: folders it makes are 0700 and the
+// files it copies 0600. An existing destination file is replaced when overwrite is
 // on and left alone (skipped, not a failure) when it is off. False when the source is missing,
 // when source and destination are the same, or when some file or folder could not be copied
 // (the rest is still copied).

@@ -5,7 +5,8 @@
 
 // The key of the sealed settings values (sealText): 32 random bytes made on first use and kept
 // in "settings.key" of the data directory, a file only its owner can read or write (0600, in the
-// 0700 data directory). Never shipped, never logged.
+// 0700 data directory), made and read as every key file of the secret box (KQ_Platform_SecretBox).
+// Never shipped, never logged.
 namespace KQ_Common_SettingsKey {
 
 // The key file: the data directory + "/settings.key".

@@ -1,6 +1,7 @@
 #include "kq_common_writelog.h"
 
 #include "kq_common_filesystem.h"
+#include "kq_platform_privatefiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -38,8 +39,10 @@ void KQ_Common_WriteLog::init(const QString& fileName)
     if (!fileName.isEmpty())
         writer->m_fileName = fileName;
     writer->m_file.setFileName(QDir(getAppDataDirPath()).absoluteFilePath(writer->m_fileName));
-    if (!writer->m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (!KQ_Platform_PrivateFiles::open(writer->m_file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
+    // Also a log an earlier version left readable by others.
+    KQ_Platform_PrivateFiles::restrict(writer->m_file.fileName());
     writer->m_stream.setDevice(&writer->m_file);
 
     const QtMessageHandler previous = qInstallMessageHandler(messageHandler);
@@ -75,10 +78,12 @@ void KQ_Common_WriteLog::messageHandler(QtMsgType type, const QMessageLogContext
     if (!writer)
         return;
     const int kind = int(type);
-    if (kind == QtWarningMsg)
-        return;
+    // Warnings are written too: they are what says that a settings line was dropped or the local
+    // data file was found damaged.
     const char* label = "Debug";
-    if (kind == QtCriticalMsg)
+    if (kind == QtWarningMsg)
+        label = "Warning";
+    else if (kind == QtCriticalMsg)
         label = "Critical";
     else if (kind == QtFatalMsg)
         label = "Fatal";

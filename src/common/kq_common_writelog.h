@@ -8,8 +8,8 @@
 #include <QtGlobal>
 
 // The client's log: one process-wide writer, installed as the Qt message handler, appends every
-// debug, critical and fatal message as a time-stamped line to "appui.log" in the data directory.
-// Warnings are not written. There is no rotation: every run appends.
+// debug, warning, critical and fatal message as a time-stamped line to "appui.log" in the data
+// directory (created readable by its owner only). There is no rotation: every run appends.
 class KQ_Common_WriteLog
 {
 public:
@@ -25,8 +25,9 @@ public:
     // drops every message from then on.
     static void release();
 
-    // The Qt message handler: "yy-MM-dd hh:mm:ss Debug:text", "... Critical:text",
-    // "... Fatal:text"; other types than warning, critical and fatal are written as debug.
+    // The Qt message handler: "yy-MM-dd hh:mm:ss Debug:text", "... Warning:text",
+    // "... Critical:text", "... Fatal:text"; other types are written as debug. Every message is
+    // then passed on to the handler that was there before.
     static void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     // Full path of the log file.

@@ -6,6 +6,7 @@
 #include "kq_common_instancemgr.h"
 #include "kq_common_settingskey.h"
 #include "kq_platform_autostart.h"
+#include "kq_platform_privatefiles.h"
 #include "kq_platform_soundoutput.h"
 #include "xs_call.h"
 
@@ -563,7 +564,7 @@ QString KQ_Model_UISetting::getFileSavePath()
         return stored;
     const QString folder = getAppDataDirPath() + QStringLiteral("/recvFile");
     if (!QFileInfo::exists(folder))
-        QDir().mkpath(folder);
+        KQ_Platform_PrivateFiles::makeDir(folder);
     return folder;
 }
 

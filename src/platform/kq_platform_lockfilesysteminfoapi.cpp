@@ -1,5 +1,7 @@
 #include "kq_platform_lockfilesysteminfoapi.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include <QDir>
 #include <QLockFile>
 
@@ -32,6 +34,8 @@ bool KQ_Platform_LockFileSystemInfoApi::isInstanceRunning(QString name)
     // process is gone is still recognised and taken over.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
+        // QLockFile makes the file with the mode the umask leaves.
+        KQ_Platform_PrivateFiles::restrict(lockFilePath(name));
         m_lock = std::move(lock);
         return false;
     }

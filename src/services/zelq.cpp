@@ -63,14 +63,18 @@ void ZELQ_LogSetFilePath(const QString& path)
     if (path.isEmpty())
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // A link planted at the log's name is not written through: a file of its own takes its place.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
     auto* file = new QFile(path);
-    const bool existed = file->exists();
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    // The user's alone whatever the umask, also a log an earlier version left looser.
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, ownerOnly)) {
         delete file;
         return;
     }
-    if (!existed)
-        file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file->permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser))
+        file->setPermissions(ownerOnly);
     g_logFile = file;
 }
 

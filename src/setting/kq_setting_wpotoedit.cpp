@@ -7,6 +7,7 @@
 #include "kq_common_tipsdialog.h"
 #include "kq_common_widgetgeometry.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_privatefiles.h"
 #include "kq_setting_functions.h"
 #include "kq_setting_wimgeditor.h"
 #include "kq_setting_wimglistitem.h"
@@ -217,7 +218,8 @@ void KQ_Setting_WPotoEdit::writeDefaultAvatar(const QString& uri)
         return;
     const QString path = m_userDir + QLatin1String(kDefaultAvatarName);
     QFile::remove(path);
-    picture.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(path, "PNG");
+    if (picture.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(path, "PNG"))
+        KQ_Platform_PrivateFiles::restrict(path);
 }
 
 QString KQ_Setting_WPotoEdit::userDir() const
@@ -403,6 +405,7 @@ void KQ_Setting_WPotoEdit::slotOK()
         showTip(tr("头像保存失败！"));
         return;
     }
+    KQ_Platform_PrivateFiles::restrict(path);
     m_chosenPath = path;
     publishAndStore();
 }

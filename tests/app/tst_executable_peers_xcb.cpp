@@ -13,6 +13,7 @@
 #include "kq_testenv.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <xcb/xcb.h>
@@ -247,12 +249,16 @@ private slots:
             env.remove(QLatin1String(name));
         QVERIFY(QDir().mkpath(m_data));
         QFile settings(m_data + QStringLiteral("/appcfg.ini"));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
+        QVERIFY(settings.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         settings.write("[KQ_Setting]\nLanguage=zh_CN\n");
         settings.close();
         m_client.setProcessEnvironment(env);
         m_client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A user whose umask lets everybody read and write what programs make (the client that a
+        // sign-out starts inherits it): what the client keeps stays the user's alone all the same.
+        const mode_t umaskBefore = ::umask(0);
         m_client.start(KqTest::appDir() + QStringLiteral("/Calvrenna"), {});
+        ::umask(umaskBefore);
         QVERIFY(m_client.waitForStarted(10000));
     }
 
@@ -468,6 +474,33 @@ private slots:
         const std::optional<Shown> ok = waitFor(QStringLiteral("KQ_Common_TipsDialog"), QStringLiteral("button"), QStringLiteral("m_certainBtn"));
         QVERIFY(ok);
         click(*ok);
+    }
+
+    // After all of the above under umask 000: every folder the client made in its data directory
+    // (Userconf/ and the accounts' folders, recvFile/, recv/, ring/ ...) is 0700, and every file
+    // (the logs, the instance lock, the world, keys, settings, the received file) and socket is
+    // the user's alone.
+    void everythingKeptIsTheUsersAlone()
+    {
+        QStringList open;
+        QDirIterator it(m_data, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        int seen = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            struct stat info{};
+            if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISLNK(info.st_mode))
+                continue;
+            ++seen;
+            const int rights = int(info.st_mode & 0777);
+            const int wanted = S_ISDIR(info.st_mode) ? 0700 : 0600;
+            if ((rights & 077) != 0 || (S_ISREG(info.st_mode) && rights != wanted) || (S_ISDIR(info.st_mode) && rights != wanted))
+                open << QStringLiteral("%1 %2").arg(rights, 4, 8, QLatin1Char('0')).arg(path.mid(m_data.size() + 1));
+        }
+        for (const char* kept : {"Userconf", "Userconf/+375291000001", "Userconf/+375291000002", "recvFile", "recvFile/minutes.txt", "ring",
+                                 "appui.log", "simworld.sqlite"})
+            QVERIFY2(QFileInfo::exists(m_data + QLatin1Char('/') + QLatin1String(kept)), kept);
+        QVERIFY(seen > 10);
+        QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
     }
 
     void cleanupTestCase()

@@ -1,7 +1,8 @@
-// A damaged local data file at start (the world database cut short, overwritten with random
-// bytes, or failing its integrity check, with a write-ahead log beside it): the client keeps the
-// damaged files aside untouched, tells the user plainly where the copy is, and then starts on a
-// fresh world, on which the demo administrator signs in.
+// A damaged local data file at start (the world database cut short, overwritten with random bytes,
+// failing its integrity check, or cut to nothing where a world was, each with a write-ahead log or
+// the folders of earlier sign-ins beside it): the client keeps the damaged files aside untouched,
+// tells the user plainly where the copy is, and then starts on a fresh world, on which the demo
+// administrator signs in.
 
 #include "kq_appclient.h"
 #include "kq_common_filesystem.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
@@ -86,6 +88,9 @@ private slots:
         QTest::newRow("cut short") << "cut short";
         QTest::newRow("random bytes") << "random bytes";
         QTest::newRow("fails its integrity check") << "integrity";
+        // Cut to nothing (a full disk, a failed copy): its log holds the newest changes.
+        QTest::newRow("empty, its log beside it") << "empty";
+        QTest::newRow("empty, folders of earlier sign-ins beside it") << "empty, signed in before";
     }
 
     void damagedWorldIsKeptAndReported()
@@ -95,14 +100,27 @@ private slots:
             QFile::remove(getAppDataDirPath() + QLatin1Char('/') + name);
         // A sound world first, as a client leaves it.
         QFile::remove(worldPath());
+        QDir(getAppDataDirPath() + QStringLiteral("/Userconf")).removeRecursively();
         {
             KqAppClient client;
         }
+        // The log of a running world, with its last commits in it.
+        QVERIFY(XS_LocalBackend::instance()->world().setConfig(QStringLiteral("lastChange"), QStringLiteral("in the log only")));
+        const QByteArray runningLog = readAll(worldPath() + QStringLiteral("-wal"));
         // As at the end of a run: the log folded into the file.
         XS_LocalBackend::instance()->closeWorld();
         QByteArray world = readAll(worldPath());
         QVERIFY(world.size() > 8192);
-        if (damage == QLatin1String("cut short")) {
+        QByteArray log = "a write-ahead log the client had not folded in yet";
+        if (damage == QLatin1String("empty")) {
+            world.clear();
+            QVERIFY(runningLog.size() > 32);
+            log = runningLog;
+        } else if (damage == QLatin1String("empty, signed in before")) {
+            world.clear();
+            log.clear();
+            QVERIFY(QDir().mkpath(getAppDataDirPath() + QStringLiteral("/Userconf/+375291000001")));
+        } else if (damage == QLatin1String("cut short")) {
             world.truncate(world.size() / 3 + 100);
         } else if (damage == QLatin1String("random bytes")) {
             for (char& c : world)
@@ -113,9 +131,9 @@ private slots:
             QVERIFY(page.first > 1 && page.second > 0);
             world.replace(qsizetype(page.first - 1) * page.second, page.second, QByteArray(page.second, '\x5a'));
         }
-        const QByteArray log = "a write-ahead log the client had not folded in yet";
         QVERIFY(writeAll(worldPath(), world));
-        QVERIFY(writeAll(worldPath() + QStringLiteral("-wal"), log));
+        if (!log.isEmpty())
+            QVERIFY(writeAll(worldPath() + QStringLiteral("-wal"), log));
 
         // The user reads the message and answers it with the mouse.
         QString said;
@@ -138,13 +156,16 @@ private slots:
         answer.stop();
 
         const QStringList kept = keptCopies();
-        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept.size(), log.isEmpty() ? 1 : 2);
         const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
         QVERIFY2(copy.endsWith(QLatin1String(".sqlite")), qPrintable(copy));
-        QCOMPARE(kept.at(1), kept.at(0) + QStringLiteral("-wal"));
         // Untouched: the bytes as they were, the log with them.
         QVERIFY(readAll(copy) == world);
-        QCOMPARE(readAll(copy + QStringLiteral("-wal")), log);
+        QVERIFY(QFileInfo::exists(copy));
+        if (!log.isEmpty()) {
+            QCOMPARE(kept.at(1), kept.at(0) + QStringLiteral("-wal"));
+            QVERIFY(readAll(copy + QStringLiteral("-wal")) == log);
+        }
         // Told plainly, with the copy's place, in a message shown whole.
         QVERIFY2(said.contains(QStringLiteral("本地数据文件已损坏")), qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(copy)), qPrintable(said));

@@ -24,6 +24,7 @@ private slots:
     void sealedForms_data();
     void sealedForms();
     void sealedFormsThatDoNotCheckOut();
+    void sealedFormsOfTheEarlierVersionStillOpen();
 };
 
 void TestCrypt::roundTrip_data()
@@ -159,15 +160,32 @@ void TestCrypt::sealedFormsThatDoNotCheckOut()
 {
     const QByteArray key(kSealKeyBytes, 'k');
     const QString sealed = sealText(QStringLiteral("password123"), key);
+    QVERIFY(sealed.startsWith(QLatin1String("v3:")));
     QByteArray bytes = QByteArray::fromBase64(sealed.mid(3).toLatin1());
-    bytes[17] = char(bytes.at(17) ^ 1);   // one bit of the ciphertext
-    const QStringList refused{QStringLiteral("v2:") + QString::fromLatin1(bytes.toBase64()), sealed.left(sealed.size() - 4),
-                              QStringLiteral("v2:"), QStringLiteral("v2:!!!!"), QStringLiteral("ixOguT+cBp+g1+Y=")};
+    bytes[30] = char(bytes.at(30) ^ 1);   // one bit of the ciphertext
+    const QString earlier = QStringLiteral("v2:AAECAwQFBgcICQoLDA0ODyFrFvPjAsqgHLXip3QyW+0QInWYo6pPCQ==");
+    const QStringList refused{QStringLiteral("v3:") + QString::fromLatin1(bytes.toBase64()), sealed.left(sealed.size() - 4),
+                              // A form of one version is not read as the other's.
+                              QStringLiteral("v2:") + sealed.mid(3), QStringLiteral("v3:") + earlier.mid(3),
+                              QStringLiteral("v3:"), QStringLiteral("v3:!!!!"), QStringLiteral("v2:"), QStringLiteral("v2:!!!!"),
+                              QStringLiteral("ixOguT+cBp+g1+Y=")};
     for (const QString& stored : refused)
         QVERIFY2(openSealedText(stored, key).isNull(), qPrintable(stored));
     QVERIFY(openSealedText(sealed, QByteArray(kSealKeyBytes, 'j')).isNull());
+    QVERIFY(openSealedText(earlier, QByteArray(kSealKeyBytes, 'j')).isNull());
     QVERIFY(openSealedText(sealed, QByteArray(16, 'k')).isNull());
     QVERIFY(sealText(QStringLiteral("x"), QByteArray(16, 'k')).isNull());
+}
+
+// Values an earlier version sealed (AES-256-CFB with a MAC; made with another implementation, the
+// openssl command and Python's hmac) still open with the installation's key.
+void TestCrypt::sealedFormsOfTheEarlierVersionStillOpen()
+{
+    const QByteArray key(kSealKeyBytes, 'k');
+    QCOMPARE(openSealedText(QStringLiteral("v2:AAECAwQFBgcICQoLDA0ODyFrFvPjAsqgHLXip3QyW+0QInWYo6pPCQ=="), key), QStringLiteral("demo1234"));
+    const QString stored = QStringLiteral("v2:AAECAwQFBgcICQoLDA0OD5WxqywDsCkq3IhoCM5jEQi5vqhA6wkpRLXbxc/ko9Yuu7sQ");
+    QVERIFY(isSealedText(stored));
+    QCOMPARE(openSealedText(stored, key), QString::fromUtf8("пароль 密码"));
 }
 
 KQ_TEST_MAIN(TestCrypt)

@@ -1,4 +1,5 @@
 #include "kq_common_filesystem.h"
+#include "kq_common_inibound.h"
 #include "kq_common_writelog.h"
 #include "kq_testenv.h"
 
@@ -75,9 +76,9 @@ void TestWriteLog::failedOpenInstallsNothing()
 void TestWriteLog::lineForms_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("label"); // empty: not written
+    QTest::addColumn<QString>("label");
     QTest::newRow("debug") << int(QtDebugMsg) << QStringLiteral("Debug");
-    QTest::newRow("warning") << int(QtWarningMsg) << QString();
+    QTest::newRow("warning") << int(QtWarningMsg) << QStringLiteral("Warning");
     QTest::newRow("critical") << int(QtCriticalMsg) << QStringLiteral("Critical");
     QTest::newRow("fatal") << int(QtFatalMsg) << QStringLiteral("Fatal");
     QTest::newRow("info") << int(QtInfoMsg) << QStringLiteral("Debug");
@@ -95,11 +96,6 @@ void TestWriteLog::lineForms()
     KQ_Common_WriteLog::messageHandler(QtMsgType(type), QMessageLogContext(), message);
 
     const QString added = logText().mid(before);
-    if (label.isEmpty()) {
-        QCOMPARE(added, QString());
-        QCOMPARE(g_passed.size(), 0); // a warning is not passed on either
-        return;
-    }
     const QRegularExpression line(QStringLiteral("^") + kTime + QLatin1Char(' ') + label + QLatin1Char(':')
                                   + QRegularExpression::escape(message) + QStringLiteral("\n$"));
     QVERIFY2(line.match(added).hasMatch(), qPrintable(added));
@@ -115,10 +111,21 @@ void TestWriteLog::qtMessageFunctions()
     qWarning("warning %d", 2);
     qCritical("critical %d", 3);
     KQ_Common_WriteLog::messageHandler(QtDebugMsg, QMessageLogContext(), QString()); // null: ignored
+    // A warning of the client's own, as a user meets it: a settings line past the bound.
+    const QString ini = QDir(getAppDataDirPath()).absoluteFilePath(QStringLiteral("oversized.ini"));
+    {
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[KQ_IM]\nreplycontent_busy=" + QByteArray(KQ_Common_IniBound::MaxLine + 10, 'A') + "\nkept=1\n");
+    }
+    KQ_Common_IniBound::dropOversizedLines(ini);
     const QStringList lines = logText().mid(before).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), 4);
     QVERIFY(lines.at(0).endsWith(QStringLiteral(" Debug:debug 1")));
-    QVERIFY(lines.at(1).endsWith(QStringLiteral(" Critical:critical 3")));
+    QVERIFY(lines.at(1).endsWith(QStringLiteral(" Warning:warning 2")));
+    QVERIFY(lines.at(2).endsWith(QStringLiteral(" Critical:critical 3")));
+    QVERIFY2(lines.at(3).contains(QStringLiteral(" Warning:settings file oversized.ini: the value of \"replycontent_busy\" is longer than")),
+             qPrintable(lines.at(3)));
 }
 
 void TestWriteLog::secondInitChangesNothing()

@@ -1,17 +1,22 @@
 // Signing in and out: every outcome of a login with its reason, cancelling a login under way,
 // remembered accounts, a lost and returning connection, being signed in elsewhere, and the
 // password change.
+#include "kq_platform_secretbox.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
 #include "xs_localbackend.h"
 #include "xs_localloginservice.h"
+#include "xs_localworld.h"
 #include "xs_login.h"
 #include "xs_om.h"
 #include "xs_presence.h"
 #include "xs_testsession.h"
 #include "xs_testworld.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -157,6 +162,91 @@ private slots:
         QCOMPARE(login()->deleteSavedUser(QString::fromLatin1(XsSession::Alice)), 0);
         QCOMPARE(login()->deleteSavedUser(QString::fromLatin1(XsSession::Alice)), 1);
         QCOMPARE(login()->getSavedUsers().size(), 1);
+    }
+
+    // An account's password as an earlier version stored it (one round of SHA-256) or as seeding
+    // stores it (PBKDF2 at the seeding's cost): the right password signs in and is stored anew as
+    // PBKDF2 at the full cost with a new salt; a wrong one changes nothing; the new form signs in.
+    void storedPasswordIsUpgradedAtSignIn_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("one round of SHA-256") << "sha256";
+        QTest::newRow("as seeded") << "seeded";
+    }
+
+    void storedPasswordIsUpgradedAtSignIn()
+    {
+        QFETCH(QString, form);
+        XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+        const QVariantMap alice{{QStringLiteral("a"), QString::fromLatin1(XsSession::Alice)}};
+        const QString oldSalt = QStringLiteral("0123456789abcdef0123456789abcdef");
+        QString oldHash;
+        if (form == QLatin1String("sha256")) {
+            oldHash = QString::fromLatin1(
+                QCryptographicHash::hash((oldSalt + QStringLiteral(":alice-pw")).toUtf8(), QCryptographicHash::Sha256).toHex());
+            QVERIFY(world.exec(QStringLiteral("UPDATE accounts SET passwordSalt = :s, passwordHash = :h WHERE account = :a"),
+                               {{QStringLiteral("s"), oldSalt}, {QStringLiteral("h"), oldHash}, {QStringLiteral("a"), QString::fromLatin1(XsSession::Alice)}}));
+        } else {
+            oldHash = world.scalar(QStringLiteral("SELECT passwordHash FROM accounts WHERE account = :a"), alice).toString();
+            QVERIFY2(oldHash.startsWith(QLatin1String("pbkdf2-sha256$1000$")), qPrintable(oldHash));
+        }
+        auto stored = [&] { return world.selectOne(QStringLiteral("SELECT passwordSalt, passwordHash FROM accounts WHERE account = :a"), alice); };
+        const QString saltBefore = stored().value(QStringLiteral("passwordSalt")).toString();
+
+        login()->setCountryCode(QStringLiteral("+375"));
+        QSignalSpy spy(login().data(), &XS_LoginService::sigUserStatusChanged);
+        login()->login(QString::fromLatin1(XsSession::Alice), QStringLiteral("alice-PW"), 1, false, QString());
+        QTRY_COMPARE(spy.size(), 2);
+        QCOMPARE(stored().value(QStringLiteral("passwordHash")).toString(), oldHash);   // a wrong password changes nothing
+
+        QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+        const QString newHash = stored().value(QStringLiteral("passwordHash")).toString();
+        const QString newSalt = stored().value(QStringLiteral("passwordSalt")).toString();
+        QVERIFY2(newHash.startsWith(QLatin1String("pbkdf2-sha256$100000$")), qPrintable(newHash));
+        QCOMPARE(QByteArray::fromBase64(newHash.section(QLatin1Char('$'), 2).toLatin1()).size(), 32);
+        QVERIFY(newSalt != saltBefore);
+        QCOMPARE(newSalt.size(), 32);
+        login()->logout();
+        XsSession::drain();
+        QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+        QCOMPARE(stored().value(QStringLiteral("passwordHash")).toString(), newHash);   // upgraded once
+        QVERIFY(!world.checkPassword(QString::fromLatin1(XsSession::Alice), QStringLiteral("alice-PW")));
+    }
+
+    // A link planted in place of the key of remembered passwords before its first use: the key is
+    // made in a file of its own in place of the link, the attacker's key cannot open what is kept,
+    // and the file the link pointed to is left alone.
+    void plantedKeyLinkIsNotFollowed()
+    {
+        const QString dir = XsSession::start();
+        const QString keyFile = dir + QStringLiteral("/simworld.key");
+        const QString attackers = dir + QStringLiteral("/../attacker.key");
+        const QByteArray attackerKey(32, 'A');
+        {
+            QFile file(attackers);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(attackerKey), 32);
+        }
+        QFile::remove(keyFile);
+        QVERIFY(QFile::link(attackers, keyFile));
+        QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("held no key; a new key replaces it")));
+        QCOMPARE(login()->keepSavedPassword(QString::fromLatin1(XsSession::Alice), true), 0);
+
+        const QString sealed = XS_LocalBackend::instance()
+                                   ->world()
+                                   .scalar(QStringLiteral("SELECT password FROM saved_users WHERE account = :a"),
+                                           {{QStringLiteral("a"), QString::fromLatin1(XsSession::Alice)}})
+                                   .toString();
+        QVERIFY(!sealed.isEmpty());
+        QVERIFY(KQ_Platform_SecretBox(attackerKey).open(sealed).isNull());
+        QVERIFY(!QFileInfo(keyFile).isSymLink());
+        QCOMPARE(QFileInfo(keyFile).size(), 32);
+        QCOMPARE(int(QFileInfo(keyFile).permissions() & 0x0077), 0);
+        QFile target(attackers);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), attackerKey);
+        QCOMPARE(login()->getSavedUser(QString::fromLatin1(XsSession::Alice)), QStringLiteral("alice-pw"));
     }
 
     void lostConnectionRetriesUntilItReturns()

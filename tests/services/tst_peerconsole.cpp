@@ -23,7 +23,16 @@
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -71,6 +80,42 @@ int mode(const QString& path)
 {
     struct stat info{};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
+qint64 statusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(QByteArray(field) + ':'))
+            return line.mid(qsizetype(std::strlen(field)) + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// One raw connection to the console's socket, written to without blocking: what it sends is not
+// kept anywhere on this side.
+struct RawConnection
+{
+    int fd = -1;
+    qint64 sent = 0;
+    QByteArray answer;
+    bool ended = false;
+};
+
+int connectRaw(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), size_t(qMin<qsizetype>(name.size(), sizeof address.sun_path - 1)));
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // A fresh private data directory with the demo world, the administrator signed in.
@@ -357,6 +402,78 @@ private slots:
         QVERIFY2(queued - socket.bytesToWrite() < total, qPrintable(QString::number(queued)));
         QVERIFY2(heldByBackend <= 1024 * 1024, qPrintable(QString::number(heldByBackend)));
         QCOMPARE(fingerprint(), before);
+        QCOMPARE(console({QStringLiteral("say"), QStringLiteral("李娜"), QStringLiteral("still there?")}).exitCode, 0);
+    }
+
+    // Many connections that each send a long unfinished request (no line break), all at once: the
+    // ones past the bound on their number and on what they hold together are refused ("busy"),
+    // the client's memory (its peak, read from /proc) grows by far less than they sent, and the
+    // console serves the next request.
+    void manyUnfinishedRequestsAreBounded()
+    {
+        QVERIFY(startDemo());
+        const QString path = XS_LocalPeerServer::instance()->path();
+        constexpr int connections = 24;
+        constexpr qint64 eachSends = 8 * 1024 * 1024;
+        static const QByteArray chunk(64 * 1024, 'x');
+        // The peak of this process's memory from here on.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        QVERIFY(clear.open(QIODevice::WriteOnly));
+        QCOMPARE(clear.write("5"), 1);
+        clear.close();
+        const qint64 baseKb = statusKb("VmRSS");
+        QVERIFY(baseKb > 0);
+
+        std::vector<RawConnection> raw(connections);
+        for (RawConnection& c : raw) {
+            c.fd = connectRaw(path);
+            QVERIFY(c.fd >= 0);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        auto allDone = [&] {
+            return std::all_of(raw.begin(), raw.end(), [](const RawConnection& c) { return c.ended || c.sent >= eachSends; });
+        };
+        while (!allDone() && clock.elapsed() < 30000) {
+            for (RawConnection& c : raw) {
+                if (c.ended)
+                    continue;
+                char in[256];
+                const ssize_t got = ::recv(c.fd, in, sizeof in, MSG_DONTWAIT);
+                if (got > 0)
+                    c.answer.append(in, qsizetype(got));
+                if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                    c.ended = true;
+                    continue;
+                }
+                if (c.sent >= eachSends)
+                    continue;
+                const ssize_t put = ::send(c.fd, chunk.constData(), size_t(chunk.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+                if (put > 0)
+                    c.sent += put;
+                else if (errno != EAGAIN && errno != EWOULDBLOCK)
+                    c.ended = true;
+            }
+            QCoreApplication::processEvents();
+        }
+        const qint64 grownKb = statusKb("VmHWM") - baseKb;
+        qint64 sent = 0;
+        int busy = 0;
+        for (RawConnection& c : raw) {
+            sent += c.sent;
+            bool ok = true;
+            QString text;
+            if (XS_LocalPeerCommand::decodeAnswer(c.answer.trimmed(), &ok, &text) && !ok && text.startsWith(QLatin1String("the console is busy")))
+                ++busy;
+            ::close(c.fd);
+        }
+        const QString figures = QStringLiteral("%1 MB sent, peak grew by %2 MB, %3 refused as busy, %4 ms")
+                                    .arg(sent >> 20).arg(grownKb >> 10).arg(busy).arg(clock.elapsed());
+        qInfo("%s", qPrintable(figures));
+        QVERIFY2(busy > 0, qPrintable(figures));
+        // All of it held would be 192 MB; the bound lets about 34 MB be held at once.
+        QVERIFY2(grownKb < 96 * 1024, qPrintable(figures));
+        QTRY_COMPARE(XS_LocalPeerServer::instance()->heldBytes(), 0);
         QCOMPARE(console({QStringLiteral("say"), QStringLiteral("李娜"), QStringLiteral("still there?")}).exitCode, 0);
     }
 

@@ -165,6 +165,20 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM messages")), 1);   // not seeded twice
     }
 
+    // An empty world file with nothing of an earlier world beside it is a first start that ended
+    // before it wrote anything: a new world, nothing set aside. (With its log or the folders of
+    // earlier sign-ins beside it, it is a world lost: tst_kq_app_damagedworld_xcb.)
+    void emptyWorldFileAloneIsANewWorld()
+    {
+        const QString dir = XsTest::freshDataDir();
+        QFile empty(dir + QStringLiteral("/simworld.sqlite"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
+        QVERIFY(world().hasAccount(QStringLiteral("+375290000001")));
+        QCOMPARE(QDir(dir).entryList({QStringLiteral("simworld-damaged-*")}), QStringList());
+    }
+
     void faultyWorldFileGivesClearError_data()
     {
         QTest::addColumn<QByteArray>("json");   // empty = no file at all

@@ -11,6 +11,7 @@
 #include "kq_im_richtextpictures.h"
 #include "kq_im_wimwidget.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_privatefiles.h"
 #include "kqw_im_winputediter.h"
 #include "xs_presence.h"
 #include "zelq.h"
@@ -539,7 +540,8 @@ void KQ_IM_WInputWidget::slotSaveShotImg(QImage picture)
     if (picture.isNull())
         return;
     m_pendingPicture = path;
-    picture.save(path, "PNG");
+    if (picture.save(path, "PNG"))
+        KQ_Platform_PrivateFiles::restrict(path);
 }
 
 void KQ_IM_WInputWidget::sendImage(QString path)

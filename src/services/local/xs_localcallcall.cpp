@@ -1,5 +1,7 @@
 #include "xs_localcallcall.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include "xs_control.h"
 #include "xs_localbackend.h"
 #include "xs_localcallquality.h"
@@ -457,7 +459,7 @@ int XS_LocalCallCall::startRecord(XS_RecordInfoData& info, int format, const cha
     const QString path = QDir::fromNativeSeparators(info.filePath);
     if (m_state != Connected || m_recording || path.isEmpty() || QFileInfo(path).isDir() || QFileInfo(path).isSymLink())
         return 1;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || XS_LocalControl::instance()->resultOr(operation, 0) != 0)
+    if (!KQ_Platform_PrivateFiles::makeDir(QFileInfo(path).absolutePath()) || XS_LocalControl::instance()->resultOr(operation, 0) != 0)
         return 1;
     // The file exists from the start; it gets its sound when the recording stops.
     if (!XS_LocalMediaFiles::writeWav(path, 0))

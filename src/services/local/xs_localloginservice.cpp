@@ -4,7 +4,7 @@
 #include "xs_localbackend.h"
 #include "xs_localdirectoryindex.h"
 #include "xs_localpersonnumbers.h"
-#include "xs_localsecretbox.h"
+#include "kq_platform_secretbox.h"
 #include "xs_localshared.h"
 
 #include <QCoreApplication>
@@ -153,7 +153,7 @@ QString XS_LocalLoginService::getSavedUser(const QString& account)
                                .scalar(QStringLiteral("SELECT password FROM saved_users WHERE account = :a"),
                                        {{QStringLiteral("a"), accountOf(account)}})
                                .toString();
-    return sealed.isEmpty() ? QString() : XS_LocalSecretBox(sealPath()).open(sealed);
+    return sealed.isEmpty() ? QString() : KQ_Platform_SecretBox::fromKeyFile(sealPath(), false).open(sealed);
 }
 
 int XS_LocalLoginService::deleteSavedUser(const QString& account)
@@ -181,7 +181,7 @@ int XS_LocalLoginService::keepSavedPassword(const QString& account, bool keep)
         // Only the password this session signed in with is known here.
         if (wanted != backend()->currentAccount() || m_password.isEmpty())
             return 1;
-        sealed = XS_LocalSecretBox(sealPath()).seal(m_password);
+        sealed = KQ_Platform_SecretBox::fromKeyFile(sealPath(), true).seal(m_password);
     }
     return world().exec(QStringLiteral("UPDATE saved_users SET password = :p WHERE account = :a"),
                         {{QStringLiteral("p"), sealed}, {QStringLiteral("a"), wanted}})
@@ -208,7 +208,7 @@ int XS_LocalLoginService::modifyPassword(const QString& oldPwd, const QString& n
                 if (!world().setPassword(account, newPwd))
                     return false;
                 // A remembered password follows the change.
-                const QString sealed = XS_LocalSecretBox(sealPath()).seal(newPwd);
+                const QString sealed = KQ_Platform_SecretBox::fromKeyFile(sealPath(), true).seal(newPwd);
                 return world().exec(QStringLiteral("UPDATE saved_users SET password = :p WHERE account = :a AND password <> ''"),
                                     {{QStringLiteral("p"), sealed}, {QStringLiteral("a"), account}});
             });

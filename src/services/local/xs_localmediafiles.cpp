@@ -1,5 +1,7 @@
 #include "xs_localmediafiles.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
@@ -79,7 +81,7 @@ bool XS_LocalMediaFiles::writeWav(const QString& path, int milliseconds)
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly))
         return false;
     file.write(wav(milliseconds));
     return file.commit();

@@ -1,5 +1,7 @@
 #include "xs_localommaintain.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include "xs_control.h"
 #include "xs_localbackend.h"
 
@@ -46,6 +48,7 @@ int XS_LocalOmMaintain::packLogs(const QString& archivePath)
         ZELQ_LogErrStr("XS_OmMaintain", "%s cannot write the log archive", "XS_LocalOmMaintain::packLogs");
         return 1;
     }
+    KQ_Platform_PrivateFiles::restrict(partial);
     QFile::remove(target);
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);

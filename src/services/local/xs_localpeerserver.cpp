@@ -28,16 +28,32 @@ constexpr int RequestMs = 10000;
 // filled with a request of many MB, stay with the process after they are freed.
 constexpr qint64 SocketBufferBytes = 64 * 1024;
 
+// Requests under way at once; a connection past them is refused at once. The console sends one
+// request per run, and a script runs them one after the other.
+constexpr int MaxConnections = 16;
+// What all unfinished requests may hold together: room for the longest one (an offered file)
+// beside a few short ones. A request that would take more is refused, so that many connections
+// that never end their line cannot make the client hold gigabytes.
+constexpr qint64 MaxHeldBytes = XS_LocalPeerCommand::MaxLine + 2 * 1024 * 1024;
+
 // The request read so far, one block of memory beside its socket (a child of it). A request past
 // a few KB gets the room for the longest one at once: a block that large is the system's own
 // mapping, given back whole when the socket goes.
 class PeerRequestBuffer : public QObject
 {
 public:
-    explicit PeerRequestBuffer(QObject* socket)
+    PeerRequestBuffer(QObject* socket, qint64* held)
         : QObject(socket)
+        , m_held(held)
     {
         setObjectName(name());
+    }
+    ~PeerRequestBuffer() override { release(); }
+    // The bytes read so far go back to the common bound.
+    void release()
+    {
+        *m_held -= bytes.size();
+        bytes = QByteArray();
     }
     // Found by its name: without a meta-object of its own, a search by type would take any child.
     static QString name() { return QStringLiteral("xs_peerRequestBuffer"); }
@@ -46,6 +62,9 @@ public:
         return static_cast<PeerRequestBuffer*>(socket->findChild<QObject*>(name(), Qt::FindDirectChildrenOnly));
     }
     QByteArray bytes;
+
+private:
+    qint64* m_held;
 };
 
 } // namespace
@@ -135,10 +154,16 @@ void XS_LocalPeerServer::accept()
             socket->deleteLater();
             continue;
         }
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // The new one counts among the server's sockets.
+        if (m_server->findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly).size() > MaxConnections) {
+            ZELQ_LogErrStr("XS_LocalPeerServer", "a connection past %d under way was refused", MaxConnections);
+            refuse(socket, QStringLiteral("the console is busy: %1 requests are under way").arg(MaxConnections));
+            continue;
+        }
         QTimer::singleShot(RequestMs, socket, [socket] { socket->abort(); });
         socket->setReadBufferSize(SocketBufferBytes);
-        new PeerRequestBuffer(socket);
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        new PeerRequestBuffer(socket, &m_held);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { serve(socket); });
     }
 }
@@ -153,14 +178,20 @@ void XS_LocalPeerServer::serve(QLocalSocket* socket)
         return;
     QByteArray& pending = buffer->bytes;
     bool complete = false;
+    bool overBound = false;
     while (!complete && socket->bytesAvailable() > 0 && pending.size() <= XS_LocalPeerCommand::MaxLine) {
+        const qint64 room = qMin<qint64>(XS_LocalPeerCommand::MaxLine + 1 - pending.size(), MaxHeldBytes - m_held);
+        if (room <= 0) {
+            overBound = true;
+            break;
+        }
         if (pending.size() > SocketBufferBytes && pending.capacity() < XS_LocalPeerCommand::MaxLine + 1)
             pending.reserve(XS_LocalPeerCommand::MaxLine + 1);
         const qsizetype at = pending.size();
-        const qint64 room = XS_LocalPeerCommand::MaxLine + 1 - at;
         pending.resize(at + qMin<qint64>(socket->bytesAvailable(), room));
         const qint64 n = socket->readLine(pending.data() + at, pending.size() - at + 1);
         pending.resize(at + qMax<qint64>(n, 0));
+        m_held += pending.size() - at;
         complete = pending.endsWith('\n');
         if (n <= 0)
             break;
@@ -168,14 +199,18 @@ void XS_LocalPeerServer::serve(QLocalSocket* socket)
     if (!complete) {
         if (pending.size() > XS_LocalPeerCommand::MaxLine) {
             ZELQ_LogErrStr("XS_LocalPeerServer", "a pending longer than %lld bytes was refused unread", qlonglong(XS_LocalPeerCommand::MaxLine));
-            pending = QByteArray();
-            socket->write(XS_LocalPeerCommand::encodeAnswer(false, QStringLiteral("the request is too long")));
-            socket->setProperty("answered", true);
-            socket->disconnectFromServer();
+            buffer->release();
+            refuse(socket, QStringLiteral("the request is too long"));
+        } else if (overBound) {
+            ZELQ_LogErrStr("XS_LocalPeerServer", "a request past the %lld bytes that requests under way may hold was refused",
+                           qlonglong(MaxHeldBytes));
+            buffer->release();
+            refuse(socket, QStringLiteral("the console is busy: the requests under way hold too much"));
         }
         return;
     }
-    const QByteArray line = std::exchange(pending, QByteArray());
+    const QByteArray line = pending;
+    buffer->release();
     socket->setProperty("answered", true);
     QString error;
     const std::optional<XS_LocalPeerCommand> request = XS_LocalPeerCommand::decode(line.trimmed(), &error);
@@ -185,4 +220,16 @@ void XS_LocalPeerServer::serve(QLocalSocket* socket)
     ZELQ_LogInfoStr("XS_LocalPeerServer", "%s: %s", request ? qPrintable(request->name) : "(no request)", answer.ok ? "done" : "refused");
     socket->write(XS_LocalPeerCommand::encodeAnswer(answer.ok, answer.text));
     socket->disconnectFromServer();
+}
+
+void XS_LocalPeerServer::refuse(QLocalSocket* socket, const QString& why)
+{
+    socket->setProperty("answered", true);
+    socket->write(XS_LocalPeerCommand::encodeAnswer(false, why));
+    socket->disconnectFromServer();
+}
+
+qint64 XS_LocalPeerServer::heldBytes() const
+{
+    return m_held;
 }

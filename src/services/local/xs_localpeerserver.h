@@ -24,6 +24,8 @@ public:
     QString path() const;
     // The file name of the socket in the data directory.
     static QString socketName();
+    // What the unfinished requests hold together (bounded, with their number).
+    qint64 heldBytes() const;
 
 private:
     XS_LocalPeerServer();
@@ -31,9 +33,12 @@ private:
     void close();
     void accept();
     void serve(QLocalSocket* socket);
+    // Answers "refused: why" and ends the connection.
+    static void refuse(QLocalSocket* socket, const QString& why);
     static bool sameUser(QLocalSocket* socket);
 
     QPointer<QLocalServer> m_server;
     QString m_path;
     KQ_Platform_OwnedSocket m_socket;
+    qint64 m_held = 0;
 };

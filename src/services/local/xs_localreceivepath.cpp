@@ -1,5 +1,7 @@
 #include "xs_localreceivepath.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include "xs_localbackend.h"
 
 #include <QDir>
@@ -58,7 +60,7 @@ QString XS_LocalReceivePath::target(const QString& savePath, const QString& offe
     name = namePart(name);
     if (!isSafeName(name))
         name = fallbackName;
-    if (!isSafeName(name) || !QDir().mkpath(folder))
+    if (!isSafeName(name) || !KQ_Platform_PrivateFiles::makeDir(folder))
         return QString();
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     if (canonicalFolder.isEmpty())
@@ -81,7 +83,7 @@ bool XS_LocalReceivePath::write(const QString& path, const QByteArray& data)
     if (path.isEmpty() || QFileInfo(path).isSymLink())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly))
         return false;
     file.write(data);
     return file.commit();

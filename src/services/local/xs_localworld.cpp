@@ -1,9 +1,9 @@
 #include "xs_localworld.h"
 
+#include "xs_localpasswordhash.h"
 #include "xs_localworldcheck.h"
 #include "xs_localworldseeder.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -625,27 +625,29 @@ bool XS_LocalWorld::hasAccount(const QString& account)
     return scalar(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE account = :a"), {{QStringLiteral("a"), account}}, 0).toInt() > 0;
 }
 
-QString XS_LocalWorld::hashPassword(const QString& salt, const QString& password)
-{
-    return QString::fromLatin1(
-        QCryptographicHash::hash((salt + QLatin1Char(':') + password).toUtf8(), QCryptographicHash::Sha256).toHex());
-}
-
 bool XS_LocalWorld::checkPassword(const QString& account, const QString& password)
 {
     const QVariantMap row = selectOne(QStringLiteral("SELECT passwordSalt, passwordHash FROM accounts WHERE account = :a"),
                                       {{QStringLiteral("a"), account}});
     if (row.isEmpty())
         return false;
-    return hashPassword(row.value(QStringLiteral("passwordSalt")).toString(), password)
-        == row.value(QStringLiteral("passwordHash")).toString();
+    const QString stored = row.value(QStringLiteral("passwordHash")).toString();
+    if (!XS_LocalPasswordHash::matches(row.value(QStringLiteral("passwordSalt")).toString(), stored, password))
+        return false;
+    // The password is known only now: an earlier or cheaper form is replaced while it is.
+    if (XS_LocalPasswordHash::isOutdated(stored) && !setPassword(account, password))
+        qWarning("XS_LocalWorld: the password of %s could not be stored anew: %s", qPrintable(account), qPrintable(m_error));
+    return true;
 }
 
 bool XS_LocalWorld::setPassword(const QString& account, const QString& password)
 {
-    const QString salt = QUuid::createUuid().toString(QUuid::Id128);
+    const QString salt = XS_LocalPasswordHash::newSalt();
+    const QString hashed = XS_LocalPasswordHash::hash(salt, password);
+    if (hashed.isEmpty())
+        return false;
     return exec(QStringLiteral("UPDATE accounts SET passwordSalt = :s, passwordHash = :h WHERE account = :a"),
-                {{QStringLiteral("s"), salt}, {QStringLiteral("h"), hashPassword(salt, password)}, {QStringLiteral("a"), account}})
+                {{QStringLiteral("s"), salt}, {QStringLiteral("h"), hashed}, {QStringLiteral("a"), account}})
         && hasAccount(account);
 }
 

@@ -191,7 +191,10 @@ public:
 
     // Account helpers.
     bool hasAccount(const QString& account);
+    // Whether password is the account's (XS_LocalPasswordHash). A match against an earlier or
+    // cheaper stored form stores the password anew at the current cost.
     bool checkPassword(const QString& account, const QString& password);
+    // Stores password with a new salt at the current cost; false for an unknown account.
     bool setPassword(const QString& account, const QString& password);
     // The directory person with that account (id -1), or an empty record.
     XS_ContactData personByAccount(const QString& account);
@@ -208,7 +211,6 @@ public:
     static QString contactColumnList();
     static QString contactPlaceholderList();
 
-    static QString hashPassword(const QString& salt, const QString& password);
     // The first row of a page: (page - 1) * pageSize in 64 bits (two ints can overflow an int),
     // pages below 1 counting as the first.
     static qint64 pageOffset(int page, int pageSize);

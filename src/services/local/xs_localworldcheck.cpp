@@ -1,5 +1,6 @@
 #include "xs_localworldcheck.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -34,13 +35,36 @@ QString checkWorldConnection(QSqlDatabase& db)
     return QStringLiteral("integrity check: ") + problems.mid(0, 3).join(QStringLiteral("; "));
 }
 
+// What says that a world was kept at path before: its write-ahead log or its index beside it,
+// the folders of earlier sign-ins in the same data directory, or the key of remembered passwords.
+// "" when there is none (an empty file is then a first start cut short before it wrote anything).
+QString traceOfEarlierWorld(const QString& path)
+{
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
+        if (QFileInfo::exists(path + suffix) || QFileInfo(path + suffix).isSymLink())
+            return QStringLiteral("with its %1 beside it").arg(QFileInfo(path).fileName() + suffix);
+    }
+    const QDir folder = QFileInfo(path).absoluteDir();
+    if (!QDir(folder.filePath(QStringLiteral("Userconf"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+        return QStringLiteral("with the folders of earlier sign-ins beside it");
+    if (QFileInfo::exists(folder.filePath(QStringLiteral("simworld.key"))))
+        return QStringLiteral("with the key of its remembered passwords beside it");
+    return QString();
+}
+
 } // namespace
 
 QString XS_LocalWorldCheck::damage(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists() || info.size() == 0)
+    if (!info.exists())
         return QString();
+    if (info.size() == 0) {
+        // Never opened here: SQLite takes an empty file for a new database and deletes the log
+        // beside it as it closes.
+        const QString trace = traceOfEarlierWorld(path);
+        return trace.isEmpty() ? QString() : QStringLiteral("the file is empty, %1").arg(trace);
+    }
     // Reading the log takes an index file, which SQLite makes when there is none: that one is the
     // check's own and goes again, so the files are left as they were found.
     const QString index = path + QStringLiteral("-shm");

@@ -8,9 +8,12 @@
 namespace XS_LocalWorldCheck {
 
 // Why the database at path cannot be used: SQLite finds it malformed or no database, or its
-// integrity check fails. Checked on a read-only connection, which neither writes the file nor
-// folds or removes its write-ahead log. "" when it is sound, empty (a first start cut short) or
-// cannot be opened at all (that is no damage of its content).
+// integrity check fails, or the file is empty where a world was kept (its "-wal" or "-shm" beside
+// it, folders of earlier sign-ins under "Userconf" or the key "simworld.key" in its folder: a disk
+// that was full, a copy that failed). Checked on a read-only connection, which neither writes the
+// file nor folds or removes its write-ahead log. "" when it is sound, missing, empty with nothing
+// of an earlier world beside it (a first start cut short), or cannot be opened at all (that is no
+// damage of its content).
 QString damage(const QString& path);
 
 // Renames the database and its "-wal" and "-shm" files to "<name>-damaged-<yyyyMMdd-hhmmss>.sqlite"

@@ -1,7 +1,10 @@
 #include "xs_localworldseeder.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include "xs_localmediafiles.h"
 #include "xs_localnumbers.h"
+#include "xs_localpasswordhash.h"
 #include "xs_localreceivepath.h"
 #include "xs_localworld.h"
 
@@ -15,7 +18,6 @@
 #include <QJsonValue>
 #include <QRegularExpression>
 #include <QSet>
-#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -286,7 +288,7 @@ QString Seeder::writeReceived(const QString& fileName, int* size)
     // Where the client keeps received files unless the user chose another folder; a file of the
     // user's that is there already is never replaced.
     const QString folder = QFileInfo(m_world.path()).absolutePath() + QStringLiteral("/recvFile");
-    if (!QDir().mkpath(folder))
+    if (!KQ_Platform_PrivateFiles::makeDir(folder))
         return QString();
     const QFileInfo info(name);
     const QString base = info.completeBaseName();
@@ -511,12 +513,16 @@ bool Seeder::readAccounts(const QJsonObject& root)
         if (m_accounts.contains(acc))
             return fail(where, QStringLiteral("the account %1 is listed twice").arg(acc));
         m_accounts.insert(acc);
-        const QString salt = QUuid::createUuid().toString(QUuid::Id128);
+        // At the seeding's cost: the world file has the password in the clear anyway.
+        const QString salt = XS_LocalPasswordHash::newSalt();
+        const QString hashed = XS_LocalPasswordHash::hash(salt, password, XS_LocalPasswordHash::SeedIterations);
+        if (hashed.isEmpty())
+            return fail(where, QStringLiteral("the password could not be hashed"));
         if (!db(m_world.exec(QStringLiteral("INSERT INTO accounts(account, passwordSalt, passwordHash, loginKind, locked, tooManyAttempts) "
                                             "VALUES (:a, :s, :h, :k, :l, :t)"),
                              {{QStringLiteral("a"), acc},
                               {QStringLiteral("s"), salt},
-                              {QStringLiteral("h"), XS_LocalWorld::hashPassword(salt, password)},
+                              {QStringLiteral("h"), hashed},
                               {QStringLiteral("k"), loginKind},
                               {QStringLiteral("l"), locked ? 1 : 0},
                               {QStringLiteral("t"), tooMany ? 1 : 0}})))

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Seals short secrets (remembered passwords, settings values) with AES-256-GCM under a random
+// 32-byte key kept in a key file of its own. The sealed form is Base64 of a fresh 12-byte nonce,
+// the 16-byte tag and the cipher text: a changed byte or another key opens to nothing, never to
+// garbage. The client's settings and the embedded service each keep their own key file; this one
+// piece makes, reads and uses both.
+class KQ_Platform_SecretBox
+{
+public:
+    static constexpr int KeyBytes = 32;
+
+    // The key in the file at path: a plain file of the user's, exactly KeyBytes long, read without
+    // following a link planted at its name (and made readable by its owner only if it was looser).
+    // When create is on and there is no such key, a new one is made in a file of its own (0600
+    // from its creation) and linked under the name: the name holds a whole key or none, two
+    // processes starting at once end with the same key, and whatever stood there that was no key
+    // (a planted link, a file cut short) is replaced. "" when there is no key.
+    static QByteArray loadKey(const QString& path, bool create);
+
+    explicit KQ_Platform_SecretBox(const QByteArray& key);
+    // The box of a key file (loadKey).
+    static KQ_Platform_SecretBox fromKeyFile(const QString& path, bool create);
+
+    bool hasKey() const;
+    // The sealed form; "" when there is no key.
+    QString seal(const QString& secret) const;
+    // The secret; null for a text that is not a sealed form of this key (damaged, foreign, empty).
+    QString open(const QString& sealed) const;
+
+private:
+    QByteArray m_key;
+};

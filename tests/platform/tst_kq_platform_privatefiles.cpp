@@ -1,0 +1,94 @@
+// Folders and files of the user's data under umask 000: the folders made are 0700 (those already
+// there keep their mode), the files made 0600, also a save file's new content, and a file made
+// looser is tightened without following a link to elsewhere.
+#include "kq_platform_privatefiles.h"
+#include "kq_testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+int modeOf(const QString& path)
+{
+    struct stat info{};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+class TestPrivateFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_umask = ::umask(0); }
+    void cleanupTestCase() { ::umask(m_umask); }
+
+    void foldersAndFilesWhateverTheUmask()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        const QString deep = dir.filePath(QStringLiteral("Userconf/+375291000001/record"));
+        QVERIFY(KQ_Platform_PrivateFiles::makeDir(deep));
+        QVERIFY(KQ_Platform_PrivateFiles::makeDir(deep));   // there already
+        for (const QString& folder : {dir.filePath(QStringLiteral("Userconf")), dir.filePath(QStringLiteral("Userconf/+375291000001")), deep})
+            QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(modeOf(dir.path()), 0705);   // not made here: left as it was
+
+        QFile log(dir.filePath(QStringLiteral("appui.log")));
+        QVERIFY(KQ_Platform_PrivateFiles::open(log, QIODevice::WriteOnly | QIODevice::Append));
+        log.close();
+        QCOMPARE(modeOf(log.fileName()), 0600);
+
+        // A log name planted as a link to another file of the user's: not written through.
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        QFile other(victim);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("kept\n");
+        other.close();
+        QFile planted(dir.filePath(QStringLiteral("trelvane.log")));
+        QVERIFY(QFile::link(victim, planted.fileName()));
+        QVERIFY(KQ_Platform_PrivateFiles::open(planted, QIODevice::WriteOnly | QIODevice::Append));
+        planted.write("a log line\n");
+        planted.close();
+        QVERIFY(!QFileInfo(planted.fileName()).isSymLink());
+        QCOMPARE(modeOf(planted.fileName()), 0600);
+        QCOMPARE(other.open(QIODevice::ReadOnly) ? other.readAll() : QByteArray(), QByteArray("kept\n"));
+        other.close();
+
+        QSaveFile received(deep + QStringLiteral("/minutes.txt"));
+        QVERIFY(KQ_Platform_PrivateFiles::open(received, QIODevice::WriteOnly));
+        received.write("会议纪要");
+        QVERIFY(received.commit());
+        QCOMPARE(modeOf(received.fileName()), 0600);
+
+        // A file another program made 0666, and a link to one: the file is tightened, the link's
+        // target is not touched.
+        const QString loose = dir.filePath(QStringLiteral("loose"));
+        QFile make(loose);
+        QVERIFY(make.open(QIODevice::WriteOnly));
+        make.close();
+        QCOMPARE(modeOf(loose), 0666);
+        const QString link = dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(loose, link));
+        KQ_Platform_PrivateFiles::restrict(link);
+        QCOMPARE(modeOf(loose), 0666);
+        KQ_Platform_PrivateFiles::restrict(loose);
+        QCOMPARE(modeOf(loose), 0600);
+    }
+
+private:
+    mode_t m_umask = 022;
+};
+
+KQ_QTEST_GUILESS_MAIN(TestPrivateFiles)
+#include "tst_kq_platform_privatefiles.moc"
