@@ -115,6 +115,7 @@ private slots:
         m_client.reset();
         m_client = std::make_unique<KqAppClient>();
         QVERIFY(KqUserRoad::signIn(QStringLiteral("291000002"), QStringLiteral("demo1234")));
+        QTRY_VERIFY_WITH_TIMEOUT(KqUserRoad::recentRow(QStringLiteral("张伟")), 10000);
         KQ_IM_WIMWidget* chat = KqUserRoad::openRecent(QStringLiteral("张伟"));
         QVERIFY(chat);
         KQ_IM_FileReceMsg* row = nullptr;
@@ -137,7 +138,7 @@ private slots:
         QVERIFY(bubble);
         QTRY_VERIFY(bubble->isVisible());
         QVERIFY(bubble->mapTo(clip, QPoint(bubble->width(), 0)).x() > clip->width() / 2);
-        QCOMPARE(rowsIn<KQ_IM_VcardMsg>(chat).first()->nameText(), QStringLiteral("王强"));
+        QTRY_COMPARE(rowsIn<KQ_IM_VcardMsg>(chat).first()->nameText(), QStringLiteral("王强"));
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
     }
 };

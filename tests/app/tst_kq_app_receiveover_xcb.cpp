@@ -79,6 +79,25 @@ KQ_Common_TipsDialog* question()
     return nullptr;
 }
 
+// The name field of the save dialog, as shown.
+QLineEdit* fileNameEdit()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit && edit->isVisible())
+                return edit;
+    return nullptr;
+}
+
+// The save dialog's question whether to replace the file there.
+QWidget* replaceQuestion()
+{
+    for (QWidget* w : User::windows("KQ_Common_TipsDialog"))
+        if (w->isVisible() && User::texts(w).join(QLatin1Char(' ')).contains(QStringLiteral("要替换它吗")))
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 class TestAppReceiveOver : public QObject
@@ -87,14 +106,16 @@ class TestAppReceiveOver : public QObject
 
     std::unique_ptr<KqAppClient> m_client;
 
-    KQ_IM_FileReceMsg* newestRow(KQ_IM_WIMWidget* chat) const
+    // The row of the offer waiting under that name.
+    KQ_IM_FileReceMsg* offerRow(KQ_IM_WIMWidget* chat, const QString& name) const
     {
         auto* list = chat ? chat->findChild<KQ_IM_WImView*>() : nullptr;
         if (!list || !list->model())
             return nullptr;
         for (int r = list->model()->rowCount() - 1; r >= 0; --r)
             if (auto* row = qobject_cast<KQ_IM_FileReceMsg*>(list->indexWidget(list->model()->index(r, 0))))
-                return row;
+                if (labelText(row, "m_fileLabel") == name && labelText(row, "m_infoLabel") == QStringLiteral("等待您接收"))
+                    return row;
         return nullptr;
     }
 
@@ -161,8 +182,7 @@ private slots:
         const QString id = control()->injectMessage(EN_CHAT_KIND_SINGLE, Lina, Lina, EN_IM_MSG_FILE, {{"fileName", name}, {"data", fresh}});
         control()->scriptTransfer(id, steps);
         KQ_IM_FileReceMsg* row = nullptr;
-        QTRY_VERIFY((row = newestRow(chat)) && row->isVisible());
-        QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("等待您接收"));
+        QTRY_VERIFY((row = offerRow(chat, name)) && row->isVisible());
 
         QStringList buttons;
         QString failure;
@@ -189,24 +209,18 @@ private slots:
                                                     {{"fileName", QStringLiteral("offered.txt")}, {"data", QByteArray(500, 's')}});
         control()->scriptTransfer(id, {QStringLiteral("40"), QStringLiteral("fail")});
         KQ_IM_FileReceMsg* row = nullptr;
-        QTRY_VERIFY((row = newestRow(chat)) && row->isVisible());
+        QTRY_VERIFY((row = offerRow(chat, QStringLiteral("offered.txt"))) && row->isVisible());
 
         User::Script script;
         script.then("另存为", [row] { User::click(row->findChild<QPushButton*>(QStringLiteral("m_saveAsFile"))); })
-            .then("the file dialog",
-                  [] {
-                      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                      auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-                      return edit && edit->isVisible();
-                  },
+            .then("the file dialog", [] { return fileNameEdit() != nullptr; },
                   [path] {
-                      auto* edit = QApplication::activeModalWidget()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                      QLineEdit* edit = fileNameEdit();
                       User::type(edit, path, User::Typing::Replacing);
                       QTest::keyClick(edit, Qt::Key_Return);
                   })
-            .then("the replace question",
-                  [] { return qobject_cast<KQ_Common_TipsDialog*>(QApplication::activeModalWidget()) != nullptr; },
-                  [] { User::click(QApplication::activeModalWidget()->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))); });
+            .then("the replace question", [] { return replaceQuestion() != nullptr; },
+                  [] { User::click(replaceQuestion()->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))); });
         QVERIFY2(script.run(), qPrintable(script.failure()));
         QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("接收失败"));
         QCOMPARE(readFile(path), OldBytes);
@@ -225,8 +239,7 @@ private slots:
         QVERIFY(chat);
         control()->injectMessage(EN_CHAT_KIND_SINGLE, Lina, Lina, EN_IM_MSG_FILE, {{"fileName", name}, {"data", fresh}});
         KQ_IM_FileReceMsg* row = nullptr;
-        QTRY_VERIFY((row = newestRow(chat)) && row->isVisible());
-        QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("等待您接收"));
+        QTRY_VERIFY((row = offerRow(chat, name)) && row->isVisible());
         QStringList buttons;
         QString failure;
         QVERIFY2(answerQuestion(row->findChild<QPushButton*>(QStringLiteral("m_receFile")), QStringLiteral("保留两个"), &buttons, &failure),

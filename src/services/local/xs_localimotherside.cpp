@@ -4,6 +4,7 @@
 #include "xs_im.h"
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
+#include "xs_localmediafiles.h"
 #include "xs_localreceivepath.h"
 #include "xs_localshared.h"
 #include "xs_localworld.h"
@@ -119,6 +120,9 @@ void XS_LocalImOtherSide::keepMessage(const QString& owner, const QString& msgId
         }
         if (blob >= 0)
             copy.insert(k("blobId"), blob);
+        if (msgType == EN_IM_MSG_VCARD && !sentByOwner && copy.value(k("text")).toString().isEmpty())
+            // The sender knows what its card says.
+            copy.insert(k("text"), XS_LocalMediaFiles::cardSummary(store->contentOf(row)));
         if (blob >= 0 && !sentByOwner && (msgType == EN_IM_MSG_IMAGE || msgType == EN_IM_MSG_VOICE)) {
             // A sent picture is drawn, a sent clip played, from its file, never fetched.
             const QString path = sentPictureFile(peer, row.value(k("fileName")).toString(), blob,
