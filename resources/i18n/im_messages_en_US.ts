@@ -141,6 +141,14 @@
         <source>另存为</source>
         <translation>Save as</translation>
     </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>保留两个</source>
+        <translation>Keep both</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_RecordingMsg</name>

@@ -141,6 +141,14 @@
         <source>另存为</source>
         <translation>Guardar como</translation>
     </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>保留两个</source>
+        <translation>Conservar ambos</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_RecordingMsg</name>

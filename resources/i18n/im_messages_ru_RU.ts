@@ -141,6 +141,14 @@
         <source>另存为</source>
         <translation>Сохранить как</translation>
     </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>保留两个</source>
+        <translation>Оставить оба</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_RecordingMsg</name>

@@ -351,6 +351,15 @@ private slots:
         QCOMPARE(label->text(), name);
         QPushButton* take = row->findChild<QPushButton*>(QStringLiteral("m_receFile"));
         QTRY_VERIFY2(KqUserRoad::unreachable(take).isEmpty(), qPrintable(KqUserRoad::unreachable(take)));
+        // A hand aims once the window has settled: on a slow machine the merged window still lays
+        // its chat out for a while after the row shows, and the button moves under the pointer.
+        QPoint last(-1, -1);
+        QTRY_VERIFY([&] {
+            const QPoint now = take->mapTo(take->window(), QPoint(0, 0));
+            const bool still = now == last;
+            last = now;
+            return still && KqUserRoad::unreachable(take).isEmpty();
+        }());
         QVERIFY(KqUserRoad::click(take));
         QTRY_COMPARE(info->text(), QStringLiteral("接收成功"));
         QCOMPARE(label->text(), name);

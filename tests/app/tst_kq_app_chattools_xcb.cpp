@@ -12,6 +12,7 @@
 #include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_modalseam.h"
+#include "kq_im_picturemsg.h"
 #include "kq_im_wcustomaction.h"
 #include "kq_im_wfaceexpress.h"
 #include "kq_im_wfastreplylist.h"
@@ -25,11 +26,15 @@
 #include "kq_userroad.h"
 #include "kqw_im_winputediter.h"
 #include "xs_contact.h"
+#include "xs_control.h"
 #include "xs_im.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -203,6 +208,59 @@ private slots:
         QTRY_VERIFY(prompted);
         QVERIFY(window->isVisible());
         QVERIFY(window->inputWidget()->hasText());
+        registry()->slotCloseAll();
+    }
+
+    // Esc closes what lies on top of the chat and nothing more: the fast replies over unsent
+    // text go without the close prompt; a picture opened by a double click goes and the chat
+    // stays. Each key goes where the keyboard focus is, as a key pressed does.
+    void escClosesOnlyWhatIsOnTop()
+    {
+        KQ_IM_WIMWidget* window = openColleague();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::keyClicks(window->inputWidget()->editor(), QStringLiteral("draft not sent"));
+        int prompts = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&prompts] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++prompts;
+                dialog->reject();
+            }
+        });
+        answer.start(100);
+        const auto pressEscape = [window] {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : window, Qt::Key_Escape);
+        };
+
+        QVERIFY(KqUserRoad::click(window->inputToolBar()->quickReplyButton()));
+        KQ_IM_WFastReplyList* list = window->fastReplyList();
+        QTRY_VERIFY(list && list->isVisible());
+        pressEscape();
+        QTRY_VERIFY(!window->fastReplyList() || !window->fastReplyList()->isVisible());
+        QCOMPARE(prompts, 0);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->inputWidget()->hasText());
+        window->inputWidget()->clearText();
+
+        QImage image(240, 160, QImage::Format_RGB32);
+        image.fill(QColor(0x3B, 0x7D, 0xD8));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        XS_LocalControl::instance()->injectMessage(0, Colleague, Colleague, EN_IM_MSG_IMAGE,
+                                                   {{"fileName", QStringLiteral("board.png")}, {"data", png}});
+        KQ_IM_PictureMsg* picture = nullptr;
+        QTRY_VERIFY((picture = window->findChild<KQ_IM_PictureMsg*>()) && picture->isPictureReady() && picture->isVisible());
+        const QPointer<KQ_IM_PictureMsg> row(picture);
+        QVERIFY(KqUserRoad::doubleClick(picture->pictureButton()));
+        QTRY_VERIFY(row && row->pictureView() && row->pictureView()->isVisible());
+        pressEscape();
+        QTRY_VERIFY(!row || !row->pictureView());
+        QVERIFY(window->isVisible());
+        QVERIFY(registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague));
+        QCOMPARE(prompts, 0);
         registry()->slotCloseAll();
     }
 

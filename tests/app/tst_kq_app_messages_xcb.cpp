@@ -247,6 +247,47 @@ private slots:
         KqUserRoad::screenshot(QStringLiteral("messages-pasted"), SettleMs);
     }
 
+    // Ctrl+V in the input reached without a click (it kept the keyboard while the rows were
+    // dragged over) brings the copied rows back with their emoticons as pictures too; then, with
+    // nothing selected, Ctrl+C in the list leaves what the clipboard holds.
+    void pasteWithoutClickAndCopyOfNothing()
+    {
+        KQW_IM_WINPUTEDITER* editor = m_window->inputWidget()->editor();
+        // Emptied by the keyboard: no click is the last thing the input saw.
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QVERIFY(editor->toPlainText().isEmpty());
+        bar()->setValue(bar()->maximum());
+        QTest::qWait(50);
+        const int last = rows() - 1;
+        QWidget* viewport = m_list->viewport();
+        const auto inRow = [this](int row) {
+            const QRect rect = m_list->visualRect(m_list->model()->index(row, 0));
+            return QPoint(4, rect.center().y());
+        };
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, inRow(last - 2));
+        for (int row = last - 2; row <= last; ++row)
+            QTest::mouseMove(viewport, inRow(row));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, inRow(last));
+        m_window->activateWindow();
+        QTRY_VERIFY(m_window->isActiveWindow());
+        QTest::keyClick(m_list, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("我在路上")));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY2(editor->toPlainText().contains(QStringLiteral("看到了吗？")), qPrintable(editor->toPlainText()));
+        const QString html = editor->toHtml();
+        QVERIFY(html.contains(faces()->images().at(1)));
+        QVERIFY(html.contains(faces()->images().at(2)));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+
+        // A click in the list ends the selection; Ctrl+C copies nothing and keeps the clipboard.
+        QApplication::clipboard()->setText(QStringLiteral("copied in another program"));
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, inRow(last));
+        QTest::keyClick(m_list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("copied in another program"));
+    }
+
     // Sent by the user: two lines, a long address, a long text. The address is one link however
     // its line breaks; the long text's lines fill the bubble; a copy of them is plain text with
     // real line breaks and the link's text, and pastes back into the input as the same lines.

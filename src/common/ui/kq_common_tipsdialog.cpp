@@ -143,3 +143,8 @@ void KQ_Common_TipsDialog::setCertainText(QString text)
 {
     m_certainBtn->setText(text);
 }
+
+void KQ_Common_TipsDialog::setCancelText(QString text)
+{
+    m_cancelBtn->setText(text);
+}

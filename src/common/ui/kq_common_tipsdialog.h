@@ -22,6 +22,7 @@ public:
     void hideCertainButton();
     void hideLineLabel();
     void setCertainText(QString text);
+    void setCancelText(QString text);
 
     // Heights for a text of the given one-line pixel width: about 300 pixels per wrapped line.
     struct Sizing

@@ -13,6 +13,7 @@
 #include "kq_im_callcontrol.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_fastreplymenu.h"
+#include "kq_im_picturemsg.h"
 #include "kq_im_makeimwidgetkey.h"
 #include "kq_im_modalseam.h"
 #include "kq_im_wattendeeview.h"
@@ -770,6 +771,18 @@ void KQ_IM_WIMWidget::slotCloseImWidget()
 
 void KQ_IM_WIMWidget::escapePressed()
 {
+    // Escape closes what lies on top of the chat, one at a time, before the chat itself: the
+    // fast replies, a picture opened from its list, the dial pad.
+    if (m_wFastReplyList && m_wFastReplyList->isVisible()) {
+        m_wFastReplyList->close();
+        return;
+    }
+    for (KQ_IM_PictureMsg* row : findChildren<KQ_IM_PictureMsg*>()) {
+        if (row->pictureView() && row->pictureView()->isVisible()) {
+            row->slotExit();
+            return;
+        }
+    }
     if (m_dialWidget->isVisible()) {
         m_dialWidget->hide();
         m_dialWidget->clearNumber();

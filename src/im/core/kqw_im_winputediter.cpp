@@ -163,7 +163,10 @@ void KQW_IM_WINPUTEDITER::slotCut()
 void KQW_IM_WINPUTEDITER::slotPaste()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (data && data->hasText())
+    // Messages copied from a chat keep their emoticons, however the paste was asked for.
+    if (data && data->hasFormat(kImFormat))
+        pasteText(data);
+    else if (data && data->hasText())
         insertPlainText(data->text());
     else
         paste();

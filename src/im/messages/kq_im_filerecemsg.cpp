@@ -375,6 +375,9 @@ void KQ_IM_FileReceMsg::control(int action)
             return;
         m_savePath = QDir::toNativeSeparators(chosen);
         m_finished = true;
+        // The row names the file as it will be saved.
+        m_fileInfo.filePath = QFileInfo(chosen).fileName();
+        relabel();
         m_item->acceptFile(m_savePath);
         showArriving();
         break;

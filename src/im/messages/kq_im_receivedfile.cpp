@@ -114,8 +114,10 @@ QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& off
     const QFileInfo existing(path);
     if (!existing.exists() && !existing.isSymLink())
         return name;
-    // Only a file of the folder itself is ever removed; a folder of that name is numbered.
-    if (askOverwrite() && existing.isFile() && isInside(path, folder) && QFile::remove(path))
+    // Only a file of the folder itself is ever replaced, and only once the new one has arrived
+    // whole (the service writes beside it and renames over it): a transfer that ends otherwise
+    // leaves the old file as it was. A folder of that name is numbered.
+    if (askOverwrite() && existing.isFile() && !existing.isSymLink() && isInside(path, folder))
         return name;
     return numberedName(folder, name);
 }
@@ -132,6 +134,9 @@ bool KQ_IM_ReceivedFile::askOverwrite()
     // The client's own question box, as every other question of the client looks.
     KQ_Common_TipsDialog question(settingBorderWidth(), tr("接收文件存在是否覆盖"));
     question.setWindowTitle(tr("文件提示框"));
+    // The buttons say what they do: the other answer keeps both files, the new one numbered.
+    question.setCertainText(tr("覆盖"));
+    question.setCancelText(tr("保留两个"));
     return question.exec() == QDialog::Accepted;
 }
 
@@ -155,8 +160,8 @@ QString KQ_IM_ReceivedFile::askSaveAs(const QString& offered)
     const QString chosen = askSaveFileName(tr("另存为"), QDir::toNativeSeparators(start), QString());
     if (chosen.isEmpty())
         return QString();
-    if (QFileInfo(chosen).isFile())
-        QFile::remove(chosen);
+    // A file already there (the dialog has asked about it) is replaced only when the new one
+    // has arrived whole.
     KQ_Common_FileDialog::remember(chosen);
     return chosen;
 }

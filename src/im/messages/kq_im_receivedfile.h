@@ -34,12 +34,13 @@ public:
     // (README -> README(1)).
     static QString numberedName(const QString& folder, const QString& name);
     // The name under which an offered file is accepted into folder. A name already taken there
-    // asks whether to overwrite: Yes removes the old file (when it lies inside the folder and can
-    // be removed) and keeps the name; anything else numbers it. The name is made safe first.
+    // asks whether to overwrite: Yes keeps the name (when the old one is a plain file inside the
+    // folder), the old file staying until the new one has arrived whole; anything else numbers
+    // it. The name is made safe first. Nothing is removed here.
     static QString acceptName(const QString& folder, const QString& offered);
 
     // The overwrite question ("接收文件存在是否覆盖" in the client's question box, titled "文件提示框";
-    // 确定 overwrites); tests replace it.
+    // 覆盖 overwrites, 保留两个 keeps both); tests replace it.
     using OverwriteQuestion = std::function<bool()>;
     static void setOverwriteQuestion(OverwriteQuestion question);
     static bool askOverwrite();
@@ -51,8 +52,8 @@ public:
 
     // Asks where to save an offered file ("另存为"): the dialog starts in the last folder the user
     // chose (else the received-files folder) with the offered name made safe. The chosen folder
-    // is kept for the next dialog, and a file already at the chosen path, which the dialog has
-    // asked about, is removed (a folder is left alone). "" when cancelled.
+    // is kept for the next dialog; a file already at the chosen path, which the dialog has asked
+    // about, stays until the new one has arrived whole. "" when cancelled.
     static QString askSaveAs(const QString& offered);
 
     // Shows the file selected in the desktop's file manager, through the platform stand-in (no

@@ -68,6 +68,9 @@ KQ_IM_VcardMsg::KQ_IM_VcardMsg(const QModelIndex& index, int, QWidget* parent)
         default:
             break;
         }
+    } else if (!m_vcardInfo.cardSummary.isEmpty()) {
+        // A card sent shows the name and number it carries.
+        showSummary();
     }
     applyQssFile(QStringLiteral(":/qss/kq_im_vcardmsg.qss"), this);
 }
@@ -226,6 +229,11 @@ void KQ_IM_VcardMsg::cardReceived(bool arrived)
             return;
         }
     }
+    showSummary();
+}
+
+void KQ_IM_VcardMsg::showSummary()
+{
     const QString summary = m_vcardInfo.cardSummary;
     const qsizetype cut = summary.lastIndexOf(QLatin1String("||"));
     showCardField(m_nameEdit, cut < 0 ? summary : summary.left(cut));

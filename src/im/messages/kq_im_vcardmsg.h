@@ -48,6 +48,7 @@ private:
     void initUi();
     void fill();
     void cardReceived(bool arrived);
+    void showSummary();
     QLabel* textLabel(QWidget* parent, const char* name);
 
     QSharedPointer<KQ_Model_ImMsgVcardItemData> m_itemData;

@@ -291,10 +291,14 @@ void KQ_IM_WFileArrivedNotify::findFile()
     connect(file, &XS_ImFile::sigFileReceivedTimeOut, this, &KQ_IM_WFileArrivedNotify::slotRecvOverTime,
             Qt::QueuedConnection);
     m_fileInfo = m_file->getFileInfo();
+    showFileName(m_fileInfo.filePath);
+}
+
+void KQ_IM_WFileArrivedNotify::showFileName(const QString& name)
+{
     // A long name is shortened in the middle to the notice's width, and shown whole on hover.
-    m_labelFileName->setText(
-        m_labelFileName->fontMetrics().elidedText(m_fileInfo.filePath, Qt::ElideMiddle, FileNameWidth));
-    m_labelFileName->setToolTip(Qt::convertFromPlainText(m_fileInfo.filePath));
+    m_labelFileName->setText(m_labelFileName->fontMetrics().elidedText(name, Qt::ElideMiddle, FileNameWidth));
+    m_labelFileName->setToolTip(Qt::convertFromPlainText(name));
 }
 
 void KQ_IM_WFileArrivedNotify::showPage()
@@ -338,6 +342,8 @@ void KQ_IM_WFileArrivedNotify::slotAccept()
         const QString path = QDir(folder).filePath(name);
         m_fileInfo.filePath = name;
         m_savePath = QDir::toNativeSeparators(path);
+        // The notice names the file as it is saved (numbered when both are kept).
+        showFileName(name);
         logPath("%s file savePath : %s", "KQ_IM_WFileArrivedNotify::slotAccept", m_savePath);
         showAcceptResult(!folder.isEmpty() && KQ_IM_ReceivedFile::isInside(path, folder) ? m_file->accept(m_savePath) : 1);
     }
@@ -352,6 +358,8 @@ void KQ_IM_WFileArrivedNotify::slotSaveAs()
     if (!self)
         return;
     m_savePath = QDir::toNativeSeparators(chosen);
+    if (!chosen.isEmpty())
+        showFileName(QFileInfo(QDir::fromNativeSeparators(chosen)).fileName());
     logPath("%s file savePath : %s", "KQ_IM_WFileArrivedNotify::slotSaveAs", m_savePath);
     if (!m_savePath.isEmpty() && m_file)
         showAcceptResult(m_file->accept(m_savePath));
@@ -403,6 +411,8 @@ void KQ_IM_WFileArrivedNotify::slotFileReceiveOK()
     if (QFileInfo(path).suffix() == QLatin1String("vcf")
         && (QDir::fromNativeSeparators(chosen) == path || KQ_IM_ReceivedFile::isInside(path, KQ_IM_ReceivedFile::folderForFiles())))
         convertUtf8ToLocal(path);
+    if (!path.isEmpty())
+        showFileName(QFileInfo(path).fileName());
     m_page = PageSuccess;
     showPage();
 }

@@ -66,6 +66,7 @@ private:
     void retranslateUi();
     void findSender();
     void findFile();
+    void showFileName(const QString& name);
     void showPage();
     void showAcceptResult(int result);
     void dropUnread();

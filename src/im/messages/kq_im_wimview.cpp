@@ -249,9 +249,12 @@ void KQ_IM_WImView::slotShortCutCopy()
         }
         text.chop(1);
     }
+    // Nothing selected: what the clipboard holds stays there.
+    if (text.isEmpty())
+        return;
     const QString markup = copyMarkup(text);
     auto* data = new QMimeData;
-    data->setData(QStringLiteral("TextfromIm"), markup.toLocal8Bit());
+    data->setData(QStringLiteral("TextfromIm"), markup.toUtf8());
     data->setText(KQW_IM_WINPUTEDITER::removeEmotionTags(markup));
     QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }

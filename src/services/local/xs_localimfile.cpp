@@ -1,5 +1,6 @@
 #include "xs_localimfile.h"
 
+#include "xs_localimotherside.h"
 #include "xs_localreceivepath.h"
 #include "xs_localshared.h"
 
@@ -74,6 +75,7 @@ void XS_LocalImFile::finishReceiving()
         return;
     }
     store({{k("state"), int(EN_FILE_STATE_RECEIVED)}, {k("doneSize"), total}});
+    XS_LocalImOtherSide::ownerTookFile(owner(), m_msgId);
     emit sigFileProgress(ZELQ_ULONG(total), 100);
     emit sigFileReceiveOK();
 }
@@ -202,6 +204,8 @@ void XS_LocalImFile::applyStep(const QString& step)
     } else if (step == QLatin1String("deliver")) {
         if (sent) {
             store({{k("state"), int(EN_FILE_STATE_PEER_RECEIVED)}, {k("doneSize"), total}});
+            // What the sender is told the peer has, the peer's account holds as received.
+            XS_LocalImOtherSide::peerTookFile(owner(), m_msgId);
             emit sigFileDeliverOK();
         }
     } else if (step == QLatin1String("timeout")) {

@@ -4,6 +4,7 @@
 #include "xs_im.h"
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
+#include "xs_localmediafiles.h"
 #include "xs_localreceivepath.h"
 #include "xs_localshared.h"
 #include "xs_localworld.h"
@@ -19,10 +20,10 @@ namespace {
 
 using XS_LocalShared::k;
 
-// Kinds of message kept for the other side: those the client sends (texts with their emoticons,
-// files, pictures), which its rows draw either way. Locations, cards and voice clips come only
-// from the other side, and their rows draw them as received; call records, notices and system
-// messages are each side's own.
+// Kinds of message kept for the other side: texts with their emoticons, files, pictures, and
+// the voice clips and cards a colleague sends (the client sends neither, but its rows draw
+// both sent and received). Locations come only from outside accounts; call records, notices and
+// system messages are each side's own.
 bool passesBetweenPeople(int msgType)
 {
     switch (msgType) {
@@ -30,7 +31,9 @@ bool passesBetweenPeople(int msgType)
     case EN_IM_MSG_FILE:
     case EN_IM_MSG_FILE2:
     case EN_IM_MSG_FILE3:
-    case EN_IM_MSG_IMAGE: return true;
+    case EN_IM_MSG_IMAGE:
+    case EN_IM_MSG_VOICE:
+    case EN_IM_MSG_VCARD: return true;
     default: return false;
     }
 }
@@ -51,10 +54,10 @@ qint64 blobOfFile(const QString& path, const QString& name)
     return world.insert(k("INSERT INTO blobs(name, data) VALUES (:n, :d)"), {{k("n"), name}, {k("d"), file.readAll()}});
 }
 
-// A picture the sender's own copy shows from, as the user's sent pictures show from theirs: the
+// A picture (or clip) the sender's own copy shows from, as the user's sent pictures show from theirs: the
 // stored content written to <data directory>/send/<account>/ under a generated name. "" when it
 // cannot be written (the copy then keeps only its stored content).
-QString sentPictureFile(const QString& account, const QString& fileName, qint64 blobId)
+QString sentPictureFile(const QString& account, const QString& fileName, qint64 blobId, const QString& defaultSuffix)
 {
     if (!XS_LocalReceivePath::isSafeName(account))
         return QString();
@@ -63,7 +66,7 @@ QString sentPictureFile(const QString& account, const QString& fileName, qint64 
         return QString();
     QString suffix = QFileInfo(XS_LocalReceivePath::namePart(fileName)).suffix().toLower();
     if (suffix.isEmpty() || suffix.size() > 8 || !std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
-        suffix = k("png");
+        suffix = defaultSuffix;
     const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.') + suffix;
     const QString folder = QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir) + k("/send/") + account;
     const QString path = XS_LocalReceivePath::target(folder + QLatin1Char('/') + name, name, name);
@@ -108,13 +111,22 @@ void XS_LocalImOtherSide::keepMessage(const QString& owner, const QString& msgId
         // deleted, so both copies read the same.
         copy.insert(k("state"), sentByOwner ? int(EN_FILE_STATE_WAITING) : int(EN_FILE_STATE_SENT));
         const QVariant blobId = row.value(k("blobId"));
-        const qint64 blob = (blobId.isValid() && !blobId.isNull()) ? blobId.toLongLong()
-                                                                    : blobOfFile(row.value(k("filePath")).toString(), row.value(k("fileName")).toString());
+        qint64 blob = (blobId.isValid() && !blobId.isNull()) ? blobId.toLongLong()
+                                                              : blobOfFile(row.value(k("filePath")).toString(), row.value(k("fileName")).toString());
+        if (blob < 0 && !sentByOwner && msgType == EN_IM_MSG_VOICE) {
+            // A clip the service made up: the sender's copy plays the same sound.
+            blob = store->world().insert(k("INSERT INTO blobs(name, data) VALUES (:n, :d)"),
+                                         {{k("n"), row.value(k("fileName"))}, {k("d"), store->contentOf(row)}});
+        }
         if (blob >= 0)
             copy.insert(k("blobId"), blob);
-        if (blob >= 0 && !sentByOwner && msgType == EN_IM_MSG_IMAGE) {
-            // A sent picture is drawn from its file, never fetched.
-            const QString path = sentPictureFile(peer, row.value(k("fileName")).toString(), blob);
+        if (msgType == EN_IM_MSG_VCARD && !sentByOwner && copy.value(k("text")).toString().isEmpty())
+            // The sender knows what its card says.
+            copy.insert(k("text"), XS_LocalMediaFiles::cardSummary(store->contentOf(row)));
+        if (blob >= 0 && !sentByOwner && (msgType == EN_IM_MSG_IMAGE || msgType == EN_IM_MSG_VOICE)) {
+            // A sent picture is drawn, a sent clip played, from its file, never fetched.
+            const QString path = sentPictureFile(peer, row.value(k("fileName")).toString(), blob,
+                                                 msgType == EN_IM_MSG_VOICE ? k("amr") : k("png"));
             if (!path.isEmpty()) {
                 copy.insert(k("filePath"), path);
                 copy.insert(k("fetched"), 1);
@@ -123,6 +135,46 @@ void XS_LocalImOtherSide::keepMessage(const QString& owner, const QString& msgId
             return;   // nothing the peer could take
     }
     store->arrive(copy, k("XS_LocalImOtherSide::keepMessage"), false);
+}
+
+void XS_LocalImOtherSide::peerTookFile(const QString& owner, const QString& msgId)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QVariantMap row = store->messageRow(owner, msgId);
+    const QString peer = row.value(k("chatId")).toString();
+    if (row.isEmpty() || row.value(k("chatKind")).toInt() != 0 || !row.value(k("isSend")).toInt() || peer == owner || !store->isAccount(peer))
+        return;
+    // The peer's copy: the same file at the same time, still waiting to be taken.
+    const QList<QVariantMap> copies = store->world().select(
+        k("SELECT * FROM messages WHERE owner = :p AND chatId = :o AND chatKind = 0 AND isSend = 0 AND msgType = :t "
+          "AND time = :time AND fileName = :n AND state = :w AND fetched = 0 ORDER BY seq DESC LIMIT 1"),
+        {{k("p"), peer}, {k("o"), owner}, {k("t"), row.value(k("msgType"))}, {k("time"), row.value(k("time"))},
+         {k("n"), row.value(k("fileName"))}, {k("w"), int(EN_FILE_STATE_WAITING)}});
+    if (copies.isEmpty())
+        return;
+    const QVariantMap copy = copies.first();
+    const QString path = XS_LocalReceivePath::newReceivedFile(copy.value(k("fileName")).toString(), copy.value(k("msgId")).toString());
+    const QByteArray content = store->contentOf(copy);
+    if (path.isEmpty() || !XS_LocalReceivePath::write(path, content))
+        return;
+    store->updateMessage(copy.value(k("msgId")).toString(),
+                         {{k("state"), int(EN_FILE_STATE_RECEIVED)}, {k("fetched"), 1}, {k("filePath"), path}, {k("doneSize"), content.size()}});
+}
+
+void XS_LocalImOtherSide::ownerTookFile(const QString& owner, const QString& msgId)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QVariantMap row = store->messageRow(owner, msgId);
+    const QString peer = row.value(k("chatId")).toString();
+    if (row.isEmpty() || row.value(k("chatKind")).toInt() != 0 || row.value(k("isSend")).toInt() || peer == owner || !store->isAccount(peer))
+        return;
+    const QVariantMap copy = store->world().selectOne(
+        k("SELECT msgId, totalSize FROM messages WHERE owner = :p AND chatId = :o AND chatKind = 0 AND isSend = 1 AND msgType = :t "
+          "AND time = :time AND fileName = :n AND state = :s ORDER BY seq DESC LIMIT 1"),
+        {{k("p"), peer}, {k("o"), owner}, {k("t"), row.value(k("msgType"))}, {k("time"), row.value(k("time"))},
+         {k("n"), row.value(k("fileName"))}, {k("s"), int(EN_FILE_STATE_SENT)}});
+    if (!copy.isEmpty())
+        store->updateMessage(copy.value(k("msgId")).toString(), {{k("state"), int(EN_FILE_STATE_PEER_RECEIVED)}, {k("doneSize"), copy.value(k("totalSize"))}});
 }
 
 void XS_LocalImOtherSide::keepCall(const QString& owner, const QString& peer, bool outgoing, bool video, bool connected, qint64 start,

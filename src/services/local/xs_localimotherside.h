@@ -16,6 +16,12 @@ public:
     // The owner's call with an account ended: the peer's side of it.
     static void keepCall(const QString& owner, const QString& peer, bool outgoing, bool video, bool connected, qint64 start, qint64 end,
                          bool refusedByPeer);
+    // The owner's sent file was taken by its peer (the peer's client, or the colleague the demo
+    // plays): the peer's copy, still waiting, becomes received, its content written as a new file
+    // into the folder for received files (never over a file there).
+    static void peerTookFile(const QString& owner, const QString& msgId);
+    // The owner took a file its peer sent: the peer's copy, sent, is marked as taken.
+    static void ownerTookFile(const QString& owner, const QString& msgId);
     // The key of a copy's values: a copy is never copied again.
     static QString copyKey();
 };

@@ -78,6 +78,23 @@ QString XS_LocalReceivePath::target(const QString& savePath, const QString& offe
     return result;
 }
 
+QString XS_LocalReceivePath::newReceivedFile(const QString& offeredName, const QString& fallbackName)
+{
+    const QString folder = QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir) + QStringLiteral("/recvFile");
+    QString name = namePart(QDir::fromNativeSeparators(offeredName));
+    if (!isSafeName(name))
+        name = fallbackName;
+    if (!isSafeName(name) || !QDir().mkpath(folder))
+        return QString();
+    const QFileInfo info(name);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString path = folder + QLatin1Char('/') + name;
+    for (int n = 1; (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) && n < 100000; ++n)
+        path = folder + QLatin1Char('/') + base + QStringLiteral("(%1)").arg(n) + suffix;
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink() ? QString() : path;
+}
+
 bool XS_LocalReceivePath::write(const QString& path, const QByteArray& data)
 {
     if (path.isEmpty() || QFileInfo(path).isSymLink())

@@ -168,6 +168,7 @@ private slots:
         n->findChild<QPushButton*>(QStringLiteral("m_buttonAccept"))->click();
         QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageTransfer));
         QCOMPARE(QDir::fromNativeSeparators(n->savePath()), folder + QStringLiteral("/report.final(1).pdf"));
+        QCOMPARE(n->findChild<QLabel*>(QStringLiteral("m_labelFileName"))->text(), QStringLiteral("report.final(1).pdf"));
         settle();
         QCOMPARE(m_sink->dropped, QStringList{Bob});
         QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageSuccess));

@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(readFile(folder + QStringLiteral("/a.txt")), QByteArray("old"));
     }
 
-    // Yes removes the old file and keeps the name.
+    // Yes keeps the name; the old file stays until the new one has arrived.
     void acceptOverwrites()
     {
         const QString folder = saveFolder();
@@ -304,7 +304,7 @@ private slots:
         const auto row = receiveRow(fileInfo(false, QStringLiteral("b.txt"), EN_FILE_STATE_WAITING, 100), &fake);
         row->control(KQ_IM_FileReceMsg::Accept);
         QCOMPARE(fake->accepted, QStringList{QDir::toNativeSeparators(folder + QStringLiteral("/b.txt"))});
-        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/b.txt")));
+        QCOMPARE(readFile(folder + QStringLiteral("/b.txt")), QByteArray("old"));
     }
 
     // Names offered by the peer land inside the save folder, whatever they hold.
@@ -342,7 +342,8 @@ private slots:
     }
 
     // Save as: a cancelled dialog keeps the buttons, and the 55 s run from the dialog's opening;
-    // a chosen path replaces an existing file there and becomes the last open folder.
+    // a chosen path becomes the last open folder, a file there staying until the new one has
+    // arrived, and the row names the chosen file.
     void saveAs()
     {
         KqFakeFile* fake = nullptr;
@@ -368,7 +369,8 @@ private slots:
         KQ_IM_ReceivedFile::setSaveDialog([&](const QString&, const QString&, const QString&) { return chosen; });
         other->control(KQ_IM_FileReceMsg::SaveAs);
         QCOMPARE(second->accepted, QStringList{QDir::toNativeSeparators(chosen)});
-        QVERIFY(!QFileInfo::exists(chosen));
+        QCOMPARE(readFile(chosen), QByteArray("old"));
+        QCOMPARE(text(other.get(), "m_fileLabel"), QStringLiteral("e-copy.txt"));
         QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), m_files.filePath(QStringLiteral("chosen")));
         QCOMPARE(text(other.get(), "m_infoLabel"), QString::fromUtf8("正在接收"));
     }

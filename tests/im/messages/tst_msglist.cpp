@@ -140,9 +140,10 @@ private slots:
             QVERIFY(!w.textRow(row)->isSelected());
         w.list->slotClickViewMenu(1);
         w.list->slotClickViewMenu(1);
+        // Copy with nothing selected leaves what the clipboard holds.
         w.list->slotClickViewMenu(0);
-        QCOMPARE(QApplication::clipboard()->text(), QString());
-        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("TextfromIm")));
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+        QCOMPARE(copiedMarkup(), expected);
     }
 
     // Shift+click keeps the selection; a plain click clears it.

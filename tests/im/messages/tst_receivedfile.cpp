@@ -94,8 +94,8 @@ private slots:
         QCOMPARE(KQ_IM_ReceivedFile::numberedName(dir, name), expected);
     }
 
-    // Accepting over a name taken asks: Yes removes the old file and keeps the name, No numbers
-    // it and leaves the old file; a free name asks nothing.
+    // Accepting over a name taken asks: Yes keeps the name, No numbers it; the old file is left
+    // either way (it is replaced only by a file that arrived whole); a free name asks nothing.
     void acceptName()
     {
         const QString dir = folder(QStringLiteral("accept"));
@@ -112,7 +112,7 @@ private slots:
 
         answer = true;
         QCOMPARE(KQ_IM_ReceivedFile::acceptName(dir, QStringLiteral("../a.txt")), QStringLiteral("a.txt"));
-        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/a.txt")));
+        QCOMPARE(readFile(dir + QStringLiteral("/a.txt")), QByteArray("old"));
 
         // A folder of that name is never removed: numbered instead.
         QVERIFY(QDir().mkpath(dir + QStringLiteral("/sub.d")));
