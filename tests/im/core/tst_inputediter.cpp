@@ -108,8 +108,8 @@ private slots:
         QVERIFY(editor.toPlainText().isEmpty());
     }
 
-    // "a", an emoticon, "b": the plain text has no emoticon, the standard paste brings it back,
-    // Ctrl+V right after a click is the standard paste and otherwise plain text.
+    // "a", an emoticon, "b": the plain text has no emoticon; pasting it back brings the emoticon,
+    // by Ctrl+V with or without a click into the input first; text from elsewhere stays plain.
     void copyKeepsEmoticonsForTheStandardPaste()
     {
         KQW_IM_WINPUTEDITER editor;
@@ -125,19 +125,21 @@ private slots:
         QCOMPARE(copied->text(), QStringLiteral("ab"));
         QVERIFY(QString::fromUtf8(copied->data(QStringLiteral("TextfromIm"))).contains(QStringLiteral("src=\"%1\"").arg(Smile)));
 
+        const QString withEmoticon = QStringLiteral("a") + Picture + QStringLiteral("b");
         editor.clear();
         QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(editor.toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(editor.toPlainText(), withEmoticon);
 
         editor.clear();
         QTest::mouseClick(editor.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(editor.toPlainText(), QStringLiteral("a") + Picture + QStringLiteral("b"));
+        QCOMPARE(editor.toPlainText(), withEmoticon);
         QVERIFY(editor.toHtml().contains(QStringLiteral("src=\"%1\"").arg(Smile)));
-        // The flag goes with that key: the next Ctrl+V is the own paste again.
+
         editor.clear();
+        QApplication::clipboard()->setText(QStringLiteral("plain <b>x</b>"));
         QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(editor.toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(editor.toPlainText(), QStringLiteral("plain <b>x</b>"));
     }
 
     // Tag text from the message view: several lines become paragraphs, pictures come back, and
