@@ -1,6 +1,7 @@
 #include "kq_im_wtextarrivednotify.h"
 
 #include "imparam.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
 #include "kq_common_instancemgr.h"
@@ -59,7 +60,7 @@ KQ_IM_ToastForm KQ_IM_WTextArrivedNotify::initUi()
 
 QString KQ_IM_WTextArrivedNotify::bodyText() const
 {
-    return m_lMsgContentLabel->text();
+    return m_lMsgContentLabel->fullText();
 }
 
 void KQ_IM_WTextArrivedNotify::setMessage(QString peer, QString msgId)
@@ -92,7 +93,7 @@ void KQ_IM_WTextArrivedNotify::setContactInfo()
     QString name = contactServiceFormat(data.number, data.name);
     if (name.isEmpty() && m_sSendNum.contains(QLatin1String("tel:")))
         name = m_sSendNum.mid(4);
-    m_lNameLabel->setText(name);
+    m_lNameLabel->setFullText(name);
 
     const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
     if (!presence)
@@ -121,7 +122,7 @@ void KQ_IM_WTextArrivedNotify::slotContactInfoGetRst(QString account, XS_Contact
 {
     if (account != m_sSendNum || !XS_ContactFactory::getService())
         return;
-    m_lNameLabel->setText(contactServiceFormat(data.number, data.name));
+    m_lNameLabel->setFullText(contactServiceFormat(data.number, data.name));
 }
 
 void KQ_IM_WTextArrivedNotify::getMsgContent()
@@ -155,7 +156,7 @@ void KQ_IM_WTextArrivedNotify::getMsgContent()
         break;
     default: break;
     }
-    m_lMsgContentLabel->setText(KQ_IM_NoticeSupport::toastLine(line));
+    m_lMsgContentLabel->setFullText(KQ_IM_NoticeSupport::toastLine(line));
 }
 
 void KQ_IM_WTextArrivedNotify::mousePressEvent(QMouseEvent* event)
