@@ -77,6 +77,13 @@ KQ_Meeting_MeetingItemWidget::KQ_Meeting_MeetingItemWidget(QModelIndex index, QW
     m_cancelMeeting = new QPushButton(this);
     m_cancelMeeting->setObjectName(QStringLiteral("m_cancelMeeting"));
     m_cancelMeeting->hide();
+    // Hidden until the row is hovered, the two buttons keep their room: the time beside them,
+    // centred in what is left, stays where it is as they appear.
+    for (QPushButton* button : {m_editMeeting, m_cancelMeeting}) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
     m_meetingSubject = namedLabel("m_meetingSubject", this);
     m_meetingSubject->setWordWrap(true);
     m_meetingSubject->setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #include "kq_setting_wsettingframe.h"
 
 #include "kq_common_functions.h"
+#include "kq_platform_compositor.h"
 
 #include <QRegion>
 
@@ -27,6 +28,13 @@ void KQ_Setting_WSettingFrame::slotShowActivate()
 
 void KQ_Setting_WSettingFrame::slotShowMinSize()
 {
+}
+
+void KQ_Setting_WSettingFrame::setVisible(bool visible)
+{
+    // The ring is the settings window's shadow: without a compositor it would be an opaque grey
+    // band around the window, so it stays hidden there, as other frames drop their shadow margin.
+    KQ_Common_QssWindow::setVisible(visible && KQ_Platform_Compositor::isRunning());
 }
 
 bool KQ_Setting_WSettingFrame::event(QEvent* event)

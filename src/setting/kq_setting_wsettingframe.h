@@ -4,7 +4,8 @@
 
 // The frame window that follows the settings window, 20 px out on every side: hidden when the
 // settings window is minimised, shown when it is activated, moved along with it, closed with it.
-// Only its ring is part of the window, so it never covers the settings window.
+// Only its ring is part of the window, so it never covers the settings window. Without a
+// compositor it is never shown.
 class KQ_Setting_WSettingFrame : public KQ_Common_QssWindow
 {
     Q_OBJECT
@@ -13,6 +14,8 @@ public:
 
     explicit KQ_Setting_WSettingFrame(QWidget* parent = nullptr);
     ~KQ_Setting_WSettingFrame() override;
+
+    void setVisible(bool visible) override;
 
 signals:
     void sigActivate();

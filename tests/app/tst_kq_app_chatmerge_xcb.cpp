@@ -58,6 +58,16 @@ KQ_IM_WIMWidget* ask(const QString& id, int kind = EN_CHAT_KIND_SINGLE)
     return registry()->getImWidget(kind, id);
 }
 
+// The chat with someone reached by number only.
+void askNumber(const QString& number)
+{
+    QSharedPointer<IMParam> param(new IMParam);
+    param->number = number;
+    param->chatKind = EN_CHAT_KIND_SINGLE;
+    QObject* mainFrame = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_MainFrame")).data();
+    QMetaObject::invokeMethod(mainFrame, "sigShowIM", Qt::DirectConnection, Q_ARG(QSharedPointer<IMParam>, param));
+}
+
 void closeAllChats()
 {
     if (KQ_IM_WIMContainer* container = registry()->imContainer())
@@ -224,6 +234,23 @@ private slots:
         // The chat itself is drawn.
         QVERIFY(screen.pixelColor(normal.center()) != behind);
         KqUserRoad::screenshot(QStringLiteral("chat-container-restored"), SettleMs);
+        closeAllChats();
+    }
+
+    // The tabs of people reached by number only (司机老王, 前台) carry the names their chats'
+    // headers show, not their numbers.
+    void tabsNamePeopleReachedByNumber()
+    {
+        closeAllChats();
+        askNumber(QStringLiteral("+375297770001"));
+        askNumber(QStringLiteral("017-2900000"));
+        KQ_IM_WIMContainer* container = registry()->imContainer();
+        QTRY_VERIFY(container->isVisible() && container->chatCount() == 2);
+        QStringList tabs;
+        for (int i = 0; i < 2; ++i)
+            tabs << container->chatList()->entry(i)->nameLabel()->text();
+        KqUserRoad::screenshot(QStringLiteral("chat-container-number-tabs"), SettleMs);
+        QCOMPARE(tabs, (QStringList{QStringLiteral("司机老王"), QStringLiteral("前台")}));
         closeAllChats();
     }
 

@@ -45,6 +45,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -249,6 +250,47 @@ QString elidedOrWhole(const QLabel* label, const QString& whole)
     if (label->text() == whole || label->text().contains(QChar(0x2026)))
         return QString();
     return QStringLiteral("%1 shows \"%2\", neither whole nor cut with \"…\"").arg(label->objectName(), label->text());
+}
+
+// The entries and sub-menu titles of an open menu drawn cut: shown with "…", or wider than the
+// row the menu gives them.
+QStringList cutEntries(QMenu* menu)
+{
+    QStringList faults;
+    if (!menu)
+        return {QStringLiteral("no menu open")};
+    const QFontMetrics metrics(menu->font());
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        QString shown = action->text();
+        shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+        const int needed = metrics.horizontalAdvance(shown);
+        const int room = menu->actionGeometry(action).width();
+        if (shown.contains(QChar(0x2026)) || needed > room)
+            faults << QStringLiteral("\"%1\" (%2 px) in a menu row %3 px wide").arg(shown).arg(needed).arg(room);
+    }
+    return faults;
+}
+
+// The menu that opens on the act (which may run it modally), read and closed again.
+QStringList cutEntriesOfMenuOpenedBy(const std::function<void()>& open)
+{
+    QStringList faults;
+    User::Script script;
+    script.then("the menu", open)
+        .then("the menu read",
+              [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) && QApplication::activePopupWidget()->isVisible(); },
+              [&faults] {
+                  QTest::qWait(100);
+                  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                  faults = cutEntries(menu);
+                  menu->close();
+              })
+        .then("the menu closed", [] { return !QApplication::activePopupWidget(); }, [] {});
+    if (!script.run(15000))
+        faults << script.failure();
+    return faults;
 }
 
 // One row for each language a window is looked at in.
@@ -980,6 +1022,34 @@ private slots:
         User::click(offer->findChild<QPushButton*>(QStringLiteral("m_receFile")));
         QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 5000);
         QCOMPARE(asked, QStringLiteral("styled"));
+    }
+
+    void menusShowTheirEntriesWhole_data()
+    {
+        languageRows();
+    }
+
+    // The contact list's more menu, a chat group's and a multi-party chat's row menus of the
+    // recent list: every entry and sub-menu title whole (the menus grow for a longer translation).
+    void menusShowTheirEntriesWhole()
+    {
+        QFETCH(QString, language);
+        LanguageClient session(language);
+        QVERIFY(session.ready());
+        QStringList faults;
+        User::click(mainWindow()->findChild<QPushButton*>(QStringLiteral("m_bContactButton")));
+        auto* bar = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"));
+        QPushButton* more = bar ? bar->findChild<QPushButton*>(QStringLiteral("m_menuButton")) : nullptr;
+        QTRY_VERIFY(more && more->isVisible());
+        for (const QString& cut : cutEntriesOfMenuOpenedBy([more] { User::click(more); }))
+            faults << QStringLiteral("contact list: ") + cut;
+        User::click(mainWindow()->findChild<QPushButton*>(QStringLiteral("m_bRecentButton")));
+        for (const QString& chat : {QStringLiteral("研发交流群"), QStringLiteral("周末活动讨论")}) {
+            QTRY_VERIFY2(User::recentRow(chat), qPrintable(chat));
+            for (const QString& cut : cutEntriesOfMenuOpenedBy([chat] { User::rightClick(User::recentRow(chat)); }))
+                faults << chat + QStringLiteral(": ") + cut;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
     }
 };
 

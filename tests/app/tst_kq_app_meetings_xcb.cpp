@@ -103,6 +103,42 @@ private slots:
         qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
     }
 
+    // A row of the demo's conferences the user may change (before the next test cancels them),
+    // hovered: its edit and cancel buttons appear beside the time, and the time's text is drawn
+    // where it was.
+    void hoveredRowKeepsItsTime()
+    {
+        KqAppClient client;
+        QVERIFY(KqUserRoad::signIn());
+        QVERIFY(KqUserRoad::click(KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_bMeetingButton"))));
+        KQ_Meeting_WMeetingCompsiteView* page = meetingPage();
+        QVERIFY(page);
+        auto* view = qobject_cast<KQ_Meeting_WMeetingView*>(page->view());
+        QTRY_VERIFY(!rows(view).isEmpty());
+        int hovered = 0;
+        for (KQ_Meeting_MeetingItemWidget* row : rows(view)) {
+            view->scrollTo(view->indexAt(row->geometry().center()));
+            auto* time = row->findChild<QLabel*>(QStringLiteral("m_meetingTime"));
+            auto* edit = row->findChild<QPushButton*>(QStringLiteral("m_editMeeting"));
+            // Where the centred text's first letter is drawn, in the row.
+            const auto textLeft = [time, row] {
+                const int text = time->fontMetrics().horizontalAdvance(time->text());
+                return time->mapTo(row, QPoint(time->contentsRect().left() + (time->contentsRect().width() - text) / 2, 0)).x();
+            };
+            QTRY_VERIFY(time->isVisible() && !edit->isVisible());
+            const int before = textLeft();
+            QVERIFY(KqUserRoad::hover(row, QPoint(row->width() / 3, row->height() / 2)));
+            // Only the rows of the user's own conferences offer the buttons.
+            if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, 1000))
+                continue;
+            ++hovered;
+            QTest::qWait(50);
+            QVERIFY2(qAbs(textLeft() - before) <= 1, qPrintable(QStringLiteral("time \"%1\" drawn from x %2, then %3").arg(time->text()).arg(before).arg(textLeft())));
+            KqUserRoad::hover(view->viewport(), QPoint(2, 2));
+        }
+        QVERIFY2(hovered > 0, "no conference the user may change");
+    }
+
     void meetingsTab()
     {
         KqAppClient client;

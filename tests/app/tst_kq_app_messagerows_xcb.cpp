@@ -296,6 +296,33 @@ private slots:
         }
     }
 
+    void fileNamesClearOfTheBubbleTop_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("sent") << QStringLiteral("KQ_IM_FileSendMsg");
+        QTest::newRow("received") << QStringLiteral("KQ_IM_FileReceMsg");
+    }
+
+    // A file row's name line stands clear of its bubble's rounded top edge, at the narrowest and
+    // the default width.
+    void fileNamesClearOfTheBubbleTop()
+    {
+        QFETCH(QString, kind);
+        for (const int width : {m_narrowest, int(KQ_IM_WIMWidget::DefaultWidth)}) {
+            setWidth(width);
+            const QList<QWidget*> rows = rowsOf(kind);
+            QVERIFY(!rows.isEmpty());
+            for (QWidget* row : rows) {
+                auto* name = row->findChild<QLabel*>(QStringLiteral("m_fileLabel"));
+                auto* bubble = row->findChild<QWidget*>(QStringLiteral("m_centerWidget"));
+                if (!name || !name->isVisible())
+                    continue;
+                const int gap = inRow(name, row).top() - inRow(bubble, row).top();
+                QVERIFY2(gap >= 4, qPrintable(QStringLiteral("\"%1\" %2 px below the bubble's top at width %3").arg(name->text()).arg(gap).arg(width)));
+            }
+        }
+    }
+
     // At the narrowest width: the user's file on the right like the user's texts; a received
     // file's time on one line, its name (the offered name, then the saved path) clear of it.
     void fileRowsAtTheNarrowestWidth()

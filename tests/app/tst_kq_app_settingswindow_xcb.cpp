@@ -14,6 +14,7 @@
 #include "kq_meeting.h"
 #include "kq_meeting_wmeetingtemplate.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_compositor.h"
 #include "kq_setting.h"
 #include "kq_setting_meetingdelegate.h"
 #include "kq_setting_wmainwidget.h"
@@ -41,6 +42,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+
+#include <QScreen>
 
 #include <algorithm>
 
@@ -340,6 +343,41 @@ private slots:
         QVERIFY(QFileInfo(data + QStringLiteral("/Userconf")).isDir());
         window->close();
         QTRY_VERIFY(!window);
+    }
+    void ringOnlyWithACompositor_data()
+    {
+        QTest::addColumn<int>("compositor");
+        QTest::newRow("no compositor") << 0;
+        QTest::newRow("a compositor") << 1;
+    }
+
+    // The grey ring 20 px around the settings window is its shadow: shown with a compositor, and
+    // without one nothing of it is drawn beside the window.
+    void ringOnlyWithACompositor()
+    {
+        QFETCH(int, compositor);
+        KQ_Platform_Compositor::setAnswer(compositor);
+        KqAppClient client;
+        QVERIFY(KqUserRoad::signIn());
+        QPointer<KQ_Setting_WMainWidget> window = KqUserRoad::openSettings("m_btnBasic");
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(300);
+        auto* ring = window->findChild<QWidget*>(QStringLiteral("m_wsettingFrame"));
+        QVERIFY(ring);
+        QCOMPARE(ring->isVisible(), compositor == 1);
+        if (compositor == 0) {
+            // The column 10 px left of the window, along its height.
+            const QRect at = window->frameGeometry();
+            const QImage beside = window->screen()->grabWindow(0, at.left() - 10, at.top(), 1, at.height()).toImage();
+            int grey = 0;
+            for (int y = 0; y < beside.height(); ++y)
+                grey += QColor(beside.pixel(0, y)).name() == QLatin1String("#e4e7eb");
+            QVERIFY2(grey < beside.height() / 2, qPrintable(QStringLiteral("%1 of %2 px of the ring's grey beside the window").arg(grey).arg(beside.height())));
+        }
+        window->close();
+        QTRY_VERIFY(!window);
+        KQ_Platform_Compositor::setAnswer(-1);
     }
 };
 

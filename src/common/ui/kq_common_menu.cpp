@@ -1,5 +1,8 @@
 #include "kq_common_menu.h"
 
+#include "kq_common_instancemgr.h"
+#include "kq_model_uisetting.h"
+
 #include <QAction>
 #include <QFont>
 #include <QFontMetrics>
@@ -7,11 +10,23 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
+int menuTextRoom(int width)
+{
+    // The widths menus hand in were measured for the Chinese texts. A translation is longer: the
+    // room grows for it (and the menu with its entries); the Chinese menus keep their look. No
+    // settings yet (before start-up) reads as Chinese.
+    const auto setting = qSharedPointerObjectCast<KQ_Model_UISetting>(
+        KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Model_UISetting")));
+    if (!setting || setting->getLanguage() == QLatin1String("zh_CN"))
+        return width;
+    return width * 5 / 2;
+}
+
 QString elideMenuText(const QString& text, int pixelSize, int width)
 {
     QFont font(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(pixelSize);
-    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width, 0);
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, menuTextRoom(width), 0);
 }
 
 KQ_Common_Menu::KQ_Common_Menu(QWidget* parent)

@@ -30,5 +30,9 @@ private:
     bool m_titleCut;
 };
 
-// Text eliding shared by menus and actions: "Microsoft YaHei" at the pixel size, cut at the right.
+// Text eliding shared by menus and actions: "Microsoft YaHei" at the pixel size, cut at the right
+// at the room menuTextRoom gives the width.
 QString elideMenuText(const QString& text, int pixelSize, int width);
+// The room of a menu text of the width measured for Chinese: that width in Chinese, two and a half
+// times as much in the other languages, whose words are longer.
+int menuTextRoom(int width);

@@ -125,8 +125,15 @@ void KQ_IM_DrapListItem::fillItem()
             contacts->getContactInfo(m_info.serviceNum, record);
         } else if (!m_info.peerNumber.isEmpty()) {
             const ZELQ_ULONG id = contacts->findContactIdByNumber(m_info.peerNumber);
-            if (const XS_ContactSP contact = id == ZELQ_INVALID_ID ? XS_ContactSP() : contacts->getContact(id))
+            if (const XS_ContactSP contact = id == ZELQ_INVALID_ID ? XS_ContactSP() : contacts->getContact(id)) {
                 contact->getData(record);
+            } else {
+                // Someone of the directory reached by number only: named as the chat's header names them.
+                XS_ContactData known;
+                contacts->getContactInfo(m_info.peerNumber, known);
+                if (!known.name.isEmpty())
+                    record = known;
+            }
         }
     }
     if (!record.number.isEmpty() || m_info.serviceNum.contains(QLatin1String("tel:"))) {

@@ -222,6 +222,8 @@ void KQ_IM_FileReceMsg::initUi(int chatKind)
     } else {
         // 8 px to the time's right, as the content keeps: a date and time fit in the narrowest window.
         text->setContentsMargins(10, 0, 8, 0);
+        // The name line clear of the bubble's rounded top edge.
+        bubble->setContentsMargins(10, 6, 12, 0);
         firstLine->addWidget(m_timeLabel);
         secondLine->addStretch();
         secondLine->addLayout(rate);

@@ -130,7 +130,8 @@ void KQ_IM_FileSendMsg::initUi()
     lower->addWidget(m_sendFileBtn);
 
     auto* lines = new QVBoxLayout;
-    lines->setContentsMargins(0, 0, 0, 0);
+    // The name line clear of the bubble's rounded top edge.
+    lines->setContentsMargins(0, 6, 0, 0);
     lines->setSpacing(0);
     lines->addLayout(upper);
     lines->addLayout(lower);

@@ -1,5 +1,6 @@
 #include "kq_im_toastform.h"
 
+#include "kq_common_elidedlabel.h"
 #include "kq_common_qsswidget.h"
 #include "kq_common_functions.h"
 
@@ -29,11 +30,13 @@ KQ_IM_ToastForm KQ_IM_ToastForm::build(QWidget* toast, bool withAccount, int bot
     form.entire->setObjectName(QStringLiteral("m_wEntire"));
     form.picture = new QLabel(form.entire);
     form.picture->setObjectName(QStringLiteral("m_lPictureLabel"));
-    form.name = plainTextLabel(form.entire, "m_lNameLabel");
+    form.name = new KQ_Common_ElidedLabel(form.entire);
+    form.name->setObjectName(QStringLiteral("m_lNameLabel"));
     form.name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     if (withAccount)
         form.account = plainTextLabel(form.entire, "m_lAccountLabel");
-    form.content = plainTextLabel(form.entire, "m_lMsgContentLabel");
+    form.content = new KQ_Common_ElidedLabel(form.entire);
+    form.content->setObjectName(QStringLiteral("m_lMsgContentLabel"));
     form.content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     form.close = new QPushButton(form.entire);
     form.close->setObjectName(QStringLiteral("m_bCloseButton"));

@@ -1,5 +1,6 @@
 #pragma once
 
+class KQ_Common_ElidedLabel;
 class KQ_Common_QssWidget;
 class QLabel;
 class QPushButton;
@@ -9,16 +10,16 @@ class QWidget;
 // holds, left to right, 13 px, the avatar "m_lPictureLabel", 13 px, a text column (6 px, the name
 // row, the line "m_lMsgContentLabel", then the bottom space), the close button "m_bCloseButton" 4 px
 // below the top, 4 px. No margins and no spacing anywhere; names and lines are plain text (they come
-// from other users), and a long one is cut by the toast's width instead of widening it. The close
-// button closes the toast.
+// from other users), and a long one is shortened with "…" to the toast's width instead of widening
+// it (never cut mid-letter). The close button closes the toast.
 struct KQ_IM_ToastForm
 {
     KQ_Common_QssWidget* entire = nullptr;
     QLabel* picture = nullptr;
-    QLabel* name = nullptr;
+    KQ_Common_ElidedLabel* name = nullptr;
     // "m_lAccountLabel" beside the name; only when asked for.
     QLabel* account = nullptr;
-    QLabel* content = nullptr;
+    KQ_Common_ElidedLabel* content = nullptr;
     QPushButton* close = nullptr;
 
     static KQ_IM_ToastForm build(QWidget* toast, bool withAccount, int bottomSpace);

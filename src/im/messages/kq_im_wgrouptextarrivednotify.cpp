@@ -1,6 +1,7 @@
 #include "kq_im_wgrouptextarrivednotify.h"
 
 #include "imparam.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_functions.h"
 #include "kq_common_instancemgr.h"
@@ -49,7 +50,7 @@ KQ_IM_ToastForm KQ_IM_WGroupTextArrivedNotify::initUi()
 
 QString KQ_IM_WGroupTextArrivedNotify::bodyText() const
 {
-    return m_lMsgContentLabel->text();
+    return m_lMsgContentLabel->fullText();
 }
 
 void KQ_IM_WGroupTextArrivedNotify::setMessage(int chatKind, QString chatId, QString msgId)
@@ -87,9 +88,9 @@ void KQ_IM_WGroupTextArrivedNotify::setChatInfo()
     if (!chat)
         return;
     m_lPictureLabel->setPixmap(QPixmap(avatar));
-    m_lNameLabel->setText(elideTitleText(name, NameWidth));
+    m_lNameLabel->setFullText(elideTitleText(name, NameWidth));
     if (chat->getMsg(m_msgId))
-        m_lMsgContentLabel->setText(getMsgContent(chat));
+        m_lMsgContentLabel->setFullText(getMsgContent(chat));
 }
 
 QString KQ_IM_WGroupTextArrivedNotify::getMsgContent(const QSharedPointer<XS_ImUnifiedChat>& chat) const

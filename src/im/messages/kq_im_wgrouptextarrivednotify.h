@@ -9,6 +9,7 @@ struct KQ_IM_ToastForm;
 class QLabel;
 class QPushButton;
 class QTimer;
+class KQ_Common_ElidedLabel;
 class KQ_Common_QssWidget;
 class XS_ImUnifiedChat;
 
@@ -53,7 +54,7 @@ private:
     QStringList m_emotionCodes;
     KQ_Common_QssWidget* m_wEntire = nullptr;
     QLabel* m_lPictureLabel = nullptr;
-    QLabel* m_lNameLabel = nullptr;
-    QLabel* m_lMsgContentLabel = nullptr;
+    KQ_Common_ElidedLabel* m_lNameLabel = nullptr;
+    KQ_Common_ElidedLabel* m_lMsgContentLabel = nullptr;
     QPushButton* m_bCloseButton = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "kq_im_wtextarrivednotify.h"
 
 #include "imparam.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
 #include "kq_common_instancemgr.h"
@@ -59,7 +60,7 @@ KQ_IM_ToastForm KQ_IM_WTextArrivedNotify::initUi()
 
 QString KQ_IM_WTextArrivedNotify::bodyText() const
 {
-    return m_lMsgContentLabel->text();
+    return m_lMsgContentLabel->fullText();
 }
 
 void KQ_IM_WTextArrivedNotify::setMessage(QString peer, QString msgId)
@@ -92,7 +93,7 @@ void KQ_IM_WTextArrivedNotify::setContactInfo()
     QString name = contactServiceFormat(data.number, data.name);
     if (name.isEmpty())
         name = senderNumber();
-    m_lNameLabel->setText(name);
+    m_lNameLabel->setFullText(name);
 
     const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
     if (!presence)
@@ -124,7 +125,7 @@ void KQ_IM_WTextArrivedNotify::slotContactInfoGetRst(QString account, XS_Contact
     // A late answer that knows no name leaves the sender's number shown.
     const QString name = contactServiceFormat(data.number, data.name);
     if (!name.isEmpty())
-        m_lNameLabel->setText(name);
+        m_lNameLabel->setFullText(name);
 }
 
 QString KQ_IM_WTextArrivedNotify::senderNumber() const
@@ -165,7 +166,7 @@ void KQ_IM_WTextArrivedNotify::getMsgContent()
         break;
     default: break;
     }
-    m_lMsgContentLabel->setText(KQ_IM_NoticeSupport::toastLine(line));
+    m_lMsgContentLabel->setFullText(KQ_IM_NoticeSupport::toastLine(line));
 }
 
 void KQ_IM_WTextArrivedNotify::mousePressEvent(QMouseEvent* event)

@@ -9,6 +9,7 @@ struct KQ_IM_ToastForm;
 class QLabel;
 class QPushButton;
 class QTimer;
+class KQ_Common_ElidedLabel;
 class KQ_Common_QssWidget;
 
 // The toast of a one-to-one message whose chat window is not open: the peer's name, avatar and
@@ -56,9 +57,9 @@ private:
     QTimer* m_closeTimer = nullptr;
     KQ_Common_QssWidget* m_wEntire = nullptr;
     QLabel* m_lPictureLabel = nullptr;
-    QLabel* m_lNameLabel = nullptr;
+    KQ_Common_ElidedLabel* m_lNameLabel = nullptr;
     QLabel* m_lAccountLabel = nullptr;
-    QLabel* m_lMsgContentLabel = nullptr;
+    KQ_Common_ElidedLabel* m_lMsgContentLabel = nullptr;
     QLabel* m_lStatelabel = nullptr;
     QPushButton* m_bCloseButton = nullptr;
 };

@@ -2,6 +2,7 @@
 // they stay, and which chat a click opens.
 
 #include "imparam.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
@@ -18,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 using namespace KqConversationWorld;
 
@@ -75,6 +78,8 @@ private slots:
         };
         QVERIFY(!start(world(lists)).isEmpty());
         KqMsgFixture::registerDictionary();
+        // The one-to-one toast takes its size from the application's sheet, as in the client.
+        qApp->setStyleSheet(readTextFile(QStringLiteral(":/qss/im.qss")));
     }
 
     void init()
@@ -240,9 +245,10 @@ private slots:
         QPointer<KQ_IM_WGroupTextArrivedNotify> toast = new KQ_IM_WGroupTextArrivedNotify(EN_CHAT_KIND_GROUP, Group, id);
         toast->setAttribute(Qt::WA_DeleteOnClose);
         QCOMPARE(toast->bodyText(), QStringLiteral("[表情][表情]"));
-        const QString shown = label(toast, "m_lNameLabel")->text();
-        QCOMPARE(shown, elideTitleText(LongName, 220));
-        QVERIFY(shown != LongName);
+        const auto* name = qobject_cast<KQ_Common_ElidedLabel*>(label(toast, "m_lNameLabel"));
+        QVERIFY(name);
+        QCOMPARE(name->fullText(), elideTitleText(LongName, 220));
+        QVERIFY(name->fullText() != LongName);
         QCOMPARE(picture(toast), QPixmap(QStringLiteral(":/image/global/global-avatar-group-32.png")).toImage());
         QCOMPARE(toast->closeTimer()->interval(), 5000);
 
@@ -269,6 +275,42 @@ private slots:
         QCOMPARE(label(&toast, "m_lNameLabel")->text(), QStringLiteral("Weekend"));
         QCOMPARE(toast.bodyText(), QStringLiteral("[图片]"));
         QCOMPARE(picture(&toast), QPixmap(QStringLiteral(":/image/global/global-avatar-sms-32.png")).toImage());
+    }
+    void longLinesEndInAnEllipsis_data()
+    {
+        QTest::addColumn<int>("chatKind");
+        QTest::addColumn<QString>("text");
+        const QString chinese = QStringLiteral("你好！下午有空一起过一下项目进度吗？季度计划和预算的细节也要再看一遍。");
+        const QString english = QStringLiteral("Hello, could you please see the updated plan before the meeting this afternoon?");
+        QTest::newRow("one-to-one, Chinese") << 0 << chinese;
+        QTest::newRow("one-to-one, English") << 0 << english;
+        QTest::newRow("group, Chinese") << 2 << chinese;
+        QTest::newRow("group, English") << 2 << english;
+    }
+
+    // A line (and a name) longer than the toast is drawn shortened with "…" inside its label,
+    // never cut off mid-letter at the toast's edge.
+    void longLinesEndInAnEllipsis()
+    {
+        QFETCH(int, chatKind);
+        QFETCH(QString, text);
+        std::unique_ptr<QWidget> toast;
+        if (chatKind == 0)
+            toast.reset(new KQ_IM_WTextArrivedNotify(Bob, arrive(0, Bob, Bob, EN_IM_MSG_TEXT, {{"text", text}})));
+        else
+            toast.reset(new KQ_IM_WGroupTextArrivedNotify(EN_CHAT_KIND_GROUP, Group, arrive(2, Group, Bob, EN_IM_MSG_TEXT, {{"text", text}})));
+        toast->show();
+        QVERIFY(QTest::qWaitForWindowExposed(toast.get()));
+        for (const char* name : {"m_lNameLabel", "m_lMsgContentLabel"}) {
+            QLabel* shown = label(toast.get(), name);
+            const int needed = shown->fontMetrics().horizontalAdvance(shown->text());
+            const int room = shown->contentsRect().width();
+            const QRect inToast(shown->mapTo(toast.get(), QPoint(0, 0)), shown->size());
+            QVERIFY2(needed <= room && toast->rect().contains(inToast),
+                     qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(QLatin1String(name), shown->text()).arg(needed).arg(room)));
+        }
+        const QString line = label(toast.get(), "m_lMsgContentLabel")->text();
+        QVERIFY2(line.endsWith(QChar(0x2026)) && text.startsWith(line.chopped(1)), qPrintable(line));
     }
 };
 
