@@ -10,6 +10,7 @@
 #include "kq_appclient.h"
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_notifywidgetmgr.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wgrouptextarrivednotify.h"
 #include "kq_im_wimwidget.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <memory>
@@ -40,6 +42,7 @@ const QString Number = QStringLiteral("+375447770001");
 const QString OwnGroup = QStringLiteral("G1001");
 const QString MultiChat = QStringLiteral("T5001");
 const QString Requester = QStringLiteral("+375291000010");
+const QString Caller = QStringLiteral("+375291000005");
 
 // The newest notice slides in within 1000 ms.
 constexpr int SettleMs = 1200;
@@ -226,6 +229,85 @@ private slots:
         QVERIFY(KqUserRoad::texts(toast).contains(shown));
         toast->close();
         QTRY_VERIFY(!toast);
+    }
+
+    // Notices of mixed widths stacked in any order lie wholly inside the screen's available area
+    // and over none of the others: a wider notice above a narrower one must not keep the
+    // narrower one's left edge and run past the right edge.
+    void mixedNoticesStayOnTheScreen_data()
+    {
+        QTest::addColumn<QStringList>("arrivals");
+        QTest::newRow("file, call") << QStringList{"file", "call"};
+        QTest::newRow("file, join request") << QStringList{"file", "join"};
+        QTest::newRow("file, toast") << QStringList{"file", "toast"};
+        QTest::newRow("toast, file") << QStringList{"toast", "file"};
+        QTest::newRow("file, announcement") << QStringList{"file", "announcement"};
+        QTest::newRow("file, multi-party, call, join request") << QStringList{"file", "multichat", "call", "join"};
+    }
+
+    void mixedNoticesStayOnTheScreen()
+    {
+        QFETCH(QStringList, arrivals);
+        XS_LocalControl* control = XS_LocalControl::instance();
+        QTRY_COMPARE(KQ_Common_NotifyWidgetMgr::getInstance()->noticeCount(), 0);
+        QList<QPointer<QWidget>> shown;
+        // Answered as the user would (the call refused), also when a check fails, so that the
+        // next row starts with no notice on the screen.
+        const auto closeAll = qScopeGuard([&shown] {
+            for (const QPointer<QWidget>& one : std::as_const(shown)) {
+                if (!one)
+                    continue;
+                if (auto* refuse = one->findChild<QPushButton*>(QStringLiteral("m_btnRefuse")))
+                    QTest::mouseClick(refuse, Qt::LeftButton);
+                else
+                    one->close();
+            }
+            (void)QTest::qWaitFor([] { return KQ_Common_NotifyWidgetMgr::getInstance()->noticeCount() == 0; });
+        });
+        for (const QString& arrival : arrivals) {
+            QString key;
+            if (arrival == QLatin1String("file")) {
+                const QString id = control->injectMessage(0, Other, Other, EN_IM_MSG_FILE,
+                                                          {{"fileName", QStringLiteral("x.txt")}, {"data", QByteArray(2048, 'x')}});
+                key = QStringLiteral("FileArrivedNotify-") + Other + id;
+            } else if (arrival == QLatin1String("call")) {
+                const ZELQ_ULONG call = control->incomingCall(Caller);
+                QVERIFY(call != ZELQ_INVALID_ID);
+                key = QStringLiteral("CallArrive-") + QString::number(call);
+            } else if (arrival == QLatin1String("join")) {
+                key = QStringLiteral("SysMsgArrive-")
+                      + control->groupJoinRequest(OwnGroup, Requester, QString(), QStringLiteral("please let me in"));
+            } else if (arrival == QLatin1String("toast")) {
+                control->injectMessage(0, Colleague, Colleague, EN_IM_MSG_TEXT, {{"text", QStringLiteral("下午三点开会，别迟到")}});
+                key = QStringLiteral("TextArrivedNotify-") + Colleague;
+            } else if (arrival == QLatin1String("multichat")) {
+                control->injectMessage(1, MultiChat, Colleague, EN_IM_MSG_TEXT, {{"text", QStringLiteral("周六去爬山吗？")}});
+                key = QStringLiteral("GroupArrivedNotify-") + MultiChat;
+            } else if (arrival == QLatin1String("announcement")) {
+                key = QStringLiteral("SysMsgArrive-")
+                      + control->injectMessage(3, QString(), QStringLiteral("system"), EN_IM_MSG_SYSTEM,
+                                               {{"text", QStringLiteral("本周六系统升级维护")}, {"systemType", 0}});
+            }
+            QTRY_VERIFY2_WITH_TIMEOUT(notice(key) && notice(key)->isVisible(), qPrintable(key), 3000);
+            shown.append(notice(key));
+        }
+        QTest::qWait(SettleMs);
+        KqUserRoad::screenshot(QStringLiteral("notices-mixed"), 0);
+
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QList<QRect> places;
+        for (const QPointer<QWidget>& one : std::as_const(shown)) {
+            QVERIFY(one);
+            const QRect place = one->frameGeometry();
+            const QString where = QStringLiteral("%1 at %2,%3 %4x%5, area %6x%7")
+                                      .arg(QString::fromLatin1(one->metaObject()->className()))
+                                      .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                                      .arg(area.width()).arg(area.height());
+            QVERIFY2(area.contains(place), qPrintable(where));
+            for (const QRect& other : std::as_const(places))
+                QVERIFY2(!other.intersects(place), qPrintable(where));
+            places.append(place);
+        }
     }
 
 private:

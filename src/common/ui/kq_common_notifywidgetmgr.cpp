@@ -81,7 +81,13 @@ void KQ_Common_NotifyWidgetMgr::layoutWidgets()
     const int top = area.top();
     const int right = area.right() + 1;
     const int bottom = area.bottom() + 1;
+    // A column's notices share the x of the one that opened it, but a wider notice keeps to the
+    // column's right edge, and the next column starts left of the widest one, so that notices of
+    // mixed widths never reach past the area or over each other.
+    int columnRight = right;
+    int columnLeft = right;
     int x = right;
+    bool opened = false;
     int y = bottom;
     const QList<QSharedPointer<QWidget>> notices = m_notices;
     for (const QSharedPointer<QWidget>& notice : notices) {
@@ -89,20 +95,27 @@ void KQ_Common_NotifyWidgetMgr::layoutWidgets()
             continue;
         const int w = notice->width();
         const int h = notice->height();
-        if (x == right)
-            x = right - w;
+        if (!opened) {
+            x = columnRight - w;
+            columnLeft = x;
+            opened = true;
+        }
         y -= h;
         if (y < top) {
-            x -= w;
+            columnRight = columnLeft;
+            x = columnRight - w;
+            columnLeft = x;
             y = bottom - h;
         }
-        if (x < left || x >= right || y < top || y >= bottom)
+        const int place = qMin(x, columnRight - w);
+        if (place < left || place >= right || y < top || y >= bottom)
             continue;
+        columnLeft = qMin(columnLeft, place);
         if (notice == m_newest) {
             auto* animation = new QPropertyAnimation(notice.data(), "pos", notice.data());
             animation->setDuration(1000);
-            animation->setStartValue(QPoint(x, y + h));
-            animation->setEndValue(QPoint(x, y));
+            animation->setStartValue(QPoint(place, y + h));
+            animation->setEndValue(QPoint(place, y));
             animation->setEasingCurve(QEasingCurve::InOutQuad);
             m_animation = animation;
             m_newest.reset();
@@ -111,7 +124,7 @@ void KQ_Common_NotifyWidgetMgr::layoutWidgets()
             // A slide-in still running would carry the notice back to its old place.
             if (m_animation && m_animation->targetObject() == notice.data())
                 m_animation->stop();
-            notice->move(x, y);
+            notice->move(place, y);
         }
     }
 }

@@ -85,6 +85,32 @@ private slots:
         QVERIFY(notices.first()->testAttribute(Qt::WA_DeleteOnClose));
     }
 
+    // Notices of mixed widths: a wider one keeps to its column's right edge instead of the x of
+    // the one that opened the column, and the next column starts left of the widest one.
+    void mixedWidthsStayInside_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<QList<QPoint>>("places");
+        QTest::newRow("wider above narrower")
+            << QList<QSize>{{262, 200}, {300, 200}, {200, 200}} << QList<QPoint>{{738, 300}, {700, 100}, {500, 300}};
+        QTest::newRow("narrower above wider")
+            << QList<QSize>{{300, 200}, {262, 200}, {300, 200}} << QList<QPoint>{{700, 300}, {700, 100}, {400, 300}};
+    }
+
+    void mixedWidthsStayInside()
+    {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(QList<QPoint>, places);
+        AreaNotifyMgr mgr(QRect(0, 0, 1000, 500));
+        QList<QSharedPointer<QWidget>> notices;
+        for (const QSize& size : sizes) {
+            notices << notice(size.width(), size.height());
+            mgr.addWidget(notices.last().data());
+        }
+        for (int i = 0; i < places.size(); ++i)
+            QCOMPARE(placeOf(notices.at(i)), places.at(i));
+    }
+
     void newestSlidesIn()
     {
         AreaNotifyMgr mgr(QRect(0, 0, 1920, 1040));
