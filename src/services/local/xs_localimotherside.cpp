@@ -145,13 +145,25 @@ void XS_LocalImOtherSide::keepMultiChat(const QString& owner, const QString& cha
     }
 }
 
+bool XS_LocalImOtherSide::adoptMultiChat(const QString& from, const QString& to, const QString& chatId, qint64 beforeSeq)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    if (!mirrorMultiChat(from, to, chatId))
+        return false;
+    const QList<QVariantMap> rows = store->world().select(
+        k("SELECT msgId FROM messages WHERE owner = :o AND chatId = :c AND chatKind = 1 AND (:b < 0 OR seq < :b) ORDER BY seq"),
+        {{k("o"), from}, {k("c"), chatId}, {k("b"), beforeSeq}});
+    for (const QVariantMap& r : rows)
+        copyTo(from, r.value(k("msgId")).toString(), {to}, true);
+    return true;
+}
+
 void XS_LocalImOtherSide::adoptMultiChats(const QString& account)
 {
     XS_LocalImStore* store = XS_LocalImStore::instance();
-    XS_LocalWorld& world = store->world();
     // Chats another member's account holds with this account in them that this account lacks
     // (made before members got copies): the chair's copy is taken first, then any member's.
-    const QList<QVariantMap> sources = world.select(
+    const QList<QVariantMap> sources = store->world().select(
         k("SELECT c.owner AS owner, c.chatId AS chatId FROM chats c JOIN chat_members m ON m.owner = c.owner AND m.chatId = c.chatId "
           "WHERE c.kind = 1 AND c.isMember = 1 AND m.account = :a AND c.owner <> :a "
           "AND NOT EXISTS (SELECT 1 FROM chats o WHERE o.owner = :a AND o.chatId = c.chatId) "
@@ -161,30 +173,25 @@ void XS_LocalImOtherSide::adoptMultiChats(const QString& account)
     for (const QVariantMap& source : sources) {
         const QString owner = source.value(k("owner")).toString();
         const QString chatId = source.value(k("chatId")).toString();
-        if (chatId == done || !store->isAccount(owner) || !mirrorMultiChat(owner, account, chatId))
-            continue;
-        done = chatId;
-        const QList<QVariantMap> rows = world.select(k("SELECT msgId FROM messages WHERE owner = :o AND chatId = :c AND chatKind = 1 ORDER BY seq"),
-                                                     {{k("o"), owner}, {k("c"), chatId}});
-        for (const QVariantMap& r : rows)
-            copyTo(owner, r.value(k("msgId")).toString(), {account}, true);
+        if (chatId != done && store->isAccount(owner) && adoptMultiChat(owner, account, chatId, -1))
+            done = chatId;
     }
 }
 
 void XS_LocalImOtherSide::keepMessage(const QString& owner, const QString& msgId)
 {
-    const QVariantMap row = XS_LocalImStore::instance()->messageRow(owner, msgId);
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QVariantMap row = store->messageRow(owner, msgId);
     const int chatKind = row.value(k("chatKind")).toInt();
     if (row.isEmpty() || chatKind < 0 || chatKind > 2)
         return;
     const QString chatId = row.value(k("chatId")).toString();
-    QStringList people = othersOf(owner, chatKind, chatId);
+    const QStringList people = othersOf(owner, chatKind, chatId);
     if (chatKind == 1) {
-        // Members without a copy of the chat get one first (its messages follow from now on).
-        XS_LocalImStore* store = XS_LocalImStore::instance();
-        for (const QString& member : std::as_const(people))
+        // Members without a copy of the chat get one first, with what was said before.
+        for (const QString& member : people)
             if (store->chatRow(member, chatId).isEmpty())
-                mirrorMultiChat(owner, member, chatId);
+                adoptMultiChat(owner, member, chatId, row.value(k("seq")).toLongLong());
     }
     copyTo(owner, msgId, people, false);
 }
