@@ -569,6 +569,58 @@ private slots:
         QCOMPARE(shown.pixelColor(2, 1), QColor(Qt::blue));
     }
 
+    // Shared chats reach every member account: a member who lacked the multi-party chat gets it
+    // with what was said before, a chat the user chairs in another member's account is taken at
+    // sign-in, a group's file waits for the members with its content, and a member who left a
+    // multi-party chat gets nothing more of it.
+    void sharedChatsReachEveryMember()
+    {
+        // Carol takes the chats she is in at her sign-in, and leaves Weekend.
+        QVERIFY(XsComms::restart(dataDir, carol, QStringLiteral("carol-pw")));
+        QCOMPARE(XS_LocalImStore::instance()->chatRow(carol, QStringLiteral("T5001")).value("isMember").toInt(), 1);
+        im()->exitMultiChat(QStringLiteral("T5001"));
+        XsComms::drain();
+
+        QVERIFY(XsComms::restart(dataDir));
+        QCOMPARE(sentState(im()->getMultiChat(QStringLiteral("T5001"))->sendText(QStringLiteral("weekend?"))), 0);
+        const QString filePath = XsTest::writeTempFile(QStringLiteral("agenda.txt"), "the agenda");
+        QVERIFY(im()->getGroupChat(QStringLiteral("G1"))->sendFile(filePath, QString()));
+        QVERIFY(!control()->injectMessage(2, QStringLiteral("G1"), bob, EN_IM_MSG_TEXT, {{QStringLiteral("text"), QStringLiteral("from Bob")}}).isEmpty());
+        XsComms::drain();
+        const QString agenda = QFileInfo(filePath).fileName();
+        QFile::remove(filePath);   // the service kept the content
+
+        // type, sent, read, sender, text or file name of an account's messages in a chat, in order.
+        const auto rowsOf = [](const QString& owner, const QString& chatId) {
+            QStringList out;
+            for (const QVariantMap& r : XS_LocalBackend::instance()->world().select(
+                     QStringLiteral("SELECT msgType, isSend, isRead, senderAccount, text, fileName, state FROM messages WHERE owner = :o "
+                                    "AND chatId = :c AND msgType <> :n ORDER BY seq"),
+                     {{QStringLiteral("o"), owner}, {QStringLiteral("c"), chatId}, {QStringLiteral("n"), int(EN_IM_MSG_NOTIFICATION)}}))
+                out.append(QStringList{r.value("msgType").toString(), r.value("isSend").toString(), r.value("isRead").toString(),
+                                       r.value("senderAccount").toString(), r.value("text").toString() + r.value("fileName").toString()}
+                               .join(QLatin1Char(' ')));
+            return out;
+        };
+        QVERIFY(XsComms::restart(dataDir, bob, QStringLiteral("bob-pw")));
+        QCOMPARE(rowsOf(bob, QStringLiteral("T5001")),
+                 (QStringList{QStringLiteral("0 0 1 %1 plans").arg(carol), QStringLiteral("0 0 0 %1 weekend?").arg(alice)}));
+        QVERIFY(im()->getMultiChat(QStringLiteral("T5002")));
+        QCOMPARE(XS_LocalImStore::instance()->chatRow(bob, QStringLiteral("T5002")).value("chairAccount").toString(), bob);
+        QCOMPARE(rowsOf(bob, QStringLiteral("G1")),
+                 (QStringList{QStringLiteral("2 0 0 %1 %2").arg(alice, agenda), QStringLiteral("0 1 1 %1 from Bob").arg(bob)}));
+        const XS_ImUnifiedChatSP group = im()->getGroupChat(QStringLiteral("G1"));
+        const XS_ImFileSP file = qSharedPointerDynamicCast<XS_ImFile>(group->getMsg(group->getUnreadMsgs().value(0)));
+        QVERIFY(file);
+        QCOMPARE(file->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_WAITING));
+        QCOMPARE(XS_LocalImStore::instance()->contentOf(XS_LocalImStore::instance()->messageRow(bob, file->getMsgId())), QByteArray("the agenda"));
+
+        QVERIFY(XsComms::restart(dataDir, carol, QStringLiteral("carol-pw")));
+        QCOMPARE(rowsOf(carol, QStringLiteral("T5001")), QStringList{QStringLiteral("0 1 1 %1 plans").arg(carol)});
+        QCOMPARE(rowsOf(carol, QStringLiteral("G1")),
+                 (QStringList{QStringLiteral("2 0 0 %1 %2").arg(alice, agenda), QStringLiteral("0 0 0 %1 from Bob").arg(bob)}));
+    }
+
     // The colleagues the user invites into a chat group answer as they answer a call: online
     // ones accept after the answer's pause, away ones a while later; busy and offline ones leave
     // the invitation open.

@@ -80,61 +80,206 @@ QString XS_LocalImOtherSide::copyKey()
     return k("otherSideCopy");
 }
 
+// Everyone a chat of owner reaches besides owner: the peer of a one-to-one chat, the members of
+// a multi-party chat (owner's copy lists them) or of a group (accounts only).
+QStringList XS_LocalImOtherSide::othersOf(const QString& owner, int chatKind, const QString& chatId)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    QStringList people;
+    if (chatKind == 0) {
+        people.append(chatId);
+    } else if (chatKind == 1) {
+        if (!store->chatRow(owner, chatId).value(k("isMember")).toInt())
+            return {};
+        for (const QVariantMap& r : store->world().select(k("SELECT account FROM chat_members WHERE owner = :o AND chatId = :c ORDER BY position"),
+                                                          {{k("o"), owner}, {k("c"), chatId}}))
+            people.append(r.value(k("account")).toString());
+    } else if (chatKind == 2) {
+        people = store->groupMembers(chatId);
+    }
+    QStringList out;
+    for (const QString& who : std::as_const(people))
+        if (who != owner && !out.contains(who) && store->isAccount(who))
+            out.append(who);
+    return out;
+}
+
+bool XS_LocalImOtherSide::mirrorMultiChat(const QString& from, const QString& to, const QString& chatId)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    XS_LocalWorld& world = store->world();
+    const QVariantMap binds{{k("f"), from}, {k("t"), to}, {k("c"), chatId}};
+    return world.transaction([&] {
+        return world.exec(k("INSERT OR IGNORE INTO chats(owner, chatId, kind, subject, chairAccount, groupId, confId, isMember, createdAt) "
+                            "SELECT :t, chatId, kind, subject, chairAccount, groupId, confId, 1, createdAt FROM chats "
+                            "WHERE owner = :f AND chatId = :c AND kind = 1"),
+                          binds)
+            && world.exec(k("INSERT OR IGNORE INTO chat_members(owner, chatId, account, name, role, isChairman, position) "
+                            "SELECT :t, chatId, account, name, role, isChairman, position FROM chat_members WHERE owner = :f AND chatId = :c"),
+                          binds);
+    });
+}
+
+void XS_LocalImOtherSide::keepMultiChat(const QString& owner, const QString& chatId, const QString& noticeId)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QVariantMap notice = store->messageRow(owner, noticeId);
+    for (const QString& member : othersOf(owner, 1, chatId)) {
+        // A member who has the chat already (or left it) keeps what it has.
+        if (!store->chatRow(member, chatId).isEmpty() || !mirrorMultiChat(owner, member, chatId))
+            continue;
+        if (notice.isEmpty())
+            continue;
+        // The maker's membership notification opens the chat in the member's recent list.
+        store->arrive({{copyKey(), true},
+                       {k("owner"), member},
+                       {k("chatId"), chatId},
+                       {k("chatKind"), 1},
+                       {k("msgType"), notice.value(k("msgType"))},
+                       {k("isRead"), 1},
+                       {k("senderAccount"), notice.value(k("senderAccount"))},
+                       {k("senderName"), notice.value(k("senderName"))},
+                       {k("time"), notice.value(k("time"))},
+                       {k("text"), notice.value(k("text"))}},
+                      k("XS_LocalImOtherSide::keepMultiChat"), false);
+    }
+}
+
+bool XS_LocalImOtherSide::adoptMultiChat(const QString& from, const QString& to, const QString& chatId, qint64 beforeSeq)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    if (!mirrorMultiChat(from, to, chatId))
+        return false;
+    const QList<QVariantMap> rows = store->world().select(
+        k("SELECT msgId FROM messages WHERE owner = :o AND chatId = :c AND chatKind = 1 AND (:b < 0 OR seq < :b) ORDER BY seq"),
+        {{k("o"), from}, {k("c"), chatId}, {k("b"), beforeSeq}});
+    for (const QVariantMap& r : rows)
+        copyTo(from, r.value(k("msgId")).toString(), {to}, true);
+    return true;
+}
+
+void XS_LocalImOtherSide::adoptMultiChats(const QString& account)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    // Chats another member's account holds with this account in them that this account lacks
+    // (made before members got copies): the chair's copy is taken first, then any member's.
+    const QList<QVariantMap> sources = store->world().select(
+        k("SELECT c.owner AS owner, c.chatId AS chatId FROM chats c JOIN chat_members m ON m.owner = c.owner AND m.chatId = c.chatId "
+          "WHERE c.kind = 1 AND c.isMember = 1 AND m.account = :a AND c.owner <> :a "
+          "AND NOT EXISTS (SELECT 1 FROM chats o WHERE o.owner = :a AND o.chatId = c.chatId) "
+          "ORDER BY c.chatId, c.owner = c.chairAccount DESC, c.owner"),
+        {{k("a"), account}});
+    QString done;
+    for (const QVariantMap& source : sources) {
+        const QString owner = source.value(k("owner")).toString();
+        const QString chatId = source.value(k("chatId")).toString();
+        if (chatId != done && store->isAccount(owner) && adoptMultiChat(owner, account, chatId, -1))
+            done = chatId;
+    }
+}
+
 void XS_LocalImOtherSide::keepMessage(const QString& owner, const QString& msgId)
 {
     XS_LocalImStore* store = XS_LocalImStore::instance();
     const QVariantMap row = store->messageRow(owner, msgId);
-    const QString peer = row.value(k("chatId")).toString();
+    const int chatKind = row.value(k("chatKind")).toInt();
+    if (row.isEmpty() || chatKind < 0 || chatKind > 2)
+        return;
+    const QString chatId = row.value(k("chatId")).toString();
+    const QStringList people = othersOf(owner, chatKind, chatId);
+    if (chatKind == 1) {
+        // Members without a copy of the chat get one first, with what was said before.
+        for (const QString& member : people)
+            if (store->chatRow(member, chatId).isEmpty())
+                adoptMultiChat(owner, member, chatId, row.value(k("seq")).toLongLong());
+    }
+    copyTo(owner, msgId, people, false);
+}
+
+void XS_LocalImOtherSide::copyTo(const QString& owner, const QString& msgId, const QStringList& people, bool history)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QVariantMap row = store->messageRow(owner, msgId);
+    const QString chatId = row.value(k("chatId")).toString();
+    const int chatKind = row.value(k("chatKind")).toInt();
     const int msgType = row.value(k("msgType")).toInt();
-    if (row.isEmpty() || row.value(k("chatKind")).toInt() != 0 || peer == owner || !store->isAccount(peer) || !passesBetweenPeople(msgType))
+    if (row.isEmpty() || chatId == owner || !passesBetweenPeople(msgType))
         return;
     const bool sentByOwner = row.value(k("isSend")).toInt() != 0;
-    // A message received is the sender's own: it was sent by the peer.
-    if (!sentByOwner && row.value(k("senderAccount")).toString() != peer)
+    const QString sender = sentByOwner ? owner : row.value(k("senderAccount")).toString();
+    // A message received is the sender's own: in a one-to-one chat it was sent by the peer; in a
+    // shared chat, by one of its members.
+    if (chatKind == 0 ? (!sentByOwner && sender != chatId) : (!sentByOwner && !people.contains(sender) && !history))
         return;
-    QVariantMap copy{{copyKey(), true},
-                     {k("owner"), peer},
-                     {k("chatId"), owner},
-                     {k("chatKind"), 0},
-                     {k("msgType"), msgType},
-                     {k("isSend"), sentByOwner ? 0 : 1},
-                     {k("isRead"), sentByOwner ? 0 : 1},
-                     {k("senderAccount"), row.value(k("senderAccount"))},
-                     {k("senderName"), row.value(k("senderName"))},
-                     {k("time"), row.value(k("time"))},
-                     {k("text"), row.value(k("text"))},
-                     {k("fileName"), row.value(k("fileName"))},
-                     {k("totalSize"), row.value(k("totalSize"))},
-                     {k("duration"), row.value(k("duration"))}};
-    if (carriesContent(msgType)) {
-        // The receiver's copy waits to be taken; the sender's was sent. Stored content is never
-        // deleted, so both copies read the same.
-        copy.insert(k("state"), sentByOwner ? int(EN_FILE_STATE_WAITING) : int(EN_FILE_STATE_SENT));
-        const QVariant blobId = row.value(k("blobId"));
-        qint64 blob = (blobId.isValid() && !blobId.isNull()) ? blobId.toLongLong()
-                                                              : blobOfFile(row.value(k("filePath")).toString(), row.value(k("fileName")).toString());
-        if (blob < 0 && !sentByOwner && msgType == EN_IM_MSG_VOICE) {
-            // A clip the service made up: the sender's copy plays the same sound.
-            blob = store->world().insert(k("INSERT INTO blobs(name, data) VALUES (:n, :d)"),
-                                         {{k("n"), row.value(k("fileName"))}, {k("d"), store->contentOf(row)}});
-        }
-        if (blob >= 0)
-            copy.insert(k("blobId"), blob);
-        if (msgType == EN_IM_MSG_VCARD && !sentByOwner && copy.value(k("text")).toString().isEmpty())
-            // The sender knows what its card says.
-            copy.insert(k("text"), XS_LocalMediaFiles::cardSummary(store->contentOf(row)));
-        if (blob >= 0 && !sentByOwner && (msgType == EN_IM_MSG_IMAGE || msgType == EN_IM_MSG_VOICE)) {
-            // A sent picture is drawn, a sent clip played, from its file, never fetched.
-            const QString path = sentPictureFile(peer, row.value(k("fileName")).toString(), blob,
-                                                 msgType == EN_IM_MSG_VOICE ? k("amr") : k("png"));
-            if (!path.isEmpty()) {
-                copy.insert(k("filePath"), path);
-                copy.insert(k("fetched"), 1);
+    qint64 blob = -1;
+    bool blobKnown = false;
+    for (const QString& who : people) {
+        if (who == owner || !store->isAccount(who))
+            continue;
+        // In a shared chat, another member's copy is theirs only while they are in it.
+        if (chatKind == 1 && !store->chatRow(who, chatId).value(k("isMember")).toInt())
+            continue;
+        const bool sends = who == sender;
+        QVariantMap copy{{copyKey(), true},
+                         {k("owner"), who},
+                         {k("chatId"), chatKind == 0 ? owner : chatId},
+                         {k("chatKind"), chatKind},
+                         {k("msgType"), msgType},
+                         {k("isSend"), sends ? 1 : 0},
+                         {k("isRead"), (sends || history) ? 1 : 0},
+                         {k("senderAccount"), row.value(k("senderAccount"))},
+                         {k("senderName"), row.value(k("senderName"))},
+                         {k("time"), row.value(k("time"))},
+                         {k("text"), row.value(k("text"))},
+                         {k("fileName"), row.value(k("fileName"))},
+                         {k("totalSize"), row.value(k("totalSize"))},
+                         {k("duration"), row.value(k("duration"))}};
+        if (carriesContent(msgType)) {
+            // The receiver's copy waits to be taken; the sender's was sent. Stored content is never
+            // deleted, so all copies read the same.
+            copy.insert(k("state"), sends ? int(EN_FILE_STATE_SENT) : int(EN_FILE_STATE_WAITING));
+            if (!blobKnown) {
+                blobKnown = true;
+                const QVariant blobId = row.value(k("blobId"));
+                blob = (blobId.isValid() && !blobId.isNull()) ? blobId.toLongLong()
+                                                               : blobOfFile(row.value(k("filePath")).toString(), row.value(k("fileName")).toString());
             }
-        } else if (blob < 0 && sentByOwner)
-            return;   // nothing the peer could take
+            qint64 own = blob;
+            if (own < 0 && sends && msgType == EN_IM_MSG_VOICE) {
+                // A clip the service made up: the sender's copy plays the same sound.
+                own = store->world().insert(k("INSERT INTO blobs(name, data) VALUES (:n, :d)"),
+                                            {{k("n"), row.value(k("fileName"))}, {k("d"), store->contentOf(row)}});
+            }
+            if (own < 0 && !sends)
+                continue;   // nothing the receiver could take
+            if (own >= 0)
+                copy.insert(k("blobId"), own);
+            if (msgType == EN_IM_MSG_VCARD && sends && copy.value(k("text")).toString().isEmpty())
+                // The sender knows what its card says.
+                copy.insert(k("text"), XS_LocalMediaFiles::cardSummary(store->contentOf(row)));
+            if (own >= 0 && sends && (msgType == EN_IM_MSG_IMAGE || msgType == EN_IM_MSG_VOICE)) {
+                // A sent picture is drawn, a sent clip played, from its file, never fetched.
+                const QString path = sentPictureFile(who, row.value(k("fileName")).toString(), own,
+                                                     msgType == EN_IM_MSG_VOICE ? k("amr") : k("png"));
+                if (!path.isEmpty()) {
+                    copy.insert(k("filePath"), path);
+                    copy.insert(k("fetched"), 1);
+                }
+            }
+        }
+        if (!history) {
+            store->arrive(copy, k("XS_LocalImOtherSide::keepMessage"), false);
+            continue;
+        }
+        // Earlier history is stored quietly: the account finds it as read when it signs in.
+        const QString text = copy.value(k("text")).toString();
+        store->world().transaction([&] {
+            return !store->addMessage(copy).isEmpty()
+                && store->touchConversation(who, chatKind, chatId, XS_LocalImStore::fromUtc(copy.value(k("time")).toString()),
+                                            text.isEmpty() ? copy.value(k("fileName")).toString() : text, msgType, 0, 0, 0)
+                       >= 0;
+        });
     }
-    store->arrive(copy, k("XS_LocalImOtherSide::keepMessage"), false);
 }
 
 void XS_LocalImOtherSide::peerTookFile(const QString& owner, const QString& msgId)

@@ -3,6 +3,7 @@
 #include "xs_control.h"
 #include "xs_localbackend.h"
 #include "xs_localimhistoryquery.h"
+#include "xs_localimotherside.h"
 #include "xs_localimstore.h"
 #include "xs_localimunifiedchat.h"
 #include "xs_localmeetingstore.h"
@@ -193,14 +194,16 @@ XS_ImUnifiedChatSP XS_LocalImService::createTempGroup(const QString& subject, co
     err = 0;
     const XS_LocalImUnifiedChatSP chat = XS_LocalImUnifiedChat::open(owner, id, 1);
     // The membership notification opens the conversation of the new chat.
-    store->arrive({{k("owner"), owner},
-                   {k("chatId"), id},
-                   {k("chatKind"), 1},
-                   {k("msgType"), int(EN_IM_MSG_NOTIFICATION)},
-                   {k("isRead"), 1},
-                   {k("senderAccount"), owner},
-                   {k("text"), (QStringList{QStringLiteral("1")} + accounts.mid(1)).join(QStringLiteral("||"))}},
-                  name, false);
+    const QString notice = store->arrive({{k("owner"), owner},
+                                          {k("chatId"), id},
+                                          {k("chatKind"), 1},
+                                          {k("msgType"), int(EN_IM_MSG_NOTIFICATION)},
+                                          {k("isRead"), 1},
+                                          {k("senderAccount"), owner},
+                                          {k("text"), (QStringList{QStringLiteral("1")} + accounts.mid(1)).join(QStringLiteral("||"))}},
+                                         name, false);
+    // The members' accounts hold the chat as well.
+    XS_LocalImOtherSide::keepMultiChat(owner, id, notice);
     return chat;
 }
 

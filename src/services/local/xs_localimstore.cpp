@@ -492,8 +492,9 @@ QString XS_LocalImStore::arrive(QVariantMap values, const QString& op, bool toSe
     });
     if (msgId.isEmpty() || conv < 0)
         return QString();
-    // What a colleague sends the user is the colleague's sent message too.
-    if (chatKind == 0 && !values.value(k("isSend")).toInt() && !values.contains(XS_LocalImOtherSide::copyKey()))
+    // What a colleague sends the user is the colleague's sent message too (and, in a shared chat,
+    // the other members' received one).
+    if (chatKind >= 0 && chatKind <= 2 && !values.value(k("isSend")).toInt() && !values.contains(XS_LocalImOtherSide::copyKey()))
         XS_LocalImOtherSide::keepMessage(owner, msgId);
     XS_LocalBackend::instance()->post(op, nullptr, [owner, chatKind, chatId, msgType, msgId, toService, conv] {
         if (XS_LocalBackend::instance()->currentAccount() != owner)

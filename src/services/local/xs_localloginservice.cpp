@@ -3,6 +3,7 @@
 #include "xs_control.h"
 #include "xs_localbackend.h"
 #include "xs_localdirectoryindex.h"
+#include "xs_localimotherside.h"
 #include "xs_localpersonnumbers.h"
 #include "kq_platform_secretbox.h"
 #include "xs_localshared.h"
@@ -326,6 +327,8 @@ void XS_LocalLoginService::signedIn()
     });
     // The server publishes the user online; the client sets the state it wants afterwards.
     setOwnStatus(m_account, 0);
+    // Multi-party chats other members made with this account before each member kept a copy.
+    XS_LocalImOtherSide::adoptMultiChats(m_account);
     backend()->setCurrentAccount(m_account);
     // The directory's keyword index and then its people's numbers are read in the background
     // now, before the first search or number lookup needs them; the numbers wait, so that the
