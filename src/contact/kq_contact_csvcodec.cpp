@@ -147,6 +147,8 @@ QStringList KQ_Contact_CsvCodec::exportCells(const QString& groupName, const XS_
     cells[1] = contact.name;
     if (!contact.number.isEmpty())
         cells[2] = contact.serviceNumber;
+    // The import reads the e-mail column back: a backup without it would lose the addresses.
+    cells[7] = contact.email;
     cells[8] = contact.mobileNumber;
     cells[9] = contact.companyNumber;
     cells[10] = contact.homeNumber;

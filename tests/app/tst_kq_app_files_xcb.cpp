@@ -258,6 +258,14 @@ private slots:
         QTRY_VERIFY(notice->isVisible());
         QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("m_labelFileName"))->text(), name);
         KqUserRoad::screenshot(QStringLiteral("chat-files-notice"), SettleMs);
+        // The sender's presence mark lies on the avatar as drawn on the screen.
+        const auto placed = [&notice](const char* child) {
+            const auto* w = notice->findChild<QWidget*>(QLatin1String(child));
+            return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        };
+        QTRY_VERIFY(placed("m_labelPicture").contains(placed("m_labelState").center()));
+        QTest::qWait(SettleMs);
+        QVERIFY(placed("m_labelPicture").contains(placed("m_labelState").center()));
         QTest::mouseClick(notice->findChild<QPushButton*>(QStringLiteral("m_buttonAccept")), Qt::LeftButton);
         QTRY_COMPARE(notice->page(), int(KQ_IM_WFileArrivedNotify::PageSuccess));
         QVERIFY(QFileInfo(KQ_Model_UISetting::getInstance()->getFileSavePath() + QLatin1Char('/') + name).isFile());

@@ -20,6 +20,7 @@
 #include "kq_common_lineedit.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
+#include "xs_control.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -34,6 +35,8 @@ namespace {
 
 const QString ZhangWei = QStringLiteral("+375291000001");
 const QString LiNa = QStringLiteral("+375291000002");
+const QString Invitee = QStringLiteral("+375291000003");   // invited to 公司公告群, not yet in
+const QString Leaver = QStringLiteral("+375291000004");    // in 公司公告群
 
 KQ_Group_GroupItemWidget* groupRowNamed(const QString& name)
 {
@@ -63,6 +66,12 @@ QPushButton* memberMark(QWidget* chat, const QString& account)
         if (row->isVisible() && row->memberAccount() == account)
             return row->findChild<QPushButton*>(QStringLiteral("m_admin"));
     return nullptr;
+}
+
+// Whether the member panel of the chat window shows a row of that account.
+bool listsMember(QWidget* chat, const QString& account)
+{
+    return memberMark(chat, account) != nullptr;
 }
 
 QImage drawn(QWidget* w)
@@ -194,6 +203,25 @@ private slots:
         QVERIFY(table->viewport()->grab(cell).toImage() != offered);
         QTRY_VERIFY_WITH_TIMEOUT(screenShowsCurrent(table->viewport(), cell), 3000);
         search->close();
+    }
+
+    void openChatPanelFollowsJoinsAndLeaves()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(groupRowNamed(QStringLiteral("公司公告群")), 5000);
+        QVERIFY(doubleClick(groupRowNamed(QStringLiteral("公司公告群"))));
+        QTRY_VERIFY_WITH_TIMEOUT(listsMember(groupChat(), LiNa), 5000);
+        KQ_IM_WIMWidget* chat = groupChat();
+        QVERIFY(listsMember(chat, Leaver));
+        QVERIFY(!listsMember(chat, Invitee));
+
+        // The invitee accepts while the chat is open, as the console's invite-accept does.
+        XS_LocalControl::instance()->groupEvent(QStringLiteral("sigInvitationRst"), {QStringLiteral("G1003"), Invitee, 1});
+        QTRY_VERIFY_WITH_TIMEOUT(listsMember(chat, Invitee), 5000);
+        // Another member leaves.
+        XS_LocalControl::instance()->groupEvent(QStringLiteral("sigMemberLeft"), {QStringLiteral("G1003"), Leaver});
+        QTRY_VERIFY_WITH_TIMEOUT(!listsMember(chat, Leaver), 5000);
+        QVERIFY(listsMember(chat, Invitee) && listsMember(chat, LiNa));
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
     }
 
 private:

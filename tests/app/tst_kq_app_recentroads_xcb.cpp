@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QTimer>
@@ -34,6 +35,7 @@ const QString LiNaAccount = QStringLiteral("+375291000002");
 const QString ZhaoMin = QStringLiteral("赵敏");
 const QString ZhaoMinAccount = QStringLiteral("+375291000007");
 const QString WangQiangAccount = QStringLiteral("+375291000003");
+const QString HuangLeiAccount = QStringLiteral("+375291000008");
 
 void setClock(int minute)
 {
@@ -239,6 +241,25 @@ private slots:
         QTRY_VERIFY(!recentRow(LiNa) && !recentRow(ZhaoMin));
         QTest::qWait(500);
         QCOMPARE(menus, QStringList{QStringLiteral("批量删除")});
+    }
+
+    // A multi-party chat started without a subject is named after its members as the user names
+    // them: 王强 by the user's remark name 小王, in the recent row and the open chat's header (whose
+    // shortened name shows whole on hover).
+    void unnamedMultiPartyChatUsesRemarkNames()
+    {
+        setClock(8);
+        QVERIFY(!XS_LocalControl::instance()->peerMultiChat(LiNaAccount, {HuangLeiAccount, WangQiangAccount}).isEmpty());
+        const QString name = QStringLiteral("李娜、黄磊、小王、张伟");
+        QTRY_VERIFY(recentRow(name));
+        QVERIFY(click(recentRow(name)->window(), QStringLiteral("m_bRecentButton")));
+        KQ_IM_WIMWidget* chat = openRecent(name);
+        QVERIFY(chat);
+        QLabel* header = nullptr;
+        QTRY_VERIFY((header = chat->window()->findChild<QLabel*>(QStringLiteral("m_imName"))) && header->isVisible());
+        QTRY_VERIFY2(header->toolTip().contains(name), qPrintable(header->toolTip()));
+        QVERIFY(!texts(chat->window()).join(QLatin1Char('|')).contains(QStringLiteral("王强")));
+        chat->window()->close();
     }
 };
 

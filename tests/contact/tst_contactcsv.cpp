@@ -135,7 +135,7 @@ void TestContactCsv::exportReimports()
     account.name = QStringLiteral("O'Neil, \"Shaq\"");
     account.number = account.serviceNumber = QStringLiteral("+375291000001");
     account.mobileNumber = QStringLiteral("+375291000001");
-    account.email = QStringLiteral("never@written.org");
+    account.email = QStringLiteral("laochen@example.com");
     XS_ContactData custom;
     custom.name = QStringLiteral("=SUM(A1)");
     custom.serviceNumber = QStringLiteral("not written without number");
@@ -146,7 +146,6 @@ void TestContactCsv::exportReimports()
     const QStringList c = Csv::exportCells(QStringLiteral("Work, old"), custom);
     QCOMPARE(a.size(), 16);
     QCOMPARE(a.at(2), account.serviceNumber);
-    QVERIFY(a.at(7).isEmpty());
     QVERIFY(c.at(2).isEmpty());
 
     const QByteArray file = "\xEF\xBB\xBFGroup,Name,Account,a,b,c,d,Mail,Mobile,Office,Home,Fax,Other,e,f,g\r\n"
@@ -156,7 +155,8 @@ void TestContactCsv::exportReimports()
     QCOMPARE(rows.at(0).groupName, QStringLiteral("Friends"));
     QCOMPARE(rows.at(0).contact.name, account.name);
     QCOMPARE(rows.at(0).contact.mobileNumber, account.mobileNumber);
-    QVERIFY(rows.at(0).contact.email.isEmpty());
+    QCOMPARE(rows.at(0).contact.email, account.email);
+    QVERIFY(rows.at(1).contact.email.isEmpty());
     QCOMPARE(rows.at(1).groupName, QStringLiteral("Work, old"));
     QCOMPARE(rows.at(1).contact.name, custom.name);
     QCOMPARE(rows.at(1).contact.companyNumber, custom.companyNumber);

@@ -249,12 +249,28 @@ void KQ_IM_WFileArrivedNotify::findSender()
         m_labelPicture->setPixmap(QPixmap(KQ_Common_Icon::defaultAvatarPath(icon.defaultAvatarIndex(record.uri), 1)));
     }
     if (person) {
-        static const char* const states[] = {"online", "busy", "away"};
-        const int status = data.status;
-        m_labelState->setProperty("STATUS", QLatin1String(status >= 0 && status <= 2 ? states[status] : "offline"));
-        repolishWidget(m_labelState);
+        showPresence(data.status);
+        // The notice may stay a while: its mark follows the sender's presence.
+        m_person = person;
+        connect(person.data(), &XS_PresContactPresence::sigPresInfoChanged, this,
+                [this](const XS_PresData& changed) { showPresence(changed.status); });
     }
     m_labelState->setVisible(record.id != ZELQ_INVALID_ID);
+}
+
+void KQ_IM_WFileArrivedNotify::showPresence(int status)
+{
+    static const char* const states[] = {"online", "busy", "away"};
+    m_labelState->setProperty("STATUS", QLatin1String(status >= 0 && status <= 2 ? states[status] : "offline"));
+    repolishWidget(m_labelState);
+}
+
+void KQ_IM_WFileArrivedNotify::placePresence()
+{
+    // Over the avatar's lower right corner, wherever the layout put the avatar.
+    const QRect avatar(m_labelPicture->mapTo(this, QPoint(0, 0)), m_labelPicture->size());
+    m_labelState->move(avatar.bottomRight() + QPoint(1, 1) - QPoint(m_labelState->width(), m_labelState->height()));
+    m_labelState->raise();
 }
 
 void KQ_IM_WFileArrivedNotify::slotContactInfoGetRst(QString strServiceNum, XS_ContactData strContactInfo)
@@ -312,7 +328,8 @@ void KQ_IM_WFileArrivedNotify::showPage()
     m_wFileTransfer->setVisible(m_page == PageTransfer);
     m_wFileSuccess->setVisible(m_page == PageSuccess);
     m_wFileFail->setVisible(ended);
-    if (m_page == PageTimedOut)
+    // The mark belongs to the avatar: without the sender's block it would float alone.
+    if (ended)
         m_labelState->hide();
 }
 
@@ -499,6 +516,5 @@ void KQ_IM_WFileArrivedNotify::slotCloseBtn()
 void KQ_IM_WFileArrivedNotify::resizeEvent(QResizeEvent* event)
 {
     KQ_Common_QssWindow::resizeEvent(event);
-    m_labelState->move(m_labelPicture->mapTo(this, QPoint(0, 0)) + QPoint(50, 36));
-    m_labelState->raise();
+    placePresence();
 }

@@ -3,6 +3,7 @@
 #include "kq_common_qsswindow.h"
 #include "xs_contact.h"
 #include "xs_im.h"
+#include "xs_presence.h"
 
 #include <QSharedPointer>
 #include <QTimer>
@@ -70,12 +71,15 @@ private:
     void showPage();
     void showAcceptResult(int result);
     void dropUnread();
+    void showPresence(int status);
+    void placePresence();
     bool checkFileExists();
 
     QString m_account;
     QString m_msgId;
     int m_page = PageArrived;
     XS_ImFileSP m_file;
+    XS_PresContactPresenceSP m_person;   // the sender's presence, followed while the notice lives
     XS_ImFileInfo m_fileInfo;
     QString m_savePath;
     QTimer m_waitTimer;

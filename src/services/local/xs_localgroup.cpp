@@ -180,8 +180,10 @@ int XS_LocalGroup::removeMembers(const QStringList& accounts)
             }))
             result = GS::Failed;
         emit sigRmvMemberRst(accounts, result);
-        if (result == GS::Ok && !gone.isEmpty())
+        if (result == GS::Ok && !gone.isEmpty()) {
             emit sigGroupChanged();
+            GS::tellChatMembers(groupId, {}, gone);
+        }
     });
     return 0;
 }

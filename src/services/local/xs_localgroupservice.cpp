@@ -103,6 +103,23 @@ XS_LocalGroupService::XS_LocalGroupService(QObject* parent)
         if (const auto chat = XS_LocalImStore::instance()->liveChat(XS_LocalSession::account(), groupId))
             emit chat->sigGroupAdminChanged();
     });
+    // So do members joining and leaving: an open chat's member panel lists who is in the group now.
+    connect(this, &XS_GroupService::sigMemberEnter, this, [](const QString& groupId, const QString& account) {
+        tellChatMembers(groupId, {account}, {});
+    });
+    connect(this, &XS_GroupService::sigMemberLeft, this, [](const QString& groupId, const QString& account) {
+        tellChatMembers(groupId, {}, {account});
+    });
+    connect(this, &XS_GroupService::sigInvitationRst, this, [](const QString& groupId, const QString& account, const QString&, int result) {
+        if (result == 1)
+            tellChatMembers(groupId, {account}, {});
+    });
+}
+
+void XS_LocalGroupService::tellChatMembers(const QString& groupId, const QStringList& joined, const QStringList& left)
+{
+    if (const auto chat = XS_LocalImStore::instance()->liveChat(XS_LocalSession::account(), groupId))
+        emit chat->sigMembersUpdated(joined, left);
 }
 
 XS_LocalGroupService::~XS_LocalGroupService() = default;

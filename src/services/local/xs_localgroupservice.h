@@ -75,6 +75,8 @@ public:
     // Adds or updates a member row (joinState 0 member, 1 invited).
     static bool putMember(const QString& groupId, const QString& account, int joinState);
     static bool dropMember(const QString& groupId, const QString& account);
+    // Tells the group's open chat, if any, who joined and who left.
+    static void tellChatMembers(const QString& groupId, const QStringList& joined, const QStringList& left);
 
 private:
     QHash<QString, QWeakPointer<XS_LocalGroup>> m_groups;

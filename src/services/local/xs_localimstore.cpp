@@ -104,6 +104,15 @@ QString XS_LocalImStore::personName(const QString& account)
     return world().scalar(QStringLiteral("SELECT name FROM people WHERE account = :a"), {{k("a"), account}}).toString();
 }
 
+QString XS_LocalImStore::shownName(const QString& owner, const QString& account)
+{
+    const QString remark = world()
+                               .scalar(QStringLiteral("SELECT remarkName FROM presence_remarks WHERE owner = :o AND account = :a"),
+                                       {{k("o"), owner}, {k("a"), account}})
+                               .toString();
+    return remark.isEmpty() ? personName(account) : remark;
+}
+
 bool XS_LocalImStore::isAccount(const QString& account)
 {
     return !account.isEmpty() && world().hasAccount(account);

@@ -46,6 +46,8 @@ public:
 
     // ---- People and contacts (read from the world) ----
     QString personName(const QString& account);
+    // The name the owner gave the person, else the directory's.
+    QString shownName(const QString& owner, const QString& account);
     bool isAccount(const QString& account);
     // A personal contact of owner with that account.
     bool isContact(const QString& owner, const QString& account);

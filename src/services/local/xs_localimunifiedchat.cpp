@@ -101,19 +101,19 @@ QString XS_LocalImUnifiedChat::getName()
     }
     case 1: {
         const QString subject = store->chatRow(m_owner, m_chatId).value(k("subject")).toString();
-        return subject.isEmpty() ? defaultSubject(getMembers()) : subject;
+        return subject.isEmpty() ? defaultSubject(getMembers(), true) : subject;
     }
     case 2: return store->groupName(m_chatId);
     default: return QString();
     }
 }
 
-QString XS_LocalImUnifiedChat::defaultSubject(const QStringList& members)
+QString XS_LocalImUnifiedChat::defaultSubject(const QStringList& members, bool ownersNames)
 {
     QStringList names;
     XS_LocalImStore* store = XS_LocalImStore::instance();
     for (const QString& account : members) {
-        const QString name = store->personName(account);
+        const QString name = ownersNames ? store->shownName(m_owner, account) : store->personName(account);
         names.append(name.isEmpty() ? account : name);
         if (names.size() == 4)
             break;

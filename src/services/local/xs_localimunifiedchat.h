@@ -82,7 +82,10 @@ private:
     XS_ImMessageSP storeSent(QVariantMap values, const QString& op);
     // Makes the chat's conference (the user chairs it); its id, "" when refused.
     QString makeConference(const QStringList& extraNumbers, int mediaType);
-    QString defaultSubject(const QStringList& members);
+    // The first four members' names joined. The user's own view (getSubject of a chat stored
+    // without a subject) names people as the user does, remark names first; a subject that is
+    // stored, and may be shown to other members, uses the directory's names.
+    QString defaultSubject(const QStringList& members, bool ownersNames = false);
     void onParticipantState(const QString& confId, const QString& account, int state);
 
     QString m_owner;

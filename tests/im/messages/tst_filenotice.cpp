@@ -11,7 +11,9 @@
 #include "xs_control.h"
 #include "xs_im.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -136,6 +138,31 @@ private slots:
         QVERIFY(!shown(fromCarol.get(), "m_labelState"));
     }
 
+    // The presence mark sits on the avatar's corner, clear of the separator line, and shows the
+    // sender's presence as it changes while the notice is up.
+    void presenceMark()
+    {
+        control()->setPresence(Bob, 0);
+        settle();
+        const auto n = notice(Bob, offer(Bob, QStringLiteral("mark.txt")));
+        QVERIFY(QTest::qWaitForWindowExposed(n.get()));
+        auto* mark = n->findChild<QLabel*>(QStringLiteral("m_labelState"));
+        const auto placed = [&n](const char* name) {
+            const auto* w = n->findChild<QWidget*>(QLatin1String(name));
+            return QRect(w->mapTo(n.get(), QPoint(0, 0)), w->size());
+        };
+        const QRect at = placed("m_labelState");
+        QVERIFY2(placed("m_labelPicture").contains(at.center()), qPrintable(QStringLiteral("mark at %1,%2").arg(at.x()).arg(at.y())));
+        QVERIFY(!at.intersects(placed("m_buttonLine")));
+        const auto colour = [mark] { return mark->grab().toImage().pixelColor(mark->width() / 2, mark->height() / 2); };
+        QCOMPARE(colour(), QColor(QStringLiteral("#2FB56A")));
+        control()->setPresence(Bob, 1);
+        settle();
+        QTRY_COMPARE(colour(), QColor(QStringLiteral("#E5484D")));
+        control()->setPresence(Bob, 0);
+        settle();
+    }
+
     // Left alone: the time-out is reported at every 55 s until the service answers; then the
     // timed-out page, and the notice closes 20 s later.
     void waitsOut()
@@ -187,6 +214,8 @@ private slots:
         n->slotAccept();
         QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageFailed));
         QVERIFY(shown(n.get(), "m_wFileFail") && !shown(n.get(), "m_wUserInfo"));
+        // Nor the sender's presence mark, which would stand alone where the avatar was.
+        QVERIFY(!shown(n.get(), "m_labelState"));
     }
 
     // A progress report on the arrived page switches to the transfer page.
