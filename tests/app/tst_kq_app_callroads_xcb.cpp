@@ -657,8 +657,9 @@ private slots:
         window->close();
     }
 
-    // 前台 called from the dial pad by each form of her number, one after the other: the calls
-    // all reach her one telephone, so the user has one chat with her, not one per typed form.
+    // 前台 called from the dial pad by each form of her number, one after the other, then ringing
+    // herself: the calls all reach her one telephone, so the user has one chat with her, not one
+    // per typed form.
     void everyTypedFormOfANumberOpensOneChat()
     {
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
@@ -676,6 +677,15 @@ private slots:
             XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
             QTRY_VERIFY(XS_LocalCallService::active()->calls().isEmpty());
         }
+        // Then she rings, and the call is answered where she was called.
+        const ZELQ_ULONG incoming = XS_LocalControl::instance()->incomingCall(QStringLiteral("017-2900000"));
+        QVERIFY(incoming != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(incoming);
+        QVERIFY(dialog);
+        QVERIFY(click(dialog, "m_btnAccept"));
+        QTRY_VERIFY(!XS_LocalCallService::active()->calls().isEmpty());
+        XS_LocalControl::instance()->peerHangup(XS_LocalCallService::active()->calls().first()->getCallId(), 0);
+        QTRY_VERIFY(XS_LocalCallService::active()->calls().isEmpty());
         // The chats shown: free chat windows and the tabs of the merged window.
         const auto shownChats = [] {
             int n = KqUserRoad::windows("KQ_IM_WIMWidget").size();
