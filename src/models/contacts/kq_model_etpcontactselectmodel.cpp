@@ -241,11 +241,14 @@ void KQ_Model_EtpContactSelectModel::searchText(QString keyword)
         service->getContact(contact, id);
         addLocalContact(contact);
     }
-    // A number typed in any form names the person who has it ("0172900000", "017-2900000" and
-    // "+375172900000" are one telephone): listed by name, not as a bare number.
+    // A number typed in any form names the person who has that telephone ("0172900000",
+    // "017-2900000" and "+375172900000" are one): listed by name, not as a bare number.
     if (isTypedNumber(keyword)) {
         XS_ContactData known;
-        if (service->getContactInfo(keyword, known) == 0 && !known.name.isEmpty() && known.name != keyword) {
+        // Only a person without an account: an account's digits keep their own row, which is
+        // named after its person wherever it is used.
+        if (service->getContactInfo(keyword, known) == 0 && !known.name.isEmpty() && known.name != keyword
+            && firstBundleNumber(known).isEmpty()) {
             XS_ContactEabData person;
             person.contactData = known;
             addPersonRow(person);
@@ -261,7 +264,6 @@ void KQ_Model_EtpContactSelectModel::searchText(QString keyword)
         bool held = false;
         for (int row = 0; row < rowCount() && !held; ++row) {
             const RowKey listed = rowKey(rowData(row));
-            held = sameTelephone(listed.number, keyword);
             for (const QString& phone : listed.phones)
                 held = held || sameTelephone(phone, keyword);
         }
