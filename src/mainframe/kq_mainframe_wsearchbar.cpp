@@ -159,7 +159,9 @@ void KQ_MainFrame_WSearchBar::slotDialButtonClicked(int command, QString number)
         if (!account.isEmpty())
             requestDialCall(number, account, media, 1);
         else
-            requestDialCall(number, QString(), media, 2);
+            // The chat of the number as the service dials it, the one its calls and messages
+            // arrive in, whatever form it was typed in.
+            requestDialCall(number, normalizeNumber(number), media, 2);
         break;
     }
     case EN_DIAL_BACKSPACE:

@@ -22,6 +22,7 @@
 #include "kq_im_waudiocontrolview.h"
 #include "kq_im_wdialwidget.h"
 #include "kq_im_wimwidget.h"
+#include "kq_im_wimcontainer.h"
 #include "kq_im_wincomearrived.h"
 #include "kq_im_wnetstatwidget.h"
 #include "kq_im_wqosdetail.h"
@@ -654,6 +655,48 @@ private slots:
         QVERIFY2(found.size() == (name.isEmpty() ? 1 : 2) && found.count(found.first()) == found.size(), qPrintable(found.join(QLatin1Char('|'))));
         QVERIFY2(found.first() == expected || (name.isEmpty() && found.first().startsWith(dialled)), qPrintable(found.join(QLatin1Char('|'))));
         window->close();
+    }
+
+    // 前台 called from the dial pad by each form of her number, one after the other, then ringing
+    // herself: the calls all reach her one telephone, so the user has one chat with her, not one
+    // per typed form.
+    void everyTypedFormOfANumberOpensOneChat()
+    {
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        const QStringList forms{QStringLiteral("0172900000"), QStringLiteral("+375172900000"), QStringLiteral("0172900000")};
+        for (const QString& typed : forms) {
+            QVERIFY(KqUserRoad::click(KQ_MainFrame::mainFrame().data(), "dialButton"));
+            QWidget* pad = nullptr;
+            QTRY_VERIFY((pad = KqUserRoad::window("KQ_Mainframe_WDialWidget")));
+            KqUserRoad::type(KqUserRoad::control(pad, QStringLiteral("m_NumEdit")), typed, KqUserRoad::Typing::Replacing);
+            QVERIFY(KqUserRoad::click(pad, "m_callButton"));
+            XS_CallCallSP call;
+            QTRY_VERIFY(XS_LocalCallService::active() && !XS_LocalCallService::active()->calls().isEmpty()
+                        && (call = XS_LocalCallService::active()->calls().first()));
+            QCOMPARE(call->getPeerNumber(), QStringLiteral("+375172900000"));
+            XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
+            QTRY_VERIFY(XS_LocalCallService::active()->calls().isEmpty());
+        }
+        // Then she rings, and the call is answered where she was called.
+        const ZELQ_ULONG incoming = XS_LocalControl::instance()->incomingCall(QStringLiteral("017-2900000"));
+        QVERIFY(incoming != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(incoming);
+        QVERIFY(dialog);
+        QVERIFY(click(dialog, "m_btnAccept"));
+        QTRY_VERIFY(!XS_LocalCallService::active()->calls().isEmpty());
+        XS_LocalControl::instance()->peerHangup(XS_LocalCallService::active()->calls().first()->getCallId(), 0);
+        QTRY_VERIFY(XS_LocalCallService::active()->calls().isEmpty());
+        // The chats shown: free chat windows and the tabs of the merged window.
+        const auto shownChats = [] {
+            int n = KqUserRoad::windows("KQ_IM_WIMWidget").size();
+            if (KQ_IM_WIMContainer* container = KQ_IM_IMWidgetMgr::getInstance()->imContainer(); container && container->isVisible())
+                n += container->chatCount();
+            return n;
+        };
+        QTRY_VERIFY(shownChats() > 0);
+        QTest::qWait(300);
+        QCOMPARE(shownChats(), 1);
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
     }
 
     // A video call: its window comes up above the chat window (no window manager stacks it here)

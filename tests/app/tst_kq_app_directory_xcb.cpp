@@ -366,6 +366,40 @@ private slots:
         picker->reject();
     }
 
+    // 前台's number in each form people write it finds her by name in the main search bar and in
+    // the conference picker's own listing, never a bare number in her place.
+    void everyFormOfANumberFindsItsPerson_data()
+    {
+        QTest::addColumn<QString>("typed");
+        for (const char* typed : {"017-2900000", "0172900000", "+375172900000"})
+            QTest::newRow(typed) << QString::fromLatin1(typed);
+    }
+
+    void everyFormOfANumberFindsItsPerson()
+    {
+        QFETCH(QString, typed);
+        const QString person = QStringLiteral("前台");
+        const QSharedPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame();
+        auto* edit = window->searchBar()->findChild<QLineEdit*>(QStringLiteral("mainEdit"));
+        auto* panel = window->searchWidget()->findChild<KQ_Search_WSearchCompsiteView*>();
+        QVERIFY(edit && panel);
+        edit->clear();
+        edit->setFocus();
+        KqUserRoad::type(edit, typed);
+        QTRY_COMPARE(panel->searchText(), typed);
+        QTRY_VERIFY_WITH_TIMEOUT(searchListRows(panel->searchView()).contains(person), 5000);
+        edit->clear();
+        QTRY_VERIFY(!panel->isVisible());
+
+        KQ_EtpContact_WEtpContact* picker = openMeetingPicker();
+        QVERIFY(picker);
+        QVERIFY(searchInPicker(picker, typed));
+        const QStringList rows = pickerRows(picker);
+        QVERIFY2(rows.contains(person), qPrintable(rows.join(QLatin1Char('|'))));
+        QVERIFY2(!rows.contains(typedNumberRow(typed)), qPrintable(rows.join(QLatin1Char('|'))));
+        picker->reject();
+    }
+
     // A chosen row goes where its road can use it: a chat takes accounts, a conference also
     // numbers; anything else is refused with the reason, and nothing is added.
     void selectionTakesWhatItsRoadCanUse_data()

@@ -119,9 +119,16 @@ KQ_EtpContact_WEtpContact* shownPicker()
 int rowShowing(QAbstractItemModel* model, const QString& text)
 {
     for (int row = 0; model && row < model->rowCount(); ++row)
-        for (int column = 0; column < model->columnCount(); ++column)
-            if (model->index(row, column).data().toString().contains(text))
+        for (int column = 0; column < model->columnCount(); ++column) {
+            // A person's cell is a hash of what it draws (name, avatar, state).
+            const QVariant cell = model->index(row, column).data();
+            QString shown = cell.toString();
+            if (cell.typeId() == QMetaType::QVariantHash)
+                for (const QVariant& part : cell.toHash())
+                    shown += QLatin1Char('\n') + part.toString();
+            if (shown.contains(text))
                 return row;
+        }
     return -1;
 }
 
@@ -848,6 +855,25 @@ private slots:
     // The immediate meeting's conference window comes up styled as the other call windows (their
     // white surface and red button, not the bare grey palette) and beside the main window it was
     // started from, whole on the screen, not in the screen's corner.
+    // 前台's number typed in the immediate conference's picker without its separator: she is
+    // picked by name and the conference lists her so, not as the number typed.
+    void numberTypedInThePickerNamesItsPerson()
+    {
+        QVERIFY(KqUserRoad::click(m_page->topBar(), "m_immediateMeetingBtn"));
+        QVERIFY(choosePeople({{QStringLiteral("0172900000"), QStringLiteral("前台")}}));
+        QWidget* conference = nullptr;
+        QTRY_VERIFY((conference = KqUserRoad::window("KQ_LocalConferenceWindow")));
+        auto* roster = named<QListWidget>(conference, "m_people");
+        QTRY_COMPARE(roster->count(), 2);
+        QStringList listed;
+        for (int i = 0; i < roster->count(); ++i)
+            listed << roster->item(i)->text();
+        const QString all = listed.join(QLatin1Char('|'));
+        QVERIFY2(all.contains(QStringLiteral("前台")) && !all.contains(QStringLiteral("0172900000")), qPrintable(all));
+        QVERIFY(KqUserRoad::click(conference, "m_end"));
+        QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
+    }
+
     void immediateConferenceWindowBesideTheMainWindow()
     {
         QVERIFY(KqUserRoad::click(m_page->topBar(), "m_immediateMeetingBtn"));

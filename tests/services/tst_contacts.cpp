@@ -231,6 +231,33 @@ private slots:
         QCOMPARE(world.scalar(count, me).toInt(), 1);
     }
 
+    // A contact's number stored as people write it is found by every form of that telephone, and
+    // by a part of it as written; another telephone is not found.
+    void searchByEveryFormOfANumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("as stored") << QStringLiteral("017-2900000") << true;
+        QTest::newRow("without separators") << QStringLiteral("0172900000") << true;
+        QTest::newRow("international") << QStringLiteral("+375172900000") << true;
+        QTest::newRow("international, spaced") << QStringLiteral("+375 17 290-00-00") << true;
+        QTest::newRow("a part as stored") << QStringLiteral("2900000") << true;
+        QTest::newRow("another telephone") << QStringLiteral("0172900001") << false;
+        QTest::newRow("another country") << QStringLiteral("+370172900000") << false;
+    }
+
+    void searchByEveryFormOfANumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, found);
+        XS_ContactData reception;
+        reception.name = QStringLiteral("Reception");
+        reception.companyNumber = QStringLiteral("017-2900000");
+        const ZELQ_ULONG id = contacts()->getGroup(QStringLiteral("Work"))->addContact(reception);
+        QVERIFY(id != ZELQ_INVALID_ID);
+        QCOMPARE(contacts()->searchLocal(typed).contains(id), found);
+    }
+
     void addContactVerdicts_data()
     {
         QTest::addColumn<int>("result");

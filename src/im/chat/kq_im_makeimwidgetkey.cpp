@@ -1,11 +1,26 @@
 #include "kq_im_makeimwidgetkey.h"
 
 #include "imparam.h"
+#include "kq_common_serviceaccess.h"
+#include "xs_base.h"
 #include "xs_im.h"
+
+namespace {
+// A typed number in the form the service dials it ("017-2900000", "0172900000" and
+// "+375172900000" are one telephone), so every typed form of it shares one window.
+QString dialledForm(const QString& number)
+{
+    const XS_BasePresBundleSP bundle = KQ_Common_ServiceAccess::presBundle();
+    if (!bundle || number.isEmpty())
+        return number;
+    const QString completed = bundle->normalizeNumber(number);
+    return completed.isEmpty() ? number : completed;
+}
+} // namespace
 
 QString makeImWidgetKey(int chatKind, QString id, QString number)
 {
-    QString key = QStringLiteral("Stranger-") + number;
+    QString key = QStringLiteral("Stranger-") + dialledForm(number);
     if (id.isEmpty())
         return key;
     if (chatKind == EN_CHAT_KIND_MULTI)

@@ -15,6 +15,24 @@ QSharedPointer<KQ_Model_EtpContactSelectItemData> entryRow(const KQ_Common_Table
     return qSharedPointerDynamicCast<KQ_Model_EtpContactSelectItemData>(model->rowData(row));
 }
 
+// Two numbers that the service dials as one telephone ("017-2900000" and "0172900000").
+bool sameTelephone(const QString& a, const QString& b)
+{
+    const QString converted = normalizeNumber(b);
+    return !converted.isEmpty() && normalizeNumber(a) == converted;
+}
+
+// Digits, with separators or a leading "+" as people write numbers.
+bool isTypedNumber(const QString& text)
+{
+    QString bare = text.trimmed();
+    if (bare.startsWith(QLatin1Char('+')))
+        bare.remove(0, 1);
+    for (const QChar c : {QLatin1Char(' '), QLatin1Char('-'), QLatin1Char('('), QLatin1Char(')'), QLatin1Char('.')})
+        bare.remove(c);
+    return KQ_Model_EtpContactRules::isAllDigits(bare);
+}
+
 } // namespace
 
 KQ_Model_EtpContactSelectModel::KQ_Model_EtpContactSelectModel(int mode, QObject* parent)
@@ -118,7 +136,7 @@ bool KQ_Model_EtpContactSelectModel::isPresent(const XS_ContactEabData& entry) c
                 continue;
             }
             for (const QString& held : listed.phones)
-                if (held.contains(phone))
+                if (held.contains(phone) || sameTelephone(held, phone))
                     return true;
             if (!listed.number.isEmpty() && listed.number.contains(phone))
                 return true;
@@ -223,13 +241,34 @@ void KQ_Model_EtpContactSelectModel::searchText(QString keyword)
         service->getContact(contact, id);
         addLocalContact(contact);
     }
+    // A number typed in any form names the person who has that telephone ("0172900000",
+    // "017-2900000" and "+375172900000" are one): listed by name, not as a bare number.
+    if (isTypedNumber(keyword)) {
+        XS_ContactData known;
+        // Only a person without an account: an account's digits keep their own row, which is
+        // named after its person wherever it is used.
+        if (service->getContactInfo(keyword, known) == 0 && !known.name.isEmpty() && known.name != keyword
+            && firstBundleNumber(known).isEmpty()) {
+            XS_ContactEabData person;
+            person.contactData = known;
+            addPersonRow(person);
+        }
+    }
     // A keyword of digits is also a number to reach, as the main search bar lists it, whatever
     // the contacts' numbers contain.
     if (KQ_Model_EtpContactRules::isAllDigits(keyword)) {
         XS_ContactEabData typed;
         XS_ContactData& c = typed.contactData;
         c.serviceNumber = c.name = c.mobileNumber = c.companyNumber = c.homeNumber = c.otherNumber = keyword;
-        m_numberRow = appendPersonRow(typed);
+        // Not when a listed person has that very telephone.
+        bool held = false;
+        for (int row = 0; row < rowCount() && !held; ++row) {
+            const RowKey listed = rowKey(rowData(row));
+            for (const QString& phone : listed.phones)
+                held = held || sameTelephone(phone, keyword);
+        }
+        if (!held)
+            m_numberRow = appendPersonRow(typed);
     }
     emit sigSearchFinished(rowCount(), ETP_SEARCH_LOCAL, false);
 }

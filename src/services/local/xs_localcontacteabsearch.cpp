@@ -3,6 +3,7 @@
 #include "xs_control.h"
 #include "xs_localbackend.h"
 #include "xs_localdirectoryindex.h"
+#include "xs_localpersonnumbers.h"
 #include "xs_localsession.h"
 #include "xs_localworld.h"
 
@@ -29,7 +30,16 @@ void XS_LocalContactEabSearch::start()
             return;
         }
         XS_LocalWorld& world = XS_LocalBackend::instance()->world();
-        const QList<qint64> matches = XS_LocalDirectoryIndex::instance().matches(world, self->m_conds.keyword.trimmed());
+        QList<qint64> matches = XS_LocalDirectoryIndex::instance().matches(world, self->m_conds.keyword.trimmed());
+        // A whole number in another form than the directory writes it ("0172900000" or
+        // "+375172900000" for "017-2900000") finds the person who has that telephone first.
+        XS_LocalBackend* backend = XS_LocalBackend::instance();
+        const QString key = XS_LocalPersonNumbers::keyOf(self->m_conds.keyword.trimmed(), backend->countryCode(), backend->domain());
+        if (!key.isEmpty()) {
+            const qint64 owner = XS_LocalPersonNumbers::instance().find(world, backend->countryCode(), backend->domain(), key);
+            if (owner >= 0 && !matches.contains(owner))
+                matches.prepend(owner);
+        }
         const int pageSize = self->m_conds.pageSize > 0 ? self->m_conds.pageSize : DefaultPageSize;
         const qint64 first = XS_LocalWorld::pageOffset(self->m_conds.page, pageSize);
         for (qint64 i = first; i < matches.size() && i < first + pageSize; ++i) {

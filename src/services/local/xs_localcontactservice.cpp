@@ -336,11 +336,16 @@ QList<ZELQ_ULONG> XS_LocalContactService::searchLocal(const QString& text)
     const auto rows = world().select(QStringLiteral("SELECT c.* FROM contacts c JOIN contact_groups g ON g.owner = c.owner AND g.name = c.groupName "
                                                     "WHERE c.owner = :o AND c.temporary = 0 ORDER BY g.position, c.position, c.id"),
                                      {{QStringLiteral("o"), owner}});
+    // A whole number typed in another form than the stored one ("0172900000", "+375172900000"
+    // for "017-2900000") names the same telephone.
+    const QString typedAccount = backend()->canonical(needle);
+    const bool wholeNumber = XS_LocalNumbers::isAccountForm(typedAccount);
     for (const QVariantMap& row : rows) {
-        QStringList texts = numbersOf(row);
+        const QStringList numbers = numbersOf(row);
+        QStringList texts = numbers;
         texts << row.value(QStringLiteral("name")).toString() << row.value(QStringLiteral("account")).toString();
         for (const QString& t : texts) {
-            if (t.contains(needle, Qt::CaseInsensitive)) {
+            if (t.contains(needle, Qt::CaseInsensitive) || (wholeNumber && numbers.contains(t) && backend()->canonical(t) == typedAccount)) {
                 ids.append(ZELQ_ULONG(row.value(QStringLiteral("id")).toLongLong()));
                 break;
             }

@@ -146,7 +146,11 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("account") << 0 << bob << QString() << false << bob;
         QTest::newRow("the account as a bare number") << 0 << QStringLiteral("290000002") << QString() << false << bob;
-        QTest::newRow("empty id") << 0 << QString() << QStringLiteral("80171234567") << false << QStringLiteral("Stranger-80171234567");
+        QTest::newRow("empty id") << 0 << QString() << QStringLiteral("80171234567") << false << QStringLiteral("Stranger-+37580171234567");
+        QTest::newRow("empty id, national number") << 0 << QString() << QStringLiteral("017-2900000") << false << QStringLiteral("Stranger-+375172900000");
+        QTest::newRow("empty id, national number unseparated") << 0 << QString() << QStringLiteral("0172900000") << false << QStringLiteral("Stranger-+375172900000");
+        QTest::newRow("empty id, international number") << 0 << QString() << QStringLiteral("+375 17 2900000") << false << QStringLiteral("Stranger-+375172900000");
+        QTest::newRow("empty id, short number") << 0 << QString() << QStringLiteral("9999") << false << QStringLiteral("Stranger-9999");
         QTest::newRow("empty id of a group kind") << 2 << QString() << QStringLiteral("5") << false << QStringLiteral("Stranger-5");
         QTest::newRow("multi-party: the id itself") << 1 << QStringLiteral("anything") << QString() << false << QStringLiteral("anything");
         QTest::newRow("fixed group") << 2 << QString::fromLatin1(GroupId) << QString() << false << QString::fromLatin1(GroupId);
