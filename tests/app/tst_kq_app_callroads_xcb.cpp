@@ -427,6 +427,54 @@ private slots:
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
     }
 
+    // While the call rings nothing is known of the network: the indicator shows no red "poor"
+    // bar (nor a green one) until the call's first report, and then that report's bars.
+    void qualityUnknownWhileRinging_data()
+    {
+        voiceAndVideo();
+    }
+
+    void qualityUnknownWhileRinging()
+    {
+        QFETCH(bool, video);
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(click(window, video ? "m_videoButton" : "m_phoneButton"));
+        KQ_IM_ControlState* state = window->getControlState().data();
+        QTRY_COMPARE(state->callState, EN_CALL_STATE_CALLING);
+        QWidget* panel = video ? static_cast<QWidget*>(window->videoControlView()) : static_cast<QWidget*>(window->audioControlView());
+        auto* indicator = qobject_cast<KQ_IM_WNetstatWidget*>(control(panel, "netStatWidget"));
+        QVERIFY(indicator);
+        QTRY_VERIFY(indicator->isVisible());
+        QTest::qWait(200);
+        // Red and green as the indicator draws its bar pictures (the video window may lie over
+        // the strip once connected); grey is neither.
+        const auto colours = [indicator] {
+            const QImage shot = indicator->grab().toImage();
+            bool red = false, green = false;
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    red = red || (c.red() > 180 && c.green() < 120 && c.blue() < 120);
+                    green = green || (c.green() > 140 && c.red() < 100 && c.blue() < 150);
+                }
+            }
+            return std::pair{red, green};
+        };
+        QCOMPARE(colours(), std::pair(false, false));
+        QVERIFY(indicator->toolTip().isEmpty());
+
+        XS_LocalControl::instance()->peerAnswer(state->callId, video ? 1 : 0);
+        QTRY_COMPARE(state->callState, EN_CALL_STATE_CONNECTED);
+        XS_LocalControl::instance()->qos(state->callId, 0, XS_QosInfoData());
+        QTRY_COMPARE(colours(), std::pair(false, true));
+        XS_LocalControl::instance()->qos(state->callId, 2, XS_QosInfoData());
+        QTRY_COMPARE(colours(), std::pair(true, false));
+
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
     // A colleague calls, by voice and by video: the dialog shows who calls, name and department
     // whole, and the presence mark on the round avatar, drawn in its colour there.
     void incomingCallDialogShowsTheCaller_data()
