@@ -16,11 +16,15 @@
 #include "kq_history_wteltableview.h"
 #include "kq_history_wtelwidget.h"
 #include "kq_appclient.h"
+#include "kq_im_attendeeitem.h"
+#include "kq_im_attendeeview.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_draplistitem.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_waudiocontrolview.h"
 #include "kq_im_wdialwidget.h"
+#include "kq_im_wattendeepartspeak.h"
+#include "kq_im_wattendeeview.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wincomearrived.h"
 #include "kq_im_wnetstatwidget.h"
@@ -28,6 +32,7 @@
 #include "kq_im_wtitlebar.h"
 #include "kq_im_wvideocontrolview.h"
 #include "kq_mainframe.h"
+#include "kq_model_imgroupchatmembermodel.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_mapwatcher.h"
 #include "kq_modalwatcher.h"
@@ -470,6 +475,46 @@ private slots:
         QTRY_COMPARE(colours(), std::pair(false, true));
         XS_LocalControl::instance()->qos(state->callId, 2, XS_QosInfoData());
         QTRY_COMPARE(colours(), std::pair(true, false));
+
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // 李娜 calls the user into the multi-party chat's conference she starts: once answered, the
+    // member list shows who is in the call, 李娜 who started it and 小王 who came in before the
+    // user answered, as well as the user; nobody is left ringing.
+    void calledIntoChatConferenceListShowsWhoIsIn()
+    {
+        const QString chat = QStringLiteral("T5001");
+        const QString liNa = QStringLiteral("+375291000002");
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(liNa, false, false, false, QString(), QString(), chat);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
+        QVERIFY(dialog);
+        // 小王, called by 李娜 as well, comes in while the user's call still rings.
+        const XS_LocalCallCallSP offered = XS_LocalCallService::active()->call(call);
+        QVERIFY(offered);
+        XS_LocalControl::instance()->meetingEvent(QStringLiteral("sigPartStateChanged"), {offered->setup().confId, WangQiang, 1});
+        QTest::qWait(200);
+        QVERIFY(click(control(dialog, "m_btnAccept")));
+        KQ_IM_WIMWidget* window = nullptr;
+        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_MULTI, chat)) && window->isVisible());
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+        KQ_IM_AttendeeView* list = window->attendeeView()->listView();
+        QVERIFY(list && list->isVisible());
+        const auto shown = [list](const QString& account) {
+            const int r = list->memberModel()->rowOfAccount(account);
+            auto* row = qobject_cast<KQ_IM_AttendeeItem*>(list->indexWidget(list->model()->index(r, 0)));
+            return row && row->speakIndicator()->isVisible() ? row->speakIndicator()->shownChild() : QString();
+        };
+        const QString inCall = QStringLiteral("m_unSpeakBtn");
+        for (const QString& account : {QStringLiteral("+375291000001"), liNa, WangQiang})
+            QTRY_VERIFY2(shown(account) == inCall, qPrintable(account + QStringLiteral(": ") + shown(account)));
+        // And it stays so: no late report puts anybody back to ringing.
+        QTest::qWait(500);
+        for (const QString& account : {QStringLiteral("+375291000001"), liNa, WangQiang})
+            QVERIFY2(shown(account) == inCall, qPrintable(account + QStringLiteral(": ") + shown(account)));
+        screenshot(QStringLiteral("calls-chat-conference-members"));
 
         QVERIFY(click(window, "hangupButton"));
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
