@@ -42,6 +42,8 @@
 #include "xs_call.h"
 #include "xs_control.h"
 #include "xs_localcallservice.h"
+#include "xs_localimstore.h"
+#include "xs_localmeetingstore.h"
 
 #include <QAbstractItemView>
 #include <QStackedWidget>
@@ -515,6 +517,49 @@ private slots:
         for (const QString& account : {QStringLiteral("+375291000001"), liNa, WangQiang})
             QVERIFY2(shown(account) == inCall, qPrintable(account + QStringLiteral(": ") + shown(account)));
         screenshot(QStringLiteral("calls-chat-conference-members"));
+
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // In a voice call with 黄磊 he turns it into a conference with 陈静 and 周婷: the call moves to
+    // the new multi-party chat, whose member list shows every member's part in it, the user and
+    // 黄磊 in the call and the two he called as the service has them.
+    void escalatedCallListShowsEveryMembersPart()
+    {
+        const QString huangLei = QStringLiteral("+375291000008");
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(huangLei);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
+        QVERIFY(dialog);
+        QVERIFY(click(control(dialog, "m_btnAccept")));
+        KQ_IM_WIMWidget* single = nullptr;
+        QTRY_VERIFY((single = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, huangLei)) && single->isVisible());
+        QTRY_COMPARE(single->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+
+        const QStringList called{QStringLiteral("+375291000005"), QStringLiteral("+375291000009")};
+        const QString confId = XS_LocalControl::instance()->twoToThreeArrived(XS_LocalImStore::instance()->newTempGroupId(), call, called);
+        QVERIFY(!confId.isEmpty());
+        KQ_IM_WIMWidget* window = nullptr;
+        QTRY_VERIFY((window = shownMultiPartyWindow()) && window->getControlState()->callId == call);
+        KQ_IM_AttendeeView* list = window->attendeeView()->listView();
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        QTRY_COMPARE(list->model()->rowCount(), 4);
+        const auto shown = [list](const QString& account) {
+            const int r = list->memberModel()->rowOfAccount(account);
+            auto* row = qobject_cast<KQ_IM_AttendeeItem*>(list->indexWidget(list->model()->index(r, 0)));
+            return row && row->speakIndicator()->isVisible() ? row->speakIndicator()->shownChild() : QString();
+        };
+        const QMap<int, QString> looks{{0, QStringLiteral("m_callBtn")}, {1, QStringLiteral("m_unSpeakBtn")}, {2, QStringLiteral("m_calling")}};
+        const QString inCall = looks.value(1);
+        for (const QString& account : {QStringLiteral("+375291000001"), huangLei})
+            QTRY_VERIFY2(shown(account) == inCall, qPrintable(account + QStringLiteral(": ") + shown(account)));
+        for (const QString& account : called) {
+            const QString look = looks.value(qMax(0, XS_LocalMeetingStore::instance()->participantState(confId, account)));
+            QTRY_VERIFY2(shown(account) == look, qPrintable(account + QStringLiteral(": ") + shown(account) + QStringLiteral(", not ") + look));
+        }
+        screenshot(QStringLiteral("calls-escalated-members"));
 
         QVERIFY(click(window, "hangupButton"));
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
