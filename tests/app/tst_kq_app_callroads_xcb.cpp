@@ -16,11 +16,15 @@
 #include "kq_history_wteltableview.h"
 #include "kq_history_wtelwidget.h"
 #include "kq_appclient.h"
+#include "kq_im_attendeeitem.h"
+#include "kq_im_attendeeview.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_draplistitem.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_waudiocontrolview.h"
 #include "kq_im_wdialwidget.h"
+#include "kq_im_wattendeepartspeak.h"
+#include "kq_im_wattendeeview.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wimcontainer.h"
 #include "kq_im_wincomearrived.h"
@@ -29,6 +33,7 @@
 #include "kq_im_wtitlebar.h"
 #include "kq_im_wvideocontrolview.h"
 #include "kq_mainframe.h"
+#include "kq_model_imgroupchatmembermodel.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_mapwatcher.h"
 #include "kq_modalwatcher.h"
@@ -38,6 +43,8 @@
 #include "xs_call.h"
 #include "xs_control.h"
 #include "xs_localcallservice.h"
+#include "xs_localimstore.h"
+#include "xs_localmeetingstore.h"
 
 #include <QAbstractItemView>
 #include <QStackedWidget>
@@ -423,6 +430,137 @@ private slots:
         // And drawn there: the frame's white, not what lies behind it.
         QCOMPARE(shownColour(table, QPoint(4, table->height() - 4)), QColor(QStringLiteral("#FFFFFF")));
         figures->close();
+
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // While the call rings nothing is known of the network: the indicator shows no red "poor"
+    // bar (nor a green one) until the call's first report, and then that report's bars.
+    void qualityUnknownWhileRinging_data()
+    {
+        voiceAndVideo();
+    }
+
+    void qualityUnknownWhileRinging()
+    {
+        QFETCH(bool, video);
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        QVERIFY(click(window, video ? "m_videoButton" : "m_phoneButton"));
+        KQ_IM_ControlState* state = window->getControlState().data();
+        QTRY_COMPARE(state->callState, EN_CALL_STATE_CALLING);
+        QWidget* panel = video ? static_cast<QWidget*>(window->videoControlView()) : static_cast<QWidget*>(window->audioControlView());
+        auto* indicator = qobject_cast<KQ_IM_WNetstatWidget*>(control(panel, "netStatWidget"));
+        QVERIFY(indicator);
+        QTRY_VERIFY(indicator->isVisible());
+        QTest::qWait(200);
+        // Red and green as the indicator draws its bar pictures (the video window may lie over
+        // the strip once connected); grey is neither.
+        const auto colours = [indicator] {
+            const QImage shot = indicator->grab().toImage();
+            bool red = false, green = false;
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    red = red || (c.red() > 180 && c.green() < 120 && c.blue() < 120);
+                    green = green || (c.green() > 140 && c.red() < 100 && c.blue() < 150);
+                }
+            }
+            return std::pair{red, green};
+        };
+        QCOMPARE(colours(), std::pair(false, false));
+        QVERIFY(indicator->toolTip().isEmpty());
+
+        XS_LocalControl::instance()->peerAnswer(state->callId, video ? 1 : 0);
+        QTRY_COMPARE(state->callState, EN_CALL_STATE_CONNECTED);
+        XS_LocalControl::instance()->qos(state->callId, 0, XS_QosInfoData());
+        QTRY_COMPARE(colours(), std::pair(false, true));
+        XS_LocalControl::instance()->qos(state->callId, 2, XS_QosInfoData());
+        QTRY_COMPARE(colours(), std::pair(true, false));
+
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // 李娜 calls the user into the multi-party chat's conference she starts: once answered, the
+    // member list shows who is in the call, 李娜 who started it and 小王 who came in before the
+    // user answered, as well as the user; nobody is left ringing.
+    void calledIntoChatConferenceListShowsWhoIsIn()
+    {
+        const QString chat = QStringLiteral("T5001");
+        const QString liNa = QStringLiteral("+375291000002");
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(liNa, false, false, false, QString(), QString(), chat);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
+        QVERIFY(dialog);
+        // 小王, called by 李娜 as well, comes in while the user's call still rings.
+        const XS_LocalCallCallSP offered = XS_LocalCallService::active()->call(call);
+        QVERIFY(offered);
+        XS_LocalControl::instance()->meetingEvent(QStringLiteral("sigPartStateChanged"), {offered->setup().confId, WangQiang, 1});
+        QTest::qWait(200);
+        QVERIFY(click(control(dialog, "m_btnAccept")));
+        KQ_IM_WIMWidget* window = nullptr;
+        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_MULTI, chat)) && window->isVisible());
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+        KQ_IM_AttendeeView* list = window->attendeeView()->listView();
+        QVERIFY(list && list->isVisible());
+        const auto shown = [list](const QString& account) {
+            const int r = list->memberModel()->rowOfAccount(account);
+            auto* row = qobject_cast<KQ_IM_AttendeeItem*>(list->indexWidget(list->model()->index(r, 0)));
+            return row && row->speakIndicator()->isVisible() ? row->speakIndicator()->shownChild() : QString();
+        };
+        const QString inCall = QStringLiteral("m_unSpeakBtn");
+        for (const QString& account : {QStringLiteral("+375291000001"), liNa, WangQiang})
+            QTRY_VERIFY2(shown(account) == inCall, qPrintable(account + QStringLiteral(": ") + shown(account)));
+        // And it stays so: no late report puts anybody back to ringing.
+        QTest::qWait(500);
+        for (const QString& account : {QStringLiteral("+375291000001"), liNa, WangQiang})
+            QVERIFY2(shown(account) == inCall, qPrintable(account + QStringLiteral(": ") + shown(account)));
+        screenshot(QStringLiteral("calls-chat-conference-members"));
+
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // In a voice call with 黄磊 he turns it into a conference with 陈静 and 周婷: the call moves to
+    // the new multi-party chat, whose member list shows every member's part in it, the user and
+    // 黄磊 in the call and the two he called as the service has them.
+    void escalatedCallListShowsEveryMembersPart()
+    {
+        const QString huangLei = QStringLiteral("+375291000008");
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(huangLei);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
+        QVERIFY(dialog);
+        QVERIFY(click(control(dialog, "m_btnAccept")));
+        KQ_IM_WIMWidget* single = nullptr;
+        QTRY_VERIFY((single = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, huangLei)) && single->isVisible());
+        QTRY_COMPARE(single->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+
+        const QStringList called{QStringLiteral("+375291000005"), QStringLiteral("+375291000009")};
+        const QString confId = XS_LocalControl::instance()->twoToThreeArrived(XS_LocalImStore::instance()->newTempGroupId(), call, called);
+        QVERIFY(!confId.isEmpty());
+        KQ_IM_WIMWidget* window = nullptr;
+        QTRY_VERIFY((window = shownMultiPartyWindow()) && window->getControlState()->callId == call);
+        KQ_IM_AttendeeView* list = window->attendeeView()->listView();
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        QTRY_COMPARE(list->model()->rowCount(), 4);
+        const auto shown = [list](const QString& account) {
+            const int r = list->memberModel()->rowOfAccount(account);
+            auto* row = qobject_cast<KQ_IM_AttendeeItem*>(list->indexWidget(list->model()->index(r, 0)));
+            return row && row->speakIndicator()->isVisible() ? row->speakIndicator()->shownChild() : QString();
+        };
+        const QMap<int, QString> looks{{0, QStringLiteral("m_callBtn")}, {1, QStringLiteral("m_unSpeakBtn")}, {2, QStringLiteral("m_calling")}};
+        const QString inCall = looks.value(1);
+        for (const QString& account : {QStringLiteral("+375291000001"), huangLei})
+            QTRY_VERIFY2(shown(account) == inCall, qPrintable(account + QStringLiteral(": ") + shown(account)));
+        for (const QString& account : called) {
+            const QString look = looks.value(qMax(0, XS_LocalMeetingStore::instance()->participantState(confId, account)));
+            QTRY_VERIFY2(shown(account) == look, qPrintable(account + QStringLiteral(": ") + shown(account) + QStringLiteral(", not ") + look));
+        }
+        screenshot(QStringLiteral("calls-escalated-members"));
 
         QVERIFY(click(window, "hangupButton"));
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);

@@ -203,8 +203,17 @@ private slots:
         QVERIFY(!mark->property("STATUS").toString().isEmpty());
         auto* videoMark = dialog->findChild<QLabel*>(QStringLiteral("m_labelIconVideo"));
         QCOMPARE(unreachable(videoMark).isEmpty(), video);
-        if (video)
+        if (video) {
             screenshot(QStringLiteral("calls-waiting-video-dialog"));
+            // With the caller's lines, above the choices for the current call, not under them.
+            const QRect name = dialog->findChild<QLabel*>(QStringLiteral("m_labelUserName"))->geometry();
+            const QWidget* firstChoice = control(dialog, "m_radioKeeping");
+            QVERIFY(firstChoice && firstChoice->isVisible());
+            const QRect shown = videoMark->geometry();
+            QVERIFY2(shown.top() > name.top() && shown.bottom() < firstChoice->geometry().top(),
+                     qPrintable(QStringLiteral("video mark at y %1-%2, name at y %3, first choice at y %4")
+                                    .arg(shown.top()).arg(shown.bottom()).arg(name.top()).arg(firstChoice->geometry().top())));
+        }
 
         QVERIFY(click(control(dialog, "m_btnRefuse")));
         QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));

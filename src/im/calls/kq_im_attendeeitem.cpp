@@ -337,8 +337,16 @@ void KQ_IM_AttendeeItem::slotCalling()
 void KQ_IM_AttendeeItem::slotCallConnect()
 {
     callIdle = false;
-    if (!isOwnRow())
+    if (!isOwnRow()) {
+        // A row that never rang for this call (it came connected) shows the member's part now;
+        // the others change on their member's next report.
+        if (m_item && m_speak->isHidden())
+            slotPartStateChanged(m_memberAccount, m_item->callId());
         return;
+    }
+    // Connected without ringing first: the user is in the call all the same.
+    if (m_speak->isHidden())
+        m_speak->setCalling();
     m_speak->show();
     m_speak->setConnected();
 }

@@ -257,6 +257,9 @@ void KQ_IM_CallControl::attachAnsweredCall()
     }
     state.callState = EN_CALL_STATE_CONNECTED;
     state.emitCallStateChanged();
+    // A call that comes connected (an escalated one) tells the member list as a connect would.
+    if (state.chatKind != EN_CHAT_KIND_SINGLE)
+        emit sigCallConnect();
 }
 
 void KQ_IM_CallControl::requestAddVideo()

@@ -16,12 +16,13 @@ KQ_IM_WNetstatWidget::KQ_IM_WNetstatWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("KQ_IM_WNetstatWidget"));
     m_stackWidget->setObjectName(QStringLiteral("m_stackWidget"));
-    for (const char* name : {"label1", "label2", "label3", "label4", "label5"}) {
+    for (const char* name : {"label1", "label2", "label3", "label4", "label5", "labelUnknown"}) {
         auto* page = new QLabel(m_stackWidget);
         page->setObjectName(QLatin1String(name));
         m_stackWidget->addWidget(page);
     }
-    m_stackWidget->setCurrentIndex(0);
+    // Nothing is known of the network before the call's first report: grey bars, not "poor".
+    m_stackWidget->setCurrentIndex(UnknownPage);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -42,6 +43,9 @@ void KQ_IM_WNetstatWidget::attachCall(ZELQ_ULONG callId)
     if (m_call)
         disconnect(m_call.data(), &XS_CallCall::sigQosReport, this, &KQ_IM_WNetstatWidget::slotStateChange);
     m_call = service ? service->getCall(callId) : XS_CallCallSP();
+    // An earlier call's level says nothing of this one.
+    m_stackWidget->setCurrentIndex(UnknownPage);
+    setToolTip(QString());
     if (!m_call)
         return;
     attached = true;

@@ -8,13 +8,16 @@
 class KQ_IM_WQosDetail;
 class QStackedWidget;
 
-// The network quality of the window's call as one of three bar pictures (pages 0, 2 and 4 of
-// five), following the call's quality reports; a left click opens the figures.
+// The network quality of the window's call as one of three bar pictures (pages 0, 2 and 4),
+// following the call's quality reports, and grey bars (UnknownPage) until the first report; a
+// left click opens the figures.
 class KQ_IM_WNetstatWidget : public KQ_Common_QssWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int UnknownPage = 5;
+
     explicit KQ_IM_WNetstatWidget(QWidget* parent = nullptr);
     ~KQ_IM_WNetstatWidget() override;
 

@@ -168,6 +168,7 @@ bool XS_LocalCallCall::connectNow(int callType)
             XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
             emit meetings->conferenceStateChanged(confId, EN_MEETING_STATE_RUNNING);
             emit meetings->participantStateChanged(confId, owner, 1);
+            meetings->reportParticipants(confId, owner);
             if (call->m_setup.meeting)
                 emit meetings->conferenceEntered(confId);
         }

@@ -184,6 +184,7 @@ XS_LocalCallCallSP XS_LocalCallService::joinConferenceCall(const QString& confId
         XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
         emit meetings->conferenceStateChanged(confId, EN_MEETING_STATE_RUNNING);
         emit meetings->participantStateChanged(confId, owner, 1);
+        meetings->reportParticipants(confId, owner);
         if (meeting)
             emit meetings->conferenceEntered(confId);
         // The chat's conference reports the user logged in.

@@ -322,6 +322,15 @@ bool XS_LocalMeetingStore::setParticipantState(const QString& confId, const QStr
     });
 }
 
+void XS_LocalMeetingStore::reportParticipants(const QString& confId, const QString& except)
+{
+    for (const XS_MeetingManagePartInfo& p : participants(confId)) {
+        const QString account = canonical(p.number);
+        if (p.state > 0 && !account.isEmpty() && account != except)
+            emit participantStateChanged(confId, account, p.state);
+    }
+}
+
 int XS_LocalMeetingStore::participantState(const QString& confId, const QString& account)
 {
     const QList<QVariantMap> rows = XS_LocalBackend::instance()->world().select(

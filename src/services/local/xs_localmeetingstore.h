@@ -64,6 +64,9 @@ public:
     // person who is no participant yet is added. -1 from participantState for a stranger.
     bool setParticipantState(const QString& confId, const QString& account, int state, const QString& name = QString());
     int participantState(const QString& confId, const QString& account);
+    // Reports (participantStateChanged) everyone in the conference or being called into it but
+    // the one named: who comes in learns who is there already.
+    void reportParticipants(const QString& confId, const QString& except);
     // The running conference of a chat (state 2), empty when none.
     QVariantMap runningOfChat(const QString& chatId);
     // The newest conference of a chat that has not ended, empty when none.

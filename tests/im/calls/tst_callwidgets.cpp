@@ -143,7 +143,8 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, tip);
         KQ_IM_WNetstatWidget indicator;
-        QCOMPARE(indicator.currentPage(), 0);
+        QCOMPARE(indicator.currentPage(), KQ_IM_WNetstatWidget::UnknownPage);
+        QVERIFY(indicator.toolTip().isEmpty());
         indicator.slotStateChange(level);
         QCOMPARE(indicator.currentPage(), page);
         QCOMPARE(indicator.toolTip(), tip);
