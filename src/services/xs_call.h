@@ -149,6 +149,9 @@ public:
     virtual int answerVideo(WId localWnd, WId remoteWnd) = 0;
     // ends or refuses; then sigCallTermed and sigCallTermedEx, and getCall gives null
     virtual int hangup() = 0;
+    // refuses an arriving call unseen because the user cannot take it now: the call counts as
+    // missed, not as refused by the user; then as hangup
+    virtual int hangupBusy() { return hangup(); }
     // answer sigHoldRst / sigUnHoldRst
     virtual int hold() = 0;
     virtual int unhold() = 0;

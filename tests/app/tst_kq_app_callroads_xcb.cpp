@@ -6,7 +6,9 @@
 // the way, nor carried off it when the chat window is dragged past the screen's edge; the volume
 // popup above its button near the screen's bottom; the network figures opened beside their
 // indicator; a colleague's call read in its dialog and answered there into the IM chat; the
-// recent row's last line and the call's row of an outside number after a call. With
+// recent row's last line and the call's row of an outside number after a call; the call record
+// saying how a call that never connected ended, and a call turned away during a video call shown
+// as missed. With
 // KQ_SCREENSHOT_DIR set, the screen is saved at the steps that show something.
 
 #include "imparam.h"
@@ -178,6 +180,24 @@ KQ_IM_DrapListItem* chatListEntry(const QString& name)
         }
     }
     return nullptr;
+}
+
+// The newest call record shown in the chat window (the lowest of its rows); null when none.
+QWidget* newestCallRow(QWidget* window)
+{
+    QWidget* newest = nullptr;
+    for (QWidget* row : window->findChildren<QWidget*>(QStringLiteral("KQ_IM_CallMsg"))) {
+        if (row->isVisible() && (!newest || row->mapTo(window, QPoint(0, 0)).y() > newest->mapTo(window, QPoint(0, 0)).y()))
+            newest = row;
+    }
+    return newest;
+}
+
+// What the second line of a call record says on its right: the call's length, or how it ended.
+QString callRowResult(QWidget* row)
+{
+    auto* label = row ? row->findChild<QLabel*>(QStringLiteral("m_timeLengthLab")) : nullptr;
+    return label && label->isVisible() ? label->text() : QString();
 }
 
 // The calls the user's side hung up.
@@ -1089,6 +1109,81 @@ private slots:
         QTest::qWait(300);
         QWidget* tip = KqUserRoad::window("KQ_Common_TipsDialog");
         QVERIFY2(!tip, qPrintable(tip ? tip->findChild<QLabel*>(QStringLiteral("m_contentLab"))->text() : QString()));
+    }
+
+    // A call placed from 李娜's chat that never connects says in the chat how it ended, not a
+    // length as a connected call does: the colleague refusing or busy, or the user hanging up
+    // while it rings. A connected call keeps its length.
+    void placedCallRecordSaysHowItEnded_data()
+    {
+        QTest::addColumn<int>("peerEnd");   // -1: the user hangs up while it rings; 9: answered first
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("refused by her") << 2 << QStringLiteral("对方未接听");
+        QTest::newRow("she is busy") << 1 << QStringLiteral("对方未接听");
+        QTest::newRow("she hangs up while it rings") << 0 << QStringLiteral("对方未接听");
+        QTest::newRow("cancelled by the user") << -1 << QStringLiteral("已取消");
+        QTest::newRow("answered") << 9 << QStringLiteral("00:00:0");
+    }
+
+    void placedCallRecordSaysHowItEnded()
+    {
+        QFETCH(int, peerEnd);
+        QFETCH(QString, shown);
+        KQ_IM_WIMWidget* window = openRecent(LiNa);
+        QVERIFY(window);
+        const auto callRows = [window] { return window->findChildren<QWidget*>(QStringLiteral("KQ_IM_CallMsg")).size(); };
+        QTest::qWait(300);
+        const qsizetype before = callRows();
+        QVERIFY(click(window, "m_phoneButton"));
+        KQ_IM_ControlState* state = window->getControlState().data();
+        QTRY_COMPARE(state->callState, int(EN_CALL_STATE_CALLING));
+        const ZELQ_ULONG call = state->callId;
+        if (peerEnd == 9) {
+            XS_LocalControl::instance()->peerAnswer(call, 0);
+            QTRY_COMPARE(state->callState, int(EN_CALL_STATE_CONNECTED));
+        }
+        if (peerEnd < 0 || peerEnd == 9)
+            QVERIFY(click(window, "hangupButton"));
+        else
+            XS_LocalControl::instance()->peerHangup(call, peerEnd);
+        QTRY_COMPARE(callRows(), before + 1);
+        QTRY_VERIFY2(callRowResult(newestCallRow(window)).startsWith(shown), qPrintable(callRowResult(newestCallRow(window))));
+        QLabel* result = newestCallRow(window)->findChild<QLabel*>(QStringLiteral("m_timeLengthLab"));
+        QTRY_VERIFY2(unreachable(result).isEmpty(), qPrintable(unreachable(result)));
+        screenshot(QStringLiteral("calls-record-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    }
+
+    // 周婷 calls while the user is in a video call with 黄磊: the client turns her away unseen, so she is
+    // a missed call everywhere: the missed mark on her recent row, and a missed record in her chat
+    // (as the call history lists it), not one that reads like a call that took place.
+    void callTurnedAwayDuringAVideoCallIsMissed()
+    {
+        const QString zhouTing = QStringLiteral("周婷");
+        const QString huangLei = QStringLiteral("+375291000008");
+        const ZELQ_ULONG video = XS_LocalControl::instance()->incomingCall(huangLei, true);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(video);
+        QVERIFY(dialog);
+        QVERIFY(click(control(dialog, "m_btnAccept")));
+        KQ_IM_WIMWidget* window = nullptr;
+        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, huangLei)) && window->isVisible());
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+        XS_LocalControl::instance()->takeLog();
+        const ZELQ_ULONG waiting = XS_LocalControl::instance()->incomingCall(QStringLiteral("+375291000009"));
+        QVERIFY(waiting != ZELQ_INVALID_ID);
+        QList<XS_LocalControl::LogEntry> log;
+        QTRY_VERIFY((log += XS_LocalControl::instance()->takeLog(), hungUp(log).contains(waiting)));
+        QVERIFY(click(window, "hangupButton"));
+        QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        QWidget* row = nullptr;
+        QTRY_VERIFY((row = recentRow(zhouTing)));
+        QTRY_VERIFY(control(row, "m_callInfoLab"));
+        QWidget* mark = control(row, "m_callInfoLab");
+        QVERIFY2(unreachable(mark).isEmpty(), qPrintable(unreachable(mark)));
+        KQ_IM_WIMWidget* chat = openRecent(zhouTing);
+        QVERIFY(chat);
+        QTRY_COMPARE(callRowResult(newestCallRow(chat)), QStringLiteral("未接来电"));
+        screenshot(QStringLiteral("calls-record-missed-while-busy"));
     }
 };
 

@@ -497,8 +497,11 @@ void KQ_IM::slotCallArrived(ZELQ_ULONG dwCallId)
         return;
     const int check = callState->checkCanMakeCall(false);
     if (check == 2 || check == 5) {
-        // Two calls already, or a video call or conference runs: the arriving call is refused.
-        callState->hangUp(dwCallId);
+        // Two calls already, or a video call or conference runs: the arriving call is turned away
+        // unseen, so for the caller and the records the user missed it.
+        const XS_CallServiceSP service = XS_CallFactory::getService();
+        if (const XS_CallCallSP call = service ? service->getCall(dwCallId) : XS_CallCallSP())
+            call->hangupBusy();
         qDebug() << "KQ_IM::slotCallArrived : " << "IM" << 550;
         return;
     }

@@ -6,6 +6,7 @@
 #include "kq_im_callrowlayout.h"
 #include "kq_model_immsgcallitemdata.h"
 #include "xs_contact.h"
+#include "xs_imcallresult.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -58,8 +59,28 @@ void KQ_IM_CallMsg::fill()
     const QString start = QDateTime::fromSecsSinceEpoch(m_callInfo.startTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     m_timeStartLab->setText(start);
     m_timeStartLab->setToolTip(start);
-    m_timeLengthLab->setText(durationText(m_callInfo.duration));
-    m_callTypeLab->setText(m_callInfo.mediaType == 1 ? tr("视频通话") : tr("语音通话"));
-    m_IconPngLab->setPixmap(QPixmap(m_callInfo.isOutgoing ? QStringLiteral(":/image/im/g-im-voice-call-exhaled.png")
-                                                          : QStringLiteral(":/image/im/g-im-voice-call-incoming.png")));
+    const bool video = m_callInfo.mediaType == 1;
+    m_callTypeLab->setText(video ? tr("视频通话") : tr("语音通话"));
+    // A call that never connected says how it ended where a connected one says how long it
+    // lasted; a missed call has the missed icon the call history shows for it.
+    const int result = m_callInfo.stCommonInfo.msgState;
+    m_timeLengthLab->setText(resultText(result, m_callInfo.duration));
+    m_timeLengthLab->setProperty("missed", result == EN_IM_CALL_MISSED);
+    QString icon = m_callInfo.isOutgoing ? QStringLiteral(":/image/im/g-im-voice-call-exhaled.png")
+                                         : QStringLiteral(":/image/im/g-im-voice-call-incoming.png");
+    if (result == EN_IM_CALL_MISSED)
+        icon = video ? QStringLiteral(":/image/history/global-rightkey-videocall-missed.png")
+                     : QStringLiteral(":/image/history/g-messages-sms-endcall.png");
+    m_IconPngLab->setPixmap(QPixmap(icon));
+}
+
+QString KQ_IM_CallMsg::resultText(int result, uint duration)
+{
+    switch (result) {
+    case EN_IM_CALL_MISSED: return tr("未接来电");
+    case EN_IM_CALL_REFUSED: return tr("已拒接");
+    case EN_IM_CALL_UNANSWERED: return tr("对方未接听");
+    case EN_IM_CALL_CANCELLED: return tr("已取消");
+    default: return durationText(duration);
+    }
 }

@@ -6,8 +6,8 @@
 class QLabel;
 
 // The row of a call record (item type 14) in a chat's message list: one centred block telling
-// who the call was with, voice or video, when it started and how long it lasted, with an icon for
-// its direction. Filled once, when built.
+// who the call was with, voice or video, when it started and how long it lasted (or how it ended
+// when it never connected), with an icon for its direction. Filled once, when built.
 class KQ_IM_CallMsg : public KQ_Common_AbstractItemWidget
 {
     Q_OBJECT
@@ -18,6 +18,8 @@ public:
 
     // "hh:mm:ss", each part at least two digits; hours of 100 and more in full.
     static QString durationText(uint seconds);
+    // The second line's right-hand text: how long a connected call lasted, else how it ended.
+    static QString resultText(int result, uint duration);
 
 private:
     void fill();

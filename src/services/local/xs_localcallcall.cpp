@@ -3,6 +3,7 @@
 #include "kq_platform_privatefiles.h"
 
 #include "xs_control.h"
+#include "xs_imcallresult.h"
 #include "xs_localbackend.h"
 #include "xs_localcallquality.h"
 #include "xs_localcallservice.h"
@@ -182,7 +183,17 @@ int XS_LocalCallCall::hangup()
 {
     XS_LocalControl::instance()->record(callCallOp("hangup"), {m_id});
     const bool refused = m_state == Ringing;
+    if (m_state != Ending && m_state != Ended)
+        m_hungUpByUser = true;
     return end(0, refused) ? 0 : 1;
+}
+
+int XS_LocalCallCall::hangupBusy()
+{
+    XS_LocalControl::instance()->record(callCallOp("hangup"), {m_id});
+    if (m_state != Ending && m_state != Ended)
+        m_hungUpByUser = true;
+    return end(0, false) ? 0 : 1;
 }
 
 bool XS_LocalCallCall::end(int reason, bool refusedByUser)
@@ -228,6 +239,11 @@ void XS_LocalCallCall::finish(int reason, bool refusedByUser)
                 type = m_setup.video ? EN_CALL_HISTORY_IN_VIDEO : EN_CALL_HISTORY_IN_VOICE;
             else
                 type = m_setup.video ? EN_CALL_HISTORY_MISSED_VIDEO : EN_CALL_HISTORY_MISSED_VOICE;
+            int result = EN_IM_CALL_CONNECTED;
+            if (!connected && m_setup.outgoing)
+                result = m_hungUpByUser ? EN_IM_CALL_CANCELLED : EN_IM_CALL_UNANSWERED;
+            else if (!connected)
+                result = refusedByUser ? EN_IM_CALL_REFUSED : EN_IM_CALL_MISSED;
             const qint64 start = (connected ? m_connectedAt : m_createdAt).toSecsSinceEpoch();
             const QString peer = store->peerId(m_setup.peerAccount.isEmpty() ? m_setup.peerNumber : m_setup.peerAccount);
             store->world().insert(QStringLiteral("INSERT INTO call_history(owner, number, name, account, startTime, endTime, type) "
@@ -254,6 +270,7 @@ void XS_LocalCallCall::finish(int reason, bool refusedByUser)
                                {k("endTime"), connected ? endTime.toSecsSinceEpoch() : start},
                                {k("mediaType"), m_setup.video ? 1 : 0},
                                {k("isOutgoing"), m_setup.outgoing ? 1 : 0},
+                               {k("state"), result},
                                {k("missed"), (missed && !refusedByUser) ? 1 : 0}},
                               QStringLiteral("XS_CallCall::callRecord"), false);
             }

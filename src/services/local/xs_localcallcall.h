@@ -58,6 +58,7 @@ public:
     int answer() override;
     int answerVideo(WId localWnd, WId remoteWnd) override;
     int hangup() override;
+    int hangupBusy() override;
     int hold() override;
     int unhold() override;
     int transferTo(const QString& target) override;
@@ -129,6 +130,7 @@ private:
     Setup m_setup;
     State m_state;
     bool m_held = false;
+    bool m_hungUpByUser = false;        // ended by hangup() from this side
     bool m_movedToMeeting = false;
     bool m_escalated = false;           // began one-to-one, then a peer made it a conference
     bool m_videoRequested = false;      // the user asked the peer for video
