@@ -26,6 +26,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QTranslator>
 
 using namespace KqContactTab;
 
@@ -66,6 +70,8 @@ private slots:
     void fileContent();
     void failedExportKeepsTheOldFile();
     void progressClosesOnItsTimer();
+    void progressDrawnWithFrame_data();
+    void progressDrawnWithFrame();
     void exportFromTheTreeImportsBack();
 
 private:
@@ -175,6 +181,61 @@ void TestContactExport::progressClosesOnItsTimer()
     QMetaObject::invokeMethod(timer, "timeout");
     QVERIFY(!progress.isVisible());
     QCOMPARE(progress.result(), int(QDialog::Accepted));
+}
+
+void TestContactExport::progressDrawnWithFrame_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+    QTest::newRow("en_US") << QStringLiteral("en_US");
+}
+
+// The notice as drawn over a white window: its edge stands out from its inside all round, and its
+// text is whole inside the notice.
+void TestContactExport::progressDrawnWithFrame()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language != QLatin1String("zh_CN")) {
+        QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    KQ_Contact_WProgress progress({"Empty"}, m_dir.filePath(QStringLiteral("drawn.csv")));
+    QCoreApplication::removeTranslator(&translator);
+    progress.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    QImage drawn(progress.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    progress.render(&drawn);
+    QStringList faults;
+    const QRgb inside = drawn.pixel(drawn.width() / 2, 30);
+    const int w = drawn.width();
+    const int h = drawn.height();
+    // Each side's outermost three pixels: one of them differs from the inside.
+    const auto edgeSeen = [&](auto at) {
+        for (int d = 0; d < 3; ++d) {
+            if (qGray(at(d)) + 24 < qGray(inside))
+                return true;
+        }
+        return false;
+    };
+    if (!edgeSeen([&](int d) { return drawn.pixel(w / 2, d); }))
+        faults << QStringLiteral("no top edge");
+    if (!edgeSeen([&](int d) { return drawn.pixel(w / 2, h - 1 - d); }))
+        faults << QStringLiteral("no bottom edge");
+    if (!edgeSeen([&](int d) { return drawn.pixel(d, h / 2); }))
+        faults << QStringLiteral("no left edge");
+    if (!edgeSeen([&](int d) { return drawn.pixel(w - 1 - d, h / 2); }))
+        faults << QStringLiteral("no right edge");
+    const auto* label = progress.findChild<QLabel*>(QStringLiteral("m_label"));
+    QVERIFY(label);
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect text = metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+    if (!label->contentsRect().contains(text))
+        faults << QStringLiteral("text %1 x %2 cut in %3 x %4").arg(text.width()).arg(text.height()).arg(label->contentsRect().width()).arg(label->contentsRect().height());
+    if (!progress.rect().contains(QRect(label->mapTo(&progress, QPoint()), label->size())))
+        faults << QStringLiteral("label outside the notice");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 
 void TestContactExport::exportFromTheTreeImportsBack()
