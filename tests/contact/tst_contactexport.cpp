@@ -6,6 +6,7 @@
 #include "kq_contact_csvcodec.h"
 #include "kq_contact_csvtemplate.h"
 #include "kq_contact_filedialogs.h"
+#include "kq_contact_groupitemwidget.h"
 #include "kq_contact_imorexcontactinfo.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_contact_wloaditemwidget.h"
@@ -58,6 +59,17 @@ void tick(KQ_Contact_WLoadOut* dialog, const QStringList& groups)
     }
 }
 
+// The group names in the contact list, top to bottom.
+QStringList groupsInList(const Tree& tree)
+{
+    QStringList names;
+    for (int row = 0; row < tree.view->model()->rowCount(); ++row) {
+        if (const KQ_Contact_GroupItemWidget* widget = tree.view->groupWidget(tree.view->model()->index(row, 0)))
+            names << widget->groupName();
+    }
+    return names;
+}
+
 } // namespace
 
 class TestContactExport : public QObject
@@ -72,6 +84,7 @@ private slots:
     void progressClosesOnItsTimer();
     void progressDrawnWithFrame_data();
     void progressDrawnWithFrame();
+    void firstExportStartsAtHomeWithTheListsOrder();
     void exportFromTheTreeImportsBack();
 
 private:
@@ -236,6 +249,46 @@ void TestContactExport::progressDrawnWithFrame()
     if (!progress.rect().contains(QRect(label->mapTo(&progress, QPoint()), label->size())))
         faults << QStringLiteral("label outside the notice");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+// The first export: the file dialog starts in the user's home; the groups to tick come in the
+// order the contact list shows them, a group created later included.
+void TestContactExport::firstExportStartsAtHomeWithTheListsOrder()
+{
+    Tree tree;
+    QVERIFY(load(tree, 4));
+    wire(tree);
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    for (const char* name : {"Zulu", "Alpha", "Mid"}) {
+        QCOMPARE(service->addGroup(QString::fromLatin1(name)), 1);
+        QMetaObject::invokeMethod(tree.view, "sigCreateGroup", Q_ARG(QString, QString::fromLatin1(name)),
+                                  Q_ARG(XS_ContactGroupSP, service->getGroup(QString::fromLatin1(name))));
+    }
+    QStringList shown;
+    QTRY_VERIFY((shown = groupsInList(tree)).size() == service->getGroupNames().size());
+    KQ_Model_UISetting::getInstance()->setLastOpenPath(QString());
+    QStringList asked;
+    KQ_Contact_FileDialogs::setChooser([&](KQ_Contact_FileDialogs::Kind, QWidget*, const QString&, const QString& dir,
+                                           const QString&) {
+        asked << dir;
+        return QString();
+    });
+    QStringList offered;
+    KqUiDriver driver;
+    driver.onDialog = [&](QDialog* d) {
+        if (auto* groups = qobject_cast<KQ_Contact_WLoadOut*>(d)) {
+            auto* list = groups->findChild<QListWidget*>(QStringLiteral("m_loadoutList"));
+            for (int i = 0; i < list->count(); ++i)
+                offered << qobject_cast<KQ_Contact_WLoadItemWidget*>(list->itemWidget(list->item(i)))->checkBox()->text();
+            tick(groups, {offered.value(0)});
+            d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
+        } else {
+            d->accept();
+        }
+    };
+    tree.view->slotContactWTopBarMenu(5);
+    KQ_Contact_FileDialogs::setChooser(nullptr);
+    QCOMPARE(offered, shown);
 }
 
 void TestContactExport::exportFromTheTreeImportsBack()
