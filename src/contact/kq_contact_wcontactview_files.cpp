@@ -134,7 +134,10 @@ void KQ_Contact_WContactView::slotLoadOutContact()
 
 void KQ_Contact_WContactView::slotLoadOutContact(QStringList list)
 {
-    const QString dir = m_setting ? m_setting->getLastOpenPath() : QString();
+    QString dir = m_setting ? m_setting->getLastOpenPath() : QString();
+    // Before the first export the user's home, not the folder the program was started in.
+    if (dir.isEmpty())
+        dir = QDir::homePath();
     const QString file = KQ_Contact_FileDialogs::saveFileName(this, tr("导出联系人"), dir, QStringLiteral("*.csv"));
     if (file.isEmpty())
         return;

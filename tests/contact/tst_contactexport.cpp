@@ -289,6 +289,7 @@ void TestContactExport::firstExportStartsAtHomeWithTheListsOrder()
     tree.view->slotContactWTopBarMenu(5);
     KQ_Contact_FileDialogs::setChooser(nullptr);
     QCOMPARE(offered, shown);
+    QCOMPARE(asked, QStringList{QDir::homePath()});
 }
 
 void TestContactExport::exportFromTheTreeImportsBack()
