@@ -6,6 +6,7 @@
 #include "kq_common_sharedobject.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_contact_filedialogs.h"
+#include "kq_contact_groupitemwidget.h"
 #include "kq_contact_imorexcontactinfo.h"
 #include "kq_contact_loadincompsition.h"
 #include "kq_contact_wloadindetail.h"
@@ -16,6 +17,7 @@
 #include "kq_contact_wselectgroup.h"
 #include "kq_model_uisetting.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 void KQ_Contact_WContactView::slotLoadinContact()
@@ -111,7 +113,19 @@ void KQ_Contact_WContactView::slotLoadOutContact()
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     if (!service)
         return;
-    auto* dialog = new KQ_Contact_WLoadOut(service->getGroupNames());
+    // The groups as the list shows them; a group without a row yet comes after them.
+    QStringList names;
+    if (model()) {
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            if (const KQ_Contact_GroupItemWidget* widget = groupWidget(model()->index(row, 0)))
+                names << widget->groupName();
+        }
+    }
+    for (const QString& name : service->getGroupNames()) {
+        if (!names.contains(name))
+            names << name;
+    }
+    auto* dialog = new KQ_Contact_WLoadOut(names);
     connect(dialog, &KQ_Contact_WLoadOut::sigLoadOutContact, this,
             qOverload<QStringList>(&KQ_Contact_WContactView::slotLoadOutContact));
     dialog->exec();
@@ -120,7 +134,10 @@ void KQ_Contact_WContactView::slotLoadOutContact()
 
 void KQ_Contact_WContactView::slotLoadOutContact(QStringList list)
 {
-    const QString dir = m_setting ? m_setting->getLastOpenPath() : QString();
+    QString dir = m_setting ? m_setting->getLastOpenPath() : QString();
+    // Before the first export the user's home, not the folder the program was started in.
+    if (dir.isEmpty())
+        dir = QDir::homePath();
     const QString file = KQ_Contact_FileDialogs::saveFileName(this, tr("导出联系人"), dir, QStringLiteral("*.csv"));
     if (file.isEmpty())
         return;

@@ -6,6 +6,7 @@
 #include "kq_contact_csvcodec.h"
 #include "kq_contact_csvtemplate.h"
 #include "kq_contact_filedialogs.h"
+#include "kq_contact_groupitemwidget.h"
 #include "kq_contact_imorexcontactinfo.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_contact_wloaditemwidget.h"
@@ -26,6 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QTranslator>
 
 using namespace KqContactTab;
 
@@ -54,6 +59,17 @@ void tick(KQ_Contact_WLoadOut* dialog, const QStringList& groups)
     }
 }
 
+// The group names in the contact list, top to bottom.
+QStringList groupsInList(const Tree& tree)
+{
+    QStringList names;
+    for (int row = 0; row < tree.view->model()->rowCount(); ++row) {
+        if (const KQ_Contact_GroupItemWidget* widget = tree.view->groupWidget(tree.view->model()->index(row, 0)))
+            names << widget->groupName();
+    }
+    return names;
+}
+
 } // namespace
 
 class TestContactExport : public QObject
@@ -66,6 +82,9 @@ private slots:
     void fileContent();
     void failedExportKeepsTheOldFile();
     void progressClosesOnItsTimer();
+    void progressDrawnWithFrame_data();
+    void progressDrawnWithFrame();
+    void firstExportStartsAtHomeWithTheListsOrder();
     void exportFromTheTreeImportsBack();
 
 private:
@@ -175,6 +194,102 @@ void TestContactExport::progressClosesOnItsTimer()
     QMetaObject::invokeMethod(timer, "timeout");
     QVERIFY(!progress.isVisible());
     QCOMPARE(progress.result(), int(QDialog::Accepted));
+}
+
+void TestContactExport::progressDrawnWithFrame_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+    QTest::newRow("en_US") << QStringLiteral("en_US");
+}
+
+// The notice as drawn over a white window: its edge stands out from its inside all round, and its
+// text is whole inside the notice.
+void TestContactExport::progressDrawnWithFrame()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language != QLatin1String("zh_CN")) {
+        QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    KQ_Contact_WProgress progress({"Empty"}, m_dir.filePath(QStringLiteral("drawn.csv")));
+    QCoreApplication::removeTranslator(&translator);
+    progress.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    QImage drawn(progress.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    progress.render(&drawn);
+    QStringList faults;
+    const QRgb inside = drawn.pixel(drawn.width() / 2, 30);
+    const int w = drawn.width();
+    const int h = drawn.height();
+    // Each side's outermost three pixels: one of them differs from the inside.
+    const auto edgeSeen = [&](auto at) {
+        for (int d = 0; d < 3; ++d) {
+            if (qGray(at(d)) + 24 < qGray(inside))
+                return true;
+        }
+        return false;
+    };
+    if (!edgeSeen([&](int d) { return drawn.pixel(w / 2, d); }))
+        faults << QStringLiteral("no top edge");
+    if (!edgeSeen([&](int d) { return drawn.pixel(w / 2, h - 1 - d); }))
+        faults << QStringLiteral("no bottom edge");
+    if (!edgeSeen([&](int d) { return drawn.pixel(d, h / 2); }))
+        faults << QStringLiteral("no left edge");
+    if (!edgeSeen([&](int d) { return drawn.pixel(w - 1 - d, h / 2); }))
+        faults << QStringLiteral("no right edge");
+    const auto* label = progress.findChild<QLabel*>(QStringLiteral("m_label"));
+    QVERIFY(label);
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect text = metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+    if (!label->contentsRect().contains(text))
+        faults << QStringLiteral("text %1 x %2 cut in %3 x %4").arg(text.width()).arg(text.height()).arg(label->contentsRect().width()).arg(label->contentsRect().height());
+    if (!progress.rect().contains(QRect(label->mapTo(&progress, QPoint()), label->size())))
+        faults << QStringLiteral("label outside the notice");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+// The first export: the file dialog starts in the user's home; the groups to tick come in the
+// order the contact list shows them, a group created later included.
+void TestContactExport::firstExportStartsAtHomeWithTheListsOrder()
+{
+    Tree tree;
+    QVERIFY(load(tree, 4));
+    wire(tree);
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    for (const char* name : {"Zulu", "Alpha", "Mid"}) {
+        QCOMPARE(service->addGroup(QString::fromLatin1(name)), 1);
+        QMetaObject::invokeMethod(tree.view, "sigCreateGroup", Q_ARG(QString, QString::fromLatin1(name)),
+                                  Q_ARG(XS_ContactGroupSP, service->getGroup(QString::fromLatin1(name))));
+    }
+    QStringList shown;
+    QTRY_VERIFY((shown = groupsInList(tree)).size() == service->getGroupNames().size());
+    KQ_Model_UISetting::getInstance()->setLastOpenPath(QString());
+    QStringList asked;
+    KQ_Contact_FileDialogs::setChooser([&](KQ_Contact_FileDialogs::Kind, QWidget*, const QString&, const QString& dir,
+                                           const QString&) {
+        asked << dir;
+        return QString();
+    });
+    QStringList offered;
+    KqUiDriver driver;
+    driver.onDialog = [&](QDialog* d) {
+        if (auto* groups = qobject_cast<KQ_Contact_WLoadOut*>(d)) {
+            auto* list = groups->findChild<QListWidget*>(QStringLiteral("m_loadoutList"));
+            for (int i = 0; i < list->count(); ++i)
+                offered << qobject_cast<KQ_Contact_WLoadItemWidget*>(list->itemWidget(list->item(i)))->checkBox()->text();
+            tick(groups, {offered.value(0)});
+            d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
+        } else {
+            d->accept();
+        }
+    };
+    tree.view->slotContactWTopBarMenu(5);
+    KQ_Contact_FileDialogs::setChooser(nullptr);
+    QCOMPARE(offered, shown);
+    QCOMPARE(asked, QStringList{QDir::homePath()});
 }
 
 void TestContactExport::exportFromTheTreeImportsBack()

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QResizeEvent>
 
 namespace {
@@ -10,6 +12,13 @@ namespace {
 QString shortestElision(Qt::TextElideMode mode)
 {
     return mode == Qt::ElideMiddle ? QStringLiteral("W\u2026W") : QStringLiteral("W\u2026");
+}
+
+// The text's width rounded up: the integer advance may round a fraction down, and the label then
+// elides a text that would have fitted.
+int wholeWidth(const QFont& font, const QString& text)
+{
+    return qCeil(QFontMetricsF(font).horizontalAdvance(text));
 }
 
 } // namespace
@@ -34,7 +43,7 @@ void KQ_Common_ElidedLabel::setFullText(const QString& text)
 QSize KQ_Common_ElidedLabel::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    return QSize(fontMetrics().horizontalAdvance(m_fullText) + margins.left() + margins.right() + 2 * margin(),
+    return QSize(wholeWidth(font(), m_fullText) + margins.left() + margins.right() + 2 * margin(),
                  QLabel::sizeHint().height());
 }
 
@@ -63,7 +72,8 @@ void KQ_Common_ElidedLabel::changeEvent(QEvent* event)
 
 void KQ_Common_ElidedLabel::elide()
 {
-    const QString shown = fontMetrics().elidedText(m_fullText, m_mode, contentsRect().width() - 2 * margin());
+    const int room = contentsRect().width() - 2 * margin();
+    const QString shown = wholeWidth(font(), m_fullText) <= room ? m_fullText : fontMetrics().elidedText(m_fullText, m_mode, room);
     if (shown != text())
         setText(shown);
 }

@@ -42,6 +42,8 @@ KQ_IM_WPersonInfo::KQ_IM_WPersonInfo(QWidget* parent)
 {
     setStyleSheet(readTextFile(QStringLiteral(":qss/personstatus.qss")));
     initUi();
+    if (parent)
+        parent->installEventFilter(this);
     m_typingTimer.setSingleShot(true);
     connect(&m_typingTimer, &QTimer::timeout, this, &KQ_IM_WPersonInfo::slotUpdateCaption);
     if (const QSharedPointer<KQ_Model_UIGlobalState> global = KQ_Model_UIGlobalState::getInstance()) {
@@ -157,11 +159,11 @@ void KQ_IM_WPersonInfo::initUi()
             }
         } else if (name.contains(QLatin1String("tel:"))) {
             name = name.mid(4);
-            m_imName->setText(stripTelPrefix(name));
+            showName(stripTelPrefix(name));
         }
         if (!m_contactData.name.isEmpty())
             name = m_contactData.name;
-        m_imName->setText(elideName(stripTelPrefix(name), 220));
+        showName(stripTelPrefix(name));
         g_imWindowCaption = stripTelPrefix(name);
     }
     updateNameToolTip();
@@ -201,7 +203,7 @@ void KQ_IM_WPersonInfo::refreshFromControlState()
         QString name = state->number;
         if (name.contains(QLatin1String("tel:"), Qt::CaseInsensitive))
             name = name.mid(4);
-        m_imName->setText(name);
+        showName(name);
         g_imWindowCaption = name;
     }
 }
@@ -214,14 +216,68 @@ void KQ_IM_WPersonInfo::refreshMembers()
 
 QString KQ_IM_WPersonInfo::elideName(const QString& text, int width) const
 {
-    const QFontMetrics metrics(nameFont());
+    return elideWith(QFontMetrics(nameFont()), text, width);
+}
+
+QString KQ_IM_WPersonInfo::elideWith(const QFontMetrics& metrics, const QString& text, int width) const
+{
     if (m_chatKind != EN_CHAT_KIND_MULTI)
         return metrics.elidedText(text, Qt::ElideRight, width);
     const qsizetype open = text.lastIndexOf(QLatin1Char('('));
     if (open <= 0)
         return metrics.elidedText(text, Qt::ElideRight, width - 30);
     const QString suffix = text.mid(open);
-    return metrics.elidedText(text.left(open), Qt::ElideRight, width - metrics.horizontalAdvance(suffix)) + suffix;
+    const QString subject = metrics.elidedText(text.left(open), Qt::ElideRight, width - metrics.horizontalAdvance(suffix));
+    // A count with no subject before it says nothing: then the subject goes first and the count is cut.
+    if (subject.isEmpty() || subject == QStringLiteral("\u2026"))
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    return subject + suffix;
+}
+
+int KQ_IM_WPersonInfo::nameRoom() const
+{
+    m_imName->ensurePolished();
+    int room = qMin(m_imName->maximumWidth(), 220);
+    QWidget* bar = parentWidget();
+    QLayout* barLayout = bar ? bar->layout() : nullptr;
+    if (!barLayout || barLayout->indexOf(const_cast<KQ_IM_WPersonInfo*>(this)) < 0 || !layout())
+        return room;
+    // The bar's other parts keep their widths; what is left of the bar is this header's, and the
+    // name has that less the avatar column and the spacer after it.
+    int taken = barLayout->contentsMargins().left() + barLayout->contentsMargins().right();
+    for (int i = 0; i < barLayout->count(); ++i) {
+        QLayoutItem* item = barLayout->itemAt(i);
+        if (item->widget() == this || item->isEmpty())
+            continue;
+        if (item->widget())
+            item->widget()->ensurePolished();
+        taken += qMax(item->sizeHint().width(), item->minimumSize().width());
+    }
+    if (QLayoutItem* left = layout()->itemAt(0))
+        taken += left->sizeHint().width();
+    if (const QWidget* spacer = findChild<QWidget*>(QStringLiteral("hNameRightSpacer"))) {
+        const_cast<QWidget*>(spacer)->ensurePolished();
+        taken += spacer->minimumWidth();
+    }
+    const QMargins label = m_imName->contentsMargins();
+    return qMax(0, qMin(room, bar->width() - taken) - label.left() - label.right());
+}
+
+void KQ_IM_WPersonInfo::showName(const QString& text)
+{
+    m_shownName = text;
+    if (text.isEmpty())
+        return;
+    m_imName->ensurePolished();
+    m_imName->setText(elideWith(m_imName->fontMetrics(), text, nameRoom()));
+}
+
+bool KQ_IM_WPersonInfo::eventFilter(QObject* watched, QEvent* event)
+{
+    // The bar may grow or shrink while this header keeps its size: the name's room changes still.
+    if (watched == parent() && event->type() == QEvent::Resize)
+        showName(m_shownName);
+    return KQ_Common_QssWidget::eventFilter(watched, event);
 }
 
 void KQ_IM_WPersonInfo::updateNameToolTip()
@@ -250,7 +306,7 @@ void KQ_IM_WPersonInfo::setAccountInfo(const QString& account)
     m_fullName = stripTelPrefix(contactServiceFormat(account, account));
     if (m_fullName.isEmpty())
         m_fullName = stripTelPrefix(extractNumberFromUri(account));
-    m_imName->setText(elideName(m_fullName, 220));
+    showName(m_fullName);
     g_imWindowCaption = m_fullName;
     if (const XS_PresenceServiceSP presence = XS_PresenceFactory::getService()) {
         if (m_presence)
@@ -297,7 +353,7 @@ void KQ_IM_WPersonInfo::setNumberInfo(const QString& number)
         return;
     const XS_ContactData data = contact->getData();
     m_fullName = stripTelPrefix(data.name);
-    m_imName->setText(elideName(m_fullName, 220));
+    showName(m_fullName);
     g_imWindowCaption = m_fullName;
 }
 
@@ -332,9 +388,8 @@ void KQ_IM_WPersonInfo::setMultiChatInfo(const QString& chatId)
     if (!m_chat)
         return;
     m_fullName = m_chat->getName() + QLatin1Char('(') + QString::number(m_chat->getMembers().size()) + tr("人)");
-    const QString shown = elideName(m_fullName, 220);
-    g_imWindowCaption = shown;
-    m_imName->setText(shown);
+    g_imWindowCaption = elideName(m_fullName, 220);
+    showName(m_fullName);
     updateNameToolTip();
 }
 
@@ -357,7 +412,7 @@ void KQ_IM_WPersonInfo::slotGroupChanged(QString strGroupId, ZELQ_INT iModifyTyp
     const XS_GroupInfo info = m_group->getInfo();
     m_fullName = info.name;
     g_imWindowCaption = stripTelPrefix(elideName(m_fullName, 220));
-    m_imName->setText(g_imWindowCaption);
+    showName(stripTelPrefix(m_fullName));
     updateNameToolTip();
     // The announcement comes from the group's owner: escaped.
     m_imPersonWrite->setToolTip(info.announcement.isEmpty() ? QString()
@@ -408,7 +463,7 @@ void KQ_IM_WPersonInfo::slotContactInfoChanged(XS_ContactData stContactInfo)
 {
     m_contactData = stContactInfo;
     if (!stContactInfo.name.isEmpty())
-        m_imName->setText(stripTelPrefix(stContactInfo.name));
+        showName(stripTelPrefix(stContactInfo.name));
 }
 
 void KQ_IM_WPersonInfo::slotNetDisconnected()
@@ -436,7 +491,7 @@ void KQ_IM_WPersonInfo::slotContactInfoGetRst(QString strServiceNum, XS_ContactD
         return;
     const QString caption = contactServiceFormat(strServiceNum, strContactInfo.name);
     m_fullName = stripTelPrefix(caption);
-    m_imName->setText(elideName(m_fullName, 220));
+    showName(m_fullName);
     g_imWindowCaption = caption;
 }
 
@@ -474,8 +529,8 @@ void KQ_IM_WPersonInfo::slotUpdateCaption()
 
 void KQ_IM_WPersonInfo::resizeEvent(QResizeEvent* event)
 {
-    if (event->size() != event->oldSize() && !m_fullName.isEmpty())
-        m_imName->setText(elideName(m_fullName, m_imName->width()));
+    if (event->size() != event->oldSize())
+        showName(m_shownName);
     QWidget::resizeEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 
+class QFontMetrics;
 class QLabel;
 class QMovie;
 class KQ_IM_ControlState;
@@ -54,6 +55,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected slots:
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +71,11 @@ protected slots:
     void slotUpdateCaption();
 
 private:
+    QString elideWith(const QFontMetrics& metrics, const QString& text, int width) const;
+    // The width the bar really leaves the name label (at most 220 px).
+    int nameRoom() const;
+    // Shows text in the name label, elided in the label's own font to nameRoom().
+    void showName(const QString& text);
     void initUi();
     QSharedPointer<KQ_IM_ControlState> controlState() const;
     void updateNameToolTip();
@@ -91,6 +98,8 @@ private:
     QLabel* m_imName = nullptr;
     QLabel* m_imPersonWrite = nullptr;
     QString m_fullName;
+    // The name as the label would show it whole; elided to the room the bar leaves it.
+    QString m_shownName;
     QString m_account;
     QString m_groupId;
     XS_GroupSP m_group;

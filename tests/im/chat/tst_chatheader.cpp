@@ -25,6 +25,7 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace KqChatWorld;
 
@@ -41,6 +42,10 @@ QByteArray headerWorld()
     QJsonArray chats = root.value("chats").toArray();
     chats.append(QJsonObject{{"owner", Me}, {"chatId", "T5"}, {"subject", longSubject},
                              {"members", QJsonArray{Me, Bob, Carol, Dave, Zed}}});
+    chats.append(QJsonObject{{"owner", Me}, {"chatId", "R4"}, {"subject", "Release sync"},
+                             {"members", QJsonArray{Me, Bob, Carol, Dave}}});
+    chats.append(QJsonObject{{"owner", Me}, {"chatId", "W4"}, {"subject", QStringLiteral("周末活动报名")},
+                             {"members", QJsonArray{Me, Bob, Carol, Dave}}});
     root.insert("chats", chats);
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
@@ -238,6 +243,69 @@ private slots:
         QSignalSpy info(KQ_IM::getInstance().data(), &KQ_IM::sigShowMyInfo);
         QMetaObject::invokeMethod(header, "slotLinkActivated", Q_ARG(QString, QString()));
         QCOMPARE(info.size(), 0);
+    }
+
+    // The name as drawn, in Chinese and English, at the default and the narrowest window width:
+    // whole, or cut with "…" (the member count kept), and never wider than the label; a short
+    // subject is whole whenever the bar has room for it.
+    void drawnName_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("chat");
+        QTest::addColumn<bool>("fits");
+        for (const char* language : {"zh_CN", "en_US"}) {
+            QTest::addRow("%s short latin", language) << language << "R4" << true;
+            QTest::addRow("%s short chinese", language) << language << "W4" << true;
+            QTest::addRow("%s long", language) << language << "T5" << false;
+        }
+    }
+
+    void drawnName()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, chat);
+        QFETCH(bool, fits);
+        QTranslator translator;
+        if (language != QLatin1String("zh_CN")) {
+            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        KQ_IM_WIMWidget* window = openChat(chat, EN_CHAT_KIND_MULTI);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        KQ_IM_WPersonInfo* header = window->titleBar()->personInfo();
+        QLabel* name = header->nameLabel();
+        const QString full = header->fullName();
+        const QString count = full.mid(full.lastIndexOf(QLatin1Char('(')));
+        const int narrowest = qMax(window->minimumWidth(), window->minimumSizeHint().width());
+        QStringList faults;
+        for (const int width : {int(KQ_IM_WIMWidget::DefaultWidth), narrowest}) {
+            window->resize(width, window->height());
+            QTRY_COMPARE(window->width(), width);
+            QCoreApplication::processEvents();
+            const QString shown = name->text();
+            const int drawn = name->fontMetrics().horizontalAdvance(shown);
+            const int room = name->contentsRect().width();
+            const QString at = QStringLiteral("%1 px: \"%2\" %3 px in %4 px").arg(width).arg(shown).arg(drawn).arg(room);
+            if (drawn > room || name->geometry().right() >= header->width())
+                faults << QStringLiteral("cut ") + at;
+            // The count is kept whenever it leaves room for a bit of the subject.
+            const QFontMetrics metrics = name->fontMetrics();
+            const bool countFits = metrics.horizontalAdvance(count + QStringLiteral("\u9879\u2026")) <= room;
+            if (shown != full && !(shown.contains(QChar(0x2026)) && (shown.endsWith(count) || !countFits)))
+                faults << QStringLiteral("not whole, no ellipsis ") + at;
+            if (shown.startsWith(QChar(0x2026)))
+                faults << QStringLiteral("no subject ") + at;
+            // What the bar leaves between the name's left edge and its buttons (less the two spacers).
+            KQ_IM_WTitleBar* bar = window->titleBar();
+            const int free = bar->mergeButton()->mapTo(bar, QPoint()).x() - name->mapTo(bar, QPoint()).x() - 4 - 8;
+            if (fits && shown != full && name->fontMetrics().horizontalAdvance(full) <= qMin(220, free))
+                faults << QStringLiteral("shortened with room ") + at;
+            if (!fits && shown == full)
+                faults << QStringLiteral("long subject not elided ") + at;
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     }
 
     // The fixed group's name; its announcement as an escaped tool tip; other changes ignored.

@@ -1,6 +1,7 @@
 // The sent-file and received-file rows of the message list: what they show for each transfer
 // state, their buttons, their 55 s waits and what they tell the service when they go away.
 
+#include "kq_common_elidedlabel.h"
 #include "kq_filefixture.h"
 #include "kq_im_filerecemsg.h"
 #include "kq_im_filerowtext.h"
@@ -438,6 +439,58 @@ private slots:
         row->control(KQ_IM_FileReceMsg::OpenFile);
         QCOMPARE(watcher.texts.size(), 1);
         QVERIFY(watcher.texts.first().contains(QString::fromUtf8("文件不存在")));
+    }
+
+    // The name line as drawn in the bubble of a sent and a received file, at the list widths of the
+    // default and the narrowest chat window: a short name whole while the bubble can grow for it, a
+    // long one shortened with "…", and never wider than its label.
+    void nameDrawnInBubble_data()
+    {
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        for (const bool sent : {true, false}) {
+            const char* side = sent ? "sent" : "received";
+            QTest::addRow("%s short chinese", side) << sent << QString::fromUtf8("方案评审.pdf") << true;
+            QTest::addRow("%s short latin", side) << sent << QStringLiteral("quarter.txt") << true;
+            QTest::addRow("%s long", side) << sent << QString::fromUtf8("二零一五年第一季度项目进度与预算执行情况汇总报告终稿.docx") << false;
+        }
+    }
+    void nameDrawnInBubble()
+    {
+        QFETCH(bool, sent);
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        const QString path = m_files.filePath(QStringLiteral("bubble/") + name);
+        QVERIFY(makeFile(path, 299008));
+        KqFakeFile* fake = nullptr;
+        std::unique_ptr<QWidget> row;
+        if (sent)
+            row = sendRow(fileInfo(true, path, EN_FILE_STATE_SENT), &fake);
+        else
+            row = receiveRow(fileInfo(false, name, EN_FILE_STATE_WAITING, 299008), &fake);
+        const auto* label = row->findChild<KQ_Common_ElidedLabel*>(QStringLiteral("m_fileLabel"));
+        QVERIFY(label);
+        QStringList faults;
+        for (const int width : {399, 329}) {
+            QMetaObject::invokeMethod(row.get(), "slotResizeEvent", Q_ARG(int, width));
+            row->resize(width, row->sizeHint().height());
+            row->show();
+            QVERIFY(QTest::qWaitForWindowExposed(row.get()));
+            QCoreApplication::processEvents();
+            const QString shown = label->text();
+            const int drawn = label->fontMetrics().horizontalAdvance(shown);
+            const QString at = QStringLiteral("%1 px: \"%2\" %3 px in %4 px").arg(width).arg(shown).arg(drawn).arg(label->contentsRect().width());
+            if (drawn > label->contentsRect().width() || label->mapTo(row.get(), QPoint(label->width(), 0)).x() > row->width())
+                faults << QStringLiteral("cut ") + at;
+            // Shortened while the bubble could still have grown for it.
+            const auto* bubble = row->findChild<QWidget*>(QStringLiteral("m_centerWidget"));
+            if (whole && shown != label->fullText() && bubble->width() < bubble->maximumWidth())
+                faults << QStringLiteral("shortened with room ") + at;
+            if (!whole && !shown.contains(QChar(0x2026)))
+                faults << QStringLiteral("long name not shortened ") + at;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     }
 
     // Rows built for offers in every state.
