@@ -145,7 +145,8 @@ void TestContactExport::fileContent()
     QCOMPARE(lines.at(0).at(9), QStringLiteral("'-017"));
     QCOMPARE(lines.at(0).at(11), QStringLiteral("'@fax"));
     QCOMPARE(lines.at(0).at(12), QStringLiteral("'=1+1"));
-    // The account's service number only for a contact with a number; never the e-mail.
+    // The account's service number only for a contact with a number; the e-mail of each, so that a
+    // file imported again keeps it.
     QStringList family = {lines.at(1).at(1), lines.at(2).at(1)};
     const QStringList& ann = lines.at(1).at(1) == QLatin1String("Ann") ? lines.at(1) : lines.at(2);
     const QStringList& cara = lines.at(1).at(1) == QLatin1String("Cara") ? lines.at(1) : lines.at(2);
@@ -154,7 +155,7 @@ void TestContactExport::fileContent()
     QCOMPARE(ann.at(2), QStringLiteral("88001"));
     QVERIFY(cara.at(2).isEmpty());
     QCOMPARE(cara.at(8), QStringLiteral("'+375296660001"));
-    QVERIFY(ann.at(7).isEmpty() && cara.at(7).isEmpty());
+    QCOMPARE(ann.at(7) + QLatin1Char('|') + cara.at(7), QStringLiteral("ann@test.example|cara@test.example"));
 
     // The file reads back to the same names and numbers.
     const QVector<Datastruct> back = KQ_Contact_ImOrExContactInfo::rowsOf(KQ_Contact_CsvCodec::decode(written));

@@ -473,9 +473,9 @@ private slots:
         QCOMPARE(entriesOf(&quiet), (QStringList{"发起即时消息=0", "发起呼叫[]", "发起视频呼叫=1", "发送邮件=4", "发送文件=5", "-", "从对话列表删除=8", "-",
                                                  "历史记录管理器=10", "查看个人详情=11"}));
 
-        // Long numbers are cut at 120 px, the whole number as tool tip.
+        // Long numbers are cut (at 120 px in Chinese, wider for longer translations), the whole number as tool tip.
         XS_ContactData longNumber;
-        longNumber.mobileNumber = QStringLiteral("+375 29 111 22 33 44 55 66 77 88 99 00");
+        longNumber.mobileNumber = QStringLiteral("+375 29 111 22 33 44 55 66 77 88 99 00 11 22 33 44 55 66 77 88 99 00 11 22 33 44");
         KQ_Recent_MenuContact cut;
         cut.initMenu(longNumber);
         QAction* entry = cut.findChild<QMenu*>(QStringLiteral("m_startCall"))->actions().first();

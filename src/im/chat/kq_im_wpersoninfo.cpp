@@ -272,11 +272,18 @@ void KQ_IM_WPersonInfo::showName(const QString& text)
     m_imName->setText(elideWith(m_imName->fontMetrics(), text, nameRoom()));
 }
 
+QString KQ_IM_WPersonInfo::nameToShow() const
+{
+    // The name as the user knows the person (a remark name included) wins over a name shown
+    // before it was known.
+    return m_fullName.isEmpty() ? m_shownName : m_fullName;
+}
+
 bool KQ_IM_WPersonInfo::eventFilter(QObject* watched, QEvent* event)
 {
     // The bar may grow or shrink while this header keeps its size: the name's room changes still.
     if (watched == parent() && event->type() == QEvent::Resize)
-        showName(m_shownName);
+        showName(nameToShow());
     return KQ_Common_QssWidget::eventFilter(watched, event);
 }
 
@@ -530,7 +537,7 @@ void KQ_IM_WPersonInfo::slotUpdateCaption()
 void KQ_IM_WPersonInfo::resizeEvent(QResizeEvent* event)
 {
     if (event->size() != event->oldSize())
-        showName(m_shownName);
+        showName(nameToShow());
     QWidget::resizeEvent(event);
 }
 

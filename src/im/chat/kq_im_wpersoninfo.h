@@ -75,6 +75,7 @@ private:
     // The width the bar really leaves the name label (at most 220 px).
     int nameRoom() const;
     // Shows text in the name label, elided in the label's own font to nameRoom().
+    QString nameToShow() const;
     void showName(const QString& text);
     void initUi();
     QSharedPointer<KQ_IM_ControlState> controlState() const;

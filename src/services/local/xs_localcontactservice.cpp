@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
@@ -338,8 +339,10 @@ QList<ZELQ_ULONG> XS_LocalContactService::searchLocal(const QString& text)
                                      {{QStringLiteral("o"), owner}});
     // A whole number typed in another form than the stored one ("0172900000", "+375172900000"
     // for "017-2900000") names the same telephone.
+    // A text with anything but digits, "+" and "-" (a blank, a letter) is no number of anybody's.
+    static const QRegularExpression numberChars(QStringLiteral("^[+0-9-]+$"));
     const QString typedAccount = backend()->canonical(needle);
-    const bool wholeNumber = XS_LocalNumbers::isAccountForm(typedAccount);
+    const bool wholeNumber = numberChars.match(needle).hasMatch() && XS_LocalNumbers::isAccountForm(typedAccount);
     for (const QVariantMap& row : rows) {
         const QStringList numbers = numbersOf(row);
         QStringList texts = numbers;

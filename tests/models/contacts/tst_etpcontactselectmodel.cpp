@@ -90,7 +90,7 @@ private slots:
         QTest::newRow("empty: every contact") << "" << QStringList{"Delta 001", "Alpha 02", "Plumber Pete", "Delta 099"} << 100;
         QTest::newRow("local matches") << "Delta" << QStringList{"Delta 001", "Delta 099"} << 101;
         QTest::newRow("a contact of no account") << "Plumber" << QStringList{"Plumber Pete"} << 101;
-        QTest::newRow("his number: the typed number beside him") << "80171234567" << QStringList{"Plumber Pete", "80171234567"} << 101;
+        QTest::newRow("his number: his row, no bare number beside it") << "80171234567" << QStringList{"Plumber Pete"} << 101;
         QTest::newRow("digits of an account: the typed number") << typed(Bravo, 1) << QStringList{typed(Bravo, 1)} << 101;
         QTest::newRow("letters among the digits") << "22000000l" << QStringList{} << 101;
         QTest::newRow("digits that are no account: the typed number") << "55555" << QStringList{"55555"} << 101;
