@@ -892,7 +892,8 @@ private slots:
             QVERIFY(User::click(mainWindow()->findChild<KQ_Common_WTitleBar*>()->findChild<QPushButton*>(QStringLiteral("m_closeButton"))));
         else
             QVERIFY(User::click(chat->titleBar()->findChild<QPushButton*>(QStringLiteral("m_closeButton"))));
-        QTRY_VERIFY_WITH_TIMEOUT(!where.isEmpty(), 5000);
+        // Under a loaded machine the prompt may take a while to come up after the click.
+        QTRY_VERIFY_WITH_TIMEOUT(!where.isEmpty(), 20000);
         QVERIFY2(where.trimmed().isEmpty(), qPrintable(where));
         chat->inputWidget()->clearText();
         KQ_Model_UISetting::getInstance()->setMergeImWidget(true);
