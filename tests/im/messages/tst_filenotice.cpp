@@ -137,9 +137,11 @@ private slots:
                  qPrintable(shown));
         const int drawn = label->fontMetrics().horizontalAdvance(shown);
         const QRect at(label->mapTo(n.get(), QPoint()), label->size());
-        QVERIFY2(drawn <= label->contentsRect().width() && at.right() < n->width(),
+        // The notice's surface lies inside its layout's margins (its frame's shadow outside).
+        const QRect surface = n->rect().marginsRemoved(n->layout()->contentsMargins());
+        QVERIFY2(drawn <= label->contentsRect().width() && surface.contains(at),
                  qPrintable(QStringLiteral("\"%1\" %2 px in a label of %3 px ending at %4 of %5")
-                                .arg(shown).arg(drawn).arg(label->contentsRect().width()).arg(at.right()).arg(n->width())));
+                                .arg(shown).arg(drawn).arg(label->contentsRect().width()).arg(at.right()).arg(surface.right())));
         QCOMPARE(label->visibleRegion().boundingRect().width(), label->width());
     }
 
