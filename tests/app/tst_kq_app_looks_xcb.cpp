@@ -820,11 +820,15 @@ private slots:
             if (smsHeight > textHeight + 2)
                 faults << QStringLiteral("sms: a one-line bubble %1 px high, a one-line text %2 px").arg(smsHeight).arg(textHeight);
         }
-        // A membership notice's title clear of its time.
+        // A membership notice's time clear of the title or of the names, whichever line it shares.
         {
             QWidget* row = shownInList(list, rowsOf(list, "KQ_IM_NotificationMsg").value(0));
-            fault(QStringLiteral("notice"), apartInRow(row, row->findChild<QLabel*>(QStringLiteral("m_titleLab")),
-                                                       row->findChild<QLabel*>(QStringLiteral("m_timeLab"))));
+            auto* title = row->findChild<QLabel*>(QStringLiteral("m_titleLab"));
+            auto* time = row->findChild<QLabel*>(QStringLiteral("m_timeLab"));
+            auto* names = row->findChild<QLabel*>(QStringLiteral("m_nameLab"));
+            QVERIFY(title && time && names);
+            const bool besideTitle = KqRowFit::inRow(time, row).center().y() == KqRowFit::inRow(title, row).center().y();
+            fault(QStringLiteral("notice"), apartInRow(row, besideTitle ? title : names, time));
         }
         KqUserRoad::screenshot(QStringLiteral("chat-smallest-rows-%1").arg(language));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));

@@ -157,6 +157,9 @@ private slots:
     {
         m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
+        // More history than the first page: the chat opens with its view-more row.
+        for (int i = 0; i < 11; ++i)
+            arrives(EN_IM_MSG_TEXT, {{"text", QStringLiteral("Earlier %1").arg(i)}, {"read", true}});
         XS_LocalControl::instance()->markAllRead();
         QVERIFY(openChatOf(QStringLiteral("李娜")));
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 class KQ_Common_ElidedLabel;
+class QHBoxLayout;
 class QLabel;
 
 // The row that says members joined or left a multi-party chat (item type 17) in its message list:
@@ -23,13 +24,20 @@ public:
     // be read.
     static QString timeText(const QString& sendTime, const QDateTime& now = QDateTime::currentDateTime());
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void fill();
+    // The time beside the title where both fit on its line, else beside the names.
+    void placeTime(int rowWidth);
 
     XS_ImNotificationInfo m_notificationInfo;
-    // Title and names end in "…" where the row is too narrow; the time beside the title stays whole.
+    // Title and names end in "…" where the row is too narrow; the time stays whole.
     KQ_Common_ElidedLabel* m_titleLab = nullptr;
     QLabel* m_timeLab = nullptr;
     KQ_Common_ElidedLabel* m_nameLab = nullptr;
     QWidget* m_contenWidget = nullptr;
+    QHBoxLayout* m_titleLine = nullptr;
+    QHBoxLayout* m_nameLine = nullptr;
 };

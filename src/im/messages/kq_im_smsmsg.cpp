@@ -57,12 +57,19 @@ KQ_IM_SMSMsg::KQ_IM_SMSMsg(const QModelIndex& index, int listWidth, QObject* par
     look.failureMark = false;
     look.presenceHeader = false;
     const bool framed = buildFrame(m_textInfo.stCommonInfo, m_textInfo.sendTime, nullptr, look);
-    m_bubbleLayout->addSpacing(10);
-    m_bubbleLayout->addWidget(m_smsStatusLab);
-    m_bubbleLayout->addSpacing(m_isSend ? 5 : 10);
-    m_bubbleLayout->addWidget(m_contentEdit);
-    if (m_isSend)
+    if (m_isSend) {
+        m_bubbleLayout->addSpacing(10);
+        m_bubbleLayout->addWidget(m_smsStatusLab);
+        m_bubbleLayout->addSpacing(5);
+        m_bubbleLayout->addWidget(m_contentEdit);
         setStatusIcon(normalIcon);
+    } else {
+        // A received SMS has no status icon: its text starts at the bubble's margin, where a
+        // received text's does, rather than behind an empty icon's room.
+        m_smsStatusLab->hide();
+        m_bubbleLayout->addWidget(m_contentEdit);
+        m_bubbleLayout->setAlignment(m_contentEdit, Qt::AlignLeft | Qt::AlignVCenter);
+    }
     if (framed)
         buildBubble();
     if (m_textInfo.stCommonInfo.bSend && m_textInfo.stCommonInfo.msgState == 2)

@@ -2,6 +2,7 @@
 
 #include "kq_common_opener.h"
 
+#include "kq_common_elidedlabel.h"
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
 #include "kq_common_instancemgr.h"
@@ -113,7 +114,11 @@ void KQ_IM_WFileArrivedNotify::initUi()
     m_labelPicture->setScaledContents(true);
     m_labelUserInfo = plainTextLabel(m_wUserInfo, "m_labelUserInfo");
     m_labelFileIcon = plainTextLabel(m_wUserInfo, "m_labelFileIcon");
-    m_labelFileName = plainTextLabel(m_wUserInfo, "m_labelFileName");
+    // The name is cut in the middle to the room its line leaves (FileNameWidth at most), again
+    // whenever that room changes: cut to a fixed width, its end ran out of the notice.
+    m_labelFileName = new KQ_Common_ElidedLabel(m_wUserInfo, Qt::ElideMiddle);
+    m_labelFileName->setObjectName(QStringLiteral("m_labelFileName"));
+    m_labelFileName->setMaximumWidth(FileNameWidth);
     auto* fileLine = new QHBoxLayout;
     fileLine->setSpacing(0);
     fileLine->addWidget(m_labelFileIcon);
@@ -290,7 +295,7 @@ void KQ_IM_WFileArrivedNotify::findFile()
         return;
     const int type = message->getMsgType();
     if (type != EN_IM_MSG_FILE && type != EN_IM_MSG_FILE2 && type != EN_IM_MSG_FILE3) {
-        m_labelFileName->clear();
+        m_labelFileName->setFullText(QString());
         return;
     }
     m_file = qSharedPointerDynamicCast<XS_ImFile>(message);
@@ -312,8 +317,8 @@ void KQ_IM_WFileArrivedNotify::findFile()
 
 void KQ_IM_WFileArrivedNotify::showFileName(const QString& name)
 {
-    // A long name is shortened in the middle to the notice's width, and shown whole on hover.
-    m_labelFileName->setText(m_labelFileName->fontMetrics().elidedText(name, Qt::ElideMiddle, FileNameWidth));
+    // A long name is shortened in the middle, and shown whole on hover.
+    m_labelFileName->setFullText(name);
     m_labelFileName->setToolTip(Qt::convertFromPlainText(name));
 }
 

@@ -8,6 +8,7 @@
 #include <QSharedPointer>
 #include <QTimer>
 
+class KQ_Common_ElidedLabel;
 class KQ_Common_QssWidget;
 class QLabel;
 class QProgressBar;
@@ -90,7 +91,7 @@ private:
     QLabel* m_labelPicture = nullptr;
     QLabel* m_labelUserInfo = nullptr;
     QLabel* m_labelFileIcon = nullptr;
-    QLabel* m_labelFileName = nullptr;
+    KQ_Common_ElidedLabel* m_labelFileName = nullptr;
     QLabel* m_labelState = nullptr;
     KQ_Common_QssWidget* m_wFileFailInfo = nullptr;
     QLabel* m_labelFileFailIcon = nullptr;

@@ -150,7 +150,10 @@ void KQ_Model_ImMessageModel::loadOlderPage()
     if (!fetchOlderMsgIds(ids))
         return;
     prependMsgs(ids);
-    insertMoreRow();
+    // "查看更多" only where something older is left to show: a page that was the whole history
+    // (a new chat's few messages) offers nothing more.
+    if (!m_chat->getMsgs(msgIdAt(0), 1).isEmpty())
+        insertMoreRow();
 }
 
 void KQ_Model_ImMessageModel::loadMoreMessages()

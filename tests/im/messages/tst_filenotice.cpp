@@ -123,6 +123,28 @@ private slots:
     }
     void cleanupTestCase() { KqLocalSession::stop(); }
 
+    // A long file name is cut in the middle to the room of its line: drawn whole inside its label
+    // and the label inside the notice, both ends of the name shown.
+    void longNameInsideTheNotice()
+    {
+        const QString name = QStringLiteral("report-quarterly-final-version-for-the-board.pdf");
+        const auto n = notice(Bob, offer(Bob, name));
+        QVERIFY(QTest::qWaitForWindowExposed(n.get()));
+        auto* label = n->findChild<QLabel*>(QStringLiteral("m_labelFileName"));
+        QVERIFY(label && label->isVisible());
+        const QString shown = label->text();
+        QVERIFY2(shown.startsWith(QStringLiteral("report")) && shown.endsWith(QStringLiteral(".pdf")) && shown.contains(QChar(0x2026)),
+                 qPrintable(shown));
+        const int drawn = label->fontMetrics().horizontalAdvance(shown);
+        const QRect at(label->mapTo(n.get(), QPoint()), label->size());
+        // The notice's surface lies inside its layout's margins (its frame's shadow outside).
+        const QRect surface = n->rect().marginsRemoved(n->layout()->contentsMargins());
+        QVERIFY2(drawn <= label->contentsRect().width() && surface.contains(at),
+                 qPrintable(QStringLiteral("\"%1\" %2 px in a label of %3 px ending at %4 of %5")
+                                .arg(shown).arg(drawn).arg(label->contentsRect().width()).arg(at.right()).arg(surface.right())));
+        QCOMPARE(label->visibleRegion().boundingRect().width(), label->width());
+    }
+
     // The sender by name with the file offered; a contact shows the presence mark, a stranger
     // (contact id -1) does not.
     void senderAndFile()

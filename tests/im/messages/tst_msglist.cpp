@@ -248,13 +248,14 @@ private slots:
         QCOMPARE(frame.height(), 250);
     }
 
-    // The view-more row loads older messages in pages of 10; a new view-more row only when a
-    // full page was followed by more.
+    // The view-more row loads older messages in pages of 10 (a full one brings the next with it);
+    // a new view-more row only when older messages are left.
     void viewMorePages_data()
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<bool>("moreRow");
-        QTest::newRow("10 then 4") << 24 << true;
+        QTest::newRow("10 then 4, the oldest") << 24 << false;
+        QTest::newRow("10 then 10, one older left") << 31 << true;
         QTest::newRow("7") << 17 << false;
         QTest::newRow("10 then nothing") << 20 << false;
     }
@@ -278,7 +279,7 @@ private slots:
         QTest::mouseClick(more->button(), Qt::LeftButton);
         KqLocalSession::drain();
         QTest::qWait(0);
-        QCOMPARE(model->rowCount(), stored + (moreRow ? 1 : 0));
+        QCOMPARE(model->rowCount(), qMin(stored, 30) + (moreRow ? 1 : 0));
         const bool firstIsMore = qobject_cast<KQ_IM_WhistoryMsg*>(w.list->indexWidget(model->index(0, 0))) != nullptr;
         QCOMPARE(firstIsMore, moreRow);
     }

@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -229,6 +230,41 @@ private slots:
         QTextCursor cursor(received.contentEdit()->document());
         cursor.movePosition(QTextCursor::NextCharacter);
         QCOMPARE(cursor.charFormat().foreground().color(), QColor(Qt::black));
+    }
+
+    // A received SMS's text starts where a received text's does: the first drawn column of the
+    // text, from the bubble's left edge, in a grab of each row (short and wrapping texts).
+    void receivedSmsTextAtTheTextsMargin()
+    {
+        // The first column inside the bubble, on the first line of text, drawn in another colour
+        // than the bubble's.
+        const auto textStart = [](QWidget* row) -> int {
+            row->resize(400, 120);
+            row->show();
+            QTest::qWait(0);
+            auto* bubble = row->findChild<QWidget*>(QStringLiteral("m_wContentLeft"));
+            auto* text = row->findChild<QTextBrowser*>();
+            if (!bubble || !text)
+                return -1;
+            const QImage image = row->grab().toImage();
+            const QRect box(bubble->mapTo(row, QPoint()), bubble->size());
+            const QColor surface = image.pixelColor(box.left() + 4, box.center().y());
+            const QRect lines(text->mapTo(row, QPoint()), text->size());
+            for (int x = box.left() + 2; x < box.right(); ++x)
+                for (int y = lines.top(); y < qMin(lines.bottom(), lines.top() + 20); ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (qAbs(c.red() - surface.red()) + qAbs(c.green() - surface.green()) + qAbs(c.blue() - surface.blue()) > 150)
+                        return x - box.left();
+                }
+            return -1;
+        };
+        for (const QString& words : {QStringLiteral("Hello"), QStringLiteral("Hello, this text wraps over several lines of the bubble at this width.")}) {
+            KQ_IM_TextMsg text(add(textItem(textInfo(false, words))), 400, nullptr);
+            KQ_IM_SMSMsg sms(add(smsItem(textInfo(false, words))), 400, nullptr);
+            const int textAt = textStart(&text);
+            const int smsAt = textStart(&sms);
+            QVERIFY2(textAt > 0 && qAbs(smsAt - textAt) <= 1, qPrintable(QStringLiteral("\"%1\": a text's starts %2 px into its bubble, an SMS's %3 px").arg(words).arg(textAt).arg(smsAt)));
+        }
     }
 
     // The view-more row: "查看更多" centred at any width, a click asks for more.

@@ -106,7 +106,7 @@ private:
     QString m_dir;
 
     // Bob: 25 read texts and 3 unread; Carol: 5 texts; Zed: none; extra(0): 24 texts; extra(1):
-    // 17; extra(2): 150, the last 139 unread; the group G1 and the multi-party chat T1 with one
+    // 17; extra(2): 150, the last 139 unread; extra(3): 10; extra(4): 11; the group G1 and the multi-party chat T1 with one
     // text each; one system message.
     void startWorld()
     {
@@ -116,6 +116,8 @@ private:
         addTexts(messages, 0, extra(0), extra(0), QStringLiteral("p"), 24);
         addTexts(messages, 0, extra(1), extra(1), QStringLiteral("q"), 17);
         addTexts(messages, 0, extra(2), extra(2), QStringLiteral("r"), 150, 139);
+        addTexts(messages, 0, extra(3), extra(3), QStringLiteral("s"), 10);
+        addTexts(messages, 0, extra(4), extra(4), QStringLiteral("u"), 11);
         messages.append(message(2, QStringLiteral("G1"), bob, QStringLiteral("day-1 07:00"), QStringLiteral("g0")));
         messages.append(message(1, QStringLiteral("T1"), bob, QStringLiteral("day-1 07:00"), QStringLiteral("t0")));
         const QJsonObject lists{
@@ -125,7 +127,7 @@ private:
             {"messages", messages},
             {"systemMessages", QJsonArray{QJsonObject{{"owner", Me}, {"systemType", 0}, {"content", "maintenance"}, {"time", "day-3 07:00"}}}},
         };
-        m_dir = start(world(lists, 3));
+        m_dir = start(world(lists, 5));
         QVERIFY(!m_dir.isEmpty());
     }
 
@@ -139,7 +141,10 @@ private slots:
         QTest::addColumn<QString>("peer");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("unread at the bottom, ten older above") << bob << QStringList{more} + texts("b", 15, 24) + texts("b", 25, 27);
-        QTest::newRow("nothing unread: the newest up to ten") << carol << QStringList{more} + texts("c", 0, 4);
+        // "查看更多" only where an older message is left.
+        QTest::newRow("nothing unread: the newest, all there is") << carol << texts("c", 0, 4);
+        QTest::newRow("a whole page, nothing older") << extra(3) << texts("s", 0, 9);
+        QTest::newRow("one older than the page") << extra(4) << QStringList{more} + texts("u", 1, 10);
         QTest::newRow("a chat without messages") << zed << QStringList();
     }
 
@@ -162,8 +167,8 @@ private slots:
     {
         QTest::addColumn<QString>("peer");
         QTest::addColumn<QStringList>("rows");
-        // 24 texts: 10 at first, then 10 and the 4 before them; the last page was not empty.
-        QTest::newRow("a full page and four more") << extra(0) << QStringList{more} + texts("p", 0, 23);
+        // 24 texts: 10 at first, then 10 and the 4 before them, the oldest: no view-more row.
+        QTest::newRow("a full page and four more") << extra(0) << texts("p", 0, 23);
         // 17 texts: 10 at first, then the 7 before them and no view-more row.
         QTest::newRow("seven more") << extra(1) << texts("q", 0, 16);
     }
@@ -423,15 +428,15 @@ private slots:
         KQ_Model_ImMessageModel model(QStringLiteral("fake"), EN_CHAT_TYPE_MULTI);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.init();
-        // A message of type 6 has no row: the page shows the other two.
-        QCOMPARE(model.rowCount(), 3);
-        QCOMPARE(rowAt(model, 1)->msgId(), QStringLiteral("t1"));
-        QCOMPARE(rowAt(model, 2)->msgId(), QStringLiteral("t2"));
+        // A message of type 6 has no row: the page, the whole history, shows the other two.
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(rowAt(model, 0)->msgId(), QStringLiteral("t1"));
+        QCOMPARE(rowAt(model, 1)->msgId(), QStringLiteral("t2"));
         QVERIFY(!model.insertMsg(QStringLiteral("odd"), true));
         QVERIFY(!model.insertMsg(QStringLiteral("missing"), true));
         emit im->chat->sigTextArrived(QString());
         model.slotMsgSendOut(QString());
-        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.rowCount(), 2);
         const QString log = serviceLog(m_dir);
         QVERIFY(log.contains(QStringLiteral("KQ_Model_ImMessageModel::insertMsg new datasp fail msgtype:6")));
         QVERIFY(log.contains(QStringLiteral("KQ_Model_ImMessageModel::insertMsg get XS_ImMessageSP fail msgid:missing")));
