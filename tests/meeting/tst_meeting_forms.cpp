@@ -389,7 +389,7 @@ private slots:
         info.templateId = 77;   // no such template
         info.attendeeCount = 3;
         window.showDetail(true, info);
-        QCOMPARE(child<QLabel>(&window, "m_showStartMinute")->text(), QStringLiteral("5分"));
+        QCOMPARE(child<QLabel>(&window, "m_showStartHour")->text(), QStringLiteral("09:05"));
         QCOMPARE(child<QLabel>(&window, "m_showDurMinute")->text(), QStringLiteral("45分钟"));
         QCOMPARE(child<QLabel>(&window, "m_showData")->text(),
                  QStringLiteral("%1-%2-%3").arg(start.date().year()).arg(start.date().month()).arg(start.date().day()));
@@ -404,7 +404,7 @@ private slots:
         window.slotStartHour(14);
         window.slotCancel();
         QVERIFY(window.isDetailMode());
-        QCOMPARE(child<QLabel>(&window, "m_showStartHour")->text(), QStringLiteral("9时"));
+        QCOMPARE(child<QLabel>(&window, "m_showStartHour")->text(), QStringLiteral("09:05"));
         // Editing again reloads the conference's participants. Picking a template keeps the
         // listed participants and adds its others.
         window.slotEidtMeeting();
