@@ -50,6 +50,7 @@
 #include "xs_localmeetingstore.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QStackedWidget>
 #include <QApplication>
 #include <QCursor>
@@ -1212,6 +1213,21 @@ private slots:
         XS_LocalControl::instance()->peerHangup(missed, 0);
         QTRY_COMPARE(callRowResult(newestCallRow(chat)), QStringLiteral("未接来电"));
 
+        // The three calls as the chat records them: when each started, and its length or how it ended.
+        const auto recorded = [](const QList<QWidget*>& rows) {
+            QStringList out;
+            for (QWidget* row : rows) {
+                auto* start = row->findChild<QLabel*>(QStringLiteral("m_timeStartLab"));
+                if (row->isVisible() && start)
+                    out << start->text() + QStringLiteral(" ") + callRowResult(row);
+            }
+            return out;
+        };
+        QList<QWidget*> chatRows = chat->findChildren<QWidget*>(QStringLiteral("KQ_IM_CallMsg"));
+        std::sort(chatRows.begin(), chatRows.end(), [chat](QWidget* a, QWidget* b) { return a->mapTo(chat, QPoint()).y() < b->mapTo(chat, QPoint()).y(); });
+        const QStringList made = recorded(chatRows.mid(chatRows.size() - 3));
+        QCOMPARE(made.size(), 3);
+
         QPushButton* button = chat->inputToolBar()->historyButton();
         QVERIFY(button && button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
@@ -1219,19 +1235,15 @@ private slots:
         QTRY_VERIFY((history = qobject_cast<KQ_History_Wmainwindow*>(KqUserRoad::window("KQ_History_Wmainwindow"))));
         QVERIFY(QTest::qWaitForWindowExposed(history));
         history->resize(1, 1);
-        const auto results = [history] {
-            QStringList texts;
-            for (QWidget* row : history->findChildren<QWidget*>(QStringLiteral("KQ_History_CallMsg")))
-                if (row->isVisible())
-                    texts << callRowResult(row);
-            return texts;
-        };
-        QTRY_VERIFY(results().size() >= 3);
-        const QStringList shown = results();
-        for (const QString& ended : {QStringLiteral("未接来电"), QStringLiteral("已取消")})
-            QVERIFY2(shown.contains(ended), qPrintable(shown.join(QStringLiteral(" | "))));
-        static const QRegularExpression length(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
-        QVERIFY2(!shown.filter(length).isEmpty() && !shown.contains(QStringLiteral("00:00:00")), qPrintable(shown.join(QStringLiteral(" | "))));
+        const auto listed = [&] { return recorded(history->findChildren<QWidget*>(QStringLiteral("KQ_History_CallMsg"))); };
+        QTRY_VERIFY(listed().size() >= 3);
+        QTest::qWait(200);
+        const QStringList shown = listed();
+        for (const QString& call : made)
+            QVERIFY2(shown.contains(call), qPrintable(call + QStringLiteral(" not in: ") + shown.join(QStringLiteral(" | "))));
+        static const QRegularExpression length(QStringLiteral("\\d\\d:\\d\\d:0[1-9]$"));
+        QVERIFY2(made.at(0).contains(length) && made.at(1).endsWith(QStringLiteral("已取消")) && made.at(2).endsWith(QStringLiteral("未接来电")),
+                 qPrintable(made.join(QStringLiteral(" | "))));
         for (QWidget* row : history->findChildren<QWidget*>(QStringLiteral("KQ_History_CallMsg"))) {
             auto* label = row->findChild<QLabel*>(QStringLiteral("m_timeLengthLab"));
             if (row->isVisible())
