@@ -10,6 +10,22 @@
         <source>语音通话</source>
         <translation>Voice call</translation>
     </message>
+    <message>
+        <source>未接来电</source>
+        <translation>Missed call</translation>
+    </message>
+    <message>
+        <source>已拒接</source>
+        <translation>Declined</translation>
+    </message>
+    <message>
+        <source>对方未接听</source>
+        <translation>Not answered</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
 </context>
 <context>
     <name>KQ_History_TelMenu</name>

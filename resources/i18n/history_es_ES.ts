@@ -10,6 +10,22 @@
         <source>语音通话</source>
         <translation>Llamada de voz</translation>
     </message>
+    <message>
+        <source>未接来电</source>
+        <translation>Llamada perdida</translation>
+    </message>
+    <message>
+        <source>已拒接</source>
+        <translation>Rechazada</translation>
+    </message>
+    <message>
+        <source>对方未接听</source>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelada</translation>
+    </message>
 </context>
 <context>
     <name>KQ_History_TelMenu</name>

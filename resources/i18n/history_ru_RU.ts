@@ -10,6 +10,22 @@
         <source>语音通话</source>
         <translation>Голосовой звонок</translation>
     </message>
+    <message>
+        <source>未接来电</source>
+        <translation>Пропущенный вызов</translation>
+    </message>
+    <message>
+        <source>已拒接</source>
+        <translation>Отклонён</translation>
+    </message>
+    <message>
+        <source>对方未接听</source>
+        <translation>Нет ответа</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Отменён</translation>
+    </message>
 </context>
 <context>
     <name>KQ_History_TelMenu</name>

@@ -98,11 +98,13 @@
     <name>KQ_Meeting_FormChecks</name>
     <message>
         <source>%1时</source>
-        <translation>%1 ч</translation>
+        <extracomment>The hour of a conference's start (a time of day, not a length); %2 is the hour with two digits.</extracomment>
+        <translation>%2</translation>
     </message>
     <message>
         <source>%1分</source>
-        <translation>%1 мин</translation>
+        <extracomment>The minute of a conference's start (a time of day, not a length); %2 is the minute with two digits.</extracomment>
+        <translation>:%2</translation>
     </message>
     <message>
         <source>会议时长不能超过23小时45分钟</source>

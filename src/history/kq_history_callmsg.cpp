@@ -5,6 +5,7 @@
 #include "kq_history_rowparts.h"
 #include "kq_common_qsswidget.h"
 #include "kq_model_historymsgitemdata.h"
+#include "xs_imcallresult.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -75,8 +76,28 @@ void KQ_History_CallMsg::initData()
     const QString start = QDateTime::fromSecsSinceEpoch(historyData.callStartTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     m_timeStartLab->setText(start);
     m_timeStartLab->setToolTip(start);
-    m_timeLengthLab->setText(durationText(historyData.callDuration));
-    m_callTypeLab->setText(historyData.callMediaType == 1 ? tr("视频通话") : tr("语音通话"));
-    m_IconPngLab->setPixmap(QPixmap(historyData.callDirection ? QStringLiteral(":/image/im/g-im-voice-call-exhaled.png")
-                                                               : QStringLiteral(":/image/im/g-im-voice-call-incoming.png")));
+    // As the chat's call record: a call that never connected says how it ended, not a length,
+    // and a missed one has the missed icon.
+    const int result = historyData.callResult;
+    m_timeLengthLab->setText(resultText(result, historyData.callDuration));
+    m_timeLengthLab->setProperty("missed", result == EN_IM_CALL_MISSED);
+    const bool video = historyData.callMediaType == 1;
+    m_callTypeLab->setText(video ? tr("视频通话") : tr("语音通话"));
+    QString icon = historyData.callDirection ? QStringLiteral(":/image/im/g-im-voice-call-exhaled.png")
+                                             : QStringLiteral(":/image/im/g-im-voice-call-incoming.png");
+    if (result == EN_IM_CALL_MISSED)
+        icon = video ? QStringLiteral(":/image/history/global-rightkey-videocall-missed.png")
+                     : QStringLiteral(":/image/history/g-messages-sms-endcall.png");
+    m_IconPngLab->setPixmap(QPixmap(icon));
+}
+
+QString KQ_History_CallMsg::resultText(int result, uint duration)
+{
+    switch (result) {
+    case EN_IM_CALL_MISSED: return tr("未接来电");
+    case EN_IM_CALL_REFUSED: return tr("已拒接");
+    case EN_IM_CALL_UNANSWERED: return tr("对方未接听");
+    case EN_IM_CALL_CANCELLED: return tr("已取消");
+    default: return durationText(duration);
+    }
 }

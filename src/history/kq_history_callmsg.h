@@ -7,7 +7,7 @@ class KQ_Common_QssWidget;
 class QLabel;
 
 // A call of the chat in the history list: the peer, voice or video, when it started and how long
-// it lasted, with an icon for its direction.
+// it lasted (or, never connected, how it ended), with an icon for its direction.
 class KQ_History_CallMsg : public KQ_Common_AbstractItemWidget
 {
     Q_OBJECT
@@ -18,6 +18,8 @@ public:
 
     // "hh:mm:ss" of a duration in seconds; the hours are not capped at 99.
     static QString durationText(uint seconds);
+    // What the second line says on the right: the length of a connected call, else how it ended.
+    static QString resultText(int result, uint seconds);
 
 private:
     void setupUi();

@@ -86,14 +86,28 @@ QString KQ_Meeting_FormChecks::plainDate(const QDate& date)
     return QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
+namespace {
+
+// A part of a clock time: %1 is the number, %2 the number with two digits, so that a translation
+// can write it the clock's way ("09", ":05") where its word for an hour would read as a length.
+QString meetingClockPart(QString pattern, int value)
+{
+    return pattern.replace(QStringLiteral("%2"), QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')))
+        .replace(QStringLiteral("%1"), QString::number(value));
+}
+
+} // namespace
+
 QString KQ_Meeting_FormChecks::startHourText(int hour)
 {
-    return tr("%1时").arg(hour);
+    //: The hour of a conference's start (a time of day, not a length); %2 is the hour with two digits.
+    return meetingClockPart(tr("%1时"), hour);
 }
 
 QString KQ_Meeting_FormChecks::startMinuteText(int minute)
 {
-    return tr("%1分").arg(minute);
+    //: The minute of a conference's start (a time of day, not a length); %2 is the minute with two digits.
+    return meetingClockPart(tr("%1分"), minute);
 }
 
 void KQ_Meeting_FormChecks::fillStartCombos(KQ_Common_WComboBox* hours, KQ_Common_WComboBox* minutes)

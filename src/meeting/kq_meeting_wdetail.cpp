@@ -211,7 +211,8 @@ KQ_Meeting_WDetail::KQ_Meeting_WDetail(QString conferenceId, QWidget* parent)
 
     m_editWidgets = {templetLabel, m_templetBox, m_subjectEdit, m_audioType, m_videoType, m_dateEdit, m_startTimeHour, m_startTimeMinute,
                      m_durTimeHour, m_durTimeMinute, m_countEdit, m_showAddPerson, m_saveTemplet, m_createMeeting, m_cancel};
-    m_detailWidgets = {m_showSubject, m_showMeetingType, m_showData, m_showStartHour, m_showStartMinute, m_showDurHour, m_showDurMinute,
+    m_showStartMinute->hide();
+    m_detailWidgets = {m_showSubject, m_showMeetingType, m_showData, m_showStartHour, m_showDurHour, m_showDurMinute,
                        m_showCount, m_onlyDetailInfo};
 
     attachTitleBar(m_titleBar, this);
@@ -289,8 +290,10 @@ void KQ_Meeting_WDetail::fillForm()
     const QTime start = m_working.startTime.toLocalTime().time();
     KQ_Meeting_DurationCombos::select(m_startTimeHour, start.hour());
     KQ_Meeting_DurationCombos::select(m_startTimeMinute, start.minute());
-    m_showStartHour->setText(KQ_Meeting_FormChecks::startHourText(start.hour()));
-    m_showStartMinute->setText(KQ_Meeting_FormChecks::startMinuteText(start.minute()));
+    // The start is a clock time, written as the meetings list writes it: hour and minute apart
+    // ("2 h 40 min" in a translation) read as a length beside the duration row.
+    m_showStartHour->setText(start.toString(QStringLiteral("hh:mm")));
+    m_showStartMinute->clear();
     m_showDurHour->setText(KQ_Meeting_DurationCombos::hourText(m_working.duration / 60));
     m_showDurMinute->setText(KQ_Meeting_DurationCombos::minuteText(m_working.duration % 60));
     const QString date = KQ_Meeting_FormChecks::plainDate(m_working.startTime.toLocalTime().date());

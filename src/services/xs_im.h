@@ -201,6 +201,7 @@ struct XS_ImHistoryData
     uint callDuration = 0;
     int callMediaType = 0;  // 1 video
     int callDirection = 0;  // non-zero = outgoing
+    int callResult = 0;     // EnImCallResult: how the call went (a length only when it connected)
     uint voiceDuration = 0;
 };
 Q_DECLARE_METATYPE(XS_ImHistoryData)

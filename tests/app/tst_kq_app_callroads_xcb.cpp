@@ -7,8 +7,8 @@
 // popup above its button near the screen's bottom; the network figures opened beside their
 // indicator; a colleague's call read in its dialog and answered there into the IM chat; the
 // recent row's last line and the call's row of an outside number after a call; the call record
-// saying how a call that never connected ended, and a call turned away during a video call shown
-// as missed. With
+// saying how a call that never connected ended, also in the history, and a call turned away during
+// a video call shown as missed. With
 // KQ_SCREENSHOT_DIR set, the screen is saved at the steps that show something.
 
 #include "imparam.h"
@@ -30,6 +30,7 @@
 #include "kq_im_wimwidget.h"
 #include "kq_im_wimcontainer.h"
 #include "kq_im_wincomearrived.h"
+#include "kq_im_winputtoolbar.h"
 #include "kq_im_wnetstatwidget.h"
 #include "kq_im_wqosdetail.h"
 #include "kq_im_wtitlebar.h"
@@ -49,6 +50,7 @@
 #include "xs_localmeetingstore.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QStackedWidget>
 #include <QApplication>
 #include <QCursor>
@@ -58,6 +60,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <cmath>
@@ -1184,6 +1187,71 @@ private slots:
         QVERIFY(chat);
         QTRY_COMPARE(callRowResult(newestCallRow(chat)), QStringLiteral("未接来电"));
         screenshot(QStringLiteral("calls-record-missed-while-busy"));
+    }
+
+    // The history opened from 李娜's chat lists her calls as the chat does: a missed call and one the
+    // user gave up say so there too, in full at the window's smallest width, not a length of
+    // "00:00:00" as though they had taken place; a connected call keeps its length.
+    void historyCallRowsSayHowTheCallsEnded()
+    {
+        const QString liNa = QStringLiteral("+375291000002");
+        KQ_IM_WIMWidget* chat = openRecent(LiNa);
+        QVERIFY(chat);
+        const auto callRows = [chat] { return chat->findChildren<QWidget*>(QStringLiteral("KQ_IM_CallMsg")).size(); };
+        QTest::qWait(300);
+        const qsizetype before = callRows();
+        QVERIFY(placeAnsweredCall(chat, false));
+        QTest::qWait(1100);
+        QVERIFY(click(chat, "hangupButton"));
+        QTRY_COMPARE(callRows(), before + 1);
+        QVERIFY(click(chat, "m_phoneButton"));
+        QTRY_COMPARE(chat->getControlState()->callState, int(EN_CALL_STATE_CALLING));
+        QVERIFY(click(chat, "hangupButton"));
+        QTRY_COMPARE(callRows(), before + 2);
+        const ZELQ_ULONG missed = XS_LocalControl::instance()->incomingCall(liNa);
+        QVERIFY(incomingDialog(missed));
+        XS_LocalControl::instance()->peerHangup(missed, 0);
+        QTRY_COMPARE(callRowResult(newestCallRow(chat)), QStringLiteral("未接来电"));
+
+        // The three calls as the chat records them: when each started, and its length or how it ended.
+        const auto recorded = [](const QList<QWidget*>& rows) {
+            QStringList out;
+            for (QWidget* row : rows) {
+                auto* start = row->findChild<QLabel*>(QStringLiteral("m_timeStartLab"));
+                if (row->isVisible() && start)
+                    out << start->text() + QStringLiteral(" ") + callRowResult(row);
+            }
+            return out;
+        };
+        QList<QWidget*> chatRows = chat->findChildren<QWidget*>(QStringLiteral("KQ_IM_CallMsg"));
+        std::sort(chatRows.begin(), chatRows.end(), [chat](QWidget* a, QWidget* b) { return a->mapTo(chat, QPoint()).y() < b->mapTo(chat, QPoint()).y(); });
+        const QStringList made = recorded(chatRows.mid(chatRows.size() - 3));
+        QCOMPARE(made.size(), 3);
+
+        QPushButton* button = chat->inputToolBar()->historyButton();
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        KQ_History_Wmainwindow* history = nullptr;
+        QTRY_VERIFY((history = qobject_cast<KQ_History_Wmainwindow*>(KqUserRoad::window("KQ_History_Wmainwindow"))));
+        QVERIFY(QTest::qWaitForWindowExposed(history));
+        history->resize(1, 1);
+        const auto listed = [&] { return recorded(history->findChildren<QWidget*>(QStringLiteral("KQ_History_CallMsg"))); };
+        QTRY_VERIFY(listed().size() >= 3);
+        QTest::qWait(200);
+        const QStringList shown = listed();
+        for (const QString& call : made)
+            QVERIFY2(shown.contains(call), qPrintable(call + QStringLiteral(" not in: ") + shown.join(QStringLiteral(" | "))));
+        static const QRegularExpression length(QStringLiteral("\\d\\d:\\d\\d:0[1-9]$"));
+        QVERIFY2(made.at(0).contains(length) && made.at(1).endsWith(QStringLiteral("已取消")) && made.at(2).endsWith(QStringLiteral("未接来电")),
+                 qPrintable(made.join(QStringLiteral(" | "))));
+        for (QWidget* row : history->findChildren<QWidget*>(QStringLiteral("KQ_History_CallMsg"))) {
+            auto* label = row->findChild<QLabel*>(QStringLiteral("m_timeLengthLab"));
+            if (row->isVisible())
+                QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                         qPrintable(QStringLiteral("\"%1\" in %2 px").arg(label->text()).arg(label->contentsRect().width())));
+        }
+        screenshot(QStringLiteral("history-call-rows"));
+        history->close();
     }
 };
 

@@ -9,7 +9,8 @@
 // running once everybody hung up, without the offline in it; a booked conference joined by id and
 // left shows its time again, also after a restart; the booking form counts the people listed, its
 // lists and date popup close as lists do and open at the entry shown; the detail window keeps its
-// place and one value column after an edit is cancelled. With KQ_SCREENSHOT_DIR set, the windows
+// place and one value column after an edit is cancelled, and gives the start as the list's clock
+// time. With KQ_SCREENSHOT_DIR set, the windows
 // are saved.
 
 #include "kq_appclient.h"
@@ -850,6 +851,29 @@ private slots:
         QCOMPARE(detail->geometry(), placed);
         QCOMPARE(values(), before);
         KqUserRoad::screenshot(detail, QStringLiteral("meeting-detail-after-edit"));
+    }
+
+    // 会议详情 gives the start as the clock time the list gives it ("10:00" of "10:00-11:00"), whole in
+    // its row, not an hour and a minute apart that read as a length beside the duration.
+    void detailStartIsTheListsClockTime()
+    {
+        const QString subject = QStringLiteral("项目周例会");
+        const QString listed = named<QLabel>(row(subject), "m_meetingTime")->text();
+        QVERIFY2(listed.contains(QLatin1Char('-')), qPrintable(listed));
+        QTest::mouseDClick(row(subject), Qt::LeftButton);
+        KQ_Meeting_WDetail* detail = row(subject)->detailWindow();
+        QVERIFY(detail && QTest::qWaitForWindowExposed(detail));
+        QStringList shown;
+        for (const char* name : {"m_showStartHour", "m_showStartMinute"}) {
+            auto* value = named<QLabel>(detail, name);
+            if (value->isVisible()) {
+                shown << value->text();
+                QVERIFY2(value->contentsRect().width() >= value->fontMetrics().horizontalAdvance(value->text()),
+                         qPrintable(QStringLiteral("%1 in %2 px").arg(value->text()).arg(value->contentsRect().width())));
+            }
+        }
+        QCOMPARE(shown.join(QLatin1Char(' ')), listed.section(QLatin1Char('-'), 0, 0).section(QLatin1Char(' '), -1));
+        KqUserRoad::screenshot(detail, QStringLiteral("meeting-detail-start"));
     }
 
     // The immediate meeting's conference window comes up styled as the other call windows (their

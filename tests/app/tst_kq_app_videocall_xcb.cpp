@@ -2,7 +2,8 @@
 // the colleague answers, the video window shows the colleague's side as the moving picture the
 // backend makes for it (with the colleague's name) and the own side as the chosen camera's (a fake
 // one: the machine has none); the pictures end with the call. With the camera gone, the own side
-// says "未检测到视频设备" and the colleague's picture still comes. With KQ_SCREENSHOT_DIR set, the
+// says "未检测到视频设备" and the colleague's picture still comes. At its smallest the window still
+// holds both pictures. With KQ_SCREENSHOT_DIR set, the
 // screen is saved with the video window.
 
 #include "imparam.h"
@@ -108,6 +109,31 @@ private slots:
         QVERIFY(video->localVideo()->rect().contains(none->geometry()));
         QTRY_VERIFY(moves(video->remoteVideo()));
         KqUserRoad::screenshot(QStringLiteral("video-call-no-camera"));
+        XS_LocalControl::instance()->peerHangup(m_window->getControlState()->callId, 0);
+        QTRY_COMPARE(m_window->getControlState()->mediaMode, 0);
+    }
+
+    // Made as small as its border lets it go, the video window still shows the colleague's picture
+    // with the own one inside it, and its title strip with the close button, all within the window.
+    void smallestWindowShowsBothPictures()
+    {
+        KQ_IM_WVideoView* video = placeAnsweredVideoCall();
+        QVERIFY(video);
+        video->resize(1, 1);
+        QTest::qWait(300);
+        KQ_IM_WRemoteVideo* remote = video->remoteVideo();
+        KQ_IM_WLocalVideo* own = video->localVideo();
+        const QRect window = video->rect();
+        const QRect big(remote->mapTo(video, QPoint()), remote->size());
+        const QRect small(own->mapTo(video, QPoint()), own->size());
+        const QString shown = QStringLiteral("window %1x%2, peer %3x%4 at %5,%6, own %7x%8 at %9,%10")
+                                  .arg(window.width()).arg(window.height()).arg(big.width()).arg(big.height()).arg(big.x()).arg(big.y())
+                                  .arg(small.width()).arg(small.height()).arg(small.x()).arg(small.y());
+        QVERIFY2(remote->isVisible() && own->isVisible() && !small.isEmpty() && big.contains(small) && window.contains(big)
+                     && big.width() >= 2 * small.width(),
+                 qPrintable(shown));
+        QTRY_VERIFY(moves(remote));
+        KqUserRoad::screenshot(QStringLiteral("video-call-smallest"));
         XS_LocalControl::instance()->peerHangup(m_window->getControlState()->callId, 0);
         QTRY_COMPARE(m_window->getControlState()->mediaMode, 0);
     }

@@ -1,6 +1,6 @@
 // The booking form, the join window and the conference detail window against the local backend,
 // with the meeting clock fixed: the proposed start, the checks in their order, the duration
-// cross-trim, the records booked, changed and stored as templates, and the detail window's modes.
+// cross-trim, the start's lists as a time of day in every language, the records booked, changed and stored as templates, and the detail window's modes.
 // KQ_SCREENSHOT_DIR=<folder> saves pictures of the windows.
 #include "kq_common_wcombobox.h"
 #include "kq_localsession.h"
@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace KqMeetingWorld;
 
@@ -208,6 +209,39 @@ private slots:
         QVERIFY(!child<QRadioButton>(&none, "m_videoType")->isEnabled());
     }
 
+    // The start's lists give a time of day, never the duration's words for a length beside them:
+    // in a translation "9 h" "10 min" read as the duration below; Chinese keeps its 时 and 分.
+    void startListsReadAsATimeOfDay_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("nineTen");   // the start rows of 9 and 10
+        QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("9时 10分");
+        for (const char* language : {"en_US", "ru_RU", "es_ES"})
+            QTest::newRow(language) << language << QStringLiteral("09 :10");
+    }
+
+    void startListsReadAsATimeOfDay()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, nineTen);
+        QTranslator translator;
+        if (language != QLatin1String("zh_CN")) {
+            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        KQ_Meeting_WCreateMeeting form;
+        const QStringList startHours = rows(child<KQ_Common_WComboBox>(&form, "m_startTimeHour"));
+        const QStringList startMinutes = rows(child<KQ_Common_WComboBox>(&form, "m_startTimeMinute"));
+        const QStringList lengthHours = rows(child<KQ_Common_WComboBox>(&form, "m_durTimeHour"));
+        const QStringList lengthMinutes = rows(child<KQ_Common_WComboBox>(&form, "m_durTimeMinute"));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(startHours.value(9) + QLatin1Char(' ') + startMinutes.value(1), nineTen);
+        for (int n = 0; n < qMin(startHours.size(), lengthHours.size()); ++n)
+            QVERIFY2(startHours.at(n) != lengthHours.at(n), qPrintable(startHours.at(n)));
+        for (int n = 0; n < qMin(startMinutes.size(), lengthMinutes.size()); ++n)
+            QVERIFY2(startMinutes.at(n) != lengthMinutes.at(n), qPrintable(startMinutes.at(n)));
+    }
+
     void durationCrossTrim()
     {
         KQ_Meeting_WCreateMeeting form;
@@ -389,7 +423,7 @@ private slots:
         info.templateId = 77;   // no such template
         info.attendeeCount = 3;
         window.showDetail(true, info);
-        QCOMPARE(child<QLabel>(&window, "m_showStartMinute")->text(), QStringLiteral("5分"));
+        QCOMPARE(child<QLabel>(&window, "m_showStartHour")->text(), QStringLiteral("09:05"));
         QCOMPARE(child<QLabel>(&window, "m_showDurMinute")->text(), QStringLiteral("45分钟"));
         QCOMPARE(child<QLabel>(&window, "m_showData")->text(),
                  QStringLiteral("%1-%2-%3").arg(start.date().year()).arg(start.date().month()).arg(start.date().day()));
@@ -404,7 +438,7 @@ private slots:
         window.slotStartHour(14);
         window.slotCancel();
         QVERIFY(window.isDetailMode());
-        QCOMPARE(child<QLabel>(&window, "m_showStartHour")->text(), QStringLiteral("9时"));
+        QCOMPARE(child<QLabel>(&window, "m_showStartHour")->text(), QStringLiteral("09:05"));
         // Editing again reloads the conference's participants. Picking a template keeps the
         // listed participants and adds its others.
         window.slotEidtMeeting();

@@ -129,6 +129,9 @@ KQ_IM_WVideoView::KQ_IM_WVideoView(QSharedPointer<KQ_IM_ControlState> state, QWi
 
     setStyleSheet(readTextFile(QString::fromLatin1(kVideoViewStyleSheet)));
     setWindowTitle(tr("视频"));
+    // Its border resizes it: no smaller than the own picture in the corner of the peer's and the
+    // title strip above them, or the window shrinks to a dot that shows and offers nothing.
+    setMinimumSize(320, 240);
     resize(640, 480);
     relayout();
 }

@@ -151,6 +151,7 @@ void XS_LocalImHistoryQuery::search(const XS_ImHistorySearchConds& conds, QVecto
             d.callDuration = end > start ? uint(end - start) : 0;
             d.callMediaType = r.value(k("mediaType")).toInt();
             d.callDirection = r.value(k("isOutgoing")).toInt();
+            d.callResult = r.value(k("state")).toInt();
         }
         if (type == EN_IM_MSG_VOICE)
             d.voiceDuration = uint(r.value(k("duration")).toInt());
