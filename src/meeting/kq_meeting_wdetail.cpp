@@ -211,8 +211,7 @@ KQ_Meeting_WDetail::KQ_Meeting_WDetail(QString conferenceId, QWidget* parent)
 
     m_editWidgets = {templetLabel, m_templetBox, m_subjectEdit, m_audioType, m_videoType, m_dateEdit, m_startTimeHour, m_startTimeMinute,
                      m_durTimeHour, m_durTimeMinute, m_countEdit, m_showAddPerson, m_saveTemplet, m_createMeeting, m_cancel};
-    m_showStartMinute->hide();
-    m_detailWidgets = {m_showSubject, m_showMeetingType, m_showData, m_showStartHour, m_showDurHour, m_showDurMinute,
+    m_detailWidgets = {m_showSubject, m_showMeetingType, m_showData, m_showStartHour, m_showStartMinute, m_showDurHour, m_showDurMinute,
                        m_showCount, m_onlyDetailInfo};
 
     attachTitleBar(m_titleBar, this);
@@ -290,10 +289,13 @@ void KQ_Meeting_WDetail::fillForm()
     const QTime start = m_working.startTime.toLocalTime().time();
     KQ_Meeting_DurationCombos::select(m_startTimeHour, start.hour());
     KQ_Meeting_DurationCombos::select(m_startTimeMinute, start.minute());
-    // The start is a clock time, written as the meetings list writes it: hour and minute apart
-    // ("2 h 40 min" in a translation) read as a length beside the duration row.
-    m_showStartHour->setText(start.toString(QStringLiteral("hh:mm")));
-    m_showStartMinute->clear();
+    // The start is a time of day. A translation writes it the clock's way ("09", ":05"), and its two
+    // halves then read as one time on the hour's label: apart they would stand a gap from each other.
+    const QString hourText = KQ_Meeting_FormChecks::startHourText(start.hour());
+    const QString minuteText = KQ_Meeting_FormChecks::startMinuteText(start.minute());
+    const bool clockWay = minuteText.startsWith(QLatin1Char(':'));
+    m_showStartHour->setText(clockWay ? hourText + minuteText : hourText);
+    m_showStartMinute->setText(clockWay ? QString() : minuteText);
     m_showDurHour->setText(KQ_Meeting_DurationCombos::hourText(m_working.duration / 60));
     m_showDurMinute->setText(KQ_Meeting_DurationCombos::minuteText(m_working.duration % 60));
     const QString date = KQ_Meeting_FormChecks::plainDate(m_working.startTime.toLocalTime().date());

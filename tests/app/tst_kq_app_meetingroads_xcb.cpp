@@ -61,6 +61,7 @@
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -872,7 +873,17 @@ private slots:
                          qPrintable(QStringLiteral("%1 in %2 px").arg(value->text()).arg(value->contentsRect().width())));
             }
         }
-        QCOMPARE(shown.join(QLatin1Char(' ')), listed.section(QLatin1Char('-'), 0, 0).section(QLatin1Char(' '), -1));
+        // The same time of day as the list's, in the words of a time, not of a length.
+        const QString joined = shown.join(QLatin1Char(' '));
+        const QStringList listedClock = listed.section(QLatin1Char('-'), 0, 0).section(QLatin1Char(' '), -1).split(QLatin1Char(':'));
+        QCOMPARE(listedClock.size(), 2);
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        QList<int> shownNumbers;
+        for (auto it = number.globalMatch(joined); it.hasNext();)
+            shownNumbers << it.next().captured().toInt();
+        QCOMPARE(shownNumbers, (QList<int>{listedClock.at(0).toInt(), listedClock.at(1).toInt()}));
+        for (const QString& lengthWord : {QStringLiteral("小时"), QStringLiteral("分钟"), QStringLiteral(" h"), QStringLiteral("min")})
+            QVERIFY2(!joined.contains(lengthWord), qPrintable(joined));
         KqUserRoad::screenshot(detail, QStringLiteral("meeting-detail-start"));
     }
 

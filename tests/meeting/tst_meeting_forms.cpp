@@ -215,15 +215,17 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("nineTen");   // the start rows of 9 and 10
-        QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("9时 10分");
+        QTest::addColumn<QString>("detailStart");   // the details' start of a 09:10 conference
+        QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("9时 10分") << QStringLiteral("9时 10分");
         for (const char* language : {"en_US", "ru_RU", "es_ES"})
-            QTest::newRow(language) << language << QStringLiteral("09 :10");
+            QTest::newRow(language) << language << QStringLiteral("09 :10") << QStringLiteral("09:10");
     }
 
     void startListsReadAsATimeOfDay()
     {
         QFETCH(QString, language);
         QFETCH(QString, nineTen);
+        QFETCH(QString, detailStart);
         QTranslator translator;
         if (language != QLatin1String("zh_CN")) {
             QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
@@ -234,8 +236,22 @@ private slots:
         const QStringList startMinutes = rows(child<KQ_Common_WComboBox>(&form, "m_startTimeMinute"));
         const QStringList lengthHours = rows(child<KQ_Common_WComboBox>(&form, "m_durTimeHour"));
         const QStringList lengthMinutes = rows(child<KQ_Common_WComboBox>(&form, "m_durTimeMinute"));
+        KQ_Meeting_Clock::setNow(QDateTime(QDate::currentDate(), QTime(8, 0)));
+        KQ_Meeting_WDetail detail(QStringLiteral("C1"));
+        detail.show();
+        XS_MeetingManageConfInfo info = conferenceRecord(QStringLiteral("C1"));
+        info.startTime = QDateTime(QDate::currentDate().addDays(1), QTime(9, 10));
+        info.duration = 60;
+        detail.showDetail(true, info);
+        QStringList shownStart;
+        for (const char* name : {"m_showStartHour", "m_showStartMinute"}) {
+            const auto* label = child<QLabel>(&detail, name);
+            if (label->isVisible() && !label->text().isEmpty())
+                shownStart << label->text();
+        }
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(startHours.value(9) + QLatin1Char(' ') + startMinutes.value(1), nineTen);
+        QCOMPARE(shownStart.join(QLatin1Char(' ')), detailStart);
         for (int n = 0; n < qMin(startHours.size(), lengthHours.size()); ++n)
             QVERIFY2(startHours.at(n) != lengthHours.at(n), qPrintable(startHours.at(n)));
         for (int n = 0; n < qMin(startMinutes.size(), lengthMinutes.size()); ++n)
@@ -423,7 +439,7 @@ private slots:
         info.templateId = 77;   // no such template
         info.attendeeCount = 3;
         window.showDetail(true, info);
-        QCOMPARE(child<QLabel>(&window, "m_showStartHour")->text(), QStringLiteral("09:05"));
+        QCOMPARE(child<QLabel>(&window, "m_showStartMinute")->text(), QStringLiteral("5分"));
         QCOMPARE(child<QLabel>(&window, "m_showDurMinute")->text(), QStringLiteral("45分钟"));
         QCOMPARE(child<QLabel>(&window, "m_showData")->text(),
                  QStringLiteral("%1-%2-%3").arg(start.date().year()).arg(start.date().month()).arg(start.date().day()));
@@ -438,7 +454,7 @@ private slots:
         window.slotStartHour(14);
         window.slotCancel();
         QVERIFY(window.isDetailMode());
-        QCOMPARE(child<QLabel>(&window, "m_showStartHour")->text(), QStringLiteral("09:05"));
+        QCOMPARE(child<QLabel>(&window, "m_showStartHour")->text(), QStringLiteral("9时"));
         // Editing again reloads the conference's participants. Picking a template keeps the
         // listed participants and adds its others.
         window.slotEidtMeeting();
