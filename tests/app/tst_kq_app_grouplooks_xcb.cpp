@@ -1,7 +1,17 @@
-// Chat groups and multi-party chats in the whole client on a real X server, checked by what is
-// drawn: the notices name people as the user knows them (王强 is 小王 to the demo administrator).
+// Chat groups and the directory picker in the whole client on a real X server, checked by what is
+// drawn: the notices name people as the user knows them (王强 is 小王 to the demo administrator),
+// the groups tab counts the members that come and go, and the windows cut no text at their
+// smallest size in Chinese and English.
 
+#include "kq_app_startup.h"
 #include "kq_appclient.h"
+#include "kq_etpcontact.h"
+#include "kq_group.h"
+#include "kq_group_wgroupcard.h"
+#include "kq_group_wprompt.h"
+#include "kq_group_wtopbar.h"
+#include "kq_model_uisetting.h"
+#include "kq_textfit.h"
 #include "kq_group_detaimemberlistitem.h"
 #include "kq_group_groupitemwidget.h"
 #include "kq_group_wgroupview.h"
@@ -11,9 +21,16 @@
 #include "kq_userroad.h"
 #include "xs_control.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTranslator>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 
 using namespace KqUserRoad;
@@ -55,6 +72,53 @@ int shownMemberCount(const QString& name)
     return -1;
 }
 
+// The windows of the chat groups and of the directory picker, as the client opens them; a window
+// with pages turns to its next page with turnPage (false when there is none).
+struct GroupWindow
+{
+    const char* name;
+    std::function<void()> open;
+    std::function<bool(QWidget*)> turnPage;
+};
+
+bool pressButton(QWidget* window, const char* name)
+{
+    auto* button = window->findChild<QPushButton*>(QLatin1String(name));
+    if (!button || !button->isVisible() || button->isChecked())
+        return false;
+    button->click();
+    return true;
+}
+
+QList<GroupWindow> groupWindows()
+{
+    const auto memberPage = [](QWidget* w) { return pressButton(w, "m_memberTabBtn"); };
+    const auto showDialog = [](QDialog* dialog) {
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    };
+    return {
+        {"group details, owner", [] { KQ_Group::getInstance()->slotShowGroupDetail(QStringLiteral("G1001")); }, memberPage},
+        {"group details, member", [] { KQ_Group::getInstance()->slotShowGroupDetail(QStringLiteral("G1002")); }, memberPage},
+        {"new chat group", [] { KQ_MainFrame::mainFrame()->findChild<KQ_Group_WTopBar*>()->slotBtnAddNewGroup(); }, memberPage},
+        {"find a chat group", [] { KQ_MainFrame::mainFrame()->findChild<KQ_Group_WTopBar*>()->slotBtnSearchGroup(); }, {}},
+        {"group invitation", [] { KQ_Group::getInstance()->slotInvitationComing(QStringLiteral("G1003")); }, {}},
+        {"group notice", [] { KQ_Group::getInstance()->slotAcceptInvitationRst(QStringLiteral("G1003"), 0); }, {}},
+        {"picker", [showDialog] { showDialog(KQ_EtpContact::getInstance()->slotSelectEtpContact()); }, {}},
+        {"group picker", [showDialog] { showDialog(KQ_EtpContact::getInstance()->slotGroupEtpContact()); }, {}},
+    };
+}
+
+// The shown top-level windows that are no menu or tool tip.
+QList<QWidget*> shownWindows()
+{
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+            shown << w;
+    return shown;
+}
+
 } // namespace
 
 class TestAppGroupLooks : public QObject
@@ -66,6 +130,8 @@ private slots:
     {
         m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
+        QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bGroupButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(shownMemberCount(QStringLiteral("研发交流群")) > 0, 5000);
     }
 
     void cleanupTestCase() { m_client.reset(); }
@@ -110,8 +176,6 @@ private slots:
     {
         const QString group = QStringLiteral("研发交流群");
         const QString asker = QStringLiteral("+375291000008");   // 黄磊
-        QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bGroupButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(shownMemberCount(group) > 0, 5000);
         const int before = shownMemberCount(group);
 
         QVERIFY(!XS_LocalControl::instance()->groupJoinRequest(QStringLiteral("G1001"), asker, QString(), QStringLiteral("hi")).isEmpty());
@@ -146,6 +210,61 @@ private slots:
         // He comes in again by the service's word alone (as another administrator let him in).
         XS_LocalControl::instance()->groupEvent(QStringLiteral("sigMemberEnter"), {QStringLiteral("G1001"), asker});
         QTRY_COMPARE_WITH_TIMEOUT(shownMemberCount(group), before + 1, 5000);
+    }
+
+    // Each window of the area at its smallest size (as far down as it lets itself be made), in
+    // Chinese and English: no label, button, check box or empty field's placeholder is cut.
+    void smallestWindowsCutNothing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("window");
+        const QList<GroupWindow> all = groupWindows();
+        for (const char* language : {"zh_CN", "en_US"})
+            for (int w = 0; w < all.size(); ++w)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), QLatin1String(all.at(w).name))))
+                    << QString::fromLatin1(language) << w;
+    }
+
+    void smallestWindowsCutNothing()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, window);
+        QTranslator translator;
+        if (language != QLatin1String("zh_CN")) {
+            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
+        qApp->setStyleSheet(assembleStyleSheet(language));
+        const GroupWindow entry = groupWindows().at(window);
+        const QList<QWidget*> before = shownWindows();
+        entry.open();
+        QPointer<QWidget> opened;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (QWidget* w : shownWindows())
+                if (!before.contains(w))
+                    opened = w;
+            return !opened.isNull();
+        }(), 5000);
+        QStringList cut;
+        for (int page = 0;; ++page) {
+            opened->resize(1, 1);
+            QTest::qWait(100);
+            for (const QString& one : KqTextFit::clipped(opened))
+                cut << QStringLiteral("[%1 %2x%3] ").arg(page).arg(opened->width()).arg(opened->height()) + one;
+            if (!entry.turnPage || !entry.turnPage(opened))
+                break;
+            QCoreApplication::processEvents();
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(opened.data()))
+            dialog->reject();
+        else
+            opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::removeTranslator(&translator);
+        KQ_Model_UISetting::getInstance()->slotSetLanguage(QStringLiteral("zh_CN"));
+        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n  "))));
     }
 
 private:
