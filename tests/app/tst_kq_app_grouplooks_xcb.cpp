@@ -100,7 +100,8 @@ QList<GroupWindow> groupWindows()
     return {
         {"group details, owner", [] { KQ_Group::getInstance()->slotShowGroupDetail(QStringLiteral("G1001")); }, memberPage},
         {"group details, member", [] { KQ_Group::getInstance()->slotShowGroupDetail(QStringLiteral("G1002")); }, memberPage},
-        {"new chat group", [] { KQ_MainFrame::mainFrame()->findChild<KQ_Group_WTopBar*>()->slotBtnAddNewGroup(); }, memberPage},
+        {"new chat group", [] { KQ_MainFrame::mainFrame()->findChild<KQ_Group_WTopBar*>()->slotBtnAddNewGroup(); },
+         [](QWidget* w) { return pressButton(w, "m_groupMemberBtn"); }},
         {"find a chat group", [] { KQ_MainFrame::mainFrame()->findChild<KQ_Group_WTopBar*>()->slotBtnSearchGroup(); }, {}},
         {"group invitation", [] { KQ_Group::getInstance()->slotInvitationComing(QStringLiteral("G1003")); }, {}},
         {"group notice", [] { KQ_Group::getInstance()->slotAcceptInvitationRst(QStringLiteral("G1003"), 0); }, {}},
