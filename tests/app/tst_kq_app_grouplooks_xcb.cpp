@@ -10,6 +10,10 @@
 #include "kq_group_wgroupcard.h"
 #include "kq_group_wprompt.h"
 #include "kq_group_wtopbar.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_notificationmsg.h"
+#include "kq_im_wimwidget.h"
+#include "xs_im.h"
 #include "kq_model_uisetting.h"
 #include "kq_textfit.h"
 #include "kq_group_detaimemberlistitem.h"
@@ -27,6 +31,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QRegularExpression>
 
@@ -266,6 +271,57 @@ private slots:
         KQ_Model_UISetting::getInstance()->slotSetLanguage(QStringLiteral("zh_CN"));
         qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n  "))));
+    }
+
+    // A member joins a multi-party chat: in each language the notice row of the chat at its
+    // usual size shows its whole title, and the chat's recent row its whole line with the name.
+    void membershipNoticeWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"zh_CN", "en_US", "ru_RU", "es_ES"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void membershipNoticeWhole()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (language != QLatin1String("zh_CN")) {
+            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
+        qApp->setStyleSheet(assembleStyleSheet(language));
+        const auto restore = qScopeGuard([&] {
+            if (const auto chats = KQ_IM_IMWidgetMgr::getInstance())
+                chats->slotCloseAll();
+            QCoreApplication::removeTranslator(&translator);
+            KQ_Model_UISetting::getInstance()->slotSetLanguage(QStringLiteral("zh_CN"));
+            qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+        });
+        QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bRecentButton")));
+        const QString chatName = QStringLiteral("周末活动讨论");
+        QTRY_VERIFY_WITH_TIMEOUT(recentRow(chatName), 5000);
+        XS_LocalControl::instance()->injectMessage(1, QStringLiteral("T5001"), QStringLiteral("+375291000002"), EN_IM_MSG_NOTIFICATION,
+                                                   {{QStringLiteral("text"), QStringLiteral("1||+375291000008")}});
+        QTRY_VERIFY_WITH_TIMEOUT(rowMessage(recentRow(chatName)).contains(QStringLiteral("黄磊")), 5000);
+        const QString line = rowMessage(recentRow(chatName));
+        QVERIFY2(!line.contains(QChar(0x2026)), qPrintable(line));
+
+        KQ_IM_WIMWidget* chat = openRecent(chatName);
+        QVERIFY(chat);
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        KQ_IM_NotificationMsg* notice = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            const auto rows = chat->findChildren<KQ_IM_NotificationMsg*>();
+            notice = rows.isEmpty() ? nullptr : rows.last();
+            return notice && notice->isVisible();
+        }(), 5000);
+        auto* title = notice->findChild<QLabel*>(QStringLiteral("m_titleLab"));
+        QVERIFY(title);
+        QTRY_VERIFY(!title->text().isEmpty());
+        QVERIFY2(!title->text().contains(QChar(0x2026)) && title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width(),
+                 qPrintable(QStringLiteral("\"%1\" in %2 px").arg(title->text()).arg(title->contentsRect().width())));
     }
 
 private:
