@@ -324,6 +324,56 @@ private slots:
                  qPrintable(QStringLiteral("\"%1\" in %2 px").arg(title->text()).arg(title->contentsRect().width())));
     }
 
+    // The recent row of the group verification messages in each language: a colleague's join
+    // request and an invitation of the user read whole, with the group's name, at the main
+    // window's usual width.
+    void verificationRowWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"zh_CN", "en_US", "ru_RU", "es_ES"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void verificationRowWhole()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (language != QLatin1String("zh_CN")) {
+            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
+        qApp->setStyleSheet(assembleStyleSheet(language));
+        const auto restore = qScopeGuard([&] {
+            for (QWidget* prompt : windows("KQ_IM_WPromptDoubleKey"))
+                prompt->close();
+            QCoreApplication::removeTranslator(&translator);
+            KQ_Model_UISetting::getInstance()->slotSetLanguage(QStringLiteral("zh_CN"));
+            qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+        });
+        QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bRecentButton")));
+        // The note the row draws.
+        const auto shownNote = [] {
+            for (QWidget* row : KQ_MainFrame::mainFrame()->findChildren<QWidget*>(QStringLiteral("KQ_Recent_ItemSystemMsgWidget")))
+                if (row->isVisible())
+                    if (auto* note = row->findChild<QLabel*>(QStringLiteral("m_msgNoteLab")))
+                        return note->text();
+            return QString();
+        };
+
+        XS_LocalControl::instance()->groupJoinRequest(QStringLiteral("G1001"), QStringLiteral("+375291000009"), QString(), QStringLiteral("hi"));
+        const auto words = [](const char* text) { return QCoreApplication::translate("KQ_Recent_ItemSystemMsgWidget", text); };
+        QTRY_COMPARE_WITH_TIMEOUT(shownNote(), QStringLiteral("周婷") + words("申请加入群") + QStringLiteral("研发交流群"), 5000);
+
+        // The administrator of 羽毛球爱好者 takes the user out, then invites him again.
+        if (groupRowNamed(QStringLiteral("羽毛球爱好者")) || XS_LocalControl::instance()->groupInvite(QStringLiteral("G1004"), QString()).isEmpty()) {
+            XS_LocalControl::instance()->groupEvent(QStringLiteral("sigMemberRemoved"), {QStringLiteral("G1004")});
+            QTRY_VERIFY_WITH_TIMEOUT(!groupRowNamed(QStringLiteral("羽毛球爱好者")), 5000);
+            QVERIFY(!XS_LocalControl::instance()->groupInvite(QStringLiteral("G1004"), QString()).isEmpty());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(shownNote(), words("管理员邀请您加入群") + QStringLiteral("羽毛球爱好者"), 5000);
+    }
+
 private:
     std::unique_ptr<KqAppClient> m_client;
 };
