@@ -19,11 +19,11 @@
     <name>KQ_IM_MembershipNotice</name>
     <message>
         <source>成员退出会话</source>
-        <translation>Members left the conversation</translation>
+        <translation>Members left</translation>
     </message>
     <message>
         <source>新成员加入会话</source>
-        <translation>New members joined the conversation</translation>
+        <translation>New members joined</translation>
     </message>
     <message>
         <source>%1：%2</source>

@@ -19,11 +19,11 @@
     <name>KQ_IM_MembershipNotice</name>
     <message>
         <source>成员退出会话</source>
-        <translation>Miembros salieron de la conversación</translation>
+        <translation>Miembros salieron</translation>
     </message>
     <message>
         <source>新成员加入会话</source>
-        <translation>Nuevos miembros se unieron a la conversación</translation>
+        <translation>Nuevos miembros</translation>
     </message>
     <message>
         <source>%1：%2</source>

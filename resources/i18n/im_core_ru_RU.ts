@@ -19,11 +19,11 @@
     <name>KQ_IM_MembershipNotice</name>
     <message>
         <source>成员退出会话</source>
-        <translation>Участники покинули беседу</translation>
+        <translation>Участники вышли</translation>
     </message>
     <message>
         <source>新成员加入会话</source>
-        <translation>В беседу вошли новые участники</translation>
+        <translation>Новые участники</translation>
     </message>
     <message>
         <source>%1：%2</source>

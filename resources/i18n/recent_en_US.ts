@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>管理员邀请您加入群</source>
-        <translation>The administrator invites you to join the group </translation>
+        <translation>Invited to join </translation>
     </message>
     <message>
         <source>申请加入群</source>
-        <translation> asks to join the group </translation>
+        <translation> asks to join </translation>
     </message>
 </context>
 <context>

@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>管理员邀请您加入群</source>
-        <translation>El administrador le invita al grupo </translation>
+        <translation>Invitación a </translation>
     </message>
     <message>
         <source>申请加入群</source>
-        <translation> solicita unirse al grupo </translation>
+        <translation> solicita unirse a </translation>
     </message>
 </context>
 <context>

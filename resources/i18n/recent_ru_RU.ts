@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>管理员邀请您加入群</source>
-        <translation>Администратор приглашает вас в группу </translation>
+        <translation>Приглашение в </translation>
     </message>
     <message>
         <source>申请加入群</source>
-        <translation> просит вступить в группу </translation>
+        <translation> просит вступить в </translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,11 @@
 
 #include "kq_common_lineedit.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace {
@@ -82,6 +85,29 @@ void KQ_EtpContact_WSearchBar::initUi()
         m_layout->addWidget(m_searchEdit);
     }
     setFocusProxy(m_searchEdit);
+    m_searchEdit->installEventFilter(this);
+}
+
+bool KQ_EtpContact_WSearchBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_searchEdit
+        && (event->type() == QEvent::Show || event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        fitPlaceholder();
+    return KQ_Common_QssWidget::eventFilter(watched, event);
+}
+
+void KQ_EtpContact_WSearchBar::fitPlaceholder()
+{
+    // What the frame, the style's padding and the text margins take of the field's width.
+    QStyleOptionFrame option;
+    option.initFrom(m_searchEdit);
+    option.lineWidth = m_searchEdit->hasFrame() ? m_searchEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_searchEdit) : 0;
+    option.rect = QRect(0, 0, 1000, m_searchEdit->height());
+    const QRect room = m_searchEdit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_searchEdit).marginsRemoved(m_searchEdit->textMargins());
+    const int around = option.rect.width() - room.width() + 4;   // QLineEdit keeps 2 px on each side
+    const int needed = m_searchEdit->fontMetrics().horizontalAdvance(m_searchEdit->placeholderText()) + around + 1;
+    if (m_searchEdit->minimumWidth() != needed)
+        m_searchEdit->setMinimumWidth(needed);
 }
 
 void KQ_EtpContact_WSearchBar::slotSearchButtonClicked()

@@ -36,8 +36,13 @@ public slots:
     // Switches between searching on the button and searching while typing.
     void slotStructBtnClicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void initUi();
+    // The field never gets narrower than its placeholder needs, in the font it is drawn with.
+    void fitPlaceholder();
 
     int m_mode;
     bool m_returnPressed;

@@ -231,12 +231,17 @@ void KQ_Group::slotMemberEnter(QString strGroupId, QString strNumber)
     showPrompt(getGroupInfo(strGroupId).name, tr("%1已经加入群").arg(memberDisplayName(strNumber)), strNumber, false);
 }
 
-void KQ_Group::slotInvitationRst(QString strGroupId, QString, QString strMemberName, ZELQ_INT iResultCode)
+void KQ_Group::slotInvitationRst(QString strGroupId, QString strNumber, QString strMemberName, ZELQ_INT iResultCode)
 {
+    // The invitee as the user knows him everywhere else (a remark name first); the service's name
+    // only when the user has none for him.
+    QString name = contactServiceFormat(strNumber, strMemberName.isEmpty() ? strNumber : strMemberName);
+    if (name.isEmpty())
+        name = strMemberName;
     if (iResultCode == 1)
-        showPrompt(getGroupInfo(strGroupId).name, tr("%1已经加入群").arg(strMemberName), QString(), true);
+        showPrompt(getGroupInfo(strGroupId).name, tr("%1已经加入群").arg(name), QString(), true);
     else if (iResultCode == 2)
-        showPrompt(getGroupInfo(strGroupId).name, tr("%1拒绝了您的邀请").arg(strMemberName), QString(), true);
+        showPrompt(getGroupInfo(strGroupId).name, tr("%1拒绝了您的邀请").arg(name), QString(), true);
 }
 
 void KQ_Group::slotRequestComing(QString strGroupId, QString strNumber, QString strMemberName, QString strRequestBrief)

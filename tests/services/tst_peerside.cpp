@@ -621,6 +621,59 @@ private slots:
                  (QStringList{QStringLiteral("2 0 0 %1 %2").arg(alice, agenda), QStringLiteral("0 0 0 %1 from Bob").arg(bob)}));
     }
 
+    // Who joins or leaves a multi-party chat after it was made is known to every member's
+    // account, not only to the one where it happened, with the membership notification.
+    void multiChatMembersReachEveryMember()
+    {
+        const QString chatId = QStringLiteral("T5001");
+        const auto membersOf = [chatId](const QString& owner) {
+            QStringList out;
+            for (const QVariantMap& r : XS_LocalBackend::instance()->world().select(
+                     QStringLiteral("SELECT account FROM chat_members WHERE owner = :o AND chatId = :c ORDER BY account"),
+                     {{QStringLiteral("o"), owner}, {QStringLiteral("c"), chatId}}))
+                out << r.value("account").toString();
+            return out;
+        };
+        const auto isMember = [chatId](const QString& owner) { return XS_LocalImStore::instance()->chatRow(owner, chatId).value("isMember").toInt(); };
+        const auto noticesOf = [chatId](const QString& owner) {
+            QStringList out;
+            for (const QVariantMap& r : XS_LocalBackend::instance()->world().select(
+                     QStringLiteral("SELECT text FROM messages WHERE owner = :o AND chatId = :c AND msgType = :n ORDER BY seq"),
+                     {{QStringLiteral("o"), owner}, {QStringLiteral("c"), chatId}, {QStringLiteral("n"), int(EN_IM_MSG_NOTIFICATION)}}))
+                out << r.value("text").toString();
+            return out;
+        };
+
+        // Bob and Carol take their copies of the chat at their sign-in.
+        QVERIFY(XsComms::restart(dataDir, bob, QStringLiteral("bob-pw")));
+        QVERIFY(XsComms::restart(dataDir, carol, QStringLiteral("carol-pw")));
+        QVERIFY(XsComms::restart(dataDir));
+        QCOMPARE(isMember(bob), 1);
+        QCOMPARE(isMember(carol), 1);
+
+        // In Alice's account, as the peer console's chat-add and chat-remove do: Zed joins, Carol goes.
+        control()->chatEvent(chatId, QStringLiteral("sigMembersUpdated"), {QStringList{zed}, QStringList{carol}});
+        XsComms::drain();
+        const QStringList three{alice, bob, zed};
+        QCOMPARE(membersOf(alice), three);
+        QCOMPARE(membersOf(bob), three);
+        QCOMPARE(isMember(zed), 1);
+        QCOMPARE(membersOf(zed), three);
+        QCOMPARE(isMember(carol), 0);
+        QVERIFY(noticesOf(bob).contains(QStringLiteral("1||") + zed));
+        QVERIFY(noticesOf(bob).contains(QStringLiteral("0||") + carol));
+        QVERIFY(noticesOf(zed).contains(QStringLiteral("1||") + zed));
+
+        // Bob, signed in, leaves: Alice's and Zed's accounts lose him.
+        QVERIFY(XsComms::restart(dataDir, bob, QStringLiteral("bob-pw")));
+        im()->exitMultiChat(chatId);
+        XsComms::drain();
+        const QStringList two{alice, zed};
+        QCOMPARE(membersOf(alice), two);
+        QCOMPARE(membersOf(zed), two);
+        QVERIFY(noticesOf(alice).contains(QStringLiteral("0||") + bob));
+    }
+
     // The colleagues the user invites into a chat group answer as they answer a call: online
     // ones accept after the answer's pause, away ones a while later; busy and offline ones leave
     // the invitation open.

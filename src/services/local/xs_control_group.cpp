@@ -95,6 +95,7 @@ void XS_LocalControl::groupEvent(const QString& signal, const QVariantList& args
         GS::putMember(groupId, member, 0);
         post([groupId, member](GS* s) {
             emit s->sigMemberEnter(groupId, member);
+            emit s->sigGroupChanged(groupId, 1);
             if (const auto object = s->liveGroup(groupId))
                 object->emitMemberEntered(member);
         });

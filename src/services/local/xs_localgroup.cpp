@@ -183,6 +183,9 @@ int XS_LocalGroup::removeMembers(const QStringList& accounts)
         if (result == GS::Ok && !gone.isEmpty()) {
             emit sigGroupChanged();
             GS::tellChatMembers(groupId, {}, gone);
+            // The group's member count changed for the lists that show it.
+            if (const auto service = GS::active())
+                emit service->sigGroupChanged(groupId, 1);
         }
     });
     return 0;
@@ -380,8 +383,10 @@ void XS_LocalGroup::acceptRequest(const QString& account)
             return;
         emit sigMemberEntered(acc);
         emit sigGroupChanged();
-        if (const auto service = GS::active())
+        if (const auto service = GS::active()) {
             emit service->sigMemberEnter(groupId, acc);
+            emit service->sigGroupChanged(groupId, 1);
+        }
     });
 }
 

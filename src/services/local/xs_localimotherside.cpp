@@ -145,6 +145,68 @@ void XS_LocalImOtherSide::keepMultiChat(const QString& owner, const QString& cha
     }
 }
 
+void XS_LocalImOtherSide::keepMembers(const QString& owner, const QString& chatId, const QStringList& joined, const QStringList& left)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    XS_LocalWorld& world = store->world();
+    const auto notify = [&](const QString& member, const QString& flag, const QStringList& accounts) {
+        if (accounts.isEmpty())
+            return;
+        store->arrive({{copyKey(), true},
+                       {k("owner"), member},
+                       {k("chatId"), chatId},
+                       {k("chatKind"), 1},
+                       {k("msgType"), int(EN_IM_MSG_NOTIFICATION)},
+                       {k("isRead"), 1},
+                       {k("senderAccount"), owner},
+                       {k("text"), (QStringList{flag} + accounts).join(QStringLiteral("||"))}},
+                      k("XS_LocalImOtherSide::keepMembers"), false);
+    };
+    const QList<QVariantMap> holders = world.select(k("SELECT owner FROM chats WHERE chatId = :c AND kind = 1 AND isMember = 1 AND owner <> :o"),
+                                                    {{k("c"), chatId}, {k("o"), owner}});
+    for (const QVariantMap& holder : holders) {
+        const QString member = holder.value(k("owner")).toString();
+        if (joined.contains(member))
+            continue;   // made anew below
+        const QVariantMap binds{{k("t"), member}, {k("c"), chatId}};
+        if (left.contains(member)) {
+            world.transaction([&] {
+                return world.exec(k("UPDATE chats SET isMember = 0 WHERE owner = :t AND chatId = :c"), binds)
+                    && world.exec(k("DELETE FROM chat_members WHERE owner = :t AND chatId = :c AND account = :t"), binds);
+            });
+            continue;
+        }
+        const bool ok = world.transaction([&] {
+            int position = world.scalar(k("SELECT COALESCE(MAX(position), -1) FROM chat_members WHERE owner = :t AND chatId = :c"), binds, -1).toInt();
+            for (const QString& who : joined)
+                if (!world.exec(k("INSERT OR IGNORE INTO chat_members(owner, chatId, account, name, position) VALUES (:t, :c, :a, :n, :p)"),
+                                {{k("t"), member}, {k("c"), chatId}, {k("a"), who}, {k("n"), store->personName(who)}, {k("p"), ++position}}))
+                    return false;
+            for (const QString& who : left)
+                if (!world.exec(k("DELETE FROM chat_members WHERE owner = :t AND chatId = :c AND account = :a"),
+                                {{k("t"), member}, {k("c"), chatId}, {k("a"), who}}))
+                    return false;
+            return true;
+        });
+        if (!ok)
+            continue;
+        notify(member, QStringLiteral("1"), joined);
+        notify(member, QStringLiteral("0"), left);
+    }
+    // Who joined holds the chat as the owner holds it now (again, after leaving it once).
+    for (const QString& who : joined) {
+        if (who == owner || !store->isAccount(who))
+            continue;
+        const QVariantMap binds{{k("t"), who}, {k("c"), chatId}};
+        const bool ok = world.transaction([&] {
+            return world.exec(k("UPDATE chats SET isMember = 1 WHERE owner = :t AND chatId = :c AND kind = 1"), binds)
+                && world.exec(k("DELETE FROM chat_members WHERE owner = :t AND chatId = :c"), binds);
+        }) && mirrorMultiChat(owner, who, chatId);
+        if (ok)
+            notify(who, QStringLiteral("1"), joined);
+    }
+}
+
 bool XS_LocalImOtherSide::adoptMultiChat(const QString& from, const QString& to, const QString& chatId, qint64 beforeSeq)
 {
     XS_LocalImStore* store = XS_LocalImStore::instance();

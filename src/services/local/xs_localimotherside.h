@@ -10,7 +10,8 @@
 // chat or a group every member account gets its copy the same way (the sender's as sent), and a
 // multi-party chat is held by every member's account. A call between two accounts lands in both
 // call logs with its record in both chats. The other accounts are not signed in: their copies are
-// only stored, and they find them at their next sign-in.
+// only stored, and they find them at their next sign-in. Members joining or leaving a multi-party
+// chat change every member's copy.
 class XS_LocalImOtherSide
 {
 public:
@@ -31,6 +32,10 @@ public:
     // Owner made multi-party chat chatId: each member account gets the chat as owner holds it and
     // the notification noticeId of owner's copy.
     static void keepMultiChat(const QString& owner, const QString& chatId, const QString& noticeId);
+    // Members joined and left owner's multi-party chat chatId (the owner's copy says so already):
+    // the other members' copies follow, each with its membership notification, and one who
+    // joined holds the chat from then on; one who left holds it no longer as a member.
+    static void keepMembers(const QString& owner, const QString& chatId, const QStringList& joined, const QStringList& left);
     // Multi-party chats other accounts hold with account as a member that account has no copy of
     // (made before copies were kept): its copy with their messages so far, read. Called at sign-in.
     static void adoptMultiChats(const QString& account);

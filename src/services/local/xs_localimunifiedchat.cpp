@@ -300,6 +300,8 @@ bool XS_LocalImUnifiedChat::changeMembers(const QStringList& joinedIn, const QSt
         return false;
     for (const QString& who : left)
         m_members.remove(who);
+    // The other members' accounts learn it too.
+    XS_LocalImOtherSide::keepMembers(m_owner, m_chatId, joined, left);
     XS_LocalImUnifiedChatSP self = sharedFromThis();
     XS_LocalBackend::instance()->post(operation, nullptr, [self, joined, left] {
         emit self->sigMembersUpdated(joined, left);
@@ -445,6 +447,7 @@ bool XS_LocalImUnifiedChat::leave(bool announce)
     });
     if (!ok)
         return false;
+    XS_LocalImOtherSide::keepMembers(m_owner, m_chatId, {}, {m_owner});
     if (announce) {
         const QString owner = m_owner;
         const QString id = m_chatId;
