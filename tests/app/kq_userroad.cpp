@@ -6,8 +6,11 @@
 #include "kq_contact_contactitemwidget.h"
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactview.h"
+#include "imparam.h"
+#include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimwidget.h"
+#include "kq_im_wincomearrived.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_model_contactgroupitemdata.h"
@@ -19,6 +22,8 @@
 #include "kq_testenv.h"
 #include "kq_titlebutton.h"
 #include "xs_contact.h"
+#include "xs_control.h"
+#include "xs_localcallservice.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -447,6 +452,51 @@ void type(QWidget* widget, const QString& text, Typing how)
             return;
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// ---- Calls, the colleague played through the backend's control object ----
+
+bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video)
+{
+    if (!click(window, video ? "m_videoButton" : "m_phoneButton"))
+        return false;
+    KQ_IM_ControlState* state = window->getControlState().data();
+    if (!QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CALLING; }, RoadStepWaitMs))
+        return false;
+    XS_LocalControl::instance()->peerAnswer(state->callId, video ? 1 : 0);
+    return QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CONNECTED; }, RoadStepWaitMs);
+}
+
+KQ_IM_WIncomeArrived* incomingDialog(quint32 call)
+{
+    const QString key = QStringLiteral("CallArrive-") + QString::number(call);
+    KQ_IM_WIncomeArrived* dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<KQ_IM_WIncomeArrived*>(KQ_IM_IMWidgetMgr::getInstance()->getWidget(key).data()))
+                                   && dialog->isVisible(); },
+                         RoadStepWaitMs)
+        || !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    // At rest once it stays put for a while.
+    QRect last;
+    for (int settled = 0, waited = 0; settled < 3 && waited < 40; ++waited) {
+        QTest::qWait(100);
+        settled = dialog->geometry() == last ? settled + 1 : 0;
+        last = dialog->geometry();
+    }
+    return dialog;
+}
+
+void endCallsAndChats()
+{
+    const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active();
+    if (calls)
+        for (const XS_LocalCallCallSP& call : calls->calls())
+            XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
+    KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+    if (!QTest::qWaitFor([calls] { return !calls || calls->calls().isEmpty(); }, RoadStepWaitMs))
+        qWarning("a call the colleague hung up is still under way");
+    // What the windows' closing set going (a hung-up call's record, say) comes to rest.
+    QTest::qWait(200);
 }
 
 // ---- Menus and dialogs ----

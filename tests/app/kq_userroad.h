@@ -15,6 +15,7 @@ class KQ_Contact_ContactItemWidget;
 class KQ_Contact_GroupItemWidget;
 class KQ_Contact_WContactView;
 class KQ_IM_WIMWidget;
+class KQ_IM_WIncomeArrived;
 class KQ_Model_ContactModel;
 struct XS_ContactData;
 class KQ_Setting_WMainWidget;
@@ -106,6 +107,18 @@ bool hover(QWidget* widget, QPoint pos = QPoint(-1, -1));
 // not be Latin-1). Replacing clicks into the widget and clears what it holds first.
 enum class Typing { AtCursor, Replacing };
 void type(QWidget* widget, const QString& text, Typing how = Typing::AtCursor);
+
+// ---- Calls, the colleague played through the backend's control object ----
+
+// Places a call from the chat window's tool bar (voice, or video when asked) and lets the
+// colleague take it; false when the call did not go out or did not connect within the time.
+bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video = false);
+// The shown dialog of that incoming call, once it has come to rest (it slides in from the
+// screen's edge); null when it does not come.
+KQ_IM_WIncomeArrived* incomingDialog(quint32 call);
+// The colleagues hang up every call under way and the chat windows close, so that a road that
+// stopped half-way leaves nothing behind for the next.
+void endCallsAndChats();
 
 // ---- Menus and dialogs ----
 
