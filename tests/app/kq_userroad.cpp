@@ -131,10 +131,15 @@ bool signIn(const QString& account, const QString& password)
     return true;
 }
 
+bool signInAs(const QString& account, int timeoutMs)
+{
+    return signIn(account, QStringLiteral("demo1234"))
+        && QTest::qWaitFor([] { return KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(); }, timeoutMs);
+}
+
 bool signIn(int timeoutMs)
 {
-    return signIn(QStringLiteral("291000001"), QStringLiteral("demo1234"))
-        && QTest::qWaitFor([] { return KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(); }, timeoutMs);
+    return signInAs(QStringLiteral("291000001"), timeoutMs);
 }
 
 // ---- Finding what is shown ----

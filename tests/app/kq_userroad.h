@@ -34,8 +34,10 @@ namespace KqUserRoad {
 // Opens the login window and signs the account in with its "登录" button; false when the window
 // did not come.
 bool signIn(const QString& account, const QString& password);
-// Signs the demo administrator ("291000001") in and waits until the main window shows; false
-// when it does not within the time.
+// Signs that account of the demo world in with the demo's password and waits until the main
+// window shows; false when it does not within the time.
+bool signInAs(const QString& account, int timeoutMs = 10000);
+// The same for the demo administrator ("291000001").
 bool signIn(int timeoutMs = 10000);
 
 // ---- Finding what is shown ----

@@ -113,8 +113,8 @@ private slots:
     void linaSeesWhatSheTookAndSent()
     {
         m_client.reset();
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqUserRoad::signIn(QStringLiteral("291000002"), QStringLiteral("demo1234")));
+        m_client = KqAppClient::signedIn(QStringLiteral("291000002"), KqAppClient::Peers::AsTheWorldHasThem);
+        QVERIFY(m_client);
         QTRY_VERIFY_WITH_TIMEOUT(KqUserRoad::recentRow(QStringLiteral("张伟")), 10000);
         KQ_IM_WIMWidget* chat = KqUserRoad::openRecent(QStringLiteral("张伟"));
         QVERIFY(chat);

@@ -166,8 +166,8 @@ private slots:
     void linaHoldsTheSharedChats()
     {
         m_client.reset();
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(User::signIn(QStringLiteral("291000002"), QStringLiteral("demo1234")));
+        m_client = KqAppClient::signedIn(QStringLiteral("291000002"), KqAppClient::Peers::AsTheWorldHasThem);
+        QVERIFY(m_client);
 
         struct Case {
             QString chat;
