@@ -2,10 +2,16 @@
 
 #include "kq_common_action.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_lineedit.h"
 #include "kq_common_widgetgeometry.h"
 #include "kq_contact_contactitemwidget.h"
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactview.h"
+#include "kq_etpcontact_wetpcontact.h"
+#include "kq_etpcontact_wsearchbar.h"
+#include "kq_etpcontact_wselectview.h"
+#include "kq_etpcontact_wselectwidget.h"
+#include "kq_etpcontact_wtopwidget.h"
 #include "imparam.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
@@ -114,6 +120,30 @@ bool roadActivate(QWidget* widget)
 } // namespace
 
 namespace KqUserRoad {
+
+namespace {
+
+// The shown people picker; null when none.
+KQ_EtpContact_WEtpContact* roadPicker()
+{
+    return qobject_cast<KQ_EtpContact_WEtpContact*>(window("KQ_EtpContact_WEtpContact"));
+}
+
+// The picker's row that shows the account's number, once its search found it (the rows before
+// the search settles are the whole list); invalid while none does.
+QModelIndex roadPickerRowShowing(const QString& account)
+{
+    KQ_EtpContact_WEtpContact* picker = roadPicker();
+    const QAbstractItemModel* rows = picker ? picker->selectWidget()->selectView()->model() : nullptr;
+    const QString digits = account.mid(1);
+    for (int r = 0; rows && r < rows->rowCount(); ++r)
+        for (int c = 0; c < rows->columnCount(); ++c)
+            if (rows->index(r, c).data().toString().contains(digits))
+                return rows->index(r, 0);
+    return QModelIndex();
+}
+
+} // namespace
 
 // ---- Signing in ----
 
@@ -699,6 +729,28 @@ void Script::unwind()
         if (!m_running.isEmpty())
             unwind();
     });
+}
+
+// ---- The people picker ----
+
+void pickPeople(Script& script, const QList<QPair<QString, QString>>& people)
+{
+    for (const auto& [name, account] : people) {
+        script.then("search " + name, [] { return roadPicker() != nullptr; },
+                    [name] { type(roadPicker()->topWidget()->searchBar()->lineEdit(), name, Typing::Replacing); })
+            .then("pick " + name,
+                  [account] {
+                      KQ_EtpContact_WEtpContact* picker = roadPicker();
+                      const QModelIndex row = roadPickerRowShowing(account);
+                      KQ_EtpContact_WSelectView* found = picker ? picker->selectWidget()->selectView() : nullptr;
+                      return row.isValid() && found->viewport()->rect().contains(found->visualRect(row).center());
+                  },
+                  [account] {
+                      KQ_EtpContact_WSelectView* found = roadPicker()->selectWidget()->selectView();
+                      doubleClick(found->viewport(), found->visualRect(roadPickerRowShowing(account)).center());
+                  });
+    }
+    script.then("完成", [] { click(control(roadPicker(), QStringLiteral("finishButton"))); });
 }
 
 } // namespace KqUserRoad

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QModelIndex>
+#include <QPair>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -194,5 +195,12 @@ private:
     QString m_failure;
     QTimer m_timer;
 };
+
+// ---- The people picker ----
+
+// Steps that pick each person (name, account) in the open people picker: the name typed into its
+// search field, then the row showing the account double-clicked once the search has found it and
+// it is in view; then "完成".
+void pickPeople(Script& script, const QList<QPair<QString, QString>>& people);
 
 } // namespace KqUserRoad
