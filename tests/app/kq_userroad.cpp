@@ -15,6 +15,7 @@
 #include "imparam.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
+#include "kq_im_wimview.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wincomearrived.h"
 #include "kq_mainframe.h"
@@ -487,6 +488,20 @@ void type(QWidget* widget, const QString& text, Typing how)
             return;
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// ---- A chat window ----
+
+QList<QWidget*> messageRows(QWidget* chat)
+{
+    QList<QWidget*> out;
+    auto* list = chat ? chat->findChild<KQ_IM_WImView*>() : nullptr;
+    if (!list || !list->model())
+        return out;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        if (QWidget* row = list->indexWidget(list->model()->index(r, 0)))
+            out.append(row);
+    return out;
 }
 
 // ---- Calls, the colleague played through the backend's control object ----

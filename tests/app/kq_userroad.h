@@ -111,6 +111,21 @@ bool hover(QWidget* widget, QPoint pos = QPoint(-1, -1));
 enum class Typing { AtCursor, Replacing };
 void type(QWidget* widget, const QString& text, Typing how = Typing::AtCursor);
 
+// ---- A chat window ----
+
+// The widgets of the rows of a chat window's message list, in list order (a row not made yet is
+// left out); and those of one class.
+QList<QWidget*> messageRows(QWidget* chat);
+template <class Row>
+QList<Row*> rowsIn(QWidget* chat)
+{
+    QList<Row*> out;
+    for (QWidget* row : messageRows(chat))
+        if (auto* typed = qobject_cast<Row*>(row))
+            out.append(typed);
+    return out;
+}
+
 // ---- Calls, the colleague played through the backend's control object ----
 
 // Places a call from the chat window's tool bar (voice, or video when asked) and lets the

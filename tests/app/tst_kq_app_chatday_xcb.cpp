@@ -71,21 +71,8 @@ QWidget* mainWindow()
     return KQ_MainFrame::mainFrame().data();
 }
 
-// The row widgets of one class in a chat's message list, in list order.
-template <class Row>
-QList<Row*> rowsIn(QWidget* chat)
-{
-    QList<Row*> out;
-    auto* list = chat ? chat->findChild<KQ_IM_WImView*>() : nullptr;
-    if (!list || !list->model())
-        return out;
-    for (int r = 0; r < list->model()->rowCount(); ++r)
-        if (auto* row = qobject_cast<Row*>(list->indexWidget(list->model()->index(r, 0))))
-            out.append(row);
-    return out;
-}
-
 using KqUserRoad::pickPeople;
+using KqUserRoad::rowsIn;
 
 // The colour drawn in the middle of the widget.
 QColor drawnColour(QWidget* widget)

@@ -43,18 +43,7 @@ QString labelText(QWidget* row, const char* name)
     return label ? label->text() : QString();
 }
 
-template <class Row>
-QList<Row*> rowsIn(QWidget* chat)
-{
-    QList<Row*> out;
-    auto* list = chat ? chat->findChild<KQ_IM_WImView*>() : nullptr;
-    if (!list || !list->model())
-        return out;
-    for (int r = 0; r < list->model()->rowCount(); ++r)
-        if (auto* row = qobject_cast<Row*>(list->indexWidget(list->model()->index(r, 0))))
-            out.append(row);
-    return out;
-}
+using KqUserRoad::rowsIn;
 
 } // namespace
 
