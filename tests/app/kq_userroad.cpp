@@ -18,11 +18,13 @@
 #include "kq_im_wimview.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wincomearrived.h"
+#include "kq_im_wsystemmsgwidget.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_model_contactgroupitemdata.h"
 #include "kq_model_contactitemdata.h"
 #include "kq_model_contactmodel.h"
+#include "kq_recent_itemsystemmsgwidget.h"
 #include "kq_recent_wrecentview.h"
 #include "kq_setting.h"
 #include "kq_setting_wmainwidget.h"
@@ -328,6 +330,25 @@ KQ_IM_WIMWidget* openRecent(const QString& name)
     if (!shown || !QTest::qWaitForWindowExposed(window->window()))
         return nullptr;
     return window;
+}
+
+KQ_IM_WSystemMsgWidget* openSystemMessages()
+{
+    QWidget* main = KQ_MainFrame::mainFrame().data();
+    if (!main || !click(main, QStringLiteral("m_bRecentButton")))
+        return nullptr;
+    KQ_Recent_ItemSystemMsgWidget* row = nullptr;
+    if (!QTest::qWaitFor([&] { return (row = main->findChild<KQ_Recent_ItemSystemMsgWidget*>()) && row->isVisible(); }, RoadStepWaitMs))
+        return nullptr;
+    KQ_Recent_WRecentView* list = roadRecentList();
+    list->scrollTo(list->indexAt(row->geometry().center()));
+    if (!doubleClick(row))
+        return nullptr;
+    KQ_IM_WSystemMsgWidget* shown = nullptr;
+    if (!QTest::qWaitFor([&] { return (shown = qobject_cast<KQ_IM_WSystemMsgWidget*>(window("KQ_IM_WSystemMsgWidget"))); }, RoadStepWaitMs)
+        || !QTest::qWaitForWindowExposed(shown))
+        return nullptr;
+    return shown;
 }
 
 // ---- The contact list of the main window ----

@@ -17,6 +17,7 @@ class KQ_Contact_GroupItemWidget;
 class KQ_Contact_WContactView;
 class KQ_IM_WIMWidget;
 class KQ_IM_WIncomeArrived;
+class KQ_IM_WSystemMsgWidget;
 class KQ_Model_ContactModel;
 struct XS_ContactData;
 class KQ_Setting_WMainWidget;
@@ -73,6 +74,9 @@ int rowPlace(QWidget* row);
 // Double-clicks the row of that name on its name and waits until the chat window of that chat
 // is shown; null when it does not come.
 KQ_IM_WIMWidget* openRecent(const QString& name);
+// Shows the recent tab, double-clicks the system-message row and waits until the system-message
+// window is shown; null when it does not come.
+KQ_IM_WSystemMsgWidget* openSystemMessages();
 
 // ---- The contact list of the main window ----
 
