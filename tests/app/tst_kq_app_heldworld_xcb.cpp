@@ -1,0 +1,118 @@
+// A local data file another program holds locked at start (the world database under an exclusive
+// lock of a connection of its own): the client gives up after a short wait and tells the user
+// plainly which file is held, changes nothing of it, and starts on it as it was once the lock is
+// let go.
+
+#include "kq_appclient.h"
+#include "kq_common_filesystem.h"
+#include "kq_testenv.h"
+#include "kq_textfit.h"
+#include "kq_userroad.h"
+#include "xs_localbackend.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace {
+
+QString heldWorldPath()
+{
+    return getAppDataDirPath() + QStringLiteral("/simworld.sqlite");
+}
+
+QByteArray heldWorldBytes()
+{
+    QFile file(heldWorldPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestAppHeldWorld : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    }
+
+    void heldWorldIsReportedAndLeftAsItWas()
+    {
+        // A world as a client leaves it, with a change of the user's in it.
+        {
+            KqAppClient client;
+        }
+        QVERIFY(XS_LocalBackend::instance()->world().setConfig(QStringLiteral("lastChange"), QStringLiteral("the user's")));
+        XS_LocalBackend::instance()->closeWorld();
+        const QByteArray before = heldWorldBytes();
+        QVERIFY(before.size() > 8192);
+
+        // Another program takes the file for itself and keeps it.
+        const QString holder = QStringLiteral("another program");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+            db.setDatabaseName(heldWorldPath());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+            QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(query.exec(QStringLiteral("UPDATE meta SET value = value WHERE key = 'schemaVersion'")));
+        }
+
+        // The user reads the message and answers it with the mouse.
+        QString said;
+        QStringList cut;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || !said.isEmpty())
+                return;
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    said += label->text();
+            cut = KqTextFit::clipped(dialog);
+            KqTest::saveScreenshot(dialog, QStringLiteral("held-world-notice"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("m_certainBtn")), Qt::LeftButton);
+        });
+        answer.start();
+        {
+            KqAppClient client;
+            QVERIFY(!XS_LocalBackend::instance()->isReady());
+        }
+        answer.stop();
+
+        QVERIFY2(said.contains(QStringLiteral("本地数据文件正被另一个程序占用")), qPrintable(said));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(heldWorldPath())), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("无法连接服务器")), qPrintable(said));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // Nothing set aside, nothing made anew.
+        QCOMPARE(QDir(getAppDataDirPath()).entryList({QStringLiteral("simworld-damaged-*")}, QDir::Files), QStringList());
+
+        // Let go, the world is the user's as it was.
+        {
+            QSqlDatabase db = QSqlDatabase::database(holder);
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("ROLLBACK")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(holder);
+        QCOMPARE(heldWorldBytes(), before);
+        KqAppClient client;
+        QVERIFY(XS_LocalBackend::instance()->isReady());
+        QCOMPARE(XS_LocalBackend::instance()->world().config(QStringLiteral("lastChange")), QStringLiteral("the user's"));
+        QVERIFY(KqUserRoad::signIn(15000));
+    }
+};
+
+KQ_TEST_MAIN(TestAppHeldWorld)
+#include "tst_kq_app_heldworld_xcb.moc"
