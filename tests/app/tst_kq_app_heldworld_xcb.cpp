@@ -1,5 +1,5 @@
-// A local data file another program holds locked at start (the world database under an exclusive
-// lock of a connection of its own): the client gives up after a short wait and tells the user
+// A local data file another program holds locked at start (the world database in a long exclusive
+// transaction of a connection of its own, or under its exclusive locking): the client gives up after a short wait and tells the user
 // plainly which file is held, changes nothing of it, and starts on it as it was once the lock is
 // let go.
 
@@ -34,6 +34,40 @@ QByteArray heldWorldBytes()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Another program's connection that takes the world file and keeps it until let go (at the latest
+// when the test ends, passed or not).
+class HeldWorld
+{
+public:
+    bool take(bool readsToo)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(heldWorldPath());
+        if (!db.open())
+            return false;
+        QSqlQuery query(db);
+        return (!readsToo || query.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")))
+            && query.exec(QStringLiteral("BEGIN EXCLUSIVE"))
+            && query.exec(QStringLiteral("UPDATE meta SET value = value WHERE key = 'schemaVersion'"));
+    }
+    void letGo()
+    {
+        if (!QSqlDatabase::contains(m_name))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isOpen())
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ~HeldWorld() { letGo(); }
+
+private:
+    const QString m_name = QStringLiteral("another program");
+};
+
 } // namespace
 
 class TestAppHeldWorld : public QObject
@@ -46,8 +80,18 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     }
 
+    void heldWorldIsReportedAndLeftAsItWas_data()
+    {
+        QTest::addColumn<bool>("readsToo");
+        // Its write lock only: the file reads, every write would wait.
+        QTest::newRow("a long transaction") << false;
+        // The file for itself: nothing reads.
+        QTest::newRow("exclusive locking") << true;
+    }
+
     void heldWorldIsReportedAndLeftAsItWas()
     {
+        QFETCH(bool, readsToo);
         // A world as a client leaves it, with a change of the user's in it.
         {
             KqAppClient client;
@@ -57,17 +101,9 @@ private slots:
         const QByteArray before = heldWorldBytes();
         QVERIFY(before.size() > 8192);
 
-        // Another program takes the file for itself and keeps it.
-        const QString holder = QStringLiteral("another program");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-            db.setDatabaseName(heldWorldPath());
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
-            QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            QVERIFY(query.exec(QStringLiteral("UPDATE meta SET value = value WHERE key = 'schemaVersion'")));
-        }
+        // Another program takes the file and keeps it.
+        HeldWorld held;
+        QVERIFY(held.take(readsToo));
 
         // The user reads the message and answers it with the mouse.
         QString said;
@@ -100,12 +136,7 @@ private slots:
         QCOMPARE(QDir(getAppDataDirPath()).entryList({QStringLiteral("simworld-damaged-*")}, QDir::Files), QStringList());
 
         // Let go, the world is the user's as it was.
-        {
-            QSqlDatabase db = QSqlDatabase::database(holder);
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("ROLLBACK")));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(holder);
+        held.letGo();
         QCOMPARE(heldWorldBytes(), before);
         KqAppClient client;
         QVERIFY(XS_LocalBackend::instance()->isReady());

@@ -110,6 +110,12 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
         return DatabaseError;
     }
     QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A program that reads it lets the check through but may keep every write waiting.
+    if (XS_LocalWorldCheck::writeLockHeldElsewhere(m_db)) {
+        setError(QStringLiteral("%1 is held locked by another program").arg(m_path));
+        close();
+        return HeldElsewhere;
+    }
     // Whatever a signal has reported as stored must survive a crash: full sync on every commit.
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(QStringLiteral("PRAGMA synchronous=FULL"));

@@ -101,6 +101,19 @@ QString XS_LocalWorldCheck::damage(const QString& path, bool* held, int lockWait
     return found;
 }
 
+bool XS_LocalWorldCheck::writeLockHeldElsewhere(QSqlDatabase& db, int waitMs)
+{
+    QSqlQuery query(db);
+    const int usualWait = query.exec(QStringLiteral("PRAGMA busy_timeout")) && query.next() ? query.value(0).toInt() : 5000;
+    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMax(0, waitMs)));
+    const bool taken = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    const bool held = !taken && isLockCode(query.lastError());
+    if (taken)
+        query.exec(QStringLiteral("ROLLBACK"));
+    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(usualWait));
+    return held;
+}
+
 QString XS_LocalWorldCheck::setAside(const QString& path, const QDateTime& now)
 {
     const QFileInfo info(path);
