@@ -1,7 +1,7 @@
-// A local data file another program holds locked at start (the world database in a long exclusive
-// transaction of a connection of its own, or under its exclusive locking): the client gives up after a short wait and tells the user
-// plainly which file is held, changes nothing of it, and starts on it as it was once the lock is
-// let go.
+// A local data file another program holds locked at start (the world database in a long
+// exclusive transaction of a connection of its own, or under its exclusive locking): the client
+// gives up after a short wait and tells the user plainly which file is held, changes nothing of
+// it, and starts on it as it was once the lock is let go.
 
 #include "kq_appclient.h"
 #include "kq_common_filesystem.h"
@@ -10,16 +10,13 @@
 #include "kq_userroad.h"
 #include "xs_localbackend.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLoggingCategory>
-#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -106,32 +103,23 @@ private slots:
         QVERIFY(held.take(readsToo));
 
         // The user reads the message and answers it with the mouse.
-        QString said;
-        QStringList cut;
-        QTimer answer;
-        answer.setInterval(20);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || !said.isEmpty())
-                return;
-            for (QLabel* label : dialog->findChildren<QLabel*>())
-                if (label->isVisible() && !label->text().isEmpty())
-                    said += label->text();
-            cut = KqTextFit::clipped(dialog);
+        const auto said = std::make_shared<QString>();
+        const auto cut = std::make_shared<QStringList>();
+        KqUserRoad::whenModalShows([said, cut](QWidget* dialog) {
+            *said = KqUserRoad::texts(dialog).join(QLatin1Char('|'));
+            *cut = KqTextFit::clipped(dialog);
             KqTest::saveScreenshot(dialog, QStringLiteral("held-world-notice"));
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("m_certainBtn")), Qt::LeftButton);
+            return KqUserRoad::click(dialog, QStringLiteral("m_certainBtn"));
         });
-        answer.start();
         {
             KqAppClient client;
             QVERIFY(!XS_LocalBackend::instance()->isReady());
         }
-        answer.stop();
 
-        QVERIFY2(said.contains(QStringLiteral("本地数据文件正被另一个程序占用")), qPrintable(said));
-        QVERIFY2(said.contains(QDir::toNativeSeparators(heldWorldPath())), qPrintable(said));
-        QVERIFY2(!said.contains(QStringLiteral("无法连接服务器")), qPrintable(said));
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QVERIFY2(said->contains(QStringLiteral("本地数据文件正被另一个程序占用")), qPrintable(*said));
+        QVERIFY2(said->contains(QDir::toNativeSeparators(heldWorldPath())), qPrintable(*said));
+        QVERIFY2(!said->contains(QStringLiteral("无法连接服务器")), qPrintable(*said));
+        QVERIFY2(cut->isEmpty(), qPrintable(cut->join(QLatin1Char('\n'))));
         // Nothing set aside, nothing made anew.
         QCOMPARE(QDir(getAppDataDirPath()).entryList({QStringLiteral("simworld-damaged-*")}, QDir::Files), QStringList());
 
