@@ -18,6 +18,14 @@
 %1
 The client starts with a new local data file.</translation>
     </message>
+    <message>
+        <source>本地数据文件正被另一个程序占用，客户端无法启动。文件未做任何改动：
+%1
+请关闭占用它的程序后再启动客户端。</source>
+        <translation>The local data file is in use by another program, so the client cannot start. The file has not been changed:
+%1
+Close the program using it, then start the client again.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

@@ -18,6 +18,14 @@
 %1
 El cliente se inicia con un archivo de datos local nuevo.</translation>
     </message>
+    <message>
+        <source>本地数据文件正被另一个程序占用，客户端无法启动。文件未做任何改动：
+%1
+请关闭占用它的程序后再启动客户端。</source>
+        <translation>Otro programa está usando el archivo de datos local, por lo que el cliente no puede iniciarse. El archivo no se ha modificado:
+%1
+Cierre el programa que lo usa y vuelva a iniciar el cliente.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

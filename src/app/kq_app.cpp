@@ -123,6 +123,18 @@ int KQ_App::initServices()
         delete notice;
     };
 
+    // Told already, the user is not sent to the network as well.
+    bool heldTold = false;
+    data.dataHeldElsewhere = [&heldTold](const QString& path) {
+        qWarning("start-up: the local data file is held by another program: %s", qPrintable(path));
+        heldTold = true;
+        auto* notice = new KQ_Common_TipsDialog(
+            20, tr("本地数据文件正被另一个程序占用，客户端无法启动。文件未做任何改动：\n%1\n请关闭占用它的程序后再启动客户端。").arg(path), nullptr);
+        notice->hideCancelButton();
+        notice->exec();
+        delete notice;
+    };
+
     // Every service is started, whatever the others answer.
     int failed = XS_BaseService::initial(data);
     failed |= XS_OmFactory::initial();
@@ -137,6 +149,8 @@ int KQ_App::initServices()
         return 0;
 
     qDebug() << "services not started:" << failed;
+    if (heldTold)
+        return -1;
     auto* dialog = new KQ_Common_TipsDialog(20, tr("无法连接服务器，请检查网络！"), nullptr);
     dialog->hideCancelButton();
     dialog->exec();

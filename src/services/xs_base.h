@@ -23,6 +23,9 @@ struct XS_BaseInitData
     // Called when the local data file was found damaged, with the path of the untouched copy kept
     // of it, before a fresh one is made in its place: to tell the user.
     std::function<void(const QString& keptCopy)> damagedDataFound;
+    // Called when another program holds the local data file locked past a short wait, with its
+    // path: the start gives up and leaves the file as it is; to tell the user.
+    std::function<void(const QString& path)> dataHeldElsewhere;
 };
 Q_DECLARE_METATYPE(XS_BaseInitData)
 

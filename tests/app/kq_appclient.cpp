@@ -77,9 +77,14 @@ QStringList& KqAppClient::events()
 
 std::unique_ptr<KqAppClient> KqAppClient::signedIn(Peers peers)
 {
+    return signedIn(QStringLiteral("291000001"), peers);
+}
+
+std::unique_ptr<KqAppClient> KqAppClient::signedIn(const QString& account, Peers peers)
+{
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     auto client = std::make_unique<KqAppClient>();
-    if (!KqUserRoad::signIn())
+    if (!KqUserRoad::signInAs(account))
         return nullptr;
     if (peers == Peers::PlayedByTest)
         XS_LocalControl::instance()->setScriptedPeers(false);

@@ -28,6 +28,9 @@ public:
     // off; the demo's people played by the test (they do not answer by themselves) unless asked
     // otherwise.
     static std::unique_ptr<KqAppClient> signedIn(Peers peers = Peers::PlayedByTest);
+    // The same with another account of the demo world signed in ("291000002", say); the client
+    // before it must be gone.
+    static std::unique_ptr<KqAppClient> signedIn(const QString& account, Peers peers = Peers::PlayedByTest);
 
 private:
     std::unique_ptr<KQ_App> m_app;

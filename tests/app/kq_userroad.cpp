@@ -2,23 +2,37 @@
 
 #include "kq_common_action.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_lineedit.h"
 #include "kq_common_widgetgeometry.h"
 #include "kq_contact_contactitemwidget.h"
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactview.h"
+#include "kq_etpcontact_wetpcontact.h"
+#include "kq_etpcontact_wsearchbar.h"
+#include "kq_etpcontact_wselectview.h"
+#include "kq_etpcontact_wselectwidget.h"
+#include "kq_etpcontact_wtopwidget.h"
+#include "imparam.h"
+#include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
+#include "kq_im_wimview.h"
 #include "kq_im_wimwidget.h"
+#include "kq_im_wincomearrived.h"
+#include "kq_im_wsystemmsgwidget.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_model_contactgroupitemdata.h"
 #include "kq_model_contactitemdata.h"
 #include "kq_model_contactmodel.h"
+#include "kq_recent_itemsystemmsgwidget.h"
 #include "kq_recent_wrecentview.h"
 #include "kq_setting.h"
 #include "kq_setting_wmainwidget.h"
 #include "kq_testenv.h"
 #include "kq_titlebutton.h"
 #include "xs_contact.h"
+#include "xs_control.h"
+#include "xs_localcallservice.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -110,6 +124,30 @@ bool roadActivate(QWidget* widget)
 
 namespace KqUserRoad {
 
+namespace {
+
+// The shown people picker; null when none.
+KQ_EtpContact_WEtpContact* roadPicker()
+{
+    return qobject_cast<KQ_EtpContact_WEtpContact*>(window("KQ_EtpContact_WEtpContact"));
+}
+
+// The picker's row that shows the account's number, once its search found it (the rows before
+// the search settles are the whole list); invalid while none does.
+QModelIndex roadPickerRowShowing(const QString& account)
+{
+    KQ_EtpContact_WEtpContact* picker = roadPicker();
+    const QAbstractItemModel* rows = picker ? picker->selectWidget()->selectView()->model() : nullptr;
+    const QString digits = account.mid(1);
+    for (int r = 0; rows && r < rows->rowCount(); ++r)
+        for (int c = 0; c < rows->columnCount(); ++c)
+            if (rows->index(r, c).data().toString().contains(digits))
+                return rows->index(r, 0);
+    return QModelIndex();
+}
+
+} // namespace
+
 // ---- Signing in ----
 
 bool signIn(const QString& account, const QString& password)
@@ -126,10 +164,15 @@ bool signIn(const QString& account, const QString& password)
     return true;
 }
 
+bool signInAs(const QString& account, int timeoutMs)
+{
+    return signIn(account, QStringLiteral("demo1234"))
+        && QTest::qWaitFor([] { return KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(); }, timeoutMs);
+}
+
 bool signIn(int timeoutMs)
 {
-    return signIn(QStringLiteral("291000001"), QStringLiteral("demo1234"))
-        && QTest::qWaitFor([] { return KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(); }, timeoutMs);
+    return signInAs(QStringLiteral("291000001"), timeoutMs);
 }
 
 // ---- Finding what is shown ----
@@ -287,6 +330,25 @@ KQ_IM_WIMWidget* openRecent(const QString& name)
     if (!shown || !QTest::qWaitForWindowExposed(window->window()))
         return nullptr;
     return window;
+}
+
+KQ_IM_WSystemMsgWidget* openSystemMessages()
+{
+    QWidget* main = KQ_MainFrame::mainFrame().data();
+    if (!main || !click(main, QStringLiteral("m_bRecentButton")))
+        return nullptr;
+    KQ_Recent_ItemSystemMsgWidget* row = nullptr;
+    if (!QTest::qWaitFor([&] { return (row = main->findChild<KQ_Recent_ItemSystemMsgWidget*>()) && row->isVisible(); }, RoadStepWaitMs))
+        return nullptr;
+    KQ_Recent_WRecentView* list = roadRecentList();
+    list->scrollTo(list->indexAt(row->geometry().center()));
+    if (!doubleClick(row))
+        return nullptr;
+    KQ_IM_WSystemMsgWidget* shown = nullptr;
+    if (!QTest::qWaitFor([&] { return (shown = qobject_cast<KQ_IM_WSystemMsgWidget*>(window("KQ_IM_WSystemMsgWidget"))); }, RoadStepWaitMs)
+        || !QTest::qWaitForWindowExposed(shown))
+        return nullptr;
+    return shown;
 }
 
 // ---- The contact list of the main window ----
@@ -447,6 +509,65 @@ void type(QWidget* widget, const QString& text, Typing how)
             return;
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// ---- A chat window ----
+
+QList<QWidget*> messageRows(QWidget* chat)
+{
+    QList<QWidget*> out;
+    auto* list = chat ? chat->findChild<KQ_IM_WImView*>() : nullptr;
+    if (!list || !list->model())
+        return out;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        if (QWidget* row = list->indexWidget(list->model()->index(r, 0)))
+            out.append(row);
+    return out;
+}
+
+// ---- Calls, the colleague played through the backend's control object ----
+
+bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video)
+{
+    if (!click(window, video ? "m_videoButton" : "m_phoneButton"))
+        return false;
+    KQ_IM_ControlState* state = window->getControlState().data();
+    if (!QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CALLING; }, RoadStepWaitMs))
+        return false;
+    XS_LocalControl::instance()->peerAnswer(state->callId, video ? 1 : 0);
+    return QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CONNECTED; }, RoadStepWaitMs);
+}
+
+KQ_IM_WIncomeArrived* incomingDialog(quint32 call)
+{
+    const QString key = QStringLiteral("CallArrive-") + QString::number(call);
+    KQ_IM_WIncomeArrived* dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<KQ_IM_WIncomeArrived*>(KQ_IM_IMWidgetMgr::getInstance()->getWidget(key).data()))
+                                   && dialog->isVisible(); },
+                         RoadStepWaitMs)
+        || !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    // At rest once it stays put for a while.
+    QRect last;
+    for (int settled = 0, waited = 0; settled < 3 && waited < 40; ++waited) {
+        QTest::qWait(100);
+        settled = dialog->geometry() == last ? settled + 1 : 0;
+        last = dialog->geometry();
+    }
+    return dialog;
+}
+
+void endCallsAndChats()
+{
+    const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active();
+    if (calls)
+        for (const XS_LocalCallCallSP& call : calls->calls())
+            XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
+    KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+    if (!QTest::qWaitFor([calls] { return !calls || calls->calls().isEmpty(); }, RoadStepWaitMs))
+        qWarning("a call the colleague hung up is still under way");
+    // What the windows' closing set going (a hung-up call's record, say) comes to rest.
+    QTest::qWait(200);
 }
 
 // ---- Menus and dialogs ----
@@ -644,6 +765,28 @@ void Script::unwind()
         if (!m_running.isEmpty())
             unwind();
     });
+}
+
+// ---- The people picker ----
+
+void pickPeople(Script& script, const QList<QPair<QString, QString>>& people)
+{
+    for (const auto& [name, account] : people) {
+        script.then("search " + name, [] { return roadPicker() != nullptr; },
+                    [name] { type(roadPicker()->topWidget()->searchBar()->lineEdit(), name, Typing::Replacing); })
+            .then("pick " + name,
+                  [account] {
+                      KQ_EtpContact_WEtpContact* picker = roadPicker();
+                      const QModelIndex row = roadPickerRowShowing(account);
+                      KQ_EtpContact_WSelectView* found = picker ? picker->selectWidget()->selectView() : nullptr;
+                      return row.isValid() && found->viewport()->rect().contains(found->visualRect(row).center());
+                  },
+                  [account] {
+                      KQ_EtpContact_WSelectView* found = roadPicker()->selectWidget()->selectView();
+                      doubleClick(found->viewport(), found->visualRect(roadPickerRowShowing(account)).center());
+                  });
+    }
+    script.then("完成", [] { click(control(roadPicker(), QStringLiteral("finishButton"))); });
 }
 
 } // namespace KqUserRoad

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QModelIndex>
+#include <QPair>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -15,6 +16,8 @@ class KQ_Contact_ContactItemWidget;
 class KQ_Contact_GroupItemWidget;
 class KQ_Contact_WContactView;
 class KQ_IM_WIMWidget;
+class KQ_IM_WIncomeArrived;
+class KQ_IM_WSystemMsgWidget;
 class KQ_Model_ContactModel;
 struct XS_ContactData;
 class KQ_Setting_WMainWidget;
@@ -33,8 +36,10 @@ namespace KqUserRoad {
 // Opens the login window and signs the account in with its "登录" button; false when the window
 // did not come.
 bool signIn(const QString& account, const QString& password);
-// Signs the demo administrator ("291000001") in and waits until the main window shows; false
-// when it does not within the time.
+// Signs that account of the demo world in with the demo's password and waits until the main
+// window shows; false when it does not within the time.
+bool signInAs(const QString& account, int timeoutMs = 10000);
+// The same for the demo administrator ("291000001").
 bool signIn(int timeoutMs = 10000);
 
 // ---- Finding what is shown ----
@@ -69,6 +74,9 @@ int rowPlace(QWidget* row);
 // Double-clicks the row of that name on its name and waits until the chat window of that chat
 // is shown; null when it does not come.
 KQ_IM_WIMWidget* openRecent(const QString& name);
+// Shows the recent tab, double-clicks the system-message row and waits until the system-message
+// window is shown; null when it does not come.
+KQ_IM_WSystemMsgWidget* openSystemMessages();
 
 // ---- The contact list of the main window ----
 
@@ -106,6 +114,33 @@ bool hover(QWidget* widget, QPoint pos = QPoint(-1, -1));
 // not be Latin-1). Replacing clicks into the widget and clears what it holds first.
 enum class Typing { AtCursor, Replacing };
 void type(QWidget* widget, const QString& text, Typing how = Typing::AtCursor);
+
+// ---- A chat window ----
+
+// The widgets of the rows of a chat window's message list, in list order (a row not made yet is
+// left out); and those of one class.
+QList<QWidget*> messageRows(QWidget* chat);
+template <class Row>
+QList<Row*> rowsIn(QWidget* chat)
+{
+    QList<Row*> out;
+    for (QWidget* row : messageRows(chat))
+        if (auto* typed = qobject_cast<Row*>(row))
+            out.append(typed);
+    return out;
+}
+
+// ---- Calls, the colleague played through the backend's control object ----
+
+// Places a call from the chat window's tool bar (voice, or video when asked) and lets the
+// colleague take it; false when the call did not go out or did not connect within the time.
+bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video = false);
+// The shown dialog of that incoming call, once it has come to rest (it slides in from the
+// screen's edge); null when it does not come.
+KQ_IM_WIncomeArrived* incomingDialog(quint32 call);
+// The colleagues hang up every call under way and the chat windows close, so that a road that
+// stopped half-way leaves nothing behind for the next.
+void endCallsAndChats();
 
 // ---- Menus and dialogs ----
 
@@ -179,5 +214,12 @@ private:
     QString m_failure;
     QTimer m_timer;
 };
+
+// ---- The people picker ----
+
+// Steps that pick each person (name, account) in the open people picker: the name typed into its
+// search field, then the row showing the account double-clicked once the search has found it and
+// it is in view; then "完成".
+void pickPeople(Script& script, const QList<QPair<QString, QString>>& people);
 
 } // namespace KqUserRoad

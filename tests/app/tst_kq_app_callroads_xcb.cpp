@@ -122,26 +122,6 @@ QString cutLabel(QLabel* label)
     return QString();
 }
 
-// The dialog of the incoming call, once it is shown and has come to rest.
-KQ_IM_WIncomeArrived* incomingDialog(ZELQ_ULONG call)
-{
-    const QString key = QStringLiteral("CallArrive-") + QString::number(call);
-    KQ_IM_WIncomeArrived* dialog = nullptr;
-    if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<KQ_IM_WIncomeArrived*>(KQ_IM_IMWidgetMgr::getInstance()->getWidget(key).data()))
-                                   && dialog->isVisible(); },
-                         5000)
-        || !QTest::qWaitForWindowExposed(dialog))
-        return nullptr;
-    // The notice slides in from the screen's edge: at rest once it stays put for a while.
-    QRect last;
-    for (int settled = 0, waited = 0; settled < 3 && waited < 40; ++waited) {
-        QTest::qWait(100);
-        settled = dialog->geometry() == last ? settled + 1 : 0;
-        last = dialog->geometry();
-    }
-    return dialog;
-}
-
 // The names the rows of the main window's recent list show, top to bottom.
 QStringList recentNames()
 {
@@ -301,18 +281,6 @@ class TestAppCallRoads : public QObject
         QTest::newRow("王强 video") << WangQiang << QStringLiteral("小王") << QStringLiteral("服务端组") << true;
     }
 
-    // Places a call from the chat's tool bar (voice or video) and lets the colleague take it.
-    static bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video)
-    {
-        if (!click(window, video ? "m_videoButton" : "m_phoneButton"))
-            return false;
-        KQ_IM_ControlState* state = window->getControlState().data();
-        if (!QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CALLING; }, 5000))
-            return false;
-        XS_LocalControl::instance()->peerAnswer(state->callId, video ? 1 : 0);
-        return QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CONNECTED; }, 5000);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -322,12 +290,7 @@ private slots:
 
     void cleanup()
     {
-        // A road that stopped half-way leaves no call behind for the next.
-        if (const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active())
-            for (const XS_LocalCallCallSP& call : calls->calls())
-                XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
-        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
-        QTest::qWait(200);
+        endCallsAndChats();
     }
 
     void cleanupTestCase()

@@ -37,38 +37,6 @@ const QString WeekendChat = QStringLiteral("T5001");
 const QString WeekendSubject = QStringLiteral("周末活动讨论");
 const QString HeldText = QStringLiteral("当前通话已被保持");
 
-// The shown dialog of an incoming call; null when it does not come.
-KQ_IM_WIncomeArrived* shownIncomingDialog(ZELQ_ULONG call)
-{
-    const QString key = QStringLiteral("CallArrive-") + QString::number(call);
-    KQ_IM_WIncomeArrived* dialog = nullptr;
-    if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<KQ_IM_WIncomeArrived*>(KQ_IM_IMWidgetMgr::getInstance()->getWidget(key).data()))
-                                   && dialog->isVisible(); },
-                         5000)
-        || !QTest::qWaitForWindowExposed(dialog))
-        return nullptr;
-    // The notice slides in: at rest once it stays put for a while.
-    QRect last;
-    for (int settled = 0, waited = 0; settled < 3 && waited < 40; ++waited) {
-        QTest::qWait(100);
-        settled = dialog->geometry() == last ? settled + 1 : 0;
-        last = dialog->geometry();
-    }
-    return dialog;
-}
-
-// Places a call from the chat's tool bar (voice unless asked) and lets the colleague take it.
-bool placeTakenCall(KQ_IM_WIMWidget* window, bool video = false)
-{
-    if (!click(window, video ? "m_videoButton" : "m_phoneButton"))
-        return false;
-    KQ_IM_ControlState* state = window->getControlState().data();
-    if (!QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CALLING; }, 5000))
-        return false;
-    XS_LocalControl::instance()->peerAnswer(state->callId, video ? 1 : 0);
-    return QTest::qWaitFor([state] { return state->callState == EN_CALL_STATE_CONNECTED; }, 5000);
-}
-
 // The visible label inside that reads text; null when none.
 QLabel* labelSaying(QWidget* inside, const QString& text)
 {
@@ -96,11 +64,7 @@ private slots:
 
     void cleanup()
     {
-        if (const QSharedPointer<XS_LocalCallService> calls = XS_LocalCallService::active())
-            for (const XS_LocalCallCallSP& call : calls->calls())
-                XS_LocalControl::instance()->peerHangup(call->getCallId(), 0);
-        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
-        QTest::qWait(300);
+        endCallsAndChats();
     }
 
     void cleanupTestCase()
@@ -114,13 +78,13 @@ private slots:
     {
         KQ_IM_WIMWidget* first = openRecent(LiNa);
         QVERIFY(first);
-        QVERIFY(placeTakenCall(first));
+        QVERIFY(placeAnsweredCall(first));
         QVERIFY(click(first->audioControlView(), "m_keepBtn"));
         QTRY_VERIFY(first->audioControlView()->findChild<QPushButton*>(QStringLiteral("m_keepBtn"))->isChecked());
 
         KQ_IM_WIMWidget* second = openRecent(XiaoWang);
         QVERIFY(second && second != first);
-        QVERIFY(placeTakenCall(second));
+        QVERIFY(placeAnsweredCall(second));
         QTest::qWait(300);
         QVERIFY(control(second->audioControlView(), "m_keepBtn"));
         QCOMPARE(control(second->audioControlView(), "m_mergeButton"), nullptr);
@@ -146,7 +110,7 @@ private slots:
         QFETCH(int, kind);
         const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(LiNaAccount, false, false, false, QString(), QString(), chat);
         QVERIFY(call != ZELQ_INVALID_ID);
-        KQ_IM_WIncomeArrived* dialog = shownIncomingDialog(call);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
         QVERIFY(dialog);
         const QStringList shown = texts(dialog);
         QVERIFY2(shown.filter(subject).size() == 1, qPrintable(shown.join(QLatin1Char('|'))));
@@ -189,10 +153,10 @@ private slots:
         QFETCH(bool, video);
         KQ_IM_WIMWidget* window = openRecent(LiNa);
         QVERIFY(window);
-        QVERIFY(placeTakenCall(window));
+        QVERIFY(placeAnsweredCall(window));
         const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(WangQiangAccount, video);
         QVERIFY(call != ZELQ_INVALID_ID);
-        KQ_IM_WIncomeArrived* dialog = shownIncomingDialog(call);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
         QVERIFY(dialog);
         QVERIFY(control(dialog, "m_radioHangUp"));
         auto* avatar = dialog->findChild<QLabel*>(QStringLiteral("m_labelIcon"));
@@ -233,7 +197,7 @@ private slots:
         QFETCH(bool, video);
         KQ_IM_WIMWidget* window = openRecent(LiNa);
         QVERIFY(window);
-        QVERIFY(placeTakenCall(window, video));
+        QVERIFY(placeAnsweredCall(window, video));
         QWidget* shownIn = nullptr;
         QTRY_VERIFY((shownIn = video ? KqUserRoad::window("KQ_IM_WVideoView") : window->audioControlView()));
         const ZELQ_ULONG call = window->getControlState()->callId;

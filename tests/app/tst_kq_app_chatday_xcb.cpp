@@ -71,19 +71,8 @@ QWidget* mainWindow()
     return KQ_MainFrame::mainFrame().data();
 }
 
-// The row widgets of one class in a chat's message list, in list order.
-template <class Row>
-QList<Row*> rowsIn(QWidget* chat)
-{
-    QList<Row*> out;
-    auto* list = chat ? chat->findChild<KQ_IM_WImView*>() : nullptr;
-    if (!list || !list->model())
-        return out;
-    for (int r = 0; r < list->model()->rowCount(); ++r)
-        if (auto* row = qobject_cast<Row*>(list->indexWidget(list->model()->index(r, 0))))
-            out.append(row);
-    return out;
-}
+using KqUserRoad::pickPeople;
+using KqUserRoad::rowsIn;
 
 // The colour drawn in the middle of the widget.
 QColor drawnColour(QWidget* widget)
@@ -137,52 +126,6 @@ class TestAppChatDay : public QObject
     Q_OBJECT
 
     std::unique_ptr<KqAppClient> m_client;
-
-    // Picks the people in the open picker by name: each typed into its search field and its
-    // first row double-clicked, then "完成".
-    // The picker's row that shows the account's number, once its search found it (the rows before
-    // the search settles are the whole list); invalid while none does.
-    static QModelIndex pickerRowShowing(const QString& account)
-    {
-        auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-        const QAbstractItemModel* rows = picker ? picker->selectWidget()->selectView()->model() : nullptr;
-        const QString digits = account.mid(1);
-        for (int r = 0; rows && r < rows->rowCount(); ++r)
-            for (int c = 0; c < rows->columnCount(); ++c)
-                if (rows->index(r, c).data().toString().contains(digits))
-                    return rows->index(r, 0);
-        return QModelIndex();
-    }
-
-    // Searches each person by name in the open picker and double-clicks the row showing their
-    // account, then 完成.
-    static void pickPeople(User::Script& script, const QList<QPair<QString, QString>>& people)
-    {
-        for (const auto& person : people) {
-            const QString name = person.first;
-            const QString account = person.second;
-            script.then("search " + name, [] { return User::window("KQ_EtpContact_WEtpContact"); },
-                        [name] {
-                            auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-                            User::type(picker->topWidget()->searchBar()->lineEdit(), name, User::Typing::Replacing);
-                        })
-                .then("pick " + name,
-                      [account] {
-                          auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-                          const QModelIndex row = pickerRowShowing(account);
-                          KQ_EtpContact_WSelectView* found = picker ? picker->selectWidget()->selectView() : nullptr;
-                          return row.isValid() && found->viewport()->rect().contains(found->visualRect(row).center());
-                      },
-                      [account] {
-                          auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-                          KQ_EtpContact_WSelectView* found = picker->selectWidget()->selectView();
-                          KqUserRoad::doubleClick(found->viewport(), found->visualRect(pickerRowShowing(account)).center());
-                      });
-        }
-        script.then("完成", [] {
-            User::click(User::control(User::window("KQ_EtpContact_WEtpContact"), QStringLiteral("finishButton")));
-        });
-    }
 
 private slots:
     void initTestCase()

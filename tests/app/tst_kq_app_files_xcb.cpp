@@ -95,15 +95,7 @@ class TestAppFiles : public QObject
     template <class Row>
     QList<Row*> rows() const
     {
-        QList<Row*> out;
-        auto* list = m_window ? m_window->findChild<KQ_IM_WImView*>() : nullptr;
-        if (!list || !list->model())
-            return out;
-        for (int r = 0; r < list->model()->rowCount(); ++r) {
-            if (auto* row = qobject_cast<Row*>(list->indexWidget(list->model()->index(r, 0))))
-                out.append(row);
-        }
-        return out;
+        return KqUserRoad::rowsIn<Row>(m_window);
     }
 
     QString file(const QString& name, qint64 size)

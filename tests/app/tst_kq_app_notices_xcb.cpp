@@ -176,11 +176,8 @@ private slots:
         QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("m_btnAccept")), Qt::LeftButton);
         QTRY_VERIFY(!guard);
 
-        QObject* im = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_IM")).data();
-        QVERIFY(QMetaObject::invokeMethod(im, "slotShowSystemMsg", Qt::DirectConnection));
-        KQ_IM_WSystemMsgWidget* window = registry()->systemMsgWidget();
+        KQ_IM_WSystemMsgWidget* window = KqUserRoad::openSystemMessages();
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         KQ_Im_WSystemMsgView* list = window->view();
         KQ_Im_WSystemMsgGroupItem* row = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(([&] {

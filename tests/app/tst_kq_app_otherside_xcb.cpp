@@ -43,18 +43,7 @@ QString labelText(QWidget* row, const char* name)
     return label ? label->text() : QString();
 }
 
-template <class Row>
-QList<Row*> rowsIn(QWidget* chat)
-{
-    QList<Row*> out;
-    auto* list = chat ? chat->findChild<KQ_IM_WImView*>() : nullptr;
-    if (!list || !list->model())
-        return out;
-    for (int r = 0; r < list->model()->rowCount(); ++r)
-        if (auto* row = qobject_cast<Row*>(list->indexWidget(list->model()->index(r, 0))))
-            out.append(row);
-    return out;
-}
+using KqUserRoad::rowsIn;
 
 } // namespace
 
@@ -113,8 +102,8 @@ private slots:
     void linaSeesWhatSheTookAndSent()
     {
         m_client.reset();
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(KqUserRoad::signIn(QStringLiteral("291000002"), QStringLiteral("demo1234")));
+        m_client = KqAppClient::signedIn(QStringLiteral("291000002"), KqAppClient::Peers::AsTheWorldHasThem);
+        QVERIFY(m_client);
         QTRY_VERIFY_WITH_TIMEOUT(KqUserRoad::recentRow(QStringLiteral("张伟")), 10000);
         KQ_IM_WIMWidget* chat = KqUserRoad::openRecent(QStringLiteral("张伟"));
         QVERIFY(chat);

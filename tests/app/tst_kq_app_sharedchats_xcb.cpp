@@ -61,20 +61,6 @@ bool drawnAsOwn(KQ_IM_TextMsg* row)
     return bubble && bubble->isVisible() && bubble->mapTo(row, bubble->rect().center()).x() > row->width() / 2;
 }
 
-// The picker's row that shows the account's number, once its search found it; invalid while none
-// does.
-QModelIndex pickerRowShowing(const QString& account)
-{
-    auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-    const QAbstractItemModel* rows = picker ? picker->selectWidget()->selectView()->model() : nullptr;
-    const QString digits = account.mid(1);
-    for (int r = 0; rows && r < rows->rowCount(); ++r)
-        for (int c = 0; c < rows->columnCount(); ++c)
-            if (rows->index(r, c).data().toString().contains(digits))
-                return rows->index(r, 0);
-    return QModelIndex();
-}
-
 void say(KQ_IM_WIMWidget* chat, const QString& text)
 {
     KQW_IM_WINPUTEDITER* editor = chat->inputWidget()->editor();
@@ -111,31 +97,12 @@ private slots:
         script.then("the recent tab", [] { User::click(mainWindow()->findChild<QPushButton*>(QStringLiteral("m_bRecentButton"))); })
             .then("new chat", [topBar] { return topBar->isVisible(); },
                   [topBar] { User::click(topBar->findChild<QPushButton*>(QStringLiteral("m_addButton"))); });
-        for (const auto& [name, account] : {std::pair{QStringLiteral("李娜"), Lina}, std::pair{QStringLiteral("王强"), Wang}}) {
-            script.then("search " + name, [] { return User::window("KQ_EtpContact_WEtpContact"); },
-                        [name] {
-                            auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-                            User::type(picker->topWidget()->searchBar()->lineEdit(), name, User::Typing::Replacing);
-                        })
-                .then("pick " + name,
-                      [account] {
-                          auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-                          const QModelIndex row = pickerRowShowing(account);
-                          KQ_EtpContact_WSelectView* found = picker ? picker->selectWidget()->selectView() : nullptr;
-                          return row.isValid() && found->viewport()->rect().contains(found->visualRect(row).center());
-                      },
-                      [account] {
-                          auto* picker = qobject_cast<KQ_EtpContact_WEtpContact*>(User::window("KQ_EtpContact_WEtpContact"));
-                          KQ_EtpContact_WSelectView* found = picker->selectWidget()->selectView();
-                          User::doubleClick(found->viewport(), found->visualRect(pickerRowShowing(account)).center());
-                      });
-        }
-        script.then("完成", [] { User::click(User::control(User::window("KQ_EtpContact_WEtpContact"), QStringLiteral("finishButton"))); })
-            .then("the name", [] { return User::window("KQ_Common_WInputGroupName"); }, [] {
-                auto* edit = User::window("KQ_Common_WInputGroupName")->findChild<QLineEdit*>();
-                User::type(edit, QStringLiteral("周报讨论"), User::Typing::Replacing);
-                QTest::keyClick(edit, Qt::Key_Return);
-            });
+        User::pickPeople(script, {{QStringLiteral("李娜"), Lina}, {QStringLiteral("王强"), Wang}});
+        script.then("the name", [] { return User::window("KQ_Common_WInputGroupName"); }, [] {
+            auto* edit = User::window("KQ_Common_WInputGroupName")->findChild<QLineEdit*>();
+            User::type(edit, QStringLiteral("周报讨论"), User::Typing::Replacing);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
         QVERIFY2(script.run(), qPrintable(script.failure()));
 
         KQ_IM_WIMWidget* chat = nullptr;
@@ -166,8 +133,8 @@ private slots:
     void linaHoldsTheSharedChats()
     {
         m_client.reset();
-        m_client = std::make_unique<KqAppClient>();
-        QVERIFY(User::signIn(QStringLiteral("291000002"), QStringLiteral("demo1234")));
+        m_client = KqAppClient::signedIn(QStringLiteral("291000002"), KqAppClient::Peers::AsTheWorldHasThem);
+        QVERIFY(m_client);
 
         struct Case {
             QString chat;

@@ -70,15 +70,8 @@ private slots:
 
     void firstOpeningListsEveryMessage()
     {
-        QWidget* main = KQ_MainFrame::mainFrame().data();
-        QVERIFY(click(main, QStringLiteral("m_bRecentButton")));
-        KQ_Recent_ItemSystemMsgWidget* row = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((row = main->findChild<KQ_Recent_ItemSystemMsgWidget*>()) && row->isVisible(), 5000);
-        QVERIFY(doubleClick(row));
-        QTRY_VERIFY_WITH_TIMEOUT(window("KQ_IM_WSystemMsgWidget"), 5000);
-        auto* window = qobject_cast<KQ_IM_WSystemMsgWidget*>(KqUserRoad::window("KQ_IM_WSystemMsgWidget"));
+        KQ_IM_WSystemMsgWidget* window = openSystemMessages();
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         const QStringList rows = shownRows(window->view());
         QCOMPARE(rows.size(), 3);

@@ -34,6 +34,8 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
             data.damagedDataFound(QDir::toNativeSeparators(m_world.damagedCopy()));
         result = m_world.open(dataDir, worldFile(), now());
     }
+    if (result == XS_LocalWorld::HeldElsewhere && data.dataHeldElsewhere)
+        data.dataHeldElsewhere(QDir::toNativeSeparators(m_world.path()));
     if (result != XS_LocalWorld::Ok) {
         const QByteArray reason = m_world.lastError().toUtf8();
         ZELQ_LogErrStr("XS_BaseService", "%s world not opened (%d): %s", "XS_LocalBackend::start", result, reason.constData());

@@ -78,13 +78,22 @@ QString XS_LocalReceivePath::target(const QString& savePath, const QString& offe
     return result;
 }
 
+QString XS_LocalReceivePath::receivedFilesFolder(const QString& dataDir)
+{
+    return QDir::fromNativeSeparators(dataDir) + QStringLiteral("/recvFile");
+}
+
 QString XS_LocalReceivePath::newReceivedFile(const QString& offeredName, const QString& fallbackName)
 {
-    const QString folder = QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir) + QStringLiteral("/recvFile");
+    return newReceivedFile(receivedFilesFolder(XS_LocalBackend::instance()->initData().dataDir), offeredName, fallbackName);
+}
+
+QString XS_LocalReceivePath::newReceivedFile(const QString& folder, const QString& offeredName, const QString& fallbackName)
+{
     QString name = namePart(QDir::fromNativeSeparators(offeredName));
     if (!isSafeName(name))
         name = fallbackName;
-    if (!isSafeName(name) || !QDir().mkpath(folder))
+    if (!isSafeName(name) || !KQ_Platform_PrivateFiles::makeDir(folder))
         return QString();
     const QFileInfo info(name);
     const QString base = info.completeBaseName();

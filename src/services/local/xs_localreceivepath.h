@@ -25,11 +25,15 @@ public:
     // The file-name part of an offered name ("../x" -> "x", "C:\\a\\b" -> "b").
     static QString namePart(const QString& offeredName);
 
-    // A free path in the folder the client keeps received files in unless the user chose another
-    // (<data directory>/recvFile) for the offered name: numbered "(n)" before the suffix when the
-    // name is taken, so that no file there is ever replaced; fallbackName replaces a name that is
-    // not safe. "" when the folder cannot be made.
+    // The folder the client keeps received files in unless the user chose another.
+    static QString receivedFilesFolder(const QString& dataDir);
+    // A free path in receivedFilesFolder() of the backend's data directory for the offered name:
+    // numbered "(n)" before the suffix when the name is taken, so that no file there is ever
+    // replaced; fallbackName replaces a name that is not safe. "" when the folder cannot be made.
     static QString newReceivedFile(const QString& offeredName, const QString& fallbackName);
+    // The same in the given folder (for callers that run before the backend knows its data
+    // directory).
+    static QString newReceivedFile(const QString& folder, const QString& offeredName, const QString& fallbackName);
 
     // Writes data to path (created or replaced, never through a link), into a file beside it
     // renamed over path once whole: a write that fails leaves what was there. false on failure.

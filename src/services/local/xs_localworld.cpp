@@ -85,7 +85,13 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
     m_damagedCopy.clear();
     const bool existed = QFile::exists(m_path);
     // Before a writing connection folds the log into the file or rewrites its header.
-    if (const QString damage = XS_LocalWorldCheck::damage(m_path); !damage.isEmpty()) {
+    bool held = false;
+    const QString damage = XS_LocalWorldCheck::damage(m_path, &held);
+    if (held) {
+        setError(QStringLiteral("%1 is held locked by another program").arg(m_path));
+        return HeldElsewhere;
+    }
+    if (!damage.isEmpty()) {
         // Named after the machine's clock, which the user knows, not the world's.
         m_damagedCopy = XS_LocalWorldCheck::setAside(m_path, QDateTime::currentDateTime());
         if (m_damagedCopy.isEmpty()) {
@@ -104,6 +110,12 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
         return DatabaseError;
     }
     QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A program that reads it lets the check through but may keep every write waiting.
+    if (XS_LocalWorldCheck::writeLockHeldElsewhere(m_db)) {
+        setError(QStringLiteral("%1 is held locked by another program").arg(m_path));
+        close();
+        return HeldElsewhere;
+    }
     // Whatever a signal has reported as stored must survive a crash: full sync on every commit.
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(QStringLiteral("PRAGMA synchronous=FULL"));

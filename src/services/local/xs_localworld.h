@@ -115,6 +115,7 @@ public:
         DatabaseError = 4,
         SchemaMismatch = 5,
         Damaged = 6,         // the existing database was damaged: set aside (damagedCopy()), not opened
+        HeldElsewhere = 7,   // another program holds the existing database locked: left as it is
     };
 
     XS_LocalWorld();
@@ -126,7 +127,8 @@ public:
     // transaction (nothing is left behind when that fails). now anchors the world file's relative
     // times. Closes a world that is open already. An existing database that SQLite finds damaged
     // (or that fails its integrity check) is not opened: it is renamed aside untouched, with its
-    // log, and the result is Damaged.
+    // log, and the result is Damaged. One that another program holds locked past a short wait is
+    // left as it is: HeldElsewhere.
     int open(const QString& dataDir, const QString& worldFile, const QDateTime& now);
     void close();
     bool isOpen() const;

@@ -18,15 +18,27 @@ bool isDamageCode(const QSqlError& error)
     return ok && (code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */);
 }
 
-QString checkWorldConnection(QSqlDatabase& db)
+// SQLite's result codes for a file another connection holds locked.
+bool isLockCode(const QSqlError& error)
 {
-    if (!db.open())
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 5 /* SQLITE_BUSY */ || code == 6 /* SQLITE_LOCKED */);
+}
+
+QString checkWorldConnection(QSqlDatabase& db, bool* held)
+{
+    if (!db.open()) {
+        *held = isLockCode(db.lastError());
         return isDamageCode(db.lastError()) ? db.lastError().text() : QString();
+    }
     QSqlQuery query(db);
     // The quick form of the check: every page and record well-formed, without comparing each
     // index with its table (which would cost a full pass per index at every start).
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        *held = isLockCode(query.lastError());
         return isDamageCode(query.lastError()) ? query.lastError().text() : QString();
+    }
     QStringList problems;
     while (query.next())
         problems << query.value(0).toString();
@@ -54,8 +66,12 @@ QString traceOfEarlierWorld(const QString& path)
 
 } // namespace
 
-QString XS_LocalWorldCheck::damage(const QString& path)
+QString XS_LocalWorldCheck::damage(const QString& path, bool* held, int lockWaitMs)
 {
+    bool locked = false;
+    if (!held)
+        held = &locked;
+    *held = false;
     const QFileInfo info(path);
     if (!info.exists())
         return QString();
@@ -74,14 +90,28 @@ QString XS_LocalWorldCheck::damage(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        found = checkWorldConnection(db);
+        // A lock another program holds is waited for a while only, not statement after statement.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(0, lockWaitMs)));
+        found = checkWorldConnection(db, held);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
     if (!hadIndex)
         QFile::remove(index);
     return found;
+}
+
+bool XS_LocalWorldCheck::writeLockHeldElsewhere(QSqlDatabase& db, int waitMs)
+{
+    QSqlQuery query(db);
+    const int usualWait = query.exec(QStringLiteral("PRAGMA busy_timeout")) && query.next() ? query.value(0).toInt() : 5000;
+    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMax(0, waitMs)));
+    const bool taken = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    const bool held = !taken && isLockCode(query.lastError());
+    if (taken)
+        query.exec(QStringLiteral("ROLLBACK"));
+    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(usualWait));
+    return held;
 }
 
 QString XS_LocalWorldCheck::setAside(const QString& path, const QDateTime& now)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 
 // A world database that is there but damaged: found before the world is opened for writing (so
@@ -13,8 +14,13 @@ namespace XS_LocalWorldCheck {
 // that was full, a copy that failed). Checked on a read-only connection, which neither writes the
 // file nor folds or removes its write-ahead log. "" when it is sound, missing, empty with nothing
 // of an earlier world beside it (a first start cut short), or cannot be opened at all (that is no
-// damage of its content).
-QString damage(const QString& path);
+// damage of its content). held, when given, is set when another program holds the file locked for
+// longer than lockWaitMs, so that it could not be read (that is no damage either).
+QString damage(const QString& path, bool* held = nullptr, int lockWaitMs = 3000);
+
+// Whether another program holds the open database's write lock for longer than waitMs (a long
+// transaction of its own): the lock is taken and let go again at once, nothing is written.
+bool writeLockHeldElsewhere(QSqlDatabase& db, int waitMs = 3000);
 
 // Renames the database and its "-wal" and "-shm" files to "<name>-damaged-<yyyyMMdd-hhmmss>.sqlite"
 // (with "-wal", "-shm") in the same folder, the time being now's local time; a number is added

@@ -1,14 +1,11 @@
 #include "xs_localworldseeder.h"
 
-#include "kq_platform_privatefiles.h"
-
 #include "xs_localmediafiles.h"
 #include "xs_localnumbers.h"
 #include "xs_localpasswordhash.h"
 #include "xs_localreceivepath.h"
 #include "xs_localworld.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -282,24 +279,17 @@ QList<int> Seeder::inTimeOrder(const QJsonArray& list) const
 
 QString Seeder::writeReceived(const QString& fileName, int* size)
 {
-    const QString name = XS_LocalReceivePath::namePart(fileName);
-    if (!XS_LocalReceivePath::isSafeName(name))
+    // The world lies in the data directory, whose received-files folder the backend does not know
+    // yet while seeding; a file of the user's that is there already is never replaced. A name that
+    // is not safe gets no file (no fallback).
+    const QString path = XS_LocalReceivePath::newReceivedFile(
+        XS_LocalReceivePath::receivedFilesFolder(QFileInfo(m_world.path()).absolutePath()), fileName, QString());
+    if (path.isEmpty())
         return QString();
-    // Where the client keeps received files unless the user chose another folder; a file of the
-    // user's that is there already is never replaced.
-    const QString folder = QFileInfo(m_world.path()).absolutePath() + QStringLiteral("/recvFile");
-    if (!KQ_Platform_PrivateFiles::makeDir(folder))
-        return QString();
-    const QFileInfo info(name);
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    QString path = folder + QLatin1Char('/') + name;
-    for (int n = 1; QFileInfo::exists(path) && n < 1000; ++n)
-        path = folder + QLatin1Char('/') + base + QStringLiteral("(%1)").arg(n) + suffix;
-    const QByteArray content = suffix.compare(QLatin1String(".pdf"), Qt::CaseInsensitive) == 0
+    const QByteArray content = QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0
         ? XS_LocalMediaFiles::pdf(QStringLiteral("Calvrenna demo document"), *size)
         : XS_LocalMediaFiles::filler(qMax(*size, 1));
-    if (QFileInfo::exists(path) || !XS_LocalReceivePath::write(path, content))
+    if (!XS_LocalReceivePath::write(path, content))
         return QString();
     *size = int(content.size());
     return path;

@@ -1,0 +1,137 @@
+// A local data file another program holds locked at start (the world database in a long
+// exclusive transaction of a connection of its own, or under its exclusive locking): the client
+// gives up after a short wait and tells the user plainly which file is held, changes nothing of
+// it, and starts on it as it was once the lock is let go.
+
+#include "kq_appclient.h"
+#include "kq_common_filesystem.h"
+#include "kq_testenv.h"
+#include "kq_textfit.h"
+#include "kq_userroad.h"
+#include "xs_localbackend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <memory>
+
+namespace {
+
+QString heldWorldPath()
+{
+    return getAppDataDirPath() + QStringLiteral("/simworld.sqlite");
+}
+
+QByteArray heldWorldBytes()
+{
+    QFile file(heldWorldPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Another program's connection that takes the world file and keeps it until let go (at the latest
+// when the test ends, passed or not).
+class HeldWorld
+{
+public:
+    bool take(bool readsToo)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(heldWorldPath());
+        if (!db.open())
+            return false;
+        QSqlQuery query(db);
+        return (!readsToo || query.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")))
+            && query.exec(QStringLiteral("BEGIN EXCLUSIVE"))
+            && query.exec(QStringLiteral("UPDATE meta SET value = value WHERE key = 'schemaVersion'"));
+    }
+    void letGo()
+    {
+        if (!QSqlDatabase::contains(m_name))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isOpen())
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ~HeldWorld() { letGo(); }
+
+private:
+    const QString m_name = QStringLiteral("another program");
+};
+
+} // namespace
+
+class TestAppHeldWorld : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    }
+
+    void heldWorldIsReportedAndLeftAsItWas_data()
+    {
+        QTest::addColumn<bool>("readsToo");
+        // Its write lock only: the file reads, every write would wait.
+        QTest::newRow("a long transaction") << false;
+        // The file for itself: nothing reads.
+        QTest::newRow("exclusive locking") << true;
+    }
+
+    void heldWorldIsReportedAndLeftAsItWas()
+    {
+        QFETCH(bool, readsToo);
+        // A world as a client leaves it, with a change of the user's in it.
+        {
+            KqAppClient client;
+        }
+        QVERIFY(XS_LocalBackend::instance()->world().setConfig(QStringLiteral("lastChange"), QStringLiteral("the user's")));
+        XS_LocalBackend::instance()->closeWorld();
+        const QByteArray before = heldWorldBytes();
+        QVERIFY(before.size() > 8192);
+
+        // Another program takes the file and keeps it.
+        HeldWorld held;
+        QVERIFY(held.take(readsToo));
+
+        // The user reads the message and answers it with the mouse.
+        const auto said = std::make_shared<QString>();
+        const auto cut = std::make_shared<QStringList>();
+        KqUserRoad::whenModalShows([said, cut](QWidget* dialog) {
+            *said = KqUserRoad::texts(dialog).join(QLatin1Char('|'));
+            *cut = KqTextFit::clipped(dialog);
+            KqTest::saveScreenshot(dialog, QStringLiteral("held-world-notice"));
+            return KqUserRoad::click(dialog, QStringLiteral("m_certainBtn"));
+        });
+        {
+            KqAppClient client;
+            QVERIFY(!XS_LocalBackend::instance()->isReady());
+        }
+
+        QVERIFY2(said->contains(QStringLiteral("本地数据文件正被另一个程序占用")), qPrintable(*said));
+        QVERIFY2(said->contains(QDir::toNativeSeparators(heldWorldPath())), qPrintable(*said));
+        QVERIFY2(!said->contains(QStringLiteral("无法连接服务器")), qPrintable(*said));
+        QVERIFY2(cut->isEmpty(), qPrintable(cut->join(QLatin1Char('\n'))));
+        // Nothing set aside, nothing made anew.
+        QCOMPARE(QDir(getAppDataDirPath()).entryList({QStringLiteral("simworld-damaged-*")}, QDir::Files), QStringList());
+
+        // Let go, the world is the user's as it was.
+        held.letGo();
+        QCOMPARE(heldWorldBytes(), before);
+        KqAppClient client;
+        QVERIFY(XS_LocalBackend::instance()->isReady());
+        QCOMPARE(XS_LocalBackend::instance()->world().config(QStringLiteral("lastChange")), QStringLiteral("the user's"));
+        QVERIFY(KqUserRoad::signIn(15000));
+    }
+};
+
+KQ_TEST_MAIN(TestAppHeldWorld)
+#include "tst_kq_app_heldworld_xcb.moc"
