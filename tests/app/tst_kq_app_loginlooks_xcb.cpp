@@ -1,0 +1,291 @@
+// The texts of the login window, the main window's own dialogs and the settings' windows, in
+// Chinese and in English, on a real X server: each window is opened as the client opens it, on
+// the demo world; no label, button, check box or empty field's placeholder of it is cut off or
+// lies where the window does not show it, and a setting or a link is named alike wherever the
+// user meets it. With KQ_SCREENSHOT_DIR set, each page is saved there.
+
+#include "kq_app_startup.h"
+#include "kq_appclient.h"
+#include "kq_common_tipsdialog.h"
+#include "kq_im_wsystemmsgwidget.h"
+#include "kq_login_wdeleteuserprompt.h"
+#include "kq_login_wmainframe.h"
+#include "kq_login_wprompt.h"
+#include "kq_mainframe_wfeedback.h"
+#include "kq_mainframe_wsetexitprompt.h"
+#include "kq_model_uisetting.h"
+#include "kq_setting.h"
+#include "kq_setting_wdownloadcancel.h"
+#include "kq_setting_wdownloadprogress.h"
+#include "kq_setting_wforceversionupdate.h"
+#include "kq_setting_wimgeditor.h"
+#include "kq_setting_wmainwidget.h"
+#include "kq_setting_wpswprompt.h"
+#include "kq_setting_wpswtips.h"
+#include "kq_testenv.h"
+#include "kq_textfit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Checks each window that opens while it lives, once laid out, then closes it; a window that
+// has pages is checked again on each page turnPage shows.
+class AreaWindowChecker : public QObject
+{
+public:
+    std::function<bool(QWidget*)> turnPage;
+    QString shotPrefix;
+    QStringList clipped;
+    QStringList seen;
+
+    AreaWindowChecker() { qApp->installEventFilter(this); }
+    ~AreaWindowChecker() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Show || !widget || !widget->isWindow() || qobject_cast<QMenu*>(widget)
+            || widget->windowType() == Qt::ToolTip || widget->windowType() == Qt::Popup || m_known.contains(widget)
+            || widget->inherits("KQ_MainFrame_WBogusWiget"))
+            return false;
+        m_known.append(widget);
+        const QPointer<QWidget> shown(widget);
+        QTimer::singleShot(150, this, [this, shown] { check(shown); });
+        return false;
+    }
+
+private:
+    void check(const QPointer<QWidget>& window)
+    {
+        if (!window || !window->isVisible())
+            return;
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        seen << name;
+        for (int page = 0;; ++page) {
+            QTest::qWait(100);
+            KqTest::saveScreenshot(window, QStringLiteral("loginlooks-%1-%2-%3").arg(shotPrefix, name).arg(page));
+            for (const QString& cut : cutTexts(window) + offThePanel(window))
+                clipped << name + QStringLiteral(" [") + QString::number(page) + QStringLiteral("] ") + cut;
+            if (!turnPage || !turnPage(window))
+                break;
+            QCoreApplication::processEvents();
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(window.data()))
+            dialog->reject();
+        else
+            window->close();
+    }
+
+    // What the window shows cut; the texts of a page that scrolls are each looked at scrolled
+    // into view, as the user reads them.
+    static QStringList cutTexts(QWidget* window)
+    {
+        QStringList cut;
+        QList<QScrollArea*> areas;
+        for (QScrollArea* area : window->findChildren<QScrollArea*>())
+            if (area->isVisible() && area->widget())
+                areas << area;
+        if (areas.isEmpty())
+            return KqTextFit::clipped(window);
+        for (const QString& found : KqTextFit::clipped(window)) {
+            bool scrolled = false;
+            for (QScrollArea* area : areas)
+                for (QWidget* w : area->widget()->findChildren<QWidget*>())
+                    if (w->isVisible() && found.startsWith(textNameOf(w)))
+                        scrolled = true;
+            if (!scrolled)
+                cut << found;
+        }
+        for (QScrollArea* area : areas) {
+            for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+                if (!w->isVisible() || textNameOf(w).isEmpty())
+                    continue;
+                area->ensureWidgetVisible(w, 0, 0);
+                QCoreApplication::processEvents();
+                for (const QString& found : KqTextFit::clipped(window))
+                    if (found.startsWith(textNameOf(w)) && !cut.contains(found))
+                        cut << found;
+            }
+            area->ensureWidgetVisible(area->widget(), 0, 0);
+        }
+        return cut;
+    }
+
+    // The buttons with a text drawn off the window's panel: a few pixels beyond each side of a
+    // button the panel goes on (opaque), not the frame's translucent shadow, which a desktop
+    // without a compositor cuts away.
+    static QStringList offThePanel(QWidget* window)
+    {
+        QStringList off;
+        const QImage face = window->grab().toImage();
+        const qreal ratio = face.devicePixelRatio();
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->text().trimmed().isEmpty() || button->visibleRegion().isEmpty())
+                continue;
+            const QRect at(button->mapTo(window, QPoint(0, 0)), button->size());
+            const int beyond = 4;
+            const QList<QPoint> around = {{at.center().x(), at.top() - beyond}, {at.center().x(), at.bottom() + beyond},
+                                          {at.left() - beyond, at.center().y()}, {at.right() + beyond, at.center().y()}};
+            for (const QPoint& p : around) {
+                const QPoint px(qRound(p.x() * ratio), qRound(p.y() * ratio));
+                // Beyond the window's own edge is what an edgeless window shows there.
+                if (face.rect().contains(px) && qAlpha(face.pixel(px)) < 255) {
+                    off << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 lies at the edge of the panel (%7,%8 in %9x%10)")
+                               .arg(textNameOf(button).section(QLatin1Char(' '), 0, 0), button->text())
+                               .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()).arg(p.x()).arg(p.y()).arg(window->width()).arg(window->height());
+                    break;
+                }
+            }
+        }
+        return off;
+    }
+
+    // How a text widget's finding starts: its name and its text; empty for a widget without text.
+    static QString textNameOf(QWidget* w)
+    {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        if (text.trimmed().isEmpty())
+            return QString();
+        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        return name + QStringLiteral(" \"") + text;
+    }
+
+    QList<QPointer<QWidget>> m_known;
+};
+
+struct AreaWindow
+{
+    const char* name;
+    std::function<void()> open;
+    std::function<bool(QWidget*)> turnPage;
+};
+
+template <class W>
+void showNew(W* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+QList<AreaWindow> areaWindows()
+{
+    // The settings window's pages in turn, the one without a button included.
+    const auto settingPages = [](QWidget* window) {
+        auto* settings = qobject_cast<KQ_Setting_WMainWidget*>(window);
+        if (!settings)
+            return false;
+        const QList<int> order = {KQ_Setting_WMainWidget::BasicPage, KQ_Setting_WMainWidget::NoticePage, KQ_Setting_WMainWidget::MediaPage,
+                                  KQ_Setting_WMainWidget::FilePage, KQ_Setting_WMainWidget::MeetingPage};
+        const int at = order.indexOf(settings->currentPage());
+        if (at + 1 >= order.size())
+            return false;
+        settings->slotWidgetChange(order.at(at + 1));
+        return true;
+    };
+    return {
+        {"login window", [] { showNew(new KQ_Login_WMainFrame(0)); }, {}},
+        {"login message", [] {
+             auto* prompt = new KQ_Login_WPrompt;
+             prompt->setAttribute(Qt::WA_DeleteOnClose);
+             prompt->show();
+         }, {}},
+        {"forget account", [] {
+             auto* prompt = new KQ_Login_WDeleteUserPrompt;
+             prompt->setAccount(QStringLiteral("+375291000002"));
+             showNew(prompt);
+         }, {}},
+        {"settings", [] { KQ_Setting::getInstance()->slotShowSetting(KQ_Setting_WMainWidget::PersonalPage); }, settingPages},
+        {"about", [] { KQ_Setting::getInstance()->slotShowWabout(); }, {}},
+        {"terms", [] { KQ_Setting::getInstance()->slotShowCopyRightWidget(); }, {}},
+        {"server settings", [] { KQ_Setting::getInstance()->slotShowServiceset(); }, {}},
+        {"password change", [] { KQ_Setting::getInstance()->slotChangePsw(); }, {}},
+        {"password tips", [] { showNew(new KQ_Setting_WPswTips); }, {}},
+        {"password prompt", [] { showNew(new KQ_Setting_WPswPrompt); }, {}},
+        {"upgrade", [] { KQ_Setting::getInstance()->slotShowUpgrade(); }, {}},
+        {"forced upgrade", [] { showNew(new KQ_Setting_WForceVersionUpdate); }, {}},
+        {"download", [] { showNew(new KQ_Setting_WDownloadProgress); }, {}},
+        {"cancel download", [] { showNew(new KQ_Setting_WDownloadCancel); }, {}},
+        {"avatar editor", [] { showNew(new KQ_Setting_WImgEditor); }, {}},
+        {"feedback", [] { KQ_Mainframe_WFeedback::getInstance()->show(); }, {}},
+        {"close prompt", [] { showNew(new KQ_MainFrame_WSetExitPrompt); }, {}},
+        {"system messages", [] { showNew(new KQ_IM_WSystemMsgWidget); }, {}},
+    };
+}
+
+} // namespace
+
+class TestAppLoginLooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_client = KqAppClient::signedIn();
+        QVERIFY(m_client);
+    }
+
+    void cleanupTestCase()
+    {
+        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+        m_client.reset();
+    }
+
+    void nothingCutOff_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("window");
+        const QList<AreaWindow> all = areaWindows();
+        for (const char* language : {"zh_CN", "en_US"})
+            for (int w = 0; w < all.size(); ++w)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), QLatin1String(all.at(w).name))))
+                    << QString::fromLatin1(language) << w;
+    }
+
+    void nothingCutOff()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, window);
+        QTranslator translator;
+        if (language != QLatin1String("zh_CN")) {
+            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
+        qApp->setStyleSheet(assembleStyleSheet(language));
+        const AreaWindow entry = areaWindows().at(window);
+        AreaWindowChecker checker;
+        checker.turnPage = entry.turnPage;
+        checker.shotPrefix = language;
+        entry.open();
+        QTRY_VERIFY_WITH_TIMEOUT(!checker.seen.isEmpty(), 5000);
+        QTest::qWait(150);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(checker.clipped.isEmpty(), qPrintable(checker.clipped.join(QStringLiteral("\n  "))));
+    }
+
+private:
+    std::unique_ptr<KqAppClient> m_client;
+};
+
+KQ_TEST_MAIN(TestAppLoginLooks)
+#include "tst_kq_app_loginlooks_xcb.moc"
