@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>服务条款</source>
-        <translation>Terms of service</translation>
+        <translation>Terms of Service</translation>
     </message>
     <message>
         <source>发送</source>

@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>服务条款</source>
-        <translation>Términos del servicio</translation>
+        <translation>Condiciones del servicio</translation>
     </message>
     <message>
         <source>发送</source>

@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>服务条款</source>
-        <translation>Условия обслуживания</translation>
+        <translation>Условия использования</translation>
     </message>
     <message>
         <source>发送</source>

@@ -30,10 +30,12 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <functional>
@@ -230,6 +232,70 @@ QList<AreaWindow> areaWindows()
     };
 }
 
+// The text a widget of a window shows (a link's or other rich text's as read), taken from the
+// window the opener brings up, which is then closed; empty when none came up.
+class ShownTextReader : public QObject
+{
+public:
+    ShownTextReader(const char* window, const char* widget)
+        : m_window(window)
+        , m_widget(widget)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShownTextReader() override { qApp->removeEventFilter(this); }
+
+    QString text;
+    bool done = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow() && widget->inherits(m_window) && !m_seen) {
+            m_seen = true;
+            const QPointer<QWidget> shown(widget);
+            QTimer::singleShot(150, this, [this, shown] { read(shown); });
+        }
+        return false;
+    }
+
+private:
+    void read(const QPointer<QWidget>& window)
+    {
+        if (window) {
+            for (QWidget* w : window->findChildren<QWidget*>(QLatin1String(m_widget))) {
+                if (!w->isVisible())
+                    continue;
+                if (auto* label = qobject_cast<QLabel*>(w)) {
+                    QTextDocument document;
+                    document.setHtml(label->text());
+                    text = document.toPlainText();
+                } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                    text = button->text();
+                }
+                break;
+            }
+            if (auto* dialog = qobject_cast<QDialog*>(window.data()))
+                dialog->reject();
+            else
+                window->close();
+        }
+        done = true;
+    }
+
+    const char* m_window;
+    const char* m_widget;
+    bool m_seen = false;
+};
+
+struct Naming
+{
+    const char* window;
+    const char* widget;
+    std::function<void()> open;
+};
+
 } // namespace
 
 class TestAppLoginLooks : public QObject
@@ -281,6 +347,57 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(checker.clipped.isEmpty(), qPrintable(checker.clipped.join(QStringLiteral("\n  "))));
+    }
+
+    void sameThingNamedAlike_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("thing");
+        for (const char* language : {"zh_CN", "en_US", "ru_RU", "es_ES"})
+            for (const char* thing : {"log in automatically", "the terms"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), QLatin1String(thing))))
+                    << QString::fromLatin1(language) << QString::fromLatin1(thing);
+    }
+
+    // A setting or a link the user meets in several windows reads the same in each: the login
+    // window's automatic log-in and the settings' one; the feedback's link to the terms, the
+    // about window's and the terms window's own title.
+    void sameThingNamedAlike()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, thing);
+        QTranslator translator;
+        if (language != QLatin1String("zh_CN")) {
+            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
+        const QMap<QString, QList<Naming>> places = {
+            {QStringLiteral("log in automatically"),
+             {{"KQ_Login_WMainFrame", "m_ckAutoLogin", [] { showNew(new KQ_Login_WMainFrame(0)); }},
+              {"KQ_Setting_WMainWidget", "m_autoLoginNext", [] { KQ_Setting::getInstance()->slotShowSetting(KQ_Setting_WMainWidget::BasicPage); }}}},
+            {QStringLiteral("the terms"),
+             {{"KQ_Mainframe_WFeedback", "m_urlLabel", [] { KQ_Mainframe_WFeedback::getInstance()->show(); }},
+              {"KQ_Setting_WAbout", "m_copyrightLabel", [] { KQ_Setting::getInstance()->slotShowWabout(); }},
+              {"KQ_Setting_WCopyRight", "m_titleLabel", [] { KQ_Setting::getInstance()->slotShowCopyRightWidget(); }}}},
+        };
+        QStringList names;
+        for (const Naming& place : places.value(thing)) {
+            ShownTextReader reader(place.window, place.widget);
+            place.open();
+            QTRY_VERIFY_WITH_TIMEOUT(reader.done, 5000);
+            // The about window's link stands on the line under the copyright.
+            const QString shown = reader.text.section(QLatin1Char('\n'), -1).trimmed();
+            QVERIFY2(!shown.isEmpty(), place.widget);
+            names << QStringLiteral("%1 \"%2\"").arg(QLatin1String(place.window), shown);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::removeTranslator(&translator);
+        QStringList texts;
+        for (const QString& name : names)
+            texts << name.section(QLatin1Char('"'), 1, 1);
+        texts.removeDuplicates();
+        QVERIFY2(texts.size() == 1, qPrintable(names.join(QStringLiteral(", "))));
     }
 
 private:
