@@ -80,7 +80,7 @@ private:
         for (int page = 0;; ++page) {
             QTest::qWait(100);
             KqTest::saveScreenshot(window, QStringLiteral("loginlooks-%1-%2-%3").arg(shotPrefix, name).arg(page));
-            for (const QString& cut : cutTexts(window) + offThePanel(window))
+            for (const QString& cut : cutTexts(window) + offThePanel(window) + narrowWraps(window))
                 clipped << name + QStringLiteral(" [") + QString::number(page) + QStringLiteral("] ") + cut;
             if (!turnPage || !turnPage(window))
                 break;
@@ -156,6 +156,40 @@ private:
         return off;
     }
 
+    // The word-wrapped labels with nothing beside them that break their text into more lines
+    // than the room the window has to their right needs (to 20 px inside the panel, whose edge
+    // lies 20 px inside the window): a text wrapped with room to spare.
+    static QStringList narrowWraps(QWidget* window)
+    {
+        QStringList narrow;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->wordWrap() || label->text().trimmed().isEmpty() || Qt::mightBeRichText(label->text()))
+                continue;
+            const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
+            // A label with something beside it on its lines shares the room with that.
+            bool beside = false;
+            for (QWidget* other : window->findChildren<QWidget*>()) {
+                const QRect there(other->mapTo(window, QPoint(0, 0)), other->size());
+                if (other->isVisible() && !other->isAncestorOf(label) && there.left() > at.right() && there.top() <= at.bottom() && there.bottom() >= at.top())
+                    beside = true;
+            }
+            const int room = window->width() - 40 - at.left();
+            if (beside)
+                continue;
+            if (room <= label->width())
+                continue;
+            const auto lines = [label](int width) {
+                return label->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, label->text()).height() / label->fontMetrics().lineSpacing();
+            };
+            const int drawn = lines(label->contentsRect().width());
+            const int needed = lines(room);
+            if (drawn > needed)
+                narrow << QStringLiteral("%1 \"%2\" in %3 lines %4 px wide, %5 lines in the %6 px beside it")
+                              .arg(textNameOf(label).section(QLatin1Char(' '), 0, 0), label->text()).arg(drawn).arg(label->width()).arg(needed).arg(room);
+        }
+        return narrow;
+    }
+
     // How a text widget's finding starts: its name and its text; empty for a widget without text.
     static QString textNameOf(QWidget* w)
     {
@@ -187,6 +221,16 @@ void showNew(W* window)
     window->show();
 }
 
+// The login window's message box with one of its messages.
+std::function<void()> loginMessage(const char* text)
+{
+    return [text] {
+        auto* prompt = new KQ_Login_WPrompt;
+        prompt->setMessage(QCoreApplication::translate("KQ_Login_WMainFrame", text));
+        showNew(prompt);
+    };
+}
+
 QList<AreaWindow> areaWindows()
 {
     // The settings window's pages in turn, the one without a button included.
@@ -204,11 +248,16 @@ QList<AreaWindow> areaWindows()
     };
     return {
         {"login window", [] { showNew(new KQ_Login_WMainFrame(0)); }, {}},
-        {"login message", [] {
-             auto* prompt = new KQ_Login_WPrompt;
-             prompt->setAttribute(Qt::WA_DeleteOnClose);
-             prompt->show();
+        {"login window, Caps Lock on", [] {
+             auto* login = new KQ_Login_WMainFrame(0);
+             showNew(login);
+             QMetaObject::invokeMethod(login, "slotShowCpasLock", Q_ARG(bool, true));
          }, {}},
+        {"login message, wrong password", loginMessage("账号或密码错误！"), {}},
+        {"login message, too often", loginMessage("登录过于频繁，请10分钟后重试！"), {}},
+        {"login message, no server", loginMessage("无法连接服务器，请检查网络！"), {}},
+        {"login message, timed out", loginMessage("连接服务器超时，请稍后重试！"), {}},
+        {"login message, no account", loginMessage("账号不能为空!"), {}},
         {"forget account", [] {
              auto* prompt = new KQ_Login_WDeleteUserPrompt;
              prompt->setAccount(QStringLiteral("+375291000002"));
