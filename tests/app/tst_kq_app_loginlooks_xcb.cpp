@@ -1,8 +1,9 @@
 // The texts of the login window, the main window's own dialogs and the settings' windows, in
 // Chinese and in English, on a real X server: each window is opened as the client opens it, on
 // the demo world; no label, button, check box or empty field's placeholder of it is cut off or
-// lies where the window does not show it, and a setting or a link is named alike wherever the
-// user meets it. With KQ_SCREENSHOT_DIR set, each page is saved there.
+// lies where the window does not show it, no button stands off the frame's panel, no wrapping
+// text breaks with room to spare, and a setting or a link is named alike wherever the user
+// meets it.
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
@@ -49,7 +50,6 @@ class AreaWindowChecker : public QObject
 {
 public:
     std::function<bool(QWidget*)> turnPage;
-    QString shotPrefix;
     QStringList clipped;
     QStringList seen;
 
@@ -79,7 +79,6 @@ private:
         seen << name;
         for (int page = 0;; ++page) {
             QTest::qWait(100);
-            KqTest::saveScreenshot(window, QStringLiteral("loginlooks-%1-%2-%3").arg(shotPrefix, name).arg(page));
             for (const QString& cut : cutTexts(window) + offThePanel(window) + narrowWraps(window))
                 clipped << name + QStringLiteral(" [") + QString::number(page) + QStringLiteral("] ") + cut;
             if (!turnPage || !turnPage(window))
@@ -389,7 +388,6 @@ private slots:
         const AreaWindow entry = areaWindows().at(window);
         AreaWindowChecker checker;
         checker.turnPage = entry.turnPage;
-        checker.shotPrefix = language;
         entry.open();
         QTRY_VERIFY_WITH_TIMEOUT(!checker.seen.isEmpty(), 5000);
         QTest::qWait(150);
