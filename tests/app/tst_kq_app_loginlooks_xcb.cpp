@@ -368,7 +368,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("window");
         const QList<AreaWindow> all = areaWindows();
-        for (const char* language : {"zh_CN", "en_US"})
+        for (const char* language : {"zh_CN", "en_US", "ru_RU", "es_ES"})
             for (int w = 0; w < all.size(); ++w)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), QLatin1String(all.at(w).name))))
                     << QString::fromLatin1(language) << w;
