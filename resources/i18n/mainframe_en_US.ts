@@ -34,7 +34,7 @@
     <name>KQ_MainFrame_WPersonInfo</name>
     <message>
         <source>单击此处输入个性签名</source>
-        <translation>Click here to enter a personal signature</translation>
+        <translation>Click to add a signature</translation>
     </message>
     <message>
         <source>在线</source>

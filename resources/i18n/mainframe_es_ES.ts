@@ -34,7 +34,7 @@
     <name>KQ_MainFrame_WPersonInfo</name>
     <message>
         <source>单击此处输入个性签名</source>
-        <translation>Haga clic aquí para escribir una firma personal</translation>
+        <translation>Añada su firma aquí</translation>
     </message>
     <message>
         <source>在线</source>

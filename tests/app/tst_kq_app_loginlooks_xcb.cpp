@@ -12,7 +12,9 @@
 #include "kq_login_wdeleteuserprompt.h"
 #include "kq_login_wmainframe.h"
 #include "kq_login_wprompt.h"
+#include "kq_mainframe.h"
 #include "kq_mainframe_wfeedback.h"
+#include "kq_mainframe_wmainframe.h"
 #include "kq_mainframe_wsetexitprompt.h"
 #include "kq_model_uisetting.h"
 #include "kq_setting.h"
@@ -25,12 +27,14 @@
 #include "kq_setting_wpswtips.h"
 #include "kq_testenv.h"
 #include "kq_textfit.h"
+#include "kq_userroad.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QPointer>
@@ -445,6 +449,47 @@ private slots:
             texts << name.section(QLatin1Char('"'), 1, 1);
         texts.removeDuplicates();
         QVERIFY2(texts.size() == 1, qPrintable(names.join(QStringLiteral(", "))));
+    }
+
+    void signatureHintWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"zh_CN", "en_US", "ru_RU", "es_ES"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // A user without a signature reads the hint of the header's signature field whole at the
+    // main window's usual size: the window is built in the language, as at start-up, and the
+    // signature cleared as the user clears it.
+    void signatureHintWhole()
+    {
+        QFETCH(QString, language);
+        m_client.reset();
+        QTranslator translator;
+        if (language != QLatin1String("zh_CN")) {
+            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        qApp->setStyleSheet(assembleStyleSheet(language));
+        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
+        {
+            std::unique_ptr<KqAppClient> client = KqAppClient::signedIn();
+            QVERIFY(client);
+            QWidget* main = KQ_MainFrame::mainFrame().data();
+            main->resize(340, 760);
+            QVERIFY(QTest::qWaitForWindowExposed(main));
+            auto* signature = main->findChild<QLineEdit*>(QStringLiteral("m_personWrite"));
+            QVERIFY(signature && signature->isVisible());
+            QVERIFY(KqUserRoad::click(signature));
+            QTRY_VERIFY(!signature->isReadOnly());
+            QTest::keyClick(signature, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(signature, Qt::Key_Delete);
+            QTRY_VERIFY(signature->text().isEmpty());
+            const QString cut = KqTextFit::placeholderCut(signature);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
+        QCoreApplication::removeTranslator(&translator);
+        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
     }
 
 private:
