@@ -1,9 +1,9 @@
-// The texts of the login window, the main window's own dialogs and the settings' windows, in
-// Chinese and in English, on a real X server: each window is opened as the client opens it, on
-// the demo world; no label, button, check box or empty field's placeholder of it is cut off or
-// lies where the window does not show it, no button stands off the frame's panel, no wrapping
-// text breaks with room to spare, and a setting or a link is named alike wherever the user
-// meets it.
+// The texts of the login window, the main window's own dialogs and header and the settings'
+// windows, in the four languages, on a real X server: each window is opened as the client opens
+// it, on the demo world; no label, button, check box or empty field's placeholder of it is cut
+// off or lies where the window does not show it, no button stands off the frame's panel, no
+// wrapping text breaks with room to spare, a setting or a link is named alike wherever the user
+// meets it, and the hint of an empty signature fits the header at the window's usual size.
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
