@@ -34,7 +34,7 @@
     <name>KQ_MainFrame_WPersonInfo</name>
     <message>
         <source>单击此处输入个性签名</source>
-        <translation>Click here to enter a personal signature</translation>
+        <translation>Click to add a signature</translation>
     </message>
     <message>
         <source>在线</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>服务条款</source>
-        <translation>Terms of service</translation>
+        <translation>Terms of Service</translation>
     </message>
     <message>
         <source>发送</source>

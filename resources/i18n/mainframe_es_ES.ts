@@ -34,7 +34,7 @@
     <name>KQ_MainFrame_WPersonInfo</name>
     <message>
         <source>单击此处输入个性签名</source>
-        <translation>Haga clic aquí para escribir una firma personal</translation>
+        <translation>Añada su firma aquí</translation>
     </message>
     <message>
         <source>在线</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>服务条款</source>
-        <translation>Términos del servicio</translation>
+        <translation>Condiciones del servicio</translation>
     </message>
     <message>
         <source>发送</source>

@@ -34,7 +34,7 @@
     <name>KQ_MainFrame_WPersonInfo</name>
     <message>
         <source>单击此处输入个性签名</source>
-        <translation>Нажмите, чтобы ввести личную подпись</translation>
+        <translation>Введите свою подпись</translation>
     </message>
     <message>
         <source>在线</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>服务条款</source>
-        <translation>Условия обслуживания</translation>
+        <translation>Условия использования</translation>
     </message>
     <message>
         <source>发送</source>

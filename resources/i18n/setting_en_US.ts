@@ -161,11 +161,11 @@
     </message>
     <message>
         <source>登录设置</source>
-        <translation>Sign-in</translation>
+        <translation>Log-in</translation>
     </message>
     <message>
         <source>自动登录</source>
-        <translation>Sign in automatically</translation>
+        <translation>Log in automatically</translation>
     </message>
     <message>
         <source>记住密码</source>

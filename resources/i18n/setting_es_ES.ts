@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>确认新密码</source>
-        <translation>Confirme la contraseña nueva</translation>
+        <translation>Repita la contraseña</translation>
     </message>
     <message>
         <source>密码规则：密码必须是8位以上，包含数字、小写字母、大写字母、特殊字符两种以上。</source>

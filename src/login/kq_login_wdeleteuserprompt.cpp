@@ -1,10 +1,19 @@
 #include "kq_login_wdeleteuserprompt.h"
 
+#include "kq_common_functions.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The title and the check box stand this far in from the panel's left edge.
+constexpr int DeletePromptIndent = 36;
+
+} // namespace
 
 KQ_Login_WDeleteUserPrompt::KQ_Login_WDeleteUserPrompt(QWidget* parent)
     : KQ_Common_QssDialog(parent)
@@ -43,14 +52,14 @@ KQ_Login_WDeleteUserPrompt::KQ_Login_WDeleteUserPrompt(QWidget* parent)
     m_layout->addSpacing(5);
 
     auto* titleRow = new QHBoxLayout;
-    titleRow->setContentsMargins(36, 0, 0, 0);
+    titleRow->setContentsMargins(DeletePromptIndent, 0, 0, 0);
     titleRow->addWidget(m_labelTitle);
     titleRow->addStretch();
     m_layout->addLayout(titleRow);
     m_layout->addSpacing(10);
 
     auto* checkRow = new QHBoxLayout;
-    checkRow->setContentsMargins(36, 0, 0, 0);
+    checkRow->setContentsMargins(DeletePromptIndent, 0, 0, 0);
     checkRow->addWidget(m_ckDeleteUser);
     checkRow->addStretch();
     m_layout->addLayout(checkRow);
@@ -80,8 +89,14 @@ KQ_Login_WDeleteUserPrompt::~KQ_Login_WDeleteUserPrompt() = default;
 
 void KQ_Login_WDeleteUserPrompt::setAccount(QString account)
 {
-    if (!account.isEmpty())
-        m_labelTitle->setText(tr("确定删除账号%1").arg(account));
+    if (account.isEmpty())
+        return;
+    m_labelTitle->setText(tr("确定删除账号%1").arg(account));
+    // Broken only where the panel ends, 20 px inside its edge, not at the narrow width a
+    // wrapping label takes by itself (the window's width: the sheet's, with its shadow border).
+    ensurePolished();
+    const QMargins margins = m_layout->contentsMargins();
+    widenWrappedLabel(m_labelTitle, maximumWidth() - margins.left() - margins.right() - DeletePromptIndent - 20);
 }
 
 bool KQ_Login_WDeleteUserPrompt::isDeleteAllChecked() const

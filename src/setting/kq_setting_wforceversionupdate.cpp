@@ -45,6 +45,8 @@ void KQ_Setting_WForceVersionUpdate::initUi()
     content->addWidget(m_aboutLabel);
     content->addSpacing(20);
     content->addLayout(buttonRow);
+    // Room under the buttons inside the panel, as the optional update's notice keeps.
+    content->addSpacing(20);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(20, 0, 0, 0);

@@ -160,6 +160,9 @@ void KQ_Setting_WMedia::buildWidgets()
     m_micDeviceCmbox = newCombo(audio, "m_micDeviceCmbox");
     m_micTipsIcon = newLabel(audio, "m_micTipsIcon");
     m_micTips = newLabel(audio, "m_micTips");
+    // A translated result may be longer than the column under the combo box: it wraps there,
+    // as the speaker's does.
+    m_micTips->setWordWrap(true);
     m_micBtnTitle = newLabel(audio, "m_micBtnTitle");
     m_micBtnTitle->setWordWrap(true);
     m_micVolumeLb = newLabel(audio, "m_micVolumeLb");

@@ -110,8 +110,10 @@ void KQ_Setting_WRCSServiceSet::initUi()
     splitRow->addWidget(newLabel(this, "m_splitlb"));
     main->addLayout(splitRow);
 
+    // The buttons stand inside the frame's panel, clear of its right and bottom edges (the
+    // window's margins are the frame's shadow, which a desktop without a compositor cuts away).
     auto* buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setContentsMargins(0, 0, 20, 30);
     buttonRow->setSpacing(0);
     buttonRow->addStretch(1);
     buttonRow->addWidget(m_btnSure);

@@ -448,3 +448,16 @@ QLabel* plainTextLabel(QWidget* parent, const char* objectName)
     label->setTextFormat(Qt::PlainText);
     return label;
 }
+
+void widenWrappedLabel(QLabel* label, int widest)
+{
+    if (!label)
+        return;
+    label->ensurePolished();
+    int needed = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        needed = qMax(needed, label->fontMetrics().horizontalAdvance(line));
+    const QMargins margins = label->contentsMargins();
+    needed += margins.left() + margins.right() + 2 * label->margin() + 1;
+    label->setMinimumWidth(qMax(0, qMin(needed, widest)));
+}

@@ -39,6 +39,11 @@ void repolishWidget(QWidget* w);
 // never read as markup.
 QLabel* plainTextLabel(QWidget* parent, const char* objectName);
 
+// A word-wrapping label as wide as its text, up to the widest it may be: a layout gives such a
+// label a narrow width of its own and breaks a text that would fit in the room beside it. Call
+// again after its text changes.
+void widenWrappedLabel(QLabel* label, int widest);
+
 // The source cut to the ellipse inscribed in its rectangle (a circle for square sources), on a
 // transparent pixmap of the same size: every circular avatar.
 QPixmap makeRoundPixmap(QPixmap source);
