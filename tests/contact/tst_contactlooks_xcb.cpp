@@ -1,0 +1,118 @@
+// The contact import's and export's notices as a real X server shows them, without a compositor:
+// each stands out from the white window it opens over by an edge drawn all round it, and its
+// texts are whole.
+#include "kq_contact_wloadindetail.h"
+#include "kq_contact_wprogress.h"
+#include "kq_testenv.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// The notice's edge as the screen shows it: on each side, one of the outermost three lines of
+// pixels runs darker than the notice's inside along most of that side (text of the window behind
+// may make single dark pixels, never a line).
+QStringList edgesMissing(QWidget* notice)
+{
+    const QRect place = notice->frameGeometry();
+    const QImage shown = notice->screen()->grabWindow(0, place.x(), place.y(), place.width(), place.height()).toImage();
+    const int w = shown.width();
+    const int h = shown.height();
+    const int inside = qGray(shown.pixel(w / 2, h / 2 + h / 4));
+    const auto darkLine = [&](auto at, int length) {
+        for (int d = 0; d < 3; ++d) {
+            int dark = 0;
+            // The rounded corners are left out.
+            for (int i = 8; i < length - 8; ++i)
+                dark += qGray(at(d, i)) + 24 < inside ? 1 : 0;
+            if (dark * 10 >= (length - 16) * 9)
+                return true;
+        }
+        return false;
+    };
+    QStringList missing;
+    if (!darkLine([&](int d, int i) { return shown.pixel(i, d); }, w))
+        missing << QStringLiteral("top");
+    if (!darkLine([&](int d, int i) { return shown.pixel(i, h - 1 - d); }, w))
+        missing << QStringLiteral("bottom");
+    if (!darkLine([&](int d, int i) { return shown.pixel(d, i); }, h))
+        missing << QStringLiteral("left");
+    if (!darkLine([&](int d, int i) { return shown.pixel(w - 1 - d, i); }, h))
+        missing << QStringLiteral("right");
+    return missing;
+}
+
+// Labels of the window whose text is wider or taller than the label's room, or that stick out of
+// the part of the window the screen shows.
+QStringList cutLabels(QWidget* window)
+{
+    QStringList cut;
+    const QRegion shown = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask();
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const QRect text = label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
+        const QRect onWindow(label->mapTo(window, room.topLeft()), room.size());
+        if (!room.contains(text) || !shown.contains(onWindow))
+            cut << label->text();
+    }
+    return cut;
+}
+
+} // namespace
+
+class TestContactLooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exportNoticeOverTheImportWindow_data();
+    void exportNoticeOverTheImportWindow();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestContactLooks::exportNoticeOverTheImportWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+    QTest::newRow("en_US") << QStringLiteral("en_US");
+}
+
+// The export's progress opens over the import's result window of many rows, as after a large
+// import: the notice is drawn whole with its edge, not a white patch cut into the rows.
+void TestContactLooks::exportNoticeOverTheImportWindow()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language != QLatin1String("zh_CN")) {
+        QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    KQ_Contact_WLoadinDetail behind(40);
+    for (int row = 0; row < 40; ++row)
+        behind.slotUpdateInfo(QStringLiteral("测试联系人%1").arg(row, 3, 10, QLatin1Char('0')), true, QString());
+    behind.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&behind));
+    KQ_Contact_WProgress notice({}, m_dir.filePath(QStringLiteral("notice.csv")));
+    QCoreApplication::removeTranslator(&translator);
+    QRect place(QPoint(), notice.sizeHint());
+    place.moveCenter(behind.frameGeometry().center());
+    notice.move(place.topLeft());
+    notice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    QTRY_COMPARE(edgesMissing(&notice), QStringList());
+    QCOMPARE(cutLabels(&notice), QStringList());
+}
+
+KQ_TEST_MAIN(TestContactLooks)
+#include "tst_contactlooks_xcb.moc"
