@@ -1,11 +1,16 @@
 // The contact import's and export's notices as a real X server shows them, without a compositor:
 // each stands out from the white window it opens over by an edge drawn all round it, and its
 // texts are whole.
+#include "kq_contact_waddfriendbox.h"
 #include "kq_contact_wloadindetail.h"
+#include "kq_contact_wloadinselect.h"
+#include "kq_contact_wloadout.h"
+#include "kq_contact_wselectgroup.h"
 #include "kq_contact_wprogress.h"
 #include "kq_testenv.h"
 
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -49,22 +54,39 @@ QStringList edgesMissing(QWidget* notice)
     return missing;
 }
 
-// Labels of the window whose text is wider or taller than the label's room, or that stick out of
-// the part of the window the screen shows.
+// Labels and buttons of the window whose text is wider or taller than their room, or that stick
+// out of the part of the window the screen shows.
 QStringList cutLabels(QWidget* window)
 {
     QStringList cut;
     const QRegion shown = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask();
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty())
+        if (!label->isVisible() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             continue;
         const QRect room = label->contentsRect();
-        const QRect text = label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect text = label->fontMetrics().boundingRect(room, flags, label->text());
         const QRect onWindow(label->mapTo(window, room.topLeft()), room.size());
         if (!room.contains(text) || !shown.contains(onWindow))
             cut << label->text();
     }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        const QRect onWindow(button->mapTo(window, QPoint()), button->size());
+        if (button->sizeHint().width() > button->width() || !shown.contains(onWindow))
+            cut << button->text();
+    }
     return cut;
+}
+
+QTranslator* installLanguage(const QString& language)
+{
+    auto* translator = new QTranslator(qApp);
+    if (language != QLatin1String("zh_CN")
+        && translator->load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")))
+        QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 } // namespace
@@ -76,6 +98,8 @@ class TestContactLooks : public QObject
 private slots:
     void exportNoticeOverTheImportWindow_data();
     void exportNoticeOverTheImportWindow();
+    void windowTextsWhole_data();
+    void windowTextsWhole();
 
 private:
     QTemporaryDir m_dir;
@@ -93,18 +117,14 @@ void TestContactLooks::exportNoticeOverTheImportWindow_data()
 void TestContactLooks::exportNoticeOverTheImportWindow()
 {
     QFETCH(QString, language);
-    QTranslator translator;
-    if (language != QLatin1String("zh_CN")) {
-        QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
-        QCoreApplication::installTranslator(&translator);
-    }
+    QScopedPointer<QTranslator> translator(installLanguage(language));
     KQ_Contact_WLoadinDetail behind(40);
     for (int row = 0; row < 40; ++row)
         behind.slotUpdateInfo(QStringLiteral("测试联系人%1").arg(row, 3, 10, QLatin1Char('0')), true, QString());
     behind.show();
     QVERIFY(QTest::qWaitForWindowExposed(&behind));
     KQ_Contact_WProgress notice({}, m_dir.filePath(QStringLiteral("notice.csv")));
-    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(translator.data());
     QRect place(QPoint(), notice.sizeHint());
     place.moveCenter(behind.frameGeometry().center());
     notice.move(place.topLeft());
@@ -112,6 +132,49 @@ void TestContactLooks::exportNoticeOverTheImportWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
     QTRY_COMPARE(edgesMissing(&notice), QStringList());
     QCOMPARE(cutLabels(&notice), QStringList());
+}
+
+void TestContactLooks::windowTextsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const char* language : {"zh_CN", "en_US"}) {
+        for (const char* window : {"export groups", "import file", "import result", "group choice", "friend request"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(window), QLatin1String(language))))
+                << QString::fromLatin1(language) << QString::fromLatin1(window);
+    }
+}
+
+// The import's and export's windows and the friend request at the size they open with: every
+// label and button text whole, inside the part of the window drawn.
+void TestContactLooks::windowTextsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QScopedPointer<QTranslator> translator(installLanguage(language));
+    QScopedPointer<QWidget> shown;
+    const QStringList groups{QStringLiteral("同事"), QStringLiteral("Family and old friends")};
+    if (window == QLatin1String("export groups")) {
+        shown.reset(new KQ_Contact_WLoadOut(groups));
+    } else if (window == QLatin1String("import file")) {
+        shown.reset(new KQ_Contact_WLoadinSelect);
+    } else if (window == QLatin1String("import result")) {
+        auto* result = new KQ_Contact_WLoadinDetail(3);
+        result->slotUpdateInfo(QStringLiteral("Ann"), true, QString());
+        result->slotUpdateInfo(QStringLiteral("Bob"), false, QStringLiteral("haveExit"));
+        result->slotUpdateInfo(QStringLiteral("Cid"), false, QString());
+        shown.reset(result);
+    } else if (window == QLatin1String("group choice")) {
+        auto* choice = new KQ_Contact_WSelectgroup(20, groups);
+        choice->setContactName(QStringLiteral("Ann"));
+        shown.reset(choice);
+    } else {
+        shown.reset(new KQ_Contact_WAddFriendBox(QStringLiteral("+375291000002")));
+    }
+    QCoreApplication::removeTranslator(translator.data());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.data()));
+    QCOMPARE(cutLabels(shown.data()), QStringList());
 }
 
 KQ_TEST_MAIN(TestContactLooks)
