@@ -2,6 +2,9 @@
 // each stands out from the white window it opens over by an edge drawn all round it, and its
 // texts are whole.
 #include "kq_contact_waddfriendbox.h"
+#include "kq_contact_wcontactcard.h"
+#include "kq_contact_wcustomcontactcard.h"
+#include "kq_contact_wuserdefcard.h"
 #include "kq_contact_wloadindetail.h"
 #include "kq_contact_wloadinselect.h"
 #include "kq_contact_wloadout.h"
@@ -30,7 +33,9 @@ QStringList edgesMissing(QWidget* notice)
     const QImage shown = notice->screen()->grabWindow(0, place.x(), place.y(), place.width(), place.height()).toImage();
     const int w = shown.width();
     const int h = shown.height();
-    const int inside = qGray(shown.pixel(w / 2, h / 2 + h / 4));
+    // The inside: the lightest of the points a few pixels in from each side's middle.
+    const int inside = qMax(qMax(qGray(shown.pixel(w / 2, 6)), qGray(shown.pixel(w / 2, h - 7))),
+                            qMax(qGray(shown.pixel(6, h / 2)), qGray(shown.pixel(w - 7, h / 2))));
     const auto darkLine = [&](auto at, int length) {
         for (int d = 0; d < 3; ++d) {
             int dark = 0;
@@ -100,6 +105,8 @@ private slots:
     void exportNoticeOverTheImportWindow();
     void windowTextsWhole_data();
     void windowTextsWhole();
+    void hoverCardsDrawnWhole_data();
+    void hoverCardsDrawnWhole();
 
 private:
     QTemporaryDir m_dir;
@@ -174,6 +181,47 @@ void TestContactLooks::windowTextsWhole()
     QCoreApplication::removeTranslator(translator.data());
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.data()));
+    QCOMPARE(cutLabels(shown.data()), QStringList());
+}
+
+void TestContactLooks::hoverCardsDrawnWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("card");
+    for (const char* language : {"zh_CN", "en_US"}) {
+        for (const char* card : {"person", "custom contact", "contact without account"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(card), QLatin1String(language))))
+                << QString::fromLatin1(language) << QString::fromLatin1(card);
+    }
+}
+
+// The hover cards beside the contact rows, over a white window as beside the list: edged all
+// round, and the signature line and the other texts whole, not cut off at the card's foot.
+void TestContactLooks::hoverCardsDrawnWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, card);
+    QScopedPointer<QTranslator> translator(installLanguage(language));
+    QWidget behind;
+    behind.setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    behind.resize(600, 500);
+    behind.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&behind));
+    QScopedPointer<QWidget> shown;
+    if (card == QLatin1String("person"))
+        shown.reset(new KQ_Contact_WContactCard);
+    else if (card == QLatin1String("custom contact"))
+        shown.reset(new KQ_Contact_WCustomContactCard);
+    else
+        shown.reset(new KQ_Contact_WUserDefCard);
+    QCoreApplication::removeTranslator(translator.data());
+    shown->adjustSize();
+    QRect place(QPoint(), shown->size());
+    place.moveCenter(behind.frameGeometry().center());
+    shown->move(place.topLeft());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.data()));
+    QTRY_COMPARE(edgesMissing(shown.data()), QStringList());
     QCOMPARE(cutLabels(shown.data()), QStringList());
 }
 
