@@ -8,8 +8,10 @@
 #include "kq_contact_wloadindetail.h"
 #include "kq_contact_wloadinselect.h"
 #include "kq_contact_wloadout.h"
+#include "kq_contact_wpromptbox.h"
 #include "kq_contact_wselectgroup.h"
 #include "kq_contact_wprogress.h"
+#include "kq_contacttabworld.h"
 #include "kq_testenv.h"
 
 #include <QGuiApplication>
@@ -23,6 +25,9 @@
 #include <QTranslator>
 
 namespace {
+
+const QString Ann = QStringLiteral("+375291000001");   // a contact
+const QString Bob = QStringLiteral("+375291000002");   // not a contact
 
 // The notice's edge as the screen shows it: on each side, one of the outermost three lines of
 // pixels runs darker than the notice's inside along most of that side (text of the window behind
@@ -101,16 +106,24 @@ class TestContactLooks : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void exportNoticeOverTheImportWindow_data();
     void exportNoticeOverTheImportWindow();
     void windowTextsWhole_data();
     void windowTextsWhole();
-    void hoverCardsDrawnWhole_data();
-    void hoverCardsDrawnWhole();
+    void panelsDrawnWhole_data();
+    void panelsDrawnWhole();
 
 private:
     QTemporaryDir m_dir;
 };
+
+void TestContactLooks::initTestCase()
+{
+    using namespace KqContactTab;
+    QVERIFY(start(world({person(Ann, "Ann"), person(Bob, "Bob Abernathy-Vasquez")}, {group("Family", {member(Ann)})},
+                        {presence(Ann, 0), presence(Bob, 2)})));
+}
 
 void TestContactLooks::exportNoticeOverTheImportWindow_data()
 {
@@ -176,7 +189,7 @@ void TestContactLooks::windowTextsWhole()
         choice->setContactName(QStringLiteral("Ann"));
         shown.reset(choice);
     } else {
-        shown.reset(new KQ_Contact_WAddFriendBox(QStringLiteral("+375291000002")));
+        shown.reset(new KQ_Contact_WAddFriendBox(Bob));
     }
     QCoreApplication::removeTranslator(translator.data());
     shown->show();
@@ -184,20 +197,21 @@ void TestContactLooks::windowTextsWhole()
     QCOMPARE(cutLabels(shown.data()), QStringList());
 }
 
-void TestContactLooks::hoverCardsDrawnWhole_data()
+void TestContactLooks::panelsDrawnWhole_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("card");
     for (const char* language : {"zh_CN", "en_US"}) {
-        for (const char* card : {"person", "custom contact", "contact without account"})
+        for (const char* card : {"person", "custom contact", "contact without account", "friend request", "prompt"})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(card), QLatin1String(language))))
                 << QString::fromLatin1(language) << QString::fromLatin1(card);
     }
 }
 
-// The hover cards beside the contact rows, over a white window as beside the list: edged all
-// round, and the signature line and the other texts whole, not cut off at the card's foot.
-void TestContactLooks::hoverCardsDrawnWhole()
+// The hover cards beside the contact rows and the notices of a friend request and of a failed
+// change, over a white window: edged all round, and their texts whole (the card's signature line
+// not cut off at its foot).
+void TestContactLooks::panelsDrawnWhole()
 {
     QFETCH(QString, language);
     QFETCH(QString, card);
@@ -212,6 +226,10 @@ void TestContactLooks::hoverCardsDrawnWhole()
         shown.reset(new KQ_Contact_WContactCard);
     else if (card == QLatin1String("custom contact"))
         shown.reset(new KQ_Contact_WCustomContactCard);
+    else if (card == QLatin1String("friend request"))
+        shown.reset(new KQ_Contact_WAddFriendBox(Bob));
+    else if (card == QLatin1String("prompt"))
+        shown.reset(new KQ_Contact_WPromptBox);
     else
         shown.reset(new KQ_Contact_WUserDefCard);
     QCoreApplication::removeTranslator(translator.data());
