@@ -1,6 +1,10 @@
 #include "kq_contact_filedialogs.h"
 
+#include "kq_common_widgetgeometry.h"
+
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -8,6 +12,54 @@ KQ_Contact_FileDialogs::Chooser& chooser()
 {
     static KQ_Contact_FileDialogs::Chooser current;
     return current;
+}
+
+// Puts the dialog's centre on the window's centre. Where the screen's edge leaves no room for
+// that (a narrow main window near the edge), the dialog narrows, down to its least size, rather
+// than slide aside to the edge.
+void centreOnOpener(QFileDialog* dialog, QWidget* window)
+{
+    dialog->ensurePolished();
+    dialog->adjustSize();
+    const QRect opener = window->frameGeometry();
+    const QPoint centre = opener.center();
+    const QScreen* screen = QGuiApplication::screenAt(centre);
+    if (!screen)
+        screen = window->screen();
+    QSize size = dialog->size();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        const QSize least = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+        const int width = 2 * qMin(centre.x() - room.left(), room.right() - centre.x()) + 1;
+        const int height = 2 * qMin(centre.y() - room.top(), room.bottom() - centre.y()) + 1;
+        size = size.boundedTo(QSize(width, height)).expandedTo(least);
+        dialog->resize(size);
+        QRect place(QPoint(), size);
+        place.moveCenter(centre);
+        dialog->move(movedInside(place, room).topLeft());
+        return;
+    }
+    QRect place(QPoint(), size);
+    place.moveCenter(centre);
+    dialog->move(place.topLeft());
+}
+
+// Qt's own dialog, placed on the centre of the window it was opened from: left to itself it is
+// placed before its final size is known, off that centre, and without a window manager often at
+// the screen's edge.
+QString askForFile(QFileDialog::AcceptMode mode, QWidget* parent, const QString& caption, const QString& dir,
+                   const QString& filter)
+{
+    QWidget* window = parent ? parent->window() : nullptr;
+    QFileDialog dialog(window, caption, dir, filter);
+    dialog.setObjectName(QStringLiteral("KQ_Contact_FileDialog"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (window)
+        centreOnOpener(&dialog, window);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace
@@ -22,7 +74,7 @@ QString KQ_Contact_FileDialogs::openFileName(QWidget* parent, const QString& cap
 {
     if (chooser())
         return chooser()(Open, parent, caption, dir, filter);
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return askForFile(QFileDialog::AcceptOpen, parent, caption, dir, filter);
 }
 
 QString KQ_Contact_FileDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& dir,
@@ -30,5 +82,5 @@ QString KQ_Contact_FileDialogs::saveFileName(QWidget* parent, const QString& cap
 {
     if (chooser())
         return chooser()(Save, parent, caption, dir, filter);
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    return askForFile(QFileDialog::AcceptSave, parent, caption, dir, filter);
 }

@@ -19,6 +19,9 @@ KQ_Contact_WAddFriendBox::KQ_Contact_WAddFriendBox(QString serviceNumber, QWidge
     , m_serviceNumber(serviceNumber)
 {
     setObjectName(QStringLiteral("KQ_Contact_WAddFriendBox"));
+    // A white notice whose margins are its own room inside its edge, not a shadow: a translucent
+    // one loses them, edge and all, where no compositor runs.
+    setAttribute(Qt::WA_TranslucentBackground, false);
     const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
     const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
     if (!contacts || !presence)

@@ -47,6 +47,9 @@ KQ_Contact_WContactCard::KQ_Contact_WContactCard(QWidget* parent)
     , hideTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("KQ_Contact_WContactCard"));
+    // A white card whose margins are its own room inside its edge, not a shadow: a translucent one
+    // loses them, edge and all, where no compositor runs, and its last line is cut at its foot.
+    setAttribute(Qt::WA_TranslucentBackground, false);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     applyQssFile(QLatin1String(CardQss), this);
     initUi();

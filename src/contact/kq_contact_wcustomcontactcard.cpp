@@ -17,6 +17,9 @@ KQ_Contact_WCustomContactCard::KQ_Contact_WCustomContactCard(QWidget* parent)
     , hideTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("KQ_Contact_WCustomContactCard"));
+    // A white card whose margins are its own room inside its edge, not a shadow: a translucent one
+    // loses them, edge and all, where no compositor runs, and its last line is cut at its foot.
+    setAttribute(Qt::WA_TranslucentBackground, false);
     applyQssFile(QStringLiteral(":/qss/kq_contact_wcustomcontactcard.qss"), this);
     const auto label = [this](const char* name) {
         auto* l = new QLabel(this);

@@ -19,6 +19,9 @@ KQ_Contact_WProgress::KQ_Contact_WProgress(QStringList groups, QString fileName,
     , m_fileName(fileName)
 {
     setObjectName(QStringLiteral("KQ_Contact_WProgress"));
+    // An opaque panel whose margins are its own white room inside its edge, not a shadow: a
+    // translucent one loses them, edge and all, where no compositor runs.
+    setAttribute(Qt::WA_TranslucentBackground, false);
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_contact_wprogress.qss")));
     initUi();
     saveContactDateToCsv(groups, fileName);

@@ -44,6 +44,9 @@ KQ_Contact_WPromptBox::~KQ_Contact_WPromptBox() = default;
 void KQ_Contact_WPromptBox::initUi()
 {
     setObjectName(QStringLiteral("KQ_Contact_WPromptBox"));
+    // A white notice whose margins are its own room inside its edge, not a shadow: a translucent
+    // one loses them, edge and all, where no compositor runs.
+    setAttribute(Qt::WA_TranslucentBackground, false);
     m_btnClose = new QPushButton(this);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_titleTextLabel = new QLabel(this);

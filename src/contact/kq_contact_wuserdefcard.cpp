@@ -21,6 +21,9 @@ KQ_Contact_WUserDefCard::KQ_Contact_WUserDefCard(QWidget* parent)
     , hideTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("KQ_Contact_WUserDefCard"));
+    // A white card whose margins are its own room inside its edge, not a shadow: a translucent one
+    // loses them, edge and all, where no compositor runs, and its last line is cut at its foot.
+    setAttribute(Qt::WA_TranslucentBackground, false);
     applyQssFile(QStringLiteral(":/qss/kq_contact_wuserdefcard.qss"), this);
     initUi();
     hideTimer->setSingleShot(true);

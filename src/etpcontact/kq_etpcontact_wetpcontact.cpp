@@ -117,8 +117,10 @@ void KQ_EtpContact_WEtpContact::initConnections()
     connect(m_topWidget, &KQ_EtpContact_WTopWidget::sigStructBtnClicked, this, &KQ_EtpContact_WEtpContact::slotStructBtnClicked);
     connect(this, &KQ_EtpContact_WEtpContact::sigShowStruct, m_selectWidget, &KQ_EtpContact_WSelectWidget::slotShowStruct);
     if (m_structWidget) {
-        connect(m_structWidget, &KQ_EtpContact_WStructWidget::sigSearchEabContacts, m_selectWidget,
-                &KQ_EtpContact_WSelectWidget::slotSearchContentChanged);
+        // A department lists its people, not the matches of its name as a keyword (which would
+        // also bring people of other departments whose texts hold that name).
+        connect(m_structWidget, &KQ_EtpContact_WStructWidget::sigShowDepartment, m_selectWidget,
+                &KQ_EtpContact_WSelectWidget::slotShowDepartment);
         // The filter line and the tree say what the list shows: the department chosen, or a
         // search among everybody (no department highlighted then).
         connect(m_structWidget, &KQ_EtpContact_WStructWidget::sigSearchEabContacts, m_topWidget,

@@ -144,6 +144,20 @@ void KQ_EtpContact_WSelectView::slotSearchContentChanged(QString text)
         m_model->searchText(QString());
 }
 
+void KQ_EtpContact_WSelectView::slotShowDepartment(QString departmentId)
+{
+    if (!m_model || departmentId.isEmpty() || !(m_mode & 0x1))
+        return;
+    m_model->resetSearch();
+    m_model->setDepartment(departmentId);
+    // The next pages are asked for while a keyword is set; the model reads the department.
+    m_keyword = departmentId;
+    m_resultLabel->hide();
+    m_loadingLabel->start();
+    m_requestRunning = true;
+    m_model->search(QString(), false, false);
+}
+
 void KQ_EtpContact_WSelectView::slotAddContact()
 {
     if (!selectionModel())

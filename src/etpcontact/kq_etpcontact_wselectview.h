@@ -43,6 +43,8 @@ signals:
 
 public slots:
     void slotSearchContentChanged(QString text);
+    // The people of the department of that id (browse layout), paged as a keyword's matches.
+    void slotShowDepartment(QString departmentId);
     void slotAddContact();
     void slotShowStruct(bool bResult);
     void slotDoubleClicked(QModelIndex index);

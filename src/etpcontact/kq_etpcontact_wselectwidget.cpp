@@ -35,6 +35,11 @@ void KQ_EtpContact_WSelectWidget::initConnections()
     connect(m_selectView, &KQ_EtpContact_WSelectView::sigDoubleClicked, this, &KQ_EtpContact_WSelectWidget::sigDoubleClicked);
 }
 
+void KQ_EtpContact_WSelectWidget::slotShowDepartment(QString departmentId)
+{
+    m_selectView->slotShowDepartment(departmentId);
+}
+
 void KQ_EtpContact_WSelectWidget::slotSearchContentChanged(QString text)
 {
     m_selectView->slotSearchContentChanged(text);

@@ -21,6 +21,7 @@ signals:
 
 public slots:
     void slotSearchContentChanged(QString text);
+    void slotShowDepartment(QString departmentId);
     void slotAddContact();
     void slotShowStruct(bool bResult);
 

@@ -86,6 +86,7 @@ void KQ_EtpContact_WStructView::slotDoubleClicked(QModelIndex index)
         return;
     loadOnce(index);
     emit sigSearchEabContacts(item->name());
+    emit sigShowDepartment(item->departmentId());
 }
 
 void KQ_EtpContact_WStructView::slotExpanded(QModelIndex index)
@@ -114,8 +115,10 @@ void KQ_EtpContact_WStructView::mouseClicked()
     const QModelIndex index = currentIndex();
     if (!index.isValid() || index != m_pressed)
         return;
-    if (KQ_Model_EtpContactStructItemData* item = m_structModel->itemOf(index))
+    if (KQ_Model_EtpContactStructItemData* item = m_structModel->itemOf(index)) {
         emit sigSearchEabContacts(item->name());
+        emit sigShowDepartment(item->departmentId());
+    }
 }
 
 void KQ_EtpContact_WStructView::mousePressEvent(QMouseEvent* event)

@@ -25,6 +25,8 @@ public:
 
 signals:
     void sigSearchEabContacts(QString deptName);
+    // With sigSearchEabContacts: the chosen department's id, for the list of its people.
+    void sigShowDepartment(QString departmentId);
 
 public slots:
     void slotSearchStructFinished(bool overtime);

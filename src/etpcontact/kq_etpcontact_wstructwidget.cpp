@@ -26,6 +26,7 @@ KQ_EtpContact_WStructWidget::KQ_EtpContact_WStructWidget(QWidget* parent)
     layout->addWidget(m_vlineLab);
     applyQssFile(QStringLiteral(":/qss/kq_etpcontact_wstructwidget.qss"), this);
     connect(m_structView, &KQ_EtpContact_WStructView::sigSearchEabContacts, this, &KQ_EtpContact_WStructWidget::sigSearchEabContacts);
+    connect(m_structView, &KQ_EtpContact_WStructView::sigShowDepartment, this, &KQ_EtpContact_WStructWidget::sigShowDepartment);
 }
 
 KQ_EtpContact_WStructWidget::~KQ_EtpContact_WStructWidget() = default;

@@ -16,6 +16,7 @@ public:
 
 signals:
     void sigSearchEabContacts(QString deptName);
+    void sigShowDepartment(QString departmentId);
 
 private:
     KQ_EtpContact_WStructView* m_structView;

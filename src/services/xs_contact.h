@@ -54,8 +54,11 @@ Q_DECLARE_METATYPE(XS_ContactEabData)
 
 struct XS_ContactEabSearchConds
 {
+    // Kinds of search: a keyword, or the people of a department (keyword: the department's id),
+    // its own and those of the departments below it.
+    enum Kind { ByKeyword = 0, ByDepartment = 1 };
     QString keyword;      // matches names, numbers, account, staff number and department name
-    int searchKind = 0;
+    int searchKind = ByKeyword;
     int page = 1;         // from 1
     int pageSize = 40;
 };

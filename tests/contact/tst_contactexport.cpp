@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QScreen>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -85,6 +87,8 @@ private slots:
     void progressDrawnWithFrame_data();
     void progressDrawnWithFrame();
     void firstExportStartsAtHomeWithTheListsOrder();
+    void fileDialogCentredOnItsWindow_data();
+    void fileDialogCentredOnItsWindow();
     void exportFromTheTreeImportsBack();
 
 private:
@@ -291,6 +295,58 @@ void TestContactExport::firstExportStartsAtHomeWithTheListsOrder()
     KQ_Contact_FileDialogs::setChooser(nullptr);
     QCOMPARE(offered, shown);
     QCOMPARE(asked, QStringList{QDir::homePath()});
+}
+
+void TestContactExport::fileDialogCentredOnItsWindow_data()
+{
+    QTest::addColumn<int>("fromLeft");
+    // A window with room all round, and the narrow main window near the screen's left edge.
+    QTest::newRow("room all round") << -1;
+    QTest::newRow("near the left edge") << 100;
+}
+
+// The export's file dialog as shown: its centre on the centre of the window it was opened from,
+// whole on the screen, and no narrower than it can be drawn.
+void TestContactExport::fileDialogCentredOnItsWindow()
+{
+    QFETCH(int, fromLeft);
+    Tree tree;
+    QVERIFY(load(tree, 4, 340, 500));
+    wire(tree);
+    const QRect room = tree.window->screen()->availableGeometry();
+    QRect place(QPoint(), tree.window->frameGeometry().size());
+    place.moveCenter(room.center());
+    if (fromLeft >= 0)
+        place.moveLeft(room.left() + fromLeft);
+    tree.window->move(place.topLeft());
+    QTRY_COMPARE(tree.window->frameGeometry().topLeft(), place.topLeft());
+    KQ_Contact_FileDialogs::setChooser(nullptr);
+    QRect shown;
+    QRect opener;
+    QSize least;
+    KqUiDriver driver;
+    driver.onDialog = [&](QDialog* d) {
+        if (auto* groups = qobject_cast<KQ_Contact_WLoadOut*>(d)) {
+            tick(groups, {"Family"});
+            d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
+        } else if (qobject_cast<QFileDialog*>(d)) {
+            shown = d->frameGeometry();
+            opener = tree.window->frameGeometry();
+            least = d->minimumSizeHint();
+            d->reject();
+        } else {
+            d->accept();
+        }
+    };
+    tree.view->slotContactWTopBarMenu(5);
+    QVERIFY(shown.isValid());
+    const QPoint off = shown.center() - opener.center();
+    // A few pixels for the frame a platform or window manager adds once the dialog is shown.
+    QVERIFY2(qAbs(off.x()) <= 3 && qAbs(off.y()) <= 3, qPrintable(QStringLiteral("dialog %1,%2 %3x%4 over window %5,%6 %7x%8")
+                                                        .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                                                        .arg(opener.x()).arg(opener.y()).arg(opener.width()).arg(opener.height())));
+    QVERIFY(room.contains(shown));
+    QVERIFY(shown.width() >= least.width() && shown.height() >= least.height());
 }
 
 void TestContactExport::exportFromTheTreeImportsBack()

@@ -11,6 +11,7 @@
 #include "kq_etpcontact_wsearchbar.h"
 #include "kq_etpcontact_wselectview.h"
 #include "kq_etpcontact_wselectwidget.h"
+#include "kq_etpcontact_wstructview.h"
 #include "kq_etpcontact_wstructwidget.h"
 #include "kq_etpcontact_wtopwidget.h"
 #include "kq_model_etpcontactitemdata.h"
@@ -18,9 +19,15 @@
 #include "kq_model_etpcontactselectmodel.h"
 #include "etpcontacttestinput.h"
 #include "kq_testenv.h"
+#include "xs_control.h"
+#include "xs_localbackend.h"
+#include "xs_localworld.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace DirWorld;
 
@@ -40,6 +47,30 @@ void choose(KQ_EtpContact_WEtpContact& picker, const KQ_Model_EtpContactData& re
     const auto item = qSharedPointerDynamicCast<KQ_Model_EtpContactItemData>(model->rowData(model->rowCount() - 1));
     QVERIFY(item);
     item->setData(record);
+}
+
+QModelIndex departmentRow(const QAbstractItemModel* model, const QString& name, const QModelIndex& parent = QModelIndex())
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data().toString() == name)
+            return index;
+        const QModelIndex below = departmentRow(model, name, index);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
+QStringList listedNames(KQ_EtpContact_WEtpContact& picker)
+{
+    QStringList out;
+    KQ_Model_EtpContactSelectModel* model = picker.selectWidget()->selectView()->selectModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        XS_ContactEabData entry;
+        out.append(model->eabDataAt(row, entry) ? entry.contactData.name : QString());
+    }
+    return out;
 }
 
 } // namespace
@@ -129,6 +160,71 @@ private slots:
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.at(0).at(0).toBool(), true);
         QCOMPARE(shown.at(1).at(0).toBool(), false);
+    }
+
+    // A click on a department in the tree lists that department's people (those of the
+    // departments below it included), page by page: not everybody whose texts hold its name.
+    void departmentClickListsItsPeople()
+    {
+        // Someone of another department whose e-mail holds the department's name.
+        XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+        const QString email = world.selectOne(QStringLiteral("SELECT email FROM people WHERE name = 'Charlie 01'")).value(QStringLiteral("email")).toString();
+        QVERIFY(world.exec(QStringLiteral("UPDATE people SET email = 'charlie01@office.example' WHERE name = 'Charlie 01'")));
+        const auto restore = qScopeGuard([&] {
+            world.exec(QStringLiteral("UPDATE people SET email = :e WHERE name = 'Charlie 01'"), {{QStringLiteral("e"), email}});
+        });
+        KQ_EtpContact_WEtpContact picker(1);
+        picker.resize(752, 600);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QPushButton* toggle = picker.topWidget()->structButton();
+        QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
+        KQ_EtpContact_WStructView* tree = picker.structWidget()->structView();
+        const auto clickDepartment = [&](const QString& name) {
+            QModelIndex row;
+            QTRY_VERIFY((row = departmentRow(tree->model(), name)).isValid());
+            tree->scrollTo(row);
+            // On the name, near its start (the row runs on past the pane's edge).
+            const QRect place = tree->visualRect(row);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(place.left() + 12, place.center().y()));
+        };
+
+        // The people of those departments as the directory keeps them, in its order.
+        const auto peopleOf = [&](const QString& departments) {
+            QStringList out;
+            for (const QVariantMap& row : world.select(QStringLiteral("SELECT name FROM people WHERE deptId IN (%1) "
+                                                                      "ORDER BY position, personId").arg(departments)))
+                out << row.value(QStringLiteral("name")).toString();
+            return out;
+        };
+        KQ_EtpContact_WSelectView* view = picker.selectWidget()->selectView();
+        // Scrolled to the end until the list stops growing.
+        const auto everyPage = [&] {
+            QStringList listed;
+            for (int pages = 0; pages < 10; ++pages) {
+                const int before = int(listedNames(picker).size());
+                const auto grown = [&] {
+                    view->verticalScrollBar()->setValue(0);
+                    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+                    return listedNames(picker).size() > before;
+                };
+                if (!QTest::qWaitFor(grown, 1000))
+                    break;
+            }
+            return listedNames(picker);
+        };
+
+        clickDepartment(QStringLiteral("Office"));
+        const QStringList office = peopleOf(QStringLiteral("'D5'"));
+        QVERIFY(office.size() > 40);
+        QTRY_COMPARE(listedNames(picker).size(), 40);
+        QCOMPARE(everyPage(), office);
+
+        // A department with departments below it: theirs too.
+        clickDepartment(QStringLiteral("Alpha Dept"));
+        QTRY_COMPARE(listedNames(picker).size(), 40);
+        QCOMPARE(everyPage(), peopleOf(QStringLiteral("'D1', 'D11', 'D111', 'D12'")));
+        QCOMPARE(picker.topWidget()->filterText(), QStringLiteral("Alpha Dept"));
     }
 
     void meetingParticipants()

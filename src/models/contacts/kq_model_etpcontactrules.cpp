@@ -138,11 +138,11 @@ QVariantHash KQ_Model_EtpContactRules::personCell(TableKind kind, const XS_Conta
     return cell;
 }
 
-XS_ContactEabSearchConds KQ_Model_EtpContactRules::searchConds(const QString& keyword, int page)
+XS_ContactEabSearchConds KQ_Model_EtpContactRules::searchConds(const QString& keyword, int page, int kind)
 {
     XS_ContactEabSearchConds conds;
     conds.keyword = keyword;
-    conds.searchKind = 0;
+    conds.searchKind = kind;
     conds.page = page;
     conds.pageSize = PageSize;
     return conds;

@@ -39,7 +39,8 @@ public:
                                    int ownStatus = 0);
 
     // keyword, 0, page, 40.
-    static XS_ContactEabSearchConds searchConds(const QString& keyword, int page);
+    static XS_ContactEabSearchConds searchConds(const QString& keyword, int page,
+                                                int kind = XS_ContactEabSearchConds::ByKeyword);
 
     // Whether a listed row's number and a new person's number are the same person: both equal
     // once converted by the service (the raw texts when the new one does not convert). Mere

@@ -277,7 +277,9 @@ void KQ_Model_EtpContactSelectModel::search(QString keyword, bool nextPage, bool
 {
     m_directoryDone = false;
     m_directoryAllLoaded = false;
-    const bool skipTerminals = nextPage || !(m_mode & ModeTerminals);
+    const bool byDepartment = !m_departmentId.isEmpty();
+    // Conference terminals belong to no department.
+    const bool skipTerminals = nextPage || !(m_mode & ModeTerminals) || byDepartment;
     m_terminalsDone = skipTerminals;
     m_terminalsAllLoaded = skipTerminals;
 
@@ -289,7 +291,7 @@ void KQ_Model_EtpContactSelectModel::search(QString keyword, bool nextPage, bool
         emit sigOneSearchFinished();
         emit sigOneSearchAllFinished();
     } else {
-        const QString word = keyword.isEmpty() ? m_keyword : keyword;
+        const QString word = byDepartment ? m_departmentId : keyword.isEmpty() ? m_keyword : keyword;
         int page = 1;
         bool ask = true;
         if (nextPage) {
@@ -305,7 +307,9 @@ void KQ_Model_EtpContactSelectModel::search(QString keyword, bool nextPage, bool
         }
         if (ask) {
             XS_ContactEabSearchSP task;
-            service->createEabSearch(task, KQ_Model_EtpContactRules::searchConds(word, page));
+            service->createEabSearch(task, KQ_Model_EtpContactRules::searchConds(
+                                               word, page, byDepartment ? XS_ContactEabSearchConds::ByDepartment
+                                                                        : XS_ContactEabSearchConds::ByKeyword));
             m_directoryTask = task;
             if (m_directoryTask) {
                 connect(m_directoryTask.data(), &XS_ContactEabSearch::sigSearchRst, this, &KQ_Model_EtpContactSelectModel::slotSearchRst);
@@ -345,7 +349,13 @@ void KQ_Model_EtpContactSelectModel::resetSearch()
 {
     dropTasks();
     m_keyword.clear();
+    m_departmentId.clear();
     removeAllRows();
+}
+
+void KQ_Model_EtpContactSelectModel::setDepartment(const QString& departmentId)
+{
+    m_departmentId = departmentId;
 }
 
 void KQ_Model_EtpContactSelectModel::continueSearch(QString keyword)

@@ -47,6 +47,10 @@ public:
     // conference terminals. An empty keyword searches the model's own.
     void search(QString keyword, bool nextPage, bool keepRows);
     void resetSearch();
+    // The directory pages that follow list the people of the department of that id, not the
+    // matches of a keyword, until resetSearch().
+    void setDepartment(const QString& departmentId);
+    QString department() const { return m_departmentId; }
     // Goes on into the directory with the keyword: the personal contacts listed stay (the
     // typed-number row goes), the directory's people join them once each.
     void continueSearch(QString keyword);
@@ -103,6 +107,7 @@ private:
     QTimer* m_guardTimer;
     int m_directoryTotal = 0;
     QString m_keyword;
+    QString m_departmentId;
     int m_stage = ETP_SEARCH_NONE;
     bool m_directoryDone = false;
     bool m_terminalsDone = false;

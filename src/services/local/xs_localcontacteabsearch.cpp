@@ -30,11 +30,15 @@ void XS_LocalContactEabSearch::start()
             return;
         }
         XS_LocalWorld& world = XS_LocalBackend::instance()->world();
-        QList<qint64> matches = XS_LocalDirectoryIndex::instance().matches(world, self->m_conds.keyword.trimmed());
+        const bool department = self->m_conds.searchKind == XS_ContactEabSearchConds::ByDepartment;
+        QList<qint64> matches = department
+            ? XS_LocalDirectoryIndex::instance().inDepartment(world, self->m_conds.keyword)
+            : XS_LocalDirectoryIndex::instance().matches(world, self->m_conds.keyword.trimmed());
         // A whole number in another form than the directory writes it ("0172900000" or
         // "+375172900000" for "017-2900000") finds the person who has that telephone first.
         XS_LocalBackend* backend = XS_LocalBackend::instance();
-        const QString key = XS_LocalPersonNumbers::keyOf(self->m_conds.keyword.trimmed(), backend->countryCode(), backend->domain());
+        const QString key = department ? QString()
+            : XS_LocalPersonNumbers::keyOf(self->m_conds.keyword.trimmed(), backend->countryCode(), backend->domain());
         if (!key.isEmpty()) {
             const qint64 owner = XS_LocalPersonNumbers::instance().find(world, backend->countryCode(), backend->domain(), key);
             if (owner >= 0 && !matches.contains(owner))

@@ -163,6 +163,35 @@ QList<qint64> XS_LocalDirectoryIndex::matches(XS_LocalWorld& world, const QStrin
     return found;
 }
 
+QList<qint64> XS_LocalDirectoryIndex::inDepartment(XS_LocalWorld& world, const QString& departmentId)
+{
+    takePrepared(world);
+    if (!current(world))
+        rebuild(world);
+    QList<qint64> out;
+    const int root = int(m_index.departmentIds.indexOf(departmentId));
+    if (root < 0)
+        return out;
+    // A department is under the root when the root is on its way up; a chain that loops stops
+    // after as many steps as there are departments.
+    const qsizetype departments = m_index.departmentIds.size();
+    QList<bool> under(departments, false);
+    for (qsizetype d = 0; d < departments; ++d) {
+        int at = int(d);
+        for (qsizetype depth = 0; at >= 0 && depth <= departments; ++depth) {
+            if (at == root) {
+                under[d] = true;
+                break;
+            }
+            at = m_index.departmentParents.at(at);
+        }
+    }
+    for (const Person& p : m_index.people)
+        if (p.department >= 0 && under.at(p.department))
+            out.append(p.personId);
+    return out;
+}
+
 void XS_LocalDirectoryIndex::rebuild(XS_LocalWorld& world)
 {
     Built built;
@@ -178,6 +207,7 @@ void XS_LocalDirectoryIndex::rebuild(XS_LocalWorld& world)
 void XS_LocalDirectoryIndex::read(const QSqlDatabase& db, Built& out)
 {
     out.people.clear();
+    out.departmentIds.clear();
     out.departmentNames.clear();
     out.departmentParents.clear();
 
@@ -189,6 +219,7 @@ void XS_LocalDirectoryIndex::read(const QSqlDatabase& db, Built& out)
         return;
     while (q.next()) {
         departmentIndex.insert(q.value(0).toString(), int(out.departmentNames.size()));
+        out.departmentIds.append(q.value(0).toString());
         parentIds.append(q.value(1).toString());
         out.departmentNames.append(folded(q.value(2).toString()));
     }

@@ -44,6 +44,10 @@ public:
     // The personIds of the people matching keyword, in directory order.
     QList<qint64> matches(XS_LocalWorld& world, const QString& keyword);
 
+    // The personIds of the people of the department of that id and of the departments below it,
+    // in directory order; none for an unknown id.
+    QList<qint64> inDepartment(XS_LocalWorld& world, const QString& departmentId);
+
     // The same answer found by reading every person from the world: for keywords the index cannot
     // take, and as the reference the index must agree with.
     static QList<qint64> scan(XS_LocalWorld& world, const QString& keyword);
@@ -64,6 +68,7 @@ private:
         quint64 departmentsStamp = 0;
         bool ok = false;
         QList<Person> people;
+        QStringList departmentIds;
         QStringList departmentNames;    // case-folded
         QList<int> departmentParents;   // index, -1 at the top or when unknown
     };
