@@ -380,13 +380,14 @@ private slots:
         QCOMPARE(got.readAll(), QByteArray("第一季度：上线新版本。\n"));
     }
 
-    // 孙鹏 and 王强 had open invitations to 张伟's groups: the console answers them.
+    // 孙鹏 and 王强 had open invitations to 张伟's groups: the console answers them. 张伟 keeps 王强
+    // under the remark name 小王, and the notice names him so.
     void invitationsAnsweredInTheColleaguesName()
     {
         QCOMPARE(peer({QStringLiteral("invite-accept"), QStringLiteral("研发交流群"), QStringLiteral("孙鹏")}).exitCode, 0);
         QVERIFY(waitFor([](const Shown& s) { return s.kind == QLatin1String("label") && s.text.contains(QStringLiteral("孙鹏已经加入群")); }));
         QCOMPARE(peer({QStringLiteral("invite-refuse"), QStringLiteral("公司公告群"), QStringLiteral("王强")}).exitCode, 0);
-        QVERIFY(waitFor([](const Shown& s) { return s.kind == QLatin1String("label") && s.text.contains(QStringLiteral("王强拒绝了您的邀请")); }));
+        QVERIFY(waitFor([](const Shown& s) { return s.kind == QLatin1String("label") && s.text.contains(QStringLiteral("小王拒绝了您的邀请")); }));
         QCOMPARE(peer({QStringLiteral("invite-refuse"), QStringLiteral("公司公告群"), QStringLiteral("王强")}).exitCode, 1);
     }
 
