@@ -5,8 +5,8 @@
 // block; the Chinese rows keep the time beside the title. "查看更多" shows its text whole. With
 // KQ_SCREENSHOT_DIR set, the screen is saved at each size.
 
-#include "kq_app_startup.h"
 #include "kq_appclient.h"
+#include "kq_clientlanguage.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimview.h"
 #include "kq_im_wimwidget.h"
@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTranslator>
 
 #include <memory>
 
@@ -39,14 +38,9 @@ public:
     explicit LanguageClient(const QString& language)
         : m_language(language)
     {
-        if (language != QLatin1String("zh_CN")) {
-            m_translated = m_translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/"));
-            QCoreApplication::installTranslator(&m_translator);
-        }
-        qApp->setStyleSheet(assembleStyleSheet(language));
         m_client = KqAppClient::signedIn();
         if (m_client) {
-            KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
+            m_language.nameInSetting();
             KQ_Model_UISetting::getInstance()->setMergeImWidget(false);
             XS_LocalControl::instance()->markAllRead();
         }
@@ -56,16 +50,12 @@ public:
     {
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
         m_client.reset();
-        QCoreApplication::removeTranslator(&m_translator);
-        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
     }
 
-    bool ready() const { return m_client && (m_language == QLatin1String("zh_CN") || m_translated); }
+    bool ready() const { return m_client && m_language.loaded(); }
 
 private:
-    QString m_language;
-    QTranslator m_translator;
-    bool m_translated = false;
+    KqClientLanguage m_language;
     std::unique_ptr<KqAppClient> m_client;
 };
 

@@ -3,8 +3,8 @@
 // the groups tab counts the members that come and go, and the windows cut no text at their
 // smallest size in Chinese and English.
 
-#include "kq_app_startup.h"
 #include "kq_appclient.h"
+#include "kq_clientlanguage.h"
 #include "kq_etpcontact.h"
 #include "kq_group.h"
 #include "kq_group_wgroupcard.h"
@@ -32,7 +32,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTranslator>
 #include <QRegularExpression>
 
 #include <functional>
@@ -235,13 +234,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(int, window);
-        QTranslator translator;
-        if (language != QLatin1String("zh_CN")) {
-            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
-        qApp->setStyleSheet(assembleStyleSheet(language));
+        const KqClientLanguage inLanguage(language);
+        QVERIFY(inLanguage.loaded());
         const GroupWindow entry = groupWindows().at(window);
         const QList<QWidget*> before = shownWindows();
         entry.open();
@@ -267,9 +261,6 @@ private slots:
         else
             opened->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::removeTranslator(&translator);
-        KQ_Model_UISetting::getInstance()->slotSetLanguage(QStringLiteral("zh_CN"));
-        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n  "))));
     }
 
@@ -285,19 +276,11 @@ private slots:
     void membershipNoticeWhole()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        if (language != QLatin1String("zh_CN")) {
-            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
-        qApp->setStyleSheet(assembleStyleSheet(language));
+        const KqClientLanguage inLanguage(language);
+        QVERIFY(inLanguage.loaded());
         const auto restore = qScopeGuard([&] {
             if (const auto chats = KQ_IM_IMWidgetMgr::getInstance())
                 chats->slotCloseAll();
-            QCoreApplication::removeTranslator(&translator);
-            KQ_Model_UISetting::getInstance()->slotSetLanguage(QStringLiteral("zh_CN"));
-            qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         });
         QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bRecentButton")));
         const QString chatName = QStringLiteral("周末活动讨论");
@@ -337,19 +320,11 @@ private slots:
     void verificationRowWhole()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        if (language != QLatin1String("zh_CN")) {
-            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
-        qApp->setStyleSheet(assembleStyleSheet(language));
+        const KqClientLanguage inLanguage(language);
+        QVERIFY(inLanguage.loaded());
         const auto restore = qScopeGuard([&] {
             for (QWidget* prompt : windows("KQ_IM_WPromptDoubleKey"))
                 prompt->close();
-            QCoreApplication::removeTranslator(&translator);
-            KQ_Model_UISetting::getInstance()->slotSetLanguage(QStringLiteral("zh_CN"));
-            qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
         });
         QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bRecentButton")));
         // The note the row draws.

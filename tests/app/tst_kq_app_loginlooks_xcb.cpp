@@ -7,6 +7,7 @@
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
+#include "kq_clientlanguage.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_im_wsystemmsgwidget.h"
 #include "kq_login_wdeleteuserprompt.h"
@@ -41,7 +42,6 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QTextDocument>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -382,13 +382,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(int, window);
-        QTranslator translator;
-        if (language != QLatin1String("zh_CN")) {
-            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
-        qApp->setStyleSheet(assembleStyleSheet(language));
+        const KqClientLanguage inLanguage(language);
+        QVERIFY(inLanguage.loaded());
         const AreaWindow entry = areaWindows().at(window);
         AreaWindowChecker checker;
         checker.turnPage = entry.turnPage;
@@ -396,7 +391,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!checker.seen.isEmpty(), 5000);
         QTest::qWait(150);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::removeTranslator(&translator);
         QVERIFY2(checker.clipped.isEmpty(), qPrintable(checker.clipped.join(QStringLiteral("\n  "))));
     }
 
@@ -417,12 +411,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, thing);
-        QTranslator translator;
-        if (language != QLatin1String("zh_CN")) {
-            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
+        const KqClientLanguage inLanguage(language);
+        QVERIFY(inLanguage.loaded());
         const QMap<QString, QList<Naming>> places = {
             {QStringLiteral("log in automatically"),
              {{"KQ_Login_WMainFrame", "m_ckAutoLogin", [] { showNew(new KQ_Login_WMainFrame(0)); }},
@@ -443,7 +433,6 @@ private slots:
             names << QStringLiteral("%1 \"%2\"").arg(QLatin1String(place.window), shown);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::removeTranslator(&translator);
         QStringList texts;
         for (const QString& name : names)
             texts << name.section(QLatin1Char('"'), 1, 1);
@@ -465,13 +454,8 @@ private slots:
     {
         QFETCH(QString, language);
         m_client.reset();
-        QTranslator translator;
-        if (language != QLatin1String("zh_CN")) {
-            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        qApp->setStyleSheet(assembleStyleSheet(language));
-        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
+        const KqClientLanguage inLanguage(language);
+        QVERIFY(inLanguage.loaded());
         {
             std::unique_ptr<KqAppClient> client = KqAppClient::signedIn();
             QVERIFY(client);
@@ -488,8 +472,6 @@ private slots:
             const QString cut = KqTextFit::placeholderCut(signature);
             QVERIFY2(cut.isEmpty(), qPrintable(cut));
         }
-        QCoreApplication::removeTranslator(&translator);
-        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
     }
 
 private:

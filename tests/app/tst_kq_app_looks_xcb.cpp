@@ -12,8 +12,8 @@
 // and conference forms keep their captions aligned alike inside the margin line and their values'
 // texts at one x. With KQ_SCREENSHOT_DIR set, the screen is saved at the main steps.
 
-#include "kq_app_startup.h"
 #include "kq_appclient.h"
+#include "kq_clientlanguage.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_common_wexitprompt.h"
 #include "kq_common_wtitlebar.h"
@@ -56,7 +56,6 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QTreeView>
 
 #include <functional>
@@ -76,16 +75,9 @@ public:
     explicit LanguageClient(const QString& language)
         : m_language(language)
     {
-        if (language != QLatin1String("zh_CN")) {
-            m_translated = m_translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/"));
-            QCoreApplication::installTranslator(&m_translator);
-        }
-        qApp->setStyleSheet(assembleStyleSheet(language));
-        if (const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance())
-            setting->slotSetLanguage(language);
         m_client = KqAppClient::signedIn();
         if (m_client) {
-            KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
+            m_language.nameInSetting();
             // Every dialog starts as on a new machine.
             KQ_Model_UISetting::getInstance()->setLastOpenPath(QString());
             XS_LocalControl::instance()->markAllRead();
@@ -96,16 +88,12 @@ public:
     {
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
         m_client.reset();
-        QCoreApplication::removeTranslator(&m_translator);
-        qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
     }
 
-    bool ready() const { return m_client && (m_language == QLatin1String("zh_CN") || m_translated); }
+    bool ready() const { return m_client && m_language.loaded(); }
 
 private:
-    QString m_language;
-    QTranslator m_translator;
-    bool m_translated = false;
+    KqClientLanguage m_language;
     std::unique_ptr<KqAppClient> m_client;
 };
 

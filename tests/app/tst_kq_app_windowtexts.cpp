@@ -6,6 +6,7 @@
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
+#include "kq_clientlanguage.h"
 #include "kq_contact.h"
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactcard.h"
@@ -36,7 +37,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -248,13 +248,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(int, window);
-        QTranslator translator;
-        if (language != QLatin1String("zh_CN")) {
-            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        KQ_Model_UISetting::getInstance()->slotSetLanguage(language);
-        qApp->setStyleSheet(assembleStyleSheet(language));
+        const KqClientLanguage inLanguage(language);
+        QVERIFY(inLanguage.loaded());
         const Window entry = windows().at(window);
         {
             WindowChecker checker;
@@ -264,7 +259,6 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!checker.seen.isEmpty(), 5000);
             QTest::qWait(150);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::removeTranslator(&translator);
             QVERIFY2(checker.clipped.isEmpty(), qPrintable(checker.clipped.join(QStringLiteral("\n  "))));
         }
     }
