@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
 <context>
     <name>KQ_History_CallMsg</name>
@@ -9,22 +10,6 @@
     <message>
         <source>语音通话</source>
         <translation>Голосовой звонок</translation>
-    </message>
-    <message>
-        <source>未接来电</source>
-        <translation>Пропущенный вызов</translation>
-    </message>
-    <message>
-        <source>已拒接</source>
-        <translation>Отклонён</translation>
-    </message>
-    <message>
-        <source>对方未接听</source>
-        <translation>Нет ответа</translation>
-    </message>
-    <message>
-        <source>已取消</source>
-        <translation>Отменён</translation>
     </message>
 </context>
 <context>

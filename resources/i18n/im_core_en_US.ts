@@ -16,6 +16,25 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_CallRecordText</name>
+    <message>
+        <source>未接来电</source>
+        <translation>Missed call</translation>
+    </message>
+    <message>
+        <source>已拒接</source>
+        <translation>Declined</translation>
+    </message>
+    <message>
+        <source>对方未接听</source>
+        <translation>Not answered</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_MembershipNotice</name>
     <message>
         <source>成员退出会话</source>

@@ -16,6 +16,25 @@
     </message>
 </context>
 <context>
+    <name>KQ_IM_CallRecordText</name>
+    <message>
+        <source>未接来电</source>
+        <translation>Llamada perdida</translation>
+    </message>
+    <message>
+        <source>已拒接</source>
+        <translation>Rechazada</translation>
+    </message>
+    <message>
+        <source>对方未接听</source>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelada</translation>
+    </message>
+</context>
+<context>
     <name>KQ_IM_MembershipNotice</name>
     <message>
         <source>成员退出会话</source>

@@ -3,6 +3,7 @@
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_history_rowparts.h"
+#include "kq_im_callrecordtext.h"
 #include "kq_common_qsswidget.h"
 #include "kq_model_historymsgitemdata.h"
 #include "xs_imcallresult.h"
@@ -34,11 +35,6 @@ KQ_History_CallMsg::KQ_History_CallMsg(const QModelIndex& index, QWidget* parent
 
 KQ_History_CallMsg::~KQ_History_CallMsg() = default;
 
-QString KQ_History_CallMsg::durationText(uint d)
-{
-    const auto part = [](uint v) { return v < 10 ? QStringLiteral("0%1").arg(v) : QString::number(v); };
-    return part(d / 3600) + QLatin1Char(':') + part((d % 3600) / 60) + QLatin1Char(':') + part(d % 60);
-}
 
 void KQ_History_CallMsg::setupUi()
 {
@@ -79,25 +75,10 @@ void KQ_History_CallMsg::initData()
     // As the chat's call record: a call that never connected says how it ended, not a length,
     // and a missed one has the missed icon.
     const int result = historyData.callResult;
-    m_timeLengthLab->setText(resultText(result, historyData.callDuration));
+    m_timeLengthLab->setText(KQ_IM_CallRecordText::outcome(result, historyData.callDuration));
     m_timeLengthLab->setProperty("missed", result == EN_IM_CALL_MISSED);
     const bool video = historyData.callMediaType == 1;
     m_callTypeLab->setText(video ? tr("视频通话") : tr("语音通话"));
-    QString icon = historyData.callDirection ? QStringLiteral(":/image/im/g-im-voice-call-exhaled.png")
-                                             : QStringLiteral(":/image/im/g-im-voice-call-incoming.png");
-    if (result == EN_IM_CALL_MISSED)
-        icon = video ? QStringLiteral(":/image/history/global-rightkey-videocall-missed.png")
-                     : QStringLiteral(":/image/history/g-messages-sms-endcall.png");
-    m_IconPngLab->setPixmap(QPixmap(icon));
+    m_IconPngLab->setPixmap(QPixmap(KQ_IM_CallRecordText::iconPath(historyData.callDirection, video, result)));
 }
 
-QString KQ_History_CallMsg::resultText(int result, uint duration)
-{
-    switch (result) {
-    case EN_IM_CALL_MISSED: return tr("未接来电");
-    case EN_IM_CALL_REFUSED: return tr("已拒接");
-    case EN_IM_CALL_UNANSWERED: return tr("对方未接听");
-    case EN_IM_CALL_CANCELLED: return tr("已取消");
-    default: return durationText(duration);
-    }
-}

@@ -16,11 +16,6 @@ public:
     KQ_History_CallMsg(const QModelIndex& index, QWidget* parent = nullptr);
     ~KQ_History_CallMsg() override;
 
-    // "hh:mm:ss" of a duration in seconds; the hours are not capped at 99.
-    static QString durationText(uint seconds);
-    // What the second line says on the right: the length of a connected call, else how it ended.
-    static QString resultText(int result, uint seconds);
-
 private:
     void setupUi();
     void initData();

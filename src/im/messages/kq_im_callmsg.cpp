@@ -3,6 +3,7 @@
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_common_qsswidget.h"
+#include "kq_im_callrecordtext.h"
 #include "kq_im_callrowlayout.h"
 #include "kq_model_immsgcallitemdata.h"
 #include "xs_contact.h"
@@ -35,11 +36,6 @@ KQ_IM_CallMsg::KQ_IM_CallMsg(const QModelIndex& index, QWidget* parent)
 
 KQ_IM_CallMsg::~KQ_IM_CallMsg() = default;
 
-QString KQ_IM_CallMsg::durationText(uint seconds)
-{
-    const auto two = [](uint n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return two(seconds / 3600) + QLatin1Char(':') + two(seconds % 3600 / 60) + QLatin1Char(':') + two(seconds % 60);
-}
 
 void KQ_IM_CallMsg::fill()
 {
@@ -64,23 +60,8 @@ void KQ_IM_CallMsg::fill()
     // A call that never connected says how it ended where a connected one says how long it
     // lasted; a missed call has the missed icon the call history shows for it.
     const int result = m_callInfo.stCommonInfo.msgState;
-    m_timeLengthLab->setText(resultText(result, m_callInfo.duration));
+    m_timeLengthLab->setText(KQ_IM_CallRecordText::outcome(result, m_callInfo.duration));
     m_timeLengthLab->setProperty("missed", result == EN_IM_CALL_MISSED);
-    QString icon = m_callInfo.isOutgoing ? QStringLiteral(":/image/im/g-im-voice-call-exhaled.png")
-                                         : QStringLiteral(":/image/im/g-im-voice-call-incoming.png");
-    if (result == EN_IM_CALL_MISSED)
-        icon = video ? QStringLiteral(":/image/history/global-rightkey-videocall-missed.png")
-                     : QStringLiteral(":/image/history/g-messages-sms-endcall.png");
-    m_IconPngLab->setPixmap(QPixmap(icon));
+    m_IconPngLab->setPixmap(QPixmap(KQ_IM_CallRecordText::iconPath(m_callInfo.isOutgoing, video, result)));
 }
 
-QString KQ_IM_CallMsg::resultText(int result, uint duration)
-{
-    switch (result) {
-    case EN_IM_CALL_MISSED: return tr("未接来电");
-    case EN_IM_CALL_REFUSED: return tr("已拒接");
-    case EN_IM_CALL_UNANSWERED: return tr("对方未接听");
-    case EN_IM_CALL_CANCELLED: return tr("已取消");
-    default: return durationText(duration);
-    }
-}

@@ -16,11 +16,6 @@ public:
     explicit KQ_IM_CallMsg(const QModelIndex& index, QWidget* parent = nullptr);
     ~KQ_IM_CallMsg() override;
 
-    // "hh:mm:ss", each part at least two digits; hours of 100 and more in full.
-    static QString durationText(uint seconds);
-    // The second line's right-hand text: how long a connected call lasted, else how it ended.
-    static QString resultText(int result, uint duration);
-
 private:
     void fill();
 

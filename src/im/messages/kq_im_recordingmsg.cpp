@@ -5,7 +5,7 @@
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_common_qsswidget.h"
-#include "kq_im_callmsg.h"
+#include "kq_im_callrecordtext.h"
 #include "kq_im_callrowlayout.h"
 #include "kq_im_elidedlabel.h"
 #include "kq_model_immsgrecordingitemdata.h"
@@ -53,7 +53,7 @@ QString KQ_IM_RecordingMsg::fileNameOf(const QString& path)
 
 QString KQ_IM_RecordingMsg::lengthText(uint startTime, uint endTime)
 {
-    return KQ_IM_CallMsg::durationText(endTime > startTime ? endTime - startTime : 0);
+    return KQ_IM_CallRecordText::duration(endTime > startTime ? endTime - startTime : 0);
 }
 
 void KQ_IM_RecordingMsg::fill()
