@@ -16,7 +16,7 @@
     <name>KQ_IM_FileReceMsg</name>
     <message>
         <source>文件接收超时</source>
-        <translation>Se agotó el tiempo de recepción del archivo</translation>
+        <translation>La recepción del archivo caducó</translation>
     </message>
     <message>
         <source>等待您接收</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>文件接收超时</source>
-        <translation>Se agotó el tiempo de recepción del archivo</translation>
+        <translation>La recepción del archivo caducó</translation>
     </message>
     <message>
         <source>另存为</source>

@@ -86,32 +86,36 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     }
 
-    // Every window's title-bar buttons are named alike in a language: one spelling of
-    // "Minimize" across the chat, group, login, notice and settings windows.
-    void titleButtonTipsAgree_data()
+    // The same words read alike in a language wherever they stand: one spelling of "Minimize"
+    // across the chat, group, login, notice and settings windows; one wording of a file whose
+    // receiving timed out in the chat, its notice and the history.
+    void sameWordsAgree_data()
     {
         QTest::addColumn<QString>("language");
         for (const char* language : {"en_US", "ru_RU", "es_ES"})
             QTest::newRow(language) << QString::fromLatin1(language);
     }
 
-    void titleButtonTipsAgree()
+    void sameWordsAgree()
     {
         QFETCH(QString, language);
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
         const struct {
             const char* source;
+            const char* reference;
             QList<const char*> contexts;
-        } buttons[] = {
-            {"最小化", {"KQ_Group_WGroupDetailWidget", "KQ_IM_WTitleBar", "KQ_IM_WSystemMsgWidget", "KQ_Login_WTitleBar", "KQ_Setting_WChangePsw"}},
-            {"最大化", {"KQ_IM_WTitleBar"}},
+        } words[] = {
+            {"最小化", "KQ_Common_WTitleBar",
+             {"KQ_Group_WGroupDetailWidget", "KQ_IM_WTitleBar", "KQ_IM_WSystemMsgWidget", "KQ_Login_WTitleBar", "KQ_Setting_WChangePsw"}},
+            {"最大化", "KQ_Common_WTitleBar", {"KQ_IM_WTitleBar"}},
+            {"文件接收超时", "KQ_IM_FileReceMsg", {"KQ_IM_WFileArrivedNotify", "KQ_History_WFileRecive"}},
         };
-        for (const auto& button : buttons) {
-            const QString common = translator.translate("KQ_Common_WTitleBar", button.source);
+        for (const auto& word : words) {
+            const QString common = translator.translate(word.reference, word.source);
             QVERIFY(!common.isEmpty());
-            for (const char* context : button.contexts)
-                QCOMPARE(translator.translate(context, button.source), common);
+            for (const char* context : word.contexts)
+                QCOMPARE(translator.translate(context, word.source), common);
         }
     }
 };
