@@ -29,6 +29,7 @@
 #include "kq_testenv.h"
 #include "kq_textfit.h"
 #include "kq_userroad.h"
+#include "kq_windowchecker.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,7 +38,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -48,174 +48,123 @@
 
 namespace {
 
-// Checks each window that opens while it lives, once laid out, then closes it; a window that
-// has pages is checked again on each page turnPage shows.
-class AreaWindowChecker : public QObject
+// How a text widget's finding starts: its name and its text; empty for a widget without text.
+QString textNameOf(QWidget* w)
 {
-public:
-    std::function<bool(QWidget*)> turnPage;
-    QStringList clipped;
-    QStringList seen;
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w))
+        text = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        text = button->text();
+    if (text.trimmed().isEmpty())
+        return QString();
+    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    return name + QStringLiteral(" \"") + text;
+}
 
-    AreaWindowChecker() { qApp->installEventFilter(this); }
-    ~AreaWindowChecker() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() != QEvent::Show || !widget || !widget->isWindow() || qobject_cast<QMenu*>(widget)
-            || widget->windowType() == Qt::ToolTip || widget->windowType() == Qt::Popup || m_known.contains(widget)
-            || widget->inherits("KQ_MainFrame_WBogusWiget"))
-            return false;
-        m_known.append(widget);
-        const QPointer<QWidget> shown(widget);
-        QTimer::singleShot(150, this, [this, shown] { check(shown); });
-        return false;
+// What the window shows cut; the texts of a page that scrolls are each looked at scrolled
+// into view, as the user reads them.
+QStringList cutTexts(QWidget* window)
+{
+    QStringList cut;
+    QList<QScrollArea*> areas;
+    for (QScrollArea* area : window->findChildren<QScrollArea*>())
+        if (area->isVisible() && area->widget())
+            areas << area;
+    if (areas.isEmpty())
+        return KqTextFit::clipped(window);
+    for (const QString& found : KqTextFit::clipped(window)) {
+        bool scrolled = false;
+        for (QScrollArea* area : areas)
+            for (QWidget* w : area->widget()->findChildren<QWidget*>())
+                if (w->isVisible() && found.startsWith(textNameOf(w)))
+                    scrolled = true;
+        if (!scrolled)
+            cut << found;
     }
-
-private:
-    void check(const QPointer<QWidget>& window)
-    {
-        if (!window || !window->isVisible())
-            return;
-        const QString name = QString::fromLatin1(window->metaObject()->className());
-        seen << name;
-        for (int page = 0;; ++page) {
-            QTest::qWait(100);
-            for (const QString& cut : cutTexts(window) + offThePanel(window) + narrowWraps(window))
-                clipped << name + QStringLiteral(" [") + QString::number(page) + QStringLiteral("] ") + cut;
-            if (!turnPage || !turnPage(window))
-                break;
+    for (QScrollArea* area : areas) {
+        for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+            if (!w->isVisible() || textNameOf(w).isEmpty())
+                continue;
+            area->ensureWidgetVisible(w, 0, 0);
             QCoreApplication::processEvents();
+            for (const QString& found : KqTextFit::clipped(window))
+                if (found.startsWith(textNameOf(w)) && !cut.contains(found))
+                    cut << found;
         }
-        if (auto* dialog = qobject_cast<QDialog*>(window.data()))
-            dialog->reject();
-        else
-            window->close();
+        area->ensureWidgetVisible(area->widget(), 0, 0);
     }
+    return cut;
+}
 
-    // What the window shows cut; the texts of a page that scrolls are each looked at scrolled
-    // into view, as the user reads them.
-    static QStringList cutTexts(QWidget* window)
-    {
-        QStringList cut;
-        QList<QScrollArea*> areas;
-        for (QScrollArea* area : window->findChildren<QScrollArea*>())
-            if (area->isVisible() && area->widget())
-                areas << area;
-        if (areas.isEmpty())
-            return KqTextFit::clipped(window);
-        for (const QString& found : KqTextFit::clipped(window)) {
-            bool scrolled = false;
-            for (QScrollArea* area : areas)
-                for (QWidget* w : area->widget()->findChildren<QWidget*>())
-                    if (w->isVisible() && found.startsWith(textNameOf(w)))
-                        scrolled = true;
-            if (!scrolled)
-                cut << found;
-        }
-        for (QScrollArea* area : areas) {
-            for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
-                if (!w->isVisible() || textNameOf(w).isEmpty())
-                    continue;
-                area->ensureWidgetVisible(w, 0, 0);
-                QCoreApplication::processEvents();
-                for (const QString& found : KqTextFit::clipped(window))
-                    if (found.startsWith(textNameOf(w)) && !cut.contains(found))
-                        cut << found;
-            }
-            area->ensureWidgetVisible(area->widget(), 0, 0);
-        }
-        return cut;
-    }
-
-    // The buttons with a text drawn off the window's panel: a few pixels beyond each side of a
-    // button the panel goes on (opaque), not the frame's translucent shadow, which a desktop
-    // without a compositor cuts away.
-    static QStringList offThePanel(QWidget* window)
-    {
-        QStringList off;
-        const QImage face = window->grab().toImage();
-        const qreal ratio = face.devicePixelRatio();
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (!button->isVisible() || button->text().trimmed().isEmpty() || button->visibleRegion().isEmpty())
-                continue;
-            const QRect at(button->mapTo(window, QPoint(0, 0)), button->size());
-            const int beyond = 4;
-            const QList<QPoint> around = {{at.center().x(), at.top() - beyond}, {at.center().x(), at.bottom() + beyond},
-                                          {at.left() - beyond, at.center().y()}, {at.right() + beyond, at.center().y()}};
-            for (const QPoint& p : around) {
-                const QPoint px(qRound(p.x() * ratio), qRound(p.y() * ratio));
-                // Beyond the window's own edge is what an edgeless window shows there.
-                if (face.rect().contains(px) && qAlpha(face.pixel(px)) < 255) {
-                    off << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 lies at the edge of the panel (%7,%8 in %9x%10)")
-                               .arg(textNameOf(button).section(QLatin1Char(' '), 0, 0), button->text())
-                               .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()).arg(p.x()).arg(p.y()).arg(window->width()).arg(window->height());
-                    break;
-                }
-            }
-        }
-        return off;
-    }
-
-    // The word-wrapped labels with nothing beside them that break their text into more lines
-    // than the room the window has to their right needs (to 20 px inside the panel, whose edge
-    // lies 20 px inside the window): a text wrapped with room to spare.
-    static QStringList narrowWraps(QWidget* window)
-    {
-        QStringList narrow;
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (!label->isVisible() || !label->wordWrap() || label->text().trimmed().isEmpty() || Qt::mightBeRichText(label->text()))
-                continue;
-            const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
-            // A label with something beside it on its lines shares the room with that.
-            bool beside = false;
-            for (QWidget* other : window->findChildren<QWidget*>()) {
-                const QRect there(other->mapTo(window, QPoint(0, 0)), other->size());
-                if (other->isVisible() && !other->isAncestorOf(label) && there.left() > at.right() && there.top() <= at.bottom() && there.bottom() >= at.top())
-                    beside = true;
-            }
-            const int room = window->width() - 40 - at.left();
-            if (beside)
-                continue;
-            if (room <= label->width())
-                continue;
-            const auto lines = [label](int width) {
-                return label->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, label->text()).height() / label->fontMetrics().lineSpacing();
-            };
-            const int drawn = lines(label->contentsRect().width());
-            const int needed = lines(room);
-            if (drawn > needed)
-                narrow << QStringLiteral("%1 \"%2\" in %3 lines %4 px wide, %5 lines in the %6 px beside it")
-                              .arg(textNameOf(label).section(QLatin1Char(' '), 0, 0), label->text()).arg(drawn).arg(label->width()).arg(needed).arg(room);
-        }
-        return narrow;
-    }
-
-    // How a text widget's finding starts: its name and its text; empty for a widget without text.
-    static QString textNameOf(QWidget* w)
-    {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(w))
-            text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            text = button->text();
-        if (text.trimmed().isEmpty())
-            return QString();
-        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-        return name + QStringLiteral(" \"") + text;
-    }
-
-    QList<QPointer<QWidget>> m_known;
-};
-
-struct AreaWindow
+// The buttons with a text drawn off the window's panel: a few pixels beyond each side of a
+// button the panel goes on (opaque), not the frame's translucent shadow, which a desktop
+// without a compositor cuts away.
+QStringList offThePanel(QWidget* window)
 {
-    const char* name;
-    std::function<void()> open;
-    std::function<bool(QWidget*)> turnPage;
-};
+    QStringList off;
+    const QImage face = window->grab().toImage();
+    const qreal ratio = face.devicePixelRatio();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().trimmed().isEmpty() || button->visibleRegion().isEmpty())
+            continue;
+        const QRect at(button->mapTo(window, QPoint(0, 0)), button->size());
+        const int beyond = 4;
+        const QList<QPoint> around = {{at.center().x(), at.top() - beyond}, {at.center().x(), at.bottom() + beyond},
+                                      {at.left() - beyond, at.center().y()}, {at.right() + beyond, at.center().y()}};
+        for (const QPoint& p : around) {
+            const QPoint px(qRound(p.x() * ratio), qRound(p.y() * ratio));
+            // Beyond the window's own edge is what an edgeless window shows there.
+            if (face.rect().contains(px) && qAlpha(face.pixel(px)) < 255) {
+                off << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 lies at the edge of the panel (%7,%8 in %9x%10)")
+                           .arg(textNameOf(button).section(QLatin1Char(' '), 0, 0), button->text())
+                           .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()).arg(p.x()).arg(p.y()).arg(window->width()).arg(window->height());
+                break;
+            }
+        }
+    }
+    return off;
+}
+
+// The word-wrapped labels with nothing beside them that break their text into more lines
+// than the room the window has to their right needs (to 20 px inside the panel, whose edge
+// lies 20 px inside the window): a text wrapped with room to spare.
+QStringList narrowWraps(QWidget* window)
+{
+    QStringList narrow;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || !label->wordWrap() || label->text().trimmed().isEmpty() || Qt::mightBeRichText(label->text()))
+            continue;
+        const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
+        // A label with something beside it on its lines shares the room with that.
+        bool beside = false;
+        for (QWidget* other : window->findChildren<QWidget*>()) {
+            const QRect there(other->mapTo(window, QPoint(0, 0)), other->size());
+            if (other->isVisible() && !other->isAncestorOf(label) && there.left() > at.right() && there.top() <= at.bottom() && there.bottom() >= at.top())
+                beside = true;
+        }
+        const int room = window->width() - 40 - at.left();
+        if (beside)
+            continue;
+        if (room <= label->width())
+            continue;
+        const auto lines = [label](int width) {
+            return label->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, label->text()).height() / label->fontMetrics().lineSpacing();
+        };
+        const int drawn = lines(label->contentsRect().width());
+        const int needed = lines(room);
+        if (drawn > needed)
+            narrow << QStringLiteral("%1 \"%2\" in %3 lines %4 px wide, %5 lines in the %6 px beside it")
+                          .arg(textNameOf(label).section(QLatin1Char(' '), 0, 0), label->text()).arg(drawn).arg(label->width()).arg(needed).arg(room);
+    }
+    return narrow;
+}
+
+// What each page of a window is checked for.
+QStringList pageFaults(QWidget* window)
+{
+    return cutTexts(window) + offThePanel(window) + narrowWraps(window);
+}
 
 template <class W>
 void showNew(W* window)
@@ -234,7 +183,7 @@ std::function<void()> loginMessage(const char* text)
     };
 }
 
-QList<AreaWindow> areaWindows()
+QList<KqWindowChecker::Window> areaWindows()
 {
     // The settings window's pages in turn, the one without a button included.
     const auto settingPages = [](QWidget* window) {
@@ -367,16 +316,7 @@ private slots:
         m_client.reset();
     }
 
-    void nothingCutOff_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("window");
-        const QList<AreaWindow> all = areaWindows();
-        for (const char* language : {"zh_CN", "en_US", "ru_RU", "es_ES"})
-            for (int w = 0; w < all.size(); ++w)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), QLatin1String(all.at(w).name))))
-                    << QString::fromLatin1(language) << w;
-    }
+    void nothingCutOff_data() { KqWindowChecker::addRows(areaWindows()); }
 
     void nothingCutOff()
     {
@@ -384,13 +324,12 @@ private slots:
         QFETCH(int, window);
         const KqClientLanguage inLanguage(language);
         QVERIFY(inLanguage.loaded());
-        const AreaWindow entry = areaWindows().at(window);
-        AreaWindowChecker checker;
-        checker.turnPage = entry.turnPage;
-        entry.open();
-        QTRY_VERIFY_WITH_TIMEOUT(!checker.seen.isEmpty(), 5000);
-        QTest::qWait(150);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KqWindowChecker checker(&pageFaults);
+        // The edge docking's hover strip: a window without texts.
+        checker.skippedClasses = {QStringLiteral("KQ_MainFrame_WBogusWiget")};
+        checker.layoutWait = 150;
+        checker.pageWait = 100;
+        QVERIFY(checker.checkOpened(areaWindows().at(window)));
         QVERIFY2(checker.clipped.isEmpty(), qPrintable(checker.clipped.join(QStringLiteral("\n  "))));
     }
 

@@ -29,70 +29,16 @@
 #include "kq_testenv.h"
 #include "kq_textfit.h"
 #include "kq_userroad.h"
+#include "kq_windowchecker.h"
 #include "xs_contact.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QMenu>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
-
-// Checks each window that opens while it lives, once laid out, then closes it; a window that
-// has pages is checked again on each page turnPage shows.
-class WindowChecker : public QObject
-{
-public:
-    std::function<bool(QWidget*)> turnPage;
-    // With KQ_SCREENSHOT_DIR set, each page is saved there under this prefix.
-    QString shotPrefix;
-    QStringList clipped;
-    QStringList seen;
-
-    WindowChecker() { qApp->installEventFilter(this); }
-    ~WindowChecker() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() != QEvent::Show || !widget || !widget->isWindow() || qobject_cast<QMenu*>(widget)
-            || widget->windowType() == Qt::ToolTip || widget->windowType() == Qt::Popup || m_known.contains(widget))
-            return false;
-        m_known.append(widget);
-        const QPointer<QWidget> shown(widget);
-        QTimer::singleShot(100, this, [this, shown] { check(shown); });
-        return false;
-    }
-
-private:
-    void check(const QPointer<QWidget>& window)
-    {
-        if (!window || !window->isVisible())
-            return;
-        const QString name = QString::fromLatin1(window->metaObject()->className());
-        seen << name;
-        for (int page = 0;; ++page) {
-            KqTest::saveScreenshot(window, QStringLiteral("texts-%1-%2-%3").arg(shotPrefix, name).arg(page));
-            for (const QString& cut : KqTextFit::clipped(window))
-                clipped << name + QStringLiteral(" [") + QString::number(page) + QStringLiteral("] ") + cut;
-            if (!turnPage || !turnPage(window))
-                break;
-            QCoreApplication::processEvents();
-        }
-        if (auto* dialog = qobject_cast<QDialog*>(window.data()))
-            dialog->reject();
-        else
-            window->close();
-    }
-
-    QList<QPointer<QWidget>> m_known;
-};
 
 KQ_Contact_WContactView* contactTree()
 {
@@ -121,16 +67,7 @@ bool press(QWidget* window, const char* name)
     return true;
 }
 
-using Opener = std::function<void()>;
-
-struct Window
-{
-    const char* name;
-    Opener open;
-    std::function<bool(QWidget*)> turnPage;
-};
-
-QList<Window> windows()
+QList<KqWindowChecker::Window> windows()
 {
     const auto showDetail = [](const char* account) {
         return [account] { KQ_Contact::getInstance()->slotShowContactDetail(QString::fromLatin1(account)); };
@@ -233,16 +170,7 @@ private slots:
         m_client.reset();
     }
 
-    void nothingCutOff_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("window");
-        const QList<Window> all = windows();
-        for (const char* language : {"zh_CN", "en_US", "ru_RU", "es_ES"})
-            for (int w = 0; w < all.size(); ++w)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language), QLatin1String(all.at(w).name))))
-                    << QString::fromLatin1(language) << w;
-    }
+    void nothingCutOff_data() { KqWindowChecker::addRows(windows()); }
 
     void nothingCutOff()
     {
@@ -250,17 +178,10 @@ private slots:
         QFETCH(int, window);
         const KqClientLanguage inLanguage(language);
         QVERIFY(inLanguage.loaded());
-        const Window entry = windows().at(window);
-        {
-            WindowChecker checker;
-            checker.turnPage = entry.turnPage;
-            checker.shotPrefix = language;
-            entry.open();
-            QTRY_VERIFY_WITH_TIMEOUT(!checker.seen.isEmpty(), 5000);
-            QTest::qWait(150);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY2(checker.clipped.isEmpty(), qPrintable(checker.clipped.join(QStringLiteral("\n  "))));
-        }
+        KqWindowChecker checker(&KqTextFit::clipped);
+        checker.shotPrefix = QStringLiteral("texts-") + language;
+        QVERIFY(checker.checkOpened(windows().at(window)));
+        QVERIFY2(checker.clipped.isEmpty(), qPrintable(checker.clipped.join(QStringLiteral("\n  "))));
     }
 
 private:
