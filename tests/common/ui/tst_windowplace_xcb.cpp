@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/prctl.h>
 #include <memory>
 
 #include <xcb/xcb.h>
@@ -123,6 +125,9 @@ private slots:
         m_wm.setProgram(openbox);
         m_wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_wm.setStandardOutputFile(QProcess::nullDevice());
+        // The window manager ends with this test even when it crashes or is killed on a time-out:
+        // the display's other tests run without one.
+        m_wm.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_wm.start();
         QVERIFY(m_wm.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(m_probe.windowManagerRuns(), 20000);
