@@ -10,7 +10,7 @@ PACKAGES=(
   libxcb1-dev libxcb-keysyms1-dev libx11-dev libxss-dev libxkbcommon-dev libxkbcommon-x11-dev
   xvfb xauth gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   pulseaudio pulseaudio-utils fonts-wqy-microhei fontconfig
-  imagemagick x11-utils xdotool python3
+  imagemagick x11-utils xdotool openbox python3
 )
 
 # One query for all of them (a query per package cost about five CPU-seconds on a slow machine).

@@ -9,6 +9,7 @@
 
 #include "kq_common_widgetgeometry.h"
 #include "kq_platform_compositor.h"
+#include "kq_platform_windowplace.h"
 
 KQ_Common_QssWindow::KQ_Common_QssWindow(QWidget* parent, Qt::WindowFlags flags)
     : KQ_Common_QssWidget(parent, flags)
@@ -60,9 +61,23 @@ void maskShadowMargin(QWidget* frame)
     frame->setProperty(CutProperty, true);
 }
 
+void followPlacedPosition(QWidget* frame, QEvent* event)
+{
+    static const char* const PendingProperty = "kqPlacePending";
+    if (!frame || !frame->isWindow())
+        return;
+    if (event->type() == QEvent::Show) {
+        frame->setProperty(PendingProperty, true);
+    } else if (event->type() == QEvent::Paint && frame->property(PendingProperty).toBool()) {
+        frame->setProperty(PendingProperty, false);
+        KQ_Platform_WindowPlace::followRealPosition(frame);
+    }
+}
+
 bool KQ_Common_QssWindow::event(QEvent* event)
 {
     const bool done = KQ_Common_QssWidget::event(event);
+    followPlacedPosition(this, event);
     // After the subclass's own handling, which may set a mask of its own for a compositor.
     if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
         maskShadowMargin(this);

@@ -41,3 +41,7 @@ void setWidgetMarginWidth(QWidget* w, int width);
 // would show black: the window is cut to the inside of the margin. With one nothing is cut.
 // The bases call it when the frame is shown or resized.
 void maskShadowMargin(QWidget* frame);
+// Called with each event of a frame: on its first paint after being shown (the window is mapped
+// and placed by then), Qt's position of the frame is set to where the X server has it, which a
+// window manager may have left stale. Menus and pop-ups are placed from that position.
+void followPlacedPosition(QWidget* frame, QEvent* event);
