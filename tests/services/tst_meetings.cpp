@@ -362,6 +362,35 @@ private slots:
         QCOMPARE(member->getCallId(), 0);
     }
 
+    // The client ended (crash or kill) while a chat's conference ran: when the backend starts
+    // again on that world no call lives, so the conference is over and the chat can start anew.
+    void chatConferenceLeftRunningEndsOnRestart()
+    {
+        const QString dir = XsComms::start();
+        QVERIFY(!dir.isEmpty());
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->getGroupChat(QStringLiteral("G1"));
+        QSignalSpy prepared(chat.data(), &XS_ImUnifiedChat::sigGroupConferencePrepared);
+        QCOMPARE(chat->startGroupCall(QStringLiteral("zh-CN")), 0);
+        QVERIFY(prepared.wait(2000));
+        const QString stale = prepared.at(0).at(0).toString();
+        QVERIFY(!XS_LocalBackend::instance()->world().selectOne(QStringLiteral("SELECT state FROM conferences WHERE conferenceId = :c"),
+                                                                 {{QStringLiteral("c"), stale}}).isEmpty());
+
+        QVERIFY(XsComms::restart(dir));
+        const QVariantMap row = XS_LocalBackend::instance()->world().selectOne(
+            QStringLiteral("SELECT state, duration FROM conferences WHERE conferenceId = :c"), {{QStringLiteral("c"), stale}});
+        QCOMPARE(row.value(QStringLiteral("state")).toInt(), 3);
+        QVERIFY(row.value(QStringLiteral("duration")).toInt() >= 0);
+        QVERIFY(!schedule()->getConfList().isEmpty());
+        QVERIFY(!listedIds().contains(stale));
+        const XS_ImUnifiedChatSP again = XS_ImFactory::getService()->getGroupChat(QStringLiteral("G1"));
+        QCOMPARE(again->getConfState(), 0);
+        QSignalSpy preparedAgain(again.data(), &XS_ImUnifiedChat::sigGroupConferencePrepared);
+        QCOMPARE(again->startGroupCall(QStringLiteral("zh-CN")), 0);
+        QVERIFY(preparedAgain.wait(2000));
+        QVERIFY(preparedAgain.at(0).at(0).toString() != stale);
+    }
+
     void conferenceOfSomebodyElse()
     {
         // Bob books a conference with Alice: it reaches her list, and she does not chair it.

@@ -319,11 +319,15 @@ private slots:
             QVERIFY(!windows->window(confId));
         }
 
+        // The client ended: no call lives on, so nobody is in the conference. The chat's conference
+        // is over; the meeting, booked for a later day, waits for its time again.
         QVERIFY(XsComms::restart(dataDir));
-        QCOMPARE(presenceIn(confId).value(alice), answer ? 1 : 0);
-        QCOMPARE(conference(confId)->getConfInfo().state, answer ? int(EN_MEETING_STATE_RUNNING) : conference(confId)->getConfInfo().state);
+        QCOMPARE(presenceIn(confId).value(alice), 0);
+        const QVariantMap row = XS_LocalBackend::instance()->world().selectOne(QStringLiteral("SELECT state FROM conferences WHERE conferenceId = :c"),
+                                                                               {{QStringLiteral("c"), confId}});
+        QCOMPARE(row.value(QStringLiteral("state")).toInt(), int(meeting ? EN_MEETING_STATE_NOT_STARTED : EN_MEETING_STATE_ENDED));
         if (!meeting)
-            QCOMPARE(im()->getUnifiedChat(confOrChat)->getConfState(), 1);
+            QCOMPARE(im()->getUnifiedChat(confOrChat)->getConfState(), 0);
     }
 
     void conferenceCallsRefused()

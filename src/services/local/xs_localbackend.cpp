@@ -1,12 +1,31 @@
 #include "xs_localbackend.h"
 
 #include "xs_localapplicationthread.h"
+#include "xs_localmeetingstore.h"
 #include "xs_localnumbers.h"
 #include "xs_localpeers.h"
 #include "xs_localpeerserver.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// When the world was last written (its file or its log), by the machine's clock: the last moment
+// an earlier run is known to have lived. Invalid for a new world.
+QDateTime lastWorldWrite(const QString& dataDir)
+{
+    QDateTime last;
+    for (const char* name : {"simworld.sqlite", "simworld.sqlite-wal"}) {
+        const QFileInfo file(QDir(dataDir).absoluteFilePath(QLatin1String(name)));
+        if (file.exists() && (!last.isValid() || file.lastModified() > last))
+            last = file.lastModified();
+    }
+    return last;
+}
+
+} // namespace
 
 XS_LocalBackend* XS_LocalBackend::instance()
 {
@@ -24,6 +43,7 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
 {
     m_initData = data;
     const QString dataDir = QDir::fromNativeSeparators(data.dataDir);
+    const QDateTime lastAlive = lastWorldWrite(dataDir);
     int result = m_world.open(dataDir, worldFile(), now());
     if (result == XS_LocalWorld::Damaged) {
         // The user hears of it first; then a fresh world takes the damaged one's place.
@@ -48,6 +68,7 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
     ZELQ_LogInfoStr("XS_BaseService", "%s world open: %s", "XS_LocalBackend::start", path.constData());
     // The other users and the console that plays them live with the world: they must hear the
     // sign-in that follows, whether or not anything reached them before.
+    XS_LocalMeetingStore::instance()->endLeftOver(lastAlive);
     XS_LocalPeers::instance();
     XS_LocalPeerServer::instance();
     emit sigWorldOpened();

@@ -273,14 +273,14 @@ bool XS_LocalMeetingStore::setStateAsTold(const QString& confId, int state)
                                                      {{k("s"), state}, {k("c"), confId}});
 }
 
-bool XS_LocalMeetingStore::setState(const QString& confId, int state)
+bool XS_LocalMeetingStore::setState(const QString& confId, int state, const QDateTime& endedAt)
 {
     XS_LocalWorld& world = XS_LocalBackend::instance()->world();
     const QVariantMap conf = state == EN_MEETING_STATE_ENDED ? row(confId) : QVariantMap();
     if (conf.isEmpty() || conf.value(k("state")).toInt() == EN_MEETING_STATE_ENDED)
         return world.exec(QStringLiteral("UPDATE conferences SET state = :s WHERE conferenceId = :c"), {{k("s"), state}, {k("c"), confId}});
     const XS_MeetingManageConfInfo info = infoOf(conf);
-    const QDateTime now = XS_LocalBackend::instance()->now();
+    const QDateTime now = endedAt.isValid() ? qMin(endedAt, XS_LocalBackend::instance()->now()) : XS_LocalBackend::instance()->now();
     // A booked conference ended before its time (joined early, then left or ended by its chair)
     // keeps its booking: it waits for its own time again.
     if (!info.immediate && info.startTime.isValid() && now < info.startTime) {
@@ -377,6 +377,25 @@ void XS_LocalMeetingStore::noteStartedByJoin(const QString& confId, int before)
 {
     if (before != EN_MEETING_STATE_RUNNING && before != EN_MEETING_STATE_ENDED)
         m_stateBeforeJoin.insert(confId, before);
+}
+
+void XS_LocalMeetingStore::endLeftOver(const QDateTime& lastAlive)
+{
+    const QList<QVariantMap> rows = XS_LocalBackend::instance()->world().select(
+        QStringLiteral("SELECT conferenceId, immediate FROM conferences WHERE state = :s"), {{k("s"), int(EN_MEETING_STATE_RUNNING)}});
+    for (const QVariantMap& r : rows) {
+        const QString confId = r.value(k("conferenceId")).toString();
+        bool someoneWasIn = false;
+        for (const XS_MeetingManagePartInfo& p : participants(confId))
+            someoneWasIn = someoneWasIn || p.state != 0;
+        clearPresence(confId);
+        // A booked conference that calls held running before its time waits for its time again;
+        // one the world itself has running (nobody's call in it) stays as it is.
+        const QDateTime start = infoOf(row(confId)).startTime;
+        const bool early = start.isValid() && XS_LocalBackend::instance()->now() < start;
+        if (r.value(k("immediate")).toInt() || (someoneWasIn && early))
+            setState(confId, EN_MEETING_STATE_ENDED, lastAlive);
+    }
 }
 
 int XS_LocalMeetingStore::userLeft(const QString& confId, QStringList* left)

@@ -2,6 +2,7 @@
 
 #include "xs_meeting.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -57,7 +58,8 @@ public:
     bool modify(const QString& confId, const XS_MeetingManageConfInfo& info, const QList<XS_MeetingManagePartInfo>& parts);
     // Ending (state 3) writes the conference's real length into its duration; a booked
     // conference ended before its start goes back to not started (0) instead.
-    bool setState(const QString& confId, int state);
+    // endedAt, when valid and earlier than now, is when it really ended.
+    bool setState(const QString& confId, int state, const QDateTime& endedAt = QDateTime());
     // The state as the service elsewhere reports it, taken as it is.
     bool setStateAsTold(const QString& confId, int state);
     // A participant's presence in the running conference: 0 absent, 1 in, 2 being called; a
@@ -83,6 +85,11 @@ public:
     // that were in land in left; the state the conference takes is returned, -1 when it keeps its
     // own.
     int userLeft(const QString& confId, QStringList* left);
+    // The world was just opened, so no call of an earlier run lives on and nobody is in a
+    // conference: ad-hoc conferences still running were left when that run ended and end at
+    // lastAlive (the world's last write); a booked one that calls held running before its time
+    // goes back to not started; others keep their state (the world may have them running itself).
+    void endLeftOver(const QDateTime& lastAlive);
 
     // Running-only state.
     bool isMuted(const QString& confId, const QString& account) const;
