@@ -1,6 +1,7 @@
 #include "kq_history_vcardmsg.h"
 
 #include "kq_common_abstractitemmodel.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_functions.h"
 #include "kq_history_rowparts.h"
 #include "kq_history_rowtime.h"
@@ -23,11 +24,23 @@ T* placed(QWidget* parent, const char* name, const QRect& geometry)
     return w;
 }
 
-QLabel* valueLabel(QWidget* parent, const char* name, const QRect& geometry)
+// The card's fields have a fixed width: a longer name or number ends in "…" (whole in the tool
+// tip) instead of being cut mid-letter at the card's edge.
+KQ_Common_ElidedLabel* valueLabel(QWidget* parent, const char* name, const QRect& geometry)
 {
-    QLabel* label = KQ_History_RowParts::headerLabel(parent, name);
+    auto* label = new KQ_Common_ElidedLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setContextMenuPolicy(Qt::NoContextMenu);
     label->setGeometry(geometry);
     return label;
+}
+
+void showField(KQ_Common_ElidedLabel* label, const QString& text)
+{
+    label->setFullText(text);
+    label->setToolTip(text.toHtmlEscaped());
 }
 
 } // namespace
@@ -90,13 +103,13 @@ void KQ_History_VcardMsg::initData()
 void KQ_History_VcardMsg::setCardText(const QString& text)
 {
     if (text.isEmpty()) {
-        m_nameEdit->setText(tr("未知"));
-        m_numberEdit->setText(tr("未知"));
+        showField(m_nameEdit, tr("未知"));
+        showField(m_numberEdit, tr("未知"));
         return;
     }
     const QStringList parts = text.split(QStringLiteral("||"));
     if (parts.size() >= 2) {
-        m_nameEdit->setText(parts.at(0));
-        m_numberEdit->setText(parts.at(1));
+        showField(m_nameEdit, parts.at(0));
+        showField(m_numberEdit, parts.at(1));
     }
 }

@@ -4,6 +4,7 @@
 #include "xs_im.h"
 
 class QLabel;
+class KQ_Common_ElidedLabel;
 
 // A stored business card in the history list: "sender  time" above a small card with the
 // name and number of the "name||number" text.
@@ -30,7 +31,7 @@ private:
     QWidget* m_wbottom = nullptr;
     QLabel* m_vcardPicLab = nullptr;
     QLabel* m_nameLab = nullptr;
-    QLabel* m_nameEdit = nullptr;
+    KQ_Common_ElidedLabel* m_nameEdit = nullptr;
     QLabel* m_numberLab = nullptr;
-    QLabel* m_numberEdit = nullptr;
+    KQ_Common_ElidedLabel* m_numberEdit = nullptr;
 };

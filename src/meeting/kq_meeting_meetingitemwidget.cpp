@@ -1,6 +1,7 @@
 #include "kq_meeting_meetingitemwidget.h"
 
 #include "kq_common_abstractitemmodel.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_functions.h"
 #include "kq_common_qsswidget.h"
 #include "kq_common_wspacer.h"
@@ -84,9 +85,10 @@ KQ_Meeting_MeetingItemWidget::KQ_Meeting_MeetingItemWidget(QModelIndex index, QW
         policy.setRetainSizeWhenHidden(true);
         button->setSizePolicy(policy);
     }
-    m_meetingSubject = namedLabel("m_meetingSubject", this);
-    m_meetingSubject->setWordWrap(true);
-    m_meetingSubject->setTextFormat(Qt::PlainText);
+    // The subject's line is one text line high: a long subject ends in "…" on that line (whole in
+    // the tool tip) instead of wrapping into a second line the row has no room for.
+    m_meetingSubject = new KQ_Common_ElidedLabel(this);
+    m_meetingSubject->setObjectName(QStringLiteral("m_meetingSubject"));
     m_meetingCreater = namedLabel("m_meetingCreater", this);
     m_meetingCreater->setWordWrap(true);
     m_meetingCreater->setTextFormat(Qt::PlainText);
@@ -295,7 +297,9 @@ void KQ_Meeting_MeetingItemWidget::redraw()
         m_meetingTime->setProperty("meetingTime", QStringLiteral("endmeeing"));
     applyQssFile(kMeetingItemQss, m_meetingTime);
 
-    m_meetingSubject->setText(htmlUnescape(m_rowConf.subject));
+    const QString subject = htmlUnescape(m_rowConf.subject);
+    m_meetingSubject->setFullText(subject);
+    m_meetingSubject->setToolTip(subject.toHtmlEscaped());
     m_meetingTime->setText(state == EN_MEETING_STATE_RUNNING ? tr("正在会议") : timeText(m_rowConf));
     if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService()) {
         XS_ContactData own;

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class KQ_Common_ElidedLabel;
 class KQ_Common_QssWidget;
 class KQ_Meeting_WDetail;
 class KQ_Model_MeetingItemData;
@@ -93,7 +94,7 @@ private:
     QLabel* m_meetingTime;
     QPushButton* m_editMeeting;
     QPushButton* m_cancelMeeting;
-    QLabel* m_meetingSubject;
+    KQ_Common_ElidedLabel* m_meetingSubject;
     QLabel* m_meetingCreater;
     KQ_Common_QssWidget* m_addWidget;
     QPushButton* m_addMeeting;

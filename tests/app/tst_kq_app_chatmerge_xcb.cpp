@@ -37,6 +37,7 @@ namespace {
 
 const QString Colleague = QStringLiteral("+375291000002");
 const QString Second = QStringLiteral("+375291000004");
+const QString Partner = QStringLiteral("+375332000101");   // 米哈伊尔·彼得罗夫, "Partner since 2019"
 const QString Multi = QStringLiteral("T5001");
 const QString Group = QStringLiteral("G1001");
 
@@ -106,6 +107,15 @@ private slots:
         QVERIFY(!header->statusIcon()->isHidden());
         KqUserRoad::screenshot(QStringLiteral("chat-header-person"), SettleMs);
         person->close();
+
+        // A partner's short signature is drawn whole in the header, which has room for it.
+        KQ_IM_WIMWidget* partner = ask(Partner);
+        QVERIFY(partner && QTest::qWaitForWindowExposed(partner));
+        QLabel* signature = partner->titleBar()->personInfo()->signatureLabel();
+        QTRY_COMPARE(signature->text(), QStringLiteral("Partner since 2019"));
+        QVERIFY(signature->isVisible());
+        QVERIFY(signature->fontMetrics().horizontalAdvance(signature->text()) <= signature->contentsRect().width());
+        partner->close();
 
         KQ_IM_WIMWidget* multi = ask(Multi, EN_CHAT_KIND_MULTI);
         QVERIFY(multi && QTest::qWaitForWindowExposed(multi));

@@ -223,6 +223,21 @@ private slots:
         }
     }
 
+    // 李娜's card: the long name on the card's fixed field ends in "…" inside it, whole in the tool tip.
+    void cardNameEndsInsideItsField()
+    {
+        const QString name = QStringLiteral("亚历山德拉·康斯坦丁诺夫娜");
+        const QList<QWidget*> rows = rowsOf(QStringLiteral("KQ_History_VcardMsg"));
+        QVERIFY(!rows.isEmpty());
+        scrollToMiddle(rows.first());
+        auto* field = rows.first()->findChild<QLabel*>(QStringLiteral("m_nameEdit"));
+        QVERIFY(field && field->isVisible());
+        const QString shown = field->text();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
+        QVERIFY2(field->fontMetrics().horizontalAdvance(shown) <= field->contentsRect().width(), qPrintable(shown));
+        QCOMPARE(field->toolTip(), name);
+    }
+
     // At the smallest width each file row shows the file's name and, whole, its size: no line of
     // the info is wider than its label, and no folder of this machine is in it.
     void fileRowsShowNameAndSize()

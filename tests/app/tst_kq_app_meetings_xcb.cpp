@@ -30,6 +30,8 @@
 #include "xs_control.h"
 #include "xs_meeting.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +139,47 @@ private slots:
             KqUserRoad::hover(view->viewport(), QPoint(2, 2));
         }
         QVERIFY2(hovered > 0, "no conference the user may change");
+    }
+
+    // Long subjects, English and Chinese, booked in the form: each row shows its subject on the
+    // one subject line, within the label (ending in "…" where it is longer), whole in the tool tip.
+    void longSubjectsEndInEllipsis()
+    {
+        KqAppClient client;
+        QVERIFY(KqUserRoad::signIn());
+        QVERIFY(KqUserRoad::click(KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_bMeetingButton"))));
+        KQ_Meeting_WMeetingCompsiteView* page = meetingPage();
+        QVERIFY(page);
+        auto* view = qobject_cast<KQ_Meeting_WMeetingView*>(page->view());
+        const QStringList subjects{QStringLiteral("Quarterly planning review with the northern region sales team"),
+                                   QStringLiteral("北方大区销售团队季度规划评审暨下半年重点客户拓展策略研讨会")};
+        for (const QString& subject : subjects)
+            book(page->topBar(), subject);
+        // The booked subject may be kept shorter than typed.
+        const auto booked = [&](const QString& whole) {
+            return std::any_of(subjects.begin(), subjects.end(), [&](const QString& s) { return !whole.isEmpty() && s.startsWith(whole); });
+        };
+        const auto bookedRows = [&] {
+            const QStringList listed = rows(view).keys();
+            return std::count_if(listed.begin(), listed.end(), booked);
+        };
+        QTRY_COMPARE(bookedRows(), qsizetype(2));
+        QStringList faults;
+        for (KQ_Meeting_MeetingItemWidget* row : rows(view)) {
+            const QString whole = row->rowConf().subject;
+            if (!booked(whole))
+                continue;
+            view->scrollTo(view->indexAt(row->geometry().center()));
+            auto* label = row->findChild<QLabel*>(QStringLiteral("m_meetingSubject"));
+            QTRY_VERIFY(label->isVisible());
+            const QString shown = label->text();
+            const int drawn = label->fontMetrics().horizontalAdvance(shown);
+            const int room = label->contentsRect().width();
+            if (drawn > room || label->height() < label->fontMetrics().height() || (shown != whole && !shown.endsWith(QChar(0x2026)))
+                || label->toolTip() != whole)
+                faults << QStringLiteral("\"%1\" %2 px in %3 px, tip \"%4\"").arg(shown).arg(drawn).arg(room).arg(label->toolTip());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     }
 
     void meetingsTab()

@@ -464,6 +464,35 @@ private slots:
         QVERIFY(labelText(&row, "m_perInfoLab").startsWith(QStringLiteral("我  ")));
     }
 
+    // A long name on the card ends in "…" inside the card's field, in the field's own font, and
+    // is whole in the tool tip; a short one is shown as it is.
+    void cardLongName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("en") << "Alexander Konstantinopolsky" << true;
+        QTest::newRow("zh") << "欧阳诸葛慕容司马东方西门" << true;
+        QTest::newRow("short") << "李娜" << false;
+    }
+
+    void cardLongName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, elided);
+        Page page;
+        KQ_History_VcardMsg row(page.add(message(10, name + QStringLiteral("||+375291234567"), false)), 560);
+        row.resize(560, 140);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        auto* label = row.findChild<QLabel*>(QStringLiteral("m_nameEdit"));
+        QTRY_COMPARE(label->text().endsWith(QChar(0x2026)), elided);
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(label->text()));
+        QVERIFY(label->geometry().right() <= label->parentWidget()->rect().right());
+        QCOMPARE(label->toolTip(), name);
+        if (!elided)
+            QCOMPARE(label->text(), name);
+    }
+
     void callRow_data()
     {
         QTest::addColumn<uint>("seconds");

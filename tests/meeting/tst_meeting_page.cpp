@@ -314,6 +314,36 @@ private slots:
         QTRY_VERIFY(creator->text().size() > shown);
     }
 
+    // A long subject stays on the subject's one line, ending in "…", whole in the tool tip; a
+    // wider row shows more of it.
+    void longSubject_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("en") << QStringLiteral("Quarterly planning review with the northern region sales team");
+        QTest::newRow("zh") << QStringLiteral("北方大区销售团队季度规划评审暨下半年重点客户拓展策略研讨会议");
+    }
+
+    void longSubject()
+    {
+        QFETCH(QString, subject);
+        QTRY_COMPARE(conferenceRows(m_view).size(), 5);
+        XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE conferences SET subject = :s WHERE conferenceId = 'C1'"),
+                                                  {{QStringLiteral("s"), subject}});
+        KQ_Meeting_MeetingItemWidget* row = conferenceRows(m_view).value("C1");
+        row->resize(300, row->height());
+        row->slotConfInfoChanged(false);
+        auto* label = row->findChild<QLabel*>(QStringLiteral("m_meetingSubject"));
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(label->text()));
+        QVERIFY(!label->text().contains(QLatin1Char('\n')));
+        QVERIFY(label->height() >= metrics.height());
+        QCOMPARE(label->toolTip(), subject);
+        const int shown = label->text().size();
+        row->resize(900, row->height());
+        QTRY_VERIFY(label->text().size() > shown);
+    }
+
     void showingRefreshes()
     {
         KqLocalSession::takeCalls(QString());

@@ -92,9 +92,10 @@ void KQ_IM_WPersonInfo::initUi()
     m_imName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_imName->setTextFormat(Qt::PlainText);
     m_imName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
-    m_imPersonWrite = new QLabel(this);
+    // Elided to the width the header gives it (at most the sheet's maximum), not to whatever width
+    // the label had when the signature came, which cut short ones with room to spare.
+    m_imPersonWrite = new KQ_Common_ElidedLabel(this);
     m_imPersonWrite->setObjectName(QStringLiteral("m_imPersonWrite"));
-    m_imPersonWrite->setTextFormat(Qt::PlainText);
 
     auto* nameSpacer = new KQ_Common_WSpacer(this);
     nameSpacer->setObjectName(QStringLiteral("hNameRightSpacer"));
@@ -193,7 +194,7 @@ void KQ_IM_WPersonInfo::refreshFromControlState()
         setMultiChatInfo(state->id);
         showAvatar(QStringLiteral(":/image/global/global-avatar-sms-64.png"), false);
         m_imicon->hide();
-        m_imPersonWrite->clear();
+        m_imPersonWrite->setFullText(QString());
     } else if (!state->id.isEmpty()) {
         showAvatar(accountAvatarPath(state->id), false);
         m_account = state->id;
@@ -455,7 +456,7 @@ void KQ_IM_WPersonInfo::slotPresInfoChanged(XS_PresData presData)
         return;
     m_status = presData.status;
     updateStatusIcon();
-    m_imPersonWrite->setText(elideTextToWidth(presData.signature, m_imPersonWrite));
+    m_imPersonWrite->setFullText(presData.signature);
     if (!presData.signature.isEmpty())
         m_imPersonWrite->setToolTip(QStringLiteral("<p>") + htmlEscape(presData.signature) + QStringLiteral("</p>"));
     QPixmap avatar;

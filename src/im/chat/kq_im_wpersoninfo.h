@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kq_common_elidedlabel.h"
 #include "kq_common_qsswidget.h"
 #include "xs_contact.h"
 #include "xs_group.h"
@@ -97,7 +98,7 @@ private:
     QMovie* m_typingMovie = nullptr;
     QLabel* m_imicon = nullptr;
     QLabel* m_imName = nullptr;
-    QLabel* m_imPersonWrite = nullptr;
+    KQ_Common_ElidedLabel* m_imPersonWrite = nullptr;
     QString m_fullName;
     // The name as the label would show it whole; elided to the room the bar leaves it.
     QString m_shownName;

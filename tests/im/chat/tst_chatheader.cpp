@@ -308,6 +308,68 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     }
 
+    // A one-to-one chat's signature as drawn, in Chinese and English, at the default and the
+    // narrowest window width: a short one whole when the header has room for it, a long one cut
+    // with "…", never wider than its label nor past the header.
+    void drawnSignature_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<bool>("fits");
+        for (const char* language : {"zh_CN", "en_US"}) {
+            QTest::addRow("%s short latin", language) << language << "Partner since 2019" << true;
+            QTest::addRow("%s short chinese", language) << language << QStringLiteral("自二〇一九年起的合作伙伴") << true;
+            QTest::addRow("%s long", language) << language
+                                              << QStringLiteral("Partner since 2019, regional sales lead for the northern and western districts") << false;
+        }
+    }
+
+    void drawnSignature()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, signature);
+        QFETCH(bool, fits);
+        QTranslator translator;
+        if (language != QLatin1String("zh_CN")) {
+            QVERIFY(translator.load(QStringLiteral("lang-") + language, KqTest::appDir() + QStringLiteral("/res/lang/")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        KQ_IM_WIMWidget* window = openChat(bob);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        KQ_IM_WPersonInfo* header = window->titleBar()->personInfo();
+        XS_PresData data;
+        data.signature = signature;
+        QMetaObject::invokeMethod(header, "slotPresInfoChanged", Qt::DirectConnection, Q_ARG(XS_PresData, data));
+        QLabel* line = header->signatureLabel();
+        QVERIFY(line->toolTip().startsWith(QStringLiteral("<p>")));
+        const int narrowest = qMax(window->minimumWidth(), window->minimumSizeHint().width());
+        QStringList faults;
+        for (const int width : {int(KQ_IM_WIMWidget::DefaultWidth), narrowest}) {
+            window->resize(width, window->height());
+            if (!QTest::qWaitFor([&] { return window->width() == width; }, 2000))
+                faults << QStringLiteral("window held at %1 px instead of %2 px").arg(window->width()).arg(width);
+            QCoreApplication::processEvents();
+            const QString shown = line->text();
+            const QFontMetrics metrics = line->fontMetrics();
+            const int drawn = metrics.horizontalAdvance(shown);
+            const int room = line->contentsRect().width();
+            const QString at = QStringLiteral("%1 px: \"%2\" %3 px in %4 px").arg(width).arg(shown).arg(drawn).arg(room);
+            if (drawn > room || line->geometry().right() >= header->width())
+                faults << QStringLiteral("cut ") + at;
+            if (shown != signature && !shown.endsWith(QChar(0x2026)))
+                faults << QStringLiteral("not whole, no ellipsis ") + at;
+            // What the header leaves right of the line's left edge (the sheet keeps it at 220 px at most).
+            const int free = header->width() - line->x();
+            if (fits && shown != signature && metrics.horizontalAdvance(signature) <= qMin(220, free))
+                faults << QStringLiteral("shortened with room ") + at;
+            if (!fits && shown == signature)
+                faults << QStringLiteral("long signature not elided ") + at;
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+    }
+
     // The fixed group's name; its announcement as an escaped tool tip; other changes ignored.
     void fixedGroup()
     {
