@@ -1,6 +1,7 @@
 // A user's road from a toast to its chat on a real X server: a colleague adds the user to a
 // multi-party chat, or writes to the user alone, or writes again while the toast is up; the user
-// clicks the toast that is shown, and the chat's window opens showing that chat.
+// clicks the toast that is shown, and the chat's window opens showing that chat; a toast refilled
+// while the pointer rests on it waits for the click.
 
 #include "imparam.h"
 #include "kq_appclient.h"
@@ -14,6 +15,7 @@
 #include "xs_control.h"
 #include "xs_im.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -117,6 +119,25 @@ private slots:
         KqUserRoad::click(toast);
         QVERIFY2(shownChat(EN_CHAT_KIND_SINGLE, ChenJing), "the click opened no chat window");
         QTRY_VERIFY(registry()->getWidget(key).isNull());
+    }
+
+    // The pointer rests on the toast when a newer message refills it: the toast stays past its
+    // close time, so the coming click still finds it and opens the chat.
+    void refillUnderThePointerKeepsTheToast()
+    {
+        const QString key = QStringLiteral("TextArrivedNotify-") + ChenJing;
+        XS_LocalControl* control = XS_LocalControl::instance();
+        control->injectMessage(0, ChenJing, ChenJing, 0, {{"text", QStringLiteral("在吗？")}});
+        QPointer<KQ_IM_WTextArrivedNotify> toast = shownToast<KQ_IM_WTextArrivedNotify>(key);
+        QVERIFY(toast);
+        QVERIFY(KqUserRoad::hover(toast));
+        QTRY_VERIFY(toast->underMouse());
+        const QString newer = control->injectMessage(0, ChenJing, ChenJing, 0, {{"text", QStringLiteral("看一下文件")}});
+        QTRY_COMPARE(toast->msgId(), newer);
+        QTest::qWait(KQ_IM_WTextArrivedNotify::CloseAfterMs + 500);
+        QVERIFY2(toast && toast->isVisible(), "the toast closed under the pointer");
+        KqUserRoad::click(toast);
+        QVERIFY2(shownChat(EN_CHAT_KIND_SINGLE, ChenJing), "the click opened no chat window");
     }
 
 private:
