@@ -26,6 +26,8 @@ bool KQ_IM_GroupVerification::accept()
         m_message->acceptInvitation();
     else
         m_message->acceptRequest(m_requester);
+    // Answered is seen: it no longer counts as unread on its recent row.
+    m_message->setRead();
     return true;
 }
 
@@ -37,5 +39,6 @@ bool KQ_IM_GroupVerification::refuse()
         m_message->rejectInvitation();
     else
         m_message->rejectRequest(m_requester);
+    m_message->setRead();
     return true;
 }

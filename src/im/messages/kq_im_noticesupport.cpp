@@ -22,7 +22,11 @@ QTimer* KQ_IM_NoticeSupport::restartCloseTimer(QWidget* notice, QTimer* old, int
     auto* timer = new QTimer(notice);
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, notice, &QWidget::close);
-    timer->start(ms);
+    // A refill while the pointer rests on the notice must not close it under a coming click: the
+    // pointer's leaving starts the count.
+    timer->setInterval(ms);
+    if (!notice->underMouse())
+        timer->start();
     return timer;
 }
 
