@@ -6,7 +6,7 @@
 // KQ_SCREENSHOT_DIR set, the screen is saved at each size.
 
 #include "kq_appclient.h"
-#include "kq_clientlanguage.h"
+#include "kq_languageclient.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimview.h"
 #include "kq_im_wimwidget.h"
@@ -31,32 +31,14 @@ const QString LiNa = QStringLiteral("+375291000002");
 const QString ZhouTing = QStringLiteral("+375291000009");
 const QString YangFan = QStringLiteral("+375291000006");
 
-// The client signed in in a language, its translations and sheet in place before any window.
-class LanguageClient
+// The client in a language, each chat in a window of its own.
+class LanguageClient : public KqLanguageClient
 {
 public:
     explicit LanguageClient(const QString& language)
-        : m_language(language)
+        : KqLanguageClient(language, [] { KQ_Model_UISetting::getInstance()->setMergeImWidget(false); })
     {
-        m_client = KqAppClient::signedIn();
-        if (m_client) {
-            m_language.nameInSetting();
-            KQ_Model_UISetting::getInstance()->setMergeImWidget(false);
-            XS_LocalControl::instance()->markAllRead();
-        }
     }
-
-    ~LanguageClient()
-    {
-        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
-        m_client.reset();
-    }
-
-    bool ready() const { return m_client && m_language.loaded(); }
-
-private:
-    KqClientLanguage m_language;
-    std::unique_ptr<KqAppClient> m_client;
 };
 
 QList<QWidget*> rowsOf(KQ_IM_WImView* list, const char* className)

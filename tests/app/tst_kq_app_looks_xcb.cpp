@@ -13,7 +13,7 @@
 // texts at one x. With KQ_SCREENSHOT_DIR set, the screen is saved at the main steps.
 
 #include "kq_appclient.h"
-#include "kq_clientlanguage.h"
+#include "kq_languageclient.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_common_wexitprompt.h"
 #include "kq_common_wtitlebar.h"
@@ -67,34 +67,14 @@ namespace {
 
 const QString LiNa = QStringLiteral("+375291000002");
 
-// The client signed in in a language: its translations installed and its sheet applied before
-// the first window is made, as start-up does.
-class LanguageClient
+// The client in a language, every dialog starting as on a new machine.
+class LanguageClient : public KqLanguageClient
 {
 public:
     explicit LanguageClient(const QString& language)
-        : m_language(language)
+        : KqLanguageClient(language, [] { KQ_Model_UISetting::getInstance()->setLastOpenPath(QString()); })
     {
-        m_client = KqAppClient::signedIn();
-        if (m_client) {
-            m_language.nameInSetting();
-            // Every dialog starts as on a new machine.
-            KQ_Model_UISetting::getInstance()->setLastOpenPath(QString());
-            XS_LocalControl::instance()->markAllRead();
-        }
     }
-
-    ~LanguageClient()
-    {
-        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
-        m_client.reset();
-    }
-
-    bool ready() const { return m_client && m_language.loaded(); }
-
-private:
-    KqClientLanguage m_language;
-    std::unique_ptr<KqAppClient> m_client;
 };
 
 QString translated(const char* context, const char* text)
