@@ -1,6 +1,9 @@
 #include "kq_common_itemdelegate.h"
 
+#include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 #include "kq_common_wtableview.h"
 
@@ -45,6 +48,35 @@ void KQ_Common_ItemDelegate::paintRowBackground(QPainter* painter, QStyleOptionV
     }
     if (m_view && index.row() == m_hoverRow && m_view->isCursorOverRows())
         paintRowImages(painter, cell, m_hoverImage, m_hoverEdgeImage);
+}
+
+void KQ_Common_ItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem& option,
+                                         const QRect& rect, const QString& text) const
+{
+    QRect textRect = rect;
+    if (rect.left() == option.rect.left())
+        textRect.setLeft(rect.left() + headerTextIndent(option));
+    QItemDelegate::drawDisplay(painter, option, textRect, text);
+}
+
+int KQ_Common_ItemDelegate::headerTextIndent(const QStyleOptionViewItem& option) const
+{
+    if (!m_view)
+        return 0;
+    const QHeaderView* header = m_view->horizontalHeader();
+    if (!header || header->isHidden())
+        return 0;
+    QStyleOptionHeader head;
+    head.initFrom(header);
+    head.rect = QRect(0, 0, option.rect.width(), header->height());
+    head.orientation = Qt::Horizontal;
+    head.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const int labelLeft = header->style()->subElementRect(QStyle::SE_HeaderLabel, &head, header).left();
+    // QItemDelegate keeps this margin inside the rectangle it is given.
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : header->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    return qMax(0, labelLeft - margin);
 }
 
 void KQ_Common_ItemDelegate::paintRowImages(QPainter* painter, const QRect& cell, const QPixmap& row,

@@ -36,6 +36,12 @@ protected:
     QPoint m_pressPos;
     KQ_Common_WTableView* m_view;
 
+    // Text that starts at the cell's edge is moved to where the header's text starts, so a
+    // column's values line up under its title whatever padding the header's sheet gives.
+    void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                     const QString& text) const override;
+
 private:
+    int headerTextIndent(const QStyleOptionViewItem& option) const;
     void paintRowImages(QPainter* painter, const QRect& cell, const QPixmap& row, const QPixmap& edge) const;
 };

@@ -2,6 +2,7 @@
 // under the mouse, and the row background painted from the four row images.
 
 #include <QCursor>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -32,6 +33,29 @@ public:
         const_cast<PlainDelegate*>(this)->paintRowBackground(painter, copy, index, copy.state & QStyle::State_Selected);
     }
 };
+
+// A delegate as the text columns of the table pages paint: the row background, then the text.
+class TextDelegate : public KQ_Common_ItemDelegate
+{
+public:
+    using KQ_Common_ItemDelegate::KQ_Common_ItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem copy(option);
+        const_cast<TextDelegate*>(this)->paintRowBackground(painter, copy, index, copy.state & QStyle::State_Selected);
+        drawDisplay(painter, copy, copy.rect, index.data(Qt::DisplayRole).toString());
+    }
+};
+
+// First x in [left, right) of the band whose pixel is clearly darker than the background.
+int firstInkColumn(const QImage& image, int left, int right, int top, int bottom)
+{
+    for (int x = left; x < right; ++x)
+        for (int y = top; y < bottom; ++y)
+            if (qGray(image.pixel(x, y)) < 160)
+                return x;
+    return -1;
+}
 
 // A move of the mouse without a button, as the window system delivers it to the viewport.
 void moveTo(QWidget* widget, QPoint pos)
@@ -247,6 +271,55 @@ private slots:
             delegate.paintRowBackground(&painter, option, view.model()->index(1, 0), false);
         }
         QCOMPARE(image.pixelColor(10, 10), QColor(Qt::white));
+    }
+
+    // Each cell's text starts where its header's text starts, under the sheets the tables use.
+    void cellTextUnderHeaderText_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("table sheet") << QStringLiteral(":/qss/kq_common_wtableview.qss");
+        QTest::newRow("history sheet") << QStringLiteral(":/qss/kq_history_wtelwidget.qss");
+    }
+
+    void cellTextUnderHeaderText()
+    {
+        QFETCH(QString, sheet);
+        QFile file(sheet);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(sheet));
+        // The history sheet names its own view classes; aim its rules at the base.
+        QString css = QString::fromUtf8(file.readAll());
+        css.replace(QStringLiteral("KQ_History_WTelTableView"), QStringLiteral("KQ_Common_WTableView"));
+
+        QWidget window;
+        window.setStyleSheet(css);
+        auto* view = new KQ_Common_WTableView(&window);
+        auto* model = new QStandardItemModel(2, 3, view);
+        model->setHorizontalHeaderLabels({QStringLiteral("Hdr"), QStringLiteral("Hdr"), QStringLiteral("Hdr")});
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c)
+                model->setItem(r, c, new QStandardItem(QStringLiteral("Hdr")));
+        // The tables' model puts every header text at the left.
+        for (int c = 0; c < 3; ++c)
+            model->setHeaderData(c, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        view->setModel(model);
+        view->setItemDelegate(new TextDelegate(view));
+        view->setGeometry(0, 0, 420, 160);
+        window.resize(420, 160);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QImage head = view->horizontalHeader()->grab().toImage();
+        const QImage rows = view->viewport()->grab().toImage();
+        const QRect cell = view->visualRect(model->index(0, 0));
+        for (int c = 0; c < 3; ++c) {
+            const int left = view->horizontalHeader()->sectionViewportPosition(c);
+            const int right = left + view->horizontalHeader()->sectionSize(c);
+            const int headText = firstInkColumn(head, left, right, 0, head.height() - 2);
+            const int cellText = firstInkColumn(rows, left, right, cell.top(), cell.bottom());
+            QVERIFY2(headText >= 0 && cellText >= 0, qPrintable(QStringLiteral("column %1").arg(c)));
+            QVERIFY2(qAbs(cellText - headText) <= 1,
+                     qPrintable(QStringLiteral("column %1: header text at %2, cell text at %3").arg(c).arg(headText).arg(cellText)));
+        }
     }
 };
 
