@@ -170,7 +170,8 @@ void KQ_Contact_WContactDetail_RCS::initUi()
     headerColumn->addWidget(m_personWriteLabel);
     headerColumn->addLayout(actionRow);
     auto* header = new QHBoxLayout(m_contactTitleWidget);
-    header->setContentsMargins(0, 0, 0, 0);
+    // The menu button stands in from the panel's edge, its glyph as far in as the title bar's close glyph.
+    header->setContentsMargins(0, 0, 7, 0);
     auto* avatarBox = new QVBoxLayout;
     avatarBox->setContentsMargins(20, 3, 10, 22);
     avatarBox->addWidget(m_personPicLabel);

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -122,6 +123,7 @@ private slots:
     void presenceNicknameAndConnection();
     void requestsOfTheHeader();
     void onlyTheHeaderDrags();
+    void headerMenuButtonKeepsTheRightMargin();
     void savingRules_data();
     void savingRules();
     void typedNumbersKeepWhatTheyMayHold();
@@ -347,6 +349,37 @@ void TestContactDetail::onlyTheHeaderDrags()
     };
     QCOMPARE(drag(QPoint(detail.width() / 2, detail.height() - 30)), QPoint(0, 0));
     QCOMPARE(drag(header->geometry().center()), QPoint(30, 20));
+}
+
+// Right-most column of a button that differs from its own background: where the icon's ink ends.
+static int inkRight(const QImage& image, const QRect& r)
+{
+    const QRgb background = image.pixel(r.left(), r.top());
+    for (int x = r.right(); x >= r.left(); --x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if (qAbs(qGray(image.pixel(x, y)) - qGray(background)) > 40)
+                return x;
+    return -1;
+}
+
+void TestContactDetail::headerMenuButtonKeepsTheRightMargin()
+{
+    KQ_Contact_WContactDetail_RCS detail(Ann);
+    detail.move(100, 100);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    QWidget* panel = detail.findChild<QWidget*>("m_contactTitleWidget");
+    QPushButton* menu = button(&detail, "m_btnSet");
+    QVERIFY(panel && menu && menu->isVisible());
+    // The tinted header panel as drawn; the menu glyph must end inside it with the margin the
+    // title bar's close glyph keeps (its 4 px spacer and 6 px padding), not at its edge.
+    const QImage shot = panel->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const QRect button(menu->mapTo(panel, QPoint(0, 0)) * dpr, menu->size() * dpr);
+    const int ink = inkRight(shot, button);
+    QVERIFY(ink >= 0);
+    const int margin = qRound((shot.width() - 1 - ink) / dpr);
+    QVERIFY2(margin >= 10, qPrintable(QStringLiteral("menu glyph ends %1 px from the panel's edge").arg(margin)));
 }
 
 void TestContactDetail::savingRules_data()
