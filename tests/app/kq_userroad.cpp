@@ -8,6 +8,8 @@
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_etpcontact_wetpcontact.h"
+#include "kq_group_groupitemwidget.h"
+#include "kq_group_wgroupview.h"
 #include "kq_etpcontact_wsearchbar.h"
 #include "kq_etpcontact_wselectview.h"
 #include "kq_etpcontact_wselectwidget.h"
@@ -401,6 +403,16 @@ KQ_Contact_GroupItemWidget* groupRow(const QString& name)
     return index.isValid() ? contactTree()->groupWidget(index) : nullptr;
 }
 
+KQ_Group_GroupItemWidget* chatGroupRow(const QString& name)
+{
+    auto* view = KQ_MainFrame::mainFrame()->findChild<KQ_Group_WGroupView*>(QStringLiteral("KQ_Group_View"));
+    for (int r = 0; view && r < view->model()->rowCount(); ++r)
+        if (auto* row = qobject_cast<KQ_Group_GroupItemWidget*>(view->indexWidget(view->model()->index(r, 0)));
+            row && row->isVisible() && row->groupInfo().name == name)
+            return row;
+    return nullptr;
+}
+
 KQ_Contact_ContactItemWidget* contactRow(const QString& name)
 {
     KQ_Model_ContactModel* model = contactModel();
@@ -523,6 +535,19 @@ QList<QWidget*> messageRows(QWidget* chat)
         if (QWidget* row = list->indexWidget(list->model()->index(r, 0)))
             out.append(row);
     return out;
+}
+
+QList<QWidget*> shownRowsOf(KQ_IM_WImView* list, const char* className)
+{
+    QList<QWidget*> rows;
+    for (int row = 0; list && list->model() && row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        QWidget* widget = list->indexWidget(index);
+        if (widget && widget->inherits(className))
+            rows << widget;
+    }
+    return rows;
 }
 
 // ---- Calls, the colleague played through the backend's control object ----

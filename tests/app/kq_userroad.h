@@ -15,7 +15,9 @@
 class KQ_Contact_ContactItemWidget;
 class KQ_Contact_GroupItemWidget;
 class KQ_Contact_WContactView;
+class KQ_Group_GroupItemWidget;
 class KQ_IM_WIMWidget;
+class KQ_IM_WImView;
 class KQ_IM_WIncomeArrived;
 class KQ_IM_WSystemMsgWidget;
 class KQ_Model_ContactModel;
@@ -91,6 +93,8 @@ QStringList namesIn(const QString& group);
 // The row of the group of that name; the shown row of the contact of that name (null while its
 // group is closed or there is none).
 KQ_Contact_GroupItemWidget* groupRow(const QString& name);
+// The shown row of that chat group in the groups tab; null when there is none.
+KQ_Group_GroupItemWidget* chatGroupRow(const QString& name);
 KQ_Contact_ContactItemWidget* contactRow(const QString& name);
 // Opens the group by a click on its row, unless it is open; false when there is no such group or
 // it did not open.
@@ -129,6 +133,10 @@ QList<Row*> rowsIn(QWidget* chat)
             out.append(typed);
     return out;
 }
+
+// The rows of a message list that are of the class, each scrolled into view first, as the list
+// makes a row's widget only when it is shown.
+QList<QWidget*> shownRowsOf(KQ_IM_WImView* list, const char* className);
 
 // ---- Calls, the colleague played through the backend's control object ----
 

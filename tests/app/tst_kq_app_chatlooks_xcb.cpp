@@ -41,18 +41,6 @@ public:
     }
 };
 
-QList<QWidget*> rowsOf(KQ_IM_WImView* list, const char* className)
-{
-    QList<QWidget*> rows;
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        QWidget* widget = list->indexWidget(index);
-        if (widget && widget->inherits(className))
-            rows << widget;
-    }
-    return rows;
-}
 
 // The width the label's text is drawn with, against the room the label gives it.
 QString drawnCut(const QLabel* label, const QString& whole)
@@ -145,7 +133,7 @@ private slots:
         for (const QString& text : {QStringLiteral("1||") + ZhouTing + QStringLiteral("||") + YangFan, QStringLiteral("0||") + ZhouTing,
                                     QStringLiteral("1||") + ZhouTing})
             QVERIFY(!control->injectMessage(1, WeekendChat, LiNa, EN_IM_MSG_NOTIFICATION, {{"text", text}}).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(rowsOf(list, "KQ_IM_NotificationMsg").size() >= 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(KqUserRoad::shownRowsOf(list, "KQ_IM_NotificationMsg").size() >= 3, 5000);
 
         // As the chat opens, then as small as it goes.
         for (const bool smallest : {false, true}) {
@@ -156,14 +144,14 @@ private slots:
             QTest::qWait(200);
             const QString size = smallest ? QStringLiteral("smallest") : QStringLiteral("usual");
             QStringList faults;
-            for (QWidget* row : rowsOf(list, "KQ_IM_NotificationMsg")) {
+            for (QWidget* row : KqUserRoad::shownRowsOf(list, "KQ_IM_NotificationMsg")) {
                 list->scrollTo(list->indexAt(row->geometry().center()), QAbstractItemView::PositionAtCenter);
                 QTest::qWait(30);
                 for (const QString& fault : noticeFaults(row, language == QLatin1String("zh_CN")))
                     faults << QStringLiteral("%1 at %2 px: %3").arg(size).arg(chat->width()).arg(fault);
             }
             // "查看更多" whole in its button.
-            for (QWidget* row : rowsOf(list, "KQ_IM_WhistoryMsg"))
+            for (QWidget* row : KqUserRoad::shownRowsOf(list, "KQ_IM_WhistoryMsg"))
                 for (QPushButton* button : row->findChildren<QPushButton*>())
                     if (button->isVisible() && button->fontMetrics().horizontalAdvance(button->text()) > button->contentsRect().width())
                         faults << QStringLiteral("%1: \"%2\" cut").arg(size, button->text());

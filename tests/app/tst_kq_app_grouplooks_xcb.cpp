@@ -51,21 +51,11 @@ QWidget* groupNotice(const QString& groupName)
     return found;
 }
 
-// The shown row of the groups tab of that group.
-KQ_Group_GroupItemWidget* groupRowNamed(const QString& name)
-{
-    auto* view = KQ_MainFrame::mainFrame()->findChild<KQ_Group_WGroupView*>(QStringLiteral("KQ_Group_View"));
-    for (int r = 0; view && r < view->model()->rowCount(); ++r)
-        if (auto* row = qobject_cast<KQ_Group_GroupItemWidget*>(view->indexWidget(view->model()->index(r, 0)));
-            row && row->isVisible() && row->groupInfo().name == name)
-            return row;
-    return nullptr;
-}
 
 // The member count a group row shows: the n of its name line's "(online/n)"; -1 when none.
 int shownMemberCount(const QString& name)
 {
-    KQ_Group_GroupItemWidget* row = groupRowNamed(name);
+    KQ_Group_GroupItemWidget* row = KqUserRoad::chatGroupRow(name);
     if (!row)
         return -1;
     for (const QString& text : texts(row)) {
@@ -189,7 +179,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shownMemberCount(group), before + 1, 5000);
 
         Script manage;
-        manage.then(QStringLiteral("the group's menu"), [&] { rightClick(groupRowNamed(group)); })
+        manage.then(QStringLiteral("the group's menu"), [&] { rightClick(KqUserRoad::chatGroupRow(group)); })
             .then(QStringLiteral("管理群组"), [] { return menuWith(QStringLiteral("管理群组")) != nullptr; },
                   [] { choose(QStringLiteral("管理群组")); });
         QVERIFY2(manage.run(), qPrintable(manage.failure()));
@@ -341,9 +331,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shownNote(), QStringLiteral("周婷") + words("申请加入群") + QStringLiteral("研发交流群"), 5000);
 
         // The administrator of 羽毛球爱好者 takes the user out, then invites him again.
-        if (groupRowNamed(QStringLiteral("羽毛球爱好者")) || XS_LocalControl::instance()->groupInvite(QStringLiteral("G1004"), QString()).isEmpty()) {
+        if (KqUserRoad::chatGroupRow(QStringLiteral("羽毛球爱好者")) || XS_LocalControl::instance()->groupInvite(QStringLiteral("G1004"), QString()).isEmpty()) {
             XS_LocalControl::instance()->groupEvent(QStringLiteral("sigMemberRemoved"), {QStringLiteral("G1004")});
-            QTRY_VERIFY_WITH_TIMEOUT(!groupRowNamed(QStringLiteral("羽毛球爱好者")), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!KqUserRoad::chatGroupRow(QStringLiteral("羽毛球爱好者")), 5000);
             QVERIFY(!XS_LocalControl::instance()->groupInvite(QStringLiteral("G1004"), QString()).isEmpty());
         }
         QTRY_COMPARE_WITH_TIMEOUT(shownNote(), words("管理员邀请您加入群") + QStringLiteral("羽毛球爱好者"), 5000);

@@ -38,15 +38,6 @@ const QString LiNa = QStringLiteral("+375291000002");
 const QString Invitee = QStringLiteral("+375291000003");   // invited to 公司公告群, not yet in
 const QString Leaver = QStringLiteral("+375291000004");    // in 公司公告群
 
-KQ_Group_GroupItemWidget* groupRowNamed(const QString& name)
-{
-    auto* view = KQ_MainFrame::mainFrame()->findChild<KQ_Group_WGroupView*>(QStringLiteral("KQ_Group_View"));
-    for (int r = 0; view && r < view->model()->rowCount(); ++r)
-        if (auto* row = qobject_cast<KQ_Group_GroupItemWidget*>(view->indexWidget(view->model()->index(r, 0)));
-            row && row->isVisible() && row->groupInfo().name == name)
-            return row;
-    return nullptr;
-}
 
 // The shown group chat window of the group.
 KQ_IM_WIMWidget* groupChat()
@@ -104,7 +95,7 @@ private slots:
         QVERIFY(m_client);
         QWidget* main = KQ_MainFrame::mainFrame().data();
         QVERIFY(click(main, QStringLiteral("m_bGroupButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(groupRowNamed(QStringLiteral("研发交流群")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(KqUserRoad::chatGroupRow(QStringLiteral("研发交流群")), 5000);
     }
 
     void cleanupTestCase()
@@ -116,7 +107,7 @@ private slots:
 
     void handOverCrownsTheNewAdministratorInTheOpenChat()
     {
-        QVERIFY(doubleClick(groupRowNamed(QStringLiteral("研发交流群"))));
+        QVERIFY(doubleClick(KqUserRoad::chatGroupRow(QStringLiteral("研发交流群"))));
         QTRY_VERIFY_WITH_TIMEOUT(memberMark(groupChat(), LiNa), 5000);
         KQ_IM_WIMWidget* chat = groupChat();
         QTRY_VERIFY(memberMark(chat, ZhangWei)->isChecked());
@@ -126,7 +117,7 @@ private slots:
 
         // The details from the group's menu; 李娜's row in the member tab; its hand-over button.
         Script manage;
-        manage.then(QStringLiteral("the group's menu"), [] { rightClick(groupRowNamed(QStringLiteral("研发交流群"))); })
+        manage.then(QStringLiteral("the group's menu"), [] { rightClick(KqUserRoad::chatGroupRow(QStringLiteral("研发交流群"))); })
             .then(QStringLiteral("管理群组"), [] { return menuWith(QStringLiteral("管理群组")) != nullptr; },
                   [] { choose(QStringLiteral("管理群组")); });
         QVERIFY2(manage.run(), qPrintable(manage.failure()));
@@ -158,7 +149,7 @@ private slots:
         // Closed and opened again: the same.
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
         QTRY_VERIFY(!groupChat());
-        QVERIFY(doubleClick(groupRowNamed(QStringLiteral("研发交流群"))));
+        QVERIFY(doubleClick(KqUserRoad::chatGroupRow(QStringLiteral("研发交流群"))));
         QTRY_VERIFY_WITH_TIMEOUT(memberMark(groupChat(), ZhangWei), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(drawn(memberMark(groupChat(), LiNa)), crowned, 5000);
         QCOMPARE(drawn(memberMark(groupChat(), ZhangWei)), plain);
@@ -170,11 +161,11 @@ private slots:
         // The user leaves 羽毛球爱好者 first.
         whenModalShows([](QWidget* prompt) { return click(prompt, QStringLiteral("确定")); });
         Script leave;
-        leave.then(QStringLiteral("the group's menu"), [] { rightClick(groupRowNamed(QStringLiteral("羽毛球爱好者"))); })
+        leave.then(QStringLiteral("the group's menu"), [] { rightClick(KqUserRoad::chatGroupRow(QStringLiteral("羽毛球爱好者"))); })
             .then(QStringLiteral("退出群组"), [] { return menuWith(QStringLiteral("退出群组")) != nullptr; },
                   [] { choose(QStringLiteral("退出群组")); });
         QVERIFY2(leave.run(), qPrintable(leave.failure()));
-        QTRY_VERIFY_WITH_TIMEOUT(!groupRowNamed(QStringLiteral("羽毛球爱好者")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!KqUserRoad::chatGroupRow(QStringLiteral("羽毛球爱好者")), 5000);
 
         QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_btnSearchGroup")));
         QTRY_VERIFY_WITH_TIMEOUT(window("KQ_Group_WSearchGroupWidget"), 5000);
@@ -198,7 +189,7 @@ private slots:
         const QImage offered = table->viewport()->grab(cell).toImage();
 
         QVERIFY(click(table->viewport(), cell.center()));
-        QTRY_VERIFY_WITH_TIMEOUT(groupRowNamed(QStringLiteral("羽毛球爱好者")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(KqUserRoad::chatGroupRow(QStringLiteral("羽毛球爱好者")), 5000);
         // Without another move of the pointer, the cell on the screen is what the row says now.
         QVERIFY(table->viewport()->grab(cell).toImage() != offered);
         QTRY_VERIFY_WITH_TIMEOUT(screenShowsCurrent(table->viewport(), cell), 3000);
@@ -207,8 +198,8 @@ private slots:
 
     void openChatPanelFollowsJoinsAndLeaves()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(groupRowNamed(QStringLiteral("公司公告群")), 5000);
-        QVERIFY(doubleClick(groupRowNamed(QStringLiteral("公司公告群"))));
+        QTRY_VERIFY_WITH_TIMEOUT(KqUserRoad::chatGroupRow(QStringLiteral("公司公告群")), 5000);
+        QVERIFY(doubleClick(KqUserRoad::chatGroupRow(QStringLiteral("公司公告群"))));
         QTRY_VERIFY_WITH_TIMEOUT(listsMember(groupChat(), LiNa), 5000);
         KQ_IM_WIMWidget* chat = groupChat();
         QVERIFY(listsMember(chat, Leaver));

@@ -167,19 +167,6 @@ void moreMenuSteps(User::Script& script, const QString& entry)
         .then(entry, [entry] { return User::menuWith(entry); }, [entry] { User::choose(entry); });
 }
 
-// The rows of the chat's message list of the class, each scrolled into view.
-QList<QWidget*> rowsOf(KQ_IM_WImView* list, const char* className)
-{
-    QList<QWidget*> rows;
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        QWidget* widget = list->indexWidget(index);
-        if (widget && widget->inherits(className))
-            rows << widget;
-    }
-    return rows;
-}
 
 QWidget* shownInList(KQ_IM_WImView* list, QWidget* row)
 {
@@ -728,7 +715,7 @@ private slots:
         XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_VCARD, {{"text", card + QStringLiteral("||+375291234567")}});
         XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_RECORD, {{"filePath", recording}});
         XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_NOTIFICATION, {{"text", QStringLiteral("王强,赵敏")}});
-        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(list, "KQ_IM_NotificationMsg").isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!KqUserRoad::shownRowsOf(list, "KQ_IM_NotificationMsg").isEmpty(), 5000);
         chat->resize(1, 1);
         QTRY_VERIFY(chat->width() > 1);
         QTest::qWait(300);
@@ -757,7 +744,7 @@ private slots:
         }
         // A card's long name within its field.
         {
-            QWidget* row = shownInList(list, rowsOf(list, "KQ_IM_VcardMsg").value(0));
+            QWidget* row = shownInList(list, KqUserRoad::shownRowsOf(list, "KQ_IM_VcardMsg").value(0));
             auto* name = row->findChild<QLabel*>(QStringLiteral("m_nameEdit"));
             QWidget* field = row->findChild<QWidget*>(QStringLiteral("m_wbottom"));
             fault(QStringLiteral("card"), {textCut(name), elidedOrWhole(name, card)});
@@ -767,7 +754,7 @@ private slots:
         }
         // A recording's file name and end time.
         {
-            QWidget* row = shownInList(list, rowsOf(list, "KQ_IM_RecordingMsg").value(0));
+            QWidget* row = shownInList(list, KqUserRoad::shownRowsOf(list, "KQ_IM_RecordingMsg").value(0));
             auto* name = row->findChild<QLabel*>(QStringLiteral("m_labFileName"));
             fault(QStringLiteral("recording"), apartInRow(row, name, row->findChild<QLabel*>(QStringLiteral("m_timeEndLab"))));
             fault(QStringLiteral("recording"), {elidedOrWhole(name, recording.mid(5))});
@@ -778,10 +765,10 @@ private slots:
                 QWidget* bubble = row ? row->findChild<QWidget*>(QStringLiteral("m_wContentLeft")) : nullptr;
                 return bubble && bubble->isVisible() ? bubble->height() : -1;
             };
-            QWidget* sms = shownInList(list, rowsOf(list, "KQ_IM_SMSMsg").value(0));
+            QWidget* sms = shownInList(list, KqUserRoad::shownRowsOf(list, "KQ_IM_SMSMsg").value(0));
             const int smsHeight = bubbleHeight(sms);
             int textHeight = -1;
-            for (QWidget* row : rowsOf(list, "KQ_IM_TextMsg"))
+            for (QWidget* row : KqUserRoad::shownRowsOf(list, "KQ_IM_TextMsg"))
                 if (const int h = bubbleHeight(shownInList(list, row)); h > 0 && (textHeight < 0 || h < textHeight))
                     textHeight = h;
             QVERIFY(smsHeight > 0 && textHeight > 0);
@@ -790,7 +777,7 @@ private slots:
         }
         // A membership notice's time clear of the title or of the names, whichever line it shares.
         {
-            QWidget* row = shownInList(list, rowsOf(list, "KQ_IM_NotificationMsg").value(0));
+            QWidget* row = shownInList(list, KqUserRoad::shownRowsOf(list, "KQ_IM_NotificationMsg").value(0));
             auto* title = row->findChild<QLabel*>(QStringLiteral("m_titleLab"));
             auto* time = row->findChild<QLabel*>(QStringLiteral("m_timeLab"));
             auto* names = row->findChild<QLabel*>(QStringLiteral("m_nameLab"));
@@ -945,7 +932,7 @@ private slots:
         User::click(fileButton);
         QTRY_VERIFY_WITH_TIMEOUT(!first.folder.isEmpty(), 10000);
         QCOMPARE(first.folder, QDir::homePath());
-        QTRY_VERIFY_WITH_TIMEOUT(!rowsOf(list, "KQ_IM_FileSendMsg").isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!KqUserRoad::shownRowsOf(list, "KQ_IM_FileSendMsg").isEmpty(), 5000);
         Seen again;
         answer(again, QString());
         User::click(fileButton);
@@ -962,7 +949,7 @@ private slots:
         XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_FILE,
                                                    {{"fileName", QStringLiteral("季度报告.pdf")}, {"fileSize", 18500}, {"data", QByteArray(18500, 'r')}});
         QWidget* offer = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((offer = rowsOf(list, "KQ_IM_FileReceMsg").value(rowsOf(list, "KQ_IM_FileReceMsg").size() - 1)) && offer->findChild<QPushButton*>(QStringLiteral("m_saveAsFile"))->isVisibleTo(offer), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((offer = KqUserRoad::shownRowsOf(list, "KQ_IM_FileReceMsg").value(KqUserRoad::shownRowsOf(list, "KQ_IM_FileReceMsg").size() - 1)) && offer->findChild<QPushButton*>(QStringLiteral("m_saveAsFile"))->isVisibleTo(offer), 5000);
         shownInList(list, offer);
         Seen saving;
         answer(saving, QString());
