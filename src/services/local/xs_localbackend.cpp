@@ -17,8 +17,9 @@ namespace {
 QDateTime lastWorldWrite(const QString& dataDir)
 {
     QDateTime last;
-    for (const char* name : {"simworld.sqlite", "simworld.sqlite-wal"}) {
-        const QFileInfo file(QDir(dataDir).absoluteFilePath(QLatin1String(name)));
+    const QString world = XS_LocalWorld::pathIn(dataDir);
+    for (const QString& path : {world, world + QStringLiteral("-wal")}) {
+        const QFileInfo file(path);
         if (file.exists() && (!last.isValid() || file.lastModified() > last))
             last = file.lastModified();
     }

@@ -81,7 +81,7 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
         setError(QStringLiteral("no usable data directory \"%1\"").arg(dataDir));
         return NoDataDir;
     }
-    m_path = QDir(dataDir).absoluteFilePath(QStringLiteral("simworld.sqlite"));
+    m_path = pathIn(dataDir);
     m_damagedCopy.clear();
     const bool existed = QFile::exists(m_path);
     // Before a writing connection folds the log into the file or rewrites its header.
@@ -234,6 +234,11 @@ QString XS_LocalWorld::lastError() const
 QString XS_LocalWorld::damagedCopy() const
 {
     return m_damagedCopy;
+}
+
+QString XS_LocalWorld::pathIn(const QString& dataDir)
+{
+    return QDir(dataDir).absoluteFilePath(QStringLiteral("simworld.sqlite"));
 }
 
 QString XS_LocalWorld::path() const

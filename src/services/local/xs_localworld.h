@@ -138,6 +138,8 @@ public:
     // beside it); "" after any other result. The next open() starts a new world.
     QString damagedCopy() const;
     QString path() const;
+    // The world's file in a data folder.
+    static QString pathIn(const QString& dataDir);
     QSqlDatabase database() const;
 
     // Queries. Values are bound by name: exec("... WHERE owner = :owner", {{"owner", acc}}).
