@@ -140,6 +140,49 @@ signals:
 };
 typedef QSharedPointer<XS_ContactGroup> XS_ContactGroupSP;
 
+// One row of an import of many contacts, and what became of it.
+struct XS_ContactImportEntry
+{
+    enum Result { Pending = 0, Added = 1, Exists = 2, Refused = 3 };
+    QString groupName;
+    XS_ContactData data;
+    int result = Pending;              // set by XS_ContactImport::addBatch
+    ZELQ_ULONG id = ZELQ_INVALID_ID;   // the new contact's id when Added
+};
+
+// An import that ended neither by finishing nor while it runs (the client was killed or ended
+// meanwhile): how far its stored batches got.
+struct XS_ContactImportState
+{
+    QString source;   // what the user imported (the file's name)
+    int total = 0;    // rows the import started with
+    int done = 0;     // rows of its stored batches
+    int added = 0;    // contacts those batches added
+};
+
+// Many contacts added to the personal list batch by batch (an import of a file). Each batch is
+// stored whole or not at all, together with how far the import got: an import cut short leaves
+// whole batches, and the next sign-in learns of it (XS_ContactService::takeUnfinishedImports).
+class XS_ContactImport : public QObject
+{
+    Q_OBJECT
+public:
+    explicit XS_ContactImport(QObject* parent = nullptr) : QObject(parent) {}
+    ~XS_ContactImport() override = default;
+
+    // Stores the entries as one batch, in their order, and answers at once: the groups they name
+    // are made where missing (newGroups gets those names, in order); an entry one of whose
+    // numbers (number, mobile, company, home, other) is a contact's already, or an earlier
+    // entry's, is Exists; else one without a name or group, or that a single addContact would
+    // refuse (its account a contact's, nothing to reach), is Refused; every other one is Added
+    // with its new id. False when nothing was stored (no session, a failed write): entries stay
+    // Pending.
+    virtual bool addBatch(QList<XS_ContactImportEntry>& entries, QStringList& newGroups) = 0;
+    // The import is over (every row stored, or the user stopped it): it is not reported later.
+    virtual void finish() = 0;
+};
+typedef QSharedPointer<XS_ContactImport> XS_ContactImportSP;
+
 // A directory search; answered exactly once, later.
 class XS_ContactEabSearch : public QObject
 {
@@ -221,6 +264,11 @@ public:
     virtual void addTempContact(const XS_ContactData& data) = 0;
     // 1 restore, 3 backup; progress and completion come as signals
     virtual int startSync(int mode) = 0;
+
+    // An import of total rows from source (a file's name); null without a session.
+    virtual XS_ContactImportSP createImport(const QString& source, int total) = 0;
+    // The user's imports that were cut short, oldest first; each is told once.
+    virtual QList<XS_ContactImportState> takeUnfinishedImports() = 0;
 
     // Searches; null possible.
     virtual XS_ContactEabSearchSP createEabSearch(const XS_ContactEabSearchConds& conds) = 0;

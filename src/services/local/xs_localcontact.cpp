@@ -18,7 +18,7 @@ XS_LocalContact::~XS_LocalContact() = default;
 QString XS_LocalContact::getAccount()
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_Contact::getAccount"), {QVariant::fromValue(m_id)});
-    return XS_LocalContactService::contactRow(m_owner, m_id).value(QStringLiteral("account")).toString();
+    return XS_LocalContactService::contactAccount(m_owner, m_id);
 }
 
 XS_ContactData XS_LocalContact::getData()

@@ -4,7 +4,6 @@
 #include "xs_localbackend.h"
 #include "xs_localcontact.h"
 #include "xs_localcontactservice.h"
-#include "xs_localpresenceservice.h"
 #include "xs_localsession.h"
 #include "xs_localshared.h"
 
@@ -128,17 +127,9 @@ ZELQ_ULONG XS_LocalContactGroup::addContact(XS_ContactData& data)
             return;
         }
         emit self->sigContactAddSuccessed(newId, 0);
-        if (account.isEmpty())
-            return;
         // Then the subscription to the new contact's presence is answered.
-        static const QString subscribe = QStringLiteral("XS_PresenceService::sigPresAddRst");
-        XS_LocalBackend::instance()->post(subscribe, nullptr, [owner, newId, account] {
-            const int answer = XS_LocalControl::instance()->resultOr(subscribe, 0);
-            world().exec(QStringLiteral("UPDATE contacts SET subscribed = :s WHERE owner = :o AND id = :id"),
-                         {{QStringLiteral("s"), answer == 0 ? 2 : 0}, {QStringLiteral("o"), owner}, {QStringLiteral("id"), qint64(newId)}});
-            if (const auto presence = XS_LocalPresenceService::active())
-                emit presence->sigPresAddRst(account, ZELQ_ULONG(answer));
-        });
+        if (!account.isEmpty())
+            XS_LocalContactService::answerSubscription(owner, newId, account);
     });
     return newId;
 }

@@ -5,10 +5,12 @@
 #include "xs_localcontact.h"
 #include "xs_localcontacteabsearch.h"
 #include "xs_localcontactgroup.h"
+#include "xs_localcontactimport.h"
 #include "xs_localcontactsync.h"
 #include "xs_localcontactstructuresearch.h"
 #include "xs_localnumbers.h"
 #include "xs_localpersonnumbers.h"
+#include "xs_localpresenceservice.h"
 #include "xs_localsession.h"
 #include "xs_localshared.h"
 
@@ -97,6 +99,8 @@ struct ContactCache
     QStringList columns;
     QHash<qint64, QVariantList> rows;
     QHash<qint64, XS_ContactData> records;   // the records of rows asked for as records
+    // The accounts of contacts just stored (the whole row of each is read only when asked for).
+    QHash<qint64, QString> accounts;
     bool indexed = false;
     QHash<QString, QList<qint64>> byAccount;
     QHash<QString, QList<qint64>> byNumber;   // contacts without an account, by the key of "number"
@@ -129,6 +133,7 @@ struct ContactCache
         rules = nowRules;
         rows.clear();
         records.clear();
+        accounts.clear();
         columns.clear();
         indexed = false;
         byAccount.clear();
@@ -137,6 +142,46 @@ struct ContactCache
         tempByAccount.clear();
         tempByAnyNumber.clear();
         return false;
+    }
+
+    // Takes in contacts just stored while the cache was current at stampBefore.
+    void noteAdded(const QString& forOwner, quint64 stampBefore, const QList<XS_LocalContactService::AddedContact>& added)
+    {
+        const QString nowRules = backend()->countryCode() + QLatin1Char('\n') + backend()->domain();
+        if (source != &XS_LocalBackend::instance()->world() || stamp != stampBefore || owner != forOwner || rules != nowRules)
+            return;   // not current: the next lookup reads everything anyway
+        stamp = XS_LocalBackend::instance()->world().changeStamp(QStringLiteral("contacts"));
+        keepRecords(added);
+        if (!indexed)
+            return;
+        for (const XS_LocalContactService::AddedContact& contact : added) {
+            const XS_ContactData& r = contact.record;
+            if (!contact.account.isEmpty()) {
+                byAccount[contact.account].append(contact.id);
+            } else if (const QString k = XS_LocalContactService::numberKey(r.number); !k.isEmpty()) {
+                byNumber[k].append(contact.id);
+            }
+            for (const QString* n : {&r.number, &r.serviceNumber, &r.mobileNumber, &r.companyNumber, &r.homeNumber, &r.otherNumber,
+                                     &r.extraNumber1, &r.extraNumber2}) {
+                const QString k = n->isEmpty() ? QString() : XS_LocalContactService::numberKey(*n);
+                if (!k.isEmpty() && !byAnyNumber.contains(k))
+                    byAnyNumber.insert(k, contact.id);
+            }
+            // A temporary contact of the same person became this one.
+            if (!contact.account.isEmpty())
+                tempByAccount.remove(contact.account);
+        }
+    }
+
+    // The records of contacts just stored, as reading their rows would give them.
+    void keepRecords(const QList<XS_LocalContactService::AddedContact>& added)
+    {
+        for (const XS_LocalContactService::AddedContact& contact : added) {
+            XS_ContactData record = contact.record;
+            record.id = ZELQ_ULONG(contact.id);
+            records.insert(contact.id, record);
+            accounts.insert(contact.id, contact.account);
+        }
     }
 
     void index()
@@ -259,19 +304,85 @@ ZELQ_ULONG XS_LocalContactService::findContactId(const QString& accountOrNumber)
 ZELQ_ULONG XS_LocalContactService::findContactIdByNumber(const QString& number)
 {
     XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::findContactIdByNumber"), {number});
-    const QString owner = XS_LocalSession::account();
-    const QString wanted = numberKey(number);
-    if (owner.isEmpty() || wanted.isEmpty())
+    return findContactByAnyNumber(XS_LocalSession::account(), number);
+}
+
+ZELQ_ULONG XS_LocalContactService::findContactByAnyNumber(const QString& owner, const QString& number)
+{
+    if (owner.isEmpty() || number.isEmpty() || !backend()->isReady())
         return ZELQ_INVALID_ID;
-    if (!backend()->isReady())
+    const QString wanted = numberKey(number);
+    if (wanted.isEmpty())
         return ZELQ_INVALID_ID;
     ContactCache& cache = contactCache();
     cache.check(owner);
     cache.index();
     const qint64 id = cache.byAnyNumber.value(wanted, -1);
-    if (id >= 0)
-        return ZELQ_ULONG(id);
-    return ZELQ_INVALID_ID;
+    return id >= 0 ? ZELQ_ULONG(id) : ZELQ_INVALID_ID;
+}
+
+void XS_LocalContactService::noteContactsAdded(const QString& owner, quint64 stampBefore, const QList<AddedContact>& added)
+{
+    contactCache().noteAdded(owner, stampBefore, added);
+}
+
+void XS_LocalContactService::answerSubscription(const QString& owner, ZELQ_ULONG id, const QString& account)
+{
+    static const QString subscribe = QStringLiteral("XS_PresenceService::sigPresAddRst");
+    backend()->post(subscribe, nullptr, [owner, id, account] {
+        const int answer = XS_LocalControl::instance()->resultOr(subscribe, 0);
+        world().exec(QStringLiteral("UPDATE contacts SET subscribed = :s WHERE owner = :o AND id = :id"),
+                     {{QStringLiteral("s"), answer == 0 ? 2 : 0}, {QStringLiteral("o"), owner}, {QStringLiteral("id"), qint64(id)}});
+        if (const auto presence = XS_LocalPresenceService::active())
+            emit presence->sigPresAddRst(account, ZELQ_ULONG(answer));
+    });
+}
+
+XS_ContactImportSP XS_LocalContactService::createImport(const QString& source, int total)
+{
+    static const QString op = QStringLiteral("XS_ContactService::createImport");
+    XS_LocalControl::instance()->record(op, {source, total});
+    const QString owner = XS_LocalSession::account();
+    if (owner.isEmpty() || !backend()->isReady() || XS_LocalControl::instance()->isGetterNull(op))
+        return {};
+    const qint64 importId = world().nextSequence(QStringLiteral("contactImports"));
+    if (importId <= 0
+        || !world().exec(QStringLiteral("INSERT INTO contact_imports(owner, importId, source, total, startedAt) VALUES (:o, :i, :s, :t, :at)"),
+                         {{QStringLiteral("o"), owner}, {QStringLiteral("i"), importId}, {QStringLiteral("s"), source},
+                          {QStringLiteral("t"), qMax(0, total)},
+                          {QStringLiteral("at"), backend()->now().toUTC().toString(Qt::ISODate)}}))
+        return {};
+    auto import = QSharedPointer<XS_LocalContactImport>::create(owner, importId);
+    m_imports.insert(ownerKey(owner, QString::number(importId)), import);
+    return import;
+}
+
+QList<XS_ContactImportState> XS_LocalContactService::takeUnfinishedImports()
+{
+    XS_LocalControl::instance()->record(QStringLiteral("XS_ContactService::takeUnfinishedImports"));
+    QList<XS_ContactImportState> states;
+    const QString owner = XS_LocalSession::account();
+    if (owner.isEmpty() || !backend()->isReady())
+        return states;
+    QList<qint64> told;
+    world().forEach(QStringLiteral("SELECT importId, source, total, done, added FROM contact_imports WHERE owner = :o ORDER BY importId"),
+                    {{QStringLiteral("o"), owner}}, [&](const QSqlQuery& q) {
+                        const qint64 id = q.value(0).toLongLong();
+                        // One still running is no import cut short.
+                        const auto running = m_imports.value(ownerKey(owner, QString::number(id))).toStrongRef();
+                        if (running && !running->isFinished())
+                            return;
+                        told.append(id);
+                        states.append({q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()});
+                    });
+    world().transaction([&] {
+        for (const qint64 id : std::as_const(told))
+            if (!world().exec(QStringLiteral("DELETE FROM contact_imports WHERE owner = :o AND importId = :i"),
+                              {{QStringLiteral("o"), owner}, {QStringLiteral("i"), id}}))
+                return false;
+        return true;
+    });
+    return states;
 }
 
 XS_ContactSP XS_LocalContactService::getContact(ZELQ_ULONG id)
@@ -645,7 +756,7 @@ QSharedPointer<XS_LocalContactGroup> XS_LocalContactService::groupObject(const Q
 
 QSharedPointer<XS_LocalContact> XS_LocalContactService::contactObject(const QString& owner, ZELQ_ULONG id)
 {
-    if (owner.isEmpty() || id == 0 || id == ZELQ_INVALID_ID || contactRow(owner, id).isEmpty())
+    if (owner.isEmpty() || id == 0 || id == ZELQ_INVALID_ID || contactData(owner, id).id != id)
         return {};
     const QString k = ownerKey(owner, QString::number(id));
     if (QSharedPointer<XS_LocalContact> live = m_contacts.value(k).toStrongRef())
@@ -684,6 +795,17 @@ QVariantMap XS_LocalContactService::contactRow(const QString& owner, ZELQ_ULONG 
     for (qsizetype i = 0; i < values.size(); ++i)
         row.insert(row.cend(), cache.columns.at(i), values.at(i));   // the columns are in key order
     return row;
+}
+
+QString XS_LocalContactService::contactAccount(const QString& owner, ZELQ_ULONG id)
+{
+    if (owner.isEmpty() || !backend()->isReady())
+        return QString();
+    ContactCache& cache = contactCache();
+    cache.check(owner);
+    if (const auto kept = cache.accounts.constFind(qint64(id)); kept != cache.accounts.constEnd())
+        return kept.value();
+    return contactRow(owner, id).value(QStringLiteral("account")).toString();
 }
 
 XS_ContactData XS_LocalContactService::contactData(const QString& owner, ZELQ_ULONG id)

@@ -11,6 +11,7 @@
 
 class XS_LocalContact;
 class XS_LocalContactGroup;
+class XS_LocalContactImport;
 
 // The local contact service: the signed-in user's personal contact groups and contacts (tables
 // contact_groups and contacts, owner = the account), the own record, number helpers and the
@@ -76,6 +77,8 @@ public:
     int moveContact(ZELQ_ULONG id, const QString& oldGroup, const QString& newGroup) override;
     void addTempContact(const XS_ContactData& data) override;
     int startSync(int mode) override;
+    XS_ContactImportSP createImport(const QString& source, int total) override;
+    QList<XS_ContactImportState> takeUnfinishedImports() override;
     XS_ContactEabSearchSP createEabSearch(const XS_ContactEabSearchConds& conds) override;
     XS_ContactStructureSearchSP createStructureSearch(const XS_ContactStructureSearchConds& conds) override;
 
@@ -89,10 +92,26 @@ public:
 
     // The row of one of owner's contacts (temporary ones included); empty when none.
     static QVariantMap contactRow(const QString& owner, ZELQ_ULONG id);
+    // The account of one of owner's contacts ("" for one without, or no such contact).
+    static QString contactAccount(const QString& owner, ZELQ_ULONG id);
     // The record of that row (XS_LocalWorld::contactFromRow); an empty record when none.
     static XS_ContactData contactData(const QString& owner, ZELQ_ULONG id);
     // The contact (not temporary) of owner that has this account or number, other than except; -1.
     static ZELQ_ULONG findContact(const QString& owner, const QString& accountOrNumber, ZELQ_ULONG except = ZELQ_INVALID_ID);
+    // The contact (not temporary) of owner one of whose numbers has the key of number; -1.
+    static ZELQ_ULONG findContactByAnyNumber(const QString& owner, const QString& number);
+    // A contact stored by a write that added nothing else to the contacts, made while the
+    // contacts' change stamp was stampBefore: the lookups take it in instead of reading every
+    // contact again (many additions in a row would cost the square).
+    struct AddedContact
+    {
+        qint64 id;
+        QString account;
+        XS_ContactData record;
+    };
+    static void noteContactsAdded(const QString& owner, quint64 stampBefore, const QList<AddedContact>& added);
+    // The subscription to a new contact's presence, answered later (sigPresAddRst).
+    static void answerSubscription(const QString& owner, ZELQ_ULONG id, const QString& account);
     // The account of the service a record names (its number, service number or address), or "".
     static QString accountOf(const XS_ContactData& data);
     // Digits of the canonical form: numbers typed or stored in any form compare equal.
@@ -112,5 +131,6 @@ private:
     QStringList m_groupNames;   // of the signed-in user, guarded by m_groupNamesMutex
     QHash<QString, QWeakPointer<XS_LocalContactGroup>> m_groups;   // owner + '\n' + name
     QHash<QString, QWeakPointer<XS_LocalContact>> m_contacts;      // owner + '\n' + id
+    QHash<QString, QWeakPointer<XS_LocalContactImport>> m_imports;   // owner + '\n' + import id, while running
 };
 typedef QSharedPointer<XS_LocalContactService> XS_LocalContactServiceSP;

@@ -865,6 +865,12 @@ QStringList XS_LocalWorld::schemaAdditions(int version)
                                "position INTEGER NOT NULL DEFAULT 0, account TEXT NOT NULL DEFAULT '', subscribed INTEGER NOT NULL DEFAULT 0, "
                                "%1, PRIMARY KEY (owner, id))")
                     .arg(contactColumnDefs())};
+    case 3:
+        // Imports of many contacts under way: each stored batch moves its row on in the same
+        // transaction, so that one cut short is known, with how far it got, at the next sign-in.
+        return {text("CREATE TABLE IF NOT EXISTS contact_imports (owner TEXT NOT NULL, importId INTEGER NOT NULL, "
+                     "source TEXT NOT NULL DEFAULT '', total INTEGER NOT NULL DEFAULT 0, done INTEGER NOT NULL DEFAULT 0, "
+                     "added INTEGER NOT NULL DEFAULT 0, startedAt TEXT NOT NULL DEFAULT '', PRIMARY KEY (owner, importId))")};
     default: return {};
     }
 }

@@ -87,6 +87,8 @@ public:
     int startSync(int) override { return 0; }
     XS_ContactEabSearchSP createEabSearch(const XS_ContactEabSearchConds&) override { return {}; }
     XS_ContactStructureSearchSP createStructureSearch(const XS_ContactStructureSearchConds&) override { return {}; }
+    XS_ContactImportSP createImport(const QString&, int) override { return {}; }
+    QList<XS_ContactImportState> takeUnfinishedImports() override { return {}; }
 };
 
 class FakePresBundle : public XS_BasePresBundle
