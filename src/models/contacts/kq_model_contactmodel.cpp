@@ -7,9 +7,11 @@
 #include "kq_model_threadloadcontactdata.h"
 #include "kq_model_uisetting.h"
 
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -39,7 +41,11 @@ quint32 rankOf(const KQ_Model_ContactItemData& item)
 
 QSharedPointer<KQ_Model_ContactItemData> contactItemOf(const KQ_Common_TreeNode* node)
 {
-    return node ? qSharedPointerObjectCast<KQ_Model_ContactItemData>(node->itemData()) : QSharedPointer<KQ_Model_ContactItemData>();
+    const QSharedPointer<KQ_Common_AbstractItemData> data = node ? node->itemData() : nullptr;
+    // The model makes every contact row's item data of this class: its type spares the
+    // meta-object's walk up the classes, which counting a large group's rows would feel.
+    return data && data->type() == ITEM_TYPE_CONTACT ? qSharedPointerCast<KQ_Model_ContactItemData>(data)
+                                                     : QSharedPointer<KQ_Model_ContactItemData>();
 }
 
 QSharedPointer<KQ_Model_ContactGroupItemData> groupItemOf(const KQ_Common_TreeNode* node)
@@ -273,6 +279,25 @@ void KQ_Model_ContactModel::slotCreateContact(QString group, ZELQ_ULONG id, XS_C
     sortGroupOfContact(id);
 }
 
+KQ_Common_TreeNode* KQ_Model_ContactModel::makeContactNode(KQ_Common_TreeNode* groupNode, ZELQ_ULONG id, const XS_ContactSP& contact)
+{
+    const QString account = contact->getAccount();
+    auto item = QSharedPointer<KQ_Model_ContactItemData>::create(nullptr);
+    item->setContactId(id);
+    item->setContact(contact);
+    if (const XS_PresenceServiceSP presence = XS_PresenceFactory::getService())
+        if (const XS_PresContactPresenceSP object = presence->getPresence(account))
+            item->setPresence(object);
+    auto* node = new KQ_Common_TreeNode;
+    node->setItemData(item);
+    node->m_parentNode = groupNode;
+    if (const auto groupItem = groupItemOf(groupNode))
+        connect(item.data(), &KQ_Model_ContactItemData::sigPresInfoChanged, groupItem.data(), &KQ_Model_ContactGroupItemData::slotPresInfoChanged);
+    connect(item.data(), &KQ_Model_ContactItemData::sigContactInfoChanged, this,
+            qOverload<XS_ContactData>(&KQ_Model_ContactModel::slotContactInfoChanged));
+    return node;
+}
+
 bool KQ_Model_ContactModel::createContactRow(const QString& group, ZELQ_ULONG id, XS_ContactSP contact)
 {
     QModelIndex groupIndex;
@@ -282,25 +307,135 @@ bool KQ_Model_ContactModel::createContactRow(const QString& group, ZELQ_ULONG id
     KQ_Common_TreeNode* groupNode = nodeFromIndex(groupIndex);
     if (!groupNode || !contact)
         return false;
-    const QString account = contact->getAccount();
-    auto item = QSharedPointer<KQ_Model_ContactItemData>::create(nullptr);
-    item->setContactId(id);
-    item->setContact(contact);
-    if (const XS_PresenceServiceSP presence = XS_PresenceFactory::getService())
-        if (const XS_PresContactPresenceSP object = presence->getPresence(account))
-            item->setPresence(object);
-
     beginInsertRows(groupIndex, row, row);
-    auto* node = new KQ_Common_TreeNode;
-    node->setItemData(item);
-    node->m_parentNode = groupNode;
-    groupNode->m_children.insert(qBound(0, row, int(groupNode->m_children.size())), node);
-    if (const auto groupItem = groupItemOf(groupNode))
-        connect(item.data(), &KQ_Model_ContactItemData::sigPresInfoChanged, groupItem.data(), &KQ_Model_ContactGroupItemData::slotPresInfoChanged);
-    connect(item.data(), &KQ_Model_ContactItemData::sigContactInfoChanged, this,
-            qOverload<XS_ContactData>(&KQ_Model_ContactModel::slotContactInfoChanged));
+    groupNode->m_children.insert(qBound(0, row, int(groupNode->m_children.size())), makeContactNode(groupNode, id, contact));
     endInsertRows();
     return true;
+}
+
+void KQ_Model_ContactModel::slotCreateContacts(QString group, QList<ZELQ_ULONG> ids)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    if (group.isEmpty() || ids.isEmpty() || !service)
+        return;
+    // A group made with these contacts comes with them (its members are these, not queued).
+    if (!groupExists(group)) {
+        const XS_ContactGroupSP object = service->getGroup(group);
+        if (!object)
+            return;
+        addGroupRow(group, object);
+    }
+    int groupRow = -1;
+    if (!findGroupRow(group, groupRow))
+        return;
+    const DataCacheScope cache(this);
+    const QModelIndex groupIndex = index(groupRow, 0);
+    KQ_Common_TreeNode* groupNode = nodeFromIndex(groupIndex);
+    if (!groupNode)
+        return;
+    // As one by one, a second row of one person (the same address) is left out; the rows'
+    // addresses are read only when a new contact has one.
+    QSet<ZELQ_ULONG> taken;
+    QList<QPair<ZELQ_ULONG, XS_ContactSP>> fresh;
+    bool addressed = false;
+    for (const ZELQ_ULONG id : std::as_const(ids)) {
+        const XS_ContactSP contact = taken.contains(id) ? XS_ContactSP() : service->getContact(id);
+        if (!contact)
+            continue;
+        taken.insert(id);
+        fresh.append({id, contact});
+        addressed = addressed || !contact->getData().uri.isEmpty();
+    }
+    QSet<QString> uris;
+    if (addressed) {
+        for (const KQ_Common_TreeNode* child : std::as_const(groupNode->m_children))
+            if (const auto item = contactItemOf(child); item && !rowContactData(*item).uri.isEmpty())
+                uris.insert(rowContactData(*item).uri);
+    }
+    QList<KQ_Common_TreeNode*> nodes;
+    for (const auto& [id, contact] : std::as_const(fresh)) {
+        const QString uri = addressed ? contact->getData().uri : QString();
+        if (!uri.isEmpty() && uris.contains(uri))
+            continue;
+        if (!uri.isEmpty())
+            uris.insert(uri);
+        nodes.append(makeContactNode(groupNode, id, contact));
+    }
+    if (nodes.isEmpty())
+        return;
+    const int first = groupNode->childCount();
+    beginInsertRows(groupIndex, first, first + int(nodes.size()) - 1);
+    groupNode->m_children.append(nodes);
+    endInsertRows();
+    placeNewRows(groupIndex, first);
+    updateGroupInfo(group);
+}
+
+void KQ_Model_ContactModel::placeNewRows(const QModelIndex& groupIndex, int first)
+{
+    KQ_Common_TreeNode* groupNode = nodeFromIndex(groupIndex);
+    if (!groupNode || first >= groupNode->childCount())
+        return;
+    const DataCacheScope cache(this);
+    const auto keyOf = [this](const KQ_Common_TreeNode* node) {
+        SortKey key{0, QString()};
+        if (const auto item = contactItemOf(node)) {
+            key.rank = rankOf(*item);
+            key.name = rowContactData(*item).name;
+        }
+        return key;
+    };
+    struct NewRow
+    {
+        SortKey key;
+        int oldRow;
+    };
+    QList<NewRow> added;
+    for (int j = first; j < groupNode->childCount(); ++j)
+        added.append({keyOf(groupNode->m_children.at(j)), j});
+    std::stable_sort(added.begin(), added.end(), [](const NewRow& a, const NewRow& b) { return sortsBefore(a.key, b.key); });
+    // Each new row goes after the rows before it that do not sort after it: a search of the rows
+    // in order from where the one before it went, so that only some rows' keys are read.
+    QList<KQ_Common_TreeNode*> placed;
+    placed.reserve(groupNode->childCount());
+    // The new row of each row of the group as it was.
+    std::vector<int> newRow(size_t(groupNode->childCount()));
+    const auto take = [&](int oldRow) {
+        newRow[size_t(oldRow)] = int(placed.size());
+        placed.append(groupNode->m_children.at(oldRow));
+    };
+    int from = 0;
+    for (const NewRow& row : std::as_const(added)) {
+        int low = from;
+        int high = first;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (sortsBefore(row.key, keyOf(groupNode->m_children.at(middle))))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        for (; from < low; ++from)
+            take(from);
+        take(row.oldRow);
+    }
+    for (; from < first; ++from)
+        take(from);
+
+    emit layoutAboutToBeChanged({QPersistentModelIndex(groupIndex)});
+    const QList<KQ_Common_TreeNode*> was = groupNode->m_children;
+    groupNode->m_children = placed;
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before) {
+        KQ_Common_TreeNode* node = static_cast<KQ_Common_TreeNode*>(old.internalPointer());
+        const bool inGroup = node && node->m_parentNode == groupNode && old.row() >= 0 && old.row() < was.size()
+                          && was.at(old.row()) == node;
+        after.append(node ? createIndex(inGroup ? newRow[size_t(old.row())] : node->row(), 0, node) : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({QPersistentModelIndex(groupIndex)});
 }
 
 bool KQ_Model_ContactModel::getInsertRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row)
@@ -550,13 +685,18 @@ void KQ_Model_ContactModel::countGroupMembers(const QString& name, int& online, 
         return;
     const KQ_Common_TreeNode* groupNode = rootNode()->child(row);
     total = groupNode->childCount();
-    for (int j = 0; j < groupNode->childCount(); ++j) {
-        const auto item = contactItemOf(groupNode->child(j));
-        if (!item)
+    for (const KQ_Common_TreeNode* child : groupNode->m_children) {
+        // Counted after every change of a group: the item data is looked at without a copy of
+        // its pointer cast once more.
+        const QSharedPointer<KQ_Common_AbstractItemData> data = child->itemData();
+        if (!data || data->type() != ITEM_TYPE_CONTACT)
+            continue;
+        const auto* item = static_cast<const KQ_Model_ContactItemData*>(data.data());
+        if (!item->hasPresence())
             continue;
         XS_PresData presence;
         item->presData(presence);
-        if (item->hasPresence() && countsAsOnline(presence.status))
+        if (countsAsOnline(presence.status))
             ++online;
     }
 }

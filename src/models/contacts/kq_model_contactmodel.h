@@ -39,6 +39,10 @@ public slots:
     void slotInitializeMode();
     void slotDeleteContact(QString group, ZELQ_ULONG id);
     void slotCreateContact(QString group, ZELQ_ULONG id, XS_ContactSP contact);
+    // Contacts new to the list, of one group, at once (an import's batch): one insertion, then
+    // one move of the new rows to their places in the group's order. A group the list lacks gets
+    // its row first.
+    void slotCreateContacts(QString group, QList<ZELQ_ULONG> ids);
     void slotContactAdd(QString group, ZELQ_ULONG id);
     void slotDeleteGroup(QString name);
     void slotContactGroupAdd(QString name);
@@ -90,6 +94,11 @@ private:
     bool judgeIsDiffContact(const QString& group, const QString& uri);
     bool getInsertRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row);
     bool createContactRow(const QString& group, ZELQ_ULONG id, XS_ContactSP contact);
+    // A contact row's node under the group's node (not yet inserted).
+    KQ_Common_TreeNode* makeContactNode(KQ_Common_TreeNode* groupNode, ZELQ_ULONG id, const XS_ContactSP& contact);
+    // Moves the group's rows from first on to their places among the rows before them, which are
+    // in order; one layout change.
+    void placeNewRows(const QModelIndex& groupIndex, int first);
     bool removeContactRowAt(const QModelIndex& groupIndex, int row);
     bool removeGroupRowAt(int row);
     void countGroupMembers(const QString& name, int& online, int& total) const;
