@@ -24,6 +24,9 @@ class KQ_Contact_ContactItemWidget : public KQ_Common_AbstractItemWidget
     Q_OBJECT
 
 public:
+    // The row's height (its style sheet holds it to this).
+    static constexpr int RowHeight = 52;
+
     KQ_Contact_ContactItemWidget(const QModelIndex& index, QWidget* parent = nullptr);
     ~KQ_Contact_ContactItemWidget() override;
 

@@ -73,6 +73,10 @@ void KQ_Contact_ContactViewFactory::connectTreeAndModel(KQ_Contact_WContactView*
     connect(tree, &KQ_Contact_WContactView::sigMoveContact, contacts, &KQ_Model_ContactModel::slotMoveContact);
     connect(tree, &KQ_Contact_WContactView::sigCreateGroup, contacts, &KQ_Model_ContactModel::slotCreateGroup);
     connect(tree, &KQ_Contact_WContactView::sigCreateContact, contacts, &KQ_Model_ContactModel::slotCreateContact);
+    connect(tree, &KQ_Contact_WContactView::sigCreateContacts, contacts, &KQ_Model_ContactModel::slotCreateContacts);
+    // Once the list is there, the user learns of imports the last run left unfinished.
+    connect(contacts, &KQ_Model_ContactModel::sigLoadFinished, tree, &KQ_Contact_WContactView::slotTellCutShortImports,
+            Qt::QueuedConnection);
     connect(tree, &KQ_Contact_WContactView::sigDeleteContact, contacts, &KQ_Model_ContactModel::slotContactDel);
     connect(tree, &KQ_Contact_WContactView::sigUpdateGroupInfo, contacts, &KQ_Model_ContactModel::slotUpdateGroupInfo);
     connect(contacts, &KQ_Model_ContactModel::sigUpdateInfo, tree, &KQ_Contact_WContactView::sigUpdateInfo);

@@ -172,7 +172,7 @@ void KQ_Contact_GroupItemWidget::openRenameDialog()
         auto* dialog = new KQ_Common_WInputTextDlg(settingBorderWidth(), tr("重命名分组"), QString());
         dialog->setWindowTitle(tr("重命名分组"));
         dialog->setText(m_groupItem->name());
-        dialog->setMaxLength(20);
+        dialog->setMaxLength(KQ_Contact_WCreateNewGroup::NameMaxLength);
         dialog->selectAll();
         connect(dialog, &KQ_Common_WInputTextDlg::sigContentText, this, &KQ_Contact_GroupItemWidget::slotContentText);
         dialog->exec();

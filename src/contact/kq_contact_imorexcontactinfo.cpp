@@ -65,17 +65,14 @@ bool KQ_Contact_ImOrExContactInfo::ImportDateFromFile(QString path)
         emit sigUnreadableData();
         return false;
     }
-    // Far more than any address book (some 100 000 contacts), far less than what reading it
-    // whole, twice over while decoding, would weigh.
-    constexpr qint64 maxContactFileBytes = 32 * 1024 * 1024;
-    if (file.size() > maxContactFileBytes) {
+    if (file.size() > MaxFileBytes) {
         qWarning("KQ_Contact_ImOrExContactInfo::ImportDateFromFile: %s has %lld bytes, more than a contact file holds; nothing is imported",
                  qPrintable(QFileInfo(path).fileName()), file.size());
-        emit sigUnreadableData();
+        emit sigFileTooLarge(MaxFileBytes);
         return false;
     }
     bool isText = false;
-    const QString text = KQ_Contact_CsvCodec::decode(file.read(maxContactFileBytes), &isText);
+    const QString text = KQ_Contact_CsvCodec::decode(file.read(MaxFileBytes), &isText);
     m_contactList = isText ? rowsOf(text) : QVector<Datastruct>();
     if (!isText || !std::all_of(m_contactList.cbegin(), m_contactList.cend(), &isReadableRow)) {
         qWarning("KQ_Contact_ImOrExContactInfo::ImportDateFromFile: %s is no contact file (%s); nothing is imported",

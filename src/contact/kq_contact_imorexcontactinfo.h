@@ -9,13 +9,18 @@
 // Reads a contact CSV file: one row per data line after the title line, the columns by position
 // (0 group, 1 name, 7 e-mail, 8 mobile, 9 company, 10 home, 11 fax, 12 other). A file that is
 // not text, or a row with a control character in a value it takes (line breaks and tabs aside),
-// is unreadable data: nothing of it is handed on. Rows without a group are counted and stop the
-// import; otherwise every row is handed on.
+// is unreadable data: nothing of it is handed on; so is a file over MaxFileBytes, which is not
+// read at all. Rows without a group are counted and stop the import; otherwise every row is
+// handed on.
 class KQ_Contact_ImOrExContactInfo : public QObject
 {
     Q_OBJECT
 
 public:
+    // Far more than any address book (some 100 000 contacts), far less than what reading it
+    // whole, twice over while decoding, would weigh.
+    static constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
+
     explicit KQ_Contact_ImOrExContactInfo(QObject* parent = nullptr);
     ~KQ_Contact_ImOrExContactInfo() override;
 
@@ -29,6 +34,8 @@ public:
 signals:
     // The file could not be opened, is not text or holds rows of unreadable data.
     void sigUnreadableData();
+    // The file is larger than limit bytes (MaxFileBytes): it was not read.
+    void sigFileTooLarge(qint64 limit);
     void sigEmptyItemCount(int group, int servicenum);
     void sigImportContacts(QVector<Datastruct> list);
 

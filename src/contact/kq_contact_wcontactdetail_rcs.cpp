@@ -219,6 +219,7 @@ void KQ_Contact_WContactDetail_RCS::initUi()
         row.edit = new QLineEdit(m_editPage);
         row.edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         row.edit->setContextMenuPolicy(Qt::NoContextMenu);
+        row.edit->setMaxLength(FieldMaxLength);
         if (f == Mobile)
             row.edit->setValidator(new QRegularExpressionValidator(numberPattern, row.edit));
         else if (f == Company || f == Home || f == Other)
@@ -254,7 +255,7 @@ void KQ_Contact_WContactDetail_RCS::initUi()
     m_groupBox->setItemHeight(5, 26);
     // A typed group name is held to the new-group dialog's length.
     if (auto* typed = m_groupBox->findChild<QLineEdit*>())
-        typed->setMaxLength(20);
+        typed->setMaxLength(KQ_Contact_WCreateNewGroup::NameMaxLength);
     edit->addWidget(m_groupTitle, FieldCount, 0);
     edit->addWidget(m_groupBox, FieldCount, 1);
     m_groupTitle->setVisible(addMode);

@@ -26,6 +26,9 @@ class KQ_Contact_WContactDetail_RCS : public KQ_Common_WDetail
     Q_OBJECT
 
 public:
+    // The most characters a field of the form takes (a longer text is cut to it).
+    static constexpr int FieldMaxLength = 32767;
+
     KQ_Contact_WContactDetail_RCS(QString account, QWidget* parent = nullptr);
     // Add mode: a new contact from the record, into one of the groups.
     KQ_Contact_WContactDetail_RCS(QStringList groupNames, XS_ContactData record, QWidget* parent = nullptr);

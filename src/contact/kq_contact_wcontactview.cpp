@@ -14,6 +14,7 @@
 #include "kq_contact_wcontactersmenu.h"
 #include "kq_contact_wgathermenu.h"
 #include "kq_model_contactgroupitemdata.h"
+#include "kq_model_contactitemdata.h"
 #include "kq_model_contactmodel.h"
 #include "kq_model_uisetting.h"
 
@@ -36,6 +37,8 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 const char* const KQ_Contact_WContactView::DragMimeType = "KQ_CONTACT_DRAG_MARK";
 
 namespace {
@@ -48,12 +51,16 @@ KQ_Contact_WContactView::DragRunner& dragRunner()
 
 // Paints the rows' hover and selection under their widgets. A row is as tall as its widget and
 // the widget fills it, so neither needs the style's measuring, which under a style sheet costs
-// more than the rest of a row's layout (and the tree lays out every row again as rows arrive).
+// more than the rest of a row's layout (and the tree lays out every row again as rows arrive). A
+// contact row without its widget yet has the height its widget will have.
 class RowDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(0, 0); }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        return QSize(0, KQ_Contact_WContactView::contactItemAt(index) ? KQ_Contact_ContactItemWidget::RowHeight : 0);
+    }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
         editor->setGeometry(option.rect);
@@ -177,9 +184,30 @@ KQ_Contact_GroupItemWidget* KQ_Contact_WContactView::groupWidget(const QModelInd
     return qobject_cast<KQ_Contact_GroupItemWidget*>(indexWidget(index));
 }
 
-KQ_Contact_ContactItemWidget* KQ_Contact_WContactView::contactWidget(const QModelIndex& index) const
+KQ_Contact_ContactItemWidget* KQ_Contact_WContactView::contactWidget(const QModelIndex& index)
 {
-    return qobject_cast<KQ_Contact_ContactItemWidget*>(indexWidget(index));
+    if (auto* widget = qobject_cast<KQ_Contact_ContactItemWidget*>(indexWidget(index)))
+        return widget;
+    return contactItemAt(index) ? makeContactWidget(index, true) : nullptr;
+}
+
+QSharedPointer<KQ_Model_ContactItemData> KQ_Contact_WContactView::contactItemAt(const QModelIndex& index)
+{
+    if (!index.isValid() || !qobject_cast<const KQ_Common_TreeModel*>(index.model()))
+        return {};
+    // The type first: the layout asks this of every row shown.
+    const QSharedPointer<KQ_Common_AbstractItemData> item = KQ_Common_AbstractItemModel::itemDataOf(index);
+    if (!item || item->type() != ITEM_TYPE_CONTACT)
+        return {};
+    return qSharedPointerObjectCast<KQ_Model_ContactItemData>(item);
+}
+
+XS_ContactData KQ_Contact_WContactView::recordAt(const QModelIndex& index)
+{
+    XS_ContactData data;
+    if (const QSharedPointer<KQ_Model_ContactItemData> item = contactItemAt(index))
+        item->contactData(data);
+    return data;
 }
 
 void KQ_Contact_WContactView::adjustGroupTotal(const QString& groupName, int delta)
@@ -202,8 +230,9 @@ bool KQ_Contact_WContactView::isContactShown(ZELQ_ULONG contactId) const
     for (int row = 0; row < model()->rowCount(); ++row) {
         const QModelIndex group = model()->index(row, 0);
         for (int child = 0; child < model()->rowCount(group); ++child) {
-            const KQ_Contact_ContactItemWidget* widget = contactWidget(model()->index(child, 0, group));
-            if (widget && widget->contactId() == contactId)
+            // The record's id, as the row shows it.
+            const QModelIndex index = model()->index(child, 0, group);
+            if (contactItemAt(index) && recordAt(index).id == contactId)
                 return true;
         }
     }
@@ -238,6 +267,26 @@ KQ_Contact_GroupItemWidget* KQ_Contact_WContactView::ensureGroupWidget(const QMo
     return widget;
 }
 
+KQ_Contact_ContactItemWidget* KQ_Contact_WContactView::makeContactWidget(const QModelIndex& index, bool kept)
+{
+    const QSharedPointer<KQ_Contact_ContactViewFactory> factory = KQ_Contact_ContactViewFactory::getInstance();
+    auto* widget = factory ? qobject_cast<KQ_Contact_ContactItemWidget*>(factory->createItemWidget(index, 0)) : nullptr;
+    if (!widget)
+        return nullptr;
+    // The item view places every editor again when one is set while it is shown; the rows'
+    // places follow with the next pass of updateEditorGeometries instead.
+    {
+        const QScopedValueRollback<bool> inserting(m_insertingRows, true);
+        setIndexWidget(index, widget);
+    }
+    if (kept)
+        widget->setProperty("kqKeptRow", true);
+    m_rowsWithWidgets.emplace_back(index);
+    connect(widget, &KQ_Contact_ContactItemWidget::sigMoveContact, this, &KQ_Contact_WContactView::slotMoveContact);
+    connect(widget, &KQ_Contact_ContactItemWidget::sigDeleteContact, this, &KQ_Contact_WContactView::slotDeleteContact);
+    return widget;
+}
+
 void KQ_Contact_WContactView::rowsInserted(const QModelIndex& parent, int start, int end)
 {
     // The item view places every editor again on each insertion while it is shown; here that is
@@ -245,20 +294,8 @@ void KQ_Contact_WContactView::rowsInserted(const QModelIndex& parent, int start,
     const QScopedValueRollback<bool> inserting(m_insertingRows, true);
     QTreeView::rowsInserted(parent, start, end);
     if (parent.isValid()) {
+        // The contact rows get their widgets as they come near the view.
         ensureGroupWidget(parent);
-        if (parent.column() != 0)
-            return;
-        const QSharedPointer<KQ_Contact_ContactViewFactory> factory = KQ_Contact_ContactViewFactory::getInstance();
-        for (int row = start; row <= end && factory; ++row) {
-            const QModelIndex index = model()->index(row, 0, parent);
-            auto* widget = qobject_cast<KQ_Contact_ContactItemWidget*>(factory->createItemWidget(index, 0));
-            if (!widget)
-                continue;
-            setIndexWidget(index, widget);
-            connect(widget, &KQ_Contact_ContactItemWidget::sigMoveContact, this, &KQ_Contact_WContactView::slotMoveContact);
-            connect(widget, &KQ_Contact_ContactItemWidget::sigDeleteContact, this,
-                    &KQ_Contact_WContactView::slotDeleteContact);
-        }
     } else {
         for (int row = start; row <= end; ++row) {
             const QModelIndex index = model()->index(row, 0);
@@ -294,12 +331,63 @@ void KQ_Contact_WContactView::dataChanged(const QModelIndex& topLeft, const QMod
         return;
     if (KQ_Contact_GroupItemWidget* group = groupWidget(topLeft)) {
         group->rebind(topLeft, model()->rowCount(topLeft));
-    } else if (KQ_Contact_ContactItemWidget* contact = contactWidget(topLeft)) {
+    } else if (auto* contact = qobject_cast<KQ_Contact_ContactItemWidget*>(indexWidget(topLeft))) {
         contact->updateFromIndex(topLeft);
         const QModelIndex parent = topLeft.parent();
         if (KQ_Contact_GroupItemWidget* parentWidget = groupWidget(parent))
             parentWidget->rebind(parent, model()->rowCount(parent));
     }
+}
+
+void KQ_Contact_WContactView::scrollContentsBy(int dx, int dy)
+{
+    QTreeView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        updateEditorGeometries();
+}
+
+bool KQ_Contact_WContactView::fitContactWidgets()
+{
+    // Rows within a few pages of the view have their widgets, so that scrolling meets them ready;
+    // those much farther give theirs back (the widgets asked for by name stay).
+    const int page = viewport()->height();
+    const int near = qMax(2 * page, 64 * KQ_Contact_ContactItemWidget::RowHeight);
+    const int far = 2 * near;
+    QModelIndexList missing;
+    QModelIndexList farAway;
+    int y = -verticalScrollBar()->value();
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex group = model()->index(row, 0);
+        if (isRowHidden(row, QModelIndex()))
+            continue;
+        QWidget* groupRow = indexWidget(group);
+        y += groupRow ? qBound(groupRow->minimumHeight(), groupRow->sizeHint().height(), groupRow->maximumHeight()) : 0;
+        if (!isExpanded(group))
+            continue;
+        const int children = model()->rowCount(group);
+        for (int child = 0; child < children; ++child) {
+            if (isRowHidden(child, group))
+                continue;
+            const int top = y;
+            y += KQ_Contact_ContactItemWidget::RowHeight;
+            if (y < -far || top > page + far) {
+                const QModelIndex index = model()->index(child, 0, group);
+                if (QWidget* widget = indexWidget(index); widget && !widget->property("kqKeptRow").toBool() && !widget->underMouse())
+                    farAway.append(index);
+            } else if (y >= -near && top <= page + near) {
+                const QModelIndex index = model()->index(child, 0, group);
+                if (!indexWidget(index))
+                    missing.append(index);
+            }
+        }
+    }
+    for (const QModelIndex& index : std::as_const(farAway)) {
+        const QScopedValueRollback<bool> inserting(m_insertingRows, true);
+        setIndexWidget(index, nullptr);
+    }
+    for (const QModelIndex& index : std::as_const(missing))
+        makeContactWidget(index, false);
+    return !missing.isEmpty();
 }
 
 void KQ_Contact_WContactView::updateEditorGeometries()
@@ -313,6 +401,7 @@ void KQ_Contact_WContactView::updateEditorGeometries()
     // A pending layout of the items is done first; it places the rows itself through here.
     m_placingRows = true;
     executeDelayedItemsLayout();
+    fitContactWidgets();
     m_placingRows = false;
 
     QStyleOptionViewItem option;
@@ -337,16 +426,31 @@ void KQ_Contact_WContactView::updateEditorGeometries()
         if (isRowHidden(row, QModelIndex()))
             continue;
         place(group, indexWidget(group));
-        const bool open = isExpanded(group);
-        for (int child = 0; child < model()->rowCount(group); ++child) {
+        if (!isExpanded(group))
+            continue;
+        const int children = model()->rowCount(group);
+        for (int child = 0; child < children; ++child) {
+            if (isRowHidden(child, group))
+                continue;
             const QModelIndex index = model()->index(child, 0, group);
-            QWidget* widget = indexWidget(index);
-            if (open && !isRowHidden(child, group))
+            if (QWidget* widget = indexWidget(index))
                 place(index, widget);
-            else if (widget)
-                widget->hide();
+            else
+                y += KQ_Contact_ContactItemWidget::RowHeight;
         }
     }
+    // The widgets of rows not shown (a closed group, a hidden row) wait out of sight; the list of
+    // rows with widgets forgets those given back or gone.
+    const auto gone = std::remove_if(m_rowsWithWidgets.begin(), m_rowsWithWidgets.end(), [this](const QPersistentModelIndex& index) {
+        QWidget* widget = index.isValid() ? indexWidget(index) : nullptr;
+        if (!widget)
+            return true;
+        const QModelIndex group = index.parent();
+        if (!isExpanded(group) || isRowHidden(group.row(), QModelIndex()) || isRowHidden(index.row(), group))
+            widget->hide();
+        return false;
+    });
+    m_rowsWithWidgets.erase(gone, m_rowsWithWidgets.end());
 }
 
 // ---------------------------------------------------------------- expansion
@@ -465,8 +569,7 @@ void KQ_Contact_WContactView::openSelectionMenu()
 {
     bool numberless = false;
     for (const QModelIndex& index : selectionModel()->selectedRows()) {
-        const KQ_Contact_ContactItemWidget* widget = contactWidget(index);
-        if (widget && widget->contactData().number.isEmpty())
+        if (contactItemAt(index) && recordAt(index).number.isEmpty())
             numberless = true;
     }
     KQ_Contact_ValueMenu* menu = numberless ? static_cast<KQ_Contact_ValueMenu*>(new KQ_Contact_WGatherMenu())

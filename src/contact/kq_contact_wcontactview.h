@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class QDrag;
 class QMimeData;
@@ -22,10 +24,13 @@ class QWheelEvent;
 class KQ_Contact_ContactItemWidget;
 class KQ_Contact_GroupItemWidget;
 class KQ_Contact_ImOrExContactInfo;
+class KQ_Model_ContactItemData;
 class KQ_Model_UISetting;
 
 // The tree of the contact tab: one top-level row per contact group, one child row per contact,
-// each drawn by its row widget. It remembers the open groups across runs, pins a copy of the
+// each drawn by its row widget. A group row has its widget from the start; a contact row gets its
+// widget when it comes within a few pages of the view (or is asked for) and gives it back once it
+// is far out of view, so that lists of many thousands of contacts stay cheap. It remembers the open groups across runs, pins a copy of the
 // group header at the top while a group's contacts scroll under it, opens the empty area's menu,
 // moves a contact dropped on another group, and carries out the menus' commands and the list
 // changes. Other modules connect to its signals and slots by string: keep the signatures.
@@ -52,16 +57,25 @@ public:
     void adjustGroupTotal(const QString& groupName, int delta);
     // A contact row of any group shows the contact of that id.
     bool isContactShown(ZELQ_ULONG contactId) const;
-    // The row widgets of a row; null when the row has none of that kind.
+    // The row widgets of a row; null when the row is not of that kind. A contact row without its
+    // widget yet gets it now; one made so stays while the row does.
     KQ_Contact_GroupItemWidget* groupWidget(const QModelIndex& index) const;
-    KQ_Contact_ContactItemWidget* contactWidget(const QModelIndex& index) const;
+    KQ_Contact_ContactItemWidget* contactWidget(const QModelIndex& index);
+    // The item data of a contact row (null for other rows) and the record it holds.
+    static QSharedPointer<KQ_Model_ContactItemData> contactItemAt(const QModelIndex& index);
+    static XS_ContactData recordAt(const QModelIndex& index);
     // The header copy shown at the top of the viewport; null when none is shown.
     KQ_Contact_GroupItemWidget* pinnedHeader() const { return m_topGroupItemWidget; }
+    // The contacts an import's batch stored, for the list: each group's new contacts in one step
+    // (a group new to the list comes with them), and the other modules told of each.
+    void addImportedContacts(const QList<XS_ContactImportEntry>& entries);
 
 signals:
     void sigShowIM(QSharedPointer<IMParam> imParam);
     void sigSetNodeStatus(int status);
     void sigCreateContact(QString groupName, ZELQ_ULONG contactId, XS_ContactSP contact);
+    // Contacts stored together (an import's batch), for the model to add in one step.
+    void sigCreateContacts(QString groupName, QList<ZELQ_ULONG> contactIds);
     void sigCreateGroup(QString groupName, XS_ContactGroupSP group);
     void sigMoveContact(ZELQ_ULONG contactid, XS_ContactSP contactSp, QString oldGroupName, QString newGroupName);
     void sigDeleteContact(QString groupName, ZELQ_ULONG contactId);
@@ -90,6 +104,9 @@ public slots:
     QString slotCreateContactGroup();
     void slotAddContactNetAnomaly(QString serviceNum, ZELQ_ULONG deContactId);
     void slotDelContactNetAnomaly(QString serviceNum, ZELQ_ULONG deContactId);
+    // Tells the user of the imports that were cut short (the client ended while they ran): how
+    // far each got. After the list loaded.
+    void slotTellCutShortImports();
 
 private slots:
     void slotCreateRst(ZELQ_INT result, QString strGroupId);
@@ -106,7 +123,10 @@ protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     // A group row that goes takes its contact rows' widgets with it.
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
-    // Places the row widgets in one pass in row order. The item view's own pass finds each row
+    // Rows coming into view get their widgets at once.
+    void scrollContentsBy(int dx, int dy) override;
+    // Places the row widgets in one pass in row order, giving the contact rows near the view
+    // their widgets and taking back those far from it. The item view's own pass finds each row
     // from the start of the list, which with a widget on every row grows with the square of the
     // rows (minutes for thousands of contacts).
     void updateEditorGeometries() override;
@@ -119,6 +139,11 @@ protected:
 private:
     // The group row widget of a top-level row, made when the row has none yet.
     KQ_Contact_GroupItemWidget* ensureGroupWidget(const QModelIndex& index);
+    // The contact row's widget, made now; kept (not taken back far from the view) when asked.
+    KQ_Contact_ContactItemWidget* makeContactWidget(const QModelIndex& index, bool kept);
+    // Gives the contact rows of open groups near the view their widgets and takes them back from
+    // rows far from it; true when it made any.
+    bool fitContactWidgets();
     // The row widget under a point of the viewport, or the row widget holding the child there.
     QWidget* rowWidgetAt(const QPoint& pos) const;
     void startContactDrag(KQ_Contact_ContactItemWidget* row);
@@ -132,25 +157,24 @@ private:
     void runCommand(int value);
     // The group row that sent a menu value; invalid when the sender is no group row.
     QModelIndex senderGroupIndex() const;
-    // The contact rows under a group, in row order; the selected contact rows, in tree order.
-    QList<KQ_Contact_ContactItemWidget*> memberRows(const QModelIndex& group) const;
-    QList<KQ_Contact_ContactItemWidget*> selectedRows() const;
+    // The records of the contact rows under a group, in row order; the selected contact rows and
+    // their records, in tree order. Read from the model: far rows have no widget.
+    QList<XS_ContactData> memberRecords(const QModelIndex& group) const;
+    QModelIndexList selectedContactRows() const;
+    QList<XS_ContactData> selectedRecords() const;
     // The user's own name and the rows' account numbers; false without the contact service.
-    bool subjectAndMembers(const QList<KQ_Contact_ContactItemWidget*>& rows, QString& subject,
-                           QStringList& members) const;
+    bool subjectAndMembers(const QList<XS_ContactData>& rows, QString& subject, QStringList& members) const;
     // Media kind 0 chat, 1 call (a multi-party chat is made), 2 video and 3 data conference.
-    void startGroupCommand(int mediaKind, const QList<KQ_Contact_ContactItemWidget*>& rows);
+    void startGroupCommand(int mediaKind, const QList<XS_ContactData>& rows);
     // A multi-party chat of the selected rows, made by the chat module.
     void startSelectionChat(int mediaKind);
-    void mailMembers(const QList<KQ_Contact_ContactItemWidget*>& rows);
+    void mailMembers(const QList<XS_ContactData>& rows);
     void deleteSelection();
     // Deletes one contact (no question asked); a refusal shows its message when asked to.
     bool removeContact(const QString& groupname, ZELQ_ULONG contactid, bool reportFailure);
     void showNetAnomaly(const QString& title, const QString& message, const QString& serviceNum, ZELQ_ULONG contactId);
     // The new-contact dialog's answer: a group the user typed is made first.
     bool addFromNewContactDialog(bool isCreate, XS_ContactData contactData, QString groupName);
-    // Whether a number of the record (the account or one of the four numbers) is a contact's already.
-    static bool numberIsAContacts(const XS_ContactData& data);
 
     // The header copy shown now, and one copy per group row, made on first need.
     KQ_Contact_GroupItemWidget* m_topGroupItemWidget = nullptr;
@@ -163,10 +187,12 @@ private:
     // 2 video conference, 3 data conference.
     int m_mediaKind = 0;
     bool m_placingRows = false;
+    // The contact rows that have a widget of the tree's making.
+    std::vector<QPersistentModelIndex> m_rowsWithWidgets;
     // While rows arrive their places wait for the next layout of the items.
     bool m_insertingRows = false;
-    // While an import adds its rows, single additions report no failure of their own.
-    bool m_importing = false;
     // The CSV reader, made by the first CSV import.
     KQ_Contact_ImOrExContactInfo* m_csvReader = nullptr;
+    // The name of the file the import being read comes from.
+    QString m_importSource;
 };

@@ -57,10 +57,7 @@ bool KQ_Contact_WContactView::slotCreateContact(bool isCreate, XS_ContactData co
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     if (!service)
         return false;
-    // An imported row is a contact already when any of its numbers is a contact's, in any group.
-    const bool exists = m_importing ? numberIsAContacts(contactData)
-                                    : !contactData.number.isEmpty() && service->findContactId(contactData.number) != ZELQ_INVALID_ID;
-    if (exists) {
+    if (!contactData.number.isEmpty() && service->findContactId(contactData.number) != ZELQ_INVALID_ID) {
         emit sigUpdateInfo(contactData.name, false, QStringLiteral("haveExit"));
         return false;
     }
@@ -76,8 +73,7 @@ bool KQ_Contact_WContactView::slotCreateContact(bool isCreate, XS_ContactData co
     const ZELQ_ULONG id = group->addContact(contactData);
     const bool shown = id != ZELQ_INVALID_ID && isContactShown(id);
     if (id == ZELQ_INVALID_ID || shown) {
-        if (!m_importing)
-            showMessage(shown ? tr("操作失败，已存在相同号码") : tr("添加联系人%1失败").arg(contactData.name));
+        showMessage(shown ? tr("操作失败，已存在相同号码") : tr("添加联系人%1失败").arg(contactData.name));
         emit sigUpdateInfo(contactData.name, false, QString());
         return false;
     }
@@ -92,18 +88,45 @@ bool KQ_Contact_WContactView::slotCreateContact(bool isCreate, XS_ContactData co
     return true;
 }
 
-bool KQ_Contact_WContactView::numberIsAContacts(const XS_ContactData& data)
+void KQ_Contact_WContactView::addImportedContacts(const QList<XS_ContactImportEntry>& entries)
+{
+    QStringList groups;
+    QHash<QString, QList<ZELQ_ULONG>> ids;
+    for (const XS_ContactImportEntry& entry : entries) {
+        if (entry.result != XS_ContactImportEntry::Added)
+            continue;
+        auto it = ids.find(entry.groupName);
+        if (it == ids.end()) {
+            groups.append(entry.groupName);
+            it = ids.insert(entry.groupName, {});
+        }
+        it->append(entry.id);
+    }
+    // The model counts the group's rows again after taking them in: its row shows the new total.
+    for (const QString& group : std::as_const(groups))
+        emit sigCreateContacts(group, ids.value(group));
+    for (const XS_ContactImportEntry& entry : entries) {
+        if (entry.result != XS_ContactImportEntry::Added)
+            continue;
+        announceContactChange(entry.data);
+        normalizeNumbers(entry.data);
+    }
+}
+
+void KQ_Contact_WContactView::slotTellCutShortImports()
 {
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     if (!service)
-        return false;
-    if (!data.number.isEmpty() && service->findContactId(data.number) != ZELQ_INVALID_ID)
-        return true;
-    for (const QString& number : {data.mobileNumber, data.companyNumber, data.homeNumber, data.otherNumber}) {
-        if (!number.isEmpty() && service->findContactIdByNumber(number) != ZELQ_INVALID_ID)
-            return true;
+        return;
+    for (const XS_ContactImportState& import : service->takeUnfinishedImports()) {
+        showMessage(tr("上次导入联系人“%1”时程序已退出，导入未完成：共%2条，已处理%3条（其中成功%4条），其余%5条未导入。"
+                       "请再次导入该文件，已导入的联系人会显示为已存在。")
+                        .arg(import.source)
+                        .arg(import.total)
+                        .arg(import.done)
+                        .arg(import.added)
+                        .arg(qMax(0, import.total - import.done)));
     }
-    return false;
 }
 
 bool KQ_Contact_WContactView::slotAddContact(XS_ContactData contactData, QString groupName, bool loadincontact)

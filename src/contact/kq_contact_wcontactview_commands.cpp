@@ -82,11 +82,11 @@ void KQ_Contact_WContactView::runCommand(int value)
         const QModelIndex group = senderGroupIndex();
         if (!group.isValid())
             break;
-        startGroupCommand(value - GroupChat, memberRows(group));
+        startGroupCommand(value - GroupChat, memberRecords(group));
         break;
     }
     case GroupMail:
-        mailMembers(memberRows(senderGroupIndex()));
+        mailMembers(memberRecords(senderGroupIndex()));
         break;
     case SelChat:
     case SelCall:
@@ -94,10 +94,10 @@ void KQ_Contact_WContactView::runCommand(int value)
         break;
     case SelVideo:
     case SelData:
-        startGroupCommand(value == SelVideo ? 2 : 3, selectedRows());
+        startGroupCommand(value == SelVideo ? 2 : 3, selectedRecords());
         break;
     case SelMail:
-        mailMembers(selectedRows());
+        mailMembers(selectedRecords());
         break;
     case SelDelete:
     case GatherDelete:
@@ -116,7 +116,7 @@ QString KQ_Contact_WContactView::slotCreateContactGroup()
     auto* dialog = new KQ_Contact_WCreateNewGroup(settingBorderWidth(), tr("新建分组"), QString());
     dialog->setText(proposal);
     dialog->setPlaceholderText(tr("请输入分组名"));
-    dialog->setMaxLength(20);
+    dialog->setMaxLength(KQ_Contact_WCreateNewGroup::NameMaxLength);
     // Typing replaces the proposed name.
     dialog->selectAll();
     dialog->setWindowTitle(tr("新建分组"));
@@ -148,21 +148,22 @@ QModelIndex KQ_Contact_WContactView::senderGroupIndex() const
     return QModelIndex();
 }
 
-QList<KQ_Contact_ContactItemWidget*> KQ_Contact_WContactView::memberRows(const QModelIndex& group) const
+QList<XS_ContactData> KQ_Contact_WContactView::memberRecords(const QModelIndex& group) const
 {
-    QList<KQ_Contact_ContactItemWidget*> rows;
+    QList<XS_ContactData> records;
     if (!group.isValid() || !model())
-        return rows;
+        return records;
     for (int r = 0; r < model()->rowCount(group); ++r) {
-        if (KQ_Contact_ContactItemWidget* row = contactWidget(model()->index(r, 0, group)))
-            rows.append(row);
+        const QModelIndex index = model()->index(r, 0, group);
+        if (contactItemAt(index))
+            records.append(recordAt(index));
     }
-    return rows;
+    return records;
 }
 
-QList<KQ_Contact_ContactItemWidget*> KQ_Contact_WContactView::selectedRows() const
+QModelIndexList KQ_Contact_WContactView::selectedContactRows() const
 {
-    QList<KQ_Contact_ContactItemWidget*> rows;
+    QModelIndexList rows;
     if (!selectionModel())
         return rows;
     QModelIndexList indexes = selectionModel()->selectedRows();
@@ -170,13 +171,21 @@ QList<KQ_Contact_ContactItemWidget*> KQ_Contact_WContactView::selectedRows() con
         return a.parent().row() != b.parent().row() ? a.parent().row() < b.parent().row() : a.row() < b.row();
     });
     for (const QModelIndex& index : std::as_const(indexes)) {
-        if (KQ_Contact_ContactItemWidget* row = contactWidget(index))
-            rows.append(row);
+        if (contactItemAt(index))
+            rows.append(index);
     }
     return rows;
 }
 
-bool KQ_Contact_WContactView::subjectAndMembers(const QList<KQ_Contact_ContactItemWidget*>& rows, QString& subject,
+QList<XS_ContactData> KQ_Contact_WContactView::selectedRecords() const
+{
+    QList<XS_ContactData> records;
+    for (const QModelIndex& index : selectedContactRows())
+        records.append(recordAt(index));
+    return records;
+}
+
+bool KQ_Contact_WContactView::subjectAndMembers(const QList<XS_ContactData>& rows, QString& subject,
                                                 QStringList& members) const
 {
     subject.clear();
@@ -187,15 +196,14 @@ bool KQ_Contact_WContactView::subjectAndMembers(const QList<KQ_Contact_ContactIt
     XS_ContactData me;
     service->getMyContactData(me);
     subject = me.name;
-    for (const KQ_Contact_ContactItemWidget* row : rows) {
-        const QString number = row->contactData().number;
-        if (!number.isEmpty())
-            members.append(number);
+    for (const XS_ContactData& row : rows) {
+        if (!row.number.isEmpty())
+            members.append(row.number);
     }
     return true;
 }
 
-void KQ_Contact_WContactView::startGroupCommand(int mediaKind, const QList<KQ_Contact_ContactItemWidget*>& rows)
+void KQ_Contact_WContactView::startGroupCommand(int mediaKind, const QList<XS_ContactData>& rows)
 {
     m_mediaKind = mediaKind;
     QString subject;
@@ -247,7 +255,7 @@ void KQ_Contact_WContactView::slotCreateRst(ZELQ_INT result, QString strGroupId)
 
 void KQ_Contact_WContactView::startSelectionChat(int mediaKind)
 {
-    const QList<KQ_Contact_ContactItemWidget*> rows = selectedRows();
+    const QList<XS_ContactData> rows = selectedRecords();
     auto* dialog = new KQ_Common_WInputGroupName();
     dialog->exec();
     QString subject;
@@ -267,32 +275,31 @@ void KQ_Contact_WContactView::startSelectionChat(int mediaKind)
         emit controller->sigShowIM(param, multi);
 }
 
-void KQ_Contact_WContactView::mailMembers(const QList<KQ_Contact_ContactItemWidget*>& rows)
+void KQ_Contact_WContactView::mailMembers(const QList<XS_ContactData>& rows)
 {
     if (!model() || !XS_ContactFactory::getService()) {
         openMailClient(QString(), QString());
         return;
     }
     QStringList addresses;
-    for (const KQ_Contact_ContactItemWidget* row : rows) {
-        const QString email = row->contactData().email;
-        if (!email.isEmpty())
-            addresses.append(email);
+    for (const XS_ContactData& row : rows) {
+        if (!row.email.isEmpty())
+            addresses.append(row.email);
     }
     sendMailToLists(addresses, QStringList());
 }
 
 void KQ_Contact_WContactView::deleteSelection()
 {
-    const QList<KQ_Contact_ContactItemWidget*> rows = selectedRows();
+    const QModelIndexList rows = selectedContactRows();
     if (rows.isEmpty())
         return;
     QStringList groups;
     QList<ZELQ_ULONG> ids;
-    for (const KQ_Contact_ContactItemWidget* row : rows) {
-        const XS_ContactSP contact = row->contact();
+    for (const QModelIndex& row : rows) {
+        const XS_ContactSP contact = contactItemAt(row)->contact();
         groups.append(contact ? contact->getGroupName() : QString());
-        ids.append(row->contactData().id);
+        ids.append(recordAt(row).id);
     }
     auto* ask = new KQ_Common_TipsDialog(settingBorderWidth(), tr("确定删除选中联系人"));
     const int answer = ask->exec();

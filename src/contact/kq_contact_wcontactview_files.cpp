@@ -1,10 +1,11 @@
-// The contact tree's file operations: CSV and Outlook imports, whose rows it adds one by one and
-// reports in a result window, and the export of chosen groups.
+// The contact tree's file operations: CSV and Outlook imports, whose rows an importer adds in
+// slices and reports in a result window, and the export of chosen groups.
 #include "kq_contact_wcontactview.h"
 
 #include "kq_common_functions.h"
 #include "kq_common_sharedobject.h"
 #include "kq_common_widgetmgr.h"
+#include "kq_contact_contactimporter.h"
 #include "kq_contact_filedialogs.h"
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_imorexcontactinfo.h"
@@ -14,7 +15,6 @@
 #include "kq_contact_wloadinselect.h"
 #include "kq_contact_wloadout.h"
 #include "kq_contact_wprogress.h"
-#include "kq_contact_wselectgroup.h"
 #include "kq_model_uisetting.h"
 
 #include <QDir>
@@ -40,7 +40,12 @@ void KQ_Contact_WContactView::slotLoadinFile(QString filename)
         connect(m_csvReader, &KQ_Contact_ImOrExContactInfo::sigUnreadableData, this, [] {
             showTipsDialog(settingBorderWidth(), tr("文件中没有可读取的联系人数据，未导入任何内容。请检查文件后再试！"));
         });
+        connect(m_csvReader, &KQ_Contact_ImOrExContactInfo::sigFileTooLarge, this, [](qint64 limit) {
+            showTipsDialog(settingBorderWidth(), tr("文件过大，未导入任何内容：联系人文件最大为%1 MB。请将其拆分为几个文件后分别导入！")
+                                                     .arg(limit / (1024 * 1024)));
+        });
     }
+    m_importSource = QFileInfo(filename).fileName();
     m_csvReader->ImportDateFromFile(filename);
 }
 
@@ -61,6 +66,7 @@ void KQ_Contact_WContactView::slotLoadInOutlookContact()
 
 void KQ_Contact_WContactView::slotLoadinFile(QString filename, QString groupName)
 {
+    m_importSource = QFileInfo(filename).fileName();
     auto* preview = new KQ_Contact_LoadinCompsition(filename, groupName);
     if (!preview->hasRead()) {
         delete preview;
@@ -85,27 +91,11 @@ void KQ_Contact_WContactView::slotLoadinContact(QVector<Datastruct> list)
     window->setAttribute(Qt::WA_DeleteOnClose);
     const QSharedPointer<QObject> hold = kqSharedObject(static_cast<QObject*>(window.data()));
     KQ_Common_WidgetMgr::getInstance()->addWidget(QStringLiteral("wdetail_%1").arg(++imports), hold);
-    // The window hears this import's own reports only: the service's later answers to the same
-    // additions would count every contact twice.
-    const QMetaObject::Connection reports =
-        connect(this, &KQ_Contact_WContactView::sigUpdateInfo, window.data(), &KQ_Contact_WLoadinDetail::slotUpdateInfo);
-    m_importing = true;
-    const XS_ContactServiceSP service = XS_ContactFactory::getService();
-    for (const Datastruct& row : std::as_const(list)) {
-        QString group = row.groupName;
-        if (group.isEmpty()) {
-            auto* choice = new KQ_Contact_WSelectgroup(20, service ? service->getGroupNames() : QStringList());
-            choice->setContactName(row.contact.name);
-            if (choice->exec() == 1)
-                group = choice->selectedGroup();
-            delete choice;
-        }
-        slotAddContact(row.contact, group, true);
-    }
-    disconnect(reports);
-    if (window)
-        window->show();
-    m_importing = false;
+    // The window shows the import's progress from its start; the importer reports each row to it
+    // (this import's own reports only: the service's later answers would count rows twice).
+    window->show();
+    auto* importer = new KQ_Contact_ContactImporter(this, list, window.data(), m_importSource);
+    importer->start();
 }
 
 void KQ_Contact_WContactView::slotLoadOutContact()

@@ -12,6 +12,9 @@ class KQ_Contact_WCreateNewGroup : public KQ_Common_WInputTextDlg
     Q_OBJECT
 
 public:
+    // The most characters a group name typed anywhere takes.
+    static constexpr int NameMaxLength = 20;
+
     KQ_Contact_WCreateNewGroup(int borderWidth, QString title, QString placeholder, QWidget* parent = nullptr);
     ~KQ_Contact_WCreateNewGroup() override;
 

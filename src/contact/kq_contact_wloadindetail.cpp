@@ -1,15 +1,95 @@
 #include "kq_contact_wloadindetail.h"
 
 #include "kq_common_functions.h"
+#include "kq_common_mvdfactory.h"
 #include "kq_common_scrollbar.h"
+#include "kq_common_witemlistview.h"
 #include "kq_common_wtitlebar.h"
+#include "kq_contact_contactimporter.h"
 #include "kq_model_uisetting.h"
 
+#include <QAbstractListModel>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kLineHeight = 30;
+
+// The list of the lines. Lines come one at a time, thousands in a row: the list view would lay
+// out every row again for each to place its row widgets, so they are placed once the event loop
+// turns, with the other rows that came meanwhile.
+class LineList : public KQ_Common_WItemListView
+{
+public:
+    using KQ_Common_WItemListView::KQ_Common_WItemListView;
+
+protected:
+    void rowsInserted(const QModelIndex& parent, int start, int end) override
+    {
+        m_inserting = true;
+        KQ_Common_WItemListView::rowsInserted(parent, start, end);
+        m_inserting = false;
+    }
+    void updateEditorGeometries() override
+    {
+        if (m_inserting)
+            scheduleDelayedItemsLayout();
+        else
+            KQ_Common_WItemListView::updateEditorGeometries();
+    }
+
+private:
+    bool m_inserting = false;
+};
+
+// Makes the widget of a row when the list shows it.
+class LineFactory : public KQ_Common_MVDFactory
+{
+public:
+    LineFactory(std::function<QWidget*(int)> make, QObject* parent)
+        : KQ_Common_MVDFactory(parent)
+        , m_make(std::move(make))
+    {
+    }
+    QWidget* createItemWidget(const QModelIndex& index) override { return m_make(index.row()); }
+
+private:
+    std::function<QWidget*(int)> m_make;
+};
+
+} // namespace
+
+// The results so far: a name and a result text per line.
+class KQ_Contact_WLoadinDetail::Lines : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_lines.size());
+    }
+    QVariant data(const QModelIndex&, int) const override { return QVariant(); }
+
+    void append(const QString& name, const QString& result)
+    {
+        const int row = rowCount();
+        beginInsertRows(QModelIndex(), row, row);
+        m_lines.push_back({name, result});
+        endInsertRows();
+    }
+    const QString& name(int row) const { return m_lines.at(size_t(row)).first; }
+    const QString& result(int row) const { return m_lines.at(size_t(row)).second; }
+
+private:
+    std::vector<std::pair<QString, QString>> m_lines;
+};
 
 KQ_Contact_WLoadinDetail::KQ_Contact_WLoadinDetail(int total, QWidget* parent)
     : KQ_Common_QssDialog(parent)
@@ -22,7 +102,11 @@ KQ_Contact_WLoadinDetail::KQ_Contact_WLoadinDetail(int total, QWidget* parent)
     connect(m_titlebar, &KQ_Common_WTitleBar::sigClose, this, &QWidget::close);
 }
 
-KQ_Contact_WLoadinDetail::~KQ_Contact_WLoadinDetail() = default;
+KQ_Contact_WLoadinDetail::~KQ_Contact_WLoadinDetail()
+{
+    // The list's widgets go before the model they show.
+    delete m_listview;
+}
 
 void KQ_Contact_WLoadinDetail::initUi()
 {
@@ -47,14 +131,32 @@ void KQ_Contact_WLoadinDetail::initUi()
     m_progressbar->setRange(0, m_total);
     m_progressbar->setValue(0);
     m_progressbar->setTextVisible(false);
-    m_listview = new QListWidget(this);
+
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    const bool chinese = setting && setting->getLanguage() == QLatin1String("zh_CN");
+    m_lines = new Lines(this);
+    m_lineFactory = new LineFactory([this](int row) { return lineWidget(row); }, this);
+    m_listview = new LineList(this);
     m_listview->setObjectName(QStringLiteral("m_listview"));
     m_listview->setFrameShape(QFrame::NoFrame);
     m_listview->setFocusPolicy(Qt::NoFocus);
+    m_listview->setSelectionMode(QAbstractItemView::NoSelection);
     m_listview->setVerticalScrollBar(new KQ_Common_ScrollBar(0, Qt::Vertical, m_listview));
+    m_listview->setRowHeight(kLineHeight);
+    m_listview->setModel(m_lines);
+    m_listview->setFactory(m_lineFactory);
+    // The totals stand above the lines, however far they are scrolled; longer translations get
+    // two lines.
     m_result = label(this, "m_result");
     m_result->setAutoFillBackground(true);
     m_result->setWordWrap(true);
+    m_result->setProperty("Type", chinese ? 0 : 1);
+    m_result->setFixedHeight(chinese ? 30 : 60);
+    auto* separator = new QWidget(this);
+    auto* separatorLayout = new QVBoxLayout(separator);
+    separatorLayout->setContentsMargins(0, 0, 0, 5);
+    separatorLayout->addWidget(label(separator, "lineLab"));
+    separator->setFixedHeight(6);
 
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(m_progressbar, 1);
@@ -68,6 +170,8 @@ void KQ_Contact_WLoadinDetail::initUi()
     outer->setSpacing(0);
     outer->addWidget(m_titlebar);
     outer->addWidget(m_topWidget);
+    outer->addWidget(m_result);
+    outer->addWidget(separator);
     outer->addWidget(m_listview, 1);
 
     const QString title = tr("导入联系人详情");
@@ -75,24 +179,24 @@ void KQ_Contact_WLoadinDetail::initUi()
     m_textLab->setText(title);
     m_progressLab->setText(QStringLiteral("%1/%2").arg(m_count).arg(m_total));
     m_result->setText(tr("导入结果："));
+}
 
-    // Row 0: the totals; longer translations get two lines.
-    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-    const bool chinese = setting && setting->getLanguage() == QLatin1String("zh_CN");
-    auto* resultItem = new QListWidgetItem(m_listview);
-    resultItem->setSizeHint(QSize(0, chinese ? 30 : 60));
-    m_result->setProperty("Type", chinese ? 0 : 1);
-    m_listview->setItemWidget(resultItem, m_result);
-    // Row 1: the separator.
-    auto* separator = new QWidget;
-    auto* separatorLayout = new QVBoxLayout(separator);
-    separatorLayout->setContentsMargins(0, 0, 0, 5);
-    auto* line = new QLabel(separator);
-    line->setObjectName(QStringLiteral("lineLab"));
-    separatorLayout->addWidget(line);
-    auto* separatorItem = new QListWidgetItem(m_listview);
-    separatorItem->setSizeHint(QSize(0, 6));
-    m_listview->setItemWidget(separatorItem, separator);
+QWidget* KQ_Contact_WLoadinDetail::lineWidget(int row)
+{
+    auto* line = new QWidget;
+    line->setObjectName(QStringLiteral("itemwidget"));
+    line->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* nameLab = new QLabel(m_lines->name(row), line);
+    nameLab->setObjectName(QStringLiteral("nameLab"));
+    nameLab->setTextFormat(Qt::PlainText);
+    auto* rtnLab = new QLabel(m_lines->result(row), line);
+    rtnLab->setObjectName(QStringLiteral("rtnLab"));
+    layout->addWidget(nameLab);
+    layout->addWidget(rtnLab);
+    return line;
 }
 
 void KQ_Contact_WLoadinDetail::slotUpdateInfo(QString name, bool isSuccess, QString failRes)
@@ -101,28 +205,12 @@ void KQ_Contact_WLoadinDetail::slotUpdateInfo(QString name, bool isSuccess, QStr
     QString result;
     if (isSuccess) {
         ++m_successCount;
-        result = tr("导入成功");
+        result = failRes == QLatin1String(KQ_Contact_ContactImporter::CutNote) ? tr("导入成功，过长的内容已截短") : tr("导入成功");
     } else {
         ++m_failCount;
         result = failRes == QLatin1String("haveExit") ? tr("联系人已存在") : tr("导入失败");
     }
-    auto* line = new QWidget;
-    line->setObjectName(QStringLiteral("itemwidget"));
-    line->setAutoFillBackground(true);
-    auto* layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* nameLab = new QLabel(name, line);
-    nameLab->setObjectName(QStringLiteral("nameLab"));
-    nameLab->setTextFormat(Qt::PlainText);
-    auto* rtnLab = new QLabel(result, line);
-    rtnLab->setObjectName(QStringLiteral("rtnLab"));
-    layout->addWidget(nameLab);
-    layout->addWidget(rtnLab);
-    auto* item = new QListWidgetItem;
-    item->setSizeHint(QSize(0, 30));
-    m_listview->insertItem(qMin(m_count + 1, m_listview->count()), item);
-    m_listview->setItemWidget(item, line);
+    m_lines->append(name, result);
     m_result->setText(tr("导入结果：成功%1条，失败%2条").arg(m_successCount).arg(m_failCount));
     m_progressLab->setText(QStringLiteral("%1/%2").arg(m_count).arg(m_total));
     m_progressbar->setValue(m_count);

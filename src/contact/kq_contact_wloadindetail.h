@@ -5,13 +5,16 @@
 #include <QString>
 
 class QLabel;
-class QListWidget;
 class QProgressBar;
 class QWidget;
+class KQ_Common_MVDFactory;
+class KQ_Common_WItemListView;
 class KQ_Common_WTitleBar;
 
 // The result window of an import: progress "n/total", one line per contact in arrival order
-// ("导入成功", "联系人已存在" or "导入失败") and the totals line.
+// ("导入成功", "联系人已存在" or "导入失败"; a row whose values were cut to the contact form's
+// lengths says so) and the totals line above them. The lines are rows of a list that makes the
+// widgets of the rows in view only, so that an import of many thousands of rows stays cheap.
 class KQ_Contact_WLoadinDetail : public KQ_Common_QssDialog
 {
     Q_OBJECT
@@ -20,14 +23,21 @@ public:
     KQ_Contact_WLoadinDetail(int total, QWidget* parent = nullptr);
     ~KQ_Contact_WLoadinDetail() override;
 
+    // The list of the lines, one row per result.
+    KQ_Common_WItemListView* listView() const { return m_listview; }
+
 signals:
     void sigClose();
 
 public slots:
+    // failRes "haveExit": the contact exists already; with isSuccess, "cut" (the importer's
+    // KQ_Contact_ContactImporter::CutNote): imported with values cut to the form's lengths.
     void slotUpdateInfo(QString name, bool isSuccess, QString failRes);
 
 private:
     void initUi();
+    // The widget of a row of the list.
+    QWidget* lineWidget(int row);
 
     int m_count = 0;
     int m_total = 0;
@@ -39,6 +49,9 @@ private:
     QLabel* m_progressLab = nullptr;
     QLabel* m_lineLab = nullptr;
     QProgressBar* m_progressbar = nullptr;
-    QListWidget* m_listview = nullptr;
+    KQ_Common_WItemListView* m_listview = nullptr;
     QLabel* m_result = nullptr;
+    class Lines;
+    Lines* m_lines = nullptr;
+    KQ_Common_MVDFactory* m_lineFactory = nullptr;
 };

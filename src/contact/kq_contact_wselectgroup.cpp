@@ -108,7 +108,7 @@ void KQ_Contact_WSelectgroup::slotCreateNewGroup()
     KQ_Contact_WCreateNewGroup::getNewGroupName(m_newGroupName);
     dialog->setText(m_newGroupName);
     dialog->setPlaceholderText(tr("请输入分组名"));
-    dialog->setMaxLength(20);
+    dialog->setMaxLength(KQ_Contact_WCreateNewGroup::NameMaxLength);
     // Typing replaces the proposed name.
     dialog->selectAll();
     dialog->setWindowTitle(tr("新建分组"));

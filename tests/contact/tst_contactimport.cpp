@@ -3,6 +3,8 @@
 // (.xls and .xlsx fixtures), the group choice with its "新建分组" row, and the preview's ticks.
 #include "datastruct.h"
 #include "kq_common_filesystem.h"
+#include "kq_common_mvdfactory.h"
+#include "kq_common_witemlistview.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_common_wcombobox.h"
 #include "kq_contact_contactitemwidget.h"
@@ -75,15 +77,16 @@ QList<T*> shownWindows()
     return out;
 }
 
-// The lines of a result window: "name result" after its totals and separator rows.
+// The lines of a result window, "name result", as its list shows them (the rows in view).
 QStringList resultLines(KQ_Contact_WLoadinDetail* window)
 {
     QStringList lines;
-    auto* list = window->findChild<QListWidget*>(QStringLiteral("m_listview"));
-    for (int row = 2; row < list->count(); ++row) {
-        QWidget* line = list->itemWidget(list->item(row));
-        lines << line->findChild<QLabel*>(QStringLiteral("nameLab"))->text() + QLatin1Char(' ')
-                     + line->findChild<QLabel*>(QStringLiteral("rtnLab"))->text();
+    KQ_Common_WItemListView* list = window->listView();
+    list->createVisibleWidgets();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (QWidget* line = list->indexWidget(list->model()->index(row, 0)))
+            lines << line->findChild<QLabel*>(QStringLiteral("nameLab"))->text() + QLatin1Char(' ')
+                         + line->findChild<QLabel*>(QStringLiteral("rtnLab"))->text();
     }
     return lines;
 }
@@ -280,7 +283,7 @@ void TestContactImport::csvImportAddsRowsAndReports()
     QCOMPARE(runCsvImport(path), QStringList());
     QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
     KQ_Contact_WLoadinDetail* window = shownWindows<KQ_Contact_WLoadinDetail>().first();
-    QCOMPARE(resultLines(window), (QStringList{"Lee, Ann 导入成功", "Bob 导入成功", " 导入失败"}));
+    QTRY_COMPARE(resultLines(window), (QStringList{"Lee, Ann 导入成功", "Bob 导入成功", " 导入失败"}));
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text(), QStringLiteral("3/3"));
     QTRY_VERIFY(contactRow(*m_tree, "Lee, Ann"));
     QCOMPARE(contactRow(*m_tree, "Lee, Ann")->contactData().mobileNumber, QStringLiteral("+375297000001"));
@@ -325,7 +328,8 @@ void TestContactImport::csvImportRefusals()
         QFile huge(writeFile(m_dir, QStringLiteral("huge.csv"), Title + good));
         QVERIFY(huge.resize(40 * 1024 * 1024));
     }
-    QCOMPARE(runCsvImport(m_dir.filePath(QStringLiteral("huge.csv"))), QStringList{unreadable});
+    QCOMPARE(runCsvImport(m_dir.filePath(QStringLiteral("huge.csv"))),
+             QStringList{"文件过大，未导入任何内容：联系人文件最大为32 MB。请将其拆分为几个文件后分别导入！"});
     // A named pipe, which would keep the client waiting for a writer.
     QCOMPARE(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.csv"))).constData(), 0600), 0);
     QCOMPARE(runCsvImport(m_dir.filePath(QStringLiteral("pipe.csv"))), QStringList{unreadable});
@@ -348,9 +352,12 @@ void TestContactImport::importsOfOneSizeKeepBothWindows()
     QCoreApplication::processEvents();
     const QList<KQ_Contact_WLoadinDetail*> windows = shownWindows<KQ_Contact_WLoadinDetail>();
     QCOMPARE(windows.size(), 2);
-    QStringList lines = resultLines(windows.at(0)) + resultLines(windows.at(1));
-    lines.sort();
-    QCOMPARE(lines, (QStringList{"Uma 导入成功", "Vic 导入成功"}));
+    const auto lines = [&] {
+        QStringList both = resultLines(windows.at(0)) + resultLines(windows.at(1));
+        both.sort();
+        return both;
+    };
+    QTRY_COMPARE(lines(), (QStringList{"Uma 导入成功", "Vic 导入成功"}));
 }
 
 void TestContactImport::workbookReaders_data()
@@ -561,8 +568,8 @@ void TestContactImport::outlookImportOfContactsAlreadyPresent()
     };
     m_tree->view->slotContactWTopBarMenu(6);
     QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
-    QCOMPARE(resultLines(shownWindows<KQ_Contact_WLoadinDetail>().first()),
-             (QStringList{"LiLei 导入成功", "王芳 导入成功", "Ann 导入成功"}));
+    QTRY_COMPARE(resultLines(shownWindows<KQ_Contact_WLoadinDetail>().first()),
+                 (QStringList{"LiLei 导入成功", "王芳 导入成功", "Ann 导入成功"}));
     QTRY_VERIFY(contactRow(*m_tree, "LiLei"));
     QCOMPARE(contactIndex(m_tree->model, "LiLei").parent(), groupIndex(m_tree->model, "Family"));
     shownWindows<KQ_Contact_WLoadinDetail>().first()->close();
@@ -581,8 +588,8 @@ void TestContactImport::outlookImportOfContactsAlreadyPresent()
     QVERIFY(QMetaObject::invokeMethod(m_tree->view, "slotLoadinContact",
                                       Q_ARG(QVector<Datastruct>, (QVector<Datastruct>{byNumber, byAccount}))));
     QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
-    QCOMPARE(resultLines(shownWindows<KQ_Contact_WLoadinDetail>().first()),
-             (QStringList{"Ann by number 联系人已存在", "Ann by account 导入失败"}));
+    QTRY_COMPARE(resultLines(shownWindows<KQ_Contact_WLoadinDetail>().first()),
+                 (QStringList{"Ann by number 联系人已存在", "Ann by account 导入失败"}));
     QCOMPARE(driver.dialogTexts, QStringList());
 }
 

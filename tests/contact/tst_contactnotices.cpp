@@ -1,6 +1,8 @@
 // The friend-request box and the prompt box against the local backend: the add button by
 // membership, late contact answers (F6.5), the group choice, the close timers, the prompt's late
 // name and its cut texts.
+#include "kq_common_mvdfactory.h"
+#include "kq_common_witemlistview.h"
 #include "kq_contact_waddfriendbox.h"
 #include "kq_contact_wloadindetail.h"
 #include "kq_contact_wpromptbox.h"
@@ -12,7 +14,6 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -162,11 +163,14 @@ void TestContactNotices::importResultWindow()
     window.slotUpdateInfo(QStringLiteral("Ann"), true, QString());
     window.slotUpdateInfo(QStringLiteral("Bob"), false, QStringLiteral("haveExit"));
     window.slotUpdateInfo(QStringLiteral("Cid"), false, QString());
-    auto* list = window.findChild<QListWidget*>("m_listview");
-    QCOMPARE(list->count(), 5);
+    KQ_Common_WItemListView* list = window.listView();
+    QCOMPARE(list->model()->rowCount(), 3);
+    window.show();
+    list->createVisibleWidgets();
     QStringList lines;
-    for (int row = 2; row < list->count(); ++row) {
-        QWidget* line = list->itemWidget(list->item(row));
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        QWidget* line = list->indexWidget(list->model()->index(row, 0));
+        QVERIFY(line);
         lines << line->findChild<QLabel*>("nameLab")->text() + " " + line->findChild<QLabel*>("rtnLab")->text();
     }
     QCOMPARE(lines, (QStringList{"Ann 导入成功", "Bob 联系人已存在", "Cid 导入失败"}));

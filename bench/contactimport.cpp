@@ -1,0 +1,185 @@
+// A CSV file of 20,000 contacts imported end to end as the contact tab's import does it: the file
+// read, every row added through the tree's import into the local backend's store (slices, each
+// one batch), the contact list taking them, and each row reported in the result window, while
+// the window is shown. The user has 100 contacts in 4 groups before; the file's rows go into one
+// new group, as in a tester's report ("中组,中量00001,,,,,,,13900000001,..."). Then the new group
+// is opened and scrolled through page by page for 50 pages and then to its end, and the file
+// imported again (every row a duplicate).
+// "contactimport ROWS" runs another size, "contactimport ROWS once" the first import alone (for a
+// profiler). The last line is
+//   rows <n> seconds <s> peak-mb <m>
+// with the seconds of the first import (file chosen to last row reported) and the process's peak
+// resident memory until then (start-up, sign-in and the 100 contacts included).
+//
+// Figures on the shared 8-core machine (RelWithDebInfo, offscreen), pinned to one core with
+// `taskset -c 0`; see the report of the change that made the import run in slices.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "kq_benchcontactworld.h"
+#include "kq_benchmemory.h"
+#include "kq_common_witemlistview.h"
+#include "kq_contact_contactimporter.h"
+#include "kq_contact_contactviewfactory.h"
+#include "kq_contact_wcontactview.h"
+#include "kq_contact_wloadindetail.h"
+#include "kq_localsession.h"
+#include "kq_model_contactmodel.h"
+#include "kq_model_uisetting.h"
+#include "kq_testenv.h"
+
+namespace {
+
+int kRows = 20000;
+const char* kMe = "+375290000001";
+
+// Peak resident memory of this process in KiB (VmHWM); -1 where it cannot be read.
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+QByteArray csvFile()
+{
+    QByteArray out = "\xEF\xBB\xBF分组,姓名,账号,a,b,c,d,邮箱,手机,办公电话,家庭电话,传真,其他,e,f,g\r\n";
+    for (int n = 1; n <= kRows; ++n)
+        out += QStringLiteral("中组,中量%1,,,,,,,139%2,,,,,,,\r\n").arg(n, 5, 10, QLatin1Char('0')).arg(n, 8, 10, QLatin1Char('0')).toUtf8();
+    return out;
+}
+
+// Runs the tree's import of the file and returns the milliseconds until the last row was
+// reported; -1 when it did not end within the wait.
+qint64 importFile(KQ_Contact_WContactView* view, const QString& path, int& slowestTurnMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // A timer that fires every 10 ms measures how long the event loop waits at most meanwhile.
+    QElapsedTimer turn;
+    turn.start();
+    slowestTurnMs = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        slowestTurnMs = qMax(slowestTurnMs, int(turn.restart()));
+    });
+    ticker.start();
+    QMetaObject::invokeMethod(view, "slotLoadinFile", Q_ARG(QString, path));
+    auto* importer = view->findChild<KQ_Contact_ContactImporter*>();
+    if (!importer)
+        return -1;
+    QSignalSpy finished(importer, &KQ_Contact_ContactImporter::sigFinished);
+    if (!finished.wait(600000))
+        return -1;
+    return clock.elapsed();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    KqTest::isolateEnvironment();
+    QApplication app(argc, argv);
+    KqTest::registerBundles();
+    if (argc >= 2)
+        kRows = qMax(1, atoi(argv[1]));
+    const bool once = argc >= 3 && qstrcmp(argv[2], "once") == 0;
+    if (KqLocalSession::startServices(benchContactWorld(kMe, 4, 25, false), KqLocalSession::Services::Base).isEmpty()
+        || !KqLocalSession::signIn(QString::fromLatin1(kMe), QStringLiteral("pw"), 10000)) {
+        std::printf("contactimport: the services did not start\n");
+        return 1;
+    }
+    KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(kMe));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("contacts.csv"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(csvFile()) < 0)
+            return 1;
+    }
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new KQ_Contact_WContactView(&window);
+    layout->addWidget(view);
+    window.resize(300, 640);
+    window.show();
+    auto* model = new KQ_Model_ContactModel;
+    view->setModel(model);
+    KQ_Contact_ContactViewFactory::connectTreeAndModel(view, model);
+    QSignalSpy loaded(model, &KQ_Model_ContactModel::sigLoadFinished);
+    model->slotInitializeMode();
+    loaded.wait(10000);
+    QTest::qWait(3000);   // the 100 contacts arrive through the model's queue
+    const long rssBefore = rssKiB();
+    const long heapBefore = heapKiB();
+
+    int slowest = 0;
+    const qint64 ms = importFile(view, path, slowest);
+    const long importPeak = peakKiB();
+    QCoreApplication::processEvents();
+    int listed = 0;
+    for (int g = 0; g < model->rowCount(); ++g)
+        listed += model->rowCount(model->index(g, 0));
+    std::printf("contactimport: %d rows imported in %lld ms (%.3f ms a row), the event loop waited %d ms at most; "
+                "%d contacts listed; resident %ld -> %ld KiB, heap +%ld KiB\n",
+                kRows, ms, double(ms) / kRows, slowest, listed, rssBefore, rssKiB(), heapKiB() - heapBefore);
+    std::fflush(stdout);
+    if (once) {
+        std::printf("rows %d seconds %.2f peak-mb %.0f\n", kRows, double(ms) / 1000.0, double(importPeak) / 1024.0);
+        return ms < 0 ? 1 : 0;
+    }
+
+    // The new group opened, scrolled through page by page, then to its end.
+    QElapsedTimer clock;
+    clock.start();
+    const QModelIndex group = model->indexGroup(QStringLiteral("中组"));
+    view->expand(group);
+    QCoreApplication::processEvents();
+    const qint64 openMs = clock.elapsed();
+    QScrollBar* bar = view->verticalScrollBar();
+    const int pages = 50;
+    clock.restart();
+    for (int step = 0; step < pages && bar->value() < bar->maximum(); ++step) {
+        bar->setValue(bar->value() + view->viewport()->height());
+        QCoreApplication::processEvents();
+        // The rows' widgets given back go as an event loop would let them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const qint64 pagesMs = clock.elapsed();
+    clock.restart();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::printf("contactimport: the group opened in %lld ms; a page down %.0f ms (%d pages), to its end %lld ms; "
+                "%d contact row widgets; resident %ld KiB\n",
+                openMs, double(pagesMs) / pages, pages, clock.elapsed(),
+                int(view->viewport()->findChildren<QWidget*>(QStringLiteral("KQ_Contact_ContactItemWidget"), Qt::FindDirectChildrenOnly).size()),
+                rssKiB());
+    std::fflush(stdout);
+
+    // The same file again: every row is one already.
+    int slowestAgain = 0;
+    const qint64 againMs = importFile(view, path, slowestAgain);
+    std::printf("contactimport: the same %d rows again (each one there already) in %lld ms, the event loop waited %d ms at most; "
+                "peak resident of the whole run %.0f MiB\n",
+                kRows, againMs, slowestAgain, double(peakKiB()) / 1024.0);
+    std::printf("rows %d seconds %.2f peak-mb %.0f\n", kRows, double(ms) / 1000.0, double(importPeak) / 1024.0);
+    return ms < 0 ? 1 : 0;
+}

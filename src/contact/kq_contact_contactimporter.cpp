@@ -1,0 +1,147 @@
+#include "kq_contact_contactimporter.h"
+
+#include "kq_contact_wcontactdetail_rcs.h"
+#include "kq_contact_wcontactview.h"
+#include "kq_contact_wcreatenewgroup.h"
+#include "kq_contact_wloadindetail.h"
+#include "kq_contact_wselectgroup.h"
+
+#include <QTimer>
+
+namespace {
+
+// How long a slice may keep the event loop waiting, and the bounds of its rows.
+constexpr qint64 kSliceMs = 30;
+constexpr int kMinSliceRows = 8;
+constexpr int kMaxSliceRows = 2000;
+
+} // namespace
+
+const char* const KQ_Contact_ContactImporter::CutNote = "cut";
+
+KQ_Contact_ContactImporter::KQ_Contact_ContactImporter(KQ_Contact_WContactView* tree, const QVector<Datastruct>& rows,
+                                                       KQ_Contact_WLoadinDetail* window, const QString& source)
+    : QObject(tree)
+    , m_tree(tree)
+    , m_rows(rows)
+    , m_window(window)
+{
+    if (const XS_ContactServiceSP service = XS_ContactFactory::getService())
+        m_import = service->createImport(source, int(m_rows.size()));
+}
+
+// Dropped before its end (the tree went, the client is ending), the import stays unfinished for
+// the service: the next sign-in tells how far it got.
+KQ_Contact_ContactImporter::~KQ_Contact_ContactImporter() = default;
+
+void KQ_Contact_ContactImporter::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    QTimer::singleShot(0, this, &KQ_Contact_ContactImporter::runSlice);
+}
+
+bool KQ_Contact_ContactImporter::fitToForm(Datastruct& row, const QStringList& groups)
+{
+    bool cut = false;
+    const auto fit = [&cut](QString& value, int length) {
+        if (value.size() <= length)
+            return;
+        // Never half of a character written as two code units.
+        int keep = length;
+        if (keep > 0 && value.at(keep - 1).isHighSurrogate())
+            --keep;
+        value.truncate(keep);
+        cut = true;
+    };
+    row.groupName.remove(QLatin1Char('\n'));
+    if (!groups.contains(row.groupName))
+        fit(row.groupName, KQ_Contact_WCreateNewGroup::NameMaxLength);
+    XS_ContactData& c = row.contact;
+    for (QString* value : {&c.name, &c.mobileNumber, &c.title, &c.department, &c.email, &c.companyNumber, &c.homeNumber,
+                           &c.otherNumber, &c.faxNumber})
+        fit(*value, KQ_Contact_WContactDetail_RCS::FieldMaxLength);
+    return cut;
+}
+
+QString KQ_Contact_ContactImporter::askGroup(const Datastruct& row) const
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    auto* choice = new KQ_Contact_WSelectgroup(20, service ? service->getGroupNames() : QStringList());
+    choice->setContactName(row.contact.name);
+    QString group;
+    if (choice->exec() == 1)
+        group = choice->selectedGroup();
+    delete choice;
+    return group;
+}
+
+void KQ_Contact_ContactImporter::runSlice()
+{
+    if (m_finished)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    const QStringList groups = service ? service->getGroupNames() : QStringList();
+    QList<XS_ContactImportEntry> entries;
+    QList<bool> cut;
+    while (m_next < m_rows.size() && entries.size() < m_sliceRows) {
+        Datastruct row = m_rows.at(m_next);
+        row.groupName.remove(QLatin1Char('\n'));
+        if (row.groupName.isEmpty()) {
+            // The rows before it are stored first; the user then chooses its group.
+            if (!entries.isEmpty())
+                break;
+            row.groupName = askGroup(row);
+            if (!m_tree)
+                return;
+        }
+        cut.append(fitToForm(row, groups));
+        XS_ContactImportEntry entry;
+        entry.groupName = row.groupName;
+        entry.data = row.contact;
+        entries.append(entry);
+        ++m_next;
+    }
+    QStringList newGroups;
+    const bool stored = m_import && m_import->addBatch(entries, newGroups);
+    if (stored && m_tree)
+        m_tree->addImportedContacts(entries);
+    if (m_window) {
+        for (int i = 0; i < entries.size(); ++i) {
+            const XS_ContactImportEntry& entry = entries.at(i);
+            switch (entry.result) {
+            case XS_ContactImportEntry::Added:
+                m_window->slotUpdateInfo(entry.data.name, true, cut.at(i) ? QLatin1String(CutNote) : QString());
+                break;
+            case XS_ContactImportEntry::Exists:
+                m_window->slotUpdateInfo(entry.data.name, false, QStringLiteral("haveExit"));
+                break;
+            default:
+                m_window->slotUpdateInfo(entry.data.name, false, QString());
+                break;
+            }
+        }
+    }
+    emit sigProgress(m_next, total());
+    if (m_next >= m_rows.size()) {
+        finish();
+        return;
+    }
+    // The next slice as long as this one should have been.
+    const qint64 spent = qMax<qint64>(1, clock.elapsed());
+    if (spent < kSliceMs / 2 || spent > kSliceMs * 3 / 2)
+        m_sliceRows = int(qBound(qint64(kMinSliceRows), qint64(entries.size()) * kSliceMs / spent, qint64(kMaxSliceRows)));
+    QTimer::singleShot(0, this, &KQ_Contact_ContactImporter::runSlice);
+}
+
+void KQ_Contact_ContactImporter::finish()
+{
+    m_finished = true;
+    if (m_import)
+        m_import->finish();
+    emit sigFinished();
+    deleteLater();
+}
