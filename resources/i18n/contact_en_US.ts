@@ -379,6 +379,14 @@
         <source>无法读取该工作簿，请检查文件后再试！</source>
         <translation>The workbook could not be read. Please check the file and try again.</translation>
     </message>
+    <message>
+        <source>上次导入联系人“%1”时程序已退出，导入未完成：共%2条，已处理%3条（其中成功%4条），其余%5条未导入。请再次导入该文件，已导入的联系人会显示为已存在。</source>
+        <translation>The program ended while importing contacts from "%1", so the import did not finish: of %2 rows, %3 were processed (%4 of them imported); the other %5 were not imported. Import the file again; the contacts already imported will show as existing.</translation>
+    </message>
+    <message>
+        <source>文件过大，未导入任何内容：联系人文件最大为%1 MB。请将其拆分为几个文件后分别导入！</source>
+        <translation>The file is too large, nothing was imported: a contact file may be at most %1 MB. Split it into several files and import them one by one.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>
@@ -538,6 +546,10 @@
     <message>
         <source>导入结果：成功%1条，失败%2条</source>
         <translation>Import result: %1 succeeded, %2 failed</translation>
+    </message>
+    <message>
+        <source>导入成功，过长内容已截短</source>
+        <translation>Imported, long values cut</translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,14 @@
         <source>无法读取该工作簿，请检查文件后再试！</source>
         <translation>No se ha podido leer el libro. Compruebe el archivo e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>上次导入联系人“%1”时程序已退出，导入未完成：共%2条，已处理%3条（其中成功%4条），其余%5条未导入。请再次导入该文件，已导入的联系人会显示为已存在。</source>
+        <translation>El programa se cerró mientras importaba contactos de «%1» y la importación no terminó: de %2 filas se procesaron %3 (%4 de ellas importadas); las otras %5 no se importaron. Vuelva a importar el archivo; los contactos ya importados aparecerán como existentes.</translation>
+    </message>
+    <message>
+        <source>文件过大，未导入任何内容：联系人文件最大为%1 MB。请将其拆分为几个文件后分别导入！</source>
+        <translation>El archivo es demasiado grande y no se importó nada: un archivo de contactos puede ocupar como máximo %1 MB. Divídalo en varios archivos e impórtelos uno a uno.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>
@@ -538,6 +546,10 @@
     <message>
         <source>导入结果：成功%1条，失败%2条</source>
         <translation>Resultado de la importación: %1 correctos, %2 fallidos</translation>
+    </message>
+    <message>
+        <source>导入成功，过长内容已截短</source>
+        <translation>Importado, valores largos cortados</translation>
     </message>
 </context>
 <context>

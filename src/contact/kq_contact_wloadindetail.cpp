@@ -205,7 +205,7 @@ void KQ_Contact_WLoadinDetail::slotUpdateInfo(QString name, bool isSuccess, QStr
     QString result;
     if (isSuccess) {
         ++m_successCount;
-        result = failRes == QLatin1String(KQ_Contact_ContactImporter::CutNote) ? tr("导入成功，过长的内容已截短") : tr("导入成功");
+        result = failRes == QLatin1String(KQ_Contact_ContactImporter::CutNote) ? tr("导入成功，过长内容已截短") : tr("导入成功");
     } else {
         ++m_failCount;
         result = failRes == QLatin1String("haveExit") ? tr("联系人已存在") : tr("导入失败");
