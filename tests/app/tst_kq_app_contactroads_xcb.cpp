@@ -50,9 +50,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -459,7 +461,7 @@ private slots:
             QVERIFY2(script.run(), qPrintable(script.failure()));
             QWidget* result = nullptr;
             QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
-            QCOMPARE(importLines(result), expected);
+            QTRY_COMPARE(importLines(result), expected);
             User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
             QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
         }
@@ -754,6 +756,47 @@ private slots:
         QCOMPARE(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), numbers.size());
         picker->reject();
         memberPage->close();
+    }
+
+    // A file of 8,000 contacts imported from the list's menu: the result window shows how far the
+    // rows got while they go in, the peer console is answered meanwhile, and at the end every row
+    // is reported and the new group holds them all.
+    void largeImportKeepsTheClientAnswering()
+    {
+        const int count = 8000;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("many.csv"));
+        QStringList rows;
+        for (int n = 1; n <= count; ++n)
+            rows << QStringLiteral("大量导入,批量%1,,,,,,,'+37529%2").arg(n, 5, 10, QLatin1Char('0')).arg(6100000 + n);
+        QVERIFY(writeCsv(path, rows));
+        User::click(tabButton("m_bContactButton"));
+        QTRY_VERIFY(contactTree()->isVisible());
+        User::Script script;
+        importSteps(script, path);
+        QVERIFY2(script.run(), qPrintable(script.failure()));
+        QWidget* result = nullptr;
+        QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
+        auto* bar = result->findChild<QProgressBar*>(QStringLiteral("m_progressbar"));
+        QCOMPARE(bar->maximum(), count);
+
+        // The console asks for the people while the rows go in.
+        QProcess console;
+        int doneWhenAnswered = -1;
+        connect(&console, &QProcess::finished, this, [&] { doneWhenAnswered = bar->value(); });
+        console.start(KqTest::appDir() + QStringLiteral("/calvrenna-peer"),
+                      {QStringLiteral("--data-dir"), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Calvrenna"),
+                       QStringLiteral("people")});
+        QTRY_VERIFY_WITH_TIMEOUT(doneWhenAnswered >= 0, 30000);
+        QCOMPARE(console.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(console.readAllStandardOutput()).contains(QStringLiteral("李娜")));
+        QVERIFY2(doneWhenAnswered < count, qPrintable(QStringLiteral("answered after %1 of %2 rows").arg(doneWhenAnswered).arg(count)));
+
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() == count, 120000);
+        QCOMPARE(result->findChild<QLabel*>(QStringLiteral("m_result"))->text(), QStringLiteral("导入结果：成功8000条，失败0条"));
+        QTRY_COMPARE(groupLine(QStringLiteral("大量导入")), QStringLiteral("大量导入 (0/8000)"));
+        User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+        QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
     }
 
 private:

@@ -448,7 +448,8 @@ private slots:
         bar->slotMenuButton();
         KQ_Contact_WLoadinDetail* result = nullptr;
         QTRY_VERIFY((result = shownWindow<KQ_Contact_WLoadinDetail>()));
-        QCOMPARE(result->findChild<QLabel*>(QStringLiteral("m_result"))->text(), QStringLiteral("导入结果：成功2条，失败0条"));
+        // The window shows the import's progress from its start; the totals once it ended.
+        QTRY_COMPARE(result->findChild<QLabel*>(QStringLiteral("m_result"))->text(), QStringLiteral("导入结果：成功2条，失败0条"));
         QTRY_VERIFY(contactRow(QStringLiteral("张三, 小")));
         QVERIFY(groupLine(QStringLiteral("项目组")).endsWith(QStringLiteral("/2)")));
         KqUserRoad::screenshot(QStringLiteral("contact-import-result"), SettleMs);

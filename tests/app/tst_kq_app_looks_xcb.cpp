@@ -48,6 +48,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -467,6 +468,9 @@ private slots:
         QVERIFY2(importing.run(), qPrintable(importing.failure()));
         QPointer<QWidget> result;
         QTRY_VERIFY_WITH_TIMEOUT((result = User::window("KQ_Contact_WLoadinDetail")), 5000);
+        // The window opens as the import starts; the picture is of its end.
+        QTRY_VERIFY(result->findChild<QProgressBar*>(QStringLiteral("m_progressbar"))->value()
+                    == result->findChild<QProgressBar*>(QStringLiteral("m_progressbar"))->maximum());
         faults << QStringLiteral("result:") << titleFaults(result);
         KqUserRoad::screenshot(QStringLiteral("import-result-window-%1").arg(language));
         faults.removeAll(QStringLiteral("export:"));

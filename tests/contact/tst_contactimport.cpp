@@ -7,7 +7,9 @@
 #include "kq_common_witemlistview.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_common_wcombobox.h"
+#include "kq_contact_contactimporter.h"
 #include "kq_contact_contactitemwidget.h"
+#include "kq_contact_contactviewfactory.h"
 #include "kq_contact_filedialogs.h"
 #include "kq_contact_headview.h"
 #include "kq_contact_loadincompsition.h"
@@ -20,8 +22,10 @@
 #include "kq_contact_xlsprocess.h"
 #include "kq_contact_xlsxreader.h"
 #include "kq_contacttabworld.h"
+#include "kq_localsession.h"
 #include "kq_model_contactmodel.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_terminationsignal.h"
 #include "kq_testenv.h"
 #include "xs_contact.h"
 
@@ -32,11 +36,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 
+#include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
 
 using namespace KqContactTab;
@@ -107,6 +118,63 @@ struct Chooser
     ~Chooser() { KQ_Contact_FileDialogs::setChooser(nullptr); }
 };
 
+// A file of count rows into the group Imported: "Person 00001" with the mobile +375298000001 ...
+QByteArray manyRows(int count)
+{
+    QByteArray out = Title;
+    for (int n = 1; n <= count; ++n)
+        out += QStringLiteral("Imported,Person %1,,,,,,,'+37529%2\r\n").arg(n, 5, 10, QLatin1Char('0')).arg(8000000 + n).toUtf8();
+    return out;
+}
+
+// A contact tree wired to its model before the list loads, as the contact tab builds it; loaded.
+bool loadWired(Tree& tree)
+{
+    tree.window = new QWidget;
+    auto* layout = new QVBoxLayout(tree.window);
+    tree.view = new KQ_Contact_WContactView(tree.window);
+    layout->addWidget(tree.view);
+    tree.window->resize(300, 500);
+    tree.model = new KQ_Model_ContactModel;
+    tree.view->setModel(tree.model);
+    KQ_Contact_ContactViewFactory::connectTreeAndModel(tree.view, tree.model);
+    tree.window->show();
+    QSignalSpy loaded(tree.model, &KQ_Model_ContactModel::sigLoadFinished);
+    tree.model->slotInitializeMode();
+    return loaded.wait(5000);
+}
+
+// Started again as a child (KQ_IMPORT_CHILD_DATA set), this program imports the file
+// KQ_IMPORT_CHILD_FILE as the contact tab does, in that data folder on the world file
+// KQ_IMPORT_CHILD_WORLD, and prints "stored N" after each batch, until it is killed, or ended by
+// SIGTERM as the client is (its termination signal ends the event loop).
+int importAsChild(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    KqTest::registerBundles();
+    if (KqLocalSession::startServicesIn(qEnvironmentVariable("KQ_IMPORT_CHILD_DATA"), qEnvironmentVariable("KQ_IMPORT_CHILD_WORLD"),
+                                        KqLocalSession::Services::Base)
+            .isEmpty()
+        || !KqLocalSession::signIn(QString::fromLatin1(Me), QString::fromLatin1(Password)))
+        return 2;
+    KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(Me));
+    Tree tree;
+    if (!loadWired(tree))
+        return 3;
+    if (KQ_Platform_TerminationSignal* termination = KQ_Platform_TerminationSignal::install())
+        QObject::connect(termination, &KQ_Platform_TerminationSignal::sigTerminate, &app, [] { QCoreApplication::exit(0); });
+    QMetaObject::invokeMethod(tree.view, "slotLoadinFile", Q_ARG(QString, qEnvironmentVariable("KQ_IMPORT_CHILD_FILE")));
+    auto* importer = tree.view->findChild<KQ_Contact_ContactImporter*>();
+    if (!importer)
+        return 4;
+    QObject::connect(importer, &KQ_Contact_ContactImporter::sigProgress, [](int done, int) {
+        std::printf("stored %d\n", done);
+        std::fflush(stdout);
+    });
+    QObject::connect(importer, &KQ_Contact_ContactImporter::sigFinished, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
 void press(QWidget* on, const QPoint& at)
 {
     QMouseEvent event(QEvent::MouseButtonPress, at, on->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -137,6 +205,12 @@ private slots:
     void outlookGroupChoice();
     void previewTicks();
     void outlookImportOfContactsAlreadyPresent();
+    void largeImportRunsInSlices();
+    void fitToForm_data();
+    void fitToForm();
+    void overLongValuesAreCutAsTheFormCuts();
+    void importCutShortIsToldAtTheNextStart_data();
+    void importCutShortIsToldAtTheNextStart();
 
 private:
     // The texts of the dialogs the import showed besides its file dialog.
@@ -593,5 +667,191 @@ void TestContactImport::outlookImportOfContactsAlreadyPresent()
     QCOMPARE(driver.dialogTexts, QStringList());
 }
 
-KQ_TEST_MAIN(TestContactImport)
+void TestContactImport::largeImportRunsInSlices()
+{
+    // 3,000 rows: while they go in, the event loop serves a timer and the window shows how far
+    // the import got; at the end every row is reported, stored once and listed in order.
+    const int rows = 3000;
+    const QString path = writeFile(m_dir, QStringLiteral("many.csv"), manyRows(rows));
+    int ticks = 0;
+    QStringList progress;
+    QTimer ticker;
+    ticker.setInterval(5);
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        ++ticks;
+        const QList<KQ_Contact_WLoadinDetail*> shown = shownWindows<KQ_Contact_WLoadinDetail>();
+        if (!shown.isEmpty())
+            progress << shown.first()->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text();
+    });
+    ticker.start();
+    QCOMPARE(runCsvImport(path), QStringList());
+    const int ticksAtStart = ticks;
+    QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
+    KQ_Contact_WLoadinDetail* window = shownWindows<KQ_Contact_WLoadinDetail>().first();
+    auto* bar = window->findChild<QProgressBar*>(QStringLiteral("m_progressbar"));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() == rows, 60000);
+    ticker.stop();
+    QVERIFY2(ticks > ticksAtStart, "the timer never fired while the rows went in");
+    progress.removeDuplicates();
+    progress.removeAll(QStringLiteral("0/3000"));
+    progress.removeAll(QStringLiteral("3000/3000"));
+    QVERIFY2(!progress.isEmpty(), "the window showed no step between the start and the end");
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("m_result"))->text(), QStringLiteral("导入结果：成功3000条，失败0条"));
+    QCOMPARE(window->listView()->model()->rowCount(), rows);
+
+    QCOMPARE(XS_ContactFactory::getService()->getGroup(QStringLiteral("Imported"))->getMemberIds().size(), rows);
+    const QModelIndex group = groupIndex(m_tree->model, QStringLiteral("Imported"));
+    QCOMPARE(m_tree->model->rowCount(group), rows);
+    QStringList names;
+    for (int row = 0; row < rows; ++row)
+        names << KQ_Contact_WContactView::recordAt(m_tree->model->index(row, 0, group)).name;
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(names, sorted);
+    QCOMPARE(names.first(), QStringLiteral("Person 00001"));
+    QTRY_VERIFY(groupLabels(*m_tree).contains(QStringLiteral("Imported (0/3000)")));
+    // Opened, the group's rows near the view have their widgets, not all of them.
+    m_tree->view->expand(group);
+    QTRY_VERIFY(m_tree->view->indexWidget(m_tree->model->index(0, 0, group)));
+    const int made = int(m_tree->view->viewport()->findChildren<KQ_Contact_ContactItemWidget*>().size());
+    QVERIFY2(made < rows / 4, qPrintable(QStringLiteral("%1 row widgets").arg(made)));
+}
+
+void TestContactImport::fitToForm_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keptGroup");
+    QTest::addColumn<int>("keptName");
+    QTest::addColumn<bool>("cut");
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");   // one character, two code units
+    QTest::newRow("short") << "Family" << "Ann" << "Family" << 3 << false;
+    QTest::newRow("long name") << "Family" << QString(40000, QLatin1Char('x')) << "Family" << 32767 << true;
+    QTest::newRow("no half character") << "Family" << QString(32766, QLatin1Char('a')) + pair << "Family" << 32766 << true;
+    QTest::newRow("long new group") << QString(25, QLatin1Char('G')) << "Ann" << QString(20, QLatin1Char('G')) << 3 << true;
+    QTest::newRow("long group there") << QString(25, QLatin1Char('L')) << "Ann" << QString(25, QLatin1Char('L')) << 3 << false;
+    QTest::newRow("line break") << "Fa\nmily" << "Ann" << "Family" << 3 << false;
+}
+
+void TestContactImport::fitToForm()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, name);
+    QFETCH(QString, keptGroup);
+    QFETCH(int, keptName);
+    QFETCH(bool, cut);
+    Datastruct row;
+    row.groupName = group;
+    row.contact.name = name;
+    QCOMPARE(KQ_Contact_ContactImporter::fitToForm(row, {QStringLiteral("Family"), QString(25, QLatin1Char('L'))}), cut);
+    QCOMPARE(row.groupName, keptGroup);
+    QCOMPARE(row.contact.name.size(), keptName);
+    QCOMPARE(row.contact.name, name.left(keptName));
+}
+
+void TestContactImport::overLongValuesAreCutAsTheFormCuts()
+{
+    // A name of a million characters is stored as long as the contact form takes it, and its line
+    // says so; the row beside it is imported as it is.
+    const QByteArray huge(1000000, 'N');
+    const QString path = writeFile(m_dir, QStringLiteral("long.csv"),
+                                   Title + "Family," + huge + ",,,,,,,'+375297000031\r\nFamily,Short,,,,,,,'+375297000032\r\n");
+    QCOMPARE(runCsvImport(path), QStringList());
+    QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
+    KQ_Contact_WLoadinDetail* window = shownWindows<KQ_Contact_WLoadinDetail>().first();
+    QTRY_COMPARE(resultLines(window).size(), 2);
+    const QStringList lines = resultLines(window);
+    QCOMPARE(lines.at(0), QString(32767, QLatin1Char('N')) + QStringLiteral(" 导入成功，过长内容已截短"));
+    QCOMPARE(lines.at(1), QStringLiteral("Short 导入成功"));
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    const ZELQ_ULONG id = service->findContactIdByNumber(QStringLiteral("+375297000031"));
+    QVERIFY(id != ZELQ_INVALID_ID);
+    QCOMPARE(service->getContact(id)->getData().name, QString(32767, QLatin1Char('N')));
+}
+
+void TestContactImport::importCutShortIsToldAtTheNextStart_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("killed") << int(SIGKILL);
+    QTest::newRow("ended") << int(SIGTERM);
+}
+
+void TestContactImport::importCutShortIsToldAtTheNextStart()
+{
+    // Another client process imports 6,000 rows into a data folder and is ended while it does:
+    // the store keeps whole batches (the file's first rows, nothing of a batch half done), and
+    // the next start tells how far the import got.
+    QFETCH(int, signal);
+    const int rows = 6000;
+    const QString worldFile =
+        writeFile(m_dir, QStringLiteral("world.json"), world({person(Ann, "Ann")}, {group("Family", {member(Ann)})}));
+    const QString data = m_dir.filePath(QStringLiteral("data-%1").arg(signal));
+    const QString path = writeFile(m_dir, QStringLiteral("cut.csv"), manyRows(rows));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KQ_IMPORT_CHILD_DATA"), data);
+    env.insert(QStringLiteral("KQ_IMPORT_CHILD_WORLD"), worldFile);
+    env.insert(QStringLiteral("KQ_IMPORT_CHILD_FILE"), path);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral(KQ_TEST_NAME)});
+    QVERIFY(child.waitForStarted(10000));
+    QByteArray said;
+    // Ended once a batch is stored.
+    QVERIFY(QTest::qWaitFor([&] {
+        child.waitForReadyRead(20);
+        said += child.readAllStandardOutput();
+        return said.contains("stored") || child.state() == QProcess::NotRunning;
+    }, 60000));
+    QVERIFY2(child.state() == QProcess::Running, said.constData());
+    QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+    QVERIFY(child.waitForFinished(60000));
+    if (signal == SIGTERM) {
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    } else {
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    }
+
+    // The next start in that folder.
+    delete m_tree;
+    m_tree = nullptr;
+    KqLocalSession::stop();
+    QVERIFY(!KqLocalSession::startServicesIn(data, worldFile, KqLocalSession::Services::Base).isEmpty());
+    QVERIFY(KqLocalSession::signIn(QString::fromLatin1(Me), QString::fromLatin1(Password)));
+    KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(Me));
+    KqUiDriver driver;
+    driver.onDialog = [](QDialog* d) { d->accept(); };
+    m_tree = new Tree;
+    QVERIFY(loadWired(*m_tree));
+    QTRY_COMPARE(driver.dialogTexts.size(), 1);
+    const QRegularExpressionMatch told =
+        QRegularExpression(QStringLiteral("^上次导入联系人“cut.csv”时程序已退出，导入未完成：共(\\d+)条，已处理(\\d+)条（其中成功(\\d+)条），"
+                                          "其余(\\d+)条未导入。"))
+            .match(driver.dialogTexts.first());
+    QVERIFY2(told.hasMatch(), qPrintable(driver.dialogTexts.first()));
+    const int done = told.captured(2).toInt();
+    QCOMPARE(told.captured(1).toInt(), rows);
+    QVERIFY2(done > 0 && done < rows, qPrintable(driver.dialogTexts.first()));
+    QCOMPARE(told.captured(3).toInt(), done);
+    QCOMPARE(told.captured(4).toInt(), rows - done);
+    // In the store: exactly the file's first rows, as many as the message says.
+    const XS_ContactGroupSP imported = XS_ContactFactory::getService()->getGroup(QStringLiteral("Imported"));
+    QVERIFY(imported);
+    QStringList stored;
+    for (const ZELQ_ULONG id : imported->getMemberIds())
+        stored << imported->getContact(id)->getData().name;
+    stored.sort();
+    QStringList expected;
+    for (int n = 1; n <= done; ++n)
+        expected << QStringLiteral("Person %1").arg(n, 5, 10, QLatin1Char('0'));
+    QCOMPARE(stored, expected);
+}
+
+KQ_TEST_ENTRY(argc, argv)
+{
+    if (qEnvironmentVariableIsSet("KQ_IMPORT_CHILD_DATA"))
+        return importAsChild(argc, argv);
+    KQ_TEST_RUN(TestContactImport)
+}
 #include "tst_contactimport.moc"

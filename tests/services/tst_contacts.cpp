@@ -586,6 +586,73 @@ private slots:
         QCOMPARE(contacts()->getGroupNames(), QStringList{QStringLiteral("Mine")});
     }
 
+    // An import's batches: each stored whole with the import's progress, judged against the
+    // contacts and the entries before it; a refused batch stores nothing; an import dropped
+    // before its end is told once at the next sign-in, a finished one never.
+    void importBatches()
+    {
+        const auto entry = [](const char* group, const char* name, const QString& mobile, const QString& serviceNumber = QString()) {
+            XS_ContactImportEntry e;
+            e.groupName = QString::fromUtf8(group);
+            e.data.name = QString::fromUtf8(name);
+            e.data.mobileNumber = mobile;
+            e.data.serviceNumber = serviceNumber;
+            return e;
+        };
+        const QString bob = QString::fromLatin1(XsSession::Bob);
+        XS_ContactImportSP import = contacts()->createImport(QStringLiteral("people.csv"), 9);
+        QVERIFY(import);
+        QList<XS_ContactImportEntry> batch{
+            entry("Imported", "Ann", QStringLiteral("+375297000001")),
+            entry("Imported", "Ann again", QStringLiteral("29 700-00-01")),   // the entry before it, in another form
+            entry("Friends", "Bob's mobile", bob),                            // a number of a contact
+            entry("Imported", "", QStringLiteral("+375297000002")),           // no name
+            entry(" ", "No group", QStringLiteral("+375297000003")),
+            entry("Friends", "Bob by account", QString(), bob),               // a second contact of an account
+            entry("Work", "Carol", QString(), QString::fromLatin1(XsSession::Carol)),
+        };
+        QStringList newGroups;
+        QVERIFY(import->addBatch(batch, newGroups));
+        QCOMPARE(newGroups, QStringList{QStringLiteral("Imported")});
+        QList<int> results;
+        for (const XS_ContactImportEntry& e : std::as_const(batch))
+            results << e.result;
+        using E = XS_ContactImportEntry;
+        QCOMPARE(results, (QList<int>{E::Added, E::Exists, E::Exists, E::Refused, E::Refused, E::Refused, E::Added}));
+        QCOMPARE(contacts()->getGroupNames(), (QStringList{QStringLiteral("Friends"), QStringLiteral("Work"), QStringLiteral("Imported")}));
+        QCOMPARE(contacts()->getGroup(QStringLiteral("Imported"))->getMemberIds(), QList<ZELQ_ULONG>{batch.at(0).id});
+        QCOMPARE(contacts()->findContactIdByNumber(QStringLiteral("297000001")), batch.at(0).id);
+        QCOMPARE(contacts()->getContact(batch.at(6).id)->getAccount(), QString::fromLatin1(XsSession::Carol));
+        QCOMPARE(contacts()->findContactId(QString::fromLatin1(XsSession::Carol)), batch.at(6).id);
+
+        // The next batch sees the first's contacts; a refused one stores nothing, its group neither.
+        QList<XS_ContactImportEntry> next{entry("Imported", "Ann once more", QStringLiteral("297000001")),
+                                          entry("Later", "Dan", QStringLiteral("+375297000004"))};
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_ContactImport::addBatch"), 1);
+        QVERIFY(!import->addBatch(next, newGroups));
+        QCOMPARE(next.at(1).result, int(E::Pending));
+        QVERIFY(contacts()->getGroup(QStringLiteral("Later")).isNull());
+        QVERIFY(import->addBatch(next, newGroups));
+        QCOMPARE(next.at(0).result, int(E::Exists));
+        QCOMPARE(next.at(1).result, int(E::Added));
+
+        // While it runs it is no import cut short; dropped before its end, it is told once.
+        QCOMPARE(contacts()->takeUnfinishedImports().size(), 0);
+        import.reset();
+        const QList<XS_ContactImportState> told = contacts()->takeUnfinishedImports();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().source, QStringLiteral("people.csv"));
+        QCOMPARE((QList<int>{told.first().total, told.first().done, told.first().added}), (QList<int>{9, 9, 3}));
+        QCOMPARE(contacts()->takeUnfinishedImports().size(), 0);
+        XS_ContactImportSP finished = contacts()->createImport(QStringLiteral("more.csv"), 1);
+        QList<XS_ContactImportEntry> one{entry("Imported", "Eve", QStringLiteral("+375297000005"))};
+        QVERIFY(finished->addBatch(one, newGroups));
+        finished->finish();
+        QVERIFY(!finished->addBatch(one, newGroups));
+        finished.reset();
+        QCOMPARE(contacts()->takeUnfinishedImports().size(), 0);
+    }
+
     void changesSurviveARestart()
     {
         QVERIFY(!(XsSession::start(XsTest::writeTempFile(QStringLiteral("world.json"), XsSession::worldJson()))).isEmpty());

@@ -269,8 +269,8 @@ private slots:
 
     void olderSchemaIsBroughtForward()
     {
-        // A world of schema 1 (before the server's copies of contact lists) opens with its data
-        // and gains the tables; a restore there has no copy yet.
+        // A world of schema 1 (before the server's copies of contact lists and the imports under
+        // way) opens with its data and gains the tables; a restore there has no copy yet.
         const QString dir = XsTest::freshDataDir();
         QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
         const int groups = count(QStringLiteral("SELECT COUNT(*) FROM contact_groups"));
@@ -278,12 +278,14 @@ private slots:
         QVERIFY(world().exec(QStringLiteral("DROP TABLE contact_backups")));
         QVERIFY(world().exec(QStringLiteral("DROP TABLE contact_backup_groups")));
         QVERIFY(world().exec(QStringLiteral("DROP TABLE contact_backup_contacts")));
+        QVERIFY(world().exec(QStringLiteral("DROP TABLE contact_imports")));
         QVERIFY(world().exec(QStringLiteral("UPDATE meta SET value = '1' WHERE key = 'schemaVersion'")));
         XS_LocalBackend::instance()->closeWorld();
         QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
         QCOMPARE(world().scalar(QStringLiteral("SELECT value FROM meta WHERE key = 'schemaVersion'")).toInt(), int(XS_LocalWorld::SchemaVersion));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_groups")), groups);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_backups")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM contact_imports")), 0);
         // A new world holds the file's lists as the server's copies.
         const QString fresh = XsTest::freshDataDir();
         QCOMPARE(XsTest::startBase(fresh, XsTest::fixture(kSmall)), 0);

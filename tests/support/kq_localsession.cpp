@@ -72,7 +72,12 @@ QString startServices(const QByteArray& worldJson, Services services)
 
 QString startServicesOnFile(const QString& worldFile, Services services)
 {
-    const QString dir = KqTest::tempRoot() + QStringLiteral("/data-") + QUuid::createUuid().toString(QUuid::Id128);
+    return startServicesIn(KqTest::tempRoot() + QStringLiteral("/data-") + QUuid::createUuid().toString(QUuid::Id128), worldFile,
+                           services);
+}
+
+QString startServicesIn(const QString& dir, const QString& worldFile, Services services)
+{
     QDir().mkpath(dir);
     XS_LocalControl::instance()->setWorldFile(worldFile);
 

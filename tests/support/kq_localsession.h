@@ -32,6 +32,9 @@ void stop();
 QString startServices(const QByteArray& worldJson, Services services);
 // The same on a world file already written.
 QString startServicesOnFile(const QString& worldFile, Services services);
+// The same in a data directory given (the world there, if any, is opened as it is): another
+// process's, or an earlier start's. The data directory, "" on failure.
+QString startServicesIn(const QString& dataDir, const QString& worldFile, Services services);
 // Signs the account in at the login service (the country code "+375") and waits (timeoutMs at
 // most, longer for a large world) until it is logged in; false on failure.
 bool signIn(const QString& account, const QString& password, int timeoutMs = 2000);
