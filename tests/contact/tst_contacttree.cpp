@@ -9,6 +9,7 @@
 #include "kq_model_contactmodel.h"
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
+#include "xs_contact.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -65,6 +66,7 @@ private slots:
     void groupRowsShowCountsOverTheirContacts();
     void openGroupsAreKeptAcrossRuns();
     void rowWidgetsStandOnTheirRows();
+    void manyContactsHaveWidgetsNearTheViewOnly();
     void pinnedHeaderFollowsScrolling();
     void dragPayloadAndDrops();
     void dragEndingOutsideTheTreeLetsGroupsOpenAgain();
@@ -154,6 +156,74 @@ void TestContactTree::rowWidgetsStandOnTheirRows()
     view->expand(groupIndex(tree.model, "Gamma"));
     QCoreApplication::processEvents();
     check();
+}
+
+void TestContactTree::manyContactsHaveWidgetsNearTheViewOnly()
+{
+    // A group of 1,500 contacts (an import's batch) opened: the rows in and near the view have
+    // their widgets, each on its row; scrolled to the end, the rows there get theirs and the
+    // first rows give theirs back; a row asked for by name gets one, which it keeps.
+    const int count = 1500;
+    Tree tree;
+    QVERIFY(load(tree, contactCount, 300, 400));
+    wire(tree);
+    KQ_Contact_WContactView* view = tree.view;
+    const XS_ContactImportSP import = XS_ContactFactory::getService()->createImport(QStringLiteral("many.csv"), count);
+    QList<XS_ContactImportEntry> entries;
+    for (int n = 1; n <= count; ++n) {
+        XS_ContactImportEntry entry;
+        entry.groupName = QStringLiteral("Many");
+        entry.data.name = QStringLiteral("Many %1").arg(n, 4, 10, QLatin1Char('0'));
+        entry.data.mobileNumber = QStringLiteral("+37529%1").arg(8000000 + n);
+        entries.append(entry);
+    }
+    QStringList newGroups;
+    QVERIFY(import->addBatch(entries, newGroups));
+    view->addImportedContacts(entries);
+    import->finish();
+    const QModelIndex many = groupIndex(tree.model, "Many");
+    QCOMPARE(tree.model->rowCount(many), count);
+    view->collapseAll();
+    view->expand(many);
+    const auto rowsWithWidgets = [&] {
+        QList<int> rows;
+        for (int row = 0; row < count; ++row)
+            if (view->indexWidget(tree.model->index(row, 0, many)))
+                rows << row;
+        return rows;
+    };
+    // Every row that shows in the view has its widget on its rectangle; few rows have one.
+    const auto check = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int shown = 0;
+        for (int row = 0; row < count; ++row) {
+            const QModelIndex index = tree.model->index(row, 0, many);
+            if (!view->visualRect(index).intersects(view->viewport()->rect()))
+                continue;
+            ++shown;
+            QWidget* widget = view->indexWidget(index);
+            QVERIFY2(widget && widget->isVisible(), qPrintable(QStringLiteral("row %1 shows without its widget").arg(row)));
+            QCOMPARE(widget->geometry(), view->visualRect(index));
+        }
+        QVERIFY(shown > 0);
+        QVERIFY2(rowsWithWidgets().size() < 300, qPrintable(QStringLiteral("%1 rows have widgets").arg(rowsWithWidgets().size())));
+    };
+    QTRY_VERIFY(!rowsWithWidgets().isEmpty());
+    check();
+    QVERIFY(rowsWithWidgets().contains(0));
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    check();
+    QVERIFY(rowsWithWidgets().contains(count - 1));
+    QVERIFY(!rowsWithWidgets().contains(0));
+    // Asked for by name far from the view: made, and kept when the list scrolls on.
+    KQ_Contact_ContactItemWidget* first = contactRow(tree, QStringLiteral("Many 0001"));
+    QVERIFY(first);
+    QCOMPARE(first->displayName(), QStringLiteral("Many 0001"));
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() - 1);
+    QCoreApplication::processEvents();
+    check();
+    QCOMPARE(view->indexWidget(tree.model->index(0, 0, many)), first);
 }
 
 void TestContactTree::pinnedHeaderFollowsScrolling()

@@ -288,6 +288,58 @@ private slots:
         QTRY_COMPARE(namesIn(model, "Locale"), (QStringList{"a", QString::fromUtf8("ábc"), "abd", "B", "Bob", "bob"}));
     }
 
+    // An import's batch: one insertion per group, then one move of the new rows to their places
+    // among the rows in order; rows held by others stay with their contacts; a group the list
+    // lacks comes with its contacts.
+    void batchOfContactsIsOneInsertion()
+    {
+        const Crowd status = crowd(1, {"Dan", "Amy", "Zed", "Eve", "Cal", "Bob", "Fay", "Ann"}, {4, 1, 0, 8, 3, 2, 7, 4});
+        QVERIFY(!start(world(status.people, QJsonArray{contactGroup("Status", status.members)}, status.presence)).isEmpty());
+        KQ_Model_ContactModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(load(model));
+        QTRY_COMPARE(contactRows(model), 8);
+        const QPersistentModelIndex cal = model.index(namesIn(model, "Status").indexOf("Cal"), 0, groupIndex(model, "Status"));
+
+        const XS_ContactImportSP import = contacts()->createImport(QStringLiteral("rows.csv"), 6);
+        QList<XS_ContactImportEntry> entries;
+        int n = 0;
+        for (const char* name : {"Zoe", "Abe", "Dot", "bob", "Ann2", "New"}) {
+            XS_ContactImportEntry e;
+            e.groupName = QString::fromLatin1(qstrcmp(name, "New") == 0 ? "Fresh" : "Status");
+            e.data.name = QString::fromLatin1(name);
+            e.data.mobileNumber = QStringLiteral("+37529700%1").arg(++n, 4, 10, QLatin1Char('0'));
+            entries.append(e);
+        }
+        QStringList newGroups;
+        QVERIFY(import->addBatch(entries, newGroups));
+        QList<ZELQ_ULONG> statusIds;
+        for (const XS_ContactImportEntry& e : std::as_const(entries))
+            if (e.groupName == QLatin1String("Status"))
+                statusIds << e.id;
+
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy moved(&model, &QAbstractItemModel::layoutChanged);
+        QSignalSpy counts(&model, &KQ_Model_ContactModel::sigGroupInfoChanged);
+        model.slotCreateContacts(QStringLiteral("Status"), statusIds);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 8);
+        QCOMPARE(inserted.first().at(2).toInt(), 12);
+        QCOMPARE(moved.size(), 1);
+        // The new contacts have no presence: they go among the offline ones by name.
+        QCOMPARE(namesIn(model, "Status"),
+                 (QStringList{"Zed", "Amy", "Bob", "Cal", "Fay", "Abe", "Ann", "Ann2", "bob", "Dan", "Dot", "Eve", "Zoe"}));
+        QVERIFY(cal.isValid());
+        QCOMPARE(namesIn(model, "Status").at(cal.row()), QStringLiteral("Cal"));
+        QCOMPARE(counts.last(), (QVariantList{QStringLiteral("Status"), 5, 13}));
+
+        model.slotCreateContacts(QStringLiteral("Fresh"), {entries.last().id});
+        QCOMPARE(groupNames(model), (QStringList{"Fresh", "Status"}));
+        QCOMPARE(namesIn(model, "Fresh"), QStringList{"New"});
+        QCOMPARE(counts.last(), (QVariantList{QStringLiteral("Fresh"), 0, 1}));
+        import->finish();
+    }
+
     void onlineCounts()
     {
         const Crowd c = crowd(1, {"On", "Off", "Unknown"}, {0, 4, 8});
