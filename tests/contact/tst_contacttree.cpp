@@ -192,8 +192,9 @@ void TestContactTree::manyContactsHaveWidgetsNearTheViewOnly()
                 rows << row;
         return rows;
     };
-    // Every row that shows in the view has its widget on its rectangle; few rows have one.
-    const auto check = [&] {
+    // Every row that shows in the view has its widget on its rectangle, and few rows have one:
+    // what is wrong, or nothing.
+    const auto fault = [&]() -> QString {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         int shown = 0;
         for (int row = 0; row < count; ++row) {
@@ -202,18 +203,21 @@ void TestContactTree::manyContactsHaveWidgetsNearTheViewOnly()
                 continue;
             ++shown;
             QWidget* widget = view->indexWidget(index);
-            QVERIFY2(widget && widget->isVisible(), qPrintable(QStringLiteral("row %1 shows without its widget").arg(row)));
-            QCOMPARE(widget->geometry(), view->visualRect(index));
+            if (!widget || !widget->isVisible() || widget->geometry() != view->visualRect(index))
+                return QStringLiteral("row %1 shows without its widget on it").arg(row);
         }
-        QVERIFY(shown > 0);
-        QVERIFY2(rowsWithWidgets().size() < 300, qPrintable(QStringLiteral("%1 rows have widgets").arg(rowsWithWidgets().size())));
+        if (shown == 0)
+            return QStringLiteral("no row shows");
+        if (rowsWithWidgets().size() >= 300)
+            return QStringLiteral("%1 rows have widgets").arg(rowsWithWidgets().size());
+        return QString();
     };
     QTRY_VERIFY(!rowsWithWidgets().isEmpty());
-    check();
+    QVERIFY2(fault().isEmpty(), qPrintable(fault()));
     QVERIFY(rowsWithWidgets().contains(0));
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     QCoreApplication::processEvents();
-    check();
+    QVERIFY2(fault().isEmpty(), qPrintable(fault()));
     QVERIFY(rowsWithWidgets().contains(count - 1));
     QVERIFY(!rowsWithWidgets().contains(0));
     // Asked for by name far from the view: made, and kept when the list scrolls on.
@@ -222,7 +226,7 @@ void TestContactTree::manyContactsHaveWidgetsNearTheViewOnly()
     QCOMPARE(first->displayName(), QStringLiteral("Many 0001"));
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() - 1);
     QCoreApplication::processEvents();
-    check();
+    QVERIFY2(fault().isEmpty(), qPrintable(fault()));
     QCOMPARE(view->indexWidget(tree.model->index(0, 0, many)), first);
 }
 
