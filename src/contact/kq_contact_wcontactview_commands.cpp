@@ -11,6 +11,7 @@
 #include "kq_contact_contactitemwidget.h"
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcreatenewgroup.h"
+#include "kq_model_contactitemdata.h"
 #include "kq_model_uisetting.h"
 #include "xs_im.h"
 

@@ -1,5 +1,6 @@
 #include "kq_contact_wloadindetail.h"
 
+#include "kq_common_elidedlabel.h"
 #include "kq_common_functions.h"
 #include "kq_common_mvdfactory.h"
 #include "kq_common_scrollbar.h"
@@ -178,6 +179,10 @@ void KQ_Contact_WLoadinDetail::initUi()
     setWindowTitle(title);
     m_textLab->setText(title);
     m_progressLab->setText(QStringLiteral("%1/%2").arg(m_count).arg(m_total));
+    // Room for the progress at its widest, the total twice.
+    m_progressLab->ensurePolished();
+    m_progressLab->setMinimumWidth(
+        qMax(m_progressLab->minimumWidth(), m_progressLab->fontMetrics().horizontalAdvance(QStringLiteral("%1/%1").arg(m_total)) + 4));
     m_result->setText(tr("导入结果："));
 }
 
@@ -189,13 +194,17 @@ QWidget* KQ_Contact_WLoadinDetail::lineWidget(int row)
     auto* layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* nameLab = new QLabel(m_lines->name(row), line);
+    // A name longer than its half of the line ends in "…"; the result is always whole.
+    auto* nameLab = new KQ_Common_ElidedLabel(line);
     nameLab->setObjectName(QStringLiteral("nameLab"));
     nameLab->setTextFormat(Qt::PlainText);
+    nameLab->setFullText(m_lines->name(row));
     auto* rtnLab = new QLabel(m_lines->result(row), line);
     rtnLab->setObjectName(QStringLiteral("rtnLab"));
-    layout->addWidget(nameLab);
-    layout->addWidget(rtnLab);
+    rtnLab->ensurePolished();
+    rtnLab->setMinimumWidth(rtnLab->sizeHint().width());
+    layout->addWidget(nameLab, 1);
+    layout->addWidget(rtnLab, 1);
     return line;
 }
 

@@ -8,6 +8,7 @@
 #include "kq_appclient.h"
 #include "kq_common_wtitlebar.h"
 #include "kq_contact_contactitemwidget.h"
+#include "kq_contact_wcontactview.h"
 #include "kq_history_contactview.h"
 #include "kq_history_wbutton.h"
 #include "kq_history_wmainwindow.h"
@@ -21,6 +22,7 @@
 #include "kq_im_wimwidget.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
+#include "kq_model_contactmodel.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
 
@@ -63,11 +65,17 @@ QAction* menuAction(const QString& text)
     return nullptr;
 }
 
+// The contact tree's row of the contact with that number (a row far from the view gets its widget
+// when asked for).
 KQ_Contact_ContactItemWidget* contactRow(const QString& number)
 {
-    for (auto* row : KQ_MainFrame::mainFrame()->findChildren<KQ_Contact_ContactItemWidget*>())
-        if (row->contactData().number == number)
-            return row;
+    KQ_Model_ContactModel* model = KqUserRoad::contactModel();
+    for (int g = 0; model && g < model->rowCount(); ++g) {
+        const QModelIndex group = model->index(g, 0);
+        for (int c = 0; c < model->rowCount(group); ++c)
+            if (KqUserRoad::contactAt(model->index(c, 0, group)).number == number)
+                return KqUserRoad::contactTree()->contactWidget(model->index(c, 0, group));
+    }
     return nullptr;
 }
 

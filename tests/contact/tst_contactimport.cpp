@@ -760,8 +760,9 @@ void TestContactImport::overLongValuesAreCutAsTheFormCuts()
     QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
     KQ_Contact_WLoadinDetail* window = shownWindows<KQ_Contact_WLoadinDetail>().first();
     QTRY_COMPARE(resultLines(window).size(), 2);
+    // The line shows the name's start, "…" and the result whole.
     const QStringList lines = resultLines(window);
-    QCOMPARE(lines.at(0), QString(32767, QLatin1Char('N')) + QStringLiteral(" 导入成功，过长内容已截短"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^N+… 导入成功，过长内容已截短$")).match(lines.at(0)).hasMatch(), qPrintable(lines.at(0).right(40)));
     QCOMPARE(lines.at(1), QStringLiteral("Short 导入成功"));
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     const ZELQ_ULONG id = service->findContactIdByNumber(QStringLiteral("+375297000031"));
