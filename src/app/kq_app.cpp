@@ -227,6 +227,12 @@ void KQ_App::slotExit()
     leaveEventLoop();
 }
 
+void KQ_App::slotTerminate()
+{
+    m_requestedFromOutside = true;
+    slotExit();
+}
+
 void destroyServices()
 {
     XS_CallFactory::destroy();

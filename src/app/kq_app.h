@@ -30,6 +30,9 @@ public:
     KQ_Conference* conferenceModule() const;
     // What the last initModules connected.
     const KQ_App_ConnectionTable::Result& connections() const;
+    // Whether the client ends on a request from outside (slotTerminate): nothing starts after
+    // it, and the sender waits only briefly before it kills, so the shutdown does not pause.
+    bool endsOnRequestFromOutside() const { return m_requestedFromOutside; }
 
 public slots:
     // Gives up the single-instance lock, starts the client anew with "logout_login" (no
@@ -37,6 +40,8 @@ public slots:
     void slotLogout();
     // Gives up the single-instance lock and ends the event loop.
     void slotExit();
+    // The same for a request to end from outside (the session ending, a kill with SIGTERM).
+    void slotTerminate();
 
 private:
     // An end of a connection by name: this object, the conference module, the application
@@ -44,6 +49,7 @@ private:
     QObject* connectionEnd(const QString& name) const;
 
     KQ_Conference* m_conference = nullptr;
+    bool m_requestedFromOutside = false;
     KQ_App_ConnectionTable::Result m_connections;
 };
 

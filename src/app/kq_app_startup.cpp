@@ -255,14 +255,18 @@ int runApplication(int argc, char* argv[])
     // 20. The event loop. From here on a request from outside to end the client (the session
     // ending, a kill) takes the ordinary exit; before, it ends the process as usual.
     if (KQ_Platform_TerminationSignal* termination = KQ_Platform_TerminationSignal::install())
-        QObject::connect(termination, &KQ_Platform_TerminationSignal::sigTerminate, kqApp.data(), &KQ_App::slotExit);
+        QObject::connect(termination, &KQ_Platform_TerminationSignal::sigTerminate, kqApp.data(), &KQ_App::slotTerminate);
     qDebug() << "start-up: event loop";
     const int code = app.exec();
 
     // Shutdown, in this order.
     qDebug() << "shutdown: event loop ended with" << code;
     readyWindow.reset();
-    QThread::msleep(2000);
+    // The pause lets a client started anew (a logout) come up beside this one. Ending on a
+    // request from outside nothing starts anew, and the sender (the session, a service manager)
+    // kills a client that takes more than a moment.
+    if (!kqApp->endsOnRequestFromOutside())
+        QThread::msleep(2000);
     kqApp->releaseModules();
     qDebug() << "shutdown: modules released";
     destroyServices();

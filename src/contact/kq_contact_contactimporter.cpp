@@ -6,6 +6,7 @@
 #include "kq_contact_wloadindetail.h"
 #include "kq_contact_wselectgroup.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -39,6 +40,9 @@ void KQ_Contact_ContactImporter::start()
     if (m_started)
         return;
     m_started = true;
+    // Once the client is ending, no slice more: what the shutdown runs of the event queue stores
+    // nothing, and the import stays cut short for the next sign-in.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { m_stopped = true; });
     QTimer::singleShot(0, this, &KQ_Contact_ContactImporter::runSlice);
 }
 
@@ -79,7 +83,7 @@ QString KQ_Contact_ContactImporter::askGroup(const Datastruct& row) const
 
 void KQ_Contact_ContactImporter::runSlice()
 {
-    if (m_finished)
+    if (m_finished || m_stopped)
         return;
     QElapsedTimer clock;
     clock.start();

@@ -69,4 +69,5 @@ private:
     int m_sliceRows = 64;
     bool m_started = false;
     bool m_finished = false;
+    bool m_stopped = false;   // the client is ending
 };

@@ -201,8 +201,8 @@ QWidget* KQ_Contact_WLoadinDetail::lineWidget(int row)
     nameLab->setFullText(m_lines->name(row));
     auto* rtnLab = new QLabel(m_lines->result(row), line);
     rtnLab->setObjectName(QStringLiteral("rtnLab"));
-    rtnLab->ensurePolished();
-    rtnLab->setMinimumWidth(rtnLab->sizeHint().width());
+    // Its style (font, padding) comes with the window's sheet once the line is in the list.
+    rtnLab->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     layout->addWidget(nameLab, 1);
     layout->addWidget(rtnLab, 1);
     return line;

@@ -329,6 +329,20 @@ private slots:
         KQ_App app;
         app.slotExit();
         QCOMPARE(g_events, QStringList{QStringLiteral("release")});
+        QVERIFY(!app.endsOnRequestFromOutside());
+    }
+
+    // Ended from outside (SIGTERM), the client goes as on an exit, and its shutdown skips the
+    // pause that a logout's new process needs.
+    void terminationEndsAsAnExitWithoutThePause()
+    {
+        KQ_App app;
+        app.slotTerminate();
+        QCOMPARE(g_events, QStringList{QStringLiteral("release")});
+        QVERIFY(app.endsOnRequestFromOutside());
+        KQ_App loggingOut;
+        loggingOut.slotLogout();
+        QVERIFY(!loggingOut.endsOnRequestFromOutside());
     }
 
     void singleInstanceAsksForTheClientsLock()
