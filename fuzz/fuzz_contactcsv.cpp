@@ -1,9 +1,14 @@
 // Contact CSV files: any bytes as an imported file. Decoding and parsing never fail; the values
 // of every row read, written by the writer and read again, come back the same (the formula guard
-// included), and so does any cell's raw text taken as a value of its own.
+// included), and so does any cell's raw text taken as a value of its own. Each row fitted to the
+// contact form's lengths keeps the start of every value, within the lengths, never half of a
+// character.
 
+#include "kq_contact_contactimporter.h"
 #include "kq_contact_csvcodec.h"
 #include "kq_contact_imorexcontactinfo.h"
+#include "kq_contact_wcontactdetail_rcs.h"
+#include "kq_contact_wcreatenewgroup.h"
 #include "kq_fuzzsupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -35,6 +40,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QList<QStringList> rows = KQ_Contact_CsvCodec::parse(text);
     const QVector<Datastruct> contacts = KQ_Contact_ImOrExContactInfo::rowsOf(text);
     KqFuzz::require(contacts.size() == qMax(qsizetype(0), rows.size() - 1));
+    for (const Datastruct& row : contacts) {
+        Datastruct fitted = row;
+        const bool cut = KQ_Contact_ContactImporter::fitToForm(fitted, {});
+        QString group = row.groupName;
+        group.remove(QLatin1Char('\n'));
+        // Cut only when too long, at the length or one short of it, never after half a character.
+        const auto kept = [](const QString& was, const QString& now, int length) {
+            KqFuzz::require(now.size() <= length && was.startsWith(now));
+            if (now.size() != was.size())
+                KqFuzz::require(was.size() > length && now.size() >= length - 1 && (now.isEmpty() || !now.back().isHighSurrogate()));
+            return now.size() != was.size();
+        };
+        bool anyCut = kept(group, fitted.groupName, KQ_Contact_WCreateNewGroup::NameMaxLength);
+        for (const auto member : {&XS_ContactData::name, &XS_ContactData::email, &XS_ContactData::mobileNumber, &XS_ContactData::companyNumber,
+                                  &XS_ContactData::homeNumber, &XS_ContactData::faxNumber, &XS_ContactData::otherNumber})
+            anyCut = kept(row.contact.*member, fitted.contact.*member, KQ_Contact_WContactDetail_RCS::FieldMaxLength) || anyCut;
+        KqFuzz::require(cut == anyCut);
+    }
     for (const QStringList& row : rows) {
         // The cells as the import reads them, and the raw cells taken as values of their own.
         QStringList read;
