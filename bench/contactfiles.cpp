@@ -1,8 +1,9 @@
 // The contact tab's file operations with 5,000 contacts on the local backend: reading a CSV file
-// of 5,000 rows in 20 groups, adding them through the contact tree (the groups made on the way,
-// every row reported in the result window), the result window's lines alone, the export of the
-// 5,000 contacts, and the Outlook preview of a 5,000-row workbook with its tick-all box. Times and
-// memory as plain lines; "contactfiles ROWS" runs another size.
+// of 5,000 rows in 20 groups, adding them through the contact tree's import (the groups made on
+// the way, every row reported in the result window, until the importer is done), the result
+// window's lines alone, the export of the 5,000 contacts, and the Outlook preview of a 5,000-row
+// workbook with its tick-all box. Times and memory as plain lines; "contactfiles ROWS" runs
+// another size.
 //
 // Figures on the shared 8-core machine under a load of about 20 (RelWithDebInfo, offscreen):
 //                                          1,000 rows     2,000 rows     5,000 rows
@@ -14,8 +15,17 @@
 //   result window lines, each (hidden)     0.19 ms        0.28 ms        0.29 ms; +188 MiB at 5,000
 //   export of every contact                77-111 ms      195 ms         588 ms
 //   Outlook preview shown / tick all       28 / 3 ms      52 / 5 ms      192 / 9 ms
-// Most of an addition's time is the contact model's (a new row looks at every row of its group
-// and copies its record) and the row widget under the tree's style sheet.
+// Most of an addition's time was the contact model's (a new row looked at every row of its group
+// and copied its record) and the row widget under the tree's style sheet.
+//
+// Since the import runs in slices of batches (one store transaction and one model insertion per
+// batch, a contact row's widget only near the view, the result lines' widgets only in view), on
+// one core (`taskset -c 0`) under a load of about 4:
+//                                          1,000 rows     5,000 rows
+//   additions through the tree, each       0.18 ms        0.18 ms (906 ms in all)
+//   heap the additions keep                +7 MiB         +20 MiB
+//   result window lines, each (hidden)     0.005 ms       0.008 ms; +2.3 MiB at 5,000
+// bench_contactimport takes 20,000 rows through the file, end to end.
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +43,7 @@
 
 #include "datastruct.h"
 #include "kq_benchmemory.h"
+#include "kq_contact_contactimporter.h"
 #include "kq_contact_contactviewfactory.h"
 #include "kq_contact_imorexcontactinfo.h"
 #include "kq_contact_loadincompsition.h"
@@ -120,14 +131,11 @@ bool writeWorkbook(const QString& path)
     return ok && zip.getZipError() == 0;
 }
 
-int contactRows(KQ_Contact_WContactView* view, KQ_Model_ContactModel* model)
+int contactRows(KQ_Model_ContactModel* model)
 {
     int n = 0;
-    for (int g = 0; g < model->rowCount(); ++g) {
-        const QModelIndex group = model->index(g, 0);
-        for (int r = 0; r < model->rowCount(group); ++r)
-            n += view->contactWidget(model->index(r, 0, group)) ? 1 : 0;
-    }
+    for (int g = 0; g < model->rowCount(); ++g)
+        n += model->rowCount(model->index(g, 0));
     return n;
 }
 
@@ -193,13 +201,13 @@ int main(int argc, char* argv[])
     heap = heapKiB();
     clock.restart();
     QMetaObject::invokeMethod(view, "slotLoadinContact", Q_ARG(QVector<Datastruct>, rows));
+    auto* importer = view->findChild<KQ_Contact_ContactImporter*>();
+    QSignalSpy finished(importer, &KQ_Contact_ContactImporter::sigFinished);
+    const bool all = importer && finished.wait(600000) && contactRows(model) == kRows;
     const qint64 addMs = clock.elapsed();
-    const bool all = QTest::qWaitFor([&] { return contactRows(view, model) == kRows; }, 600000);
-    const qint64 shownMs = clock.elapsed();
     QCoreApplication::processEvents();
-    std::printf("contactfiles: %d additions in %lld ms (%.2f ms each), every row in the tree after %lld ms%s; "
-                "resident +%ld KiB, heap +%ld KiB\n",
-                kRows, addMs, double(addMs) / kRows, shownMs, all ? "" : " (gave up)", rssKiB() - rss, heapKiB() - heap);
+    std::printf("contactfiles: %d additions in %lld ms (%.2f ms each)%s; resident +%ld KiB, heap +%ld KiB\n", kRows, addMs,
+                double(addMs) / kRows, all ? "" : " (not all listed)", rssKiB() - rss, heapKiB() - heap);
     std::fflush(stdout);
 
     // The result window's lines alone.

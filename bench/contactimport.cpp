@@ -12,7 +12,15 @@
 // resident memory until then (start-up, sign-in and the 100 contacts included).
 //
 // Figures on the shared 8-core machine (RelWithDebInfo, offscreen), pinned to one core with
-// `taskset -c 0`; see the report of the change that made the import run in slices.
+// `taskset -c 0`, under a load of about 4 (two runs):
+//   20,000 rows imported                   2.6-2.7 s (0.13 ms a row), peak resident 119-120 MiB
+//                                          (47 MiB before the import; heap +73 MiB)
+//   longest wait of the event loop         85-137 ms (reading the file; the slices take ~30 ms)
+//   the group opened / a page down         230-240 ms / 92-98 ms (the tree lays out every row of
+//                                          an open group on each change)
+//   the same rows again (all there)        0.4-0.6 s
+// Before the import ran in slices, a row cost about 17 ms and 130 KiB and grew with the list
+// (bench_contactfiles: 1,000 rows 16.9 s and +131 MiB of heap).
 
 #include <QApplication>
 #include <QElapsedTimer>
