@@ -14,6 +14,7 @@
 #include "xs_conversation.h"
 #include "xs_im.h"
 #include "xs_login.h"
+#include "xs_localimfile.h"
 #include "xs_localimunifiedchat.h"
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
@@ -24,6 +25,7 @@
 #include "xs_testworld.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -537,6 +539,77 @@ private slots:
         QCOMPARE(log.at(0).type, int(EN_CALL_HISTORY_MISSED_VIDEO));
         QCOMPARE(log.at(1).account, alice);
         QCOMPARE(log.at(1).type, int(EN_CALL_HISTORY_IN_VOICE));
+    }
+
+    // A file transfer between two accounts that ends short of the receiver having the file ends in
+    // the other account's copy too, as that account's client would have been told; one the peer
+    // has taken already stays taken. Steps are the user's own ("cancel", "reject", "timeOut" once
+    // the offer's minute has passed) or the service's course of the transfer ("script:").
+    void fileEndsReachTheOtherAccount_data()
+    {
+        QTest::addColumn<bool>("userSends");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("userState");
+        QTest::addColumn<int>("peerState");
+        QTest::newRow("user cancels sending") << true << QStringList{"cancel"} << int(EN_FILE_STATE_CANCELED) << int(EN_FILE_STATE_CANCELED);
+        QTest::newRow("peer refuses") << true << QStringList{"script:reject"} << int(EN_FILE_STATE_FAILED) << int(EN_FILE_STATE_FAILED);
+        QTest::newRow("peer's wait runs out") << true << QStringList{"script:timeout"} << int(EN_FILE_STATE_SEND_FAILED)
+                                              << int(EN_FILE_STATE_TIMED_OUT);
+        QTest::newRow("sending fails") << true << QStringList{"script:fail"} << int(EN_FILE_STATE_SEND_FAILED) << int(EN_FILE_STATE_RECEIVE_FAILED);
+        QTest::newRow("taken, then cancel") << true << QStringList{"script:deliver", "cancel"} << int(EN_FILE_STATE_PEER_RECEIVED)
+                                            << int(EN_FILE_STATE_RECEIVED);
+        QTest::newRow("user refuses") << false << QStringList{"reject"} << int(EN_FILE_STATE_FAILED) << int(EN_FILE_STATE_FAILED);
+        QTest::newRow("user's wait runs out") << false << QStringList{"timeOut"} << int(EN_FILE_STATE_TIMED_OUT) << int(EN_FILE_STATE_SEND_FAILED);
+        QTest::newRow("user gives up receiving") << false << QStringList{"cancel"} << int(EN_FILE_STATE_CANCELED) << int(EN_FILE_STATE_FAILED);
+        QTest::newRow("peer cancels its offer") << false << QStringList{"script:cancel"} << int(EN_FILE_STATE_CANCELED)
+                                                << int(EN_FILE_STATE_CANCELED);
+        QTest::newRow("service times the offer out") << false << QStringList{"script:timeout"} << int(EN_FILE_STATE_TIMED_OUT)
+                                                     << int(EN_FILE_STATE_SEND_FAILED);
+    }
+
+    void fileEndsReachTheOtherAccount()
+    {
+        QFETCH(bool, userSends);
+        QFETCH(QStringList, steps);
+        QFETCH(int, userState);
+        QFETCH(int, peerState);
+        const XS_ImUnifiedChatSP chat = im()->createSingleChat(bob);
+        QString msgId;
+        QString name = QStringLiteral("ends.txt");
+        if (userSends) {
+            const QString path = XsTest::writeTempFile(name, "ends");
+            name = QFileInfo(path).fileName();
+            const XS_ImMessageSP sent = chat->sendFile(path, QString());
+            QVERIFY(sent);
+            msgId = sent->getMsgId();
+        } else {
+            msgId = control()->injectMessage(0, bob, bob, EN_IM_MSG_FILE, {{QStringLiteral("fileName"), name}, {QStringLiteral("data"), QByteArray("ends")}});
+        }
+        XsComms::drain();
+        const XS_ImFileSP file = qSharedPointerDynamicCast<XS_ImFile>(chat->getMsg(msgId));
+        QVERIFY(file);
+        for (const QString& step : steps) {
+            if (step.startsWith(QLatin1String("script:"))) {
+                control()->scriptTransfer(msgId, {step.mid(7)});
+            } else if (step == QLatin1String("cancel")) {
+                file->cancel();
+            } else if (step == QLatin1String("reject")) {
+                QCOMPARE(file->reject(), 0);
+            } else if (step == QLatin1String("timeOut")) {
+                control()->setClock(QDateTime::currentDateTime().addSecs(XS_LocalImFile::OfferSeconds + 5));
+                QCOMPARE(file->timeOut(), 0);
+                control()->setClock(QDateTime());
+            }
+            XsComms::drain();
+        }
+        QCOMPARE(file->getFileInfo().stCommonInfo.msgState, userState);
+
+        const QList<QVariantMap> copies = XS_LocalBackend::instance()->world().select(
+            QStringLiteral("SELECT state, isSend FROM messages WHERE owner = :o AND chatId = :c AND fileName = :n"),
+            {{QStringLiteral("o"), bob}, {QStringLiteral("c"), alice}, {QStringLiteral("n"), name}});
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(copies.at(0).value("isSend").toInt(), userSends ? 0 : 1);
+        QCOMPARE(copies.at(0).value("state").toInt(), peerState);
     }
 
     // A picture a colleague sends the user is her sent picture too: at her sign-in it shows from a
