@@ -90,6 +90,7 @@ class TestAppOtherSide : public QObject
 
     std::unique_ptr<KqAppClient> m_client;
     QPointer<KQ_IM_WIMWidget> m_chat;
+    QDateTime m_resentAt;
     QTemporaryDir m_files;
     const QByteArray m_content = QByteArray("方案评审：第三版。\n").repeated(50);
 
@@ -260,28 +261,35 @@ private slots:
         QTRY_COMPARE(rowsIn<KQ_IM_VcardMsg>(m_chat).first()->nameText(), QStringLiteral("王强"));
     }
 
-    // She sends the refused pic1.png again.
+    // Ten minutes later she sends the refused pic1.png again.
     void linaSendsTheRefusedFileAgain()
     {
         QVERIFY(m_chat);
         KQ_IM_FileSendMsg* again = fileRow<KQ_IM_FileSendMsg>(m_chat, QStringLiteral("pic1.png"));
+        m_resentAt = QDateTime::currentDateTime().addSecs(600);
+        control()->setClock(m_resentAt);
         QVERIFY(KqUserRoad::click(again, QStringLiteral("m_sendFileBtn")));
         QTRY_COMPARE(labelText(again, "m_infoLabel"), QStringLiteral("发送成功"));
+        control()->setClock(QDateTime());
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
     }
 
-    // 张伟 once more: the file she sent again waits for him.
+    // 张伟 once more: the file she sent again waits for him, sent when she sent it again, her newest
+    // message.
     void zhangWeiIsOfferedTheResentFile()
     {
         m_client.reset();
         m_client = KqAppClient::signedIn();
         QVERIFY(m_client);
         QTRY_VERIFY_WITH_TIMEOUT(KqUserRoad::recentRow(QStringLiteral("李娜")), 10000);
+        // Offered as she sent it again: her newest message.
+        QCOMPARE(KqUserRoad::rowMessage(KqUserRoad::recentRow(QStringLiteral("李娜"))), QStringLiteral("pic1.png"));
         KQ_IM_WIMWidget* chat = KqUserRoad::openRecent(QStringLiteral("李娜"));
         QVERIFY(chat);
         KQ_IM_FileReceMsg* offered = nullptr;
         QTRY_VERIFY((offered = fileRow<KQ_IM_FileReceMsg>(chat, QStringLiteral("pic1.png"))) && offered->isVisible());
         QCOMPARE(labelText(offered, "m_infoLabel"), QStringLiteral("等待您接收"));
+        QVERIFY2(labelText(offered, "m_timeLabel").endsWith(m_resentAt.toString(QStringLiteral("hh:mm:ss"))), qPrintable(labelText(offered, "m_timeLabel")));
         QVERIFY(buttonShown(offered, "m_receFile"));
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
     }

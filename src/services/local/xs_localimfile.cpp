@@ -156,11 +156,13 @@ void XS_LocalImFile::resend()
     if (!r.value(k("isSend")).toInt()
         || (state != EN_FILE_STATE_SEND_FAILED && state != EN_FILE_STATE_CANCELED && state != EN_FILE_STATE_FAILED))
         return;
-    if (!store({{k("state"), int(EN_FILE_STATE_SENDING)}, {k("doneSize"), 0}}))
+    // Sent again now: the peer's new offer bears the time of this sending, as the sender's row does.
+    XS_LocalImStore* messages = XS_LocalImStore::instance();
+    if (!store({{k("state"), int(EN_FILE_STATE_SENDING)}, {k("doneSize"), 0}, {k("time"), XS_LocalImStore::utc(messages->now())}}))
         return;
     int error = 0;
     const bool fail = XS_LocalControl::instance()->resultOr(op, 0, &error) != 0;
-    startSending(XS_LocalImStore::instance()->liveMessage(m_msgId), fail, op);
+    startSending(messages->liveMessage(m_msgId), fail, op);
 }
 
 void XS_LocalImFile::startSending(const XS_ImMessageSP& message, bool fail, const QString& op)
