@@ -417,7 +417,8 @@ void XS_LocalImOtherSide::keepFileEnd(const QString& owner, const QString& msgId
 {
     XS_LocalImStore* store = XS_LocalImStore::instance();
     const QVariantMap row = store->messageRow(owner, msgId);
-    // A sent copy is on its way until taken; an offer until it has arrived.
+    // The peer's copy of a file the owner sent is an offer, on its way while it waits; of a file the
+    // owner was offered, a sent file, on its way until taken.
     const QList<int> onItsWay = row.value(k("isSend")).toInt() ? QList<int>{int(EN_FILE_STATE_WAITING)}
                                                                 : QList<int>{int(EN_FILE_STATE_SENT), int(EN_FILE_STATE_SENDING)};
     const QVariantMap copy = peerFileCopy(owner, row, onItsWay);
