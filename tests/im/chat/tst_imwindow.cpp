@@ -151,6 +151,10 @@ private slots:
         QTest::newRow("empty id, national number unseparated") << 0 << QString() << QStringLiteral("0172900000") << false << QStringLiteral("Stranger-+375172900000");
         QTest::newRow("empty id, international number") << 0 << QString() << QStringLiteral("+375 17 2900000") << false << QStringLiteral("Stranger-+375172900000");
         QTest::newRow("empty id, short number") << 0 << QString() << QStringLiteral("9999") << false << QStringLiteral("Stranger-9999");
+        // A number that is nobody's account, given as the id: the number's one chat all the same.
+        QTest::newRow("a number as the id") << 0 << QStringLiteral("017-2900000") << QString() << false << QStringLiteral("Stranger-+375172900000");
+        QTest::newRow("a number as the id, with the number dialled") << 0 << QStringLiteral("+375172900000") << QStringLiteral("0172900000") << false
+                                                                 << QStringLiteral("Stranger-+375172900000");
         QTest::newRow("empty id of a group kind") << 2 << QString() << QStringLiteral("5") << false << QStringLiteral("Stranger-5");
         QTest::newRow("multi-party: the id itself") << 1 << QStringLiteral("anything") << QString() << false << QStringLiteral("anything");
         QTest::newRow("fixed group") << 2 << QString::fromLatin1(GroupId) << QString() << false << QString::fromLatin1(GroupId);
