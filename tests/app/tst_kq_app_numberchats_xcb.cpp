@@ -1,9 +1,10 @@
 // People reached only by number, as a new user reaches them in the whole client on a real X
 // server: 前台 dialled on the main window's dial pad, 司机老王 from the search's "发送短信", from his
 // recent row and by his arriving SMS. Each person has one chat however it is opened, and its tool
-// bar offers only what acts on a number: no file, no invitation, no number arrows. The other side
-// is played through the backend's control object. With KQ_SCREENSHOT_DIR set, the screen is saved
-// at the steps that show something.
+// bar offers only what acts on a number: no file, no invitation, no number arrows; nor do the
+// search's and the directory's menus offer them what needs an account. The other side is played
+// through the backend's control object. With KQ_SCREENSHOT_DIR set, the screen is saved at the
+// steps that show something.
 
 #include "imparam.h"
 #include "kq_appclient.h"
@@ -15,7 +16,6 @@
 #include "kq_etpcontact_wselectview.h"
 #include "kq_etpcontact_wselectwidget.h"
 #include "kq_etpcontact_wtopwidget.h"
-#include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimcontainer.h"
 #include "kq_im_wimwidget.h"
@@ -32,8 +32,6 @@
 #include "xs_im.h"
 #include "xs_localcallservice.h"
 
-#include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -91,15 +89,13 @@ QStringList offeredTools(KQ_IM_WIMWidget* chat)
     return offered;
 }
 
-// The text typed into the chat's input as an input method commits it, and sent with Enter.
+// The text typed into the chat's input and sent with Enter.
 bool send(KQ_IM_WIMWidget* chat, const QString& text)
 {
     QWidget* editor = chat->inputWidget()->editor();
     if (!click(editor))
         return false;
-    QInputMethodEvent typed;
-    typed.setCommitString(text);
-    QApplication::sendEvent(editor, &typed);
+    type(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     return true;
 }
