@@ -59,8 +59,9 @@ KQ_Setting_WPotoEdit::KQ_Setting_WPotoEdit(QWidget* parent)
     XS_ContactData own;
     if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService())
         contacts->getMyContactData(own);
-    // A refused account (a path-like service number) gives no folder at all.
-    m_userDir = getUserConfDir(own.serviceNumber);
+    // The account's own folder, beside its settings, so that deleting the account takes them
+    // along; nobody signed in, or a refused account, gives no folder at all.
+    m_userDir = getUserConfDir(getSignedInAccount());
     writeDefaultAvatar(own.uri);
 
     m_history = listHistoryAvatars();

@@ -313,7 +313,7 @@ private slots:
         QVERIFY(!KqLocalSession::startServices(KqLocalSession::oneAccountWorld(), KqLocalSession::Services::Base).isEmpty());
         stored.clear();
         m_chosen = writePicture(m_files.filePath(QStringLiteral("pick.png")), 300, 300);
-        KQ_Setting_WPotoEdit noFolder;   // nobody signed in: no own service number
+        KQ_Setting_WPotoEdit noFolder;   // nobody signed in: no account, no folder
         QVERIFY(noFolder.userDir().isEmpty());
         noFolder.show();
         noFolder.findChild<QPushButton*>(QStringLiteral("m_btnSelectFile"))->click();
@@ -329,14 +329,14 @@ private:
     {
         if (!m_signedIn) {
             m_signedIn = KqLocalSession::signIn(QStringLiteral("+375291000001"), QStringLiteral("pw123456"));
-            KQ_Model_UISetting::getInstance()->setCurrentUser(QStringLiteral("291000001"));
+            KQ_Model_UISetting::getInstance()->setCurrentUser(QStringLiteral("+375291000001"));
         }
         return m_signedIn;
     }
 
     static QString userDir()
     {
-        return getUserConfDir(QStringLiteral("291000001"));
+        return getUserConfDir(QStringLiteral("+375291000001"));
     }
 
     static void clearFolder(const QString& dir)
