@@ -3,8 +3,9 @@
 // entry opens the password window, whose rule bubble names a broken rule; the personal page of
 // the settings window opens the avatar editor, a chosen picture is cropped and published as the
 // own avatar; the editor opens drawn whole over the settings window; the avatar goes with its
-// account when the login window deletes that. With KQ_SCREENSHOT_DIR set, each window is saved
-// (the bubble with its window, from the screen).
+// account when the login window deletes that; the personal page draws a stored avatar without
+// warnings, in Chinese and English. With KQ_SCREENSHOT_DIR set, each window is saved (the bubble
+// with its window, from the screen).
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
@@ -12,6 +13,7 @@
 #include "kq_common_instancemgr.h"
 #include "kq_common_widgetgeometry.h"
 #include "kq_dialogdriver.h"
+#include "kq_languageclient.h"
 #include "kq_login_wuserlist.h"
 #include "kq_login_wuserlistitem.h"
 #include "kq_mainframe.h"
@@ -40,6 +42,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -176,6 +179,37 @@ private slots:
         QVERIFY(ownAvatarButton() && QTest::qWaitForWindowExposed(ownAvatarButton()->window()));
         QTest::qWait(300);
         QCOMPARE(drawnPixelsOf(ownAvatarButton(), chosenColour), 0);
+    }
+
+    void personalPageWarnsNothing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+        QTest::newRow("en_US") << QStringLiteral("en_US");
+    }
+
+    // The settings window opened from the main menu on its personal page, with an own avatar
+    // stored: drawn without a picture it cannot find (each such warning is a line in appui.log).
+    void personalPageWarnsNothing()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir files;
+        const QColor colour(0x2f, 0x7b, 0xd9);
+        const QString picture = writeOneColour(files.filePath(QStringLiteral("me.png")), colour);
+        KqLanguageClient client(language, [&] { KQ_Model_UISetting::getInstance()->slotsetMyAvatarPath(picture); });
+        QVERIFY(client.ready());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not create pixmap")));
+        QVERIFY(KqUserRoad::chooseMainMenu(QCoreApplication::translate("KQ_MainframeMainMenu", "设置")));
+        QPointer<KQ_Setting_WMainWidget> settings;
+        QTRY_VERIFY((settings = KQ_Setting::getInstance()->settingWindow()) && settings->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QWidget* avatar = settings->findChild<QWidget*>(QStringLiteral("m_labelAvatarShow"));
+        QVERIFY(avatar && avatar->isVisible());
+        // The stored avatar is what the page shows.
+        QTRY_VERIFY(drawnPixelsOf(avatar, colour) > 100);
+        KqUserRoad::screenshot(settings, QStringLiteral("personal-page-own-avatar-") + language);
+        settings->close();
+        QTRY_VERIFY(!settings);
     }
 
     void serverSettingsFromTheLoginWindow()
