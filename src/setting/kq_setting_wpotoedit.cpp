@@ -1,5 +1,6 @@
 #include "kq_setting_wpotoedit.h"
 
+#include "kq_common_filedialog.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
@@ -346,16 +347,15 @@ void KQ_Setting_WPotoEdit::slotChooseChange(QListWidgetItem* item)
 
 void KQ_Setting_WPotoEdit::slotSelectPicture()
 {
-    const QSharedPointer<KQ_Model_UISetting> setting = existingUISetting();
-    const QString start = setting ? setting->getLastOpenPath() : QString();
+    // The folder of the last picture, else the home folder: never the program's own folder.
+    const QString start = KQ_Common_FileDialog::startFolder();
     const QString caption = tr("选择图片");
     const QString filter = QStringLiteral("Images (*.png *.jpg)");
     const QString path = fileChooser() ? fileChooser()(this, caption, start, filter)
                                        : QFileDialog::getOpenFileName(this, caption, start, filter);
     if (path.isEmpty())
         return;
-    if (setting)
-        setting->setLastOpenPath(QFileInfo(path).dir().path());
+    KQ_Common_FileDialog::remember(path);
     const QPixmap picture(path);
     if (picture.width() >= 128 && picture.height() >= 64) {
         m_imgCut->loadImage(picture);
