@@ -1,5 +1,6 @@
 #include "kq_contact_filedialogs.h"
 
+#include "kq_common_filedialog.h"
 #include "kq_common_widgetgeometry.h"
 
 #include <QDir>
@@ -68,6 +69,7 @@ public:
     {
         setAcceptMode(mode);
         setFileMode(mode == AcceptSave ? AnyFile : ExistingFile);
+        KQ_Common_FileDialog::fitDetailColumns(this);
         // A platform's dialog, without Qt's name field, still gets the suffix for a name with none.
         if (mode == AcceptSave)
             setDefaultSuffix(m_suffix);
