@@ -638,13 +638,7 @@ private slots:
         KQ_Meeting_WCreateMeeting* form = bar->createMeeting();
         QVERIFY(form && QTest::qWaitForWindowExposed(form));
 
-        QWidget backdrop;
-        backdrop.setWindowFlags(Qt::FramelessWindowHint);
-        backdrop.setAutoFillBackground(true);
-        QPalette palette = backdrop.palette();
-        palette.setColor(QPalette::Window, QColor(0x20, 0x60, 0x20));
-        backdrop.setPalette(palette);
-        backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        const std::unique_ptr<QWidget> backdrop = KqUserRoad::backdrop(QColor(0x20, 0x60, 0x20));
         QStringList sides;
         bool asked = false;
         KqUserRoad::whenModalShows([&](QWidget* modal) {
@@ -652,8 +646,8 @@ private slots:
             if (!dialog)
                 return false;
             asked = true;
-            backdrop.show();
-            if (QTest::qWaitForWindowExposed(&backdrop) && QTest::qWaitForWindowExposed(dialog)) {
+            backdrop->show();
+            if (QTest::qWaitForWindowExposed(backdrop.get()) && QTest::qWaitForWindowExposed(dialog)) {
                 dialog->raise();
                 QTest::qWait(300);
                 KqUserRoad::screenshot(QStringLiteral("meeting-save-template-%1").arg(compositor));
