@@ -704,6 +704,18 @@ void screenshot(QWidget* window, const QString& name)
     KqTest::saveScreenshot(window, name);
 }
 
+std::unique_ptr<QWidget> backdrop(const QColor& colour)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setWindowFlags(Qt::FramelessWindowHint);
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setGeometry(QGuiApplication::primaryScreen()->geometry());
+    return window;
+}
+
 // ---- Roads through modal loops ----
 
 Script::Script(QObject* parent)

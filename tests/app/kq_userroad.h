@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class KQ_Contact_ContactItemWidget;
 class KQ_Contact_GroupItemWidget;
@@ -23,6 +24,7 @@ class KQ_IM_WSystemMsgWidget;
 class KQ_Model_ContactModel;
 struct XS_ContactData;
 class KQ_Setting_WMainWidget;
+class QColor;
 class QMenu;
 class QWidget;
 
@@ -178,6 +180,9 @@ void whenModalShows(const std::function<bool(QWidget*)>& answer);
 void screenshot(const QString& name, int settleMs = 300);
 // With KQ_SCREENSHOT_DIR set, the window as drawn saved there as name.png.
 void screenshot(QWidget* window, const QString& name);
+// A frameless window of one colour over the whole screen, not yet shown: what a window is read
+// against in a grab of the screen (its panel's edges, what shows through its margins).
+std::unique_ptr<QWidget> backdrop(const QColor& colour);
 
 // ---- Roads through modal loops ----
 
