@@ -3,6 +3,7 @@
 
 #include "xs_localbackend.h"
 #include "xs_localcallservice.h"
+#include "xs_localimotherside.h"
 #include "xs_localimservice.h"
 #include "xs_localimpeerchat.h"
 #include "xs_localimstore.h"
@@ -65,9 +66,13 @@ QString peerConference(const QString& chair, const QStringList& people, const QH
         confId = meetings->create(chair, info, parts, chatId);
         if (confId.isEmpty())
             return false;
-        for (auto it = states.constBegin(); it != states.constEnd(); ++it)
+        // Those in at once attended it: it is among their past conferences as well.
+        for (auto it = states.constBegin(); it != states.constEnd(); ++it) {
             if (it.value() != 0 && !meetings->setParticipantState(confId, it.key(), it.value()))
                 return false;
+            if (it.value() == 1 && store->isAccount(it.key()))
+                meetings->markAttended(it.key(), confId);
+        }
         return true;
     });
     return ok ? confId : QString();
@@ -240,8 +245,12 @@ QString XS_LocalControl::twoToThreeArrived(const QString& tempGroupId, ZELQ_ULON
         return QString();
     XS_LocalMeetingStore::instance()->markAttended(owner, confId);
     call->escalate(confId, !tempGroupId.isEmpty(), XS_LocalMeetingStore::instance()->row(confId).value(k("subject")).toString());
-    if (!tempGroupId.isEmpty())
+    if (!tempGroupId.isEmpty()) {
         XS_LocalImPeerChat::announce(owner, tempGroupId, chair, joined, op, false);
+        // Every member's account holds the conference's chat as the user's does, with the news of
+        // who joined it; those new to it get it whole.
+        XS_LocalImOtherSide::keepMembers(owner, tempGroupId, joined, {});
+    }
     backend->post(op, nullptr, [owner, tempGroupId, callId, confId, people] {
         XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
         emit meetings->conferenceAdded(confId);
