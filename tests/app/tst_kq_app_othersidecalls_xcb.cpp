@@ -96,8 +96,7 @@ QWidget* recentRowShown(const QString& name)
 {
     click(KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_bRecentButton")));
     QWidget* row = nullptr;
-    QTest::qWaitFor([&] { return (row = recentRow(name)) != nullptr; }, 10000);
-    return row;
+    return QTest::qWaitFor([&] { return (row = recentRow(name)) != nullptr; }, 10000) ? row : nullptr;
 }
 
 // The chat window of that row of the recent list, opened from it.

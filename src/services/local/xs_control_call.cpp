@@ -245,12 +245,8 @@ QString XS_LocalControl::twoToThreeArrived(const QString& tempGroupId, ZELQ_ULON
         return QString();
     XS_LocalMeetingStore::instance()->markAttended(owner, confId);
     call->escalate(confId, !tempGroupId.isEmpty(), XS_LocalMeetingStore::instance()->row(confId).value(k("subject")).toString());
-    if (!tempGroupId.isEmpty()) {
+    if (!tempGroupId.isEmpty())
         XS_LocalImPeerChat::announce(owner, tempGroupId, chair, joined, op, false);
-        // Every member's account holds the conference's chat as the user's does, with the news of
-        // who joined it; those new to it get it whole.
-        XS_LocalImOtherSide::keepMembers(owner, tempGroupId, joined, {});
-    }
     backend->post(op, nullptr, [owner, tempGroupId, callId, confId, people] {
         XS_LocalMeetingStore* meetings = XS_LocalMeetingStore::instance();
         emit meetings->conferenceAdded(confId);
@@ -261,6 +257,10 @@ QString XS_LocalControl::twoToThreeArrived(const QString& tempGroupId, ZELQ_ULON
         if (im && XS_LocalBackend::instance()->currentAccount() == owner)
             emit im->sigTwoToThreeArrived(tempGroupId, callId);
     });
+    // Every member's account holds the conference's chat as the user's does, with the news of who
+    // joined it; those new to it get it whole. After the user's own news, which comes first.
+    if (!tempGroupId.isEmpty())
+        XS_LocalImOtherSide::keepMembers(owner, tempGroupId, joined, {});
     return confId;
 }
 
