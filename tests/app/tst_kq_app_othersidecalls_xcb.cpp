@@ -42,15 +42,6 @@ const QString ChenJing = QStringLiteral("+375291000005");
 const QString HuangLei = QStringLiteral("+375291000008");
 const QString ZhouTing = QStringLiteral("+375291000009");
 
-// The shown chat window of a multi-party chat; null when none.
-KQ_IM_WIMWidget* shownMultiPartyWindow()
-{
-    for (const auto& window : KQ_IM_IMWidgetMgr::getInstance()->imWidgets())
-        if (window && window->isVisible() && window->getControlState()->chatKind == EN_CHAT_KIND_MULTI)
-            return window.data();
-    return nullptr;
-}
-
 // The visible rows of that class in a window, top to bottom.
 QList<QWidget*> shownRows(QWidget* window, const QString& className)
 {
