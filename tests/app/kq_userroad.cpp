@@ -550,6 +550,14 @@ QList<QWidget*> shownRowsOf(KQ_IM_WImView* list, const char* className)
     return rows;
 }
 
+KQ_IM_WIMWidget* shownMultiPartyWindow()
+{
+    for (const auto& window : KQ_IM_IMWidgetMgr::getInstance()->imWidgets())
+        if (window && window->isVisible() && window->getControlState()->chatKind == EN_CHAT_KIND_MULTI)
+            return window.data();
+    return nullptr;
+}
+
 // ---- Calls, the colleague played through the backend's control object ----
 
 bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video)
