@@ -19,8 +19,10 @@
 #include "kq_im_wfilearrivednotify.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_winputtoolbar.h"
+#include "kq_languageclient.h"
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
+#include "kq_textfit.h"
 #include "kq_userroad.h"
 #include "xs_control.h"
 #include "xs_im.h"
@@ -95,6 +97,27 @@ QString drawnOutOfOrder(const QLabel* shown)
     return out;
 }
 
+// A file stands where the folder for received files was, until it goes.
+class BlockedFolder
+{
+public:
+    BlockedFolder()
+        : m_folder(folder())
+    {
+        m_blocked = QDir().rename(m_folder, m_folder + QStringLiteral(".aside")) && QFile(m_folder).open(QIODevice::WriteOnly);
+    }
+    ~BlockedFolder()
+    {
+        QFile::remove(m_folder);
+        QDir().rename(m_folder + QStringLiteral(".aside"), m_folder);
+    }
+    bool blocked() const { return m_blocked; }
+
+private:
+    QString m_folder;
+    bool m_blocked = false;
+};
+
 // The overwrite question, as shown.
 KQ_Common_TipsDialog* question()
 {
@@ -117,7 +140,7 @@ class TestAppReceivedNames : public QObject
     {
         const QList<KQ_IM_FileReceMsg*> rows = User::rowsIn<KQ_IM_FileReceMsg>(chat);
         for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-            if (labelText(*it, "m_infoLabel") == QStringLiteral("等待您接收"))
+            if (labelText(*it, "m_infoLabel") == QCoreApplication::translate("KQ_IM_FileReceMsg", "等待您接收"))
                 return *it;
         return nullptr;
     }
@@ -320,19 +343,14 @@ private slots:
         QTest::addColumn<bool>("folderIsAFile");
         QTest::addColumn<QString>("status");
         QTest::newRow("the transfer fails") << false << QStringLiteral("接收失败");
-        QTest::newRow("a file in the folder's place") << true << QStringLiteral("接收失败：保存的文件夹不存在");
+        QTest::newRow("a file in the folder's place") << true << QStringLiteral("接收失败：无文件夹");
     }
     void noticeSaysWhyItFailed()
     {
         QFETCH(bool, folderIsAFile);
         QFETCH(QString, status);
-        const QString received = folder();
-        const QString aside = received + QStringLiteral(".aside");
-        if (folderIsAFile) {
-            QVERIFY(QDir().rename(received, aside));
-            QFile blocker(received);
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
-        }
+        std::unique_ptr<BlockedFolder> blocked(folderIsAFile ? new BlockedFolder : nullptr);
+        QVERIFY(!blocked || blocked->blocked());
         const QString id = offer(QStringLiteral("minutes.txt"), "minutes\n");
         if (!folderIsAFile)
             control()->scriptTransfer(id, {QStringLiteral("40"), QStringLiteral("fail")});
@@ -343,10 +361,59 @@ private slots:
         QCOMPARE(labelText(shown, "m_labelFileFailText"), status);
         QVERIFY(label(shown, "m_labelFileFailText")->isVisible());
         shown->close();
-        if (folderIsAFile) {
-            QVERIFY(QFile::remove(received));
-            QVERIFY(QDir().rename(aside, received));
+    }
+
+    // In each language, at the chat's smallest size, the row and the notice show the reason
+    // whole. The client of the other tests goes first: one client at a time.
+    void reasonShownWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"zh_CN", "en_US", "ru_RU", "es_ES"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void reasonShownWhole()
+    {
+        QFETCH(QString, language);
+        m_client.reset();
+        KqLanguageClient session(language);
+        QVERIFY(session.ready());
+        const QString reason = QCoreApplication::translate("KQ_IM_ReceivedFile", "接收失败：无文件夹");
+        BlockedFolder blocked;
+        QVERIFY(blocked.blocked());
+
+        KQ_IM_WIMWidget* chat = User::openRecent(QStringLiteral("李娜"));
+        QVERIFY(chat);
+        chat->resize(1, 1);
+        QTRY_VERIFY(chat->width() > 1);
+        QVERIFY(!offer(QStringLiteral("minutes.txt"), "minutes\n").isEmpty());
+        KQ_IM_FileReceMsg* row = nullptr;
+        QTRY_VERIFY((row = waitingRow(chat)) && row->isVisible());
+        QVERIFY(accept(row));
+        QLabel* status = label(row, "m_infoLabel");
+        QTRY_COMPARE(status->text(), reason);
+        QTest::qWait(100);
+        User::screenshot(QStringLiteral("chat-file-receive-failed-%1").arg(language));
+        // This reason is drawn whole, and so is each of the others in its place.
+        for (const char* text : {"接收失败：无文件夹", "接收失败：名称过长", "接收失败：不可写入", "接收失败：空间不足"}) {
+            const QString shown = QCoreApplication::translate("KQ_IM_ReceivedFile", text);
+            if (shown != reason)
+                status->setText(shown);
+            QTest::qWait(50);
+            const int needed = status->fontMetrics().horizontalAdvance(shown);
+            QVERIFY2(needed <= status->contentsRect().width() && needed <= status->visibleRegion().boundingRect().width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(shown).arg(needed).arg(status->visibleRegion().boundingRect().width())));
         }
+        registry()->slotCloseAll();
+        QTRY_VERIFY(registry()->imWidgets().isEmpty());
+
+        QPointer<KQ_IM_WFileArrivedNotify> shown = notice(offer(QStringLiteral("agenda.txt"), "agenda\n"));
+        QVERIFY(shown);
+        QVERIFY(press(shown, "m_buttonAccept"));
+        QTRY_COMPARE(labelText(shown, "m_labelFileFailText"), reason);
+        QTest::qWait(100);
+        QCOMPARE(KqTextFit::clipped(shown), QStringList());
+        User::screenshot(QStringLiteral("chat-file-notice-failed-%1").arg(language), 1200);
+        shown->close();
     }
 };
 

@@ -70,16 +70,16 @@ QString KQ_IM_ReceivedFile::failureText(const QString& path, qint64 size)
     const QFileInfo file(QDir::fromNativeSeparators(path));
     const QFileInfo folder(file.absolutePath());
     if (KQ_Platform_FileName::bytes(file.fileName()) > KQ_Platform_FileName::MaxBytes)
-        return tr("接收失败：文件名过长");
+        return tr("接收失败：名称过长");
     if (!folder.isDir())
-        return tr("接收失败：保存的文件夹不存在");
+        return tr("接收失败：无文件夹");
     if (!folder.isWritable())
-        return tr("接收失败：没有写入该文件夹的权限");
+        return tr("接收失败：不可写入");
     const QStorageInfo storage(folder.absoluteFilePath());
     if (storage.isValid() && storage.isReadOnly())
-        return tr("接收失败：没有写入该文件夹的权限");
+        return tr("接收失败：不可写入");
     if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < size)
-        return tr("接收失败：磁盘空间不足");
+        return tr("接收失败：空间不足");
     return tr("接收失败");
 }
 

@@ -155,11 +155,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("nothing to look at") << "" << qint64(10) << "接收失败";
         QTest::newRow("nothing to see") << "ok/a.txt" << qint64(10) << "接收失败";
-        QTest::newRow("name too long") << "ok/" + QString(300, QLatin1Char('a')) << qint64(10) << "接收失败：文件名过长";
-        QTest::newRow("folder missing") << "missing/a.txt" << qint64(10) << "接收失败：保存的文件夹不存在";
-        QTest::newRow("folder is a file") << "ok/file/a.txt" << qint64(10) << "接收失败：保存的文件夹不存在";
-        QTest::newRow("no room") << "ok/a.txt" << (qint64(1) << 60) << "接收失败：磁盘空间不足";
-        QTest::newRow("folder not writable") << "locked/a.txt" << qint64(10) << "接收失败：没有写入该文件夹的权限";
+        QTest::newRow("name too long") << "ok/" + QString(300, QLatin1Char('a')) << qint64(10) << "接收失败：名称过长";
+        QTest::newRow("folder missing") << "missing/a.txt" << qint64(10) << "接收失败：无文件夹";
+        QTest::newRow("folder is a file") << "ok/file/a.txt" << qint64(10) << "接收失败：无文件夹";
+        QTest::newRow("no room") << "ok/a.txt" << (qint64(1) << 60) << "接收失败：空间不足";
+        QTest::newRow("folder not writable") << "locked/a.txt" << qint64(10) << "接收失败：不可写入";
     }
     void failureText()
     {
