@@ -4,12 +4,25 @@
 #include "kq_common_functions.h"
 #include "kq_common_objectmgr.h"
 #include "kq_im_membershipnotice.h"
+#include "kq_platform_filename.h"
 #include "xs_im.h"
 
 #include <QLabel>
 
+namespace {
+
+bool isFileMessage(int msgType)
+{
+    return msgType == EN_IM_MSG_FILE || msgType == EN_IM_MSG_FILE2 || msgType == EN_IM_MSG_FILE3;
+}
+
+} // namespace
+
 QString KQ_Recent_RowText::shownLastMessage(const QString& text, int msgType, const QStringList& emoticonCodes)
 {
+    // A file's name is no text with emoticons and style; it is shown as every window shows it.
+    if (isFileMessage(msgType))
+        return KQ_Platform_FileName::shown(text);
     if (msgType == EN_IM_MSG_IMAGE)
         return tr("[图片]");
     if (msgType == EN_IM_MSG_VCARD)
@@ -36,6 +49,8 @@ QString KQ_Recent_RowText::callText()
 
 QString KQ_Recent_RowText::storedOrCall(const QString& text, int msgType)
 {
+    if (isFileMessage(msgType))
+        return KQ_Platform_FileName::shown(text);
     return msgType == EN_IM_MSG_CALL ? callText() : text;
 }
 

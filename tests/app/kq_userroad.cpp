@@ -550,6 +550,14 @@ QList<QWidget*> shownRowsOf(KQ_IM_WImView* list, const char* className)
     return rows;
 }
 
+KQ_IM_WIMWidget* shownMultiPartyWindow()
+{
+    for (const auto& window : KQ_IM_IMWidgetMgr::getInstance()->imWidgets())
+        if (window && window->isVisible() && window->getControlState()->chatKind == EN_CHAT_KIND_MULTI)
+            return window.data();
+    return nullptr;
+}
+
 // ---- Calls, the colleague played through the backend's control object ----
 
 bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video)
@@ -702,6 +710,18 @@ void screenshot(QWidget* window, const QString& name)
         return;
     QTest::qWait(150);
     KqTest::saveScreenshot(window, name);
+}
+
+std::unique_ptr<QWidget> backdrop(const QColor& colour)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setWindowFlags(Qt::FramelessWindowHint);
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setGeometry(QGuiApplication::primaryScreen()->geometry());
+    return window;
 }
 
 // ---- Roads through modal loops ----

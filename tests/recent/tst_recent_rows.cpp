@@ -153,6 +153,8 @@ private slots:
         QTest::newRow("two codes in a row") << "[smile][laugh]" << 0 << "[表情][表情]";
         QTest::newRow("codes are case-sensitive") << "[Smile]" << 0 << "[Smile]";
         QTest::newRow("emoticons of a style-suffixed text") << "[wink]" + marker + "x" << 0 << "[表情]";
+        QTest::newRow("file: its name, no emoticon") << "[smile].txt" << 2 << "[smile].txt";
+        QTest::newRow("file: bidirectional controls out") << QStringLiteral("\u202Etxt.exe") << 8 << "txt.exe";
     }
 
     void shownLastMessage()

@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -91,6 +92,25 @@ int sentState(const XS_ImMessageSP& message)
 {
     auto* text = qobject_cast<XS_ImText*>(message.data());
     return text ? text->getTextInfo().stCommonInfo.msgState : -1;
+}
+
+// The ids of the signed-in account's past conferences that it attended.
+QStringList attendedConferences()
+{
+    const XS_MeetingHistorySearchSP search = XS_MeetingFactory::getService()->createHistorySearch();
+    XS_MeetingSearchCondition cond;
+    cond.attended = 1;
+    QSignalSpy done(search.data(), &XS_MeetingHistorySearch::sigSearchResult);
+    if (search->start(&cond) != 0 || !done.wait(2000))
+        return {};
+    QSharedPointer<QList<XS_MeetingScheduledConfSP>> list;
+    int page = 0;
+    int total = 0;
+    search->getResults(list, page, total);
+    QStringList ids;
+    for (const XS_MeetingScheduledConfSP& conf : list ? *list : QList<XS_MeetingScheduledConfSP>())
+        ids.append(conf->getConfId());
+    return ids;
 }
 
 QString dataDir;
@@ -182,6 +202,24 @@ private slots:
             QCOMPARE(im()->getMultiChat(chatId)->getMembers(), members);
             QCOMPARE(chairOf(chatId), chair);
             QCOMPARE(im()->getMultiChat(chatId)->getConfState(), 0);
+        }
+
+        // The others' accounts: Bob had the call with Alice until its end; whoever was in the
+        // conference attended it; every member holds the chat as Alice does.
+        for (const auto& [who, password] : {std::pair{bob, QStringLiteral("bob-pw")}, std::pair{carol, QStringLiteral("carol-pw")}}) {
+            QVERIFY(XsComms::restart(dataDir, who, password));
+            if (who == bob) {
+                QCOMPARE(XsComms::newestCall().account, alice);
+                QCOMPARE(XsComms::newestCall().type, int(EN_CALL_HISTORY_IN_VOICE));
+            }
+            QVERIFY2(attendedConferences().contains(confId), qPrintable(who));
+            if (chatId.isEmpty())
+                continue;
+            const XS_ImUnifiedChatSP theirs = im()->getMultiChat(chatId);
+            QVERIFY2(theirs, qPrintable(who));
+            QCOMPARE(theirs->getMembers(), members);
+            QCOMPARE(chairOf(chatId), chair);
+            QVERIFY(XS_ConversationFactory::getService()->getConversation(chatId));
         }
     }
 

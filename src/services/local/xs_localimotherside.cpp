@@ -4,6 +4,7 @@
 
 #include "xs_call.h"
 #include "xs_im.h"
+#include "xs_imcallresult.h"
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
 #include "xs_localmediafiles.h"
@@ -439,6 +440,13 @@ void XS_LocalImOtherSide::keepCall(const QString& owner, const QString& peer, bo
         type = video ? EN_CALL_HISTORY_IN_VIDEO : EN_CALL_HISTORY_IN_VOICE;
     else if (outgoing)
         type = video ? EN_CALL_HISTORY_MISSED_VIDEO : EN_CALL_HISTORY_MISSED_VOICE;
+    // How it ended for the peer, read as the owner's own records read: a call the peer never
+    // took is missed (or refused) there, and one the owner never took went unanswered.
+    int result = EN_IM_CALL_CONNECTED;
+    if (!connected && outgoing)
+        result = refusedByPeer ? EN_IM_CALL_REFUSED : EN_IM_CALL_MISSED;
+    else if (!connected)
+        result = EN_IM_CALL_UNANSWERED;
     const QString ownerName = store->personName(owner);
     store->world().insert(k("INSERT INTO call_history(owner, number, name, account, startTime, endTime, type) VALUES (:o, :n, :name, :a, :s, :e, :t)"),
                           {{k("o"), peer}, {k("n"), owner}, {k("name"), ownerName}, {k("a"), owner}, {k("s"), start}, {k("e"), end}, {k("t"), type}});
@@ -456,6 +464,7 @@ void XS_LocalImOtherSide::keepCall(const QString& owner, const QString& peer, bo
                    {k("endTime"), end},
                    {k("mediaType"), video ? 1 : 0},
                    {k("isOutgoing"), outgoing ? 0 : 1},
+                   {k("state"), result},
                    {k("missed"), missed ? 1 : 0}},
                   k("XS_LocalImOtherSide::keepCall"), false);
 }
