@@ -816,7 +816,10 @@ void Script::unwind()
 
 void pickPeople(Script& script, const QList<QPair<QString, QString>>& people)
 {
-    for (const auto& [name, account] : people) {
+    for (const auto& person : people) {
+        // Plain copies: clang 14 cannot capture structured bindings.
+        const QString name = person.first;
+        const QString account = person.second;
         script.then("search " + name, [] { return roadPicker() != nullptr; },
                     [name] { type(roadPicker()->topWidget()->searchBar()->lineEdit(), name, Typing::Replacing); })
             .then("pick " + name,
