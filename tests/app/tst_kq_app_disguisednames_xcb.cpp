@@ -43,18 +43,6 @@ QString offer(const QString& name)
                                                       {{"fileName", name}, {"data", QByteArray("data\n")}});
 }
 
-// The shown window registered under key; null when none shows within 5 s.
-template <typename Shown>
-Shown* shownWindow(const QString& key)
-{
-    Shown* found = nullptr;
-    (void)QTest::qWaitFor([&] {
-        found = qobject_cast<Shown*>(registry()->getWidget(key).data());
-        return found && found->isVisible();
-    }, 5000);
-    return found && found->isVisible() ? found : nullptr;
-}
-
 // Why the label does not draw the text whole: the label's text as a user reads it (its markup
 // taken away where the label draws rich text) differs, or the ink drawn (from the first to the
 // last column holding a pixel far from the background, its top left pixel) is narrower than the
@@ -170,7 +158,7 @@ private slots:
     {
         QFETCH(QString, name);
         const QString id = offer(name);
-        QPointer<KQ_IM_WFileArrivedNotify> notice = shownWindow<KQ_IM_WFileArrivedNotify>(QStringLiteral("FileArrivedNotify-") + Lina + id);
+        QPointer<KQ_IM_WFileArrivedNotify> notice = User::registered<KQ_IM_WFileArrivedNotify>(QStringLiteral("FileArrivedNotify-") + Lina + id);
         QVERIFY(notice);
         // The row shows the newest message once the list has it: read until it does.
         const auto lastMessage = [] {
@@ -185,7 +173,7 @@ private slots:
         // The same as a text: its toast and the row draw it as written.
         const QString said = QStringLiteral("见") + name;
         XS_LocalControl::instance()->injectMessage(EN_CHAT_KIND_SINGLE, Lina, Lina, EN_IM_MSG_TEXT, {{"text", said}});
-        QPointer<KQ_IM_WTextArrivedNotify> toast = shownWindow<KQ_IM_WTextArrivedNotify>(QStringLiteral("TextArrivedNotify-") + Lina);
+        QPointer<KQ_IM_WTextArrivedNotify> toast = User::registered<KQ_IM_WTextArrivedNotify>(QStringLiteral("TextArrivedNotify-") + Lina);
         QVERIFY(toast);
         QTRY_COMPARE(notDrawnWhole(toast->findChild<QLabel*>(QStringLiteral("m_lMsgContentLabel")), said), QString());
         QTRY_COMPARE(notDrawnWhole(lastMessage(), said), QString());
