@@ -1,7 +1,8 @@
 // Received-file names: any text a peer offers as the name of a file, picture, voice clip or card.
 // Whatever it holds, the file to write is empty (refused) or a plain name directly inside the
 // receive folder; the name a file is stored under holds no bidirectional control, fits the file
-// system with room for a number and keeps a short extension; a name that fits is kept as it is.
+// system with room for a number and keeps a short extension; a name that fits is kept as it is,
+// and its real extension (the one its icon follows) is the stored file's.
 
 #include "kq_fuzzsupport.h"
 #include "kq_platform_filename.h"
@@ -56,6 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString part = XS_LocalReceivePath::namePart(offered);
     KqFuzz::require(!part.contains(QLatin1Char('/')) && !part.contains(QLatin1Char('\\')));
     requireStoredName(part);
+
+    // The extension the icon and the send check read is the one the stored file is opened by.
+    using Name = KQ_Platform_FileName;
+    const QString extension = Name::extension(offered);
+    KqFuzz::require(extension == Name::extension(part));
+    KqFuzz::require(!extension.contains(QLatin1Char('.')) && !extension.contains(QLatin1Char('/'))
+                    && !extension.contains(QLatin1Char('\\')) && Name::shown(extension) == extension);
+    const QString stored = Name::storedName(part);
+    if (!stored.isEmpty() && stored == Name::shown(part))
+        KqFuzz::require(Name::extension(stored) == extension);
 
     const QString target = XS_LocalReceivePath::target(folder + QLatin1Char('/') + offered, offered, QStringLiteral("received.bin"));
     if (!target.isEmpty()) {

@@ -33,6 +33,14 @@ QString KQ_Platform_FileName::shown(const QString& nameOrPath)
     return out;
 }
 
+QString KQ_Platform_FileName::extension(const QString& nameOrPath)
+{
+    const QString name = shown(nameOrPath);
+    const qsizetype start = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < start ? QString() : name.mid(dot + 1).toLower();
+}
+
 QString KQ_Platform_FileName::fitted(const QString& name, int maxBytes)
 {
     if (bytes(name) <= maxBytes)

@@ -27,6 +27,12 @@ public:
     // reads "exe.txt". Without them a name reads in the order of its characters, and its real
     // extension is where the eye looks for it.
     static QString shown(const QString& nameOrPath);
+    // The real extension of a file's name or path, the one the desktop opens the file by: the
+    // text after the last "." of its name (the part after the last "/" or "\") as shown(), in
+    // lower case; "" when the name has no "." or ends in one. "x.png.exe" -> "exe", "a.b/c" -> "".
+    // Every choice made from a name (its type icon, whether it may be sent) reads this, never a
+    // ".png" found elsewhere in the name.
+    static QString extension(const QString& nameOrPath);
     // The name cut to at most maxBytes bytes of the local encoding, between two characters as the
     // reader sees them (never inside one), its extension (from the last ".", 1/4 of maxBytes at
     // most) kept: "<long>.pdf" -> "<shorter>.pdf". A name that fits is returned as it is.

@@ -2,6 +2,7 @@
 
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_functions.h"
+#include "kq_common_messagehtml.h"
 #include "kq_common_objectmgr.h"
 #include "kq_im_membershipnotice.h"
 #include "kq_platform_filename.h"
@@ -31,7 +32,7 @@ QString KQ_Recent_RowText::shownLastMessage(const QString& text, int msgType, co
         return KQ_IM_MembershipNotice::parse(text).oneLine();
     if (msgType == EN_IM_MSG_CALL)
         return callText();
-    QString shown = cutAtStyleMarker(text);
+    QString shown = KQ_Common_MessageHtml::bodyOf(cutAtStyleMarker(text));
     const QString face = tr("[表情]");
     for (const QString& code : emoticonCodes) {
         if (code.isEmpty())
@@ -51,7 +52,7 @@ QString KQ_Recent_RowText::storedOrCall(const QString& text, int msgType)
 {
     if (isFileMessage(msgType))
         return KQ_Platform_FileName::shown(text);
-    return msgType == EN_IM_MSG_CALL ? callText() : text;
+    return msgType == EN_IM_MSG_CALL ? callText() : KQ_Common_MessageHtml::bodyOf(text);
 }
 
 QString KQ_Recent_RowText::cutAtStyleMarker(const QString& text)

@@ -558,6 +558,18 @@ KQ_IM_WIMWidget* shownMultiPartyWindow()
     return nullptr;
 }
 
+// ---- Toasts and notices ----
+
+QWidget* registeredWindow(const QString& key, int timeoutMs)
+{
+    const auto shown = [&key]() -> QWidget* {
+        auto* found = qobject_cast<QWidget*>(KQ_IM_IMWidgetMgr::getInstance()->getWidget(key).data());
+        return found && found->isVisible() ? found : nullptr;
+    };
+    (void)QTest::qWaitFor([&shown] { return shown() != nullptr; }, timeoutMs);
+    return shown();
+}
+
 // ---- Calls, the colleague played through the backend's control object ----
 
 bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video)

@@ -82,6 +82,18 @@ KQ_IM_WIMWidget* openRecent(const QString& name);
 // window is shown; null when it does not come.
 KQ_IM_WSystemMsgWidget* openSystemMessages();
 
+// ---- Toasts and notices ----
+
+// The window the chat windows' registry keeps under key (a toast "TextArrivedNotify-<peer>", a
+// file notice "FileArrivedNotify-<peer><message id>"), once it is shown; null when none of that
+// class shows within the time.
+QWidget* registeredWindow(const QString& key, int timeoutMs = 5000);
+template <class Shown>
+Shown* registered(const QString& key, int timeoutMs = 5000)
+{
+    return qobject_cast<Shown*>(registeredWindow(key, timeoutMs));
+}
+
 // ---- The contact list of the main window ----
 
 // The contact tab's tree and its model; null before the main window has them.

@@ -259,7 +259,7 @@ private slots:
         const QString shown = field->text();
         QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
         QVERIFY2(field->fontMetrics().horizontalAdvance(shown) <= field->contentsRect().width(), qPrintable(shown));
-        QCOMPARE(field->toolTip(), name);
+        QCOMPARE(KqTest::shownToolTip(field), name);
     }
 
     // At the smallest width each file row shows the file's name and, whole, its size: no line of

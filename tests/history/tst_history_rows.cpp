@@ -474,6 +474,7 @@ private slots:
         QTest::newRow("en") << "Alexander Konstantinopolsky" << true;
         QTest::newRow("zh") << "欧阳诸葛慕容司马东方西门" << true;
         QTest::newRow("short") << "李娜" << false;
+        QTest::newRow("ampersand and quotes, not entities") << "A&B \"Co\" Lee" << false;
     }
 
     void cardLongName()
@@ -489,7 +490,7 @@ private slots:
         QTRY_COMPARE(label->text().endsWith(QChar(0x2026)), elided);
         QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(label->text()));
         QVERIFY(label->geometry().right() <= label->parentWidget()->rect().right());
-        QCOMPARE(label->toolTip(), name);
+        QCOMPARE(KqTest::shownToolTip(label), name);
         if (!elided)
             QCOMPARE(label->text(), name);
     }

@@ -1,7 +1,7 @@
 // The names received files are stored under: cut to what the file system and a safe write take,
 // with room for a number, between whole characters and with the extension kept; without the
 // bidirectional controls that make a name read otherwise than it is; a name that fits kept as it
-// is.
+// is; and the real extension every choice made from a name reads.
 #include "kq_platform_filename.h"
 #include "kq_testenv.h"
 
@@ -41,6 +41,33 @@ private slots:
         QFETCH(QString, stored);
         const QString name = KQ_Platform_FileName::storedName(offered);
         QCOMPARE(name, stored);
+    }
+
+    // The extension a name is opened by is the one after its last dot, whatever the name holds
+    // before it or the folder holds around it, read as the name is stored and shown.
+    void extension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("plain") << "photo.png" << "png";
+        QTest::newRow("any case") << "PHOTO.Png" << "png";
+        QTest::newRow("picture inside, program last") << "x.png.exe" << "exe";
+        QTest::newRow("document inside, text last") << "minutes.docx.txt" << "txt";
+        QTest::newRow("a dot in a folder, none in the name") << "/tmp/pics.png/readme" << "";
+        QTest::newRow("a dot in a Windows folder") << "C:\\my.jpg\\notes" << "";
+        QTest::newRow("markup after the picture") << "invoice.txt<!--.exe" << "exe";
+        QTest::newRow("no dot") << "Makefile" << "";
+        QTest::newRow("ends in a dot") << "x.png." << "";
+        QTest::newRow("dot name") << ".bmp" << "bmp";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("override reversing the tail") << QStringLiteral("x\u202Egnp.exe") << "exe";
+        QTest::newRow("controls inside the extension") << QStringLiteral("x.p\u200Eng") << "png";
+    }
+    void extension()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, extension);
+        QCOMPARE(KQ_Platform_FileName::extension(name), extension);
     }
 
     // A stored name numbered "(n)" is written under that name: cut back to 240 bytes it would be

@@ -43,7 +43,6 @@ KQ_IM_FileReceMsg::KQ_IM_FileReceMsg(const QModelIndex& index, QWidget* parent)
     if (!m_item)
         return;
     m_fileInfo = m_item->fileInfo();
-    m_lowerPath = m_fileInfo.filePath;
 
     // A fixed group, or a parent that is no chat window, takes the one-to-one layout.
     const QSharedPointer<KQ_IM_ControlState> state = getChatControlState(parent);
@@ -256,8 +255,7 @@ void KQ_IM_FileReceMsg::fillRow(int chatKind)
     m_rejectRece->setToolTip(tr("拒绝"));
     m_openFile->setToolTip(tr("打开文件"));
     m_openfolder->setToolTip(tr("打开文件夹"));
-    m_lowerPath = m_lowerPath.toLower();
-    m_imagePic->setPixmap(QPixmap(KQ_IM_FileRowText::iconPath(m_lowerPath)));
+    m_imagePic->setPixmap(QPixmap(KQ_IM_FileRowText::iconPath(m_fileInfo.filePath)));
 }
 
 void KQ_IM_FileReceMsg::fillSenderName()

@@ -171,7 +171,6 @@ void KQ_IM_FileSendMsg::fillRow()
         m_fileLabel->setFullText(m_fileName);
         m_infoLabel->setText(tr("正在发送"));
     }
-    m_filePath = m_filePath.toLower();
     m_imagePic->setPixmap(QPixmap(KQ_IM_FileRowText::iconPath(m_filePath)));
     m_closeBtn->setToolTip(tr("取消发送"));
     m_sendFileBtn->setToolTip(tr("重新发送"));
