@@ -26,6 +26,13 @@ if [ ! -f "$BUILD/build.ninja" ]; then
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi
 
+# A tree that clang cannot build runs no test: say so, not only ninja's errors.
+if ! KQ_BUILD_DIR="$BUILD" bash "$ROOT/scripts/build.sh"; then
+  echo >&2
+  echo "Sanitizers: the clang build in $BUILD failed (errors above); no test ran." >&2
+  exit 1
+fi
+
 rm -rf "$REPORTS"
 mkdir -p "$REPORTS"
 # Leak reports stay off: Qt, fontconfig and the GL stack keep process-lifetime caches that

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build ccache pkg-config g++ lld
+  cmake ninja-build ccache pkg-config g++ lld clang
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev qt6-multimedia-dev qt6-5compat-dev qt6-webengine-dev libqt6sql6-sqlite qt6-translations-l10n
   libopencore-amrnb-dev libssl-dev libquazip1-qt6-dev libfreexl-dev

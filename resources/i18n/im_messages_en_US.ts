@@ -55,10 +55,6 @@
         <translation>Received</translation>
     </message>
     <message>
-        <source>接收失败</source>
-        <translation>Receiving failed</translation>
-    </message>
-    <message>
         <source>您拒绝了接收</source>
         <translation>You declined to receive</translation>
     </message>
@@ -149,6 +145,26 @@
     <message>
         <source>保留两个</source>
         <translation>Keep both</translation>
+    </message>
+    <message>
+        <source>接收失败</source>
+        <translation>Receiving failed</translation>
+    </message>
+    <message>
+        <source>接收失败：名称过长</source>
+        <translation>Failed: name too long</translation>
+    </message>
+    <message>
+        <source>接收失败：无文件夹</source>
+        <translation>Failed: no folder</translation>
+    </message>
+    <message>
+        <source>接收失败：不可写入</source>
+        <translation>Failed: cannot write</translation>
+    </message>
+    <message>
+        <source>接收失败：空间不足</source>
+        <translation>Failed: disk too full</translation>
     </message>
 </context>
 <context>

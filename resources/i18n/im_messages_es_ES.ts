@@ -55,10 +55,6 @@
         <translation>Recibido</translation>
     </message>
     <message>
-        <source>接收失败</source>
-        <translation>Error al recibir</translation>
-    </message>
-    <message>
         <source>您拒绝了接收</source>
         <translation>Ha rechazado la recepción</translation>
     </message>
@@ -149,6 +145,26 @@
     <message>
         <source>保留两个</source>
         <translation>Conservar ambos</translation>
+    </message>
+    <message>
+        <source>接收失败</source>
+        <translation>Error al recibir</translation>
+    </message>
+    <message>
+        <source>接收失败：名称过长</source>
+        <translation>Error: nombre largo</translation>
+    </message>
+    <message>
+        <source>接收失败：无文件夹</source>
+        <translation>Error: sin carpeta</translation>
+    </message>
+    <message>
+        <source>接收失败：不可写入</source>
+        <translation>Error: sin permiso</translation>
+    </message>
+    <message>
+        <source>接收失败：空间不足</source>
+        <translation>Error: sin espacio</translation>
     </message>
 </context>
 <context>

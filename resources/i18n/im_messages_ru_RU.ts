@@ -55,10 +55,6 @@
         <translation>Получено</translation>
     </message>
     <message>
-        <source>接收失败</source>
-        <translation>Ошибка приёма</translation>
-    </message>
-    <message>
         <source>您拒绝了接收</source>
         <translation>Вы отказались от приёма</translation>
     </message>
@@ -149,6 +145,26 @@
     <message>
         <source>保留两个</source>
         <translation>Оставить оба</translation>
+    </message>
+    <message>
+        <source>接收失败</source>
+        <translation>Ошибка приёма</translation>
+    </message>
+    <message>
+        <source>接收失败：名称过长</source>
+        <translation>Сбой: длинное имя</translation>
+    </message>
+    <message>
+        <source>接收失败：无文件夹</source>
+        <translation>Сбой: нет папки</translation>
+    </message>
+    <message>
+        <source>接收失败：不可写入</source>
+        <translation>Сбой: нет доступа</translation>
+    </message>
+    <message>
+        <source>接收失败：空间不足</source>
+        <translation>Сбой: нет места</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "kq_common_filesystem.h"
 
 #include "kq_platform_privatefiles.h"
+#include "xs_login.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,6 +141,26 @@ QString getUserConfDir(const QString& account)
         return QString();
     ensureDir(path);
     return path + QLatin1Char('/');
+}
+
+QString getSignedInAccount()
+{
+    const XS_LoginServiceSP login = XS_LoginFactory::getService();
+    return login ? login->getCurrentAccount() : QString();
+}
+
+QStringList getAccountFolderNames(const QString& account, const QString& countryCode)
+{
+    QStringList names;
+    if (!isPlainAccount(account))
+        return names;
+    names << account;
+    if (!countryCode.isEmpty() && account.startsWith(countryCode)) {
+        const QString serviceNumber = account.mid(countryCode.size());
+        if (isPlainAccount(serviceNumber))
+            names << serviceNumber;
+    }
+    return names;
 }
 
 QString getSendDir()

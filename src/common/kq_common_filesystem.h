@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every directory and file location of the client. Two roots: the application directory (what
 // the build lays out: res/, AppConfig/, workdir/) and the data directory (per-user writable
@@ -42,6 +43,16 @@ QString getRecvDir();
 // data directory + "/Userconf/" + account + "/", created (a failure is ignored); "" for a
 // refused account.
 QString getUserConfDir(const QString& account);
+
+// An account keeps one folder under "Userconf" (its "user.ini", avatars and call recordings),
+// named after the account as the login service names it ("+375291000001"): the signed-in account
+// in that form; "" while nobody is signed in.
+QString getSignedInAccount();
+
+// The names the account's folder may have: the account itself and, where earlier versions wrote
+// avatars and recordings, its service number (the account without the country code). Only names
+// every per-account path function accepts.
+QStringList getAccountFolderNames(const QString& account, const QString& countryCode);
 
 // data directory + "/send/", created (a failure is ignored).
 QString getSendDir();

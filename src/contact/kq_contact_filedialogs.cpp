@@ -1,9 +1,14 @@
 #include "kq_contact_filedialogs.h"
 
+#include "kq_common_filedialog.h"
 #include "kq_common_widgetgeometry.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace {
@@ -44,6 +49,51 @@ void centreOnOpener(QFileDialog* dialog, QWidget* window)
     dialog->move(place.topLeft());
 }
 
+// The suffix of the filter's first pattern ("csv" of "*.csv"); "" when it names none.
+QString suffixOfFilter(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([^\\s;()*?]+)"));
+    return pattern.match(filter).captured(1);
+}
+
+// Qt's dialog, whose save mode adds the filter's suffix to a typed name that does not end in it,
+// as the platforms' own dialogs do: the open dialog, filtering on that suffix, sees the file then.
+// The name is completed before the dialog looks at it, so that a file it would replace is asked
+// about under the name that is written.
+class ContactFileDialog : public QFileDialog
+{
+public:
+    ContactFileDialog(AcceptMode mode, QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+        : QFileDialog(parent, caption, dir, filter)
+        , m_suffix(suffixOfFilter(filter))
+    {
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptSave ? AnyFile : ExistingFile);
+        KQ_Common_FileDialog::fitDetailColumns(this);
+        // A platform's dialog, without Qt's name field, still gets the suffix for a name with none.
+        if (mode == AcceptSave)
+            setDefaultSuffix(m_suffix);
+    }
+
+    void accept() override
+    {
+        auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptSave && field && !m_suffix.isEmpty()) {
+            const QString typed = field->text();
+            const QString ending = QLatin1Char('.') + m_suffix;
+            // A folder's name opens the folder ("." and ".." name folders too); a pattern filters.
+            const bool folder = QFileInfo(directory().absoluteFilePath(typed)).isDir();
+            const bool pattern = typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?'));
+            if (!typed.trimmed().isEmpty() && !folder && !pattern && !typed.endsWith(ending, Qt::CaseInsensitive))
+                field->setText(typed.endsWith(QLatin1Char('.')) ? typed + m_suffix : typed + ending);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_suffix;
+};
+
 // Qt's own dialog, placed on the centre of the window it was opened from: left to itself it is
 // placed before its final size is known, off that centre, and without a window manager often at
 // the screen's edge.
@@ -51,10 +101,8 @@ QString askForFile(QFileDialog::AcceptMode mode, QWidget* parent, const QString&
                    const QString& filter)
 {
     QWidget* window = parent ? parent->window() : nullptr;
-    QFileDialog dialog(window, caption, dir, filter);
+    ContactFileDialog dialog(mode, window, caption, dir, filter);
     dialog.setObjectName(QStringLiteral("KQ_Contact_FileDialog"));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (window)
         centreOnOpener(&dialog, window);
     if (dialog.exec() != QDialog::Accepted)

@@ -7,7 +7,8 @@
 class QWidget;
 
 // The file dialogs of the contact import and export: Qt's own, unless a test puts its chooser in
-// place. The answer is the chosen path, empty when the user cancelled.
+// place. The answer is the chosen path, empty when the user cancelled. A name typed into the save
+// dialog gets the suffix of its filter when it does not end in it.
 namespace KQ_Contact_FileDialogs {
 
 enum Kind { Open, Save };

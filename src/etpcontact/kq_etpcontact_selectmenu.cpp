@@ -154,6 +154,10 @@ void KQ_EtpContact_SelectMenu::initSingleMenu()
     m_sendFile = addEntry(globalIcon("global-rightkey-sendfile"), QStringLiteral("m_sendFile"));
     connect(m_sendFile, &QAction::triggered, this, &KQ_EtpContact_SelectMenu::slotSendFile);
     addSeparator();
+    // Someone without an account is reached by number only: no instant message, sharing or file.
+    const bool account = isBundleAccount(accountOf(m_person));
+    for (QAction* entry : {m_sendMsg, m_sendShareData, m_sendFile})
+        entry->setVisible(account);
 
     if (!isContactOfData(m_person)) {
         m_addContactMenu = buildAddContactMenu();

@@ -178,7 +178,7 @@ void KQ_Group_DetaiMemberListItem::updateNameText()
     if (!m_remarkName.isEmpty())
         m_name = m_remarkName;
     const QString text = m_name + QLatin1Char(' ') + m_contactText;
-    m_lableMemberName->setToolTip(text.toHtmlEscaped());
+    m_lableMemberName->setToolTip(htmlToolTip(text));
     m_lableMemberName->setText(elideTitleTextAtSize(text, kNameWidth, kNamePixelSize));
     m_lableStatus->setText(tr("邀请中"));
 }

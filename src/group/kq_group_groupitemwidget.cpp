@@ -187,9 +187,9 @@ void KQ_Group_GroupItemWidget::updateLabels()
 {
     const QString line = m_groupInfo.name + QStringLiteral(" (%1/%2)").arg(m_onlineAccounts.size()).arg(m_memberAccounts.size());
     m_labGroupName->setProperty("fullText", line);
-    m_labGroupName->setToolTip(line.toHtmlEscaped());
+    m_labGroupName->setToolTip(htmlToolTip(line));
     m_labGroupName->setText(elideTitleTextAtSize(line, kTextWidth, 14));
-    m_labGroupInfo->setToolTip(m_groupInfo.announcement.toHtmlEscaped());
+    m_labGroupInfo->setToolTip(htmlToolTip(m_groupInfo.announcement));
     m_labGroupInfo->setText(elideTitleTextAtSize(m_groupInfo.announcement, kTextWidth, 12));
 }
 

@@ -138,15 +138,15 @@ void KQ_Group_WGroupCard::updateTexts()
     m_groupAnnoLab->setWordWrap(true);
     m_titlePicLab->setCursor(Qt::PointingHandCursor);
     m_titlePicLab->installEventFilter(this);
-    m_groupNameLab->setToolTip(m_groupInfo.name.toHtmlEscaped());
+    m_groupNameLab->setToolTip(htmlToolTip(m_groupInfo.name));
     m_groupNameLab->setText(elideTitleTextAtSize(m_groupInfo.name, 222, 18));
     m_groupAdmLab->setText(m_groupInfo.adminAccount);
     m_labelGroupSum->setText(tr("群组简介："));
     m_labelGroupAnno->setText(tr("群组公告："));
     m_groupSummaryLab->setText(m_groupInfo.summary);
-    m_groupSummaryLab->setToolTip(m_groupInfo.summary.toHtmlEscaped());
+    m_groupSummaryLab->setToolTip(htmlToolTip(m_groupInfo.summary));
     m_groupAnnoLab->setText(m_groupInfo.announcement);
-    m_groupAnnoLab->setToolTip(m_groupInfo.announcement.toHtmlEscaped());
+    m_groupAnnoLab->setToolTip(htmlToolTip(m_groupInfo.announcement));
     for (QLabel* label : {m_groupNameLab, m_groupAdmLab, m_groupSummaryLab, m_groupAnnoLab, m_labelGroupSum, m_labelGroupAnno})
         label->adjustSize();
     for (QLabel* label : {m_groupNameLab, m_groupAdmLab, m_groupSummaryLab, m_groupAnnoLab})

@@ -473,7 +473,7 @@ KQ_EtpContact_WEtpContact* KQ_Group_WGroupDetailWidget::picker() const
 
 void KQ_Group_WGroupDetailWidget::setTitleName(const QString& name)
 {
-    m_groupNameLab->setToolTip(name.toHtmlEscaped());
+    m_groupNameLab->setToolTip(htmlToolTip(name));
     m_groupNameLab->setText(elideTitleTextAtSize(name, kTitleWidth, kTitlePixelSize));
 }
 

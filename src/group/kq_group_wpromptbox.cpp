@@ -1,6 +1,7 @@
 #include "kq_group_wpromptbox.h"
 
 #include "kq_common_serviceaccess.h"
+#include "kq_common_functions.h"
 #include "kq_group_functions.h"
 
 #include <QGuiApplication>
@@ -74,7 +75,7 @@ void KQ_Group_WPromptBox::setGroupName(QString text)
 {
     if (text.isEmpty())
         return;
-    m_labelGroupName->setToolTip(text.toHtmlEscaped());
+    m_labelGroupName->setToolTip(htmlToolTip(text));
     m_labelGroupName->setText(elideTitleTextAtSize(text, kPromptTextWidth, 14));
 }
 
@@ -83,7 +84,7 @@ void KQ_Group_WPromptBox::setMessage(QString text)
     if (text.isEmpty())
         return;
     m_labelMsg->setProperty("fullText", text);
-    m_labelMsg->setToolTip(text.toHtmlEscaped());
+    m_labelMsg->setToolTip(htmlToolTip(text));
     m_labelMsg->setText(elideTitleTextAtSize(text, kPromptTextWidth, 12));
 }
 

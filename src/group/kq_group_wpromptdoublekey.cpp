@@ -1,5 +1,6 @@
 #include "kq_group_wpromptdoublekey.h"
 
+#include "kq_common_functions.h"
 #include "kq_group_functions.h"
 
 #include <QGuiApplication>
@@ -90,7 +91,7 @@ void KQ_Group_WPromptDoubleKey::setGroupName(QString text)
 {
     if (text.isEmpty())
         return;
-    m_labelGroupName->setToolTip(text.toHtmlEscaped());
+    m_labelGroupName->setToolTip(htmlToolTip(text));
     m_labelGroupName->setText(elideTitleTextAtSize(text, 222, 14));
 }
 
@@ -98,7 +99,7 @@ void KQ_Group_WPromptDoubleKey::setMessage(QString text)
 {
     if (text.isEmpty())
         return;
-    m_labelMsg->setToolTip(text.toHtmlEscaped());
+    m_labelMsg->setToolTip(htmlToolTip(text));
     m_labelMsg->setText(elideTitleTextAtSize(text, 222, 12));
 }
 
@@ -106,7 +107,7 @@ void KQ_Group_WPromptDoubleKey::setAdditionalInfo(QString text)
 {
     if (text.isEmpty())
         return;
-    m_labelAdditionalInfo->setToolTip(text.toHtmlEscaped());
+    m_labelAdditionalInfo->setToolTip(htmlToolTip(text));
     m_labelAdditionalInfo->setText(elideTitleTextAtSize(text, 444, 14));
 }
 

@@ -68,7 +68,7 @@ void KQ_History_CallMsg::initData()
 {
     const QString name = contactServiceFormat(historyData.account, historyData.account);
     m_usrNameLab->setText(name);
-    m_usrNameLab->setToolTip(name.toHtmlEscaped());
+    m_usrNameLab->setToolTip(htmlToolTip(name));
     const QString start = QDateTime::fromSecsSinceEpoch(historyData.callStartTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     m_timeStartLab->setText(start);
     m_timeStartLab->setToolTip(start);

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,12 +62,13 @@ void KQ_History_SMSMsg::setupUi()
     m_contentEdit->setAttribute(Qt::WA_TranslucentBackground);
     KQ_History_TextMsg::routeLinks(m_contentEdit);
     QWidget* bubble = new QWidget(this);
+    bubble->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* inside = new QHBoxLayout(bubble);
     inside->setSpacing(0);
     inside->addSpacing(10);
-    inside->addWidget(m_smsStatusLab);
+    inside->addWidget(m_smsStatusLab, 0, Qt::AlignVCenter);
     inside->addSpacing(own ? 5 : 10);
-    inside->addWidget(m_contentEdit);
+    inside->addWidget(m_contentEdit, 0, Qt::AlignVCenter);
     if (own) {
         m_smsStatusLab->setPixmap(QPixmap(sentIcon));
         m_contentEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -77,6 +80,8 @@ void KQ_History_SMSMsg::setupUi()
         layout->setContentsMargins(0, 5, 16, 0);
         layout->addWidget(m_perInfoLab);
         layout->addLayout(KQ_History_RowParts::spacerLine(bubble, true));
+        // The row's room beyond the bubble stays below it.
+        layout->addStretch(1);
     } else {
         ZELQ_LogInfoStr("XS_IM_LOG", "%s", "KQ_History_SMSMsg::setupUi");
         m_headPicLab = new QLabel(this);
@@ -95,6 +100,7 @@ void KQ_History_SMSMsg::setupUi()
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(m_perInfoLab);
         column->addLayout(KQ_History_RowParts::spacerLine(bubble, false));
+        column->addStretch(1);
         auto* layout = new QHBoxLayout(this);
         layout->setSpacing(0);
         layout->setContentsMargins(16, 5, 0, 0);
@@ -162,6 +168,24 @@ void KQ_History_SMSMsg::setContentText(const QString& html)
     m_contentEdit->setHtml(wrapped);
     setTextColor(textColor);
     m_contentEdit->setAlignment(wrapped.contains(QLatin1Char('\n')) ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignCenter);
+    fitContentToBubble(bubble, bubbleWidth);
+}
+
+void KQ_History_SMSMsg::fitContentToBubble(QWidget* bubble, int bubbleWidth)
+{
+    // The browser takes the bubble's width less its margins, icon and gaps, and the height of its
+    // lines at that width: the bubble is no higher than its text, and a one-line message stands
+    // in its middle beside the status icon.
+    QLayout* inside = bubble->layout();
+    const QMargins margins = inside->contentsMargins();
+    int taken = margins.left() + margins.right();
+    for (int i = 0; i < inside->count(); ++i)
+        if (inside->itemAt(i)->widget() != m_contentEdit)
+            taken += inside->itemAt(i)->sizeHint().width();
+    const int textWidth = qMax(1, bubbleWidth - taken);
+    QTextDocument* document = m_contentEdit->document();
+    document->setTextWidth(textWidth);
+    m_contentEdit->setFixedSize(textWidth, qCeil(document->size().height()));
 }
 
 void KQ_History_SMSMsg::setTextColor(const QColor& color)

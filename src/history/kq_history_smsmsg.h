@@ -47,6 +47,7 @@ private:
     static QString buildContentHtml(const QString& text);
     QSize contentSize(const QString& html, int width);
     void setContentText(const QString& html);
+    void fitContentToBubble(QWidget* bubble, int bubbleWidth);
     void setTextColor(const QColor& color);
 
     XS_ImHistoryData historyData;

@@ -40,7 +40,7 @@ KQ_Common_ElidedLabel* valueLabel(QWidget* parent, const char* name, const QRect
 void showField(KQ_Common_ElidedLabel* label, const QString& text)
 {
     label->setFullText(text);
-    label->setToolTip(text.toHtmlEscaped());
+    label->setToolTip(htmlToolTip(text));
 }
 
 } // namespace

@@ -165,7 +165,7 @@ void KQ_History_VoiceMsg::initData()
     }
     m_labelTimeLen->setText(QStringLiteral("%1''").arg(historyData.voiceDuration));
     m_filename->setText(historyData.filePath);
-    m_filename->setToolTip(historyData.filePath.toHtmlEscaped());
+    m_filename->setToolTip(htmlToolTip(historyData.filePath));
     const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
     if (!presence)
         return;

@@ -9,6 +9,7 @@
 #include "kq_history_rowtime.h"
 #include "kq_model_historymsgitemdata.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_filename.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,13 +127,13 @@ void KQ_History_WFileRecive::fillFileInfo(QLabel* label, const XS_ImHistoryData&
         label->setText(label->text() + line + QLatin1Char('\n'));
     // Where the file lies is there on demand; the row itself names it as the chat does, so a
     // long folder no longer pushes the size out of sight.
-    label->setToolTip(QStringLiteral("<qt>%1</qt>").arg(QDir::toNativeSeparators(data.filePath).toHtmlEscaped()));
+    label->setToolTip(QStringLiteral("<qt>%1</qt>").arg(KQ_Platform_FileName::shown(QDir::toNativeSeparators(data.filePath)).toHtmlEscaped()));
 }
 
 QString KQ_History_WFileRecive::fileNameOf(const QString& path)
 {
     const qsizetype cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
+    return KQ_Platform_FileName::shown(path.mid(cut + 1));
 }
 
 QString KQ_History_WFileRecive::fileInfoText(const XS_ImHistoryData& data)

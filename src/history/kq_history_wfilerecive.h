@@ -37,7 +37,8 @@ public:
     static void fillFileInfo(QLabel* label, const XS_ImHistoryData& data);
     // "name (size)": the file's name, not the folders of this machine that hold it.
     static QString fileInfoText(const XS_ImHistoryData& data);
-    // The last part of a path, after its last "/" or "\\".
+    // The last part of a path, after its last "/" or "\\", as every window shows a file's name
+    // (KQ_Platform_FileName::shown).
     static QString fileNameOf(const QString& path);
 
 public slots:

@@ -1,6 +1,7 @@
 #include "kq_history_wmsgwidget.h"
 
 #include "kq_common_functions.h"
+#include "kq_common_serviceaccess.h"
 #include "kq_common_abstractitemdata.h"
 #include "kq_common_abstractitemmodel.h"
 #include "kq_history_contactview.h"
@@ -11,6 +12,7 @@
 #include "kq_history_wsearchtitle.h"
 #include "kq_history_wturnpage.h"
 #include "kq_model_historycontactmodel.h"
+#include "xs_base.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,13 +136,15 @@ void KQ_History_WMsgWidget::buildTree()
         if (historyId.isEmpty())
             return;
         ZELQ_INT kind = 0;
+        QString leafId = historyId;
         if (auto* chat = qobject_cast<KQ_History_WGroupWidget*>(widget)) {
             if (chat->groupIdentifier() != historyId)
                 return;
             kind = chat->historyKind();
         } else if (auto* person = qobject_cast<KQ_History_WContactItemWidget*>(widget)) {
             // A person asked for by account opens on that person too.
-            if (person->historyId() != historyId)
+            leafId = person->historyId();
+            if (!isAskedFor(leafId))
                 return;
             kind = person->historyKind();
         }
@@ -148,7 +152,7 @@ void KQ_History_WMsgWidget::buildTree()
             if (node)
                 node->toggle();
         m_contactview->setCurrentIndex(index);
-        slotContactHistoryShow(historyId, kind);
+        slotContactHistoryShow(leafId, kind);
     };
     for (int top = 0; top < 4 && top < model->rowCount(); ++top) {
         const QModelIndex topIndex = model->index(top, 0);
@@ -164,6 +168,19 @@ void KQ_History_WMsgWidget::buildTree()
                 placeLeaf(model->index(leaf, 0, childIndex), {topNode, groupNode});
         }
     }
+}
+
+bool KQ_History_WMsgWidget::isAskedFor(const QString& leafId) const
+{
+    if (leafId == historyId)
+        return true;
+    // A number's chat asks by the number as the user typed it ("0172900000"); the tree has the
+    // stranger by the number the service keeps ("+375172900000").
+    const XS_BasePresBundleSP numbers = KQ_Common_ServiceAccess::presBundle();
+    if (!numbers || leafId.isEmpty() || historyId.isEmpty())
+        return false;
+    const QString asked = numbers->normalizeNumber(historyId);
+    return !asked.isEmpty() && asked == numbers->normalizeNumber(leafId);
 }
 
 void KQ_History_WMsgWidget::slotContactHistoryShow(QString id, ZELQ_INT kind)

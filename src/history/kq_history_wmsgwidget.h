@@ -44,6 +44,8 @@ public slots:
 
 private:
     void buildTree();
+    // Whether a peer of the tree, by its id, is the one the tab was opened for.
+    bool isAskedFor(const QString& leafId) const;
     // Runs the query on the shown view; the new page count.
     int query();
 

@@ -447,9 +447,7 @@ void KQ_Login_WMainFrame::slotLogin()
     setInputsVisible(false);
     m_ignoreStateChanges = false;
 
-    QString countryCode = QStringLiteral("+375");
-    if (const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance())
-        countryCode = setting->getRCSServerInfo().countryCode;
+    const QString countryCode = loginCountryCode();
     if (const XS_LoginServiceSP login = XS_LoginFactory::getService())
         login->setCountryCode(countryCode);
 
@@ -568,10 +566,8 @@ void KQ_Login_WMainFrame::slotloginsuccess(int result)
 {
     if (result != 0)
         return;
-    if (const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance()) {
-        const XS_LoginServiceSP login = XS_LoginFactory::getService();
-        setting->setCurrentUser(login ? login->getCurrentAccount() : QString());
-    }
+    if (const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance())
+        setting->setCurrentUser(getSignedInAccount());
     m_loginDone = true;
     emit sigloginsuccess(0);
     hide();
@@ -955,9 +951,16 @@ void KQ_Login_WMainFrame::slotDeleteUser(QString account)
 
     if (const XS_LoginServiceSP login = XS_LoginFactory::getService()) {
         if (login->deleteSavedUser(account) == 0 && m_deletePrompt->isDeleteAllChecked()) {
-            const QString folder = getUserDirPath(account);
-            if (!folder.isEmpty() && QFileInfo::exists(folder))
-                removeRecursively(folder);
+            // All the account kept: its folder, and the one earlier versions filled under its
+            // service number, unless that name is another remembered account's.
+            QStringList others;
+            for (const QString& entry : login->getSavedUsers())
+                others << entry.section(QLatin1Char(','), 0, 0);
+            for (const QString& name : getAccountFolderNames(account, loginCountryCode())) {
+                const QString folder = getAppDataDirPath() + QStringLiteral("/Userconf/") + name;
+                if ((name == account || !others.contains(name)) && (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink()))
+                    removeRecursively(folder);
+            }
         }
     }
     if (account == m_edtUserName->text()) {
@@ -967,6 +970,12 @@ void KQ_Login_WMainFrame::slotDeleteUser(QString account)
     loadSavedAccounts();
     if (m_userList)
         m_userList->removeDeletedRow();
+}
+
+QString KQ_Login_WMainFrame::loginCountryCode()
+{
+    const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+    return setting ? setting->getRCSServerInfo().countryCode : QStringLiteral("+375");
 }
 
 void KQ_Login_WMainFrame::removeRecursively(const QString& path)

@@ -48,6 +48,8 @@ public:
     // Deletes an account's folder under "Userconf" and what it holds; links are removed, never
     // followed, and nothing outside "Userconf" is touched.
     static void removeRecursively(const QString& path);
+    // The country code put before a typed account: the server settings' ("+375" without them).
+    static QString loginCountryCode();
 
     // How long a login may wait for the service's answer (60000 ms).
     void setLoginTimeoutInterval(int ms);

@@ -155,7 +155,7 @@ void KQ_MainFrame::slotNewMeeting(QString link)
     }
     const QStringList parts = link.split(QLatin1Char(';'), Qt::KeepEmptyParts);
     m_pendingMeeting.clear();
-    // Parts 2 and 3 are the conference id and the password: a shorter link carries neither.
+    // Fields 2 and 3 are the conference id and the password: a shorter link carries neither.
     if (parts.size() < 4) {
         qDebug() << "meeting link ignored: it has" << parts.size() << "parts, 4 needed";
         return;

@@ -159,9 +159,8 @@ void KQ_MainFrame_WSearchBar::slotDialButtonClicked(int command, QString number)
         if (!account.isEmpty())
             requestDialCall(number, account, media, 1);
         else
-            // The chat of the number as the service dials it, the one its calls and messages
-            // arrive in, whatever form it was typed in.
-            requestDialCall(number, normalizeNumber(number), media, 2);
+            // A number's chat: every form it was typed in reaches the one chat of that number.
+            requestDialCall(number, QString(), media, 2);
         break;
     }
     case EN_DIAL_BACKSPACE:

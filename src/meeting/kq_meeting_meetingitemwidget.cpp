@@ -299,7 +299,7 @@ void KQ_Meeting_MeetingItemWidget::redraw()
 
     const QString subject = htmlUnescape(m_rowConf.subject);
     m_meetingSubject->setFullText(subject);
-    m_meetingSubject->setToolTip(subject.toHtmlEscaped());
+    m_meetingSubject->setToolTip(htmlToolTip(subject));
     m_meetingTime->setText(state == EN_MEETING_STATE_RUNNING ? tr("正在会议") : timeText(m_rowConf));
     if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService()) {
         XS_ContactData own;
@@ -330,7 +330,7 @@ void KQ_Meeting_MeetingItemWidget::elideCreator()
 {
     const QString full = tr("创建者:%1").arg(m_chairName);
     m_meetingCreater->setText(m_meetingCreater->fontMetrics().elidedText(full, Qt::ElideRight, m_meetingCreater->width()));
-    m_meetingCreater->setToolTip(m_chairName.toHtmlEscaped());
+    m_meetingCreater->setToolTip(htmlToolTip(m_chairName));
 }
 
 void KQ_Meeting_MeetingItemWidget::slotStateChanged(ZELQ_INT iNewState)

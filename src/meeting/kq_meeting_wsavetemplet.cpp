@@ -41,14 +41,19 @@ KQ_Meeting_wSaveTemplet::KQ_Meeting_wSaveTemplet(QWidget* parent)
     buttons->setAlignment(Qt::AlignHCenter);
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
+    auto* form = new QVBoxLayout;
+    form->setContentsMargins(40, 20, 40, 20);
+    form->addLayout(closeRow);
+    form->addWidget(title);
+    form->addWidget(m_nameEdit);
+    form->addWidget(prompt);
+    form->addLayout(buttons);
+    form->addSpacing(10);
+    // The frame's shadow lies outside the panel, and without a compositor it is cut away: the
+    // form keeps its margins inside the panel.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(40, 20, 40, 20);
-    layout->addLayout(closeRow);
-    layout->addWidget(title);
-    layout->addWidget(m_nameEdit);
-    layout->addWidget(prompt);
-    layout->addLayout(buttons);
-    layout->addSpacing(10);
+    layout->setContentsMargins(ShadowWidth, ShadowWidth, ShadowWidth, ShadowWidth);
+    layout->addLayout(form);
 
     connect(m_ok, &QPushButton::clicked, this, &KQ_Meeting_wSaveTemplet::slotOk);
     connect(m_close, &QPushButton::clicked, this, &KQ_Meeting_wSaveTemplet::slotClose);

@@ -16,6 +16,8 @@ public:
     ~KQ_Meeting_wSaveTemplet() override;
 
     QString templetName() const;
+    // The frame's shadow around the panel (the frame picture's 20 px).
+    static constexpr int ShadowWidth = 20;
 
 public slots:
     void slotOk();

@@ -26,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStyle>
-#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace {
@@ -158,7 +157,8 @@ void KQ_Recent_ItemContactWidget::refreshItem()
 
 void KQ_Recent_ItemContactWidget::refreshContent()
 {
-    const QString shown = QTextDocumentFragment::fromHtml(m_lastMessageText).toPlainText().trimmed();
+    // Plain text: a file named "invoice.txt<!--.exe" is shown whole, not as the HTML "invoice.txt".
+    const QString shown = m_lastMessageText.trimmed();
     m_ui.statusLab->move(44, 5);
     m_ui.lastMsgLab->setFullText(shown);
     if (!m_lastMessageText.isEmpty())

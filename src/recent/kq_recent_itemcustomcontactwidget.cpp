@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace {
@@ -109,10 +108,9 @@ void KQ_Recent_ItemCustomContactWidget::refreshItem()
 
 void KQ_Recent_ItemCustomContactWidget::refreshContent()
 {
-    const QString shown = QTextDocumentFragment::fromHtml(m_lastMessageText).toPlainText();
     m_ui.statusLab->move(40, 5);
-    m_ui.lastMsgLab->setFullText(shown);
-    m_ui.lastMsgLab->setToolTip(KQ_Recent_RowText::toolTip(shown));
+    m_ui.lastMsgLab->setFullText(m_lastMessageText);
+    m_ui.lastMsgLab->setToolTip(KQ_Recent_RowText::toolTip(m_lastMessageText));
     m_ui.nameLab->setText(m_displayName);
     m_ui.nameLab->setToolTip(KQ_Recent_RowText::toolTip(m_displayName));
     showAvatar(m_data.photoPath);

@@ -2,14 +2,28 @@
 
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_functions.h"
+#include "kq_common_messagehtml.h"
 #include "kq_common_objectmgr.h"
 #include "kq_im_membershipnotice.h"
+#include "kq_platform_filename.h"
 #include "xs_im.h"
 
 #include <QLabel>
 
+namespace {
+
+bool isFileMessage(int msgType)
+{
+    return msgType == EN_IM_MSG_FILE || msgType == EN_IM_MSG_FILE2 || msgType == EN_IM_MSG_FILE3;
+}
+
+} // namespace
+
 QString KQ_Recent_RowText::shownLastMessage(const QString& text, int msgType, const QStringList& emoticonCodes)
 {
+    // A file's name is no text with emoticons and style; it is shown as every window shows it.
+    if (isFileMessage(msgType))
+        return KQ_Platform_FileName::shown(text);
     if (msgType == EN_IM_MSG_IMAGE)
         return tr("[图片]");
     if (msgType == EN_IM_MSG_VCARD)
@@ -18,7 +32,7 @@ QString KQ_Recent_RowText::shownLastMessage(const QString& text, int msgType, co
         return KQ_IM_MembershipNotice::parse(text).oneLine();
     if (msgType == EN_IM_MSG_CALL)
         return callText();
-    QString shown = cutAtStyleMarker(text);
+    QString shown = KQ_Common_MessageHtml::bodyOf(cutAtStyleMarker(text));
     const QString face = tr("[表情]");
     for (const QString& code : emoticonCodes) {
         if (code.isEmpty())
@@ -36,7 +50,9 @@ QString KQ_Recent_RowText::callText()
 
 QString KQ_Recent_RowText::storedOrCall(const QString& text, int msgType)
 {
-    return msgType == EN_IM_MSG_CALL ? callText() : text;
+    if (isFileMessage(msgType))
+        return KQ_Platform_FileName::shown(text);
+    return msgType == EN_IM_MSG_CALL ? callText() : KQ_Common_MessageHtml::bodyOf(text);
 }
 
 QString KQ_Recent_RowText::cutAtStyleMarker(const QString& text)

@@ -15,12 +15,16 @@ class KQ_Recent_RowText
 public:
     // The last message as the group, multi-party and contact rows show it: "[图片]" for a picture
     // (type 3), "[名片]" for a card (type 10), a membership notification (type 256) as its title and
-    // members, a call record (type 257) as "[通话]"; otherwise the text cut at its style marker, and
-    // every emoticon code (followed by one blank, then alone) shown as "[表情]".
+    // members, a call record (type 257) as "[通话]", a file (types 2, 8, 9) by its name as every
+    // window shows file names (KQ_Platform_FileName::shown); otherwise the text as its bubble
+    // shows it (KQ_Common_MessageHtml::bodyOf: never read as markup, so "a<b>.txt" stays whole)
+    // cut at its style marker, and every emoticon code (followed by one blank, then alone) shown
+    // as "[表情]". What it gives back is plain text, for plain-text labels.
     static QString shownLastMessage(const QString& text, int msgType, const QStringList& emoticonCodes);
     // What a row shows for a call record, which carries no text of its own: never an empty line.
     static QString callText();
-    // The stored text, or callText() for a call record.
+    // The stored text as its bubble shows it (KQ_Common_MessageHtml::bodyOf), callText() for a
+    // call record, a file's name as shown: plain text.
     static QString storedOrCall(const QString& text, int msgType);
     // The text before the last style marker; the whole text without one.
     static QString cutAtStyleMarker(const QString& text);

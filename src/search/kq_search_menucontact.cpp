@@ -113,13 +113,15 @@ void KQ_Search_MenuContact::addMoveMenu()
 
 void KQ_Search_MenuContact::addPersonEntries()
 {
-    addEntry(tr("发起即时消息"), 0, "global-rightkey-chat");
+    // Someone without an account is reached by number only: no instant message, no file.
+    const bool account = isBundleAccount(m_contactData.number);
+    addEntry(tr("发起即时消息"), 0, "global-rightkey-chat")->setVisible(account);
     addCallMenu();
     addEntry(tr("发起视频呼叫"), 1, "global-rightkey-video");
     addEntry(tr("发起数据共享"), 2, "global-rightkey-share")->setVisible(false);
     addEntry(tr("发送短信"), 3, "global-rightkey-sms")->setVisible(imServiceFlag());
     addEntry(tr("发送邮件"), 4, "global-rightkey-mail");
-    addEntry(tr("发送文件"), 5, "global-rightkey-sendfile");
+    addEntry(tr("发送文件"), 5, "global-rightkey-sendfile")->setVisible(account);
     addSeparator();
 }
 

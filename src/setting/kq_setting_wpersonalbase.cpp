@@ -90,8 +90,10 @@ void KQ_Setting_WPersonalBase::loadCommon(bool background)
         m_avatarShow->setPixmap(m_defaultAvatar);
     } else {
         m_avatarShow->setPixmap(makeRoundPixmap(stored));
+        // The ring the resources have, stretched to the label: a background image is drawn at
+        // its own size, and the resources hold no picture of the label's.
         if (background)
-            m_avatarShow->setStyleSheet(QStringLiteral("background-image:url(:image/global/global-avatar-background-128.png);"));
+            m_avatarShow->setStyleSheet(QStringLiteral("border-image:url(:image/global/global-avatar-background-64.png);"));
     }
     connect(setting.data(), &KQ_Model_UISetting::sigSignatureChange, m_signatureEdit, &QTextEdit::setPlainText);
     connect(setting.data(), &KQ_Model_UISetting::sigAvatarChanged, this, &KQ_Setting_WPersonalBase::slotAvatarChanged);

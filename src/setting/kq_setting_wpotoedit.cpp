@@ -1,5 +1,6 @@
 #include "kq_setting_wpotoedit.h"
 
+#include "kq_common_filedialog.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
@@ -59,8 +60,9 @@ KQ_Setting_WPotoEdit::KQ_Setting_WPotoEdit(QWidget* parent)
     XS_ContactData own;
     if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService())
         contacts->getMyContactData(own);
-    // A refused account (a path-like service number) gives no folder at all.
-    m_userDir = getUserConfDir(own.serviceNumber);
+    // The account's own folder, beside its settings, so that deleting the account takes them
+    // along; nobody signed in, or a refused account, gives no folder at all.
+    m_userDir = getUserConfDir(getSignedInAccount());
     writeDefaultAvatar(own.uri);
 
     m_history = listHistoryAvatars();
@@ -345,16 +347,15 @@ void KQ_Setting_WPotoEdit::slotChooseChange(QListWidgetItem* item)
 
 void KQ_Setting_WPotoEdit::slotSelectPicture()
 {
-    const QSharedPointer<KQ_Model_UISetting> setting = existingUISetting();
-    const QString start = setting ? setting->getLastOpenPath() : QString();
+    // The folder of the last picture, else the home folder: never the program's own folder.
+    const QString start = KQ_Common_FileDialog::startFolder();
     const QString caption = tr("选择图片");
     const QString filter = QStringLiteral("Images (*.png *.jpg)");
     const QString path = fileChooser() ? fileChooser()(this, caption, start, filter)
                                        : QFileDialog::getOpenFileName(this, caption, start, filter);
     if (path.isEmpty())
         return;
-    if (setting)
-        setting->setLastOpenPath(QFileInfo(path).dir().path());
+    KQ_Common_FileDialog::remember(path);
     const QPixmap picture(path);
     if (picture.width() >= 128 && picture.height() >= 64) {
         m_imgCut->loadImage(picture);

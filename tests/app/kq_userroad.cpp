@@ -550,6 +550,26 @@ QList<QWidget*> shownRowsOf(KQ_IM_WImView* list, const char* className)
     return rows;
 }
 
+KQ_IM_WIMWidget* shownMultiPartyWindow()
+{
+    for (const auto& window : KQ_IM_IMWidgetMgr::getInstance()->imWidgets())
+        if (window && window->isVisible() && window->getControlState()->chatKind == EN_CHAT_KIND_MULTI)
+            return window.data();
+    return nullptr;
+}
+
+// ---- Toasts and notices ----
+
+QWidget* registeredWindow(const QString& key, int timeoutMs)
+{
+    const auto shown = [&key]() -> QWidget* {
+        auto* found = qobject_cast<QWidget*>(KQ_IM_IMWidgetMgr::getInstance()->getWidget(key).data());
+        return found && found->isVisible() ? found : nullptr;
+    };
+    (void)QTest::qWaitFor([&shown] { return shown() != nullptr; }, timeoutMs);
+    return shown();
+}
+
 // ---- Calls, the colleague played through the backend's control object ----
 
 bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video)
@@ -704,6 +724,18 @@ void screenshot(QWidget* window, const QString& name)
     KqTest::saveScreenshot(window, name);
 }
 
+std::unique_ptr<QWidget> backdrop(const QColor& colour)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setWindowFlags(Qt::FramelessWindowHint);
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setGeometry(QGuiApplication::primaryScreen()->geometry());
+    return window;
+}
+
 // ---- Roads through modal loops ----
 
 Script::Script(QObject* parent)
@@ -796,7 +828,10 @@ void Script::unwind()
 
 void pickPeople(Script& script, const QList<QPair<QString, QString>>& people)
 {
-    for (const auto& [name, account] : people) {
+    for (const auto& person : people) {
+        // Plain copies: clang 14 cannot capture structured bindings.
+        const QString name = person.first;
+        const QString account = person.second;
         script.then("search " + name, [] { return roadPicker() != nullptr; },
                     [name] { type(roadPicker()->topWidget()->searchBar()->lineEdit(), name, Typing::Replacing); })
             .then("pick " + name,

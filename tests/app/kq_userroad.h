@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class KQ_Contact_ContactItemWidget;
 class KQ_Contact_GroupItemWidget;
@@ -23,6 +24,7 @@ class KQ_IM_WSystemMsgWidget;
 class KQ_Model_ContactModel;
 struct XS_ContactData;
 class KQ_Setting_WMainWidget;
+class QColor;
 class QMenu;
 class QWidget;
 
@@ -79,6 +81,18 @@ KQ_IM_WIMWidget* openRecent(const QString& name);
 // Shows the recent tab, double-clicks the system-message row and waits until the system-message
 // window is shown; null when it does not come.
 KQ_IM_WSystemMsgWidget* openSystemMessages();
+
+// ---- Toasts and notices ----
+
+// The window the chat windows' registry keeps under key (a toast "TextArrivedNotify-<peer>", a
+// file notice "FileArrivedNotify-<peer><message id>"), once it is shown; null when none of that
+// class shows within the time.
+QWidget* registeredWindow(const QString& key, int timeoutMs = 5000);
+template <class Shown>
+Shown* registered(const QString& key, int timeoutMs = 5000)
+{
+    return qobject_cast<Shown*>(registeredWindow(key, timeoutMs));
+}
 
 // ---- The contact list of the main window ----
 
@@ -137,6 +151,8 @@ QList<Row*> rowsIn(QWidget* chat)
 // The rows of a message list that are of the class, each scrolled into view first, as the list
 // makes a row's widget only when it is shown.
 QList<QWidget*> shownRowsOf(KQ_IM_WImView* list, const char* className);
+// The shown chat window of a multi-party chat (the first when several); null when none.
+KQ_IM_WIMWidget* shownMultiPartyWindow();
 
 // ---- Calls, the colleague played through the backend's control object ----
 
@@ -178,6 +194,9 @@ void whenModalShows(const std::function<bool(QWidget*)>& answer);
 void screenshot(const QString& name, int settleMs = 300);
 // With KQ_SCREENSHOT_DIR set, the window as drawn saved there as name.png.
 void screenshot(QWidget* window, const QString& name);
+// A frameless window of one colour over the whole screen, not yet shown: what a window is read
+// against in a grab of the screen (its panel's edges, what shows through its margins).
+std::unique_ptr<QWidget> backdrop(const QColor& colour);
 
 // ---- Roads through modal loops ----
 

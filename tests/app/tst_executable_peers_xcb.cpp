@@ -4,10 +4,10 @@
 // toast; a colleague's call is answered in its dialog; the user's own call is refused by the
 // colleague, and the chat window says so; a colleague escalates a call into a conference of a
 // multi-party chat; a file offered is accepted from its notice and lies in the folder of received
-// files; invitations to chat groups are answered in the colleagues' names. Then 张伟 sends 李娜 a
+// files, another is refused in its chat; invitations to chat groups are answered in the colleagues' names. Then 张伟 sends 李娜 a
 // file and a text, signs out (the client starts itself again) and signs in as 李娜, the console
 // answering all along: she finds them in her recent list and her chat, takes the file, and is told
-// where it lies when no program can open it. What the client shows is read with the console's
+// where it lies when no program can open it; the file he refused reads failed on her side. What the client shows is read with the console's
 // "windows" command.
 
 #include "kq_testenv.h"
@@ -380,6 +380,28 @@ private slots:
         QCOMPARE(got.readAll(), QByteArray("第一季度：上线新版本。\n"));
     }
 
+    // 李娜 offers pic1.png in her chat, open since her call; the user refuses it there.
+    void fileOfferedAndRefused()
+    {
+        const QString offered = m_root.path() + QStringLiteral("/pic1.png");
+        QFile file(offered);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG not really");
+        file.close();
+        QCOMPARE(peer({QStringLiteral("file"), QStringLiteral("李娜"), offered}).exitCode, 0);
+        // Her chat is a tab of the merged chat window, behind the conference's chat.
+        const std::optional<Shown> tab = waitFor([](const Shown& s) {
+            return s.window == QLatin1String("KQ_IM_WIMContainer") && s.name == QLatin1String("m_titleNameLab") && s.text == QStringLiteral("李娜");
+        });
+        QVERIFY(tab);
+        click(*tab);
+        QVERIFY(waitFor(QStringLiteral("KQ_IM_WIMWidget"), QStringLiteral("label"), QStringLiteral("pic1.png")));
+        const std::optional<Shown> reject = waitFor(QStringLiteral("KQ_IM_WIMWidget"), QStringLiteral("button"), QStringLiteral("m_rejectRece"));
+        QVERIFY(reject);
+        click(*reject);
+        QVERIFY(waitFor(QStringLiteral("KQ_IM_WIMWidget"), QStringLiteral("label"), QStringLiteral("您拒绝了接收")));
+    }
+
     // 孙鹏 and 王强 had open invitations to 张伟's groups: the console answers them. 张伟 keeps 王强
     // under the remark name 小王, and the notice names him so.
     void invitationsAnsweredInTheColleaguesName()
@@ -475,6 +497,18 @@ private slots:
         const std::optional<Shown> ok = waitFor(QStringLiteral("KQ_Common_TipsDialog"), QStringLiteral("button"), QStringLiteral("m_certainBtn"));
         QVERIFY(ok);
         click(*ok);
+    }
+
+    // The file she offered and 张伟 refused failed on her side, to be sent again: its row in her
+    // chat with him reads 发送失败 beside the resend button.
+    void linaSeesHerRefusedFileFailed()
+    {
+        const std::optional<Shown> name = waitFor(QStringLiteral("KQ_IM_WIMWidget"), QStringLiteral("label"), QStringLiteral("pic1.png"));
+        QVERIFY(name);
+        // The status and the button of the same row: below the name, within the row's height.
+        const auto inRow = [&](const Shown& s) { return s.rect.top() >= name->rect.top() && s.rect.top() < name->rect.top() + 72; };
+        QVERIFY(waitFor([&](const Shown& s) { return s.kind == QLatin1String("label") && s.name == QLatin1String("m_infoLabel") && inRow(s) && s.text == QStringLiteral("发送失败"); }));
+        QVERIFY(waitFor([&](const Shown& s) { return s.kind == QLatin1String("button") && s.name == QLatin1String("m_sendFileBtn") && inRow(s); }));
     }
 
     // After all of the above under umask 000: every folder the client made in its data directory

@@ -143,16 +143,6 @@ ZELQ_ULONG runningCall()
     return calls && !calls->calls().isEmpty() ? calls->calls().first()->getCallId() : ZELQ_INVALID_ID;
 }
 
-// The shown chat window of a multi-party chat; null when none.
-KQ_IM_WIMWidget* shownMultiPartyWindow()
-{
-    for (const auto& window : KQ_IM_IMWidgetMgr::getInstance()->imWidgets()) {
-        if (window && window->isVisible() && window->getControlState()->chatKind == EN_CHAT_KIND_MULTI)
-            return window.data();
-    }
-    return nullptr;
-}
-
 // The entry of a merged window's chat list whose name reads name; null when none.
 KQ_IM_DrapListItem* chatListEntry(const QString& name)
 {

@@ -205,15 +205,10 @@ private slots:
     // instead of a black frame.
     void restoredContainerShowsWhatIsBehindItsMargins()
     {
-        QWidget backdrop;
-        backdrop.setWindowFlags(Qt::FramelessWindowHint);
-        backdrop.setAutoFillBackground(true);
-        QPalette palette = backdrop.palette();
-        palette.setColor(QPalette::Window, QColor(0xF0, 0xC0, 0x30));
-        backdrop.setPalette(palette);
-        backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
-        backdrop.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+        const QColor behind(0xF0, 0xC0, 0x30);
+        const std::unique_ptr<QWidget> backdrop = KqUserRoad::backdrop(behind);
+        backdrop->show();
+        QVERIFY(QTest::qWaitForWindowExposed(backdrop.get()));
 
         QVERIFY(KqUserRoad::openRecent(QStringLiteral("李娜")));
         QTRY_COMPARE(registry()->imWidgets().size(), 1);
@@ -223,7 +218,7 @@ private slots:
         KQ_IM_WIMContainer* container = registry()->imContainer();
         QTRY_VERIFY(container->isVisible());
         // The clicks on the recent rows raised the main window: the backdrop goes back over it.
-        backdrop.raise();
+        backdrop->raise();
         container->raise();
         const QRect normal = container->geometry();
         auto* merged = qobject_cast<KQ_IM_WIMWidget*>(container->pages()->currentWidget());
@@ -235,7 +230,6 @@ private slots:
         QTest::qWait(300);
 
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        const QColor behind = palette.color(QPalette::Window);
         // Inside each of the four 20 px margins, away from the corners.
         const QPoint inMargins[] = {{normal.left() + 10, normal.center().y()}, {normal.right() - 10, normal.center().y()},
                                     {normal.center().x(), normal.top() + 10}, {normal.center().x(), normal.bottom() - 10}};

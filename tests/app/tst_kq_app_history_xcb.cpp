@@ -2,7 +2,7 @@
 // menu's "历史记录管理器", a contact row's history entry and the chat module's history request all end
 // in one window, whose message tab follows the last peer asked for; the call tab lists the demo
 // account's calls, missed ones first, and "重新呼叫" on a row opens that caller's chat; all calls name
-// the reception as the directory does; a double click on the title keeps the window and the look of
+// the reception as the directory does; a typed number's chat opens the history on that number; a double click on the title keeps the window and the look of
 // its maximise button. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
 
 #include "kq_appclient.h"
@@ -10,6 +10,8 @@
 #include "kq_contact_contactitemwidget.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_history_contactview.h"
+#include "kq_history_msgview.h"
+#include "kq_history_smsmsg.h"
 #include "kq_history_wbutton.h"
 #include "kq_history_wmainwindow.h"
 #include "kq_history_wmsgwidget.h"
@@ -19,16 +21,23 @@
 #include "kq_history_wtelwidget.h"
 #include "kq_im.h"
 #include "kq_im_imwidgetmgr.h"
+#include "kq_im_winputtoolbar.h"
+#include "kq_im_winputwidget.h"
 #include "kq_im_wimwidget.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_model_contactmodel.h"
+#include "kq_search_contactitemwidget.h"
+#include "kq_search_wsearchcompsiteview.h"
+#include "kq_search_wsearchview.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
+#include "kqw_im_winputediter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -123,6 +132,58 @@ private slots:
                                           Q_ARG(QString, Colleague)));
         QTRY_COMPARE(historyWindows().size(), 1);
         QCOMPARE(historyWindows().first(), window);
+    }
+
+    // A number typed into the main search bar, as the user writes it: its row opens the number's
+    // chat, which sends an SMS, and the chat's history button shows the history on that number's
+    // page (前台, the stranger the service keeps by another form of the number), with the SMS.
+    void numbersChatOpensItsHistory()
+    {
+        const QSharedPointer<KQ_MainFrame_WMainFrame> main = KQ_MainFrame::mainFrame();
+        auto* edit = main->searchBar()->findChild<QLineEdit*>(QStringLiteral("mainEdit"));
+        auto* panel = main->searchWidget()->findChild<KQ_Search_WSearchCompsiteView*>();
+        QVERIFY(edit && panel);
+        const QString typed = QStringLiteral("0172900000");
+        edit->clear();
+        edit->setFocus();
+        KqUserRoad::type(edit, typed);
+        QTRY_VERIFY(panel->searchText() == typed && panel->isVisible());
+        KQ_Search_WSearchView* list = panel->searchView();
+        KQ_Search_ContactItemWidget* numberRow = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                if (auto* shown = qobject_cast<KQ_Search_ContactItemWidget*>(list->indexWidget(list->model()->index(row, 0)));
+                    shown && shown->isVisible() && shown->itemType() == 32)
+                    numberRow = shown;
+            return numberRow != nullptr;
+        }()), 5000);
+        QVERIFY(KqUserRoad::doubleClick(numberRow));
+        KQ_IM_WIMWidget* chat = nullptr;
+        QTRY_VERIFY((chat = KQ_IM_IMWidgetMgr::getInstance()->imWidgets().value(0).data()) && chat->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(chat->window()));
+        edit->clear();
+        KQW_IM_WINPUTEDITER* editor = chat->inputWidget()->editor();
+        editor->setFocus();
+        KqUserRoad::type(editor, QStringLiteral("好的"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(editor->toPlainText().isEmpty());
+
+        QPushButton* history = chat->inputToolBar()->historyButton();
+        QVERIFY(history && history->isVisible());
+        QVERIFY(KqUserRoad::click(history));
+        QTRY_COMPARE(historyWindows().size(), 1);
+        KQ_History_Wmainwindow* window = historyWindows().first();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(window->msgWidget && window->msgWidget->m_contactview->currentIndex().isValid());
+        KQ_History_ContactView* tree = window->msgWidget->m_contactview;
+        QWidget* peer = tree->indexWidget(tree->currentIndex());
+        QVERIFY(peer);
+        QCOMPARE(KqUserRoad::texts(peer), QStringList{QStringLiteral("前台")});
+        auto* page = qobject_cast<KQ_History_MsgView*>(window->msgWidget->m_stackwidget->currentWidget());
+        QVERIFY(page);
+        QTRY_VERIFY(page->model()->rowCount() > 0 && page->findChild<KQ_History_SMSMsg*>());
+        KqUserRoad::screenshot(QStringLiteral("history-from-number-chat"));
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
     }
 
     void callTabCallsAgain()

@@ -6,6 +6,7 @@
 // in its folder. With KQ_SCREENSHOT_DIR set, the screen is saved at each width.
 
 #include "kq_appclient.h"
+#include "kq_bubblelook.h"
 #include "kq_history_msgview.h"
 #include "kq_history_wmainwindow.h"
 #include "kq_history_wmsgwidget.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTextDocumentFragment>
 
@@ -40,6 +42,8 @@ using namespace KqUserRoad;
 namespace {
 
 const QString LiNa = QStringLiteral("+375291000002");
+// 李娜's one-line SMS.
+const QString PeerSms = QStringLiteral("马上到");
 const QString Location = QStringLiteral("明斯克市独立大街与胜利大道交叉口东北角的国家图书馆正门对面的停车场入口，"
                                         "沿着人行道向东走两百米后左转进入公园，穿过喷泉广场到达湖边的白色凉亭?53.93,27.64?");
 
@@ -158,6 +162,7 @@ private slots:
         // 李娜's, of every kind; her file is taken in the chat.
         arrives(EN_IM_MSG_TEXT, {{"text", QStringLiteral("收到，我下午看一下。")}});
         arrives(EN_IM_MSG_IPSMS, {{"text", QStringLiteral("我在路上，大概二十分钟后到公司，请帮我把会议室的投影仪打开。")}});
+        arrives(EN_IM_MSG_IPSMS, {{"text", PeerSms}});
         arrives(EN_IM_MSG_LOCATION, {{"text", Location}});
         arrives(EN_IM_MSG_FILE, {{"fileName", QStringLiteral("项目验收材料汇总-第二版-含附件清单与签字页扫描件-Project-Acceptance.docx")}, {"fileSize", 2400000}});
         arrives(EN_IM_MSG_FILE, {{"fileName", QStringLiteral("纪要.pdf")}, {"fileSize", 5000}});
@@ -223,6 +228,25 @@ private slots:
         }
     }
 
+    // At the smallest width, 李娜's one-line SMS is drawn in the middle of a bubble no higher than
+    // its line.
+    void oneLineSmsCentredInItsBubble()
+    {
+        setWidth(1);
+        QWidget* shown = nullptr;
+        for (QWidget* row : rowsOf(QStringLiteral("KQ_History_SMSMsg"))) {
+            auto* text = row->findChild<QTextEdit*>(QStringLiteral("m_contentEdit"));
+            if (text && text->toPlainText() == PeerSms)
+                shown = row;
+        }
+        QVERIFY(shown);
+        scrollToMiddle(shown);
+        const QStringList faults = KqBubbleLook::oneLineFaults(shown, shown->findChild<QWidget*>(QStringLiteral("m_wContentLeft")),
+                                                               shown->findChild<QTextEdit*>(QStringLiteral("m_contentEdit")));
+        screenshot(QStringLiteral("history-sms-one-line"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
     // 李娜's card: the long name on the card's fixed field ends in "…" inside it, whole in the tool tip.
     void cardNameEndsInsideItsField()
     {
@@ -235,7 +259,7 @@ private slots:
         const QString shown = field->text();
         QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
         QVERIFY2(field->fontMetrics().horizontalAdvance(shown) <= field->contentsRect().width(), qPrintable(shown));
-        QCOMPARE(field->toolTip(), name);
+        QCOMPARE(KqTest::shownToolTip(field), name);
     }
 
     // At the smallest width each file row shows the file's name and, whole, its size: no line of

@@ -110,6 +110,27 @@ QRect inWindow(const QWidget* part)
     return QRect(part->mapTo(part->window(), QPoint(0, 0)), part->size());
 }
 
+// The cells of a file dialog's detail view whose size, type or date its column cuts.
+QStringList cutDetailCells(QFileDialog* files)
+{
+    QStringList cut;
+    auto* details = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details || !details->isVisible() || !details->model())
+        return cut;
+    const QModelIndex root = details->rootIndex();
+    for (int row = 0; row < details->model()->rowCount(root); ++row)
+        for (const int column : {1, 2, 3}) {
+            const QModelIndex cell = details->model()->index(row, column, root);
+            QStyleOptionViewItem option;
+            option.initFrom(details);
+            option.font = details->font();
+            const int needed = details->itemDelegate()->sizeHint(option, cell).width();
+            if (needed > details->header()->sectionSize(column))
+                cut << QStringLiteral("%1 needs %2 px, has %3").arg(cell.data().toString()).arg(needed).arg(details->header()->sectionSize(column));
+        }
+    return cut;
+}
+
 // A label's text as drawn: whole in its width (an elided one included), else why not.
 QString textCut(const QLabel* label)
 {
@@ -901,24 +922,10 @@ private slots:
                 auto* files = qobject_cast<QFileDialog*>(dialog);
                 if (!files)
                     return false;
-                auto* details = files->findChild<QTreeView*>(QStringLiteral("treeView"));
                 QTest::qWait(600);
                 seen.title = files->windowTitle();
                 seen.folder = files->directory().absolutePath();
-                if (details && details->isVisible() && details->model()) {
-                    const QModelIndex root = details->rootIndex();
-                    // The size and date columns.
-                    for (int row = 0; row < details->model()->rowCount(root); ++row)
-                        for (const int column : {1, 3}) {
-                            const QModelIndex cell = details->model()->index(row, column, root);
-                            QStyleOptionViewItem option;
-                            option.initFrom(details);
-                            option.font = details->font();
-                            const int needed = details->itemDelegate()->sizeHint(option, cell).width();
-                            if (needed > details->header()->sectionSize(column))
-                                seen.cutSizes << QStringLiteral("%1 needs %2 px, has %3").arg(cell.data().toString()).arg(needed).arg(details->header()->sectionSize(column));
-                        }
-                }
+                seen.cutSizes = cutDetailCells(files);
                 if (pick.isEmpty()) {
                     files->reject();
                 } else {
@@ -986,6 +993,52 @@ private slots:
         User::click(offer->findChild<QPushButton*>(QStringLiteral("m_receFile")));
         QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 5000);
         QCOMPARE(asked, QStringLiteral("styled"));
+    }
+
+    void contactFileDialogsShowTheirCellsWhole_data()
+    {
+        languageRows();
+    }
+
+    // The import's 浏览 and its template's download open Qt's dialog on the folder last chosen:
+    // a file's size, type and date are shown whole there, as in the chat's dialogs.
+    void contactFileDialogsShowTheirCellsWhole()
+    {
+        QFETCH(QString, language);
+        LanguageClient session(language);
+        QVERIFY(session.ready());
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("people.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(689, 'x')) == 689);
+        file.close();
+        KQ_Model_UISetting::getInstance()->setLastOpenPath(dir.path());
+
+        QMap<QString, QStringList> cut;
+        const auto measure = [&cut](const QString& which) {
+            KqUserRoad::whenModalShows([&cut, which](QWidget* dialog) {
+                auto* files = qobject_cast<QFileDialog*>(dialog);
+                if (!files)
+                    return false;
+                QTest::qWait(600);
+                // The file listed, so that its cells are looked at.
+                const auto* details = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+                const int listed = details && details->model() ? details->model()->rowCount(details->rootIndex()) : 0;
+                cut[which] = cutDetailCells(files) << QStringLiteral("listed %1").arg(listed);
+                files->reject();
+                return true;
+            });
+        };
+        User::Script importing;
+        moreMenuSteps(importing, translated("KQ_Contact_WTopBarMenu", "导入联系人"));
+        importing.then("the import window", [] { return User::window("KQ_Contact_WLoadinSelect"); },
+                       [&] { measure(QStringLiteral("open")); User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_selectBtn"))); })
+            .then("the template's download", [&] { return cut.contains(QStringLiteral("open")); },
+                  [&] { measure(QStringLiteral("save")); User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_downloadBtn"))); })
+            .then("closed", [&] { return cut.contains(QStringLiteral("save")); },
+                  [] { User::window("KQ_Contact_WLoadinSelect")->close(); });
+        QVERIFY2(importing.run(), qPrintable(importing.failure()));
+        for (const QString& which : {QStringLiteral("open"), QStringLiteral("save")})
+            QVERIFY2(cut.value(which) == QStringList{QStringLiteral("listed 1")}, qPrintable(which + QStringLiteral(": ") + cut.value(which).join(QStringLiteral("; "))));
     }
 
     void menusShowTheirEntriesWhole_data()

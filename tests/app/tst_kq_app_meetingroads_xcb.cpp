@@ -10,8 +10,8 @@
 // left shows its time again, also after a restart; the booking form counts the people listed, its
 // lists and date popup close as lists do and open at the entry shown; the detail window keeps its
 // place and one value column after an edit is cancelled, and gives the start as the list's clock
-// time. With KQ_SCREENSHOT_DIR set, the windows
-// are saved.
+// time; the save-as-template dialog keeps its title and name field 40 px inside its panel's sides,
+// with and without a compositor. With KQ_SCREENSHOT_DIR set, the windows are saved.
 
 #include "kq_appclient.h"
 #include "kq_common_lineedit.h"
@@ -38,9 +38,11 @@
 #include "kq_meeting_wmeetingcompsiteview.h"
 #include "kq_meeting_wmeetingtemplate.h"
 #include "kq_meeting_wmeetingview.h"
+#include "kq_meeting_wsavetemplet.h"
 #include "kq_meeting_wtopbar.h"
 #include "kq_modalwatcher.h"
 #include "kq_model_meetingmembermodel.h"
+#include "kq_platform_compositor.h"
 #include "kq_setting.h"
 #include "kq_setting_wmainwidget.h"
 #include "kq_testenv.h"
@@ -62,6 +64,7 @@
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -300,6 +303,21 @@ bool centred(QWidget* window)
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint offset = window->geometry().center() - desktop.center();
     return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
+}
+
+// The sides of a window's panel as the screen shows it along the row y: the first and the last
+// column, from the window's edges inwards, that is light (the panel's edge or surface), not the
+// dark backdrop or the frame's shadow.
+QPair<int, int> panelSides(const QImage& screen, const QRect& window, int y)
+{
+    const auto light = [&](int x) { return qGray(screen.pixel(x, y)) > 150; };
+    int left = window.left();
+    while (left < window.right() && !light(left))
+        ++left;
+    int right = window.right();
+    while (right > left && !light(right))
+        --right;
+    return {left, right};
 }
 
 } // namespace
@@ -598,6 +616,57 @@ private slots:
         QVERIFY2(overlappingRows(detail->personList()).isEmpty(), qPrintable(overlappingRows(detail->personList()).join(QLatin1Char(' '))));
         QVERIFY2(cutButtons(detail, buttons).isEmpty(), qPrintable(cutButtons(detail, buttons).join(QLatin1Char('\n'))));
         KqUserRoad::screenshot(detail, QStringLiteral("meeting-edit-participants"));
+    }
+
+    void saveTemplateDialogKeepsItsMargins_data()
+    {
+        QTest::addColumn<int>("compositor");
+        QTest::newRow("no compositor") << 0;
+        QTest::newRow("a compositor") << 1;
+    }
+
+    // "存为模版" of the booking form asks for the name in a dialog whose title and name field
+    // stand 40 px inside the sides of its panel, as the screen shows it over a dark backdrop:
+    // without a compositor the frame's shadow is cut away, not the panel's margins.
+    void saveTemplateDialogKeepsItsMargins()
+    {
+        QFETCH(int, compositor);
+        KQ_Platform_Compositor::setAnswer(compositor);
+        const auto reset = qScopeGuard([] { KQ_Platform_Compositor::setAnswer(-1); });
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        QVERIFY(KqUserRoad::click(bar, "m_orderMeeting"));
+        KQ_Meeting_WCreateMeeting* form = bar->createMeeting();
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+
+        const std::unique_ptr<QWidget> backdrop = KqUserRoad::backdrop(QColor(0x20, 0x60, 0x20));
+        QStringList sides;
+        bool asked = false;
+        KqUserRoad::whenModalShows([&](QWidget* modal) {
+            auto* dialog = qobject_cast<KQ_Meeting_wSaveTemplet*>(modal);
+            if (!dialog)
+                return false;
+            asked = true;
+            backdrop->show();
+            if (QTest::qWaitForWindowExposed(backdrop.get()) && QTest::qWaitForWindowExposed(dialog)) {
+                dialog->raise();
+                QTest::qWait(300);
+                KqUserRoad::screenshot(QStringLiteral("meeting-save-template-%1").arg(compositor));
+                const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                auto* field = named<QLineEdit>(dialog, "m_nameEdit");
+                auto* title = named<QLabel>(dialog, "m_title");
+                const QRect fieldAt(field->mapToGlobal(QPoint(0, 0)), field->size());
+                const auto [left, right] = panelSides(screen, dialog->frameGeometry(), fieldAt.center().y());
+                sides << QStringLiteral("title %1").arg(title->mapToGlobal(QPoint(0, 0)).x() - left)
+                      << QStringLiteral("field %1").arg(fieldAt.left() - left)
+                      << QStringLiteral("field's right %1").arg(right - fieldAt.right());
+            }
+            KqUserRoad::click(dialog, "m_cancel");
+            return true;
+        });
+        QVERIFY(KqUserRoad::click(form, "m_saveTemplet"));
+        QTRY_VERIFY(asked);
+        QCOMPARE(sides, (QStringList{QStringLiteral("title 40"), QStringLiteral("field 40"), QStringLiteral("field's right 40")}));
+        QVERIFY(KqUserRoad::click(form, "m_cancel"));
     }
 
     // A colleague turns the user's call into a conference with 王强 and 周婷, who is offline: its

@@ -176,8 +176,8 @@ private slots:
             const int drawn = label->fontMetrics().horizontalAdvance(shown);
             const int room = label->contentsRect().width();
             if (drawn > room || label->height() < label->fontMetrics().height() || (shown != whole && !shown.endsWith(QChar(0x2026)))
-                || label->toolTip() != whole)
-                faults << QStringLiteral("\"%1\" %2 px in %3 px, tip \"%4\"").arg(shown).arg(drawn).arg(room).arg(label->toolTip());
+                || KqTest::shownToolTip(label) != whole)
+                faults << QStringLiteral("\"%1\" %2 px in %3 px, tip \"%4\"").arg(shown).arg(drawn).arg(room).arg(KqTest::shownToolTip(label));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     }

@@ -2,14 +2,20 @@
 // login window's menu opens the server settings with the demo's country; the main menu's password
 // entry opens the password window, whose rule bubble names a broken rule; the personal page of
 // the settings window opens the avatar editor, a chosen picture is cropped and published as the
-// own avatar; the editor opens drawn whole over the settings window. With KQ_SCREENSHOT_DIR set,
-// each window is saved (the bubble with its window, from the screen).
+// own avatar; the editor opens drawn whole over the settings window; the avatar goes with its
+// account when the login window deletes that; the personal page draws a stored avatar without
+// warnings, in Chinese and English. With KQ_SCREENSHOT_DIR set, each window is saved (the bubble
+// with its window, from the screen).
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
+#include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_widgetgeometry.h"
 #include "kq_dialogdriver.h"
+#include "kq_languageclient.h"
+#include "kq_login_wuserlist.h"
+#include "kq_login_wuserlistitem.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_model_uisetting.h"
@@ -23,6 +29,7 @@
 #include "kq_testenv.h"
 #include "kq_userroad.h"
 #include "xs_control.h"
+#include "xs_login.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +42,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -53,6 +61,33 @@ void shootScreen(QWidget* window, const QString& name)
         .save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// A picture of one colour, written to path.
+QString writeOneColour(const QString& path, const QColor& colour)
+{
+    QImage picture(400, 400, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path) ? path : QString();
+}
+
+// How many pixels of that colour the widget shows, as drawn on the screen.
+int drawnPixelsOf(QWidget* widget, const QColor& colour)
+{
+    const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+    const QImage shown = widget->screen()->grabWindow(0, at.x(), at.y(), widget->width(), widget->height()).toImage();
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            count += shown.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+// The own avatar at the top of the main window.
+QWidget* ownAvatarButton()
+{
+    const QSharedPointer<KQ_MainFrame_WMainFrame> main = KQ_MainFrame::mainFrame();
+    return main ? main->findChild<QPushButton*>(QStringLiteral("m_headPictureBtn")) : nullptr;
+}
+
 } // namespace
 
 class TestAppPersonal : public QObject
@@ -65,6 +100,116 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         // The application-wide sheet that start-up applies.
         qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
+    }
+
+
+    // The own avatar goes with the account: chosen in the settings window, then the account
+    // deleted from the login window's list with "确定删除此账号的所有记录" ticked. Nothing of the
+    // account stays on disk, also not the folder an earlier version filled under its service
+    // number, and the next sign-in draws the default avatar, not the deleted one.
+    void deletedAccountTakesItsAvatarsAlong()
+    {
+        using namespace KqUserRoad;
+        QTemporaryDir files;
+        const QColor chosenColour(0xf5, 0xb7, 0x2d);
+        const QString chosen = writeOneColour(files.filePath(QStringLiteral("holiday.png")), chosenColour);
+        QVERIFY(!chosen.isEmpty());
+        const QString userconf = QDir::fromNativeSeparators(getAppDataDirPath()) + QStringLiteral("/Userconf/");
+        const QString account = QStringLiteral("+375291000001");
+        const QString earlier = userconf + QStringLiteral("291000001");
+        QVERIFY(QDir().mkpath(earlier));
+        QVERIFY(!writeOneColour(earlier + QStringLiteral("/{0b7d6a52-0000-4000-8000-000000000001}.png"), chosenColour).isEmpty());
+
+        {
+            KqAppClient client;
+            QVERIFY(signIn());
+            QPointer<KQ_Setting_WMainWidget> settings = openSettings("m_btnPersonal");
+            QVERIFY(settings);
+            KQ_Setting_WPotoEdit::setFileChooser([chosen](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
+            QVERIFY(click(settings, QStringLiteral("m_btnAvatarEdit")));
+            QWidget* editor = nullptr;
+            QTRY_VERIFY((editor = window("KQ_Setting_WPotoEdit")));
+            QVERIFY(QTest::qWaitForWindowExposed(editor));
+            QVERIFY(click(editor, QStringLiteral("m_btnSelectFile")));
+            QVERIFY(click(editor, QStringLiteral("m_btnOK")));
+            QTRY_VERIFY(!window("KQ_Setting_WPotoEdit"));
+            KQ_Setting_WPotoEdit::setFileChooser({});
+            // Kept in the account's one folder, beside its settings, and shown at the top.
+            const QString saved = KQ_Model_UISetting::getInstance()->getMyAvatarPath();
+            QCOMPARE(QFileInfo(saved).absolutePath(), userconf + account);
+            QVERIFY(QFileInfo::exists(userconf + account + QStringLiteral("/user.ini")));
+            QTRY_VERIFY(ownAvatarButton() && drawnPixelsOf(ownAvatarButton(), chosenColour) > 100);
+            settings->close();
+
+            Script signOut;
+            signOut.then(QStringLiteral("注销"), [] { chooseMainMenu(QStringLiteral("注销")); })
+                .then(QStringLiteral("the prompt's 确定"), [] { return window("KQ_Common_TipsDialog") != nullptr; },
+                      [] { click(window("KQ_Common_TipsDialog"), QStringLiteral("m_certainBtn")); });
+            QVERIFY2(signOut.run(), qPrintable(signOut.failure()));
+            QTRY_VERIFY(KqAppClient::events().contains(QStringLiteral("restart logout_login")));
+        }
+
+        // The client started again after the sign-out: its login window lists the account.
+        KqAppClient client;
+        QObject* login = KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_Login")).data();
+        QVERIFY(QMetaObject::invokeMethod(login, "slotLogin", Qt::DirectConnection, Q_ARG(int, 1)));
+        QWidget* form = window("KQ_Login_WMainFrame");
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        QVERIFY(click(form, QStringLiteral("m_btnDown")));
+        KQ_Login_WUserListItem* row = nullptr;
+        QTRY_VERIFY((row = [&]() -> KQ_Login_WUserListItem* {
+            for (KQ_Login_WUserListItem* item : form->findChildren<KQ_Login_WUserListItem*>())
+                if (item->isVisible() && item->text() == account)
+                    return item;
+            return nullptr;
+        }()));
+        QVERIFY(hover(row));
+        Script forget;
+        forget.then(QStringLiteral("the row's delete button"), [row] { click(row, QStringLiteral("m_btnDelete")); })
+            .then(QStringLiteral("确定删除此账号的所有记录"), [] { return window("KQ_Login_WDeleteUserPrompt") != nullptr; },
+                  [] { click(window("KQ_Login_WDeleteUserPrompt"), QStringLiteral("m_ckDeleteUser")); })
+            .then(QStringLiteral("确定"), [] { click(window("KQ_Login_WDeleteUserPrompt"), QStringLiteral("m_btnOk")); });
+        QVERIFY2(forget.run(), qPrintable(forget.failure()));
+        QTRY_VERIFY(!XS_LoginFactory::getService()->getSavedUsers().contains(account));
+        const QStringList left = QDir(userconf).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY2(!left.contains(account) && !left.contains(QStringLiteral("291000001")), qPrintable(left.join(QLatin1Char(' '))));
+
+        // Signed in again: the default avatar, not the deleted one.
+        QVERIFY(signIn());
+        QVERIFY(ownAvatarButton() && QTest::qWaitForWindowExposed(ownAvatarButton()->window()));
+        QTest::qWait(300);
+        QCOMPARE(drawnPixelsOf(ownAvatarButton(), chosenColour), 0);
+    }
+
+    void personalPageWarnsNothing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+        QTest::newRow("en_US") << QStringLiteral("en_US");
+    }
+
+    // The settings window opened from the main menu on its personal page, with an own avatar
+    // stored: drawn without a picture it cannot find (each such warning is a line in appui.log).
+    void personalPageWarnsNothing()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir files;
+        const QColor colour(0x2f, 0x7b, 0xd9);
+        const QString picture = writeOneColour(files.filePath(QStringLiteral("me.png")), colour);
+        KqLanguageClient client(language, [&] { KQ_Model_UISetting::getInstance()->slotsetMyAvatarPath(picture); });
+        QVERIFY(client.ready());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not create pixmap")));
+        QVERIFY(KqUserRoad::chooseMainMenu(QCoreApplication::translate("KQ_MainframeMainMenu", "设置")));
+        QPointer<KQ_Setting_WMainWidget> settings;
+        QTRY_VERIFY((settings = KQ_Setting::getInstance()->settingWindow()) && settings->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QWidget* avatar = settings->findChild<QWidget*>(QStringLiteral("m_labelAvatarShow"));
+        QVERIFY(avatar && avatar->isVisible());
+        // The stored avatar is what the page shows.
+        QTRY_VERIFY(drawnPixelsOf(avatar, colour) > 100);
+        KqUserRoad::screenshot(settings, QStringLiteral("personal-page-own-avatar-") + language);
+        settings->close();
+        QTRY_VERIFY(!settings);
     }
 
     void serverSettingsFromTheLoginWindow()

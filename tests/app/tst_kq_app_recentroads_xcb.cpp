@@ -75,8 +75,15 @@ QString shownRow(const QString& name)
 // windows it leaves and enters, as it does for a user.
 void pointerTo(QWidget* widget)
 {
-    QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
-    QTest::qWait(150);
+    // A row the list has just sorted may still move when the list lays its rows out: the pointer
+    // follows it until it stays where it was aimed, as a hand would.
+    for (int tries = 0; tries < 10; ++tries) {
+        const QPoint centre = widget->mapToGlobal(widget->rect().center());
+        QCursor::setPos(centre);
+        QTest::qWait(150);
+        if (widget->mapToGlobal(widget->rect().center()) == centre)
+            return;
+    }
 }
 
 // A press and release of the real mouse button where the real pointer is, through the X server,

@@ -106,12 +106,7 @@ private slots:
         QVERIFY2(script.run(), qPrintable(script.failure()));
 
         KQ_IM_WIMWidget* chat = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (const QSharedPointer<KQ_IM_WIMWidget>& w : KQ_IM_IMWidgetMgr::getInstance()->imWidgets())
-                if (w->getControlState()->chatKind == EN_CHAT_KIND_MULTI && w->isVisible())
-                    chat = w.data();
-            return chat != nullptr;
-        }(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((chat = User::shownMultiPartyWindow()), 5000);
         QVERIFY(QTest::qWaitForWindowExposed(chat));
         say(chat, QStringLiteral("大家好"));
         QTRY_VERIFY(textRow(chat, QStringLiteral("大家好")));

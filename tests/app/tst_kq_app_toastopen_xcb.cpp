@@ -31,18 +31,6 @@ QSharedPointer<KQ_IM_IMWidgetMgr> registry()
     return KQ_IM_IMWidgetMgr::getInstance();
 }
 
-// The toast registered under key once it is shown; null when none shows within 3 s.
-template <typename Toast>
-Toast* shownToast(const QString& key)
-{
-    Toast* toast = nullptr;
-    (void)QTest::qWaitFor([&] {
-        toast = qobject_cast<Toast*>(registry()->getWidget(key).data());
-        return toast && toast->isVisible();
-    }, 3000);
-    return toast && toast->isVisible() ? toast : nullptr;
-}
-
 // The chat window of that chat, once it shows; null when none shows within 3 s.
 KQ_IM_WIMWidget* shownChat(int kind, const QString& id)
 {
@@ -84,7 +72,7 @@ private slots:
     {
         const QString chatId = XS_LocalControl::instance()->peerMultiChat(LiNa, {ChenJing, HuangLei});
         QVERIFY(!chatId.isEmpty());
-        auto* toast = shownToast<KQ_IM_WGroupTextArrivedNotify>(QStringLiteral("GroupArrivedNotify-") + chatId);
+        auto* toast = KqUserRoad::registered<KQ_IM_WGroupTextArrivedNotify>(QStringLiteral("GroupArrivedNotify-") + chatId, 3000);
         QVERIFY(toast);
         QVERIFY(!toast->bodyText().isEmpty());
         // The press closes the toast: nothing is left to let the button go on.
@@ -112,7 +100,7 @@ private slots:
         for (int i = 0; i < messages; ++i)
             last = XS_LocalControl::instance()->injectMessage(0, ChenJing, ChenJing, 0,
                                                               {{"text", QStringLiteral("第%1条").arg(i + 1)}});
-        auto* toast = shownToast<KQ_IM_WTextArrivedNotify>(key);
+        auto* toast = KqUserRoad::registered<KQ_IM_WTextArrivedNotify>(key, 3000);
         QVERIFY(toast);
         QTRY_COMPARE(toast->msgId(), last);
         // The press closes the toast: nothing is left to let the button go on.
@@ -128,7 +116,7 @@ private slots:
         const QString key = QStringLiteral("TextArrivedNotify-") + ChenJing;
         XS_LocalControl* control = XS_LocalControl::instance();
         control->injectMessage(0, ChenJing, ChenJing, 0, {{"text", QStringLiteral("在吗？")}});
-        QPointer<KQ_IM_WTextArrivedNotify> toast = shownToast<KQ_IM_WTextArrivedNotify>(key);
+        QPointer<KQ_IM_WTextArrivedNotify> toast = KqUserRoad::registered<KQ_IM_WTextArrivedNotify>(key, 3000);
         QVERIFY(toast);
         QVERIFY(KqUserRoad::hover(toast));
         QTRY_VERIFY(toast->underMouse());

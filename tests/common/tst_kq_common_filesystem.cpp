@@ -65,6 +65,8 @@ private slots:
     void refusedAccounts_data();
     void refusedAccounts();
     void accountLinkLeavingUserconf();
+    void namesOfAnAccountsFolder_data();
+    void namesOfAnAccountsFolder();
     void sharedFolders();
     void copyDirectory_data();
     void copyDirectory();
@@ -160,6 +162,31 @@ void TestFileSystem::accountLinkLeavingUserconf()
     QCOMPARE(getUserIniPath(QStringLiteral("planted")), QString());
     QCOMPARE(getUserConfDir(QStringLiteral("planted")), QString());
     QCOMPARE(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TestFileSystem::namesOfAnAccountsFolder_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("countryCode");
+    QTest::addColumn<QStringList>("names");
+    const QString account = QStringLiteral("+375291000001");
+    QTest::newRow("with its service number") << account << "+375" << QStringList{account, "291000001"};
+    QTest::newRow("another country") << account << "+48" << QStringList{account};
+    QTest::newRow("no country code") << account << "" << QStringList{account};
+    QTest::newRow("not a number") << "alice@corp.example" << "+375" << QStringList{"alice@corp.example"};
+    // A name that would reach elsewhere is never offered.
+    QTest::newRow("only the code") << "+375" << "+375" << QStringList{"+375"};
+    QTest::newRow("code, then dot dot") << "+375.." << "+375" << QStringList{"+375.."};
+    QTest::newRow("climbing account") << "../+375291000001" << "+375" << QStringList{};
+    QTest::newRow("empty") << "" << "+375" << QStringList{};
+}
+
+void TestFileSystem::namesOfAnAccountsFolder()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, countryCode);
+    QFETCH(QStringList, names);
+    QCOMPARE(getAccountFolderNames(account, countryCode), names);
 }
 
 void TestFileSystem::sharedFolders()

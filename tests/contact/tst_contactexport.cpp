@@ -1,7 +1,8 @@
 // The contact export against the local backend: the group choice, the file written (the template,
 // then one line per contact, groups in the chosen order), what a line holds and leaves out, a
-// failed export that keeps the old file, the progress dialog closing on its timer, and the road
-// from the tree's menu to a file that imports back to the same contacts.
+// failed export that keeps the old file, the progress dialog closing on its timer, the file
+// dialog's name ending in ".csv" as typed or completed, and the road from the tree's menu to a
+// file that imports back to the same contacts.
 #include "datastruct.h"
 #include "kq_contact_csvcodec.h"
 #include "kq_contact_csvtemplate.h"
@@ -9,6 +10,7 @@
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_imorexcontactinfo.h"
 #include "kq_contact_wcontactview.h"
+#include "kq_contact_wloadinselect.h"
 #include "kq_contact_wloaditemwidget.h"
 #include "kq_contact_wloadout.h"
 #include "kq_contact_wprogress.h"
@@ -23,7 +25,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QScreen>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -89,6 +94,8 @@ private slots:
     void firstExportStartsAtHomeWithTheListsOrder();
     void fileDialogCentredOnItsWindow_data();
     void fileDialogCentredOnItsWindow();
+    void savedNameEndsInTheFiltersSuffix_data();
+    void savedNameEndsInTheFiltersSuffix();
     void exportFromTheTreeImportsBack();
 
 private:
@@ -347,6 +354,82 @@ void TestContactExport::fileDialogCentredOnItsWindow()
                                                         .arg(opener.x()).arg(opener.y()).arg(opener.width()).arg(opener.height())));
     QVERIFY(room.contains(shown));
     QVERIFY(shown.width() >= least.width() && shown.height() >= least.height());
+}
+
+void TestContactExport::savedNameEndsInTheFiltersSuffix_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("template, the proposed name") << false << QString() << "contacts_template.csv" << false;
+    QTest::newRow("template, typed") << false << "tmpl" << "tmpl.csv" << false;
+    QTest::newRow("export, typed") << true << "export2" << "export2.csv" << false;
+    QTest::newRow("export, suffix in capitals") << true << "Export3.CSV" << "Export3.CSV" << false;
+    QTest::newRow("export, another suffix") << true << "names.v2" << "names.v2.csv" << false;
+    QTest::newRow("export, the completed name taken") << true << "taken" << "taken.csv" << true;
+}
+
+// The template's download and the export in the file dialog itself: the name in the field (as
+// proposed, or typed over it) and Enter. The file written ends in the ".csv" the import's dialog
+// filters on; a file the completed name would replace is asked about by that name, and kept when
+// the user says no.
+void TestContactExport::savedNameEndsInTheFiltersSuffix()
+{
+    QFETCH(bool, exporting);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(bool, taken);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(written);
+    if (taken) {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older file, kept");
+    }
+    KQ_Model_UISetting::getInstance()->setLastOpenPath(folder.path());
+    KQ_Contact_FileDialogs::setChooser(nullptr);
+    QString question;
+    KqUiDriver driver;
+    driver.onDialog = [&](QDialog* d) {
+        if (auto* groups = qobject_cast<KQ_Contact_WLoadOut*>(d)) {
+            tick(groups, {"Family"});
+            d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(d)) {
+            auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!typed.isNull()) {
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, typed);
+            }
+            QTest::keyClick(field, Qt::Key_Return);
+        } else if (auto* replace = qobject_cast<QMessageBox*>(d)) {
+            question = replace->text();
+            const QPointer<QWidget> files = replace->parentWidget();
+            replace->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, files, [files] { qobject_cast<QDialog*>(files.data())->reject(); });
+        } else if (auto* progress = qobject_cast<KQ_Contact_WProgress*>(d)) {
+            QMetaObject::invokeMethod(progress->findChild<QTimer*>(QStringLiteral("m_closeTimer")), "timeout");
+        } else {
+            d->accept();
+        }
+    };
+    if (exporting) {
+        Tree tree;
+        QVERIFY(load(tree, 4));
+        wire(tree);
+        tree.view->slotContactWTopBarMenu(5);
+    } else {
+        KQ_Contact_WLoadinSelect choice;
+        choice.show();
+        QTest::mouseClick(choice.findChild<QPushButton*>(QStringLiteral("m_downloadBtn")), Qt::LeftButton);
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+    if (taken) {
+        QVERIFY2(question.contains(written), qPrintable(question));
+        QCOMPARE(readFile(target), QByteArray("an older file, kept"));
+    } else {
+        QVERIFY(readFile(target).startsWith(templateBytes()));
+    }
 }
 
 void TestContactExport::exportFromTheTreeImportsBack()

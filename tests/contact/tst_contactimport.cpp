@@ -175,6 +175,28 @@ int importAsChild(int argc, char* argv[])
     return app.exec();
 }
 
+// Where the picture is drawn, whole, in the image (its opaque pixels alike within a few
+// levels); an empty rectangle when nowhere.
+QRect drawnAt(const QImage& image, const QImage& picture)
+{
+    const QImage shown = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
+    const auto alike = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 6 && qAbs(qGreen(a) - qGreen(b)) <= 6 && qAbs(qBlue(a) - qBlue(b)) <= 6;
+    };
+    for (int y = 0; y + wanted.height() <= shown.height(); ++y)
+        for (int x = 0; x + wanted.width() <= shown.width(); ++x) {
+            bool all = true;
+            for (int j = 0; all && j < wanted.height(); ++j)
+                for (int i = 0; all && i < wanted.width(); ++i)
+                    if (qAlpha(wanted.pixel(i, j)) == 255)
+                        all = alike(shown.pixel(x + i, y + j), wanted.pixel(i, j));
+            if (all)
+                return QRect(QPoint(x, y), wanted.size());
+        }
+    return QRect();
+}
+
 void press(QWidget* on, const QPoint& at)
 {
     QMouseEvent event(QEvent::MouseButtonPress, at, on->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -588,13 +610,18 @@ void TestContactImport::previewTicks()
             out << model->index(row, 0).data(Qt::UserRole).toBool();
         return out;
     };
-    // The header box ticks every row, then unticks every row; a press beside it does nothing.
+    // The tick-all box is drawn where it answers, at (1, 7) to (16, 22) of the header: a click on
+    // it ticks every row, then unticks every row; a click 20 px beside it does nothing.
     QWidget* header = view->horizontalHeader()->viewport();
-    press(header, QPoint(8, 14));
+    KqTest::saveScreenshot(&preview, QStringLiteral("contact-outlook-preview"));
+    const QRect box = drawnAt(header->grab().toImage(), QImage(QStringLiteral(":/image/etpcontact/f-list-box-select.png")));
+    QCOMPARE(box, QRect(1, 7, 16, 16));
+    QTest::mouseClick(header, Qt::LeftButton, Qt::NoModifier, box.center());
     QCOMPARE(ticks(), (QList<bool>{true, true, true}));
-    press(header, QPoint(8, 14));
+    QCOMPARE(drawnAt(header->grab().toImage(), QImage(QStringLiteral(":/image/etpcontact/f-list-box-selected.png"))), box);
+    QTest::mouseClick(header, Qt::LeftButton, Qt::NoModifier, box.center());
     QCOMPARE(ticks(), (QList<bool>{false, false, false}));
-    press(header, QPoint(40, 14));
+    QTest::mouseClick(header, Qt::LeftButton, Qt::NoModifier, box.center() + QPoint(20, 0));
     QCOMPARE(ticks(), (QList<bool>{false, false, false}));
 
     // A press on a row's box flips that row once; repainting never flips it; elsewhere selects.

@@ -149,7 +149,7 @@ private slots:
         QVERIFY(answered.wait(3000));
         QCOMPARE(window.groupInfo().name, QStringLiteral("Team two"));
         QCOMPARE(window.groupInfo().summary, QStringLiteral("firstsecond"));
-        QCOMPARE(window.titleNameLabel()->toolTip(), QStringLiteral("Team two"));
+        QCOMPARE(KqTest::shownToolTip(window.titleNameLabel()), QStringLiteral("Team two"));
         QCOMPARE(groupOf("G1")->getInfo().summary, QStringLiteral("firstsecond"));
     }
 
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(answers.texts, QStringList{"修改群组信息失败，请稍后再试！"});
         QCOMPARE(window.nameEdit()->text(), QStringLiteral("Team"));
         QCOMPARE(window.groupInfo().name, QStringLiteral("Team"));
-        QCOMPARE(window.titleNameLabel()->toolTip(), QStringLiteral("Team"));
+        QCOMPARE(KqTest::shownToolTip(window.titleNameLabel()), QStringLiteral("Team"));
     }
 
     void leavingWhileEditing()

@@ -51,7 +51,7 @@ private slots:
         box.setGroupName(longName);
         QVERIFY(box.groupNameText().endsWith(QChar(0x2026)));
         QVERIFY(box.groupNameText().size() < longName.size());
-        QCOMPARE(box.findChild<QLabel*>("m_labelGroupName")->toolTip(), longName);
+        QCOMPARE(KqTest::shownToolTip(box.findChild<QLabel*>("m_labelGroupName")), longName);
         box.setGroupName(QStringLiteral("Team"));
         QCOMPARE(box.groupNameText(), QStringLiteral("Team"));
         // Group names are plain text.

@@ -1,6 +1,7 @@
 // The rows of the history message page, built over a small list model of stored messages: text
 // with emoticons and links (escaped), the delegate's heights, file, card, call, SMS, location and
 // picture rows, and the times they show.
+#include "kq_bubblelook.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_listmodel.h"
 #include "kq_common_objectmgr.h"
@@ -473,6 +474,7 @@ private slots:
         QTest::newRow("en") << "Alexander Konstantinopolsky" << true;
         QTest::newRow("zh") << "欧阳诸葛慕容司马东方西门" << true;
         QTest::newRow("short") << "李娜" << false;
+        QTest::newRow("ampersand and quotes, not entities") << "A&B \"Co\" Lee" << false;
     }
 
     void cardLongName()
@@ -488,7 +490,7 @@ private slots:
         QTRY_COMPARE(label->text().endsWith(QChar(0x2026)), elided);
         QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(label->text()));
         QVERIFY(label->geometry().right() <= label->parentWidget()->rect().right());
-        QCOMPARE(label->toolTip(), name);
+        QCOMPARE(KqTest::shownToolTip(label), name);
         if (!elided)
             QCOMPARE(label->text(), name);
     }
@@ -543,6 +545,36 @@ private slots:
         peer.appendSelectedText(copied);
         QVERIFY(copied.isEmpty());
         QVERIFY(peer.findChild<QLabel*>(QStringLiteral("m_headPicLab")));
+    }
+
+    // A one-line SMS, the user's and a peer's, in a list with the page's delegate at the page's
+    // first width: the line in the middle of its bubble, the user's status icon before it.
+    void smsOneLineBubble()
+    {
+        Page page;
+        const QModelIndex own = page.add(message(5, QStringLiteral("好的"), true));
+        const QModelIndex peer = page.add(message(5, QStringLiteral("马上到")));
+        KQ_History_MsgDelegate delegate;
+        QListView view;
+        view.setItemDelegate(&delegate);
+        view.setModel(&page.model);
+        view.resize(KQ_History_MsgView::FirstFillWidth + KQ_History_MsgView::LaterWidthMargin, 400);
+        for (const QModelIndex& index : {own, peer})
+            view.setIndexWidget(index, KQ_History_MsgView::createRowWidget(index, 10, KQ_History_MsgView::FirstFillWidth));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (const QModelIndex& index : {own, peer}) {
+            QWidget* row = view.indexWidget(index);
+            QVERIFY(row);
+            QTest::qWait(20);
+            const bool sent = index == own;
+            const QStringList faults = KqBubbleLook::oneLineFaults(
+                row, row->findChild<QWidget*>(sent ? QStringLiteral("m_wContentRight") : QStringLiteral("m_wContentLeft")),
+                row->findChild<KQ_Common_TextBrowser*>(QStringLiteral("m_contentEdit")),
+                sent ? row->findChild<QLabel*>(QStringLiteral("m_smsStatusLab")) : nullptr);
+            KqTest::saveScreenshot(row, sent ? QStringLiteral("history-sms-row-own") : QStringLiteral("history-sms-row-peer"));
+            QVERIFY2(faults.isEmpty(), qPrintable((sent ? QStringLiteral("own: ") : QStringLiteral("peer: ")) + faults.join(QStringLiteral("; "))));
+        }
     }
 
     void location()

@@ -1,11 +1,14 @@
 // Remembered accounts in the login window: at most five, cut at the comma, filtered while
 // typing, walked with the keyboard, chosen with their remembered password, and deleted with or
-// without their local folder, which never reaches past a link.
+// without their local folders (also the one earlier versions filled under the service number),
+// which never reaches past a link.
 
+#include "kq_common_filesystem.h"
 #include "kq_login_wmainframe.h"
 #include "kq_login_wuserlist.h"
 #include "kq_login_wuserlistitem.h"
 #include "kq_loginworld.h"
+#include "kq_model_uisetting.h"
 #include "kq_testenv.h"
 #include "xs_login.h"
 
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 
 #include <memory>
@@ -257,6 +261,44 @@ private slots:
         QVERIFY(!QFileInfo(userFolder(account(2))).isSymLink());
         QVERIFY(!QFileInfo::exists(userFolder(account(2))));
         QVERIFY(QFile::exists(userFolder(account(3)) + QStringLiteral("/user.ini")));
+    }
+
+    void deletingTakesTheServiceNumbersFolderAlong_data()
+    {
+        QTest::addColumn<QString>("countryCode");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QString>("gone");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("login's country code") << "" << true << "291000001" << "";
+        QTest::newRow("server settings' country code") << "+37529" << true << "1000001" << "291000001";
+        QTest::newRow("box not ticked") << "" << false << "" << "291000001";
+    }
+
+    // Earlier versions kept the avatars under the service number: that folder is the account's too.
+    void deletingTakesTheServiceNumbersFolderAlong()
+    {
+        QFETCH(QString, countryCode);
+        QFETCH(bool, tick);
+        QFETCH(QString, gone);
+        QFETCH(QString, kept);
+        if (!countryCode.isEmpty())
+            KQ_Model_UISetting::getInstance()->getAppSettings()->setValue(QStringLiteral("RCS_ServerSet/CountryCode"), countryCode);
+        QVERIFY(rememberAtService({account(1), account(2)}));
+        writeUserLogin(account(1), false, false);
+        const QString userconf = getAppDataDirPath() + QStringLiteral("/Userconf/");
+        for (const QString& name : {QStringLiteral("291000001"), QStringLiteral("1000001")}) {
+            QVERIFY(QDir().mkpath(userconf + name));
+            QFile avatar(userconf + name + QStringLiteral("/defaultAvate.png"));
+            QVERIFY(avatar.open(QIODevice::WriteOnly));
+        }
+        auto window = openWindow();
+        QVERIFY(!deleteThroughRow(window.get(), account(1), true, tick).isEmpty());
+        KQ_Model_UISetting::getInstance()->getAppSettings()->remove(QStringLiteral("RCS_ServerSet/CountryCode"));
+        QCOMPARE(QFileInfo::exists(userFolder(account(1))), !tick);
+        if (!gone.isEmpty())
+            QVERIFY(!QFileInfo::exists(userconf + gone));
+        if (!kept.isEmpty())
+            QVERIFY(QFile::exists(userconf + kept + QStringLiteral("/defaultAvate.png")));
     }
 
     void typingOffersTheMatchingAccounts_data()

@@ -151,10 +151,10 @@ private slots:
         QTest::newRow("without the plus sign") << 10 << "8613800138000" << 1 << "+375290000002" << 1;
         QTest::newRow("the eleven digits") << 10 << "13800138000" << 1 << "+375290000002" << 1;
         QTest::newRow("video call") << 11 << "13800138000" << 1 << "+375290000002" << 2;
-        // No contact's: the chat of the number as the service dials it (a short number has none).
-        QTest::newRow("the whole service number") << 10 << "+8613800138000" << 2 << "+8613800138000" << 1;
-        QTest::newRow("eleven digits less the first") << 10 << "3800138000" << 2 << "+3753800138000" << 1;
-        QTest::newRow("national number") << 10 << "0172900000" << 2 << "+375172900000" << 1;
+        // No contact's: the number alone, in the form typed; the chat module keys its chat.
+        QTest::newRow("the whole service number") << 10 << "+8613800138000" << 2 << "" << 1;
+        QTest::newRow("eleven digits less the first") << 10 << "3800138000" << 2 << "" << 1;
+        QTest::newRow("national number") << 10 << "0172900000" << 2 << "" << 1;
         QTest::newRow("unknown") << 10 << "999" << 2 << "" << 1;
     }
     void dialMatchRule()

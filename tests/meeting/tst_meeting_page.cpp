@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(row->chairName(), name);
         auto* creator = row->findChild<QLabel*>(QStringLiteral("m_meetingCreater"));
         QVERIFY(creator->text().endsWith(QChar(0x2026)));
-        QCOMPARE(creator->toolTip(), name);
+        QCOMPARE(KqTest::shownToolTip(creator), name);
         const int shown = creator->text().size();
         row->resize(900, row->height());
         QTRY_VERIFY(creator->text().size() > shown);
@@ -338,7 +338,7 @@ private slots:
         QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(label->text()));
         QVERIFY(!label->text().contains(QLatin1Char('\n')));
         QVERIFY(label->height() >= metrics.height());
-        QCOMPARE(label->toolTip(), subject);
+        QCOMPARE(KqTest::shownToolTip(label), subject);
         const int shown = label->text().size();
         row->resize(900, row->height());
         QTRY_VERIFY(label->text().size() > shown);

@@ -153,6 +153,11 @@ private slots:
         QTest::newRow("two codes in a row") << "[smile][laugh]" << 0 << "[表情][表情]";
         QTest::newRow("codes are case-sensitive") << "[Smile]" << 0 << "[Smile]";
         QTest::newRow("emoticons of a style-suffixed text") << "[wink]" + marker + "x" << 0 << "[表情]";
+        QTest::newRow("file: its name, no emoticon") << "[smile].txt" << 2 << "[smile].txt";
+        QTest::newRow("file: bidirectional controls out") << QStringLiteral("\u202Etxt.exe") << 8 << "txt.exe";
+        QTest::newRow("markup-like text as typed") << "a<b>c</b> &lt; d" << 0 << "a<b>c</b> &lt; d";
+        QTest::newRow("an HTML document: its plain text") << "<html><head></head><body><p>x &amp; [smile]</p></body></html>" + marker + "font:12" << 0 << "x & [表情]";
+        QTest::newRow("file: an unclosed comment in its name") << "invoice.txt<!--.exe" << 2 << "invoice.txt<!--.exe";
     }
 
     void shownLastMessage()

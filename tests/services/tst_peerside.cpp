@@ -14,6 +14,7 @@
 #include "xs_conversation.h"
 #include "xs_im.h"
 #include "xs_login.h"
+#include "xs_localimfile.h"
 #include "xs_localimunifiedchat.h"
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
@@ -24,12 +25,14 @@
 #include "xs_testworld.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -89,6 +92,25 @@ int sentState(const XS_ImMessageSP& message)
 {
     auto* text = qobject_cast<XS_ImText*>(message.data());
     return text ? text->getTextInfo().stCommonInfo.msgState : -1;
+}
+
+// The ids of the signed-in account's past conferences that it attended.
+QStringList attendedConferences()
+{
+    const XS_MeetingHistorySearchSP search = XS_MeetingFactory::getService()->createHistorySearch();
+    XS_MeetingSearchCondition cond;
+    cond.attended = 1;
+    QSignalSpy done(search.data(), &XS_MeetingHistorySearch::sigSearchResult);
+    if (search->start(&cond) != 0 || !done.wait(2000))
+        return {};
+    QSharedPointer<QList<XS_MeetingScheduledConfSP>> list;
+    int page = 0;
+    int total = 0;
+    search->getResults(list, page, total);
+    QStringList ids;
+    for (const XS_MeetingScheduledConfSP& conf : list ? *list : QList<XS_MeetingScheduledConfSP>())
+        ids.append(conf->getConfId());
+    return ids;
 }
 
 QString dataDir;
@@ -180,6 +202,24 @@ private slots:
             QCOMPARE(im()->getMultiChat(chatId)->getMembers(), members);
             QCOMPARE(chairOf(chatId), chair);
             QCOMPARE(im()->getMultiChat(chatId)->getConfState(), 0);
+        }
+
+        // The others' accounts: Bob had the call with Alice until its end; whoever was in the
+        // conference attended it; every member holds the chat as Alice does.
+        for (const auto& [who, password] : {std::pair{bob, QStringLiteral("bob-pw")}, std::pair{carol, QStringLiteral("carol-pw")}}) {
+            QVERIFY(XsComms::restart(dataDir, who, password));
+            if (who == bob) {
+                QCOMPARE(XsComms::newestCall().account, alice);
+                QCOMPARE(XsComms::newestCall().type, int(EN_CALL_HISTORY_IN_VOICE));
+            }
+            QVERIFY2(attendedConferences().contains(confId), qPrintable(who));
+            if (chatId.isEmpty())
+                continue;
+            const XS_ImUnifiedChatSP theirs = im()->getMultiChat(chatId);
+            QVERIFY2(theirs, qPrintable(who));
+            QCOMPARE(theirs->getMembers(), members);
+            QCOMPARE(chairOf(chatId), chair);
+            QVERIFY(XS_ConversationFactory::getService()->getConversation(chatId));
         }
     }
 
@@ -537,6 +577,77 @@ private slots:
         QCOMPARE(log.at(0).type, int(EN_CALL_HISTORY_MISSED_VIDEO));
         QCOMPARE(log.at(1).account, alice);
         QCOMPARE(log.at(1).type, int(EN_CALL_HISTORY_IN_VOICE));
+    }
+
+    // A file transfer between two accounts that ends short of the receiver having the file ends in
+    // the other account's copy too, as that account's client would have been told; one the peer
+    // has taken already stays taken. Steps are the user's own ("cancel", "reject", "timeOut" once
+    // the offer's minute has passed) or the service's course of the transfer ("script:").
+    void fileEndsReachTheOtherAccount_data()
+    {
+        QTest::addColumn<bool>("userSends");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("userState");
+        QTest::addColumn<int>("peerState");
+        QTest::newRow("user cancels sending") << true << QStringList{"cancel"} << int(EN_FILE_STATE_CANCELED) << int(EN_FILE_STATE_CANCELED);
+        QTest::newRow("peer refuses") << true << QStringList{"script:reject"} << int(EN_FILE_STATE_FAILED) << int(EN_FILE_STATE_FAILED);
+        QTest::newRow("peer's wait runs out") << true << QStringList{"script:timeout"} << int(EN_FILE_STATE_SEND_FAILED)
+                                              << int(EN_FILE_STATE_TIMED_OUT);
+        QTest::newRow("sending fails") << true << QStringList{"script:fail"} << int(EN_FILE_STATE_SEND_FAILED) << int(EN_FILE_STATE_RECEIVE_FAILED);
+        QTest::newRow("taken, then cancel") << true << QStringList{"script:deliver", "cancel"} << int(EN_FILE_STATE_PEER_RECEIVED)
+                                            << int(EN_FILE_STATE_RECEIVED);
+        QTest::newRow("user refuses") << false << QStringList{"reject"} << int(EN_FILE_STATE_FAILED) << int(EN_FILE_STATE_FAILED);
+        QTest::newRow("user's wait runs out") << false << QStringList{"timeOut"} << int(EN_FILE_STATE_TIMED_OUT) << int(EN_FILE_STATE_SEND_FAILED);
+        QTest::newRow("user gives up receiving") << false << QStringList{"cancel"} << int(EN_FILE_STATE_CANCELED) << int(EN_FILE_STATE_FAILED);
+        QTest::newRow("peer cancels its offer") << false << QStringList{"script:cancel"} << int(EN_FILE_STATE_CANCELED)
+                                                << int(EN_FILE_STATE_CANCELED);
+        QTest::newRow("service times the offer out") << false << QStringList{"script:timeout"} << int(EN_FILE_STATE_TIMED_OUT)
+                                                     << int(EN_FILE_STATE_SEND_FAILED);
+    }
+
+    void fileEndsReachTheOtherAccount()
+    {
+        QFETCH(bool, userSends);
+        QFETCH(QStringList, steps);
+        QFETCH(int, userState);
+        QFETCH(int, peerState);
+        const XS_ImUnifiedChatSP chat = im()->createSingleChat(bob);
+        QString msgId;
+        QString name = QStringLiteral("ends.txt");
+        if (userSends) {
+            const QString path = XsTest::writeTempFile(name, "ends");
+            name = QFileInfo(path).fileName();
+            const XS_ImMessageSP sent = chat->sendFile(path, QString());
+            QVERIFY(sent);
+            msgId = sent->getMsgId();
+        } else {
+            msgId = control()->injectMessage(0, bob, bob, EN_IM_MSG_FILE, {{QStringLiteral("fileName"), name}, {QStringLiteral("data"), QByteArray("ends")}});
+        }
+        XsComms::drain();
+        const XS_ImFileSP file = qSharedPointerDynamicCast<XS_ImFile>(chat->getMsg(msgId));
+        QVERIFY(file);
+        for (const QString& step : steps) {
+            if (step.startsWith(QLatin1String("script:"))) {
+                control()->scriptTransfer(msgId, {step.mid(7)});
+            } else if (step == QLatin1String("cancel")) {
+                file->cancel();
+            } else if (step == QLatin1String("reject")) {
+                QCOMPARE(file->reject(), 0);
+            } else if (step == QLatin1String("timeOut")) {
+                control()->setClock(QDateTime::currentDateTime().addSecs(XS_LocalImFile::OfferSeconds + 5));
+                QCOMPARE(file->timeOut(), 0);
+                control()->setClock(QDateTime());
+            }
+            XsComms::drain();
+        }
+        QCOMPARE(file->getFileInfo().stCommonInfo.msgState, userState);
+
+        const QList<QVariantMap> copies = XS_LocalBackend::instance()->world().select(
+            QStringLiteral("SELECT state, isSend FROM messages WHERE owner = :o AND chatId = :c AND fileName = :n"),
+            {{QStringLiteral("o"), bob}, {QStringLiteral("c"), alice}, {QStringLiteral("n"), name}});
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(copies.at(0).value("isSend").toInt(), userSends ? 0 : 1);
+        QCOMPARE(copies.at(0).value("state").toInt(), peerState);
     }
 
     // A picture a colleague sends the user is her sent picture too: at her sign-in it shows from a

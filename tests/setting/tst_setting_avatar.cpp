@@ -187,6 +187,33 @@ private slots:
         QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), m_files.path());
     }
 
+    void pictureDialogStartsWhereAUserLooks_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("home");
+        QTest::newRow("no folder chosen yet: the home folder") << QString() << true;
+        QTest::newRow("the folder of the last picture") << m_files.path() << false;
+        QTest::newRow("that folder removed since: the home folder") << m_files.filePath(QStringLiteral("gone")) << true;
+    }
+
+    // 选择图片 opens in the folder of the picture chosen last, else in the home folder, not in
+    // the folder the program happens to run in.
+    void pictureDialogStartsWhereAUserLooks()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, home);
+        KQ_Model_UISetting::getInstance()->setLastOpenPath(stored);
+        QStringList opened;
+        KQ_Setting_WPotoEdit::setFileChooser([&opened](QWidget*, const QString&, const QString& dir, const QString&) {
+            opened << dir;
+            return QString();
+        });
+        KQ_Setting_WPotoEdit window;
+        window.findChild<QPushButton*>(QStringLiteral("m_btnSelectFile"))->click();
+        KQ_Setting_WPotoEdit::setFileChooser([this](QWidget*, const QString&, const QString&, const QString&) { return m_chosen; });
+        QCOMPARE(opened, QStringList{home ? QDir::homePath() : stored});
+    }
+
     void pagesOfTheHistory_data()
     {
         QTest::addColumn<int>("pictures");
@@ -313,7 +340,7 @@ private slots:
         QVERIFY(!KqLocalSession::startServices(KqLocalSession::oneAccountWorld(), KqLocalSession::Services::Base).isEmpty());
         stored.clear();
         m_chosen = writePicture(m_files.filePath(QStringLiteral("pick.png")), 300, 300);
-        KQ_Setting_WPotoEdit noFolder;   // nobody signed in: no own service number
+        KQ_Setting_WPotoEdit noFolder;   // nobody signed in: no account, no folder
         QVERIFY(noFolder.userDir().isEmpty());
         noFolder.show();
         noFolder.findChild<QPushButton*>(QStringLiteral("m_btnSelectFile"))->click();
@@ -329,14 +356,14 @@ private:
     {
         if (!m_signedIn) {
             m_signedIn = KqLocalSession::signIn(QStringLiteral("+375291000001"), QStringLiteral("pw123456"));
-            KQ_Model_UISetting::getInstance()->setCurrentUser(QStringLiteral("291000001"));
+            KQ_Model_UISetting::getInstance()->setCurrentUser(QStringLiteral("+375291000001"));
         }
         return m_signedIn;
     }
 
     static QString userDir()
     {
-        return getUserConfDir(QStringLiteral("291000001"));
+        return getUserConfDir(QStringLiteral("+375291000001"));
     }
 
     static void clearFolder(const QString& dir)

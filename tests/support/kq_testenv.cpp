@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QResource>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QWidget>
 
 #include <cstdlib>
@@ -113,6 +114,12 @@ void pinFont()
     QFont f(QStringLiteral("WenQuanYi Micro Hei"));
     f.setPixelSize(12);
     QApplication::setFont(f);
+}
+
+QString shownToolTip(const QWidget* widget)
+{
+    const QString tip = widget ? widget->toolTip() : QString();
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
 void saveScreenshot(QWidget* widget, const QString& name)

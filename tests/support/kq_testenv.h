@@ -33,6 +33,10 @@ void pinFont();
 // <name>.png (for the screenshots of the documentation); nothing otherwise.
 void saveScreenshot(QWidget* widget, const QString& name);
 
+// The widget's tool tip as the tool tip window shows it: a text it takes for rich text
+// (Qt::mightBeRichText) as that text's plain text, any other as it stands.
+QString shownToolTip(const QWidget* widget);
+
 } // namespace KqTest
 
 // QTEST_MAIN's body with the isolated environment and the bundles registered (argc and argv in

@@ -22,12 +22,7 @@ public:
         setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
         setOption(DontConfirmOverwrite);
         setWindowTitle(caption);
-        // Qt sizes the size and date columns for its own font; the client's sheet draws the rows
-        // larger: they take what their texts need, the name the rest.
-        if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
-            details->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-            details->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
-        }
+        KQ_Common_FileDialog::fitDetailColumns(this);
     }
 
     void accept() override
@@ -53,6 +48,16 @@ QString runFileDialog(const QString& caption, const QString& start, const QStrin
 }
 
 } // namespace
+
+void KQ_Common_FileDialog::fitDetailColumns(QFileDialog* dialog)
+{
+    // Qt sizes the size, type and date columns for its own font; the client's sheet draws the
+    // rows larger: they take what their texts need, the name the rest.
+    if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        for (const int column : {1, 2, 3})
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
 
 QString KQ_Common_FileDialog::startFolder(const QString& fallback)
 {

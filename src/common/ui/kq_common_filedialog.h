@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QFileDialog;
+
 // The file dialogs the client opens on the user's own files (a file to send, a received file to
 // save): titled in the client's language, starting where the user last chose a file, sizes in
 // the detail view shown whole, and a name already taken asked about in the client's own
@@ -17,6 +19,9 @@ public:
     static QString startFolder(const QString& fallback = QString());
     // Keeps the folder of a chosen file as the next dialog's start.
     static void remember(const QString& chosenFile);
+
+    // The detail view's size, type and date columns as wide as their texts.
+    static void fitDetailColumns(QFileDialog* dialog);
 
     static QString openFileName(const QString& caption, const QString& folder, const QString& filter);
     // start: a folder, or a proposed path (folder and name).

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QRegularExpression>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -97,6 +98,13 @@ QString KQ_Common_MessageHtml::linkify(const QString& escapedText)
         }
     }
     return pieces.join(QLatin1Char(' '));
+}
+
+QString KQ_Common_MessageHtml::bodyOf(const QString& text)
+{
+    if (text.contains(QLatin1String("<html><head>")) && text.contains(QLatin1String("</html>")))
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text;
 }
 
 QString KQ_Common_MessageHtml::bubbleHtml(const QString& text, const QStringList& codes, const QStringList& images,

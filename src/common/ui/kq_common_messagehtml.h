@@ -25,6 +25,10 @@ struct KQ_Common_MessageHtml
     // percent-encoded and quoted, "http://" put before a "www." word; a link ends before a line
     // break or an emoticon placeholder.
     static QString linkify(const QString& escapedText);
+    // The text a message stands for: a whole HTML document (as other clients may send, holding
+    // "<html><head>" and "</html>") as its plain text; any other text as it stands, whatever
+    // markup-like characters it holds ("a<b>.txt", "x &lt; y"), for a text is never markup.
+    static QString bodyOf(const QString& text);
     // The whole peer text as bubble HTML: placeholders for the codes, escaped, linked, pictures,
     // "<br>" for each line break. Without codes (or when the lists differ) no pictures.
     static QString bubbleHtml(const QString& text, const QStringList& codes, const QStringList& images,

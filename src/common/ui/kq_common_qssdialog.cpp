@@ -26,11 +26,7 @@ void KQ_Common_QssDialog::setMarginWidth(int width)
 
 bool KQ_Common_QssDialog::event(QEvent* event)
 {
-    const bool done = QDialog::event(event);
-    followPlacedPosition(this, event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
-        maskShadowMargin(this);
-    return done;
+    return handleFramelessEvent(this, event, [this, event] { return QDialog::event(event); });
 }
 
 void KQ_Common_QssDialog::mousePressEvent(QMouseEvent* event)

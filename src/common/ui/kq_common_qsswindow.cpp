@@ -4,6 +4,7 @@
 #include <QHoverEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRect>
 #include <QRegion>
 
@@ -74,14 +75,22 @@ void followPlacedPosition(QWidget* frame, QEvent* event)
     }
 }
 
-bool KQ_Common_QssWindow::event(QEvent* event)
+bool handleFramelessEvent(QWidget* frame, QEvent* event, const std::function<bool()>& baseEvent)
 {
-    const bool done = KQ_Common_QssWidget::event(event);
-    followPlacedPosition(this, event);
+    const QPointer<QWidget> alive(frame);
+    const bool done = baseEvent();
+    if (!alive)
+        return done;
+    followPlacedPosition(frame, event);
     // After the subclass's own handling, which may set a mask of its own for a compositor.
     if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
-        maskShadowMargin(this);
+        maskShadowMargin(frame);
     return done;
+}
+
+bool KQ_Common_QssWindow::event(QEvent* event)
+{
+    return handleFramelessEvent(this, event, [this, event] { return KQ_Common_QssWidget::event(event); });
 }
 
 void KQ_Common_QssWindow::setResizableByMouseDrag(bool Enable)

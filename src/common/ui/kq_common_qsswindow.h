@@ -2,6 +2,8 @@
 
 #include <QPoint>
 
+#include <functional>
+
 #include "kq_common_qsswidget.h"
 
 // Base of the frameless top-level windows: translucent, and once switched on, resized by
@@ -45,3 +47,7 @@ void maskShadowMargin(QWidget* frame);
 // and placed by then), Qt's position of the frame is set to where the X server has it, which a
 // window manager may have left stale. Menus and pop-ups are placed from that position.
 void followPlacedPosition(QWidget* frame, QEvent* event);
+// The bases' event(): the base class's handling (baseEvent), then followPlacedPosition and, on a
+// show or resize, maskShadowMargin; none of these for a frame that the handling deleted (its
+// DeferredDelete, or a slot that deleted it).
+bool handleFramelessEvent(QWidget* frame, QEvent* event, const std::function<bool()>& baseEvent);

@@ -180,13 +180,13 @@ void KQ_IM_WIncomeArrived::initConnections()
 void KQ_IM_WIncomeArrived::setUserName(const QString& name)
 {
     m_labelUserName->setText(name);
-    m_labelUserName->setToolTip(name.toHtmlEscaped());
+    m_labelUserName->setToolTip(htmlToolTip(name));
 }
 
 void KQ_IM_WIncomeArrived::setDepartment(const QString& department)
 {
     m_labelDepartMent->setText(department);
-    m_labelDepartMent->setToolTip(department.toHtmlEscaped());
+    m_labelDepartMent->setToolTip(htmlToolTip(department));
 }
 
 void KQ_IM_WIncomeArrived::fill()

@@ -10,6 +10,7 @@
 #include "kq_im_imviewfctory.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
+#include "kq_im_makeimwidgetkey.h"
 #include "kq_im_wfilearrivednotify.h"
 #include "kq_im_wgrouptextarrivednotify.h"
 #include "kq_im_wimwidget.h"
@@ -38,6 +39,18 @@ void showNotice(const QSharedPointer<QWidget>& notice)
         notice->adjustSize();
     KQ_Common_NotifyWidgetMgr::getInstance()->addWidget(notice.data());
     notice->show();
+}
+
+// A one-to-one request whose id is the number of someone without an account asks for the chat with
+// that number: the number (the id when none was given) says who and the id goes, so that every road
+// reaches the number's one window, and its tools are a number's.
+void asNumberChat(IMParam& p)
+{
+    if (!isNumberChatId(p.chatKind, p.id))
+        return;
+    if (p.number.isEmpty())
+        p.number = p.id;
+    p.id.clear();
 }
 
 } // namespace
@@ -387,6 +400,9 @@ void KQ_IM::slotShowIM(QSharedPointer<IMParam> imParam)
                 p.id = converted;
         }
     }
+    // The chat's unread entry is under the id its messages came with, also for a number.
+    const QString unreadId = p.id;
+    asNumberChat(p);
     if (!p.id.isEmpty()) {
         if (isBundleAccount(p.id))
             p.windowMode = EN_WINDOW_MODE_IM;
@@ -403,7 +419,7 @@ void KQ_IM::slotShowIM(QSharedPointer<IMParam> imParam)
     openWindow(imParam.data());
 
     if (!m_unreadList->isEmpty())
-        m_unreadList->removeById(p.id);
+        m_unreadList->removeById(unreadId.isEmpty() ? p.id : unreadId);
     if (m_unreadList->isEmpty())
         emit sigFlicker(false);
 }
@@ -551,6 +567,7 @@ QSharedPointer<IMParam> answeredCallParam(ZELQ_ULONG callId, bool asAudio)
             param->id = converted;
     }
     param->windowMode = isOwnDomainAccount(peer) || isBundleAccount(param->id) ? EN_WINDOW_MODE_IM : EN_WINDOW_MODE_SMS;
+    asNumberChat(*param);
     return param;
 }
 

@@ -89,7 +89,7 @@ void KQ_IM_DrapListItem::setName(const QString& text)
 {
     m_titleNameLab->setText(shortName(text));
     // The whole name, from another user: escaped.
-    m_titleNameLab->setToolTip(text.toHtmlEscaped());
+    m_titleNameLab->setToolTip(htmlToolTip(text));
 }
 
 void KQ_IM_DrapListItem::setAvatar(const QString& path, bool scaled)

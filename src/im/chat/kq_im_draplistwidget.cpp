@@ -181,7 +181,9 @@ void KQ_IM_DrapListWidget::startDrag(Qt::DropActions)
     drag->setPixmap(QPixmap(QStringLiteral(":/image/global/a-pi-smallavanta-contact-01.png")));
     drag->setHotSpot(QPoint(0, 0));
     drag->setIgnoreCursor();
-    finishDrag(drag->exec(Qt::MoveAction), QCursor::pos());
+    // The drag ends before the pointer is read: where it was let go, not where it set out.
+    const Qt::DropAction result = drag->exec(Qt::MoveAction);
+    finishDrag(result, QCursor::pos());
 }
 
 void KQ_IM_DrapListWidget::beginDrag(int row)

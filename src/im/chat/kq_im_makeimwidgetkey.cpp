@@ -1,6 +1,7 @@
 #include "kq_im_makeimwidgetkey.h"
 
 #include "imparam.h"
+#include "kq_common_functions.h"
 #include "kq_common_serviceaccess.h"
 #include "xs_base.h"
 #include "xs_im.h"
@@ -18,8 +19,20 @@ QString dialledForm(const QString& number)
 }
 } // namespace
 
+bool isNumberChatId(int chatKind, const QString& id)
+{
+    if (chatKind != EN_CHAT_KIND_SINGLE || id.isEmpty())
+        return false;
+    // Only the service tells an account from a number: without it the id stays an account.
+    if (!KQ_Common_ServiceAccess::contactService() || !KQ_Common_ServiceAccess::presBundle())
+        return false;
+    return !isBundleAccount(id);
+}
+
 QString makeImWidgetKey(int chatKind, QString id, QString number)
 {
+    if (isNumberChatId(chatKind, id))
+        return QStringLiteral("Stranger-") + dialledForm(number.isEmpty() ? id : number);
     QString key = QStringLiteral("Stranger-") + dialledForm(number);
     if (id.isEmpty())
         return key;

@@ -131,7 +131,7 @@ void KQ_IM_WCustomAction::elideText()
     const QString elided = QFontMetrics(font).elidedText(m_text, Qt::ElideRight, m_textLb->width());
     m_textLb->setText(elided);
     if (elided != m_text)
-        m_textLb->setToolTip(m_text.toHtmlEscaped());
+        m_textLb->setToolTip(htmlToolTip(m_text));
 }
 
 void KQ_IM_WCustomAction::resizeEvent(QResizeEvent* event)

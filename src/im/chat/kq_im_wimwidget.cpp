@@ -398,7 +398,8 @@ void KQ_IM_WIMWidget::slotChangeParam(IMParam* param)
         m_callControl->attachAnsweredCall();
         return;
     }
-    if (param->openSendFile)
+    // A number's chat takes no file: no dialog whose choice would go nowhere.
+    if (param->openSendFile && !state.id.isEmpty())
         m_toolBar->chooseFileToSend();
     if (param->windowMode == EN_WINDOW_MODE_SMS) {
         state.number = param->number;

@@ -11,6 +11,7 @@
 #include "kq_im_richtextpictures.h"
 #include "kq_im_wimwidget.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_filename.h"
 #include "kq_platform_privatefiles.h"
 #include "kqw_im_winputediter.h"
 #include "xs_presence.h"
@@ -495,9 +496,7 @@ void KQ_IM_WInputWidget::slotSendFile(QUrl url)
     }
     ZELQ_LogInfoStr(FileTag, "%s strFilePath:%s ", FileFn, path.toUtf8().constData());
 
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const QString extension = (dot < 0 ? path : path.mid(dot + 1)).toLower();
-    if (QStringLiteral("exe;bat;com;vbs;sql").split(QLatin1Char(';')).contains(extension)) {
+    if (QStringLiteral("exe;bat;com;vbs;sql").split(QLatin1Char(';')).contains(KQ_Platform_FileName::extension(path))) {
         showRefusal(tr("不支持该类型的文件发送"), true);
         ZELQ_LogInfoStr(FileTag, "%s leave fileType not send", FileFn);
         return;

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QUrl>
 
 #include <cmath>
@@ -31,13 +30,6 @@ QString KQ_IM_BubbleText::shownPart(const QString& text)
 {
     const qsizetype marker = text.indexOf(KQ_Common_FaceExpressDictionary::styleMarker);
     return marker < 0 ? text : text.left(marker);
-}
-
-QString KQ_IM_BubbleText::bodyOf(const QString& text)
-{
-    if (text.contains(QLatin1String("<html><head>")) && text.contains(QLatin1String("</html>")))
-        return QTextDocumentFragment::fromHtml(text).toPlainText();
-    return text;
 }
 
 int KQ_IM_BubbleText::textWidth(int listWidth, bool own)

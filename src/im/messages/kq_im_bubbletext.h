@@ -38,9 +38,6 @@ struct KQ_IM_BubbleText
                                     bool links, bool styled = true);
     // The text before the style marker (all of it without one).
     static QString shownPart(const QString& text);
-    // A whole HTML document (written by another client) shows as its plain text; other texts as
-    // they are.
-    static QString bodyOf(const QString& text);
     // The size of the HTML laid out in the font at the width with the margin and wrap mode, as a
     // browser or label of that width lays it out: as wide as its longest line, never wider than
     // the width.

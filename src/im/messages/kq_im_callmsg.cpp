@@ -50,7 +50,7 @@ void KQ_IM_CallMsg::fill()
     if (name.isEmpty())
         name = extractNumberFromUri(stripTelPrefix(m_callInfo.peerNumber));
     m_usrNameLab->setText(name);
-    m_usrNameLab->setToolTip(name.toHtmlEscaped());
+    m_usrNameLab->setToolTip(htmlToolTip(name));
 
     const QString start = QDateTime::fromSecsSinceEpoch(m_callInfo.startTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     m_timeStartLab->setText(start);

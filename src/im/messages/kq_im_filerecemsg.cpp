@@ -13,6 +13,7 @@
 #include "kq_im_receivedfile.h"
 #include "kq_model_immsgfilercvitemdata.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_filename.h"
 #include "zelq.h"
 
 #include <QDir>
@@ -42,7 +43,6 @@ KQ_IM_FileReceMsg::KQ_IM_FileReceMsg(const QModelIndex& index, QWidget* parent)
     if (!m_item)
         return;
     m_fileInfo = m_item->fileInfo();
-    m_lowerPath = m_fileInfo.filePath;
 
     // A fixed group, or a parent that is no chat window, takes the one-to-one layout.
     const QSharedPointer<KQ_IM_ControlState> state = getChatControlState(parent);
@@ -255,8 +255,7 @@ void KQ_IM_FileReceMsg::fillRow(int chatKind)
     m_rejectRece->setToolTip(tr("拒绝"));
     m_openFile->setToolTip(tr("打开文件"));
     m_openfolder->setToolTip(tr("打开文件夹"));
-    m_lowerPath = m_lowerPath.toLower();
-    m_imagePic->setPixmap(QPixmap(KQ_IM_FileRowText::iconPath(m_lowerPath)));
+    m_imagePic->setPixmap(QPixmap(KQ_IM_FileRowText::iconPath(m_fileInfo.filePath)));
 }
 
 void KQ_IM_FileReceMsg::fillSenderName()
@@ -305,9 +304,9 @@ void KQ_IM_FileReceMsg::relabel()
     // The row names the file; where it was saved, the whole path, is the tool tip's.
     const QString path = QDir::fromNativeSeparators(m_fileInfo.filePath);
     const QString name = QFileInfo(path).fileName();
-    m_fileLabel->setFullText(name.isEmpty() ? m_fileInfo.filePath : name);
+    m_fileLabel->setFullText(KQ_Platform_FileName::shown(name.isEmpty() ? m_fileInfo.filePath : name));
     // Tool tips read markup: the name is shown as the plain text it is.
-    m_fileLabel->setToolTip(Qt::convertFromPlainText(m_savePath.isEmpty() ? m_fileInfo.filePath : m_savePath));
+    m_fileLabel->setToolTip(Qt::convertFromPlainText(KQ_Platform_FileName::shown(m_savePath.isEmpty() ? m_fileInfo.filePath : m_savePath)));
 }
 
 void KQ_IM_FileReceMsg::slotResizeEvent(int maxWidth)
@@ -356,7 +355,7 @@ void KQ_IM_FileReceMsg::control(int action)
             return;
         const QString path = QDir(folder).filePath(name);
         if (folder.isEmpty() || !KQ_IM_ReceivedFile::isInside(path, folder)) {
-            slotReceiveFail();
+            showEnded(KQ_IM_ReceivedFile::failureText(folder.isEmpty() ? QString() : path, m_fileInfo.totalSize));
             return;
         }
         m_finished = true;
@@ -473,8 +472,9 @@ void KQ_IM_FileReceMsg::showEnded(const QString& status)
 
 void KQ_IM_FileReceMsg::slotReceiveFail()
 {
+    // Where the file could not be written, the row says why when it can be seen.
     if (m_item)
-        showEnded(tr("接收失败"));
+        showEnded(KQ_IM_ReceivedFile::failureText(m_savePath, m_fileInfo.totalSize));
 }
 
 void KQ_IM_FileReceMsg::slotFileReceiveTimeOut()

@@ -82,7 +82,6 @@ private:
     int m_width = 0;
     QSharedPointer<KQ_Model_ImMsgFileRcvItemData> m_item;
     XS_ImFileInfo m_fileInfo;
-    QString m_lowerPath;
     QString m_savePath;
     bool m_selectedAll = false;
     QTimer m_recvTimer;

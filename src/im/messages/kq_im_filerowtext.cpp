@@ -1,6 +1,7 @@
 #include "kq_im_filerowtext.h"
 
 #include "kq_im_elidedlabel.h"
+#include "kq_platform_filename.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -39,15 +40,17 @@ QString KQ_IM_FileRowText::iconPath(const QString& path)
         const char* icon;
     };
     static const Kind kinds[] = {
-        {{".png", ".jpg", ".bmp"}, ":/image/im/g-file-transfer-picture.png"},
-        {{".doc", ".docx", nullptr}, ":/image/im/g-file-transfer-docx.png"},
-        {{".xls", ".xlsx", nullptr}, ":/image/im/g-file-transfer-xlsx.png"},
-        {{".ppt", ".pptx", nullptr}, ":/image/im/g-file-transfer-ppt.png"},
+        {{"png", "jpg", "bmp"}, ":/image/im/g-file-transfer-picture.png"},
+        {{"doc", "docx", nullptr}, ":/image/im/g-file-transfer-docx.png"},
+        {{"xls", "xlsx", nullptr}, ":/image/im/g-file-transfer-xlsx.png"},
+        {{"ppt", "pptx", nullptr}, ":/image/im/g-file-transfer-ppt.png"},
     };
-    const QString lower = path.toLower();
+    // The extension the desktop opens the file by: "x.png.exe" is a program, whatever its name
+    // holds before.
+    const QString extension = KQ_Platform_FileName::extension(path);
     for (const Kind& kind : kinds) {
-        for (const char* extension : kind.extensions) {
-            if (extension && lower.lastIndexOf(QLatin1String(extension)) != -1)
+        for (const char* known : kind.extensions) {
+            if (known && extension == QLatin1String(known))
                 return QLatin1String(kind.icon);
         }
     }

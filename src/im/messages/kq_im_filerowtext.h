@@ -23,9 +23,9 @@ public:
     static QString withSize(const QString& name, quint32 bytes);
     // The part of a path after its last "\", else after its last "/", else the whole path.
     static QString nameOfPath(const QString& path);
-    // The type icon: the first extension text found anywhere in the lower-cased path (".png",
-    // ".jpg", ".bmp" picture; ".doc", ".docx" document; ".xls", ".xlsx" spreadsheet; ".ppt",
-    // ".pptx" presentation), else the default icon.
+    // The type icon by the real extension of the path's name (KQ_Platform_FileName::extension),
+    // in any case: "png", "jpg", "bmp" picture; "doc", "docx" document; "xls", "xlsx"
+    // spreadsheet; "ppt", "pptx" presentation; else the default icon.
     static QString iconPath(const QString& path);
 
     // A label of a row's text: plain text (names may be anything), selectable, no menu, in the

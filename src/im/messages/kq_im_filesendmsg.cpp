@@ -8,6 +8,7 @@
 #include "kq_im_elidedlabel.h"
 #include "kq_im_filerowtext.h"
 #include "kq_model_immsgfilesenditemdata.h"
+#include "kq_platform_filename.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -160,7 +161,7 @@ void KQ_IM_FileSendMsg::fillRow()
     m_isSend = m_fileInfo.stCommonInfo.bSend != 0;
     if (m_fileInfo.stCommonInfo.bSend == 1) {
         m_timeLabel->setText(KQ_Common_MessageTime::shortTime(m_fileInfo.time));
-        m_fileName = KQ_IM_FileRowText::nameOfPath(m_filePath);
+        m_fileName = KQ_Platform_FileName::shown(KQ_IM_FileRowText::nameOfPath(m_filePath));
         const QFileInfo local(m_filePath);
         if (local.isFile()) {
             // Sizes are kept in 32 bits, as the service reports them.
@@ -170,7 +171,6 @@ void KQ_IM_FileSendMsg::fillRow()
         m_fileLabel->setFullText(m_fileName);
         m_infoLabel->setText(tr("正在发送"));
     }
-    m_filePath = m_filePath.toLower();
     m_imagePic->setPixmap(QPixmap(KQ_IM_FileRowText::iconPath(m_filePath)));
     m_closeBtn->setToolTip(tr("取消发送"));
     m_sendFileBtn->setToolTip(tr("重新发送"));

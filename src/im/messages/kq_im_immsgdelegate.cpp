@@ -3,6 +3,7 @@
 #include "kq_common_abstractitemdata.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_listmodel.h"
+#include "kq_common_messagehtml.h"
 #include "imparam.h"
 #include "kq_im_bubbletext.h"
 #include "kq_im_controlstate.h"
@@ -78,7 +79,7 @@ QSize KQ_IM_IMMsgDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     case ITEM_TYPE_IM_TEXT:
         if (const auto text = qSharedPointerObjectCast<KQ_Model_ImMsgTextItemData>(data)) {
             const XS_ImTextInfo info = text->textInfo();
-            height = measuredHeight(KQ_IM_BubbleText::bodyOf(info.text), info.stCommonInfo.bSend, false, base);
+            height = measuredHeight(KQ_Common_MessageHtml::bodyOf(info.text), info.stCommonInfo.bSend, false, base);
         }
         break;
     case ITEM_TYPE_IM_SMS:

@@ -1,14 +1,14 @@
 #include "kq_im_noticesupport.h"
 
-#include "kq_common_faceexpressdictionary.h"
 #include "kq_common_filesystem.h"
+#include "kq_common_messagehtml.h"
 #include "kq_common_qsswidget.h"
+#include "kq_im_bubbletext.h"
 #include "kq_im_receivedfile.h"
 #include "xs_im.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -56,8 +56,8 @@ QString KQ_IM_NoticeSupport::messageText(const QSharedPointer<XS_ImMessage>& mes
 
 QString KQ_IM_NoticeSupport::toastLine(const QString& text)
 {
-    const qsizetype marker = text.indexOf(KQ_Common_FaceExpressDictionary::styleMarker);
-    return QTextDocumentFragment::fromHtml(marker < 0 ? text : text.left(marker)).toPlainText();
+    // As the bubble shows it: a text is never read as markup, so "a<b>.txt" is not "a.txt".
+    return KQ_Common_MessageHtml::bodyOf(KQ_IM_BubbleText::shownPart(text));
 }
 
 void KQ_IM_NoticeSupport::receiveCard(const QSharedPointer<XS_ImMessage>& message)

@@ -40,8 +40,8 @@ struct KQ_IM_NoticeSupport
 
     // The text of a text message or IP SMS; empty for other kinds.
     static QString messageText(const QSharedPointer<XS_ImMessage>& message);
-    // A toast's line: the text before the style marker, read as HTML and given back as plain text
-    // (tags dropped, entities resolved).
+    // A toast's line: the text as the message's bubble shows it, before the style marker, never
+    // read as markup (KQ_Common_MessageHtml::bodyOf).
     static QString toastLine(const QString& text);
     // A card not received yet (state 0) is fetched into the received-files folder under the
     // offered name's plain file part (KQ_IM_ReceivedFile).

@@ -97,7 +97,7 @@ void KQ_IM_NotificationMsg::fill()
     m_titleLab->setFullText(notice.title());
     m_timeLab->setText(timeText(m_notificationInfo.sendTime));
     m_nameLab->setFullText(joined);
-    m_nameLab->setToolTip(joined.toHtmlEscaped());
+    m_nameLab->setToolTip(htmlToolTip(joined));
 }
 
 void KQ_IM_NotificationMsg::resizeEvent(QResizeEvent* event)

@@ -4,12 +4,14 @@
 #include "kq_common_opener.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_filename.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QUrl>
@@ -48,23 +50,37 @@ QString resolved(const QString& path, int depth = 0)
 
 bool KQ_IM_ReceivedFile::isSafeName(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
+    return KQ_Platform_FileName::isPlainName(name);
 }
 
 QString KQ_IM_ReceivedFile::safeName(const QString& offered)
 {
     // The offer may come from a client of another system: both separators end a folder.
     const qsizetype cut = qMax(offered.lastIndexOf(QLatin1Char('/')), offered.lastIndexOf(QLatin1Char('\\')));
-    const QString name = offered.mid(cut + 1);
-    if (isSafeName(name))
+    const QString name = KQ_Platform_FileName::storedName(offered.mid(cut + 1));
+    if (!name.isEmpty())
         return name;
     return QStringLiteral("received-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+}
+
+QString KQ_IM_ReceivedFile::failureText(const QString& path, qint64 size)
+{
+    if (path.isEmpty())
+        return tr("接收失败");
+    const QFileInfo file(QDir::fromNativeSeparators(path));
+    const QFileInfo folder(file.absolutePath());
+    if (KQ_Platform_FileName::bytes(file.fileName()) > KQ_Platform_FileName::MaxBytes)
+        return tr("接收失败：名称过长");
+    if (!folder.isDir())
+        return tr("接收失败：无文件夹");
+    if (!folder.isWritable())
+        return tr("接收失败：不可写入");
+    const QStorageInfo storage(folder.absoluteFilePath());
+    if (storage.isValid() && storage.isReadOnly())
+        return tr("接收失败：不可写入");
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < size)
+        return tr("接收失败：空间不足");
+    return tr("接收失败");
 }
 
 bool KQ_IM_ReceivedFile::isInside(const QString& path, const QString& folder)

@@ -15,11 +15,18 @@ class KQ_IM_ReceivedFile
     Q_DECLARE_TR_FUNCTIONS(KQ_IM_ReceivedFile)
 
 public:
-    // A plain file name: not empty, not "." or "..", without "/", "\" or a control character.
+    // A plain file name: not empty nor blank, not "." or "..", without "/", "\" or a control
+    // character.
     static bool isSafeName(const QString& name);
-    // The part of an offered name after its last "/" or "\" when that is a safe name, else a
-    // generated one ("received-" and the current time to the millisecond).
+    // The name an offered file is stored under: the part of the offered name after its last "/"
+    // or "\", without bidirectional controls and cut to what the file system takes, with room
+    // for a number (KQ_Platform_FileName::storedName); a generated one ("received-" and the
+    // current time to the millisecond) when nothing plain is left.
     static QString safeName(const QString& offered);
+    // What the user is told when a file of size bytes could not be written to path: "接收失败",
+    // followed by the reason where one can be seen (the name longer than the file system takes,
+    // the folder missing or not writable, too little free space).
+    static QString failureText(const QString& path, qint64 size);
     // Whether path lies inside folder once both are resolved (links followed; a path that does
     // not exist yet is resolved through its folder). False when either folder does not exist.
     static bool isInside(const QString& path, const QString& folder);

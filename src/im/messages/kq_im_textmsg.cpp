@@ -45,7 +45,7 @@ void KQ_IM_TextMsg::buildBubble()
     if (!faces)
         return;
     const KQ_IM_BubbleText bubble =
-        KQ_IM_BubbleText::measure(*faces, KQ_IM_BubbleText::bodyOf(m_textInfo.text), bubbleTextWidth(), true);
+        KQ_IM_BubbleText::measure(*faces, KQ_Common_MessageHtml::bodyOf(m_textInfo.text), bubbleTextWidth(), true);
     showBubble(bubble, true, false);
 }
 

@@ -208,7 +208,7 @@ void KQ_IM_VoiceMsg::fill()
     }
     m_labelTimeLen->setText(QStringLiteral("%1''").arg(m_clipInfo.duration));
     m_filename->setText(m_clipInfo.filePath);
-    m_filename->setToolTip(m_clipInfo.filePath.toHtmlEscaped());
+    m_filename->setToolTip(htmlToolTip(m_clipInfo.filePath));
     if (!XS_PresenceFactory::getService())
         return;
     const QString& sender = m_clipInfo.stCommonInfo.senderAccount;

@@ -10,6 +10,7 @@
 #include "kq_im_filerowtext.h"
 #include "kq_im_receivedfile.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_filename.h"
 #include "xs_presence.h"
 #include "zelq.h"
 
@@ -139,6 +140,8 @@ void KQ_IM_WFileArrivedNotify::initUi()
     m_wFileFailInfo = block(this, "m_wFileFailInfo");
     m_labelFileFailIcon = plainTextLabel(m_wFileFailInfo, "m_labelFileFailIcon");
     m_labelFileFailText = plainTextLabel(m_wFileFailInfo, "m_labelFileFailText");
+    // A reason why a file could not be written may take two lines.
+    m_labelFileFailText->setWordWrap(true);
     QHBoxLayout* failInfo = blockRow(m_wFileFailInfo, QMargins());
     failInfo->addSpacing(20);
     failInfo->addWidget(m_labelFileFailIcon);
@@ -210,7 +213,6 @@ void KQ_IM_WFileArrivedNotify::initUi()
 
 void KQ_IM_WFileArrivedNotify::retranslateUi()
 {
-    m_labelFileFailText->setText(tr("文件接收超时"));
     m_buttonAccept->setText(tr("接收"));
     m_buttonSaveAs->setText(tr("另存为"));
     m_buttonReject->setText(tr("拒绝"));
@@ -318,8 +320,9 @@ void KQ_IM_WFileArrivedNotify::findFile()
 void KQ_IM_WFileArrivedNotify::showFileName(const QString& name)
 {
     // A long name is shortened in the middle, and shown whole on hover.
-    m_labelFileName->setFullText(name);
-    m_labelFileName->setToolTip(Qt::convertFromPlainText(name));
+    const QString shown = KQ_Platform_FileName::shown(name);
+    m_labelFileName->setFullText(shown);
+    m_labelFileName->setToolTip(Qt::convertFromPlainText(shown));
 }
 
 void KQ_IM_WFileArrivedNotify::showPage()
@@ -333,6 +336,12 @@ void KQ_IM_WFileArrivedNotify::showPage()
     m_wFileTransfer->setVisible(m_page == PageTransfer);
     m_wFileSuccess->setVisible(m_page == PageSuccess);
     m_wFileFail->setVisible(ended);
+    // A file that could not be written says so, and why where that can be seen: it did not
+    // time out.
+    if (m_page == PageTimedOut)
+        m_labelFileFailText->setText(tr("文件接收超时"));
+    else if (m_page == PageFailed)
+        m_labelFileFailText->setText(KQ_IM_ReceivedFile::failureText(m_savePath, m_fileInfo.totalSize));
     // The mark belongs to the avatar: without the sender's block it would float alone.
     if (ended)
         m_labelState->hide();

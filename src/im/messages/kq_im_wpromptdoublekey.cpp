@@ -160,15 +160,15 @@ void KQ_IM_WPromptDoubleKey::fill(const QString& content)
         message = tr("%1请求加入群组").arg(fields.value(5));
         const QString info = tr("附加信息：%1").arg(fields.value(6));
         m_labelAdditionalInfo->setText(info);
-        m_labelAdditionalInfo->setToolTip(info.toHtmlEscaped());
+        m_labelAdditionalInfo->setToolTip(htmlToolTip(info));
         m_labelAdditionalInfo->show();
     } else {
         return;
     }
     m_labelMsg->setText(message);
-    m_labelMsg->setToolTip(message.toHtmlEscaped());
+    m_labelMsg->setToolTip(htmlToolTip(message));
     m_labelGroupName->setText(groupName);
-    m_labelGroupName->setToolTip(groupName.toHtmlEscaped());
+    m_labelGroupName->setToolTip(htmlToolTip(groupName));
 }
 
 void KQ_IM_WPromptDoubleKey::slotClickOnOk()

@@ -40,7 +40,7 @@ KQ_Im_WSystemMsgGroupItem::KQ_Im_WSystemMsgGroupItem(QModelIndex index, QWidget*
         // does the row where the request is answered.
         const QString info = tr("附加信息：%1").arg(fields.value(6));
         m_labelAdditionalInfo->setFullText(info);
-        m_labelAdditionalInfo->setToolTip(info.toHtmlEscaped());
+        m_labelAdditionalInfo->setToolTip(htmlToolTip(info));
         m_labelAdditionalInfo->show();
     }
     m_labelTime->setText(KQ_Common_MessageTime::shownTime(m_info.time));

@@ -823,12 +823,10 @@ bool KQ_Model_CallState::startRecording(ZELQ_ULONG callId)
 {
     const XS_CallServiceSP service = XS_CallFactory::getService();
     const XS_CallCallSP call = service ? service->getCall(callId) : XS_CallCallSP();
-    const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
-    if (!call || !contacts)
+    if (!call)
         return false;
-    XS_ContactData me;
-    contacts->getMyContactData(me);
-    const QString dir = getUserRecordDirPath(me.serviceNumber);
+    // In the account's one folder, which deleting the account removes.
+    const QString dir = getUserRecordDirPath(getSignedInAccount());
     if (dir.isEmpty())
         return false;
     XS_RecordInfoData record = m_recordInfo;

@@ -3,6 +3,7 @@
 
 #include "xs_localbackend.h"
 #include "xs_localcallservice.h"
+#include "xs_localimotherside.h"
 #include "xs_localimservice.h"
 #include "xs_localimpeerchat.h"
 #include "xs_localimstore.h"
@@ -65,9 +66,13 @@ QString peerConference(const QString& chair, const QStringList& people, const QH
         confId = meetings->create(chair, info, parts, chatId);
         if (confId.isEmpty())
             return false;
-        for (auto it = states.constBegin(); it != states.constEnd(); ++it)
+        // Those in at once attended it: it is among their past conferences as well.
+        for (auto it = states.constBegin(); it != states.constEnd(); ++it) {
             if (it.value() != 0 && !meetings->setParticipantState(confId, it.key(), it.value()))
                 return false;
+            if (it.value() == 1 && store->isAccount(it.key()))
+                meetings->markAttended(it.key(), confId);
+        }
         return true;
     });
     return ok ? confId : QString();
@@ -252,6 +257,10 @@ QString XS_LocalControl::twoToThreeArrived(const QString& tempGroupId, ZELQ_ULON
         if (im && XS_LocalBackend::instance()->currentAccount() == owner)
             emit im->sigTwoToThreeArrived(tempGroupId, callId);
     });
+    // Every member's account holds the conference's chat as the user's does, with the news of who
+    // joined it; those new to it get it whole. After the user's own news, which comes first.
+    if (!tempGroupId.isEmpty())
+        XS_LocalImOtherSide::keepMembers(owner, tempGroupId, joined, {});
     return confId;
 }
 

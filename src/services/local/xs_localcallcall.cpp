@@ -274,7 +274,8 @@ void XS_LocalCallCall::finish(int reason, bool refusedByUser)
                                {k("missed"), (missed && !refusedByUser) ? 1 : 0}},
                               QStringLiteral("XS_CallCall::callRecord"), false);
             }
-            if (m_setup.confId.isEmpty())
+            // A call escalated into a conference was the peer's call too until then.
+            if (m_setup.confId.isEmpty() || m_escalated)
                 XS_LocalImOtherSide::keepCall(owner, peer, m_setup.outgoing, m_setup.video, connected, start,
                                               connected ? endTime.toSecsSinceEpoch() : start, reason == 1 || reason == 2);
         }

@@ -1,6 +1,7 @@
 #include "xs_localimfile.h"
 
 #include "xs_localimotherside.h"
+#include "xs_localpeers.h"
 #include "xs_localreceivepath.h"
 #include "xs_localshared.h"
 
@@ -86,7 +87,11 @@ int XS_LocalImFile::reject()
     const QVariantMap r = row();
     if (r.isEmpty() || r.value(k("isSend")).toInt() || r.value(k("state")).toInt() != EN_FILE_STATE_WAITING || r.value(k("fetched")).toInt())
         return 1;
-    return store({{k("state"), int(EN_FILE_STATE_FAILED)}}) ? 0 : 1;
+    if (!store({{k("state"), int(EN_FILE_STATE_FAILED)}}))
+        return 1;
+    // The sender is told the file was refused.
+    XS_LocalImOtherSide::keepFileEnd(owner(), m_msgId, EN_FILE_STATE_FAILED);
+    return 0;
 }
 
 int XS_LocalImFile::cancel()
@@ -102,6 +107,8 @@ int XS_LocalImFile::cancel()
     const bool running = sent ? (state == EN_FILE_STATE_SENDING || state == EN_FILE_STATE_SENT) : state == EN_FILE_STATE_WAITING;
     if (!running || !store({{k("state"), int(EN_FILE_STATE_CANCELED)}}))
         return 1;
+    // The peer's offer is withdrawn; a receiver that gives up refuses the file as the sender sees it.
+    XS_LocalImOtherSide::keepFileEnd(owner(), m_msgId, sent ? EN_FILE_STATE_CANCELED : EN_FILE_STATE_FAILED);
     XS_ImMessageSP self = XS_LocalImStore::instance()->liveMessage(m_msgId);
     XS_LocalBackend::instance()->post(op, nullptr, [self] {
         if (auto* file = qobject_cast<XS_LocalImFile*>(self.data()))
@@ -125,6 +132,7 @@ int XS_LocalImFile::timeOut()
         return 0;
     if (!store({{k("state"), int(EN_FILE_STATE_TIMED_OUT)}}))
         return 1;
+    XS_LocalImOtherSide::keepFileEnd(owner(), m_msgId, EN_FILE_STATE_SEND_FAILED);
     XS_ImMessageSP self = XS_LocalImStore::instance()->liveMessage(m_msgId);
     XS_LocalBackend::instance()->post(op, nullptr, [self] {
         if (auto* file = qobject_cast<XS_LocalImFile*>(self.data()))
@@ -148,21 +156,32 @@ void XS_LocalImFile::resend()
     if (!r.value(k("isSend")).toInt()
         || (state != EN_FILE_STATE_SEND_FAILED && state != EN_FILE_STATE_CANCELED && state != EN_FILE_STATE_FAILED))
         return;
-    if (!store({{k("state"), int(EN_FILE_STATE_SENDING)}, {k("doneSize"), 0}}))
+    // Sent again now: the peer's new offer bears the time of this sending, as the sender's row does.
+    XS_LocalImStore* messages = XS_LocalImStore::instance();
+    if (!store({{k("state"), int(EN_FILE_STATE_SENDING)}, {k("doneSize"), 0}, {k("time"), XS_LocalImStore::utc(messages->now())}}))
         return;
     int error = 0;
     const bool fail = XS_LocalControl::instance()->resultOr(op, 0, &error) != 0;
-    startSending(XS_LocalImStore::instance()->liveMessage(m_msgId), fail, op);
+    startSending(messages->liveMessage(m_msgId), fail, op);
 }
 
 void XS_LocalImFile::startSending(const XS_ImMessageSP& message, bool fail, const QString& op)
 {
+    auto* sending = qobject_cast<XS_LocalImFile*>(message.data());
+    if (!sending)
+        return;
     XS_LocalBackend::instance()->post(op, nullptr, [message, fail] {
         auto* file = qobject_cast<XS_LocalImFile*>(message.data());
         if (!file || file->row().value(k("state")).toInt() != EN_FILE_STATE_SENDING)
             return;
         file->applyStep(fail ? QStringLiteral("fail") : QStringLiteral("ok"));
     });
+    if (fail)
+        return;
+    // The other side is offered the file at once (again after a resend: the peer's earlier copy
+    // has ended), and a colleague the demo plays may take it.
+    XS_LocalImOtherSide::keepMessage(sending->owner(), sending->getMsgId());
+    XS_LocalPeers::instance()->fileSent(sending->owner(), sending->chatId(), message);
 }
 
 void XS_LocalImFile::applyStep(const QString& step)
@@ -188,18 +207,21 @@ void XS_LocalImFile::applyStep(const QString& step)
         }
     } else if (step == QLatin1String("fail")) {
         store({{k("state"), int(sent ? EN_FILE_STATE_SEND_FAILED : EN_FILE_STATE_RECEIVE_FAILED)}});
+        XS_LocalImOtherSide::keepFileEnd(owner(), m_msgId, sent ? EN_FILE_STATE_RECEIVE_FAILED : EN_FILE_STATE_SEND_FAILED);
         if (sent)
             emit sigFileSendFailed();
         else
             emit sigFileReceiveFailed();
     } else if (step == QLatin1String("reject")) {
         store({{k("state"), int(EN_FILE_STATE_FAILED)}});
+        XS_LocalImOtherSide::keepFileEnd(owner(), m_msgId, EN_FILE_STATE_FAILED);
         if (sent)
             emit sigFileRejected();
         else
             emit sigFileReject();
     } else if (step == QLatin1String("cancel")) {
         store({{k("state"), int(EN_FILE_STATE_CANCELED)}});
+        XS_LocalImOtherSide::keepFileEnd(owner(), m_msgId, EN_FILE_STATE_CANCELED);
         emit sigFileCanceled();
     } else if (step == QLatin1String("deliver")) {
         if (sent) {
@@ -210,6 +232,7 @@ void XS_LocalImFile::applyStep(const QString& step)
         }
     } else if (step == QLatin1String("timeout")) {
         store({{k("state"), int(sent ? EN_FILE_STATE_SEND_FAILED : EN_FILE_STATE_TIMED_OUT)}});
+        XS_LocalImOtherSide::keepFileEnd(owner(), m_msgId, sent ? EN_FILE_STATE_TIMED_OUT : EN_FILE_STATE_SEND_FAILED);
         if (sent)
             emit sigFileSendFailed();
         else

@@ -29,7 +29,7 @@ public:
     void applyStep(const QString& step) override;
 
     // Starts sending a file the user sent (state 10): later the progress and sigFileSendOK, or
-    // sigFileSendFailed when fail.
+    // sigFileSendFailed when fail. Unless fail, the other side gets its copy of the offer now.
     static void startSending(const XS_ImMessageSP& message, bool fail, const QString& op);
 
 private:

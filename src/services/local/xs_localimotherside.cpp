@@ -1,7 +1,10 @@
 #include "xs_localimotherside.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include "xs_call.h"
 #include "xs_im.h"
+#include "xs_imcallresult.h"
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
 #include "xs_localmediafiles.h"
@@ -344,23 +347,55 @@ void XS_LocalImOtherSide::copyTo(const QString& owner, const QString& msgId, con
     }
 }
 
+QVariantMap XS_LocalImOtherSide::peerFileCopy(const QString& owner, const QVariantMap& row, const QList<int>& states)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QString peer = row.value(k("chatId")).toString();
+    if (row.isEmpty() || row.value(k("chatKind")).toInt() != 0 || peer == owner || !store->isAccount(peer) || states.isEmpty())
+        return {};
+    QVariantMap binds{{k("p"), peer},
+                      {k("o"), owner},
+                      {k("s"), row.value(k("isSend")).toInt() ? 0 : 1},
+                      {k("t"), row.value(k("msgType"))},
+                      {k("time"), row.value(k("time"))},
+                      {k("n"), row.value(k("fileName"))}};
+    QStringList wanted;
+    for (int i = 0; i < states.size(); ++i) {
+        wanted.append(QStringLiteral(":st%1").arg(i));
+        binds.insert(QStringLiteral("st%1").arg(i), states.at(i));
+    }
+    return store->world().selectOne(
+        k("SELECT * FROM messages WHERE owner = :p AND chatId = :o AND chatKind = 0 AND isSend = :s AND msgType = :t "
+          "AND time = :time AND fileName = :n AND state IN (%1) ORDER BY seq DESC LIMIT 1")
+            .arg(wanted.join(QLatin1Char(','))),
+        binds);
+}
+
+QString XS_LocalImOtherSide::takenFilesFolder(const QString& account)
+{
+    if (!XS_LocalReceivePath::isSafeName(account))
+        return QString();
+    return QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir) + k("/accountFiles/") + account;
+}
+
 void XS_LocalImOtherSide::peerTookFile(const QString& owner, const QString& msgId)
 {
     XS_LocalImStore* store = XS_LocalImStore::instance();
     const QVariantMap row = store->messageRow(owner, msgId);
-    const QString peer = row.value(k("chatId")).toString();
-    if (row.isEmpty() || row.value(k("chatKind")).toInt() != 0 || !row.value(k("isSend")).toInt() || peer == owner || !store->isAccount(peer))
+    if (!row.value(k("isSend")).toInt())
         return;
     // The peer's copy: the same file at the same time, still waiting to be taken.
-    const QList<QVariantMap> copies = store->world().select(
-        k("SELECT * FROM messages WHERE owner = :p AND chatId = :o AND chatKind = 0 AND isSend = 0 AND msgType = :t "
-          "AND time = :time AND fileName = :n AND state = :w AND fetched = 0 ORDER BY seq DESC LIMIT 1"),
-        {{k("p"), peer}, {k("o"), owner}, {k("t"), row.value(k("msgType"))}, {k("time"), row.value(k("time"))},
-         {k("n"), row.value(k("fileName"))}, {k("w"), int(EN_FILE_STATE_WAITING)}});
-    if (copies.isEmpty())
+    const QVariantMap copy = peerFileCopy(owner, row, {int(EN_FILE_STATE_WAITING)});
+    if (copy.isEmpty() || copy.value(k("fetched")).toInt())
         return;
-    const QVariantMap copy = copies.first();
-    const QString path = XS_LocalReceivePath::newReceivedFile(copy.value(k("fileName")).toString(), copy.value(k("msgId")).toString());
+    // The peer took it on its own machine: the file is the peer account's, kept where that account
+    // finds it, apart from what the signed-in user receives.
+    const QString folder = takenFilesFolder(copy.value(k("owner")).toString());
+    const QString dataDir = QFileInfo(QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir)).canonicalFilePath();
+    if (folder.isEmpty() || dataDir.isEmpty() || !KQ_Platform_PrivateFiles::makeDir(folder)
+        || !QFileInfo(folder).canonicalFilePath().startsWith(dataDir + QLatin1Char('/')))
+        return;
+    const QString path = XS_LocalReceivePath::newReceivedFile(folder, copy.value(k("fileName")).toString(), copy.value(k("msgId")).toString());
     const QByteArray content = store->contentOf(copy);
     if (path.isEmpty() || !XS_LocalReceivePath::write(path, content))
         return;
@@ -372,16 +407,24 @@ void XS_LocalImOtherSide::ownerTookFile(const QString& owner, const QString& msg
 {
     XS_LocalImStore* store = XS_LocalImStore::instance();
     const QVariantMap row = store->messageRow(owner, msgId);
-    const QString peer = row.value(k("chatId")).toString();
-    if (row.isEmpty() || row.value(k("chatKind")).toInt() != 0 || row.value(k("isSend")).toInt() || peer == owner || !store->isAccount(peer))
+    if (row.value(k("isSend")).toInt())
         return;
-    const QVariantMap copy = store->world().selectOne(
-        k("SELECT msgId, totalSize FROM messages WHERE owner = :p AND chatId = :o AND chatKind = 0 AND isSend = 1 AND msgType = :t "
-          "AND time = :time AND fileName = :n AND state = :s ORDER BY seq DESC LIMIT 1"),
-        {{k("p"), peer}, {k("o"), owner}, {k("t"), row.value(k("msgType"))}, {k("time"), row.value(k("time"))},
-         {k("n"), row.value(k("fileName"))}, {k("s"), int(EN_FILE_STATE_SENT)}});
+    const QVariantMap copy = peerFileCopy(owner, row, {int(EN_FILE_STATE_SENT), int(EN_FILE_STATE_SENDING)});
     if (!copy.isEmpty())
         store->updateMessage(copy.value(k("msgId")).toString(), {{k("state"), int(EN_FILE_STATE_PEER_RECEIVED)}, {k("doneSize"), copy.value(k("totalSize"))}});
+}
+
+void XS_LocalImOtherSide::keepFileEnd(const QString& owner, const QString& msgId, int peerState)
+{
+    XS_LocalImStore* store = XS_LocalImStore::instance();
+    const QVariantMap row = store->messageRow(owner, msgId);
+    // The peer's copy of a file the owner sent is an offer, on its way while it waits; of a file the
+    // owner was offered, a sent file, on its way until taken.
+    const QList<int> onItsWay = row.value(k("isSend")).toInt() ? QList<int>{int(EN_FILE_STATE_WAITING)}
+                                                                : QList<int>{int(EN_FILE_STATE_SENT), int(EN_FILE_STATE_SENDING)};
+    const QVariantMap copy = peerFileCopy(owner, row, onItsWay);
+    if (!copy.isEmpty())
+        store->updateMessage(copy.value(k("msgId")).toString(), {{k("state"), peerState}});
 }
 
 void XS_LocalImOtherSide::keepCall(const QString& owner, const QString& peer, bool outgoing, bool video, bool connected, qint64 start,
@@ -397,6 +440,13 @@ void XS_LocalImOtherSide::keepCall(const QString& owner, const QString& peer, bo
         type = video ? EN_CALL_HISTORY_IN_VIDEO : EN_CALL_HISTORY_IN_VOICE;
     else if (outgoing)
         type = video ? EN_CALL_HISTORY_MISSED_VIDEO : EN_CALL_HISTORY_MISSED_VOICE;
+    // How it ended for the peer, read as the owner's own records read: a call the peer never
+    // took is missed (or refused) there, and one the owner never took went unanswered.
+    int result = EN_IM_CALL_CONNECTED;
+    if (!connected && outgoing)
+        result = refusedByPeer ? EN_IM_CALL_REFUSED : EN_IM_CALL_MISSED;
+    else if (!connected)
+        result = EN_IM_CALL_UNANSWERED;
     const QString ownerName = store->personName(owner);
     store->world().insert(k("INSERT INTO call_history(owner, number, name, account, startTime, endTime, type) VALUES (:o, :n, :name, :a, :s, :e, :t)"),
                           {{k("o"), peer}, {k("n"), owner}, {k("name"), ownerName}, {k("a"), owner}, {k("s"), start}, {k("e"), end}, {k("t"), type}});
@@ -414,6 +464,7 @@ void XS_LocalImOtherSide::keepCall(const QString& owner, const QString& peer, bo
                    {k("endTime"), end},
                    {k("mediaType"), video ? 1 : 0},
                    {k("isOutgoing"), outgoing ? 0 : 1},
+                   {k("state"), result},
                    {k("missed"), missed ? 1 : 0}},
                   k("XS_LocalImOtherSide::keepCall"), false);
 }

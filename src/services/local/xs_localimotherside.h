@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QtGlobal>
 
 // What one account of the service sends another is kept for both: a one-to-one text, file or
@@ -23,12 +24,21 @@ public:
     // The owner's call with an account ended: the peer's side of it.
     static void keepCall(const QString& owner, const QString& peer, bool outgoing, bool video, bool connected, qint64 start, qint64 end,
                          bool refusedByPeer);
-    // The owner's sent file was taken by its peer (the peer's client, or the colleague the demo
-    // plays): the peer's copy, still waiting, becomes received, its content written as a new file
-    // into the folder for received files (never over a file there).
+    // The owner's sent file was taken by its peer (the colleague the demo plays while the owner is
+    // signed in): the peer's copy, still waiting, becomes received, its content written as a new
+    // file into the peer account's own folder (takenFilesFolder), never into the folder the
+    // signed-in user receives into, nor over a file.
     static void peerTookFile(const QString& owner, const QString& msgId);
     // The owner took a file its peer sent: the peer's copy, sent, is marked as taken.
     static void ownerTookFile(const QString& owner, const QString& msgId);
+    // The owner's one-to-one file transfer ended short of the peer having the file (refused,
+    // cancelled, timed out, failed): the peer's copy, while still on its way (sending or sent and
+    // not taken, or an offer waiting), takes peerState, as the peer's own client would have been
+    // told. A copy that has ended already keeps its state.
+    static void keepFileEnd(const QString& owner, const QString& msgId, int peerState);
+    // Where the files account took while another account was signed in are kept for it:
+    // <data directory>/accountFiles/<account>. "" for an account that is no plain file name.
+    static QString takenFilesFolder(const QString& account);
     // Owner made multi-party chat chatId: each member account gets the chat as owner holds it and
     // the notification noticeId of owner's copy.
     static void keepMultiChat(const QString& owner, const QString& chatId, const QString& noticeId);
@@ -43,6 +53,9 @@ public:
     static QString copyKey();
 
 private:
+    // The peer's copy of the owner's one-to-one file message row (the same file at the same time,
+    // sent the other way), newest first, in one of states; empty when there is none.
+    static QVariantMap peerFileCopy(const QString& owner, const QVariantMap& row, const QList<int>& states);
     static QStringList othersOf(const QString& owner, int chatKind, const QString& chatId);
     // to's copy of from's multi-party chat chatId with its members; true when stored (or there).
     static bool mirrorMultiChat(const QString& from, const QString& to, const QString& chatId);

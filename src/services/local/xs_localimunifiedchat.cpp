@@ -588,10 +588,6 @@ XS_ImMessageSP XS_LocalImUnifiedChat::sendFile(const QString& path, const QStrin
     if (!message)
         return {};
     XS_LocalImFile::startSending(message, fail, name);
-    if (!fail) {
-        XS_LocalImOtherSide::keepMessage(m_owner, message->getMsgId());
-        XS_LocalPeers::instance()->fileSent(m_owner, m_chatId, message);
-    }
     return message;
 }
 

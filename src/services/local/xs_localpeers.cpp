@@ -4,6 +4,7 @@
 #include "xs_localapplicationthread.h"
 #include "xs_localbackend.h"
 #include "xs_localcallservice.h"
+#include "xs_localimfile.h"
 #include "xs_localimstore.h"
 #include "xs_localmeetingstore.h"
 #include "xs_localworld.h"
@@ -279,7 +280,15 @@ void XS_LocalPeers::fileSent(const QString& owner, const QString& chatId, const 
     if (!isEnabled() || !store->isAccount(chatId) || !reachable(status(chatId)))
         return;
     Q_UNUSED(owner)
-    XS_LocalImStore::playSteps(message, {QStringLiteral("deliver")}, replyOp());
+    XS_LocalBackend::instance()->post(replyOp(), this, [message] {
+        auto* file = qobject_cast<XS_LocalImFile*>(message.data());
+        if (!file)
+            return;
+        // A file cancelled or failed meanwhile is no longer there to take.
+        const int state = file->row().value(k("state")).toInt();
+        if (state == EN_FILE_STATE_SENT || state == EN_FILE_STATE_SENDING)
+            file->applyStep(QStringLiteral("deliver"));
+    });
 }
 
 void XS_LocalPeers::callPlaced(const XS_LocalCallCallSP& call)

@@ -1,5 +1,6 @@
 #include "xs_localreceivepath.h"
 
+#include "kq_platform_filename.h"
 #include "kq_platform_privatefiles.h"
 
 #include "xs_localbackend.h"
@@ -15,13 +16,7 @@ QString XS_LocalReceivePath::defaultFolder()
 
 bool XS_LocalReceivePath::isSafeName(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('/') || c == QLatin1Char('\\'))
-            return false;
-    }
-    return !name.trimmed().isEmpty();
+    return KQ_Platform_FileName::isPlainName(name);
 }
 
 QString XS_LocalReceivePath::namePart(const QString& offeredName)
@@ -57,8 +52,9 @@ QString XS_LocalReceivePath::target(const QString& savePath, const QString& offe
     if (QDir::isRelativePath(folder))
         folder = defaultFolder() + QLatin1Char('/') + folder;
 
-    name = namePart(name);
-    if (!isSafeName(name))
+    // The client may have numbered the name already: only what the write needs is kept free.
+    name = KQ_Platform_FileName::storedName(namePart(name), 0);
+    if (name.isEmpty())
         name = fallbackName;
     if (!isSafeName(name) || !KQ_Platform_PrivateFiles::makeDir(folder))
         return QString();
@@ -90,8 +86,8 @@ QString XS_LocalReceivePath::newReceivedFile(const QString& offeredName, const Q
 
 QString XS_LocalReceivePath::newReceivedFile(const QString& folder, const QString& offeredName, const QString& fallbackName)
 {
-    QString name = namePart(QDir::fromNativeSeparators(offeredName));
-    if (!isSafeName(name))
+    QString name = KQ_Platform_FileName::storedName(namePart(QDir::fromNativeSeparators(offeredName)));
+    if (name.isEmpty())
         name = fallbackName;
     if (!isSafeName(name) || !KQ_Platform_PrivateFiles::makeDir(folder))
         return QString();

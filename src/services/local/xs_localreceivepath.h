@@ -4,9 +4,11 @@
 #include <QString>
 
 // Where a received file, picture, voice clip or card is written. The name offered by the peer is
-// outside text: only its file-name part is used, a name that could still leave the folder (empty,
-// ".", "..", control characters) is replaced by a generated one, and the canonical result must lie
-// inside the receive folder before anything is written.
+// outside text: only its file-name part is used, stored as KQ_Platform_FileName::storedName makes
+// it (no bidirectional controls, cut to what the file system and a safe write take), a
+// name that could still leave the folder (empty, ".", "..", control characters) is replaced by a
+// generated one, and the canonical result must lie inside the receive folder before anything is
+// written.
 class XS_LocalReceivePath
 {
 public:
@@ -20,7 +22,8 @@ public:
     // would leave it.
     static QString target(const QString& savePath, const QString& offeredName, const QString& fallbackName);
 
-    // One plain file name: not empty, not "." or "..", no separator and no control character.
+    // One plain file name: not empty nor blank, not "." or "..", no separator and no control
+    // character.
     static bool isSafeName(const QString& name);
     // The file-name part of an offered name ("../x" -> "x", "C:\\a\\b" -> "b").
     static QString namePart(const QString& offeredName);

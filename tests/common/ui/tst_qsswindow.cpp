@@ -1,13 +1,18 @@
 // Frameless window and dialog bases: flags, border resizing with its limits, dialog dragging, the
-// margin cut off without a compositor.
+// margin cut off without a compositor, deletion from the event loop.
 
 #include <QHBoxLayout>
 #include <QHoverEvent>
 #include <QLabel>
 #include <QWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
 #include <memory>
 
 #include "kq_common_qssdialog.h"
@@ -15,6 +20,35 @@
 #include "kq_common_wcard.h"
 #include "kq_platform_compositor.h"
 #include "kq_testenv.h"
+
+// AddressSanitizer reports a read of freed memory by itself. Without it such a read finds the old
+// values and goes unnoticed: while g_poisonFreed is set, the memory that delete frees is filled
+// with 0xdd first, so that a deleted widget's pointers lead nowhere and a read through them crashes.
+#if defined(__SANITIZE_ADDRESS__)
+#define KQ_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KQ_TEST_ASAN 1
+#endif
+#endif
+
+namespace {
+std::atomic<bool> g_poisonFreed{false};
+}
+
+#ifndef KQ_TEST_ASAN
+void operator delete(void* memory) noexcept
+{
+    if (memory && g_poisonFreed.load(std::memory_order_relaxed))
+        std::memset(memory, 0xdd, malloc_usable_size(memory));
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    operator delete(memory);
+}
+#endif
 
 namespace {
 
@@ -321,6 +355,30 @@ private slots:
         send(QEvent::MouseButtonPress, QPoint(0, 0), Qt::LeftButton, Qt::LeftButton);
         send(QEvent::MouseMove, QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(dialog.pos(), QPoint(120, 100));
+    }
+
+    // deleteLater() on a shown frame: its DeferredDelete deletes it inside the base's event(), and
+    // the frame's own handling after that must not touch it.
+    void deletedLaterFrameIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("window") << false;
+        QTest::newRow("dialog") << true;
+    }
+
+    void deletedLaterFrameIsLeftAlone()
+    {
+        QFETCH(bool, dialog);
+        QWidget* frame = dialog ? static_cast<QWidget*>(new KQ_Common_QssDialog) : new KQ_Common_QssWindow;
+        frame->setGeometry(100, 100, 200, 100);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        const QPointer<QWidget> watched(frame);
+        frame->deleteLater();
+        g_poisonFreed = true;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_poisonFreed = false;
+        QVERIFY(!watched);
     }
 
     void cardLaidOutAheadWithoutShowing()

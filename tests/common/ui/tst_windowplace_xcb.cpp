@@ -5,19 +5,16 @@
 #include "kq_common_qssdialog.h"
 #include "kq_common_qsswindow.h"
 #include "kq_testenv.h"
+#include "kq_windowmanager.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <csignal>
 #include <cstdlib>
-#include <sys/prctl.h>
 #include <memory>
 
 #include <xcb/xcb.h>
@@ -38,18 +35,6 @@ public:
 
     bool usable() const { return m_root != XCB_WINDOW_NONE; }
 
-    // Where the server has the window's top-left corner on the screen.
-    QPoint position(xcb_window_t window) const
-    {
-        xcb_translate_coordinates_reply_t* reply =
-            xcb_translate_coordinates_reply(m_c, xcb_translate_coordinates(m_c, window, m_root, 0, 0), nullptr);
-        if (!reply)
-            return QPoint(-100000, -100000);
-        const QPoint at(reply->dst_x, reply->dst_y);
-        std::free(reply);
-        return at;
-    }
-
     xcb_window_t parentOf(xcb_window_t window) const
     {
         xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr);
@@ -58,28 +43,6 @@ public:
         const xcb_window_t parent = tree->parent;
         std::free(tree);
         return parent;
-    }
-
-    bool windowManagerRuns() const
-    {
-        const char name[] = "_NET_SUPPORTING_WM_CHECK";
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, sizeof(name) - 1, name), nullptr);
-        if (!atom)
-            return false;
-        xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, m_root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-        std::free(atom);
-        xcb_window_t check = XCB_WINDOW_NONE;
-        if (reply && xcb_get_property_value_length(reply) >= int(sizeof(xcb_window_t)))
-            check = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-        std::free(reply);
-        if (check == XCB_WINDOW_NONE)
-            return false;
-        // A manager that has gone may leave the property behind, not its window.
-        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, check), nullptr);
-        const bool alive = geometry != nullptr;
-        std::free(geometry);
-        return alive;
     }
 
     xcb_window_t root() const { return m_root; }
@@ -117,32 +80,17 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X display (run by the test command under Xvfb)");
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (openbox.isEmpty())
+        if (!KqWindowManager::installed())
             QSKIP("openbox is not installed");
         QVERIFY(m_probe.usable());
-        QVERIFY2(!m_probe.windowManagerRuns(), "the display already has a window manager");
-        m_wm.setProgram(openbox);
-        m_wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_wm.setStandardOutputFile(QProcess::nullDevice());
-        // The window manager ends with this test even when it crashes or is killed on a time-out:
-        // the display's other tests run without one.
-        m_wm.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        m_wm.start();
-        QVERIFY(m_wm.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(m_probe.windowManagerRuns(), 20000);
+        const QString why = m_wm.start();
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
     void cleanupTestCase()
     {
         // The other tests of the display run without a window manager.
-        if (m_wm.state() != QProcess::NotRunning) {
-            m_wm.terminate();
-            if (!m_wm.waitForFinished(10000)) {
-                m_wm.kill();
-                m_wm.waitForFinished(5000);
-            }
-        }
+        m_wm.stop();
     }
 
     void menuOpensUnderItsButton_data()
@@ -191,25 +139,25 @@ private slots:
         if (id == XCB_WINDOW_NONE)
             QSKIP("the window manager always placed the window before it could be held");
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-        QTRY_COMPARE(m_probe.position(id), QPoint(100, 100));
+        QTRY_COMPARE(m_wm.placeOnScreen(id), QPoint(100, 100));
 
         // The window stays where the window manager put it; Qt must come to know that place.
-        QTRY_COMPARE(frame->mapToGlobal(QPoint(0, 0)), m_probe.position(id));
-        QCOMPARE(frame->geometry().topLeft(), m_probe.position(id));
+        QTRY_COMPARE(frame->mapToGlobal(QPoint(0, 0)), m_wm.placeOnScreen(id));
+        QCOMPARE(frame->geometry().topLeft(), m_wm.placeOnScreen(id));
 
         QMenu menu;
         menu.addAction(QStringLiteral("Settings"));
         menu.addAction(QStringLiteral("Sign out"));
         menu.popup(button->mapToGlobal(button->rect().bottomLeft() + QPoint(0, 1)));
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        const QPoint underButton = m_probe.position(id) + button->mapTo(frame.get(), button->rect().bottomLeft() + QPoint(0, 1));
-        QTRY_COMPARE(m_probe.position(xcb_window_t(menu.winId())), underButton);
+        const QPoint underButton = m_wm.placeOnScreen(id) + button->mapTo(frame.get(), button->rect().bottomLeft() + QPoint(0, 1));
+        QTRY_COMPARE(m_wm.placeOnScreen(xcb_window_t(menu.winId())), underButton);
         menu.close();
     }
 
 private:
     XcbProbe m_probe;
-    QProcess m_wm;
+    KqWindowManager m_wm;
 };
 
 KQ_TEST_MAIN(TestWindowPlaceX11)

@@ -409,6 +409,7 @@ private slots:
         QTest::newRow("8 whole") << "12345678" << "12345678";
         QTest::newRow("9 cut") << "123456789" << "12345678...";
         QTest::newRow("markup stays text") << "<b>x</b>" << "<b>x</b>";
+        QTest::newRow("entities stay text") << "Q&A \"1\"" << "Q&A \"1\"";
     }
 
     void entryNameRule()
@@ -418,7 +419,7 @@ private slots:
         KQ_IM_DrapListItem item(groupEntry(0, name), nullptr);
         QCOMPARE(item.nameLabel()->text(), shown);
         QCOMPARE(item.nameLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(item.nameLabel()->toolTip(), name.toHtmlEscaped());
+        QCOMPARE(KqTest::shownToolTip(item.nameLabel()), name);
     }
 
     // A drop on the dragged entry's own row keeps the order; below the last row moves it to the

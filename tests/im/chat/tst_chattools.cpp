@@ -316,7 +316,7 @@ private slots:
         own.resize(200, 30);
         own.show();
         QVERIFY(own.textLabel()->text() != longText);
-        QCOMPARE(own.textLabel()->toolTip(), longText);
+        QCOMPARE(KqTest::shownToolTip(own.textLabel()), longText);
         QVERIFY(own.deleteButton()->isHidden());
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(&own, &enter);

@@ -341,24 +341,29 @@ private slots:
     }
 
     // A number that is an account opens the chat in IM mode under that account; any other number
-    // opens SMS mode with the number shown.
+    // opens SMS mode with the number shown, also when it comes as the id (a recent row's, a toast's
+    // asking for IM): the chat of a number has no id.
     void openByNumber_data()
     {
+        QTest::addColumn<QString>("givenId");
         QTest::addColumn<QString>("number");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("service account") << bob << 1 << bob << bob;
-        QTest::newRow("plain number") << QString::fromLatin1(Plumber) << 2 << QString() << QString::fromLatin1(Plumber);
+        const QString plumber = QString::fromLatin1(Plumber);
+        QTest::newRow("service account") << QString() << bob << 1 << bob << bob;
+        QTest::newRow("plain number") << QString() << plumber << 2 << QString() << plumber;
+        QTest::newRow("plain number as the id") << plumber << QString() << 2 << QString() << plumber;
     }
 
     void openByNumber()
     {
+        QFETCH(QString, givenId);
         QFETCH(QString, number);
         QFETCH(int, mode);
         QFETCH(QString, id);
         QFETCH(QString, shown);
-        im()->slotShowIM(param(QString(), number));
+        im()->slotShowIM(param(givenId, number));
         QCOMPARE(windows().size(), 1);
         const QSharedPointer<KQ_IM_ControlState> state = windows().first()->getControlState();
         QCOMPARE(state->windowMode, mode);

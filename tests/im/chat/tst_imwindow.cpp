@@ -11,6 +11,7 @@
 #include "kq_im_imviewfctory.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_makeimwidgetkey.h"
+#include "kq_im_modalseam.h"
 #include "kq_im_textmsg.h"
 #include "kq_im_wattendeeview.h"
 #include "kq_im_waudiocontrolview.h"
@@ -151,6 +152,10 @@ private slots:
         QTest::newRow("empty id, national number unseparated") << 0 << QString() << QStringLiteral("0172900000") << false << QStringLiteral("Stranger-+375172900000");
         QTest::newRow("empty id, international number") << 0 << QString() << QStringLiteral("+375 17 2900000") << false << QStringLiteral("Stranger-+375172900000");
         QTest::newRow("empty id, short number") << 0 << QString() << QStringLiteral("9999") << false << QStringLiteral("Stranger-9999");
+        // A number that is nobody's account, given as the id: the number's one chat all the same.
+        QTest::newRow("a number as the id") << 0 << QStringLiteral("017-2900000") << QString() << false << QStringLiteral("Stranger-+375172900000");
+        QTest::newRow("a number as the id, with the number dialled") << 0 << QStringLiteral("+375172900000") << QStringLiteral("0172900000") << false
+                                                                 << QStringLiteral("Stranger-+375172900000");
         QTest::newRow("empty id of a group kind") << 2 << QString() << QStringLiteral("5") << false << QStringLiteral("Stranger-5");
         QTest::newRow("multi-party: the id itself") << 1 << QStringLiteral("anything") << QString() << false << QStringLiteral("anything");
         QTest::newRow("fixed group") << 2 << QString::fromLatin1(GroupId) << QString() << false << QString::fromLatin1(GroupId);
@@ -466,6 +471,37 @@ private slots:
         QCOMPARE(resize.size(), 1);
         QCOMPARE(resize.first().at(0).toInt(), -30);
         window->getControlState()->mediaMode = 0;
+    }
+
+    // Asked to send a file, an account's chat opens the file dialog; a number's chat takes no file,
+    // so it opens no dialog whose choice would go nowhere.
+    void sendFileRequest_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("account") << QString() << true;
+        QTest::newRow("number") << QString::fromLatin1(Plumber) << false;
+    }
+
+    void sendFileRequest()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, dialog);
+        int asked = 0;
+        KQ_IM_ModalSeam::setFileChooser([&](const QString&, const QString&, const QString&) {
+            ++asked;
+            return QString();
+        });
+        IMParam p;
+        p.id = number.isEmpty() ? bob : QString();
+        p.number = number;
+        p.windowMode = number.isEmpty() ? EN_WINDOW_MODE_IM : EN_WINDOW_MODE_SMS;
+        p.openSendFile = true;
+        KQ_IM_WIMWidget* window = registry()->showImWidget(&p);
+        QVERIFY(window);
+        window->slotChangeParam(&p);
+        KQ_IM_ModalSeam::setFileChooser({});
+        QCOMPARE(asked, dialog ? 1 : 0);
     }
 
     // An attached call applies nothing but the call.

@@ -116,14 +116,16 @@ private slots:
         QCOMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("发送成功"));
     }
 
-    // The icon by the first extension text anywhere in the lower-cased path; the name after the
-    // last separator, a path without one whole, a missing file without a size.
+    // The icon by the real extension of the name, in any case, never by one found elsewhere in
+    // the path; the name after the last separator, a path without one whole, a missing file
+    // without a size.
     void sentNameAndIcon_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("doc in a folder name") << "/tmp/my.documents/notes.txt" << "notes.txt" << ":/image/im/g-file-transfer-docx.png";
+        QTest::newRow("doc in a folder name") << "/tmp/my.documents/notes.txt" << "notes.txt" << ":/image/im/g-file-transfer-default.png";
+        QTest::newRow("picture inside, program last") << "/tmp/x.png.exe" << "x.png.exe" << ":/image/im/g-file-transfer-default.png";
         QTest::newRow("no separator") << "notes.txt" << "notes.txt" << ":/image/im/g-file-transfer-default.png";
         QTest::newRow("backslash first") << "C:\\pics/x\\Photo.JPG" << "Photo.JPG" << ":/image/im/g-file-transfer-picture.png";
         QTest::newRow("sheet") << "/tmp/q.XLSX" << "q.XLSX" << ":/image/im/g-file-transfer-xlsx.png";

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -43,6 +44,9 @@ private slots:
         QTest::newRow("trailing separator") << "folder/" << "*";
         QTest::newRow("control character") << QStringLiteral("a\nb.txt") << "*";
         QTest::newRow("chinese") << QStringLiteral("报告.txt") << QStringLiteral("报告.txt");
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202Etxt.exe") << QStringLiteral("txt.exe");
+        QTest::newRow("longer than the file system takes") << QString(296, QLatin1Char('a')) + QStringLiteral(".txt")
+                                                           << QString(236, QLatin1Char('a')) + QStringLiteral(".txt");
     }
     void pathIn()
     {
@@ -118,6 +122,57 @@ private slots:
         QVERIFY(QDir().mkpath(dir + QStringLiteral("/sub.d")));
         QCOMPARE(KQ_IM_ReceivedFile::acceptName(dir, QStringLiteral("sub.d")), QStringLiteral("sub(1).d"));
         QVERIFY(QFileInfo(dir + QStringLiteral("/sub.d")).isDir());
+    }
+
+    // A name longer than the file system takes is written, then numbered when kept beside its
+    // namesake and replaced by a write that puts its temporary file beside it.
+    void longNameWrittenNumberedAndReplaced()
+    {
+        const QString dir = folder(QStringLiteral("long"));
+        const QString offered = QString(200, QChar(0x4E2D)) + QStringLiteral(".txt");
+        const auto write = [&dir](const QString& name, const QByteArray& data) {
+            QSaveFile file(dir + QLatin1Char('/') + name);
+            return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+        };
+        const QString name = KQ_IM_ReceivedFile::acceptName(dir, offered);
+        QVERIFY(write(name, "first"));
+        KQ_IM_ReceivedFile::setOverwriteQuestion([] { return false; });
+        const QString numbered = KQ_IM_ReceivedFile::acceptName(dir, offered);
+        QCOMPARE(numbered, QFileInfo(name).completeBaseName() + QStringLiteral("(1).txt"));
+        QVERIFY(write(numbered, "second"));
+        KQ_IM_ReceivedFile::setOverwriteQuestion([] { return true; });
+        QCOMPARE(KQ_IM_ReceivedFile::acceptName(dir, offered), name);
+        QVERIFY(write(name, "third"));
+        QCOMPARE(readFile(dir + QLatin1Char('/') + name), QByteArray("third"));
+        QCOMPARE(readFile(dir + QLatin1Char('/') + numbered), QByteArray("second"));
+    }
+
+    // What the user is told of a file that could not be written: the reason where it shows.
+    void failureText_data()
+    {
+        QTest::addColumn<QString>("path");   // under the test's folder; "" for none
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing to look at") << "" << qint64(10) << "接收失败";
+        QTest::newRow("nothing to see") << "ok/a.txt" << qint64(10) << "接收失败";
+        QTest::newRow("name too long") << "ok/" + QString(300, QLatin1Char('a')) << qint64(10) << "接收失败：名称过长";
+        QTest::newRow("folder missing") << "missing/a.txt" << qint64(10) << "接收失败：无文件夹";
+        QTest::newRow("folder is a file") << "ok/file/a.txt" << qint64(10) << "接收失败：无文件夹";
+        QTest::newRow("no room") << "ok/a.txt" << (qint64(1) << 60) << "接收失败：空间不足";
+        QTest::newRow("folder not writable") << "locked/a.txt" << qint64(10) << "接收失败：不可写入";
+    }
+    void failureText()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, size);
+        QFETCH(QString, text);
+        folder(QStringLiteral("ok"));
+        QVERIFY(writeFile(m_root.filePath(QStringLiteral("ok/file")), "x"));
+        const QString locked = folder(QStringLiteral("locked"));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (QByteArray(QTest::currentDataTag()) == "folder not writable" && QFileInfo(locked).isWritable())
+            QSKIP("the superuser writes into any folder");
+        QCOMPARE(KQ_IM_ReceivedFile::failureText(path.isEmpty() ? path : m_root.filePath(path), size), text);
     }
 
     // Here the local encoding is UTF-8: a card stays byte for byte and nothing is left beside it.

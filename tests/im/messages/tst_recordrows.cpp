@@ -266,7 +266,7 @@ private slots:
     {
         KQ_IM_CallMsg named(call(User));
         QCOMPARE(label(named, "m_usrNameLab"), QStringLiteral("User"));
-        QCOMPARE(named.findChild<QLabel*>(QStringLiteral("m_usrNameLab"))->toolTip(), QStringLiteral("User"));
+        QCOMPARE(KqTest::shownToolTip(named.findChild<QLabel*>(QStringLiteral("m_usrNameLab"))), QStringLiteral("User"));
 
         XS_ContactData bare;
         bare.mobileNumber = QStringLiteral("139 0000 0000");
@@ -360,7 +360,7 @@ private slots:
         KQ_IM_NotificationMsg row(notification(text), nullptr);
         QCOMPARE(label(row, "m_titleLab"), title);
         QCOMPARE(label(row, "m_nameLab"), names);
-        QCOMPARE(row.findChild<QLabel*>(QStringLiteral("m_nameLab"))->toolTip(), names);
+        QCOMPARE(KqTest::shownToolTip(row.findChild<QLabel*>(QStringLiteral("m_nameLab"))), names);
         QCOMPARE(label(row, "m_timeLab"), QStringLiteral("2015-03-02 23:30"));
     }
 

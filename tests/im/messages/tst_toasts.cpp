@@ -224,14 +224,24 @@ private slots:
         QVERIFY(!fetched.first().last().toString().contains(QStringLiteral("..")));
     }
 
-    // The line is the text read as HTML: entities give their characters, tags go; the style
-    // suffix is not shown.
+    // The line is the text as its bubble shows it: what looks like markup or an entity stays as
+    // typed (a file "a<b>.txt" is not "a.txt"); only a whole HTML document from another client
+    // gives its plain text. The style suffix is not shown.
+    void lineAsPlainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("tags and entities as typed") << "&lt;b&gt;x&lt;/b&gt; <b>bold</b>" << "&lt;b&gt;x&lt;/b&gt; <b>bold</b>";
+        QTest::newRow("an unclosed comment") << "invoice.txt<!--.exe" << "invoice.txt<!--.exe";
+        QTest::newRow("an HTML document") << "<html><head></head><body><p>hi &amp; <b>you</b></p></body></html>" << "hi & you";
+    }
     void lineAsPlainText()
     {
-        const QString text = QStringLiteral("&lt;b&gt;x&lt;/b&gt; <b>bold</b>") + KQ_Common_FaceExpressDictionary::styleMarker
-                             + QStringLiteral("Sans,12.0.0.0");
-        KQ_IM_WTextArrivedNotify toast(Bob, arrive(0, Bob, Bob, EN_IM_MSG_TEXT, {{"text", text}}));
-        QCOMPARE(toast.bodyText(), QStringLiteral("<b>x</b> bold"));
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        const QString styled = text + KQ_Common_FaceExpressDictionary::styleMarker + QStringLiteral("Sans,12.0.0.0");
+        KQ_IM_WTextArrivedNotify toast(Bob, arrive(0, Bob, Bob, EN_IM_MSG_TEXT, {{"text", styled}}));
+        QCOMPARE(toast.bodyText(), line);
         QCOMPARE(label(&toast, "m_lMsgContentLabel")->textFormat(), Qt::PlainText);
     }
 

@@ -99,8 +99,8 @@ private slots:
         QTest::addColumn<QList<int>>("asked");   // what the next page asks for (empty: nothing)
 
         QTest::newRow("40 of 40: everything shown") << "Alpha" << false << -1 << 0 << 40 << QList<int>{};
-        // 2 local rows + 39 new directory rows of the first page: the Part's row rule would skip
-        // to page 3 and never show page 2.
+        // 2 local rows + 39 new directory rows of the first page: a page number worked out from
+        // the row count (41 rows fill parts of two pages) would skip to page 3 and never show page 2.
         QTest::newRow("41 rows of 100, one directory page") << "Delta" << true << -1 << 0 << 41 << QList<int>{2};
         QTest::newRow("80 of 100: page 3") << "Delta" << false << -1 << 1 << 80 << QList<int>{3};
         QTest::newRow("all 100 in") << "Delta" << false << -1 << 2 << 100 << QList<int>{};

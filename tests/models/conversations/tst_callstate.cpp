@@ -741,19 +741,31 @@ private slots:
         QCOMPARE(only(callOps(), video ? QStringLiteral("stopVideoRecord") : QStringLiteral("stopAudioRecord")).size(), 1);
     }
 
-    // "<data>/Userconf/<service number>/record/yyyyMMddhhmmss.wav"; a taken name gets "(k)".
+    void recordingPath_data()
+    {
+        QTest::addColumn<QString>("serviceNumber");
+        QTest::newRow("service number") << "291234567";
+        QTest::newRow("service number that names no folder") << "a/../b";
+    }
+
+    // "<data>/Userconf/<account>/record/yyyyMMddhhmmss.wav", in the account's one folder whatever
+    // its service number; a taken name gets "(k)".
     void recordingPath()
     {
-        // A service number of its own, so that no earlier recording has taken a name.
+        QFETCH(QString, serviceNumber);
         m.reset();
-        QVERIFY(!startWorld(worldJson(QStringLiteral("291234567"))).isEmpty());
+        QVERIFY(!startWorld(worldJson(serviceNumber)).isEmpty());
         m = std::make_unique<ProbedCallState>();
         const XS_CallCallSP call = dial(bob);
         XS_ContactData me;
         XS_ContactFactory::getService()->getMyContactData(me);
-        QCOMPARE(me.serviceNumber, QStringLiteral("291234567"));
-        const QString dir = getUserRecordDirPath(me.serviceNumber);
-        QCOMPARE(dir, QDir::fromNativeSeparators(getAppDataDirPath()) + QStringLiteral("/Userconf/291234567/record"));
+        QCOMPARE(me.serviceNumber, serviceNumber);
+        const QString userconf = QDir::fromNativeSeparators(getAppDataDirPath()) + QStringLiteral("/Userconf/");
+        const QString dir = getUserRecordDirPath(alice);
+        QCOMPARE(dir, userconf + alice + QStringLiteral("/record"));
+        // No earlier recording has taken a name.
+        for (const QString& name : QDir(dir).entryList(QDir::Files))
+            QVERIFY(QFile::remove(dir + QLatin1Char('/') + name));
 
         const auto startedPath = [&]() -> QString {
             callOps();
@@ -786,33 +798,19 @@ private slots:
         const QString numbered = startedPath();
         QVERIFY2(QFileInfo(numbered).fileName().endsWith(QStringLiteral("(2).wav")), qPrintable(numbered));
         QVERIFY(numbered != first);
+        // Nothing is written under the service number.
+        QVERIFY(!QFileInfo::exists(userconf + serviceNumber.section(QLatin1Char('/'), 0, 0)));
     }
 
-    void recordingWithoutAccount_data()
-    {
-        QTest::addColumn<QString>("serviceNumber");
-        QTest::newRow("no account (signed out during the call)") << "";
-        QTest::newRow("number that names no folder") << "a/../b";
-    }
-
+    // Signed out during the call: no account, no folder, no recording.
     void recordingWithoutAccount()
     {
-        QFETCH(QString, serviceNumber);
-        if (!serviceNumber.isEmpty()) {
-            m.reset();
-            QVERIFY(!startWorld(worldJson(serviceNumber)).isEmpty());
-            m = std::make_unique<ProbedCallState>();
-        }
         const XS_CallCallSP call = dial(bob);
         QVERIFY(call);
-        if (serviceNumber.isEmpty()) {
-            XS_LoginFactory::getService()->logout();
-            settle();
-            XS_ContactData me;
-            XS_ContactFactory::getService()->getMyContactData(me);
-            QVERIFY(me.serviceNumber.isEmpty());
-            QVERIFY(calls()->getCall(call->getCallId()));
-        }
+        XS_LoginFactory::getService()->logout();
+        settle();
+        QVERIFY(XS_LoginFactory::getService()->getCurrentAccount().isEmpty());
+        QVERIFY(calls()->getCall(call->getCallId()));
         QSignalSpy state(m.get(), &KQ_Model_CallState::sigRecordingStateChanged);
         callOps();
         QVERIFY(!m->startRecording(call->getCallId()));

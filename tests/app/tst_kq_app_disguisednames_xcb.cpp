@@ -1,0 +1,185 @@
+// Names a colleague gives the files offered, and texts the colleague writes, that would read as
+// something else, on a real X server, the colleague played by the backend's control object:
+// "x.png.exe" is a program, so its row draws the icon of any program, not a picture's, and no
+// picture is shown for it; "invoice.txt<!--.exe", "a<b>.txt" and "&lt;x&gt;.txt" are names, not
+// markup, so the recent row, the file notice and the toast draw them whole, as they are.
+
+#include "imparam.h"
+#include "kq_appclient.h"
+#include "kq_common_elidedlabel.h"
+#include "kq_im_filerecemsg.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_picturemsg.h"
+#include "kq_im_wfilearrivednotify.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_wtextarrivednotify.h"
+#include "kq_testenv.h"
+#include "kq_userroad.h"
+#include "xs_control.h"
+#include "xs_im.h"
+
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+namespace User = KqUserRoad;
+
+const QString Lina = QStringLiteral("+375291000002");
+
+QSharedPointer<KQ_IM_IMWidgetMgr> registry()
+{
+    return KQ_IM_IMWidgetMgr::getInstance();
+}
+
+QString offer(const QString& name)
+{
+    return XS_LocalControl::instance()->injectMessage(EN_CHAT_KIND_SINGLE, Lina, Lina, EN_IM_MSG_FILE,
+                                                      {{"fileName", name}, {"data", QByteArray("data\n")}});
+}
+
+// Why the label does not draw the text whole: the label's text as a user reads it (its markup
+// taken away where the label draws rich text) differs, or the ink drawn (from the first to the
+// last column holding a pixel far from the background, its top left pixel) is narrower than the
+// text's width in the label's font, less what the glyphs' side bearings take. Empty when it does.
+QString notDrawnWhole(QLabel* label, const QString& text)
+{
+    if (!label || !label->isVisible())
+        return QStringLiteral("no label shown");
+    const QStringList read = User::texts(label->parentWidget()).filter(text, Qt::CaseSensitive);
+    const QImage drawn = label->grab().toImage();
+    const int background = qGray(drawn.pixel(0, 0));
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (qAbs(qGray(drawn.pixel(x, y)) - background) > 48) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    const int ink = first < 0 ? 0 : last - first + 1;
+    const int needed = label->fontMetrics().horizontalAdvance(text);
+    if (read.isEmpty() || ink < needed - 4)
+        return QStringLiteral("\"%1\" reads \"%2\", drawn %3 px wide of %4").arg(text, label->text()).arg(ink).arg(needed);
+    return QString();
+}
+
+} // namespace
+
+class TestAppDisguisedNames : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KqAppClient> m_client;
+
+    // The row of the file offered under that name, once shown.
+    static KQ_IM_FileReceMsg* rowOf(KQ_IM_WIMWidget* chat, const QString& name)
+    {
+        KQ_IM_FileReceMsg* found = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (KQ_IM_FileReceMsg* row : User::rowsIn<KQ_IM_FileReceMsg>(chat)) {
+                const auto* label = row->findChild<KQ_Common_ElidedLabel*>(QStringLiteral("m_fileLabel"));
+                if (label && label->fullText() == name && row->isVisible())
+                    found = row;
+            }
+            return found != nullptr;
+        }, 5000);
+        return found;
+    }
+
+    // The type icon as the row draws it.
+    static QImage iconOf(KQ_IM_FileReceMsg* row)
+    {
+        auto* icon = row ? row->findChild<QLabel*>(QStringLiteral("m_imagePic")) : nullptr;
+        return icon && icon->isVisible() ? icon->grab().toImage() : QImage();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_client = KqAppClient::signedIn();
+        QVERIFY(m_client);
+    }
+
+    void cleanupTestCase() { m_client.reset(); }
+
+    void cleanup()
+    {
+        registry()->slotCloseAll();
+        QTRY_VERIFY(registry()->imWidgets().isEmpty());
+    }
+
+    // The icon follows the extension the file is opened by, in any case: "x.png.exe" draws a
+    // program's icon, "HOLIDAY.JPG" a picture's; neither becomes a picture row.
+    void iconFollowsTheRealExtension()
+    {
+        KQ_IM_WIMWidget* chat = User::openRecent(QStringLiteral("李娜"));
+        QVERIFY(chat);
+        const int pictures = int(User::rowsIn<KQ_IM_PictureMsg>(chat).size());
+        const QStringList names = {QStringLiteral("plain.exe"), QStringLiteral("photo.png"), QStringLiteral("x.png.exe"),
+                                   QStringLiteral("HOLIDAY.JPG")};
+        // Each read as it arrives, at the foot of the list.
+        QHash<QString, QImage> icons;
+        for (const QString& name : names) {
+            QVERIFY(!offer(name).isEmpty());
+            KQ_IM_FileReceMsg* row = rowOf(chat, name);
+            QVERIFY2(row, qPrintable(name));
+            QTRY_VERIFY2(!iconOf(row).isNull(), qPrintable(name));
+            icons.insert(name, iconOf(row));
+        }
+        User::screenshot(QStringLiteral("chat-file-icons-real-extension"));
+        QVERIFY2(icons.value(QStringLiteral("plain.exe")) != icons.value(QStringLiteral("photo.png")),
+                 "a program and a picture draw one icon: the comparison below would prove nothing");
+        QVERIFY2(icons.value(QStringLiteral("x.png.exe")) == icons.value(QStringLiteral("plain.exe")),
+                 "x.png.exe does not draw a program's icon");
+        QVERIFY2(icons.value(QStringLiteral("HOLIDAY.JPG")) == icons.value(QStringLiteral("photo.png")),
+                 "HOLIDAY.JPG does not draw a picture's icon");
+        QCOMPARE(int(User::rowsIn<KQ_IM_PictureMsg>(chat).size()), pictures);
+    }
+
+    // With the chat closed, a name or a text that reads as markup is drawn whole in the recent
+    // row, the file notice and the toast.
+    void markupLikeNamesDrawnWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("an unclosed comment") << QStringLiteral("invoice.txt<!--.exe");
+        QTest::newRow("a tag") << QStringLiteral("a<b>.txt");
+        QTest::newRow("entities") << QStringLiteral("&lt;x&gt;.txt");
+    }
+    void markupLikeNamesDrawnWhole()
+    {
+        QFETCH(QString, name);
+        const QString id = offer(name);
+        QPointer<KQ_IM_WFileArrivedNotify> notice = User::registered<KQ_IM_WFileArrivedNotify>(QStringLiteral("FileArrivedNotify-") + Lina + id);
+        QVERIFY(notice);
+        // The row shows the newest message once the list has it: read until it does.
+        const auto lastMessage = [] {
+            QWidget* row = User::recentRow(QStringLiteral("李娜"));
+            return row ? row->findChild<QLabel*>(QStringLiteral("m_sigInfoLab")) : nullptr;
+        };
+        QTRY_COMPARE(notDrawnWhole(lastMessage(), name), QString());
+        User::screenshot(QStringLiteral("recent-file-markup-like-name"));
+        QCOMPARE(notDrawnWhole(notice->findChild<QLabel*>(QStringLiteral("m_labelFileName")), name), QString());
+        notice->close();
+
+        // The same as a text: its toast and the row draw it as written.
+        const QString said = QStringLiteral("见") + name;
+        XS_LocalControl::instance()->injectMessage(EN_CHAT_KIND_SINGLE, Lina, Lina, EN_IM_MSG_TEXT, {{"text", said}});
+        QPointer<KQ_IM_WTextArrivedNotify> toast = User::registered<KQ_IM_WTextArrivedNotify>(QStringLiteral("TextArrivedNotify-") + Lina);
+        QVERIFY(toast);
+        QTRY_COMPARE(notDrawnWhole(toast->findChild<QLabel*>(QStringLiteral("m_lMsgContentLabel")), said), QString());
+        QTRY_COMPARE(notDrawnWhole(lastMessage(), said), QString());
+        toast->close();
+    }
+};
+
+KQ_TEST_MAIN(TestAppDisguisedNames)
+#include "tst_kq_app_disguisednames_xcb.moc"
