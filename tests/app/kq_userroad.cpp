@@ -23,6 +23,7 @@
 #include "kq_im_wsystemmsgwidget.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
+#include "kq_mainframemainmenu.h"
 #include "kq_model_contactgroupitemdata.h"
 #include "kq_model_contactitemdata.h"
 #include "kq_model_contactmodel.h"
@@ -671,6 +672,10 @@ bool chooseMainMenu(const QString& entry)
     if (!main)
         return false;
     main->show();
+    // A click within 400 ms of the menu's closing only closes it, as it does for a hand: a road
+    // that chooses again right after its last choice waits that moment out.
+    const QPointer<KQ_MainframeMainMenu> menu = main->findChild<KQ_MainframeMainMenu*>();
+    QTest::qWaitFor([menu] { return !menu || !menu->isMenuShowing(); }, 2000);
     return choose(main->findChild<QPushButton*>(QStringLiteral("m_bMenuButton")), entry);
 }
 
