@@ -173,7 +173,8 @@ void KQ_MainFrame_WPersonInfo::loadMyInfo()
                 Qt::QueuedConnection);
         const XS_PresMyData data = m_myPresence->getMyData();
         const QString stored = settings ? settings->getMyAvatarPath() : QString();
-        if (!stored.isEmpty())
+        // A stored picture since deleted or damaged falls back to the default, as at a change.
+        if (loadsAsPicture(stored))
             showAvatar(stored, true);
         else
             showAvatar(defaultAvatarPathFor(data.uri), false);
@@ -248,7 +249,7 @@ void KQ_MainFrame_WPersonInfo::slotPresMyInfoChanged(XS_PresMyData data)
 
 void KQ_MainFrame_WPersonInfo::slotAvatarChanged(QString path)
 {
-    if (!path.isEmpty())
+    if (loadsAsPicture(path))
         showAvatar(path, true);
 }
 

@@ -190,12 +190,16 @@ private slots:
 
     // The settings window opened from the main menu on its personal page, with an own avatar
     // stored: drawn without a picture it cannot find (each such warning is a line in appui.log).
+    // The main window's own avatar whose file is gone is the default one.
     void personalPageWarnsNothing()
     {
         QFETCH(QString, language);
         QTemporaryDir files;
         const QColor colour(0x2f, 0x7b, 0xd9);
         const QString picture = writeOneColour(files.filePath(QStringLiteral("me.png")), colour);
+        // The row before leaves its picture's path stored while the picture is gone: the main
+        // window starts on the default avatar without painting on nothing.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter")));
         KqLanguageClient client(language, [&] { KQ_Model_UISetting::getInstance()->slotsetMyAvatarPath(picture); });
         QVERIFY(client.ready());
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not create pixmap")));

@@ -64,6 +64,9 @@ void repolishWidget(QWidget* w)
 
 QPixmap makeRoundPixmap(QPixmap source)
 {
+    // Nothing to paint on or with: a picture that did not load stays empty.
+    if (source.isNull())
+        return {};
     QPixmap result(source.size());
     result.fill(Qt::transparent);
     QPainter painter(&result);
