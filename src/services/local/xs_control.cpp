@@ -197,9 +197,3 @@ XSW_MeetingWidgetContainerSP XS_LocalControl::meetingWidgetContainer() const
     QMutexLocker lock(&m_mutex);
     return m_widgetContainer;
 }
-
-void XS_LocalControl::notBuilt(const char* hook, const QVariantList& args)
-{
-    record(QStringLiteral("XS_LocalControl::") + QLatin1String(hook), args);
-    ZELQ_LogInfoStr("XS_LocalControl", "%s is not available in this build", hook);
-}

@@ -250,8 +250,6 @@ public:
 
 private:
     XS_LocalControl();
-    // The minimal body of an area hook not built yet: logs the call.
-    void notBuilt(const char* hook, const QVariantList& args);
 
     mutable QMutex m_mutex;
     QList<LogEntry> m_log;
