@@ -675,7 +675,8 @@ bool chooseMainMenu(const QString& entry)
     // A click within 400 ms of the menu's closing only closes it, as it does for a hand: a road
     // that chooses again right after its last choice waits that moment out.
     const QPointer<KQ_MainframeMainMenu> menu = main->findChild<KQ_MainframeMainMenu*>();
-    QTest::qWaitFor([menu] { return !menu || !menu->isMenuShowing(); }, 2000);
+    if (!QTest::qWaitFor([menu] { return !menu || !menu->isMenuShowing(); }, 2000))
+        return false;
     return choose(main->findChild<QPushButton*>(QStringLiteral("m_bMenuButton")), entry);
 }
 
