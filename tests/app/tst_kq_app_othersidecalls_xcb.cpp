@@ -29,6 +29,7 @@
 #include "kq_im_wimview.h"
 #include "kq_userroad.h"
 #include "xs_control.h"
+#include "xs_localbackend.h"
 #include "xs_localimstore.h"
 #include "xs_localpeeractions.h"
 #include "xs_localpeercommand.h"
@@ -197,6 +198,7 @@ class TestAppOtherSideCalls : public QObject
         QVERIFY2(std::any_of(notices.cbegin(), notices.cend(),
                              [](const QString& n) { return n.contains(QStringLiteral("陈静")) && n.contains(QStringLiteral("周婷")); }),
                  qPrintable(notices.join(QLatin1Char('|'))));
+        screenshot(chat, QStringLiteral("othersidecalls-invited-chat-") + XS_LocalBackend::instance()->currentAccount());
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
     }
 
