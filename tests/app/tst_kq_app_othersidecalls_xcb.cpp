@@ -4,10 +4,13 @@
 // refuses his second call; then she calls him and gives up before he answers. The client then
 // starts again as each of them, signed in from the login window: what 张伟's records say, theirs
 // say from their side, in the chat, the chat's history, the call log and the recent list.
+// After a call 杨帆 took, 张伟 invites 陈静 and 周婷 into his chat with her and writes in the new
+// chat: 杨帆 and 陈静 hold it with its name, its members, its notice and his words.
 
 #include "imparam.h"
 #include "kq_appclient.h"
 #include "kq_contact_contactitemwidget.h"
+#include "kq_common_textbrowser.h"
 #include "kq_history_wbutton.h"
 #include "kq_history_wmainwindow.h"
 #include "kq_history_wtelleft.h"
@@ -21,12 +24,19 @@
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_testenv.h"
+#include "kq_im_notificationmsg.h"
+#include "kq_im_textmsg.h"
+#include "kq_im_wimview.h"
 #include "kq_userroad.h"
 #include "xs_control.h"
+#include "xs_localbackend.h"
 #include "xs_localimstore.h"
+#include "xs_localpeeractions.h"
+#include "xs_localpeercommand.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -39,8 +49,12 @@ namespace {
 const QString ZhangWei = QStringLiteral("+375291000001");
 const QString LiNa = QStringLiteral("+375291000002");
 const QString ChenJing = QStringLiteral("+375291000005");
+const QString YangFan = QStringLiteral("+375291000006");
 const QString HuangLei = QStringLiteral("+375291000008");
 const QString ZhouTing = QStringLiteral("+375291000009");
+// The chat 张伟 makes of his chat with 杨帆, and what he writes in it.
+const QString InvitedChat = QStringLiteral("版本发布讨论");
+const QString InvitedWords = QStringLiteral("发布定在周五下午");
 
 // The visible rows of that class in a window, top to bottom.
 QList<QWidget*> shownRows(QWidget* window, const QString& className)
@@ -118,6 +132,29 @@ QStringList callLogRows(const QString& number)
     return rows;
 }
 
+// What calvrenna-peer answers for the signed-in account: the console's command run on the backend.
+XS_LocalPeerActions::Answer peer(const QStringList& words)
+{
+    XS_LocalPeerCommand command;
+    command.name = words.value(0);
+    command.args = words.mid(1);
+    return XS_LocalPeerActions::run(command);
+}
+
+// The texts of the shown rows of that class in a chat window's message list, each row's joined.
+QStringList rowTexts(KQ_IM_WIMWidget* chat, const char* className)
+{
+    QStringList out;
+    auto* list = chat->messageView()->findChild<KQ_IM_WImView*>(QStringLiteral("KQ_Im_View"));
+    for (QWidget* row : list ? shownRowsOf(list, className) : QList<QWidget*>()) {
+        if (auto* text = qobject_cast<KQ_IM_TextMsg*>(row))
+            out << text->contentEdit()->toPlainText();
+        else
+            out << texts(row).join(QLatin1Char(' '));
+    }
+    return out;
+}
+
 } // namespace
 
 class TestAppOtherSideCalls : public QObject
@@ -129,6 +166,7 @@ class TestAppOtherSideCalls : public QObject
     QString m_conferenceChat;   // the conference chat's name in his recent list
     QString m_conferenceChatId;
     QString m_escalatedLength;  // the escalated call's record in his chat with 黄磊
+    QString m_invitedChatId;    // the chat he made of his chat with 杨帆
     // 李娜's side of 张伟's three calls with her, oldest first, as his own records would read them.
     const QStringList m_linasSide{QStringLiteral("未接来电"), QStringLiteral("已拒接"), QStringLiteral("对方未接听")};
 
@@ -138,6 +176,30 @@ class TestAppOtherSideCalls : public QObject
         m_client.reset();
         m_client = KqAppClient::signedIn(account);
         return m_client != nullptr;
+    }
+
+    // The signed-in member's side of the chat 张伟 made by inviting: the console lists it with its
+    // name and members; the recent list has its row, whose window shows his invitation and words.
+    void holdsTheInvitedChat()
+    {
+        QVERIFY(!m_invitedChatId.isEmpty());
+        const XS_LocalPeerActions::Answer chats = peer({QStringLiteral("chats")});
+        QVERIFY(chats.ok);
+        const QString line = QStringList{m_invitedChatId, QStringLiteral("multi-party"), InvitedChat,
+                                         QStringList{ZhangWei, YangFan, ChenJing, ZhouTing}.join(QLatin1Char(','))}
+                                 .join(QStringLiteral("  "));
+        QVERIFY2(chats.text.split(QLatin1Char('\n')).contains(line), qPrintable(chats.text));
+        KQ_IM_WIMWidget* chat = chatWith(InvitedChat);
+        QVERIFY(chat);
+        QCOMPARE(chat->getControlState()->chatKind, int(EN_CHAT_KIND_MULTI));
+        QCOMPARE(chat->getControlState()->id, m_invitedChatId);
+        QTRY_VERIFY2(rowTexts(chat, "KQ_IM_TextMsg").contains(InvitedWords), qPrintable(rowTexts(chat, "KQ_IM_TextMsg").join(QLatin1Char('|'))));
+        const QStringList notices = rowTexts(chat, "KQ_IM_NotificationMsg");
+        QVERIFY2(std::any_of(notices.cbegin(), notices.cend(),
+                             [](const QString& n) { return n.contains(QStringLiteral("陈静")) && n.contains(QStringLiteral("周婷")); }),
+                 qPrintable(notices.join(QLatin1Char('|'))));
+        screenshot(chat, QStringLiteral("othersidecalls-invited-chat-") + XS_LocalBackend::instance()->currentAccount());
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
     }
 
 private slots:
@@ -214,6 +276,44 @@ private slots:
                  (QStringList{QStringLiteral("对方未接听"), QStringLiteral("对方未接听"), QStringLiteral("未接来电")}));
     }
 
+    // 杨帆 takes 张伟's call and hangs up; he invites 陈静 and 周婷 into his chat with her, names
+    // the new chat and writes in it.
+    void zhangWeiInvitesIntoHisChatAfterACall()
+    {
+        QVERIFY(click(KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_bContactButton"))));
+        QTRY_VERIFY(groupIndex(QStringLiteral("同事")).isValid());
+        QVERIFY(openGroup(QStringLiteral("同事")));
+        QWidget* row = nullptr;
+        QTRY_VERIFY((row = contactRow(QStringLiteral("杨帆"))));
+        QVERIFY(doubleClick(row));
+        KQ_IM_WIMWidget* chat = nullptr;
+        QTRY_VERIFY((chat = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, YangFan)) && chat->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        QVERIFY(placeAnsweredCall(chat));
+        QVERIFY(peer({QStringLiteral("hangup"), QStringLiteral("杨帆")}).ok);
+        QTRY_COMPARE(chat->getControlState()->mediaMode, 0);
+
+        QTRY_VERIFY(control(chat, QStringLiteral("m_addButton")));
+        Script script;
+        script.then("邀请成员", [chat] { click(control(chat, QStringLiteral("m_addButton"))); });
+        pickPeople(script, {{QStringLiteral("陈静"), ChenJing}, {QStringLiteral("周婷"), ZhouTing}});
+        script.then("the name", [] { return window("KQ_Common_WInputGroupName") != nullptr; }, [] {
+            auto* edit = window("KQ_Common_WInputGroupName")->findChild<QLineEdit*>();
+            type(edit, InvitedChat, Typing::Replacing);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QVERIFY2(script.run(), qPrintable(script.failure()));
+        QTRY_COMPARE(chat->getControlState()->chatKind, int(EN_CHAT_KIND_MULTI));
+        m_invitedChatId = chat->getControlState()->id;
+
+        QWidget* editor = control(chat, QStringLiteral("m_editArea"));
+        QVERIFY(click(editor));
+        type(editor, InvitedWords);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(rowTexts(chat, "KQ_IM_TextMsg").contains(InvitedWords));
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+    }
+
     // 李娜 signs in: the call she let ring out is a missed call in red, as his missed calls read;
     // the one she refused reads refused; the one she gave up, unanswered. Her chat's history
     // says the same.
@@ -267,7 +367,14 @@ private slots:
         QCOMPARE(conference->getControlState()->id, m_conferenceChatId);
     }
 
-    // 陈静, brought into the conference, holds its chat too.
+    // 杨帆 holds the chat 张伟 made of theirs.
+    void yangFanHasTheInvitedChat()
+    {
+        QVERIFY(signInAgainAs(QStringLiteral("291000006")));
+        holdsTheInvitedChat();
+    }
+
+    // 陈静, brought into the conference, holds its chat too, and the chat 张伟 invited her into.
     void chenJingHasTheConferenceChat()
     {
         QVERIFY(signInAgainAs(QStringLiteral("291000005")));
@@ -275,6 +382,8 @@ private slots:
         QVERIFY(conference);
         QCOMPARE(conference->getControlState()->chatKind, int(EN_CHAT_KIND_MULTI));
         QCOMPARE(conference->getControlState()->id, m_conferenceChatId);
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        holdsTheInvitedChat();
     }
 };
 

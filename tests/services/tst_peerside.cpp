@@ -19,6 +19,7 @@
 #include "xs_localbackend.h"
 #include "xs_localimstore.h"
 #include "xs_localpeers.h"
+#include "xs_localworld.h"
 #include "xs_meeting.h"
 #include "xs_presence.h"
 #include "xs_testcomms.h"
@@ -734,6 +735,57 @@ private slots:
         QCOMPARE(rowsOf(carol, QStringLiteral("T5001")), QStringList{QStringLiteral("0 1 1 %1 plans").arg(carol)});
         QCOMPARE(rowsOf(carol, QStringLiteral("G1")),
                  (QStringList{QStringLiteral("2 0 0 %1 %2").arg(alice, agenda), QStringLiteral("0 0 0 %1 from Bob").arg(bob)}));
+    }
+
+    // A multi-party chat the user makes, new or from a one-to-one chat by inviting, is at once in
+    // each member's account: its subject, its members, the user's membership notification, and
+    // a conversation for it; what the user then writes in it follows.
+    void madeChatsReachEveryMember_data()
+    {
+        QTest::addColumn<bool>("fromOneToOne");
+        QTest::newRow("made new") << false;
+        QTest::newRow("from the chat with Bob") << true;
+    }
+
+    void madeChatsReachEveryMember()
+    {
+        QFETCH(bool, fromOneToOne);
+        XS_ImUnifiedChatSP chat;
+        if (fromOneToOne) {
+            chat = im()->createSingleChat(bob);
+            QVERIFY(chat);
+            chat->setSubject(QStringLiteral("Plans"));
+            QCOMPARE(chat->addMembers({carol}), 0);
+        } else {
+            chat = im()->createMultiChat(QStringLiteral("Plans"), {bob, carol});
+            QVERIFY(chat);
+        }
+        XsComms::drain();
+        const QString chatId = chat->getChatId();
+        QVERIFY(chatId.startsWith(QLatin1Char('T')));
+        XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+        const auto heldBy = [&](const QString& owner) {
+            const QVariantMap binds{{QStringLiteral("o"), owner}, {QStringLiteral("c"), chatId}};
+            QStringList held{XS_LocalImStore::instance()->chatRow(owner, chatId).value("subject").toString()};
+            QStringList members;
+            for (const QVariantMap& r : world.select(QStringLiteral("SELECT account FROM chat_members WHERE owner = :o AND chatId = :c ORDER BY position"), binds))
+                members << r.value("account").toString();
+            held << members.join(QLatin1Char(','));
+            for (const QVariantMap& r : world.select(QStringLiteral("SELECT msgType, text FROM messages WHERE owner = :o AND chatId = :c ORDER BY seq"), binds))
+                held << r.value("msgType").toString() + QLatin1Char(' ') + r.value("text").toString();
+            held << world.scalar(QStringLiteral("SELECT COUNT(*) FROM conversations WHERE owner = :o AND convId = :c"), binds, 0).toString();
+            return held;
+        };
+        const QString notice = QString::number(EN_IM_MSG_NOTIFICATION) + QStringLiteral(" 1||") + bob + QStringLiteral("||") + carol;
+        const QStringList made{QStringLiteral("Plans"), QStringList{alice, bob, carol}.join(QLatin1Char(',')), notice, QStringLiteral("1")};
+        for (const QString& member : {bob, carol})
+            QCOMPARE(heldBy(member).join(QStringLiteral(" | ")), made.join(QStringLiteral(" | ")));
+
+        QCOMPARE(sentState(chat->sendText(QStringLiteral("ready?"))), 0);
+        XsComms::drain();
+        const QStringList written{made.at(0), made.at(1), notice, QString::number(EN_IM_MSG_TEXT) + QStringLiteral(" ready?"), QStringLiteral("1")};
+        for (const QString& member : {bob, carol})
+            QCOMPARE(heldBy(member).join(QStringLiteral(" | ")), written.join(QStringLiteral(" | ")));
     }
 
     // Who joins or leaves a multi-party chat after it was made is known to every member's

@@ -248,7 +248,9 @@ void XS_LocalImOtherSide::keepMessage(const QString& owner, const QString& msgId
     XS_LocalImStore* store = XS_LocalImStore::instance();
     const QVariantMap row = store->messageRow(owner, msgId);
     const int chatKind = row.value(k("chatKind")).toInt();
-    if (row.isEmpty() || chatKind < 0 || chatKind > 2)
+    // Notices and call records are each side's own: the maker's notice of a new multi-party chat
+    // must not hand the members a copy here, without the notice keepMultiChat gives them.
+    if (row.isEmpty() || chatKind < 0 || chatKind > 2 || !passesBetweenPeople(row.value(k("msgType")).toInt()))
         return;
     const QString chatId = row.value(k("chatId")).toString();
     const QStringList people = othersOf(owner, chatKind, chatId);

@@ -388,14 +388,16 @@ int XS_LocalImUnifiedChat::addMembers(const QStringList& numbers)
         emit self->sigMembersUpdated(joined, {});
         emit self->sigUnifiedChatChanged(self->m_chatId);
     });
-    store->arrive({{k("owner"), m_owner},
-                   {k("chatId"), newId},
-                   {k("chatKind"), 1},
-                   {k("msgType"), int(EN_IM_MSG_NOTIFICATION)},
-                   {k("isRead"), 1},
-                   {k("senderAccount"), m_owner},
-                   {k("text"), (QStringList{QStringLiteral("1")} + joined).join(QStringLiteral("||"))}},
-                  name, false);
+    const QString notice = store->arrive({{k("owner"), m_owner},
+                                          {k("chatId"), newId},
+                                          {k("chatKind"), 1},
+                                          {k("msgType"), int(EN_IM_MSG_NOTIFICATION)},
+                                          {k("isRead"), 1},
+                                          {k("senderAccount"), m_owner},
+                                          {k("text"), (QStringList{QStringLiteral("1")} + joined).join(QStringLiteral("||"))}},
+                                         name, false);
+    // The peer's and the new members' accounts hold the chat as well, opened by this notice.
+    XS_LocalImOtherSide::keepMultiChat(m_owner, newId, notice);
     return 0;
 }
 
