@@ -27,6 +27,9 @@ KQ_Meeting_wSaveTemplet::KQ_Meeting_wSaveTemplet(QWidget* parent)
     auto* prompt = new QLabel(tr("您可以在“设置->会议模板”对模板进行管理。"), this);
     prompt->setObjectName(QStringLiteral("m_promptInfo"));
     prompt->setWordWrap(true);
+    // The settings window of this edition shows no meeting template page: the pointer to that page
+    // would send the user nowhere. A spacing under it keeps the buttons off the name field.
+    prompt->hide();
     m_ok = new QPushButton(tr("保存"), this);
     m_ok->setObjectName(QStringLiteral("m_ok"));
     m_cancel = new QPushButton(tr("取消"), this);
@@ -47,6 +50,7 @@ KQ_Meeting_wSaveTemplet::KQ_Meeting_wSaveTemplet(QWidget* parent)
     form->addWidget(title);
     form->addWidget(m_nameEdit);
     form->addWidget(prompt);
+    form->addSpacing(12);
     form->addLayout(buttons);
     form->addSpacing(10);
     // The frame's shadow lies outside the panel, and without a compositor it is cut away: the

@@ -2,7 +2,8 @@
 // menu's "历史记录管理器", a contact row's history entry and the chat module's history request all end
 // in one window, whose message tab follows the last peer asked for; the call tab lists the demo
 // account's calls, missed ones first, and "重新呼叫" on a row opens that caller's chat; all calls name
-// the reception as the directory does; a typed number's chat opens the history on that number; a double click on the title keeps the window and the look of
+// the reception as the directory does; a typed number's chat, and an outside number's chat opened from
+// its SMS, open the history on that number; a double click on the title keeps the window and the look of
 // its maximise button. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
 
 #include "kq_appclient.h"
@@ -33,6 +34,8 @@
 #include "kq_testenv.h"
 #include "kq_userroad.h"
 #include "kqw_im_winputediter.h"
+#include "imparam.h"
+#include "xs_control.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +89,31 @@ KQ_Contact_ContactItemWidget* contactRow(const QString& number)
                 return KqUserRoad::contactTree()->contactWidget(model->index(c, 0, group));
     }
     return nullptr;
+}
+
+// The chat's history button, pressed: the history window shows the peer named so as the current
+// row of its tree, and that peer's page holds an SMS row.
+bool historyShowsTheSms(KQ_IM_WIMWidget* chat, const QString& peerShown)
+{
+    QPushButton* history = chat->inputToolBar()->historyButton();
+    if (!history || !history->isVisible() || !KqUserRoad::click(history))
+        return false;
+    if (!QTest::qWaitFor([] { return historyWindows().size() == 1; }, 5000))
+        return false;
+    KQ_History_Wmainwindow* window = historyWindows().first();
+    if (!QTest::qWaitForWindowExposed(window)
+        || !QTest::qWaitFor([window] { return window->msgWidget && window->msgWidget->m_contactview->currentIndex().isValid(); }, 5000)) {
+        qWarning() << "no peer of the history is current";
+        return false;
+    }
+    KQ_History_ContactView* tree = window->msgWidget->m_contactview;
+    QWidget* peer = tree->indexWidget(tree->currentIndex());
+    if (!peer || KqUserRoad::texts(peer) != QStringList{peerShown}) {
+        qWarning() << "the current peer reads" << (peer ? KqUserRoad::texts(peer) : QStringList()) << "not" << peerShown;
+        return false;
+    }
+    auto* page = qobject_cast<KQ_History_MsgView*>(window->msgWidget->m_stackwidget->currentWidget());
+    return page && QTest::qWaitFor([page] { return page->model()->rowCount() > 0 && page->findChild<KQ_History_SMSMsg*>(); }, 5000);
 }
 
 } // namespace
@@ -168,21 +196,27 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(editor->toPlainText().isEmpty());
 
-        QPushButton* history = chat->inputToolBar()->historyButton();
-        QVERIFY(history && history->isVisible());
-        QVERIFY(KqUserRoad::click(history));
-        QTRY_COMPARE(historyWindows().size(), 1);
-        KQ_History_Wmainwindow* window = historyWindows().first();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY(window->msgWidget && window->msgWidget->m_contactview->currentIndex().isValid());
-        KQ_History_ContactView* tree = window->msgWidget->m_contactview;
-        QWidget* peer = tree->indexWidget(tree->currentIndex());
-        QVERIFY(peer);
-        QCOMPARE(KqUserRoad::texts(peer), QStringList{QStringLiteral("前台")});
-        auto* page = qobject_cast<KQ_History_MsgView*>(window->msgWidget->m_stackwidget->currentWidget());
-        QVERIFY(page);
-        QTRY_VERIFY(page->model()->rowCount() > 0 && page->findChild<KQ_History_SMSMsg*>());
+        QVERIFY(historyShowsTheSms(chat, QStringLiteral("前台")));
         KqUserRoad::screenshot(QStringLiteral("history-from-number-chat"));
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+    }
+
+    // An SMS from an outside number nobody has arrives; its chat, opened from the recent row, shows
+    // the history on that number's page (the peer listed by the number) with the SMS.
+    void outsideNumbersSmsHasItsHistory()
+    {
+        const QString outside = QStringLiteral("+375291239999");
+        for (KQ_History_Wmainwindow* open : historyWindows())
+            open->close();
+        XS_LocalControl::instance()->injectMessage(EN_CHAT_KIND_SINGLE, outside, outside, EN_IM_MSG_IPSMS,
+                                                   {{QStringLiteral("text"), QStringLiteral("快递到了")}});
+        QTRY_VERIFY(KqUserRoad::recentRow(outside));
+        QVERIFY(KqUserRoad::openRecent(outside));
+        KQ_IM_WIMWidget* chat = nullptr;
+        QTRY_VERIFY((chat = KQ_IM_IMWidgetMgr::getInstance()->imWidgets().value(0).data()) && chat->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(chat->window()));
+        QVERIFY(historyShowsTheSms(chat, outside));
+        KqUserRoad::screenshot(QStringLiteral("history-from-outside-number-chat"));
         KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
     }
 

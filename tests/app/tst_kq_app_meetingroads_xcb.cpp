@@ -46,6 +46,7 @@
 #include "kq_setting.h"
 #include "kq_setting_wmainwidget.h"
 #include "kq_testenv.h"
+#include "kq_titlebutton.h"
 #include "kq_userroad.h"
 #include "xs_call.h"
 #include "xs_control.h"
@@ -627,7 +628,8 @@ private slots:
 
     // "存为模版" of the booking form asks for the name in a dialog whose title and name field
     // stand 40 px inside the sides of its panel, as the screen shows it over a dark backdrop:
-    // without a compositor the frame's shadow is cut away, not the panel's margins.
+    // without a compositor the frame's shadow is cut away, not the panel's margins. The buttons
+    // stand clear of the name field.
     void saveTemplateDialogKeepsItsMargins()
     {
         QFETCH(int, compositor);
@@ -640,6 +642,7 @@ private slots:
 
         const std::unique_ptr<QWidget> backdrop = KqUserRoad::backdrop(QColor(0x20, 0x60, 0x20));
         QStringList sides;
+        int underField = 0;
         bool asked = false;
         KqUserRoad::whenModalShows([&](QWidget* modal) {
             auto* dialog = qobject_cast<KQ_Meeting_wSaveTemplet*>(modal);
@@ -659,6 +662,8 @@ private slots:
                 sides << QStringLiteral("title %1").arg(title->mapToGlobal(QPoint(0, 0)).x() - left)
                       << QStringLiteral("field %1").arg(fieldAt.left() - left)
                       << QStringLiteral("field's right %1").arg(right - fieldAt.right());
+                auto* save = named<QPushButton>(dialog, "m_ok");
+                underField = save->mapToGlobal(QPoint(0, 0)).y() - fieldAt.bottom() - 1;
             }
             KqUserRoad::click(dialog, "m_cancel");
             return true;
@@ -666,6 +671,46 @@ private slots:
         QVERIFY(KqUserRoad::click(form, "m_saveTemplet"));
         QTRY_VERIFY(asked);
         QCOMPARE(sides, (QStringList{QStringLiteral("title 40"), QStringLiteral("field 40"), QStringLiteral("field's right 40")}));
+        QVERIFY2(underField >= 16, qPrintable(QStringLiteral("the buttons stand %1 px under the name field").arg(underField)));
+        QVERIFY(KqUserRoad::click(form, "m_cancel"));
+    }
+
+    // The dialog of "存为模版" sends the user only where the client goes: a settings page it names
+    // ("设置->会议模板") is one whose button the settings window shows.
+    void saveTemplateDialogNamesReachablePages()
+    {
+        KQ_Setting_WMainWidget* settings = KqUserRoad::openSettings("m_btnPersonal");
+        QVERIFY(settings);
+        QStringList pages;
+        for (QPushButton* button : settings->findChildren<KQ_TitleButton*>())
+            if (KqUserRoad::unreachable(button).isEmpty())
+                pages << button->text();
+        settings->close();
+        QVERIFY(pages.contains(QStringLiteral("文件管理")));
+
+        KQ_Meeting_WCreateMeeting* form = nullptr;
+        QVERIFY(KqUserRoad::click(m_page->topBar(), "m_orderMeeting"));
+        QTRY_VERIFY((form = m_page->topBar()->createMeeting()) && form->isVisible());
+        QStringList shown;
+        bool asked = false;
+        KqUserRoad::whenModalShows([&](QWidget* modal) {
+            if (!qobject_cast<KQ_Meeting_wSaveTemplet*>(modal))
+                return false;
+            asked = true;
+            if (QTest::qWaitForWindowExposed(modal))
+                shown = KqUserRoad::texts(modal);
+            KqUserRoad::click(modal, "m_cancel");
+            return true;
+        });
+        QVERIFY(KqUserRoad::click(form, "m_saveTemplet"));
+        QTRY_VERIFY(asked);
+        QVERIFY(shown.contains(QStringLiteral("会议模版")));
+        static const QRegularExpression named(QStringLiteral("设置->([^”]+)”"));
+        for (const QString& text : std::as_const(shown)) {
+            const QRegularExpressionMatch page = named.match(text);
+            QVERIFY2(!page.hasMatch() || pages.contains(page.captured(1)),
+                     qPrintable(QStringLiteral("\"%1\" names a page the settings window does not offer (%2)").arg(text, pages.join(QLatin1Char(' ')))));
+        }
         QVERIFY(KqUserRoad::click(form, "m_cancel"));
     }
 

@@ -47,10 +47,9 @@ namespace {
 const QString Driver = QStringLiteral("司机老王");
 const QString DriverNumber = QStringLiteral("+375297770001");
 
-// What a tool bar offers for a number: the IM button (drawn off), the call and the video call with
-// its arrow.
-const QStringList NumberRow{QStringLiteral("m_phoneButton"), QStringLiteral("m_talkButton(off)"), QStringLiteral("m_videoButton"),
-                            QStringLiteral("m_videoTypeButton")};
+// What a tool bar offers for a number: the IM button (drawn off), the call and the video call; no
+// arrow, whose menu would have no number to offer.
+const QStringList NumberRow{QStringLiteral("m_phoneButton"), QStringLiteral("m_talkButton(off)"), QStringLiteral("m_videoButton")};
 
 QSharedPointer<KQ_IM_IMWidgetMgr> registry()
 {

@@ -200,6 +200,12 @@ void KQ_IM_WToolBar::applyChatKindDefaults()
                                m_messageButton, static_cast<QPushButton*>(m_chooseNumberButton)})
             b->hide();
     }
+    // An arrow with no number to offer (a number's chat, a peer with no mobile, home or other
+    // number) is not shown: it would open an empty menu.
+    if (m_phoneTypeMenu->actions().isEmpty())
+        m_phoneTypeButton->hide();
+    if (m_videoTypeMenu->actions().isEmpty())
+        m_videoTypeButton->hide();
 }
 
 void KQ_IM_WToolBar::updateModeButtons()
@@ -478,6 +484,9 @@ void KQ_IM_WToolBar::execMenuUnder(QPushButton* mainButton, QPushButton* arrow, 
 
 void KQ_IM_WToolBar::showTypeMenu()
 {
+    const QMenu* menu = m_typeMenuKind == 1 ? m_phoneTypeMenu : m_videoTypeMenu;
+    if (menu->actions().isEmpty())
+        return;
     if (m_typeMenuKind == 1)
         execMenuUnder(m_phoneButton, m_phoneTypeButton, m_phoneTypeMenu);
     else if (m_typeMenuKind == 2)

@@ -146,6 +146,12 @@ bool KQ_Model_HistoryContactmodel::fillStrangers(KQ_Common_TreeNode* top, const 
         auto item = QSharedPointer<KQ_Model_StrangerContactItemData>::create();
         XS_ContactData data;
         contacts->getContactInfo(account, data);
+        // A number nobody has (an outside number met by SMS or a call) is listed by the number, so
+        // that what was said with it can still be read.
+        if (data.name.isEmpty() && data.number.isEmpty() && !account.isEmpty()) {
+            data.number = account;
+            data.name = account;
+        }
         item->setContactData(data);
         if (!data.number.isEmpty()) {
             XS_PresContactPresenceSP person;

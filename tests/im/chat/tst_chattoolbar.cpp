@@ -127,8 +127,11 @@ private slots:
         QTest::newRow("one-to-one with an account")
             << bob << 0 << QString() << "0,1,2,4"
             << QStringList{"m_talkButton", "m_phoneButton", "m_phoneTypeButton", "m_videoButton", "m_videoTypeButton", "m_fileButton", "m_addButton"};
+        // No number to offer in a menu: no arrow.
+        QTest::newRow("one-to-one with a company number only")
+            << carol << 0 << QString() << "0,1,2,4" << QStringList{"m_talkButton", "m_phoneButton", "m_videoButton", "m_fileButton", "m_addButton"};
         QTest::newRow("a bare number") << QString() << 0 << plumber << "0,1,2,4"
-                                       << QStringList{"m_talkButton", "m_phoneButton", "m_videoButton", "m_videoTypeButton"};
+                                       << QStringList{"m_talkButton", "m_phoneButton", "m_videoButton"};
         QTest::newRow("multi-party") << QString::fromLatin1(MultiId) << 1 << QString() << "0,1,2,4"
                                      << QStringList{"m_talkButton", "m_addButton"};
         QTest::newRow("fixed group offering video") << QString::fromLatin1(GroupId) << 2 << QString() << "0,1,4"

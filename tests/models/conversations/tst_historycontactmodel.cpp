@@ -22,7 +22,7 @@ QJsonObject message(int chatKind, const QString& chatId, const QString& from, co
     return QJsonObject{{"owner", Me}, {"chatKind", chatKind}, {"chatId", chatId}, {"from", from}, {"time", time}, {"text", "hello"}};
 }
 
-// History with Bob (a contact), Zed (a stranger), a number of nobody, both multi-party chats
+// History with Bob (a contact), Zed (a stranger), a number of nobody (listed by the number), both multi-party chats
 // (the one the user left last) and the fixed group.
 QByteArray historyWorld()
 {
@@ -95,7 +95,8 @@ private slots:
             "    3 Carol",
             "  2 family",   // character order: upper case first; an empty group is still listed
             "38 陌生人",
-            "  39 Zed status 1",   // the number of nobody has no name: no row
+            "  39 +375447000000 status 0",   // the number of nobody, by the number
+            "  39 Zed status 1",
             "38 多人会话",
             "  41 T5002 Old days member 0",
             "  41 T5001 Weekend member 1",
