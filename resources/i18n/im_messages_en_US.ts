@@ -16,11 +16,11 @@
     <name>KQ_IM_FileReceMsg</name>
     <message>
         <source>文件接收超时</source>
-        <translation>File receiving timed out</translation>
+        <translation>Receiving timed out</translation>
     </message>
     <message>
         <source>等待您接收</source>
-        <translation>Waiting for you to accept</translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source>接收</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>您拒绝了接收</source>
-        <translation>You declined to receive</translation>
+        <translation>You declined it</translation>
     </message>
 </context>
 <context>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>文件接收超时</source>
-        <translation>File receiving timed out</translation>
+        <translation>Receiving timed out</translation>
     </message>
     <message>
         <source>另存为</source>

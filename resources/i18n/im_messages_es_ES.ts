@@ -16,11 +16,11 @@
     <name>KQ_IM_FileReceMsg</name>
     <message>
         <source>文件接收超时</source>
-        <translation>La recepción del archivo caducó</translation>
+        <translation>Tiempo agotado</translation>
     </message>
     <message>
         <source>等待您接收</source>
-        <translation>Esperando a que lo acepte</translation>
+        <translation>Pendiente</translation>
     </message>
     <message>
         <source>接收</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>您拒绝了接收</source>
-        <translation>Ha rechazado la recepción</translation>
+        <translation>Lo ha rechazado</translation>
     </message>
 </context>
 <context>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>文件接收超时</source>
-        <translation>La recepción del archivo caducó</translation>
+        <translation>Tiempo agotado</translation>
     </message>
     <message>
         <source>另存为</source>

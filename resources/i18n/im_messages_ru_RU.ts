@@ -16,11 +16,11 @@
     <name>KQ_IM_FileReceMsg</name>
     <message>
         <source>文件接收超时</source>
-        <translation>Время приёма файла истекло</translation>
+        <translation>Время истекло</translation>
     </message>
     <message>
         <source>等待您接收</source>
-        <translation>Ожидает вашего приёма</translation>
+        <translation>Ожидает</translation>
     </message>
     <message>
         <source>接收</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>您拒绝了接收</source>
-        <translation>Вы отказались от приёма</translation>
+        <translation>Вы отказались</translation>
     </message>
 </context>
 <context>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>文件接收超时</source>
-        <translation>Время приёма файла истекло</translation>
+        <translation>Время истекло</translation>
     </message>
     <message>
         <source>另存为</source>

@@ -1,6 +1,7 @@
 #include "kq_mainframe_wtranicon.h"
 
 #include "kq_common_action.h"
+#include "kq_common_functions.h"
 #include "kq_common_menu.h"
 #include "kq_common_startupwork.h"
 #include "kq_common_syncprogress.h"
@@ -59,7 +60,7 @@ void KQ_MainFrame_wTranIcon::initTray()
     // login window is up.
     KQ_Common_StartupWork::later(this, [this] { ensureMenu(); });
     m_trayIcon->setVisible(true);
-    m_trayIcon->setToolTip(m_toolTipBase);
+    setToolTipText(m_toolTipBase);
     connect(m_trayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)), this, SLOT(tranIconClicked(QSystemTrayIcon::ActivationReason)));
     if (const QSharedPointer<KQ_Model_UIGlobalState> state = KQ_Model_UIGlobalState::getInstance()) {
         connect(state.data(), SIGNAL(sigUiChangedState(int)), this, SLOT(slotKQStatusTypeChange(int)));
@@ -298,7 +299,8 @@ void KQ_MainFrame_wTranIcon::slotFlicker(bool on)
 void KQ_MainFrame_wTranIcon::setToolTipText(const QString& text)
 {
     m_toolTip = text;
-    m_trayIcon->setToolTip(text);
+    // The user's name is shown as written, never read as markup.
+    m_trayIcon->setToolTip(htmlToolTipLine(text));
 }
 
 void KQ_MainFrame_wTranIcon::slotShowToolTips(QString name)

@@ -1,5 +1,7 @@
 #include "kq_setting_wpswtips.h"
 
+#include "kq_common_qsswindow.h"
+
 #include <QCursor>
 #include <QLabel>
 #include <QTimer>
@@ -24,6 +26,11 @@ KQ_Setting_WPswTips::KQ_Setting_WPswTips(QWidget* parent)
 }
 
 KQ_Setting_WPswTips::~KQ_Setting_WPswTips() = default;
+
+bool KQ_Setting_WPswTips::event(QEvent* event)
+{
+    return handleFramelessEvent(this, event, [this, event] { return KQ_Common_QssWidget::event(event); });
+}
 
 QString KQ_Setting_WPswTips::text() const
 {

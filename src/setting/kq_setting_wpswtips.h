@@ -20,6 +20,10 @@ public slots:
     void slotShowTips(QString text);
     void slotHideTips();
 
+protected:
+    // A frameless translucent window: without a compositor it is cut to its bubble.
+    bool event(QEvent* event) override;
+
 private:
     QLabel* m_textLabel = nullptr;
     QTimer* m_timer = nullptr;

@@ -2,10 +2,12 @@
 // something else, on a real X server, the colleague played by the backend's control object:
 // "x.png.exe" is a program, so its row draws the icon of any program, not a picture's, and no
 // picture is shown for it; "invoice.txt<!--.exe", "a<b>.txt" and "&lt;x&gt;.txt" are names, not
-// markup, so the recent row, the file notice and the toast draw them whole, as they are.
+// markup, so the recent row, the file notice and the toast draw them whole, as they are; a picture
+// named "photo.exe" is saved as the picture it is.
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_common_button.h"
 #include "kq_common_elidedlabel.h"
 #include "kq_im_filerecemsg.h"
 #include "kq_im_imwidgetmgr.h"
@@ -18,10 +20,15 @@
 #include "xs_control.h"
 #include "xs_im.h"
 
+#include <QBuffer>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -143,6 +150,49 @@ private slots:
         QVERIFY2(icons.value(QStringLiteral("HOLIDAY.JPG")) == icons.value(QStringLiteral("photo.png")),
                  "HOLIDAY.JPG does not draw a picture's icon");
         QCOMPARE(int(User::rowsIn<KQ_IM_PictureMsg>(chat).size()), pictures);
+    }
+
+    // A picture 李娜 named "photo.exe" (a JPEG): 另存为 from the picture's menu proposes a name
+    // with the extension of the picture's format, as the save dialog shows it.
+    void pictureSavedAsItsFormat()
+    {
+        KQ_IM_WIMWidget* chat = User::openRecent(QStringLiteral("李娜"));
+        QVERIFY(chat);
+        const qsizetype before = User::rowsIn<KQ_IM_PictureMsg>(chat).size();
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor(0x3B, 0x7D, 0xD8));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPG"));
+        XS_LocalControl::instance()->injectMessage(EN_CHAT_KIND_SINGLE, Lina, Lina, EN_IM_MSG_IMAGE,
+                                                   {{"fileName", QStringLiteral("photo.exe")}, {"data", jpeg}});
+        KQ_IM_PictureMsg* row = nullptr;
+        QTRY_VERIFY((row = User::rowsIn<KQ_IM_PictureMsg>(chat).value(before)) && row->isPictureReady() && row->isVisible());
+
+        const auto saveDialog = []() -> QFileDialog* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
+                    return dialog;
+            return nullptr;
+        };
+        QString proposed;
+        QString filter;
+        User::Script script;
+        script.then("right click", [row] { User::rightClick(row->pictureButton()); })
+            .then("另存为", [] { return User::menuWith(QStringLiteral("另存为")); }, [] { User::choose(QStringLiteral("另存为")); })
+            .then("the save dialog", [&] { return saveDialog() != nullptr; },
+                  [&] {
+                      QFileDialog* dialog = saveDialog();
+                      User::screenshot(QStringLiteral("chat-picture-save-as"));
+                      if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                          proposed = name->text();
+                      if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                          filter = types->currentText();
+                      dialog->reject();
+                  });
+        QVERIFY2(script.run(), qPrintable(script.failure()));
+        QVERIFY2(QRegularExpression(QStringLiteral("^savefile\\d{6}\\.jpg$")).match(proposed).hasMatch(), qPrintable(proposed));
+        QCOMPARE(filter, QStringLiteral("Images (*.jpg)"));
     }
 
     // With the chat closed, a name or a text that reads as markup is drawn whole in the recent

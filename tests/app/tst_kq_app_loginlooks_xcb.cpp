@@ -2,13 +2,15 @@
 // windows, in the four languages, on a real X server: each window is opened as the client opens
 // it, on the demo world; no label, button, check box or empty field's placeholder of it is cut
 // off or lies where the window does not show it, no button stands off the frame's panel, no
-// wrapping text breaks with room to spare, a setting or a link is named alike wherever the user
-// meets it, and the hint of an empty signature fits the header at the window's usual size.
+// wrapping text breaks with room to spare, no corner of a panel shows black without a compositor,
+// a setting or a link is named alike wherever the user meets it, and the hint of an empty
+// signature fits the header at the window's usual size.
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
 #include "kq_clientlanguage.h"
 #include "kq_common_tipsdialog.h"
+#include "kq_framecorners.h"
 #include "kq_im_wsystemmsgwidget.h"
 #include "kq_login_wdeleteuserprompt.h"
 #include "kq_login_wmainframe.h"
@@ -25,7 +27,6 @@
 #include "kq_setting_wimgeditor.h"
 #include "kq_setting_wmainwidget.h"
 #include "kq_setting_wpswprompt.h"
-#include "kq_setting_wpswtips.h"
 #include "kq_testenv.h"
 #include "kq_textfit.h"
 #include "kq_userroad.h"
@@ -220,7 +221,15 @@ QList<KqWindowChecker::Window> areaWindows()
         {"terms", [] { KQ_Setting::getInstance()->slotShowCopyRightWidget(); }, {}},
         {"server settings", [] { KQ_Setting::getInstance()->slotShowServiceset(); }, {}},
         {"password change", [] { KQ_Setting::getInstance()->slotChangePsw(); }, {}},
-        {"password tips", [] { showNew(new KQ_Setting_WPswTips); }, {}},
+        {"password tips", [] {
+             // The password window's bubble, as a new password too short brings it up.
+             KQ_Setting::getInstance()->slotChangePsw();
+             const QString placeholder = QCoreApplication::translate("KQ_Setting_WChangePsw", "新密码");
+             if (QWidget* window = KqUserRoad::window("KQ_Setting_WChangePsw"))
+                 for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+                     if (edit->placeholderText() == placeholder)
+                         QTest::keyClicks(edit, QStringLiteral("a"));
+         }, {}},
         {"password prompt", [] { showNew(new KQ_Setting_WPswPrompt); }, {}},
         {"upgrade", [] { KQ_Setting::getInstance()->slotShowUpgrade(); }, {}},
         {"forced upgrade", [] { showNew(new KQ_Setting_WForceVersionUpdate); }, {}},
@@ -328,6 +337,30 @@ private slots:
         // The edge docking's hover strip: a window without texts.
         checker.skippedClasses = {QStringLiteral("KQ_MainFrame_WBogusWiget")};
         checker.layoutWait = 150;
+        checker.pageWait = 100;
+        QVERIFY(checker.checkOpened(areaWindows().at(window)));
+        QVERIFY2(checker.clipped.isEmpty(), qPrintable(checker.clipped.join(QStringLiteral("\n  "))));
+    }
+
+    void panelCornersShowWhatIsBehind_data()
+    {
+        QTest::addColumn<int>("window");
+        const QList<KqWindowChecker::Window> windows = areaWindows();
+        for (int w = 0; w < windows.size(); ++w)
+            QTest::newRow(windows.at(w).name) << w;
+    }
+
+    // On an X server without a compositor, each window's panel shows, where its rounded corners
+    // leave it out, what lies behind the window, never black.
+    void panelCornersShowWhatIsBehind()
+    {
+        QFETCH(int, window);
+        const std::unique_ptr<QWidget> behind = KqUserRoad::backdrop(QColor(0xF0, 0xC0, 0x30));
+        behind->show();
+        QVERIFY(QTest::qWaitForWindowExposed(behind.get()));
+        KqWindowChecker checker([](QWidget* shown) { return KqFrameCorners::blackPixels(KqFrameCorners::panel(shown)); });
+        checker.skippedClasses = {QStringLiteral("KQ_MainFrame_WBogusWiget")};
+        checker.layoutWait = 300;
         checker.pageWait = 100;
         QVERIFY(checker.checkOpened(areaWindows().at(window)));
         QVERIFY2(checker.clipped.isEmpty(), qPrintable(checker.clipped.join(QStringLiteral("\n  "))));

@@ -535,6 +535,15 @@ private slots:
         // 李娜's details, then their edit page.
         XS_LocalControl::instance()->injectMessage(0, LiNa, LiNa, EN_IM_MSG_TEXT, {{"text", QStringLiteral("好的")}});
         QTRY_VERIFY_WITH_TIMEOUT(User::recentRow(QStringLiteral("李娜")) && User::rowMessage(User::recentRow(QStringLiteral("李娜"))).contains(QStringLiteral("好的")), 5000);
+        // The message has arrived in full once its toast shows (the row may show it sooner); the
+        // toast closed, nothing of it comes later into the road.
+        QPointer<QWidget> toast;
+        QTRY_VERIFY_WITH_TIMEOUT((toast = qobject_cast<QWidget*>(
+                                      KQ_IM_IMWidgetMgr::getInstance()->getWidget(QStringLiteral("TextArrivedNotify-") + LiNa).data()))
+                                     && toast->isVisible(),
+                                 5000);
+        toast->close();
+        QTRY_VERIFY(!toast);
         QTest::qWait(200);
         const QString detailEntry = translated("KQ_Recent_MenuContact", "查看个人详情");
         User::Script opening;

@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -126,6 +127,48 @@ private slots:
             QTRY_VERIFY(!open);
         registry()->slotCloseAll();
         QTRY_VERIFY(registry()->imWidgets().isEmpty());
+    }
+
+    // A message that arrives while the user has a recent row's menu open leaves the menu open
+    // (showing a window closes the open popups): its toast waits, however long the menu stays,
+    // and shows for its whole time once the menu is closed.
+    void arrivalLeavesAnOpenMenu()
+    {
+        XS_LocalControl* control = XS_LocalControl::instance();
+        control->injectMessage(0, Colleague, Colleague, EN_IM_MSG_TEXT, {{"text", QStringLiteral("菜单前")}});
+        const QString first = QStringLiteral("TextArrivedNotify-") + Colleague;
+        QTRY_VERIFY_WITH_TIMEOUT(notice(first) && notice(first)->isVisible(), 3000);
+        QPointer<QWidget> firstToast = notice(first);
+        firstToast->close();
+        QTRY_VERIFY(!firstToast);
+        QTRY_VERIFY(KqUserRoad::recentRow(QStringLiteral("李娜")));
+
+        const QString entry = QStringLiteral("查看个人详情");
+        const QString key = QStringLiteral("TextArrivedNotify-") + Other;
+        bool menuStayed = false;
+        bool toastHeld = false;
+        KqUserRoad::Script road;
+        road.then("李娜's menu", [] { KqUserRoad::rightClick(KqUserRoad::recentRow(QStringLiteral("李娜"))); })
+            .then("王强's message while the menu is open", [entry] { return KqUserRoad::menuWith(entry) != nullptr; },
+                  [control] { control->injectMessage(0, Other, Other, EN_IM_MSG_TEXT, {{"text", QStringLiteral("菜单开着")}}); })
+            .then("the message's toast made", [key] { return notice(key) != nullptr; },
+                  [&] {
+                      // Longer than a toast shows.
+                      QTest::qWait(KQ_IM_WTextArrivedNotify::CloseAfterMs + 500);
+                      menuStayed = KqUserRoad::menuWith(entry) != nullptr;
+                      toastHeld = notice(key) && !notice(key)->isVisible();
+                      if (QMenu* menu = KqUserRoad::menuWith(entry))
+                          QTest::keyClick(menu, Qt::Key_Escape);
+                  });
+        QVERIFY2(road.run(), qPrintable(road.failure()));
+        QVERIFY2(menuStayed, "the menu closed when the message's toast was made");
+        QVERIFY2(toastHeld, "the toast showed, or was closed unseen, while the menu was open");
+        QTRY_VERIFY_WITH_TIMEOUT(notice(key) && notice(key)->isVisible(), 3000);
+        QPointer<QWidget> toast = notice(key);
+        QTest::qWait(KQ_IM_WTextArrivedNotify::CloseAfterMs / 2);
+        QVERIFY2(toast && toast->isVisible(), "the held toast closed soon after it showed");
+        toast->close();
+        QTRY_VERIFY(!toast);
     }
 
     // An announcement pops up; a click opens the system-message window. With the window open,

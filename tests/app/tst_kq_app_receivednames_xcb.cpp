@@ -363,8 +363,8 @@ private slots:
         shown->close();
     }
 
-    // In each language, at the chat's smallest size, the row and the notice show the reason
-    // whole. The client of the other tests goes first: one client at a time.
+    // In each language, at the chat's smallest size, the row shows its status whole, waiting to
+    // be taken and once it could not be written, and the notice shows the reason whole. The client of the other tests goes first: one client at a time.
     void reasonShownWhole_data()
     {
         QTest::addColumn<QString>("language");
@@ -388,20 +388,34 @@ private slots:
         QVERIFY(!offer(QStringLiteral("minutes.txt"), "minutes\n").isEmpty());
         KQ_IM_FileReceMsg* row = nullptr;
         QTRY_VERIFY((row = waitingRow(chat)) && row->isVisible());
-        QVERIFY(accept(row));
         QLabel* status = label(row, "m_infoLabel");
+        // Why the status's text is not drawn whole; empty when it is.
+        const auto cut = [status] {
+            const int needed = status->fontMetrics().horizontalAdvance(status->text());
+            const int room = qMin(status->contentsRect().width(), status->visibleRegion().boundingRect().width());
+            return needed <= room ? QString() : QStringLiteral("\"%1\" needs %2 px, has %3").arg(status->text()).arg(needed).arg(room);
+        };
+        // Waiting, beside the row's three buttons.
+        QTest::qWait(100);
+        User::screenshot(QStringLiteral("chat-file-waiting-%1").arg(language));
+        QCOMPARE(status->text(), QCoreApplication::translate("KQ_IM_FileReceMsg", "等待您接收"));
+        QCOMPARE(cut(), QString());
+        QVERIFY(accept(row));
         QTRY_COMPARE(status->text(), reason);
         QTest::qWait(100);
         User::screenshot(QStringLiteral("chat-file-receive-failed-%1").arg(language));
-        // This reason is drawn whole, and so is each of the others in its place.
-        for (const char* text : {"接收失败：无文件夹", "接收失败：名称过长", "接收失败：不可写入", "接收失败：空间不足"}) {
-            const QString shown = QCoreApplication::translate("KQ_IM_ReceivedFile", text);
+        // This reason is drawn whole, and so is each of the others in its place, and the other
+        // ends of an offer, which show without buttons as well.
+        const QList<std::pair<const char*, const char*>> ends = {
+            {"KQ_IM_ReceivedFile", "接收失败：无文件夹"}, {"KQ_IM_ReceivedFile", "接收失败：名称过长"},
+            {"KQ_IM_ReceivedFile", "接收失败：不可写入"}, {"KQ_IM_ReceivedFile", "接收失败：空间不足"},
+            {"KQ_IM_FileReceMsg", "文件接收超时"},        {"KQ_IM_FileReceMsg", "您拒绝了接收"}};
+        for (const auto& [context, text] : ends) {
+            const QString shown = QCoreApplication::translate(context, text);
             if (shown != reason)
                 status->setText(shown);
             QTest::qWait(50);
-            const int needed = status->fontMetrics().horizontalAdvance(shown);
-            QVERIFY2(needed <= status->contentsRect().width() && needed <= status->visibleRegion().boundingRect().width(),
-                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(shown).arg(needed).arg(status->visibleRegion().boundingRect().width())));
+            QCOMPARE(cut(), QString());
         }
         registry()->slotCloseAll();
         QTRY_VERIFY(registry()->imWidgets().isEmpty());

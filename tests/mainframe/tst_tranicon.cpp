@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <memory>
@@ -170,11 +171,13 @@ private slots:
     {
         const QString app = KQ_Model_UISetting::getInstance()->getAppName();
         QVERIFY(!app.isEmpty());
-        QCOMPARE(m_tray->trayIcon()->toolTip(), app);
+        // The tool tip as its window reads it.
+        const auto shown = [this] { return QTextDocumentFragment::fromHtml(m_tray->trayIcon()->toolTip()).toPlainText(); };
+        QCOMPARE(shown(), app);
         m_tray->slotShowToolTips(QStringLiteral("张伟"));
-        QCOMPARE(m_tray->trayIcon()->toolTip(), app + QStringLiteral(":张伟"));
+        QCOMPARE(shown(), app + QStringLiteral(":张伟"));
         m_tray->slotShowDefaultTips();
-        QCOMPARE(m_tray->trayIcon()->toolTip(), app);
+        QCOMPARE(shown(), app);
     }
 
     void statusIconFollowsUserStates()

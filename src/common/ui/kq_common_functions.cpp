@@ -94,6 +94,11 @@ QString htmlToolTip(QString text)
     return text.isEmpty() ? QString() : QStringLiteral("<p>") + htmlEscape(text) + QStringLiteral("</p>");
 }
 
+QString htmlToolTipLine(QString text)
+{
+    return text.isEmpty() ? QString() : QStringLiteral("<p style=\"white-space:pre\">") + htmlEscape(text) + QStringLiteral("</p>");
+}
+
 QString htmlUnescape(QString text)
 {
     text.replace(QLatin1String("&lt;"), QLatin1String("<"));

@@ -56,6 +56,9 @@ QString htmlUnescape(QString text);
 // Text from others as a tool tip: "<p>", htmlEscape(text), "</p>", so that it always reads as
 // rich text and shows exactly as it stands; empty for an empty text.
 QString htmlToolTip(QString text);
+// The same kept on one line, as a plain tool tip is (a rich text tool tip wraps a line longer than
+// about 20 characters): for short texts, a name.
+QString htmlToolTipLine(QString text);
 
 // The text elided at the right to the given pixel width, measured in "Microsoft YaHei" at 18 px.
 QString elideTitleText(QString text, int width);

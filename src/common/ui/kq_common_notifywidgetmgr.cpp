@@ -1,12 +1,55 @@
 #include "kq_common_notifywidgetmgr.h"
 
+#include <QApplication>
 #include <QEasingCurve>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTimer>
 
 #include "kq_common_instancemgr.h"
 #include "kq_common_sharedobject.h"
+
+namespace {
+
+// Watches an open popup and shows the held notice once the popup has gone (hidden or deleted).
+class NoticeAfterPopup : public QObject
+{
+public:
+    NoticeAfterPopup(QWidget* popup, QWidget* notice)
+        : QObject(popup)
+        , m_notice(notice)
+    {
+        popup->installEventFilter(this);
+    }
+
+    ~NoticeAfterPopup() override
+    {
+        // After the hiding has run its course: a menu over its parent menu leaves that one open,
+        // and the notice waits again.
+        if (!m_notice || !qApp)
+            return;
+        QTimer::singleShot(0, qApp, [notice = m_notice] {
+            if (notice)
+                KQ_Common_NotifyWidgetMgr::showNotice(notice);
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_notice;
+};
+
+} // namespace
 
 KQ_Common_NotifyWidgetMgr::KQ_Common_NotifyWidgetMgr(QObject* parent)
     : KQ_Common_WidgetMgr(parent)
@@ -33,6 +76,17 @@ void KQ_Common_NotifyWidgetMgr::addWidget(QWidget* widget)
     m_notices.append(notice);
     connect(notice.data(), SIGNAL(destroyed(QObject*)), this, SLOT(slotObjectDestroyed(QObject*)));
     layoutWidgets();
+}
+
+void KQ_Common_NotifyWidgetMgr::showNotice(QWidget* notice)
+{
+    if (!notice || notice->isVisible())
+        return;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        new NoticeAfterPopup(popup, notice);
+        return;
+    }
+    notice->show();
 }
 
 void KQ_Common_NotifyWidgetMgr::slotObjectDestroyed(QObject* object)

@@ -31,6 +31,10 @@ public:
     // which is the manager's own pointer.
     void addWidget(QWidget* notice);
     void layoutWidgets();
+    // Shows the notice, or, while a menu or another popup is open, once that has closed: a
+    // window that shows closes the open popups, which would take a menu away from under the
+    // user's pointer whenever something arrives.
+    static void showNotice(QWidget* notice);
 
     int noticeCount() const { return m_notices.size(); }
 

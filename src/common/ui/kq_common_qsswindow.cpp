@@ -1,7 +1,9 @@
 #include "kq_common_qsswindow.h"
 
+#include <QBitmap>
 #include <QDebug>
 #include <QHoverEvent>
+#include <QImage>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
@@ -44,6 +46,7 @@ void KQ_Common_QssWindow::setMarginWidth(int width)
 void maskShadowMargin(QWidget* frame)
 {
     static const char* const CutProperty = "kqShadowMarginCut";
+    static const char* const CuttingProperty = "kqShadowMarginCutting";
     if (!frame || !frame->testAttribute(Qt::WA_TranslucentBackground) || KQ_Platform_Compositor::isRunning())
         return;
     int l = 0, t = 0, r = 0, b = 0;
@@ -58,8 +61,31 @@ void maskShadowMargin(QWidget* frame)
         }
         return;
     }
-    frame->setMask(QRegion(frame->rect().adjusted(l, t, -r, -b)));
+    // Drawing the edges below sends the frame no show or resize, but a style's polish could.
+    if (frame->property(CuttingProperty).toBool())
+        return;
+    frame->setProperty(CuttingProperty, true);
+    // Without a compositor X draws whatever the frame leaves transparent black: besides the
+    // margins, a side whose shadow a spacing holds instead of a margin, and the panel's rounded
+    // corners. Along the edges, as deep as the widest margin and a corner's rounding, the frame
+    // keeps only what it draws at least half opaque.
+    constexpr int CornerRoom = 8;
+    const QRect whole = frame->rect();
+    const int depth = qMax(qMax(l, t), qMax(r, b)) + CornerRoom;
+    const QRegion edges = QRegion(whole) - QRegion(whole.adjusted(depth, depth, -depth, -depth));
+    QImage drawn(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    // The cut made before would keep the drawing to the old panel (and shift it: the region drawn
+    // starts at the target's origin).
+    frame->render(&drawn, edges.boundingRect().topLeft(), edges,
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    const QRegion opaque(QBitmap::fromImage(drawn.createAlphaMask()));
+    const QRegion panel(whole.adjusted(l, t, -r, -b));
+    const QRegion kept = panel - (edges - opaque);
+    // An empty mask would be none: a frame that draws nothing yet keeps its panel.
+    frame->setMask(kept.isEmpty() ? panel : kept);
     frame->setProperty(CutProperty, true);
+    frame->setProperty(CuttingProperty, false);
 }
 
 void followPlacedPosition(QWidget* frame, QEvent* event)

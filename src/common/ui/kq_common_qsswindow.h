@@ -40,7 +40,9 @@ private:
 // Shared by the window and dialog bases.
 void setWidgetMarginWidth(QWidget* w, int width);
 // Without a compositor a frame's translucent margin (its contents margins, where the shadow lies)
-// would show black: the window is cut to the inside of the margin. With one nothing is cut.
+// and the corners its rounded panel leaves out would show black: the window is cut to the inside
+// of the margin, less what it leaves (more than half) transparent near its edges. With one
+// nothing is cut.
 // The bases call it when the frame is shown or resized.
 void maskShadowMargin(QWidget* frame);
 // Called with each event of a frame: on its first paint after being shown (the window is mapped

@@ -38,7 +38,7 @@ void showNotice(const QSharedPointer<QWidget>& notice)
     if (!notice->testAttribute(Qt::WA_Resized))
         notice->adjustSize();
     KQ_Common_NotifyWidgetMgr::getInstance()->addWidget(notice.data());
-    notice->show();
+    KQ_Common_NotifyWidgetMgr::showNotice(notice.data());
 }
 
 // A one-to-one request whose id is the number of someone without an account asks for the chat with
@@ -239,7 +239,7 @@ void KQ_IM::showGroupNotice(int kind, const QString& chatId, const QString& msgi
     if (const auto open = qSharedPointerObjectCast<KQ_IM_WGroupTextArrivedNotify>(
             registry->getWidget(QStringLiteral("GroupArrivedNotify-") + chatId))) {
         open->setMessage(kind, chatId, msgid);
-        open->show();
+        KQ_Common_NotifyWidgetMgr::showNotice(open.data());
         return;
     }
     if (const QSharedPointer<KQ_IM_WGroupTextArrivedNotify> toast = registry->createGroupArrivedWidget(kind, chatId, msgid))

@@ -7,11 +7,39 @@
 #include "kq_im_receivedfile.h"
 #include "xs_im.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+
+namespace {
+
+// Starts a notice's close timer when the notice shows: one made before it shows, or held back
+// while a menu is open, is on the screen for its whole time.
+class CloseCountFromShow : public QObject
+{
+public:
+    CloseCountFromShow(QTimer* timer, QWidget* notice)
+        : QObject(timer)
+        , m_timer(timer)
+    {
+        notice->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !m_timer->isActive() && !static_cast<QWidget*>(watched)->underMouse())
+            m_timer->start();
+        return false;
+    }
+
+private:
+    QTimer* m_timer;
+};
+
+} // namespace
 
 QTimer* KQ_IM_NoticeSupport::restartCloseTimer(QWidget* notice, QTimer* old, int ms)
 {
@@ -25,8 +53,9 @@ QTimer* KQ_IM_NoticeSupport::restartCloseTimer(QWidget* notice, QTimer* old, int
     // A refill while the pointer rests on the notice must not close it under a coming click: the
     // pointer's leaving starts the count.
     timer->setInterval(ms);
-    if (!notice->underMouse())
+    if (notice->isVisible() && !notice->underMouse())
         timer->start();
+    new CloseCountFromShow(timer, notice);
     return timer;
 }
 

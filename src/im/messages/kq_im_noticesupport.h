@@ -17,7 +17,8 @@ class XS_ImSystem;
 struct KQ_IM_NoticeSupport
 {
     // Stops and deletes the running timer (old may be null) and starts a new one owned by the
-    // notice whose time-out closes it, running unless the pointer rests on the notice; the new timer.
+    // notice whose time-out closes it, running from when the notice shows unless the pointer rests
+    // on it; the new timer.
     static QTimer* restartCloseTimer(QWidget* notice, QTimer* old, int ms);
     // The message of that global id in the IM service's system chat when it is a system message
     // (type 7); null without service, chat or message, or for another type.

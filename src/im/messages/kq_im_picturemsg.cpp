@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -183,18 +184,28 @@ void KQ_IM_PictureMsg::slotCopyAction()
     clipboard->setImage(QImage(m_picturePath), QClipboard::Clipboard);
 }
 
+QString KQ_IM_PictureMsg::formatExtension(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QString format = QString::fromLatin1(reader.format()).toLower();
+    return format == QLatin1String("jpeg") ? QStringLiteral("jpg") : format;
+}
+
 void KQ_IM_PictureMsg::slotSaveAction()
 {
-    const qsizetype dot = m_picturePath.lastIndexOf(QLatin1Char('.'));
-    const QString extension = dot < 0 ? m_picturePath : m_picturePath.mid(dot + 1);
-    QString proposal = QStringLiteral("savefile%1.%2").arg(QTime::currentTime().toString(QStringLiteral("hhmmss")), extension);
+    // The picture's own format names the extension: the name of somebody else's picture is the
+    // sender's, "photo.exe" as well.
+    const QString extension = formatExtension(m_picturePath);
+    const QString time = QTime::currentTime().toString(QStringLiteral("hhmmss"));
+    QString proposal = extension.isEmpty() ? QStringLiteral("savefile%1").arg(time) : QStringLiteral("savefile%1.%2").arg(time, extension);
     const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
     const QString last = setting ? setting->getLastOpenPath() : QString();
     if (!last.isEmpty())
         proposal = QDir::toNativeSeparators(last + QLatin1Char('/') + proposal);
     const QPointer<KQ_IM_PictureMsg> self(this);
     const QString chosen = KQ_IM_ReceivedFile::askSaveFileName(tr("保存图片"), proposal,
-                                                                QStringLiteral("Images (*.%1)").arg(extension));
+                                                                QStringLiteral("Images (*.%1)").arg(extension.isEmpty() ? QStringLiteral("*") : extension));
     // The dialog runs its own event loop: the row may have gone with its chat meanwhile.
     if (!self)
         return;

@@ -24,6 +24,9 @@ public:
     // The thumbnail's size for a picture: 58 wide when it is wider in proportion than 58 x 42,
     // else 42 high, the other side in proportion (cut to whole pixels).
     static QSize thumbnailSize(const QSize& picture);
+    // The extension of the picture's format as its content tells it ("png", "jpg", "bmp", ...),
+    // whatever the file is named (a sender names it); empty when the content is no picture.
+    static QString formatExtension(const QString& path);
 
     void selectAllText(int x1, int y1, int x2, int y2) override;
     void appendSelectedText(QString& out) override;

@@ -1,15 +1,19 @@
 // On a real X server without a compositor (bare Xvfb): the compositor is told by the owner of the
-// display's _NET_WM_CM_S0 selection, and a frame's translucent margin shows the desktop below it
-// instead of a black band.
+// display's _NET_WM_CM_S0 selection, and a frame's translucent margin, and what its panel's
+// rounded corners leave out, show the desktop below it instead of black.
 
+#include "kq_common_qssdialog.h"
 #include "kq_common_wmessagebox.h"
+#include "kq_framecorners.h"
 #include "kq_platform_compositor.h"
 #include "kq_testenv.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <cstdlib>
 
@@ -28,6 +32,17 @@ xcb_atom_t atomOf(xcb_connection_t* connection, const char* name)
         atom = reply->atom;
     std::free(reply);
     return atom;
+}
+
+// A desktop of one colour, to tell it from black.
+void paintDesktop()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_change_window_attributes(connection, root, XCB_CW_BACK_PIXEL, &kDesktop);
+    xcb_clear_area(connection, 0, root, 0, 0, 0, 0);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 } // namespace
@@ -62,14 +77,7 @@ private slots:
 
     void marginShowsTheDesktopBelow()
     {
-        // A desktop of one colour, to tell it from a black band.
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* connection = x11->connection();
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_change_window_attributes(connection, root, XCB_CW_BACK_PIXEL, &kDesktop);
-        xcb_clear_area(connection, 0, root, 0, 0, 0, 0);
-        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-
+        paintDesktop();
         KQ_Common_WMessageBox box;
         box.setText(QStringLiteral("您创建的群组已达到最大数量，无法再创建"));
         box.move(100, 100);
@@ -87,6 +95,41 @@ private slots:
         }
         // Inside the margin the box itself shows.
         QVERIFY((shot.pixel(frame.center()) & 0xffffff) != kDesktop);
+    }
+
+    void roundedPanelShowsTheDesktopAtItsCorners_data()
+    {
+        QTest::addColumn<bool>("marginsAllRound");
+        QTest::newRow("20 px margins") << true;
+        // As the login window holds it.
+        QTest::newRow("right and bottom shadow beside the panel") << false;
+    }
+    // A frame as the client's are: a white panel with rounded corners inside a 20 px shadow
+    // margin, or with margins only left and on top and the panel leaving the room of the other
+    // two. Where the panel's corners are not drawn, and beside it, the desktop shows.
+    void roundedPanelShowsTheDesktopAtItsCorners()
+    {
+        QFETCH(bool, marginsAllRound);
+        paintDesktop();
+        KQ_Common_QssDialog frame;
+        auto* layout = new QVBoxLayout(&frame);
+        layout->setContentsMargins(20, 20, marginsAllRound ? 20 : 0, marginsAllRound ? 20 : 0);
+        auto* panel = new QFrame;
+        panel->setStyleSheet(QStringLiteral("QFrame { background: #FFFFFF; border-radius: 4px; }"));
+        panel->setFixedSize(300, 120);
+        layout->addWidget(panel, 0, Qt::AlignLeft | Qt::AlignTop);
+        frame.setFixedSize(340, 160);
+        frame.move(100, 100);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QTest::qWait(300);
+        const QRect drawn(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+        const QStringList black = KqFrameCorners::blackPixels(drawn);
+        QVERIFY2(black.isEmpty(), qPrintable(black.join(QStringLiteral("\n"))));
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QPoint beside(drawn.right() + 10, drawn.bottom() + 10);
+        QCOMPARE(shot.pixel(beside) & 0xffffff, kDesktop);
+        QVERIFY((shot.pixel(drawn.center()) & 0xffffff) != kDesktop);
     }
 };
 

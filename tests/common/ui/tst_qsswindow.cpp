@@ -290,7 +290,8 @@ private slots:
     }
 
     // Without a compositor the translucent margin would show black: window and dialog frames are
-    // cut to the inside of their margins, again after a resize; with one nothing is cut.
+    // cut to the inside of their margins (their panel, drawn square here), again after a resize;
+    // with one nothing is cut.
     void marginCutWithoutACompositor_data()
     {
         QTest::addColumn<bool>("compositor");
@@ -313,6 +314,9 @@ private slots:
             frame = std::make_unique<KQ_Common_QssWindow>();
         auto* layout = new QHBoxLayout(frame.get());
         layout->setContentsMargins(20, 20, 20, 10);
+        auto* panel = new QWidget;
+        panel->setAutoFillBackground(true);
+        layout->addWidget(panel);
         frame->resize(200, 120);
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));

@@ -217,6 +217,45 @@ private slots:
         QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), QFileInfo(answer).absolutePath());
     }
 
+    void saveAsProposesTheFormatsExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("named after its format") << "peer.png" << QByteArray("PNG") << "png";
+        QTest::newRow("named as a program") << "photo.exe" << QByteArray("PNG") << "png";
+        QTest::newRow("named after another format") << "holiday.png" << QByteArray("JPG") << "jpg";
+        QTest::newRow("named without extension") << "scan" << QByteArray("BMP") << "bmp";
+    }
+    // The name somebody else's picture came with is the sender's: Save as proposes the extension
+    // of the format the picture's content is in, in the name and in the filter.
+    void saveAsProposesTheFormatsExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(QString, extension);
+        KqFakeImage* fake = nullptr;
+        KQ_IM_PictureMsg row(add(imageItem(imageInfo(false, name, 0), &fake)), nullptr);
+        QCOMPARE(fake->accepted.size(), 1);
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(fake->accepted.first(), format.constData()));
+        emit itemAt<KQ_Model_ImMsgImageItemData>(0)->sigImageReceiveOK();
+        QVERIFY(row.isPictureReady());
+
+        QString start;
+        QString filter;
+        KQ_IM_ReceivedFile::setSaveDialog([&](const QString&, const QString& s, const QString& f) {
+            start = s;
+            filter = f;
+            return QString();
+        });
+        row.slotSaveAction();
+        const QRegularExpression proposal(QStringLiteral("(^|/)savefile\\d{6}\\.") + extension + QLatin1Char('$'));
+        QVERIFY2(proposal.match(start).hasMatch(), qPrintable(start));
+        QCOMPARE(filter, QStringLiteral("Images (*.%1)").arg(extension));
+    }
+
     // A double click opens the viewer; a second one replaces it.
     void viewer()
     {
