@@ -12,6 +12,14 @@
 //   one presence change until its row is back: 171 ms             ->  31-40 ms (the 30 ms tick included)
 //   the model's work for one presence change:  114 ms             ->  4.1-4.4 ms, 1.0 ms once the records were kept too
 //   resident memory the list adds:             +11 MiB            ->  +18 MiB (the service keeps the rows), +22 MiB with the records
+//
+// One group of N contacts ("contactlist 1 N"), before and after a new row went straight to its place
+// by a binary search and each group kept its rows' ids, addresses and online count (no walk of
+// the group per new row); the queue's pace alone gives 12 s, 36 s and 120 s:
+//   N = 2,000 listed after:                     13.2 s             ->  12.2 s
+//   N = 6,000 listed after:                     107.2 s            ->  36.5 s
+//   N = 20,000 listed after:                    (not waited for)   ->  AFTER20
+//   the model's work for one presence change:   21.3 ms (2,000), 73.1 ms (6,000)  ->  0.9 ms, 1.1 ms, PRES20 (20,000)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
