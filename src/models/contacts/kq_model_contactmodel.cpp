@@ -359,11 +359,12 @@ void KQ_Model_ContactModel::slotCreateContacts(QString group, QList<ZELQ_ULONG> 
     }
     if (nodes.isEmpty())
         return;
-    GroupBook& book = bookOf(groupNode);
+    bookOf(groupNode);   // made of the rows before the new ones, which it is then told of
     const int first = groupNode->childCount();
     beginInsertRows(groupIndex, first, first + int(nodes.size()) - 1);
     groupNode->m_children.append(nodes);
     endInsertRows();
+    GroupBook& book = bookOf(groupNode);
     for (const KQ_Common_TreeNode* node : std::as_const(nodes))
         noteRow(book, node);
     placeNewRows(groupIndex, first);
@@ -520,12 +521,21 @@ bool KQ_Model_ContactModel::findGroupRow(const QString& name, int& row) const
     return false;
 }
 
-bool KQ_Model_ContactModel::findContactRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row) const
+bool KQ_Model_ContactModel::findContactRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row)
 {
     int groupRow = -1;
     if (!findGroupRow(group, groupRow))
         return false;
-    const KQ_Common_TreeNode* groupNode = rootNode()->child(groupRow);
+    KQ_Common_TreeNode* groupNode = rootNode()->child(groupRow);
+    const GroupBook& book = bookOf(groupNode);
+    const int rows = book.ids.value(id);
+    if (rows == 0)
+        return false;
+    if (const KQ_Common_TreeNode* node = rows == 1 ? book.nodes.value(id) : nullptr) {
+        groupIndex = index(groupRow, 0);
+        row = node->row();
+        return row >= 0;
+    }
     for (int j = 0; j < groupNode->childCount(); ++j) {
         const auto item = contactItemOf(groupNode->child(j));
         if (item && item->contactId() == id) {
@@ -730,6 +740,8 @@ void KQ_Model_ContactModel::noteRow(GroupBook& book, const KQ_Common_TreeNode* n
         note.online = countsAsOnline(presence.status);
     }
     ++book.ids[note.id];
+    if (!book.nodes.contains(note.id))
+        book.nodes.insert(note.id, node);
     if (!note.uri.isEmpty())
         ++book.uris[note.uri];
     book.online += note.online ? 1 : 0;
@@ -748,6 +760,8 @@ void KQ_Model_ContactModel::forgetRow(KQ_Common_TreeNode* groupNode, const KQ_Co
     book->rows.erase(noted);
     if (--book->ids[note.id] <= 0)
         book->ids.remove(note.id);
+    if (book->nodes.value(note.id) == node)
+        book->nodes.remove(note.id);
     if (!note.uri.isEmpty() && --book->uris[note.uri] <= 0)
         book->uris.remove(note.uri);
     book->online -= note.online ? 1 : 0;

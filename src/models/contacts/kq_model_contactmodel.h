@@ -107,6 +107,8 @@ private:
         QHash<ZELQ_ULONG, int> ids;
         QHash<QString, int> uris;
         QHash<const KQ_Common_TreeNode*, RowNote> rows;
+        // The first row noted of each id; an id of several rows is looked for in the rows.
+        QHash<ZELQ_ULONG, const KQ_Common_TreeNode*> nodes;
         int online = 0;
     };
 
@@ -114,7 +116,7 @@ private:
     bool initConnections();
     bool buildTree();
     bool findGroupRow(const QString& name, int& row) const;
-    bool findContactRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row) const;
+    bool findContactRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row);
     bool groupExists(const QString& name) const;
     int groupInsertRow(const QString& name) const;
     bool addGroupRow(const QString& name, XS_ContactGroupSP group);
