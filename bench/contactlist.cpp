@@ -12,6 +12,16 @@
 //   one presence change until its row is back: 171 ms             ->  31-40 ms (the 30 ms tick included)
 //   the model's work for one presence change:  114 ms             ->  4.1-4.4 ms, 1.0 ms once the records were kept too
 //   resident memory the list adds:             +11 MiB            ->  +18 MiB (the service keeps the rows), +22 MiB with the records
+//
+// One group of N contacts ("contactlist 1 N"), before and after a new row went straight to its place
+// by a binary search and each group kept its rows' ids, addresses, online count and the row of
+// each id (no walk of the group per new or moved row); the queue's pace alone gives 12 s, 36 s
+// and 120 s:
+//   N = 2,000 listed after:                     13.2 s             ->  12.2 s
+//   N = 6,000 listed after:                     107.2 s            ->  36.5 s
+//   N = 20,000 listed after:                    (not waited for)   ->  121.8 s
+//   the model's work for one presence change:   21.3 ms (2,000), 73.1 ms (6,000)  ->  0.4 ms (2,000, 6,000 and 20,000)
+//   resident memory the list adds:              +13.6 MiB (2,000), +35.3 MiB (6,000)  ->  +11.5 MiB, +30.3 MiB, +87.5 MiB (20,000)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,6 +7,7 @@
 #include "kq_model_threadloadcontactdata.h"
 #include "kq_model_uisetting.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QTimer>
 
@@ -54,17 +55,12 @@ QSharedPointer<KQ_Model_ContactGroupItemData> groupItemOf(const KQ_Common_TreeNo
                 : QSharedPointer<KQ_Model_ContactGroupItemData>();
 }
 
-// The ordering key of a contact row: its status rank and its name read from the contact service.
-struct SortKey
-{
-    quint32 rank;
-    QString name;
-};
+} // namespace
 
 // Whether a goes before b: lower rank first; on equal ranks the locale's order of the names and,
 // where the locale sees no difference, the case-sensitive order. Returning false for equal keys
 // keeps this a strict order, which the sort needs.
-bool sortsBefore(const SortKey& a, const SortKey& b)
+bool KQ_Model_ContactModel::sortsBefore(const SortKey& a, const SortKey& b)
 {
     if (a.rank != b.rank)
         return a.rank < b.rank;
@@ -75,8 +71,6 @@ bool sortsBefore(const SortKey& a, const SortKey& b)
     }
     return QString::compare(a.name, b.name, Qt::CaseSensitive) < 0;
 }
-
-} // namespace
 
 // Keeps the rows' contact data for as long as the outermost scope lives.
 class KQ_Model_ContactModel::DataCacheScope
@@ -158,6 +152,7 @@ bool KQ_Model_ContactModel::initRoot()
         item->setObject(service);
     auto* root = new KQ_Common_TreeNode;
     root->setItemData(item);
+    m_books.clear();
     setRootNode(root);
     return true;
 }
@@ -276,7 +271,6 @@ void KQ_Model_ContactModel::slotCreateContact(QString group, ZELQ_ULONG id, XS_C
     const DataCacheScope cache(this);
     if (createContactRow(group, id, contact))
         updateGroupInfo(group);
-    sortGroupOfContact(id);
 }
 
 KQ_Common_TreeNode* KQ_Model_ContactModel::makeContactNode(KQ_Common_TreeNode* groupNode, ZELQ_ULONG id, const XS_ContactSP& contact)
@@ -302,14 +296,16 @@ bool KQ_Model_ContactModel::createContactRow(const QString& group, ZELQ_ULONG id
 {
     QModelIndex groupIndex;
     int row = 0;
-    if (!getInsertRow(group, id, groupIndex, row))
+    if (!getInsertRow(group, id, contact, groupIndex, row))
         return false;
     KQ_Common_TreeNode* groupNode = nodeFromIndex(groupIndex);
-    if (!groupNode || !contact)
+    if (!groupNode)
         return false;
+    KQ_Common_TreeNode* node = makeContactNode(groupNode, id, contact);
     beginInsertRows(groupIndex, row, row);
-    groupNode->m_children.insert(qBound(0, row, int(groupNode->m_children.size())), makeContactNode(groupNode, id, contact));
+    groupNode->m_children.insert(qBound(0, row, int(groupNode->m_children.size())), node);
     endInsertRows();
+    noteRow(bookOf(groupNode), node);
     return true;
 }
 
@@ -363,10 +359,14 @@ void KQ_Model_ContactModel::slotCreateContacts(QString group, QList<ZELQ_ULONG> 
     }
     if (nodes.isEmpty())
         return;
+    bookOf(groupNode);   // made of the rows before the new ones, which it is then told of
     const int first = groupNode->childCount();
     beginInsertRows(groupIndex, first, first + int(nodes.size()) - 1);
     groupNode->m_children.append(nodes);
     endInsertRows();
+    GroupBook& book = bookOf(groupNode);
+    for (const KQ_Common_TreeNode* node : std::as_const(nodes))
+        noteRow(book, node);
     placeNewRows(groupIndex, first);
     updateGroupInfo(group);
 }
@@ -377,14 +377,7 @@ void KQ_Model_ContactModel::placeNewRows(const QModelIndex& groupIndex, int firs
     if (!groupNode || first >= groupNode->childCount())
         return;
     const DataCacheScope cache(this);
-    const auto keyOf = [this](const KQ_Common_TreeNode* node) {
-        SortKey key{0, QString()};
-        if (const auto item = contactItemOf(node)) {
-            key.rank = rankOf(*item);
-            key.name = rowContactData(*item).name;
-        }
-        return key;
-    };
+    const auto keyOf = [this](const KQ_Common_TreeNode* node) { return rowKey(node); };
     struct NewRow
     {
         SortKey key;
@@ -438,13 +431,14 @@ void KQ_Model_ContactModel::placeNewRows(const QModelIndex& groupIndex, int firs
     emit layoutChanged({QPersistentModelIndex(groupIndex)});
 }
 
-bool KQ_Model_ContactModel::getInsertRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row)
+bool KQ_Model_ContactModel::getInsertRow(const QString& group, ZELQ_ULONG id, const XS_ContactSP& contact, QModelIndex& groupIndex,
+                                         int& row)
 {
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
-    const XS_ContactSP contact = service ? service->getContact(id) : XS_ContactSP();
-    if (!contact)
+    const XS_ContactSP known = service ? service->getContact(id) : XS_ContactSP();
+    if (!known)
         return false;
-    const XS_ContactData data = contact->getData();
+    const XS_ContactData data = known->getData();
     if (contactIdExists(group, id)) {
         ZELQ_LogInfoStr("TRELVANE", "%s return false, contactId Exist", "KQ_Model_ContactModel::getInsertRow");
         return false;
@@ -454,37 +448,21 @@ bool KQ_Model_ContactModel::getInsertRow(const QString& group, ZELQ_ULONG id, QM
         return false;
     }
     int groupRow = -1;
-    if (!findGroupRow(group, groupRow))
+    if (!findGroupRow(group, groupRow) || !contact)
         return false;
     groupIndex = index(groupRow, 0);
     if (!groupIndex.isValid())
         return false;
     KQ_Common_TreeNode* groupNode = nodeFromIndex(groupIndex);
-    row = groupNode->childCount();
+    bookOf(groupNode);   // the rows in order before they are searched
 
-    XS_PresData presence;
-    presence.status = 4;
-    if (const XS_PresenceServiceSP presenceService = XS_PresenceFactory::getService())
-        if (const XS_PresContactPresenceSP object = presenceService->getPresence(data.number))
-            presence = object->getData();
-    const quint32 rank = statusRank(presence.status);
-    const QString text = presence.remarkName.isEmpty() ? data.name : presence.remarkName;
-
-    for (int j = 0; j < groupNode->childCount(); ++j) {
-        const auto child = contactItemOf(groupNode->child(j));
-        if (!child)
-            continue;
-        XS_PresData childPresence;
-        child->presData(childPresence);
-        const quint32 childRank = rankOf(*child);
-        QString childText = childPresence.remarkName;
-        if (childText.isEmpty())
-            childText = rowContactData(*child).name;
-        if (childRank > rank || (childRank == rank && !(childText < text))) {
-            row = j;
-            break;
-        }
-    }
+    // The key the row will have: the rank of the presence its item will hold, the contact's name.
+    SortKey key{statusRank(4), contact->getData().name};
+    if (const XS_PresenceServiceSP presence = XS_PresenceFactory::getService())
+        if (const XS_PresContactPresenceSP object = presence->getPresence(contact->getAccount()))
+            key.rank = statusRank(object->getData().status);
+    // Ahead of rows with an equal key, where sorting the group after the row was put in put it.
+    row = sortedRow(groupNode, key);
     return true;
 }
 
@@ -503,6 +481,7 @@ bool KQ_Model_ContactModel::removeContactRowAt(const QModelIndex& groupIndex, in
     KQ_Common_TreeNode* groupNode = groupIndex.isValid() ? nodeFromIndex(groupIndex) : nullptr;
     if (!groupNode || row < 0 || row >= groupNode->childCount())
         return false;
+    forgetRow(groupNode, groupNode->m_children.at(row));
     beginRemoveRows(groupIndex, row, row);
     KQ_Common_TreeNode* node = groupNode->m_children.takeAt(row);
     endRemoveRows();
@@ -542,12 +521,21 @@ bool KQ_Model_ContactModel::findGroupRow(const QString& name, int& row) const
     return false;
 }
 
-bool KQ_Model_ContactModel::findContactRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row) const
+bool KQ_Model_ContactModel::findContactRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row)
 {
     int groupRow = -1;
     if (!findGroupRow(group, groupRow))
         return false;
-    const KQ_Common_TreeNode* groupNode = rootNode()->child(groupRow);
+    KQ_Common_TreeNode* groupNode = rootNode()->child(groupRow);
+    const GroupBook& book = bookOf(groupNode);
+    const int rows = book.ids.value(id);
+    if (rows == 0)
+        return false;
+    if (const KQ_Common_TreeNode* node = rows == 1 ? book.nodes.value(id) : nullptr) {
+        groupIndex = index(groupRow, 0);
+        row = node->row();
+        return row >= 0;
+    }
     for (int j = 0; j < groupNode->childCount(); ++j) {
         const auto item = contactItemOf(groupNode->child(j));
         if (item && item->contactId() == id) {
@@ -619,6 +607,7 @@ bool KQ_Model_ContactModel::removeGroupRowAt(int row)
     beginRemoveRows(QModelIndex(), row, row);
     KQ_Common_TreeNode* node = root->m_children.takeAt(row);
     endRemoveRows();
+    m_books.remove(node);
     delete node;
     return true;
 }
@@ -677,28 +666,15 @@ void KQ_Model_ContactModel::slotSortGroups(QString name)
 
 // ---------------------------------------------------------------- counts and order
 
-void KQ_Model_ContactModel::countGroupMembers(const QString& name, int& online, int& total) const
+void KQ_Model_ContactModel::countGroupMembers(const QString& name, int& online, int& total)
 {
     total = 0;
     int row = -1;
     if (!findGroupRow(name, row))
         return;
-    const KQ_Common_TreeNode* groupNode = rootNode()->child(row);
+    KQ_Common_TreeNode* groupNode = rootNode()->child(row);
     total = groupNode->childCount();
-    for (const KQ_Common_TreeNode* child : groupNode->m_children) {
-        // Counted after every change of a group: the item data is looked at without a copy of
-        // its pointer cast once more.
-        const QSharedPointer<KQ_Common_AbstractItemData> data = child->itemData();
-        if (!data || data->type() != ITEM_TYPE_CONTACT)
-            continue;
-        const auto* item = static_cast<const KQ_Model_ContactItemData*>(data.data());
-        if (!item->hasPresence())
-            continue;
-        XS_PresData presence;
-        item->presData(presence);
-        if (countsAsOnline(presence.status))
-            ++online;
-    }
+    online += bookOf(groupNode).online;
 }
 
 void KQ_Model_ContactModel::updateGroupInfo(const QString& name)
@@ -709,39 +685,104 @@ void KQ_Model_ContactModel::updateGroupInfo(const QString& name)
     emit sigGroupInfoChanged(name, online, total);
 }
 
-void KQ_Model_ContactModel::sortGroupOfContact(ZELQ_ULONG id)
+KQ_Model_ContactModel::SortKey KQ_Model_ContactModel::rowKey(const KQ_Common_TreeNode* node)
 {
-    const XS_ContactServiceSP service = XS_ContactFactory::getService();
-    const XS_ContactSP contact = service ? service->getContact(id) : XS_ContactSP();
-    if (!contact)
-        return;
-    const QModelIndex groupIndex = indexGroup(contact->getGroupName());
-    KQ_Common_TreeNode* groupNode = groupIndex.isValid() ? nodeFromIndex(groupIndex) : nullptr;
-    if (!groupNode)
-        return;
+    // Rows that are not contacts keep rank and name empty.
+    SortKey key;
+    if (const auto item = contactItemOf(node)) {
+        key.rank = rankOf(*item);
+        key.name = rowContactData(*item).name;
+    }
+    return key;
+}
 
+int KQ_Model_ContactModel::sortedRow(const KQ_Common_TreeNode* groupNode, const SortKey& key)
+{
+    int low = 0;
+    int high = groupNode->childCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (sortsBefore(rowKey(groupNode->m_children.at(middle)), key))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+KQ_Model_ContactModel::GroupBook& KQ_Model_ContactModel::bookOf(KQ_Common_TreeNode* groupNode)
+{
+    // The names' order follows the locale: one changed while signed in sorts the group again.
+    const QString collation = QLocale().name();
+    auto book = m_books.find(groupNode);
+    if (book != m_books.end() && book->collation == collation)
+        return *book;
+    sortGroup(groupNode);
+    GroupBook fresh;
+    fresh.collation = collation;
+    for (const KQ_Common_TreeNode* child : std::as_const(groupNode->m_children))
+        noteRow(fresh, child);
+    book = m_books.insert(groupNode, fresh);
+    return *book;
+}
+
+void KQ_Model_ContactModel::noteRow(GroupBook& book, const KQ_Common_TreeNode* node)
+{
+    const auto item = contactItemOf(node);
+    if (!item)
+        return;
+    RowNote note;
+    note.id = item->contactId();
+    note.uri = rowContactData(*item).uri;
+    if (item->hasPresence()) {
+        XS_PresData presence;
+        item->presData(presence);
+        note.online = countsAsOnline(presence.status);
+    }
+    ++book.ids[note.id];
+    if (!book.nodes.contains(note.id))
+        book.nodes.insert(note.id, node);
+    if (!note.uri.isEmpty())
+        ++book.uris[note.uri];
+    book.online += note.online ? 1 : 0;
+    book.rows.insert(node, note);
+}
+
+void KQ_Model_ContactModel::forgetRow(KQ_Common_TreeNode* groupNode, const KQ_Common_TreeNode* node)
+{
+    const auto book = m_books.find(groupNode);
+    if (book == m_books.end())
+        return;
+    const auto noted = book->rows.constFind(node);
+    if (noted == book->rows.constEnd())
+        return;
+    const RowNote note = noted.value();
+    book->rows.erase(noted);
+    if (--book->ids[note.id] <= 0)
+        book->ids.remove(note.id);
+    if (book->nodes.value(note.id) == node)
+        book->nodes.remove(note.id);
+    if (!note.uri.isEmpty() && --book->uris[note.uri] <= 0)
+        book->uris.remove(note.uri);
+    book->online -= note.online ? 1 : 0;
+}
+
+void KQ_Model_ContactModel::sortGroup(KQ_Common_TreeNode* groupNode)
+{
     const DataCacheScope cache(this);
-    emit layoutAboutToBeChanged();
-    // Each row's key is read once per sort; rows that are not contacts keep rank and name empty.
+    // Each row's key is read once per sort.
     QList<QPair<SortKey, KQ_Common_TreeNode*>> keyed;
     keyed.reserve(groupNode->childCount());
-    for (KQ_Common_TreeNode* child : std::as_const(groupNode->m_children)) {
-        SortKey key{0, QString()};
-        if (const auto item = contactItemOf(child)) {
-            key.rank = rankOf(*item);
-            key.name = rowContactData(*item).name;
-        }
-        keyed.append({key, child});
-    }
-    // A group in order already (one row changed and came back at its place) is what the sort
-    // would give: checking the neighbours is enough then.
+    for (KQ_Common_TreeNode* child : std::as_const(groupNode->m_children))
+        keyed.append({rowKey(child), child});
     const auto keyOrder = [](const auto& a, const auto& b) { return sortsBefore(a.first, b.first); };
-    if (!std::is_sorted(keyed.cbegin(), keyed.cend(), keyOrder)) {
-        std::stable_sort(keyed.begin(), keyed.end(), keyOrder);
-        for (int j = 0; j < keyed.size(); ++j)
-            groupNode->m_children[j] = keyed.at(j).second;
-    }
+    if (std::is_sorted(keyed.cbegin(), keyed.cend(), keyOrder))
+        return;
 
+    emit layoutAboutToBeChanged();
+    std::stable_sort(keyed.begin(), keyed.end(), keyOrder);
+    for (int j = 0; j < keyed.size(); ++j)
+        groupNode->m_children[j] = keyed.at(j).second;
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -894,7 +935,6 @@ void KQ_Model_ContactModel::slotPresInfoChanged(QString account)
     const QString group = service->getGroupNameByAccount(account);
     const ZELQ_ULONG id = service->findContactId(account);
     reinsertContact(group, id);
-    sortGroupOfContact(id);
 }
 
 void KQ_Model_ContactModel::slotPresAddRst(QString account, ZELQ_ULONG result)
@@ -927,40 +967,18 @@ void KQ_Model_ContactModel::slotUpdateGroupInfo(QString name)
 
 // ---------------------------------------------------------------- helpers
 
-bool KQ_Model_ContactModel::contactIdExists(const QString& group, ZELQ_ULONG id) const
+bool KQ_Model_ContactModel::contactIdExists(const QString& group, ZELQ_ULONG id)
 {
-    const KQ_Common_TreeNode* root = rootNode();
-    if (!root)
-        return false;
-    for (const KQ_Common_TreeNode* groupNode : root->m_children) {
-        if (!groupItemOf(groupNode) || groupNameOf(groupNode) != group)
-            continue;
-        for (const KQ_Common_TreeNode* child : groupNode->m_children) {
-            const auto item = contactItemOf(child);
-            if (item && item->contactId() == id)
-                return true;
-        }
-    }
-    return false;
+    int row = -1;
+    return findGroupRow(group, row) && bookOf(rootNode()->child(row)).ids.contains(id);
 }
 
 bool KQ_Model_ContactModel::judgeIsDiffContact(const QString& group, const QString& uri)
 {
     if (uri.isEmpty())
         return true;
-    const KQ_Common_TreeNode* root = rootNode();
-    if (!root)
-        return true;
-    for (const KQ_Common_TreeNode* groupNode : root->m_children) {
-        if (!groupItemOf(groupNode) || groupNameOf(groupNode) != group)
-            continue;
-        for (const KQ_Common_TreeNode* child : groupNode->m_children) {
-            const auto item = contactItemOf(child);
-            if (item && rowContactData(*item).uri == uri)
-                return false;
-        }
-    }
-    return true;
+    int row = -1;
+    return !findGroupRow(group, row) || !bookOf(rootNode()->child(row)).uris.contains(uri);
 }
 
 void KQ_Model_ContactModel::showTips(const QString& text)

@@ -82,17 +82,48 @@ private:
         ZELQ_ULONG id;
     };
 
+    // The ordering key of a contact row: its status rank and its name read from the contact service.
+    struct SortKey
+    {
+        quint32 rank = 0;
+        QString name;
+    };
+
+    // A row's share in its group's book, as it was when the row was put in: a row whose name,
+    // address or presence changes is taken out and put in again.
+    struct RowNote
+    {
+        ZELQ_ULONG id = 0;
+        QString uri;
+        bool online = false;
+    };
+
+    // What the model keeps of a group's rows so that putting one row in costs no walk of the
+    // group: the ids and addresses of its rows and how many count as online. Made on first use
+    // from the rows, which it puts in order then; made again when the names' collation changed.
+    struct GroupBook
+    {
+        QString collation;
+        QHash<ZELQ_ULONG, int> ids;
+        QHash<QString, int> uris;
+        QHash<const KQ_Common_TreeNode*, RowNote> rows;
+        // The first row noted of each id; an id of several rows is looked for in the rows.
+        QHash<ZELQ_ULONG, const KQ_Common_TreeNode*> nodes;
+        int online = 0;
+    };
+
     bool initRoot();
     bool initConnections();
     bool buildTree();
     bool findGroupRow(const QString& name, int& row) const;
-    bool findContactRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row) const;
+    bool findContactRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row);
     bool groupExists(const QString& name) const;
     int groupInsertRow(const QString& name) const;
     bool addGroupRow(const QString& name, XS_ContactGroupSP group);
-    bool contactIdExists(const QString& group, ZELQ_ULONG id) const;
+    bool contactIdExists(const QString& group, ZELQ_ULONG id);
     bool judgeIsDiffContact(const QString& group, const QString& uri);
-    bool getInsertRow(const QString& group, ZELQ_ULONG id, QModelIndex& groupIndex, int& row);
+    // The row a new contact goes to in its group: a binary search of the rows, which are in order.
+    bool getInsertRow(const QString& group, ZELQ_ULONG id, const XS_ContactSP& contact, QModelIndex& groupIndex, int& row);
     bool createContactRow(const QString& group, ZELQ_ULONG id, XS_ContactSP contact);
     // A contact row's node under the group's node (not yet inserted).
     KQ_Common_TreeNode* makeContactNode(KQ_Common_TreeNode* groupNode, ZELQ_ULONG id, const XS_ContactSP& contact);
@@ -101,9 +132,17 @@ private:
     void placeNewRows(const QModelIndex& groupIndex, int first);
     bool removeContactRowAt(const QModelIndex& groupIndex, int row);
     bool removeGroupRowAt(int row);
-    void countGroupMembers(const QString& name, int& online, int& total) const;
+    void countGroupMembers(const QString& name, int& online, int& total);
     void updateGroupInfo(const QString& name);
-    void sortGroupOfContact(ZELQ_ULONG id);
+    // Puts the group's rows in order where they are not; one layout change then.
+    void sortGroup(KQ_Common_TreeNode* groupNode);
+    static bool sortsBefore(const SortKey& a, const SortKey& b);
+    SortKey rowKey(const KQ_Common_TreeNode* node);
+    // The first row of the group that does not sort before the key.
+    int sortedRow(const KQ_Common_TreeNode* groupNode, const SortKey& key);
+    GroupBook& bookOf(KQ_Common_TreeNode* groupNode);
+    void noteRow(GroupBook& book, const KQ_Common_TreeNode* node);
+    void forgetRow(KQ_Common_TreeNode* groupNode, const KQ_Common_TreeNode* node);
     bool reinsertContact(const QString& group, ZELQ_ULONG id);
     void showTips(const QString& text);
 
@@ -124,6 +163,9 @@ private:
 
     int m_dataCacheDepth = 0;
     QHash<const KQ_Model_ContactItemData*, XS_ContactData> m_dataCache;
+
+    // By group node; dropped with the node.
+    QHash<const KQ_Common_TreeNode*, GroupBook> m_books;
 
     // The add-failure report being relayed by the group rows, and the row chosen to pass it on.
     bool m_anomalyOpen = false;

@@ -18,6 +18,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <QRandomGenerator>
+
+#include <algorithm>
 #include <memory>
 
 using namespace KqContactWorld;
@@ -139,6 +142,61 @@ int contactRows(KQ_Model_ContactModel& model)
 ZELQ_ULONG idOf(const QString& acc)
 {
     return contacts()->findContactId(acc);
+}
+
+// A contact row as the list shows it: its presence and its name.
+struct Shown
+{
+    int status;
+    QString name;
+};
+
+QList<Shown> shownIn(KQ_Model_ContactModel& model, const QString& group)
+{
+    QList<Shown> out;
+    const QModelIndex parent = groupIndex(model, group);
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const auto item = qSharedPointerObjectCast<KQ_Model_ContactItemData>(model.itemData(model.index(row, 0, parent)));
+        XS_ContactData data;
+        XS_PresData pres;
+        pres.status = 4;
+        if (item) {
+            item->contactData(data);
+            if (item->hasPresence())
+                item->presData(pres);
+        }
+        out.append({pres.status, data.name});
+    }
+    return out;
+}
+
+// The first row shown ahead of a row it should follow (online, busy, away and the other states
+// by number, then offline and unknown; names by the locale, then by case); -1 when none is.
+int firstMisplaced(const QList<Shown>& rows)
+{
+    const auto rank = [](int status) { return status == 4 ? 8 : status; };
+    for (int i = 1; i < rows.size(); ++i) {
+        const Shown& a = rows.at(i - 1);
+        const Shown& b = rows.at(i);
+        if (rank(a.status) != rank(b.status)) {
+            if (rank(a.status) > rank(b.status))
+                return i - 1;
+            continue;
+        }
+        const int byLocale = QString::localeAwareCompare(a.name, b.name);
+        if (byLocale > 0 && a.name.compare(b.name, Qt::CaseInsensitive) != 0)
+            return i - 1;
+        if ((byLocale == 0 || a.name.compare(b.name, Qt::CaseInsensitive) == 0) && QString::compare(a.name, b.name) > 0)
+            return i - 1;
+    }
+    return -1;
+}
+
+// The group's counts as its row shows them: online (neither offline nor unknown) and all.
+QVariantList countsOf(const QString& group, const QList<Shown>& rows)
+{
+    const auto online = std::count_if(rows.cbegin(), rows.cend(), [](const Shown& r) { return r.status != 4 && r.status != 8; });
+    return {group, int(online), int(rows.size())};
 }
 
 int logCount(const QString& op)
@@ -288,6 +346,102 @@ private slots:
         QTRY_COMPARE(namesIn(model, "Locale"), (QStringList{"a", QString::fromUtf8("ábc"), "abd", "B", "Bob", "bob"}));
     }
 
+    // A large group filled one row at a time, its contacts coming in no order: after every tick
+    // each row is at its place and the group's counts are right. A presence change, a row taken
+    // out and put in again, the group made again and another locale keep them so.
+    void largeGroupOneByOne()
+    {
+        const int size = 600;
+        QRandomGenerator random(81);
+        const QStringList stems{"Ann", "ann", QString::fromUtf8("Änne"), "Bob", "bob", "Zed", QString::fromUtf8("中量"),
+                                QString::fromUtf8("张三"), QString::fromUtf8("éclair"), "Eve"};
+        const QList<int> states{0, 1, 2, 3, 4, 7, 8};
+        QStringList names;
+        QList<int> statuses;
+        for (int i = 0; i < size; ++i) {
+            // One in five shares its name with others.
+            const QString stem = stems.at(random.bounded(int(stems.size())));
+            names.append(i % 5 == 0 ? stem : stem + QString::number(random.bounded(1000)));
+            statuses.append(states.at(random.bounded(int(states.size()))));
+        }
+        const Crowd c = crowd(1, names, statuses);
+        QList<QJsonValue> members(c.members.cbegin(), c.members.cend());
+        std::shuffle(members.begin(), members.end(), random);
+        QJsonArray shuffled;
+        for (const QJsonValue& m : std::as_const(members))
+            shuffled.append(m);
+        QVERIFY(!start(world(c.people, QJsonArray{contactGroup("Big", shuffled)}, c.presence)).isEmpty());
+        const QString big = QStringLiteral("Big");
+
+        KQ_Model_ContactModel model;
+        QSignalSpy counts(&model, &KQ_Model_ContactModel::sigGroupInfoChanged);
+        auto* timer = model.findChild<QTimer*>();
+        QVERIFY(load(model));
+        // The queue's ticks one by one, each row checked after each.
+        for (int tick = 1; tick <= size / 5; ++tick) {
+            timer->stop();
+            model.slotContactAddTaskTimeout();
+            const QList<Shown> rows = shownIn(model, big);
+            QCOMPARE(rows.size(), tick * 5);
+            QCOMPARE(firstMisplaced(rows), -1);
+            QCOMPARE(counts.last(), countsOf(big, rows));
+        }
+        const auto settled = [&] {
+            const QList<Shown> rows = shownIn(model, big);
+            QCOMPARE(rows.size(), size);
+            QCOMPARE(firstMisplaced(rows), -1);
+            QCOMPARE(counts.last(), countsOf(big, rows));
+        };
+
+        // Presence changes move rows across the ranks and within them.
+        const auto statusOf = [&](const QString& acc) {
+            const QModelIndex parent = groupIndex(model, big);
+            for (int row = 0; row < model.rowCount(parent); ++row) {
+                const auto item = qSharedPointerObjectCast<KQ_Model_ContactItemData>(model.itemData(model.index(row, 0, parent)));
+                XS_PresData pres;
+                item->presData(pres);
+                if (item->contactId() == idOf(acc))
+                    return pres.status;
+            }
+            return -1;
+        };
+        for (const int n : {3, 3, 10, 11, 12}) {
+            const QString acc = account(n);
+            const int status = states.at((states.indexOf(statusOf(acc)) + 1 + n) % states.size());
+            XS_LocalControl::instance()->setPresence(acc, status);
+            QTRY_COMPARE(statusOf(acc), status);
+            QTRY_COMPARE(shownIn(model, big).size(), size);
+            settled();
+        }
+
+        // A row taken out and put in again.
+        model.slotDeleteContact(big, idOf(account(7)));
+        QCOMPARE(shownIn(model, big).size(), size - 1);
+        model.slotContactAdd(big, idOf(account(7)));
+        QTRY_COMPARE(shownIn(model, big).size(), size);
+        settled();
+
+        // The group made again comes back whole, through the queue.
+        model.slotSortGroups(big);
+        for (int tick = 0; tick < size && shownIn(model, big).size() < size; ++tick) {
+            timer->stop();
+            model.slotContactAddTaskTimeout();
+        }
+        settled();
+
+        // Names in another locale's order ("Ä" after "Z" in Swedish) once a row comes in.
+        struct LocaleBack
+        {
+            ~LocaleBack() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+        } back;
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        QVERIFY(firstMisplaced(shownIn(model, big)) >= 0);
+        model.slotDeleteContact(big, idOf(account(7)));
+        model.slotContactAdd(big, idOf(account(7)));
+        QTRY_COMPARE(shownIn(model, big).size(), size);
+        settled();
+    }
+
     // An import's batch: one insertion per group, then one move of the new rows to their places
     // among the rows in order; rows held by others stay with their contacts; a group the list
     // lacks comes with its contacts.
@@ -370,9 +524,25 @@ private slots:
         QVERIFY(serviceLog(dataDir).contains(QStringLiteral("KQ_Model_ContactModel::getInsertRow return false: !judgeIsDiffContact()")));
 
         // A contact queued again keeps its one row.
-        const ZELQ_ULONG known = contacts()->getGroup("Dup")->getMemberIds().first();
+        const QList<ZELQ_ULONG> members = contacts()->getGroup("Dup")->getMemberIds();
+        const ZELQ_ULONG known = members.first();
         model.slotContactAdd(QStringLiteral("Dup"), known);
         QTRY_VERIFY(serviceLog(dataDir).contains(QStringLiteral("KQ_Model_ContactModel::getInsertRow return false, contactId Exist")));
+        QCOMPARE(contactRows(model), 3);
+
+        // The address is free again once its row is gone, and the contact's id once its row is.
+        const auto idNamed = [&](const QString& name) {
+            for (const ZELQ_ULONG id : members)
+                if (contacts()->getContact(id)->getData().name == name)
+                    return id;
+            return ZELQ_ULONG(0);
+        };
+        model.slotDeleteContact(QStringLiteral("Dup"), idNamed("Same A"));
+        model.slotContactAdd(QStringLiteral("Dup"), idNamed("Same B"));
+        QTRY_VERIFY(namesIn(model, "Dup").contains("Same B"));
+        model.slotDeleteContact(QStringLiteral("Dup"), idNamed("Plain 1"));
+        model.slotContactAdd(QStringLiteral("Dup"), idNamed("Plain 1"));
+        QTRY_VERIFY(namesIn(model, "Dup").contains("Plain 1"));
         QCOMPARE(contactRows(model), 3);
     }
 
