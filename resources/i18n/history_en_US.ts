@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>文件接收超时</source>
-        <translation>File receiving timed out</translation>
+        <translation>Receiving timed out</translation>
     </message>
     <message>
         <source>文件不存在</source>

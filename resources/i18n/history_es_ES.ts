@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>文件接收超时</source>
-        <translation>La recepción del archivo caducó</translation>
+        <translation>Tiempo agotado</translation>
     </message>
     <message>
         <source>文件不存在</source>

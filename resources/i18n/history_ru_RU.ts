@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>文件接收超时</source>
-        <translation>Время приёма файла истекло</translation>
+        <translation>Время истекло</translation>
     </message>
     <message>
         <source>文件不存在</source>
