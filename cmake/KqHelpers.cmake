@@ -237,7 +237,7 @@ function(kq_add_tests)
     set(env
       "KQ_APP_DIR=${KQ_APP_DIR}"
       "KQ_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-      "QTEST_FUNCTION_TIMEOUT=120000"
+      "QTEST_FUNCTION_TIMEOUT=${KQ_TEST_FUNCTION_TIMEOUT_MS}"
       "QTWEBENGINE_DISABLE_SANDBOX=1"
       "QT_LOGGING_RULES=qt.qpa.*=false")
     set(labels "${key}")

@@ -16,7 +16,8 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 # -O1 and line tables only: a cold build of the tree about twice as fast as -O2 -g, and reports
-# still name file and line.
+# still name file and line. A test function may run four times as long as in the plain build (the
+# sanitized code is that much slower, the more so with every test running at once).
 if [ ! -f "$BUILD/build.ninja" ]; then
   flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -25,6 +26,7 @@ if [ ! -f "$BUILD/build.ninja" ]; then
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi
+cmake -S "$ROOT" -B "$BUILD" -DKQ_TEST_FUNCTION_TIMEOUT_MS=480000 >/dev/null
 
 # A tree that clang cannot build runs no test: say so, not only ninja's errors.
 if ! KQ_BUILD_DIR="$BUILD" bash "$ROOT/scripts/build.sh"; then

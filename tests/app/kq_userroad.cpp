@@ -313,10 +313,25 @@ int rowPlace(QWidget* row)
 KQ_IM_WIMWidget* openRecent(const QString& name)
 {
     QWidget* row = recentRow(name);
-    if (!row)
-        return nullptr;
     KQ_Recent_WRecentView* list = roadRecentList();
-    list->scrollTo(list->indexAt(row->geometry().center()));
+    if (!row || !list)
+        return nullptr;
+    // The row is brought into the list's view and aimed at once it rests there: news that has
+    // just moved it may still be laid out (late, on a busy machine), and a row below the view
+    // must be scrolled to by its place, since no point of the view lies on it.
+    for (int tries = 0; tries < 20; ++tries) {
+        const int at = rowPlace(row);
+        if (at >= 0)
+            list->scrollTo(list->model()->index(at, 0));
+        const QPoint centre = row->mapToGlobal(row->rect().center());
+        QTest::qWait(100);
+        row = recentRow(name);
+        if (!row)
+            return nullptr;
+        if (row->isVisible() && list->viewport()->rect().contains(row->geometry())
+            && row->mapToGlobal(row->rect().center()) == centre)
+            break;
+    }
     const QList<QSharedPointer<KQ_IM_WIMWidget>> before = KQ_IM_IMWidgetMgr::getInstance()->imWidgets();
     // The row's name, where a user aims.
     QWidget* target = row->findChild<QLabel*>(QStringLiteral("m_psonInfoLab"));
