@@ -49,6 +49,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -538,19 +539,27 @@ private slots:
     // dialog (titled as its text says), which 取消 closes; the group keeps its name.
     void renameToATakenName()
     {
+        // The dialog the name was typed into closes when the proposal is turned down, and a new
+        // one asks again: the road waits for that one (a busy machine shows the old one a while).
+        auto first = std::make_shared<QPointer<QWidget>>();
         User::Script script;
         script.then("the group's menu", [] { User::rightClick(groupRow(QStringLiteral("朋友"))); })
             .then("重命名", [] { return User::menuWith(QStringLiteral("重命名")); }, [] { User::choose(QStringLiteral("重命名")); })
             .then("the rename dialog", [] { return User::window("KQ_Common_WInputTextDlg"); },
-                  [this] {
+                  [this, first] {
                       QWidget* rename = User::window("KQ_Common_WInputTextDlg");
+                      *first = rename;
                       m_titles << rename->windowTitle();
                       User::type(rename->findChild<QLineEdit*>(QStringLiteral("mainEdit")), QStringLiteral("同事"), User::Typing::Replacing);
                       User::click(User::control(rename, QStringLiteral("okButton")));
                   })
             .then("the name-exists box", [] { return dialogSaying("KQ_Common_TipsDialog", QStringLiteral("该分组名已存在")); },
                   [] { User::click(User::control(dialogSaying("KQ_Common_TipsDialog", QStringLiteral("该分组名已存在")), QStringLiteral("m_cancelBtn"))); })
-            .then("the rename dialog again", [] { return !dialogSaying("KQ_Common_TipsDialog", QStringLiteral("该分组名已存在")) && User::window("KQ_Common_WInputTextDlg"); },
+            .then("the rename dialog again",
+                  [first] {
+                      return !dialogSaying("KQ_Common_TipsDialog", QStringLiteral("该分组名已存在")) && !(*first && (*first)->isVisible())
+                          && User::window("KQ_Common_WInputTextDlg");
+                  },
                   [this] {
                       QTest::qWait(200);
                       m_shownRenames = User::windows("KQ_Common_WInputTextDlg").size();
