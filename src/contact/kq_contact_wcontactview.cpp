@@ -356,31 +356,22 @@ bool KQ_Contact_WContactView::fitContactWidgets()
     QModelIndexList missing;
     QModelIndexList farAway;
     int y = -verticalScrollBar()->value();
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        const QModelIndex group = model()->index(row, 0);
-        if (isRowHidden(row, QModelIndex()))
-            continue;
-        QWidget* groupRow = indexWidget(group);
-        y += groupRow ? qBound(groupRow->minimumHeight(), groupRow->sizeHint().height(), groupRow->maximumHeight()) : 0;
-        if (!isExpanded(group))
-            continue;
-        const int children = model()->rowCount(group);
-        for (int child = 0; child < children; ++child) {
-            if (isRowHidden(child, group))
-                continue;
-            const int top = y;
-            y += KQ_Contact_ContactItemWidget::RowHeight;
-            if (y < -far || top > page + far) {
-                const QModelIndex index = model()->index(child, 0, group);
-                if (QWidget* widget = indexWidget(index); widget && !widget->property("kqKeptRow").toBool() && !widget->underMouse())
-                    farAway.append(index);
-            } else if (y >= -near && top <= page + near) {
-                const QModelIndex index = model()->index(child, 0, group);
-                if (!indexWidget(index))
-                    missing.append(index);
-            }
+    forEachShownRow([&](const QModelIndex& index, bool isGroup) {
+        if (isGroup) {
+            QWidget* groupRow = indexWidget(index);
+            y += groupRow ? qBound(groupRow->minimumHeight(), groupRow->sizeHint().height(), groupRow->maximumHeight()) : 0;
+            return;
         }
-    }
+        const int top = y;
+        y += KQ_Contact_ContactItemWidget::RowHeight;
+        if (y < -far || top > page + far) {
+            if (QWidget* widget = indexWidget(index); widget && !widget->property("kqKeptRow").toBool() && !widget->underMouse())
+                farAway.append(index);
+        } else if (y >= -near && top <= page + near) {
+            if (!indexWidget(index))
+                missing.append(index);
+        }
+    });
     for (const QModelIndex& index : std::as_const(farAway)) {
         const QScopedValueRollback<bool> inserting(m_insertingRows, true);
         setIndexWidget(index, nullptr);
@@ -388,6 +379,22 @@ bool KQ_Contact_WContactView::fitContactWidgets()
     for (const QModelIndex& index : std::as_const(missing))
         makeContactWidget(index, false);
     return !missing.isEmpty();
+}
+
+void KQ_Contact_WContactView::forEachShownRow(const std::function<void(const QModelIndex& index, bool isGroup)>& visit) const
+{
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        if (isRowHidden(row, QModelIndex()))
+            continue;
+        const QModelIndex group = model()->index(row, 0);
+        visit(group, true);
+        if (!isExpanded(group))
+            continue;
+        const int children = model()->rowCount(group);
+        for (int child = 0; child < children; ++child)
+            if (!isRowHidden(child, group))
+                visit(model()->index(child, 0, group), false);
+    }
 }
 
 void KQ_Contact_WContactView::updateEditorGeometries()
@@ -421,24 +428,13 @@ void KQ_Contact_WContactView::updateEditorGeometries()
         }
         y += height;
     };
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        const QModelIndex group = model()->index(row, 0);
-        if (isRowHidden(row, QModelIndex()))
-            continue;
-        place(group, indexWidget(group));
-        if (!isExpanded(group))
-            continue;
-        const int children = model()->rowCount(group);
-        for (int child = 0; child < children; ++child) {
-            if (isRowHidden(child, group))
-                continue;
-            const QModelIndex index = model()->index(child, 0, group);
-            if (QWidget* widget = indexWidget(index))
-                place(index, widget);
-            else
-                y += KQ_Contact_ContactItemWidget::RowHeight;
-        }
-    }
+    forEachShownRow([&](const QModelIndex& index, bool isGroup) {
+        QWidget* widget = indexWidget(index);
+        if (isGroup || widget)
+            place(index, widget);
+        else
+            y += KQ_Contact_ContactItemWidget::RowHeight;
+    });
     // The widgets of rows not shown (a closed group, a hidden row) wait out of sight; the list of
     // rows with widgets forgets those given back or gone.
     const auto gone = std::remove_if(m_rowsWithWidgets.begin(), m_rowsWithWidgets.end(), [this](const QPersistentModelIndex& index) {

@@ -144,6 +144,9 @@ private:
     // Gives the contact rows of open groups near the view their widgets and takes them back from
     // rows far from it; true when it made any.
     bool fitContactWidgets();
+    // Each row the tree shows, top to bottom: the groups not hidden, and the rows of the open ones
+    // not hidden; isGroup tells which.
+    void forEachShownRow(const std::function<void(const QModelIndex& index, bool isGroup)>& visit) const;
     // The row widget under a point of the viewport, or the row widget holding the child there.
     QWidget* rowWidgetAt(const QPoint& pos) const;
     void startContactDrag(KQ_Contact_ContactItemWidget* row);
