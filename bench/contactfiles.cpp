@@ -33,7 +33,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -42,9 +41,9 @@
 #include <cstdlib>
 
 #include "datastruct.h"
+#include "kq_benchcontactview.h"
 #include "kq_benchmemory.h"
 #include "kq_contact_contactimporter.h"
-#include "kq_contact_contactviewfactory.h"
 #include "kq_contact_imorexcontactinfo.h"
 #include "kq_contact_loadincompsition.h"
 #include "kq_contact_loadinview.h"
@@ -165,18 +164,8 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
 
     QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new KQ_Contact_WContactView(&window);
-    layout->addWidget(view);
-    window.resize(300, 640);
-    window.show();
-    auto* model = new KQ_Model_ContactModel;
-    view->setModel(model);
-    KQ_Contact_ContactViewFactory::connectTreeAndModel(view, model);
-    QSignalSpy loaded(model, &KQ_Model_ContactModel::sigLoadFinished);
-    model->slotInitializeMode();
-    loaded.wait(10000);
+    KQ_Contact_WContactView* view = showContactView(window);
+    KQ_Model_ContactModel* model = loadContactModel(view);
 
     // Reading.
     const QString csv = dir.filePath(QStringLiteral("contacts.csv"));

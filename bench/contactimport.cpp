@@ -29,16 +29,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "kq_benchcontactworld.h"
+#include "kq_benchcontactview.h"
 #include "kq_benchmemory.h"
 #include "kq_common_witemlistview.h"
 #include "kq_contact_contactimporter.h"
-#include "kq_contact_contactviewfactory.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_contact_wloadindetail.h"
 #include "kq_localsession.h"
@@ -51,17 +50,6 @@ namespace {
 int kRows = 20000;
 const char* kMe = "+375290000001";
 
-// Peak resident memory of this process in KiB (VmHWM); -1 where it cannot be read.
-long peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 QByteArray csvFile()
 {
@@ -122,18 +110,8 @@ int main(int argc, char* argv[])
     }
 
     QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new KQ_Contact_WContactView(&window);
-    layout->addWidget(view);
-    window.resize(300, 640);
-    window.show();
-    auto* model = new KQ_Model_ContactModel;
-    view->setModel(model);
-    KQ_Contact_ContactViewFactory::connectTreeAndModel(view, model);
-    QSignalSpy loaded(model, &KQ_Model_ContactModel::sigLoadFinished);
-    model->slotInitializeMode();
-    loaded.wait(10000);
+    KQ_Contact_WContactView* view = showContactView(window);
+    KQ_Model_ContactModel* model = loadContactModel(view);
     QTest::qWait(3000);   // the 100 contacts arrive through the model's queue
     const long rssBefore = rssKiB();
     const long heapBefore = heapKiB();

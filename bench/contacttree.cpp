@@ -22,11 +22,11 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "kq_benchcontactview.h"
 #include "kq_benchcontactworld.h"
 #include "kq_benchmemory.h"
 #include "kq_contact_contactitemwidget.h"
@@ -91,12 +91,7 @@ int main(int argc, char* argv[])
     KQ_Model_UISetting::getInstance()->slotsetUnfoldGroup(open);
 
     QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new KQ_Contact_WContactView(&window);
-    layout->addWidget(view);
-    window.resize(300, 640);
-    window.show();
+    KQ_Contact_WContactView* view = showContactView(window);
 
     const long rssBefore = rssKiB();
     auto* model = new KQ_Model_ContactModel;

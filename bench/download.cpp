@@ -9,6 +9,7 @@
 //                                       apart) and a small page /desk, and prints "port N";
 //                                       for trying the client's upgrade and web windows by hand
 
+#include "kq_benchmemory.h"
 #include "kq_rangeserver.h"
 #include "kq_testenv.h"
 #include "kq_web_manager.h"
@@ -26,17 +27,6 @@
 #include <functional>
 
 namespace {
-
-long statusKiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 int serve(qint64 bytes, int delayMs)
 {
@@ -95,7 +85,7 @@ int main(int argc, char* argv[])
         return true;
     });
     KQ_Web_Manager manager;
-    const long rssBefore = statusKiB("VmRSS:");
+    const long rssBefore = rssKiB();
 
     // A whole transfer.
     {
@@ -111,7 +101,7 @@ int main(int argc, char* argv[])
         std::printf("download of %lld MB: %.2f s, %.1f MB/s; stored %s bytes\n", static_cast<long long>(megabytes), seconds,
                     double(megabytes) / seconds, QByteArray::number(QFileInfo(stored).size()).constData());
         std::printf("peak resident memory: %ld MiB (%ld MiB before the transfer, package %lld MiB)\n",
-                    statusKiB("VmHWM:") / 1024, rssBefore / 1024, static_cast<long long>(megabytes));
+                    peakKiB() / 1024, rssBefore / 1024, static_cast<long long>(megabytes));
     }
 
     // Stopped at half, then finished.

@@ -6,16 +6,28 @@
 
 #include <malloc.h>
 
-// Resident memory of this process in KiB from /proc/self/status; -1 where it cannot be read.
-inline long rssKiB()
+// A "Vm…:" figure of this process in KiB from /proc/self/status; -1 where it cannot be read.
+inline long statusKiB(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// Resident memory of this process in KiB; -1 where it cannot be read.
+inline long rssKiB()
+{
+    return statusKiB("VmRSS");
+}
+
+// Peak resident memory of this process in KiB; -1 where it cannot be read.
+inline long peakKiB()
+{
+    return statusKiB("VmHWM");
 }
 
 // Heap bytes in use in KiB: unlike the resident size, it falls again when the services free what
