@@ -31,6 +31,7 @@
 #include "kq_im_wimcontainer.h"
 #include "kq_im_wincomearrived.h"
 #include "kq_im_winputtoolbar.h"
+#include "kq_im_winputwidget.h"
 #include "kq_im_wnetstatwidget.h"
 #include "kq_im_wqosdetail.h"
 #include "kq_im_wtitlebar.h"
@@ -932,13 +933,14 @@ private slots:
         QTRY_VERIFY(unreachable(control(multi->audioControlView(), "hangupButton")).isEmpty());
         screenshot(QStringLiteral("calls-escalation-multiparty"));
 
-        // Back in 李娜's chat (its entry in a merged window, or its own window brought forward):
-        // her messages, no call panel.
+        // Back in 李娜's chat (its entry in a merged window, or its own window brought forward by a
+        // click where one types, as the messages may hold links that open something): her
+        // messages, no call panel.
         KQ_IM_DrapListItem* entry = chatListEntry(LiNa);
-        QVERIFY(click(entry ? static_cast<QWidget*>(entry->nameLabel()) : single->messageView()));
+        QVERIFY(click(entry ? static_cast<QWidget*>(entry->nameLabel()) : single->inputWidget()));
         QTRY_VERIFY(single->isVisible());
         QTRY_VERIFY(!single->audioControlView()->isVisible());
-        QVERIFY(unreachable(single->messageView()).isEmpty());
+        QTRY_VERIFY2(unreachable(single->messageView()).isEmpty(), qPrintable(unreachable(single->messageView())));
         QCOMPARE(single->getControlState()->callId, ZELQ_INVALID_ID);
 
         // Closing her chat (confirming whatever it asks) leaves the conference running.
