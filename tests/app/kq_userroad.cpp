@@ -112,9 +112,13 @@ QWidget* roadLoopWindow()
 bool roadActivate(QWidget* widget)
 {
     const QPointer<QWidget> window(widget->window());
-    if (window->windowType() == Qt::Popup || QApplication::activeWindow() == window)
+    if (window->windowType() == Qt::Popup)
         return true;
+    // A click brings its window to the front, as a window manager does, also when the window
+    // still counts as active: a window shown a moment ago may lie over it, its focus not yet come.
     window->raise();
+    if (QApplication::activeWindow() == window)
+        return true;
     window->activateWindow();
     // The X server's focus events of an earlier activation may still come: settled first.
     if (!QTest::qWaitFor([window] { return !window || QApplication::activeWindow() == window; }, 2000))

@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QPointer>
 #include <QSignalSpy>
 
 namespace {
@@ -118,25 +119,37 @@ private slots:
         auto* view = qobject_cast<KQ_Meeting_WMeetingView*>(page->view());
         QTRY_VERIFY(!rows(view).isEmpty());
         int hovered = 0;
-        for (KQ_Meeting_MeetingItemWidget* row : rows(view)) {
-            view->scrollTo(view->indexAt(row->geometry().center()));
-            auto* time = row->findChild<QLabel*>(QStringLiteral("m_meetingTime"));
-            auto* edit = row->findChild<QPushButton*>(QStringLiteral("m_editMeeting"));
-            // Where the centred text's first letter is drawn, in the row.
-            const auto textLeft = [time, row] {
-                const int text = time->fontMetrics().horizontalAdvance(time->text());
-                return time->mapTo(row, QPoint(time->contentsRect().left() + (time->contentsRect().width() - text) / 2, 0)).x();
-            };
-            QTRY_VERIFY(time->isVisible() && !edit->isVisible());
-            const int before = textLeft();
-            QVERIFY(KqUserRoad::hover(row, QPoint(row->width() / 3, row->height() / 2)));
-            // Only the rows of the user's own conferences offer the buttons.
-            if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, 1000))
-                continue;
-            ++hovered;
-            QTest::qWait(50);
-            QVERIFY2(qAbs(textLeft() - before) <= 1, qPrintable(QStringLiteral("time \"%1\" drawn from x %2, then %3").arg(time->text()).arg(before).arg(textLeft())));
-            KqUserRoad::hover(view->viewport(), QPoint(2, 2));
+        // By subject: the list makes a row anew when it moves it (the demo's conferences settle
+        // into order after sign-in), and a row made anew is tried again.
+        for (const QString& subject : rows(view).keys()) {
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                const QPointer<KQ_Meeting_MeetingItemWidget> row = rows(view).value(subject);
+                if (!row)
+                    break;
+                view->scrollTo(view->indexAt(row->geometry().center()));
+                QLabel* time = row->findChild<QLabel*>(QStringLiteral("m_meetingTime"));
+                QPushButton* edit = row->findChild<QPushButton*>(QStringLiteral("m_editMeeting"));
+                // Where the centred text's first letter is drawn, in the row.
+                const auto textLeft = [time, row] {
+                    const int text = time->fontMetrics().horizontalAdvance(time->text());
+                    return time->mapTo(row, QPoint(time->contentsRect().left() + (time->contentsRect().width() - text) / 2, 0)).x();
+                };
+                QTRY_VERIFY(!row || (time->isVisible() && !edit->isVisible()));
+                if (!row)
+                    continue;
+                const int before = textLeft();
+                QVERIFY(KqUserRoad::hover(row, QPoint(row->width() / 3, row->height() / 2)));
+                // Only the rows of the user's own conferences offer the buttons.
+                if (!QTest::qWaitFor([row, edit] { return !row || edit->isVisible(); }, 1000))
+                    break;
+                QTest::qWait(50);
+                if (!row)
+                    continue;
+                ++hovered;
+                QVERIFY2(qAbs(textLeft() - before) <= 1, qPrintable(QStringLiteral("time \"%1\" drawn from x %2, then %3").arg(time->text()).arg(before).arg(textLeft())));
+                KqUserRoad::hover(view->viewport(), QPoint(2, 2));
+                break;
+            }
         }
         QVERIFY2(hovered > 0, "no conference the user may change");
     }
@@ -165,13 +178,15 @@ private slots:
         };
         QTRY_COMPARE(bookedRows(), qsizetype(2));
         QStringList faults;
-        for (KQ_Meeting_MeetingItemWidget* row : rows(view)) {
-            const QString whole = row->rowConf().subject;
+        // By subject, the row fetched as shown now: the list makes a row anew when it moves it.
+        for (const QString& whole : rows(view).keys()) {
             if (!booked(whole))
                 continue;
+            QPointer<KQ_Meeting_MeetingItemWidget> row = rows(view).value(whole);
+            QVERIFY(row);
             view->scrollTo(view->indexAt(row->geometry().center()));
+            QTRY_VERIFY((row = rows(view).value(whole)) && row->findChild<QLabel*>(QStringLiteral("m_meetingSubject"))->isVisible());
             auto* label = row->findChild<QLabel*>(QStringLiteral("m_meetingSubject"));
-            QTRY_VERIFY(label->isVisible());
             const QString shown = label->text();
             const int drawn = label->fontMetrics().horizontalAdvance(shown);
             const int room = label->contentsRect().width();
