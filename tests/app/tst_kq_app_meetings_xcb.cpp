@@ -119,8 +119,8 @@ private slots:
         auto* view = qobject_cast<KQ_Meeting_WMeetingView*>(page->view());
         QTRY_VERIFY(!rows(view).isEmpty());
         int hovered = 0;
-        // By subject: the list makes a row anew when it moves it (the demo's conferences settle
-        // into order after sign-in), and a row made anew is tried again.
+        // By subject: the list makes a row anew when a conference's state or details change (to
+        // move it to its day and place), and a row made anew is tried again.
         for (const QString& subject : rows(view).keys()) {
             for (int attempt = 0; attempt < 3; ++attempt) {
                 const QPointer<KQ_Meeting_MeetingItemWidget> row = rows(view).value(subject);
@@ -178,7 +178,7 @@ private slots:
         };
         QTRY_COMPARE(bookedRows(), qsizetype(2));
         QStringList faults;
-        // By subject, the row fetched as shown now: the list makes a row anew when it moves it.
+        // By subject, the row fetched as shown now: the list makes a row anew when its conference changes.
         for (const QString& whole : rows(view).keys()) {
             if (!booked(whole))
                 continue;
