@@ -50,7 +50,6 @@ namespace {
 int kRows = 20000;
 const char* kMe = "+375290000001";
 
-
 QByteArray csvFile()
 {
     QByteArray out = "\xEF\xBB\xBF分组,姓名,账号,a,b,c,d,邮箱,手机,办公电话,家庭电话,传真,其他,e,f,g\r\n";
