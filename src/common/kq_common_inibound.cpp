@@ -1,5 +1,7 @@
 #include "kq_common_inibound.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -40,7 +42,7 @@ int KQ_Common_IniBound::dropOversizedLines(const QString& path)
         return 0;
     QSaveFile out(path);
     out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!KQ_Platform_PrivateFiles::open(out, QIODevice::WriteOnly))
         return 0;
     QByteArray line(int(MaxLine) + 2, '\0');
     int dropped = 0;
@@ -65,11 +67,9 @@ int KQ_Common_IniBound::dropOversizedLines(const QString& path)
         out.cancelWriting();
         return 0;
     }
-    // QSaveFile makes a new file: it keeps the private mode of the one it replaces.
-    const QFileDevice::Permissions mode = QFileInfo(path).permissions();
+    // The settings file that replaces it is the user's alone (0600), whatever the mode it was found with.
     if (!out.commit())
         return 0;
-    QFile::setPermissions(path, mode);
     return dropped;
 }
 

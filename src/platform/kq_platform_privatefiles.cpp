@@ -37,7 +37,14 @@ bool KQ_Platform_PrivateFiles::open(QFile& file, QIODevice::OpenMode mode)
     // through: the link goes, and a file of the data folder's own takes its place.
     if ((mode & QIODevice::WriteOnly) && QFileInfo(file.fileName()).isSymLink())
         QFile::remove(file.fileName());
-    return file.open(mode, FileMode);
+    if (!file.open(mode, FileMode))
+        return false;
+    // The mode given applies only to a file made here: one found readable by others (copied in,
+    // or left by an older version) becomes the user's alone once written to.
+    struct stat info{};
+    if ((mode & QIODevice::WriteOnly) && ::fstat(file.handle(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0)
+        ::fchmod(file.handle(), info.st_mode & 07700);
+    return true;
 }
 
 bool KQ_Platform_PrivateFiles::open(QSaveFile& file, QIODevice::OpenMode mode)

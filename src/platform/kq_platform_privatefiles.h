@@ -17,8 +17,8 @@ constexpr QFileDevice::Permissions FolderMode = QFileDevice::ReadOwner | QFileDe
 // Makes the folder and its missing parents, each one it makes 0700; folders already there keep
 // their mode. True when path is a folder afterwards.
 bool makeDir(const QString& path);
-// Opens the file; one it creates is made 0600. Opened for writing, a link at its name is removed
-// first, never written through.
+// Opens the file; one it creates is made 0600, and one it opens for writing loses the group's
+// and others' rights. Opened for writing, a link at its name is removed first, never written through.
 bool open(QFile& file, QIODevice::OpenMode mode);
 // Opens the save file, whose new content is 0600 when it replaces the name.
 bool open(QSaveFile& file, QIODevice::OpenMode mode);

@@ -22,6 +22,7 @@
 #include <QRect>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -248,10 +249,18 @@ private slots:
         for (const char* name : {"BROWSER", "DEFAULT_BROWSER", "DBUS_SESSION_BUS_ADDRESS"})
             env.remove(QLatin1String(name));
         QVERIFY(QDir().mkpath(m_data));
+        // The settings and the log as copied in from elsewhere, readable by everybody, the settings
+        // with a line past the bound that the client drops (rewriting the file) as it starts.
         QFile settings(m_data + QStringLiteral("/appcfg.ini"));
-        QVERIFY(settings.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        settings.write("[KQ_Setting]\nLanguage=zh_CN\n");
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[KQ_Setting]\nLanguage=zh_CN\nLastOpenPath=" + QByteArray(300 * 1024, 'x') + "\n");
         settings.close();
+        QFile log(m_data + QStringLiteral("/appui.log"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("26-12-01 08:00:00 Debug:an earlier day\n");
+        log.close();
+        for (const QFile* found : {&settings, &log})
+            QVERIFY(::chmod(QFile::encodeName(found->fileName()).constData(), 0644) == 0);
         m_client.setProcessEnvironment(env);
         m_client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A user whose umask lets everybody read and write what programs make (the client that a
@@ -260,6 +269,20 @@ private slots:
         m_client.start(KqTest::appDir() + QStringLiteral("/Calvrenna"), {});
         ::umask(umaskBefore);
         QVERIFY(m_client.waitForStarted(10000));
+    }
+
+    // As the login window shows, the settings found readable by others have been rewritten without
+    // their line past the bound (the rest kept: the window speaks Chinese), the user's alone.
+    void settingsFoundOpenAreTheUsersOnceRewritten()
+    {
+        QVERIFY(waitFor(QStringLiteral("KQ_Login_WMainFrame"), QStringLiteral("button"), QStringLiteral("m_btnLogin"), 30000));
+        const QString path = m_data + QStringLiteral("/appcfg.ini");
+        QVERIFY(QFileInfo(path).size() < 1024);
+        struct stat info{};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 0777), 0600);
+        QSettings kept(path, QSettings::IniFormat);
+        QCOMPARE(kept.value(QStringLiteral("KQ_Setting/Language")).toString(), QStringLiteral("zh_CN"));
     }
 
     void signInThroughTheLoginWindow()
@@ -514,7 +537,7 @@ private slots:
     // After all of the above under umask 000: every folder the client made in its data directory
     // (Userconf/ and the accounts' folders, recvFile/, recv/, ring/ ...) is 0700, and every file
     // (the logs, the instance lock, the world, keys, settings, the received file) and socket is
-    // the user's alone.
+    // the user's alone, also the settings and the log it found readable by others.
     void everythingKeptIsTheUsersAlone()
     {
         QStringList open;

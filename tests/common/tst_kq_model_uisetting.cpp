@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -224,6 +225,7 @@ private slots:
     void switchingUsersKeepsValues();
     void refusedAccounts_data();
     void refusedAccounts();
+    void privateFiles_data();
     void privateFiles();
     void needRemindUpgrade();
     void startupPowerOn();
@@ -641,21 +643,43 @@ void TestUISetting::refusedAccounts()
     QVERIFY(holder.value(QStringLiteral("KQ_LOGIN/autologin")).toBool());
 }
 
+void TestUISetting::privateFiles_data()
+{
+    // Files made by the client, and files found readable by others (copied in, or left by an
+    // older version): both are the user's alone once the client has written them.
+    QTest::addColumn<int>("foundMode");
+    QTest::newRow("made by the client") << 0;
+    QTest::newRow("found 0644") << 0644;
+    QTest::newRow("found 0666") << 0666;
+}
+
 void TestUISetting::privateFiles()
 {
+    QFETCH(int, foundMode);
     removeMachineFile();
+    QFile::remove(userIni(QStringLiteral("private")));
+    if (foundMode != 0) {
+        QVERIFY(QDir().mkpath(QFileInfo(userIni(QStringLiteral("private"))).path()));
+        for (const QString& path : {userIni(QStringLiteral("private")), getAppCfgPath()}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[KQ_Setting]\nNoActionTime=7\n");
+            file.close();
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(foundMode)) == 0);
+        }
+    }
     {
         KQ_Model_UISetting model;
         model.setCurrentUser(QStringLiteral("private"));
         model.setPassword(QStringLiteral("x"));
         model.slotsetHotKey(QStringLiteral("Ctrl+Q"));
     }
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     for (const QString& path : {userIni(QStringLiteral("private")), getAppCfgPath()}) {
-        const QFileDevice::Permissions p = QFileInfo(path).permissions();
-        QVERIFY2((p & ownerOnly) == ownerOnly && (p & others) == 0, qPrintable(path));
+        struct stat info{};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+        QVERIFY2((info.st_mode & 0777) == 0600, qPrintable(QStringLiteral("%1: %2").arg(path).arg(info.st_mode & 0777, 0, 8)));
+        QSettings written(path, QSettings::IniFormat);
+        QVERIFY2(written.contains(QStringLiteral("KQ_Setting/NoActionTime")) || foundMode == 0, qPrintable(path));
     }
 }
 
@@ -848,9 +872,9 @@ void TestUISetting::valuesOfTheShippedKeyAreSealedAtTheNextSave()
     QCOMPARE(model.getSignature(), QString::fromUtf8("今天的事今天做"));
 }
 
-// A value of several MB planted in user.ini and appcfg.ini: dropped with a log line when the file
-// is opened (the other values and the file's mode kept), so never written back; a setter given
-// such a value stores nothing.
+// A value of several MB planted in user.ini and appcfg.ini, files found readable by others: dropped
+// with a log line when the file is opened (the other values kept, the file rewritten the user's
+// alone), so never written back; a setter given such a value stores nothing.
 void TestUISetting::oversizedValuesAreDropped()
 {
     removeMachineFile();
@@ -863,7 +887,7 @@ void TestUISetting::oversizedValuesAreDropped()
         file.write("[KQ_Setting]\nHotKey=Ctrl+Q\nLanguage=en_US\nNoActionTime=7\n[KQ_IM]\nreplycontent_leave=" + planted
                    + "\n[KQ_LOGIN]\nautologin=true\n");
         file.close();
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
     }
     const QRegularExpression logged(QStringLiteral("replycontent_leave.*longer than .* dropped"));
     QTest::ignoreMessage(QtWarningMsg, logged);

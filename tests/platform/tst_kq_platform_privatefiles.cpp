@@ -1,6 +1,6 @@
 // Folders and files of the user's data under umask 000: the folders made are 0700 (those already
-// there keep their mode), the files made 0600, also a save file's new content, and a file made
-// looser is tightened without following a link to elsewhere.
+// there keep their mode), the files made or written 0600, also a save file's new content, and a
+// file made looser is tightened without following a link to elsewhere.
 #include "kq_platform_privatefiles.h"
 #include "kq_testenv.h"
 
@@ -48,6 +48,22 @@ private slots:
         QVERIFY(KQ_Platform_PrivateFiles::open(log, QIODevice::WriteOnly | QIODevice::Append));
         log.close();
         QCOMPARE(modeOf(log.fileName()), 0600);
+
+        // A log found readable by others (0644, 0666): written to, it is the user's alone, and
+        // what it held stays.
+        for (const mode_t found : {mode_t(0644), mode_t(0666)}) {
+            QVERIFY(::chmod(QFile::encodeName(log.fileName()).constData(), found) == 0);
+            QVERIFY(KQ_Platform_PrivateFiles::open(log, QIODevice::WriteOnly | QIODevice::Append));
+            log.write("line\n");
+            log.close();
+            QCOMPARE(modeOf(log.fileName()), 0600);
+        }
+        QCOMPARE(QFileInfo(log.fileName()).size(), qint64(10));
+        // Only read, it is left as it is.
+        QVERIFY(::chmod(QFile::encodeName(log.fileName()).constData(), 0644) == 0);
+        QVERIFY(KQ_Platform_PrivateFiles::open(log, QIODevice::ReadOnly));
+        log.close();
+        QCOMPARE(modeOf(log.fileName()), 0644);
 
         // A log name planted as a link to another file of the user's: not written through.
         const QString victim = dir.filePath(QStringLiteral("victim"));

@@ -5,6 +5,7 @@
 #include "kq_common_tipsdialog.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_filename.h"
+#include "kq_platform_privatefiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -212,7 +213,7 @@ bool convertUtf8(const QString& path, QStringEncoder& encoder)
         return false;
     // Written beside the card and renamed over it in one step.
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!KQ_Platform_PrivateFiles::open(out, QIODevice::WriteOnly)) {
         qDebug() << "convertUtf8ToLocal" << "failed to open file: " << path;
         return false;
     }
