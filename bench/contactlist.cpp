@@ -139,7 +139,7 @@ int main(int argc, char* argv[])
             std::printf("contactlist: the row of %s did not come back\n", qPrintable(account));
         endToEnd += clock.nsecsElapsed();
     }
-    std::printf("contactlist: one presence change until its row is back: %.2f ms on average (the 30 ms tick included)\n",
+    std::printf("contactlist: one presence change until its row is back: %.2f ms on average\n",
                 endToEnd / 1e6 / kChanges);
 
     // The model's own work for one change: the removal, the re-sort and the row made again.

@@ -18,6 +18,10 @@
         <source>添加联系人%1失败</source>
         <translation>No se pudo añadir el contacto %1</translation>
     </message>
+    <message>
+        <source>重命名分组失败</source>
+        <translation>No se pudo cambiar el nombre del grupo</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Model_EtpContactResultModel</name>

@@ -18,6 +18,10 @@
         <source>添加联系人%1失败</source>
         <translation>Не удалось добавить контакт %1</translation>
     </message>
+    <message>
+        <source>重命名分组失败</source>
+        <translation>Не удалось переименовать группу</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Model_EtpContactResultModel</name>

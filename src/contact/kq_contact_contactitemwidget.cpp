@@ -136,12 +136,10 @@ void KQ_Contact_ContactItemWidget::initConnections()
 
 void KQ_Contact_ContactItemWidget::attachPresence()
 {
-    const XS_PresenceServiceSP service = XS_PresenceFactory::getService();
-    if (!service)
-        return;
-    const QString bundle = firstBundleNumber(m_contactData);
-    if (!bundle.isEmpty())
-        m_presence = service->getPresence(bundle);
+    // The presence the row's item holds, which the list counts and sorts the contact by: what the
+    // row draws agrees with its group's count and its place.
+    const auto item = qSharedPointerObjectCast<KQ_Model_ContactItemData>(KQ_Common_AbstractItemModel::itemDataOf(m_index));
+    m_presence = item ? item->presence() : XS_PresContactPresenceSP();
     if (!m_presence)
         return;
     m_presData = m_presence->getData();

@@ -92,7 +92,7 @@ private:
     void setStatusStyle(int status);
     // Elides the name and the signature to their labels' widths.
     void elideTexts();
-    // Keeps the presence object of the bundle number and follows its changes (queued).
+    // Keeps the presence object of the row's item and follows its changes (queued).
     void attachPresence();
     void emitShowIM(int windowMode, int mediaRequest, int callOrigin, const QString& id, const QString& number,
                     const QString& displayNumber = QString(), bool openSendFile = false);

@@ -58,6 +58,11 @@ void KQ_Model_ContactItemData::presData(XS_PresData& out) const
     out = m_presData;
 }
 
+XS_PresContactPresenceSP KQ_Model_ContactItemData::presence() const
+{
+    return m_presence;
+}
+
 bool KQ_Model_ContactItemData::hasPresence() const
 {
     return !m_presence.isNull();

@@ -22,6 +22,8 @@ public:
     // Moves the connections of the presence signals to the new object and loads its current
     // record; a null object keeps the last record.
     virtual void setPresence(XS_PresContactPresenceSP presence);
+    // The presence object the row holds: the one its row draws, counts and sorts by.
+    XS_PresContactPresenceSP presence() const;
     // XS_Contact::getData into out; out stays untouched without a contact object.
     virtual void contactData(XS_ContactData& out) const;
     virtual void presData(XS_PresData& out) const;

@@ -1,5 +1,6 @@
 #include "kq_model_contactmodel.h"
 
+#include "kq_common_functions.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_model_contactgroupitemdata.h"
 #include "kq_model_contactitemdata.h"
@@ -153,6 +154,7 @@ bool KQ_Model_ContactModel::initRoot()
     auto* root = new KQ_Common_TreeNode;
     root->setItemData(item);
     m_books.clear();
+    m_queueNames.clear();
     setRootNode(root);
     return true;
 }
@@ -273,15 +275,27 @@ void KQ_Model_ContactModel::slotCreateContact(QString group, ZELQ_ULONG id, XS_C
         updateGroupInfo(group);
 }
 
-KQ_Common_TreeNode* KQ_Model_ContactModel::makeContactNode(KQ_Common_TreeNode* groupNode, ZELQ_ULONG id, const XS_ContactSP& contact)
+XS_PresContactPresenceSP KQ_Model_ContactModel::contactPresence(const XS_ContactSP& contact)
 {
+    const XS_PresenceServiceSP service = XS_PresenceFactory::getService();
+    if (!service || !contact)
+        return {};
     const QString account = contact->getAccount();
+    if (!account.isEmpty())
+        if (const XS_PresContactPresenceSP object = service->getPresence(account))
+            return object;
+    const QString number = firstBundleNumber(contact->getData());
+    return number.isEmpty() ? XS_PresContactPresenceSP() : service->getPresence(number);
+}
+
+KQ_Common_TreeNode* KQ_Model_ContactModel::makeContactNode(KQ_Common_TreeNode* groupNode, ZELQ_ULONG id, const XS_ContactSP& contact,
+                                                           const XS_PresContactPresenceSP& presence)
+{
     auto item = QSharedPointer<KQ_Model_ContactItemData>::create(nullptr);
     item->setContactId(id);
     item->setContact(contact);
-    if (const XS_PresenceServiceSP presence = XS_PresenceFactory::getService())
-        if (const XS_PresContactPresenceSP object = presence->getPresence(account))
-            item->setPresence(object);
+    if (presence)
+        item->setPresence(presence);
     auto* node = new KQ_Common_TreeNode;
     node->setItemData(item);
     node->m_parentNode = groupNode;
@@ -296,12 +310,13 @@ bool KQ_Model_ContactModel::createContactRow(const QString& group, ZELQ_ULONG id
 {
     QModelIndex groupIndex;
     int row = 0;
-    if (!getInsertRow(group, id, contact, groupIndex, row))
+    XS_PresContactPresenceSP presence;
+    if (!getInsertRow(group, id, contact, presence, groupIndex, row))
         return false;
     KQ_Common_TreeNode* groupNode = nodeFromIndex(groupIndex);
     if (!groupNode)
         return false;
-    KQ_Common_TreeNode* node = makeContactNode(groupNode, id, contact);
+    KQ_Common_TreeNode* node = makeContactNode(groupNode, id, contact, presence);
     beginInsertRows(groupIndex, row, row);
     groupNode->m_children.insert(qBound(0, row, int(groupNode->m_children.size())), node);
     endInsertRows();
@@ -355,7 +370,7 @@ void KQ_Model_ContactModel::slotCreateContacts(QString group, QList<ZELQ_ULONG> 
             continue;
         if (!uri.isEmpty())
             uris.insert(uri);
-        nodes.append(makeContactNode(groupNode, id, contact));
+        nodes.append(makeContactNode(groupNode, id, contact, contactPresence(contact)));
     }
     if (nodes.isEmpty())
         return;
@@ -431,8 +446,8 @@ void KQ_Model_ContactModel::placeNewRows(const QModelIndex& groupIndex, int firs
     emit layoutChanged({QPersistentModelIndex(groupIndex)});
 }
 
-bool KQ_Model_ContactModel::getInsertRow(const QString& group, ZELQ_ULONG id, const XS_ContactSP& contact, QModelIndex& groupIndex,
-                                         int& row)
+bool KQ_Model_ContactModel::getInsertRow(const QString& group, ZELQ_ULONG id, const XS_ContactSP& contact,
+                                         XS_PresContactPresenceSP& presence, QModelIndex& groupIndex, int& row)
 {
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     const XS_ContactSP known = service ? service->getContact(id) : XS_ContactSP();
@@ -457,10 +472,8 @@ bool KQ_Model_ContactModel::getInsertRow(const QString& group, ZELQ_ULONG id, co
     bookOf(groupNode);   // the rows in order before they are searched
 
     // The key the row will have: the rank of the presence its item will hold, the contact's name.
-    SortKey key{statusRank(4), contact->getData().name};
-    if (const XS_PresenceServiceSP presence = XS_PresenceFactory::getService())
-        if (const XS_PresContactPresenceSP object = presence->getPresence(contact->getAccount()))
-            key.rank = statusRank(object->getData().status);
+    presence = contactPresence(contact);
+    const SortKey key{presence ? statusRank(presence->getData().status) : statusRank(4), contact->getData().name};
     // Ahead of rows with an equal key, where sorting the group after the row was put in put it.
     row = sortedRow(groupNode, key);
     return true;
@@ -485,6 +498,9 @@ bool KQ_Model_ContactModel::removeContactRowAt(const QModelIndex& groupIndex, in
     beginRemoveRows(groupIndex, row, row);
     KQ_Common_TreeNode* node = groupNode->m_children.takeAt(row);
     endRemoveRows();
+    // A row made later in the same cache scope may take the item's address.
+    if (const auto item = contactItemOf(node))
+        m_dataCache.remove(item.data());
     delete node;
     return true;
 }
@@ -492,10 +508,16 @@ bool KQ_Model_ContactModel::removeContactRowAt(const QModelIndex& groupIndex, in
 bool KQ_Model_ContactModel::reinsertContact(const QString& group, ZELQ_ULONG id)
 {
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
-    if (!service || !service->getContact(id))
+    const XS_ContactSP contact = service && !group.isEmpty() ? service->getContact(id) : XS_ContactSP();
+    if (!contact)
         return false;
+    // Not through the queue: behind a list that still loads the row would be gone for as long.
     slotDeleteContact(group, id);
-    slotContactAdd(group, id);
+    {
+        const DataCacheScope cache(this);
+        createContactRow(group, id, contact);
+    }
+    updateGroupInfo(group);
     return true;
 }
 
@@ -595,8 +617,38 @@ bool KQ_Model_ContactModel::addGroupRow(const QString& name, XS_ContactGroupSP g
     node->setItemData(item);
     node->m_parentNode = root;
     root->m_children.insert(row, node);
+    m_queueNames.insert(node, name);
     endInsertRows();
     return true;
+}
+
+void KQ_Model_ContactModel::renameGroupRow(int row, const QString& name)
+{
+    KQ_Common_TreeNode* root = rootNode();
+    KQ_Common_TreeNode* node = root && row >= 0 && row < root->childCount() ? root->child(row) : nullptr;
+    const auto item = groupItemOf(node);
+    if (!item)
+        return;
+    item->setName(name);
+    const QString filed = m_queueNames.value(node);
+    if (filed != name) {
+        for (PendingAdd& entry : m_pendingAdds)
+            if (entry.group == filed)
+                entry.group = name;
+        m_queueNames.insert(node, name);
+    }
+    // Taken out and put in again whole: the view makes the row anew, its contact rows and their
+    // book stay.
+    beginRemoveRows(QModelIndex(), row, row);
+    root->m_children.removeAt(row);
+    endRemoveRows();
+    int to = groupInsertRow(name);
+    if (to < 0 || to > root->childCount())
+        to = root->childCount();
+    beginInsertRows(QModelIndex(), to, to);
+    root->m_children.insert(to, node);
+    endInsertRows();
+    updateGroupInfo(name);
 }
 
 bool KQ_Model_ContactModel::removeGroupRowAt(int row)
@@ -608,6 +660,7 @@ bool KQ_Model_ContactModel::removeGroupRowAt(int row)
     KQ_Common_TreeNode* node = root->m_children.takeAt(row);
     endRemoveRows();
     m_books.remove(node);
+    m_queueNames.remove(node);
     delete node;
     return true;
 }
@@ -617,8 +670,13 @@ void KQ_Model_ContactModel::slotDeleteGroup(QString name)
     if (name.isEmpty())
         return;
     int row = -1;
-    if (findGroupRow(name, row))
-        removeGroupRowAt(row);
+    if (!findGroupRow(name, row))
+        return;
+    // The group's contacts went with it: their queued entries would each end a tick of the queue
+    // (a contact the service no longer knows), holding up the rest of the list.
+    const QString filed = m_queueNames.value(rootNode()->child(row), name);
+    m_pendingAdds.removeIf([&](const PendingAdd& entry) { return entry.group == filed || entry.group == name; });
+    removeGroupRowAt(row);
 }
 
 void KQ_Model_ContactModel::slotContactGroupAdd(QString name)
@@ -656,7 +714,12 @@ void KQ_Model_ContactModel::slotSortGroups(QString name)
 {
     if (name.isEmpty())
         return;
-    slotDeleteGroup(name);
+    // A renamed row keeps its contact rows, and its contacts still queued come to it.
+    int row = -1;
+    if (findGroupRow(name, row)) {
+        renameGroupRow(row, name);
+        return;
+    }
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     if (!service)
         return;
@@ -817,8 +880,14 @@ void KQ_Model_ContactModel::slotContactGroupDelFailed(QString name, ZELQ_ULONG)
         slotCreateGroup(name, group);
 }
 
-void KQ_Model_ContactModel::slotContactGroupModFailed(QString, QString, ZELQ_ULONG)
+void KQ_Model_ContactModel::slotContactGroupModFailed(QString oldName, QString newName, ZELQ_ULONG)
 {
+    // The server kept the old name, which the service's group has again: so does the row.
+    int row = -1;
+    if (oldName.isEmpty() || groupExists(oldName) || !findGroupRow(newName, row))
+        return;
+    renameGroupRow(row, oldName);
+    showTips(tr("重命名分组失败"));
 }
 
 void KQ_Model_ContactModel::slotContactAddFailed(QString account, QString group, ZELQ_ULONG id, ZELQ_ULONG)

@@ -120,13 +120,22 @@ private:
     bool groupExists(const QString& name) const;
     int groupInsertRow(const QString& name) const;
     bool addGroupRow(const QString& name, XS_ContactGroupSP group);
+    // Gives the group row its name, files the queued contacts of its former name under it and
+    // puts the row, with its contact rows, at the place of the name; then its counts.
+    void renameGroupRow(int row, const QString& name);
     bool contactIdExists(const QString& group, ZELQ_ULONG id);
     bool judgeIsDiffContact(const QString& group, const QString& uri);
-    // The row a new contact goes to in its group: a binary search of the rows, which are in order.
-    bool getInsertRow(const QString& group, ZELQ_ULONG id, const XS_ContactSP& contact, QModelIndex& groupIndex, int& row);
+    // The row a new contact goes to in its group: a binary search of the rows, which are in order;
+    // presence is the one the row will hold.
+    bool getInsertRow(const QString& group, ZELQ_ULONG id, const XS_ContactSP& contact, XS_PresContactPresenceSP& presence,
+                      QModelIndex& groupIndex, int& row);
     bool createContactRow(const QString& group, ZELQ_ULONG id, XS_ContactSP contact);
-    // A contact row's node under the group's node (not yet inserted).
-    KQ_Common_TreeNode* makeContactNode(KQ_Common_TreeNode* groupNode, ZELQ_ULONG id, const XS_ContactSP& contact);
+    // A contact row's node under the group's node (not yet inserted), holding that presence.
+    KQ_Common_TreeNode* makeContactNode(KQ_Common_TreeNode* groupNode, ZELQ_ULONG id, const XS_ContactSP& contact,
+                                        const XS_PresContactPresenceSP& presence);
+    // The presence a contact's row shows, counts and sorts by: that of its account or, for a
+    // contact kept by number, that of the first of its numbers that is an account; null when none.
+    static XS_PresContactPresenceSP contactPresence(const XS_ContactSP& contact);
     // Moves the group's rows from first on to their places among the rows before them, which are
     // in order; one layout change.
     void placeNewRows(const QModelIndex& groupIndex, int first);
@@ -143,6 +152,8 @@ private:
     GroupBook& bookOf(KQ_Common_TreeNode* groupNode);
     void noteRow(GroupBook& book, const KQ_Common_TreeNode* node);
     void forgetRow(KQ_Common_TreeNode* groupNode, const KQ_Common_TreeNode* node);
+    // The contact's row out and in again at its place, at once (its name or presence changed; the
+    // queue may hold a whole list still), then the group's counts.
     bool reinsertContact(const QString& group, ZELQ_ULONG id);
     void showTips(const QString& text);
 
@@ -166,6 +177,9 @@ private:
 
     // By group node; dropped with the node.
     QHash<const KQ_Common_TreeNode*, GroupBook> m_books;
+    // The name each group row's queued contacts are filed under: the row's name as the model last
+    // heard it. The page renames a row's item itself and tells the model afterwards.
+    QHash<const KQ_Common_TreeNode*, QString> m_queueNames;
 
     // The add-failure report being relayed by the group rows, and the row chosen to pass it on.
     bool m_anomalyOpen = false;

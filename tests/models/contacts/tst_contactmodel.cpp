@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 using namespace KqContactWorld;
 
@@ -197,6 +198,22 @@ QVariantList countsOf(const QString& group, const QList<Shown>& rows)
 {
     const auto online = std::count_if(rows.cbegin(), rows.cend(), [](const Shown& r) { return r.status != 4 && r.status != 8; });
     return {group, int(online), int(rows.size())};
+}
+
+// Renames the group as its row on the page does: the group object, the row's item, then the model.
+bool renameAsThePage(KQ_Model_ContactModel& model, const QString& from, const QString& to)
+{
+    const auto item = groupItem(model, from);
+    if (!item || item->renameGroup(to) != 1)
+        return false;
+    item->setName(to);
+    model.slotSortGroups(to);
+    return true;
+}
+
+QSharedPointer<KQ_Model_RootItemData> rootOf(KQ_Model_ContactModel& model)
+{
+    return qSharedPointerObjectCast<KQ_Model_RootItemData>(model.itemData(QModelIndex()));
 }
 
 int logCount(const QString& op)
@@ -506,6 +523,46 @@ private slots:
         QCOMPARE(counts.last(), (QVariantList{QStringLiteral("Counts"), 1, 3}));
     }
 
+    // A contact kept by number whose number is a colleague's account has that colleague's presence:
+    // the row counts and sorts as it is drawn, and moves with the colleague's changes at once, also
+    // while the list still loads.
+    void numberKeptContactHasItsAccountsPresence()
+    {
+        const Crowd colleagues = crowd(1, {"Ann", "Xu"}, {4, 0});
+        const Crowd later = crowd(20, {"L1", "L2", "L3", "L4", "L5"}, {});
+        const QString xu = account(2);
+        const QJsonArray friends{colleagues.members.at(0), QJsonObject{{"name", "Chen"}, {"mobileNumber", xu}}};
+        const QJsonArray groups{contactGroup("Friends", friends), contactGroup("Later", later.members)};
+        QVERIFY(!start(world(joined(colleagues.people, later.people), groups, joined(colleagues.presence, later.presence))).isEmpty());
+        KQ_Model_ContactModel model;
+        QSignalSpy counts(&model, &KQ_Model_ContactModel::sigGroupInfoChanged);
+        auto* timer = model.findChild<QTimer*>();
+        QVERIFY(load(model));
+        timer->stop();
+        model.slotContactAddTaskTimeout();
+        QCOMPARE(contactRows(model), 5);
+
+        const auto friendsCounts = [&] {
+            for (auto told = counts.crbegin(); told != counts.crend(); ++told)
+                if (told->first().toString() == QLatin1String("Friends"))
+                    return *told;
+            return QVariantList();
+        };
+        QCOMPARE(namesIn(model, "Friends"), (QStringList{"Chen", "Ann"}));
+        QCOMPARE(friendsCounts(), (QVariantList{QStringLiteral("Friends"), 1, 2}));
+
+        const QList<std::tuple<int, QStringList, int>> changes{{4, {"Ann", "Chen"}, 0}, {1, {"Chen", "Ann"}, 1}};
+        for (const auto& [status, order, online] : changes) {
+            counts.clear();
+            XS_LocalControl::instance()->setPresence(xu, status);
+            QTRY_VERIFY(!counts.isEmpty());
+            QCOMPARE(namesIn(model, "Friends"), order);
+            QCOMPARE(friendsCounts(), (QVariantList{QStringLiteral("Friends"), online, 2}));
+            // At its place at once: the rest of the list is still queued.
+            QCOMPARE(contactRows(model), 5);
+        }
+    }
+
     void refusedRows()
     {
         auto own = [](const QString& name, const QString& uri) { return QJsonObject{{"name", name}, {"uri", uri}, {"mobileNumber", "+375441112233"}}; };
@@ -560,14 +617,14 @@ private slots:
         QCOMPARE(groupNames(model), (QStringList{"A", "a", "b", "好友"}));
         QTRY_COMPARE(contactRows(model), 2);
 
-        // A renamed group is rebuilt at its new place, its members through the queue.
+        // A renamed group goes to its new place with its rows.
         const auto b = groupItem(model, "b");
         QCOMPARE(b->renameGroup(QStringLiteral("c")), 1);
         QCOMPARE(b->name(), QStringLiteral("b"));
         b->setName(QStringLiteral("c"));
         model.slotSortGroups(QStringLiteral("c"));
         QCOMPARE(groupNames(model), (QStringList{"A", "a", "c", "好友"}));
-        QTRY_COMPARE(namesIn(model, "c"), QStringList{"Ann"});
+        QCOMPARE(namesIn(model, "c"), QStringList{"Ann"});
 
         // A restore brings the server's copy back (the world file's list: the group under its old
         // name) and loads again: the rows follow it, one per group and per contact.
@@ -577,6 +634,102 @@ private slots:
         QTRY_COMPARE(namesIn(model, "b"), QStringList{"Ann"});
         QCOMPARE(namesIn(model, "a"), QStringList{"Ben"});
         QCOMPARE(contactRows(model), 2);
+    }
+
+    // A group renamed while the list still loads: its rows and counts stay with it, renamed back
+    // and forth; its contacts still queued come to it, and none to a new group that takes the old
+    // name.
+    void renameWhileLoading()
+    {
+        const Crowd friends = crowd(1, {"Ann", "Ben", "Cat", "Dan", "Eve", "Fay", "Gus"}, {0, 4, 0, 4, 4, 1, 4});
+        const Crowd later = crowd(20, {"L1", "L2", "L3", "L4", "L5"}, {});
+        const QJsonArray groups{contactGroup("Friends", friends.members), contactGroup("Later", later.members)};
+        QVERIFY(!start(world(joined(friends.people, later.people), groups, joined(friends.presence, later.presence))).isEmpty());
+        KQ_Model_ContactModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy counts(&model, &KQ_Model_ContactModel::sigGroupInfoChanged);
+        auto* timer = model.findChild<QTimer*>();
+        QVERIFY(load(model));
+        timer->stop();
+        model.slotContactAddTaskTimeout();
+        const QStringList firstFive{"Ann", "Cat", "Ben", "Dan", "Eve"};
+        QCOMPARE(namesIn(model, "Friends"), firstFive);
+
+        const QList<std::tuple<QString, QString, QStringList>> renames{{"Friends", "Pals", {"Later", "Pals"}},
+                                                                         {"Pals", "Friends", {"Friends", "Later"}},
+                                                                         {"Friends", "Pals", {"Later", "Pals"}}};
+        for (const auto& [from, to, order] : renames) {
+            QVERIFY(renameAsThePage(model, from, to));
+            QCOMPARE(groupNames(model), order);
+            QCOMPARE(namesIn(model, to), firstFive);
+            QCOMPARE(counts.last(), (QVariantList{to, 2, 5}));
+        }
+
+        QCOMPARE(rootOf(model)->addGroup(QStringLiteral("Friends")), 1);
+        model.slotCreateGroup(QStringLiteral("Friends"), contacts()->getGroup(QStringLiteral("Friends")));
+        for (int tick = 0; tick < 4; ++tick)
+            model.slotContactAddTaskTimeout();
+        QCOMPARE(namesIn(model, "Pals"), (QStringList{"Ann", "Cat", "Fay", "Ben", "Dan", "Eve", "Gus"}));
+        QCOMPARE(counts.last(), (QVariantList{QStringLiteral("Later"), 0, 5}));
+        QVERIFY(counts.contains(QVariantList{QStringLiteral("Pals"), 3, 7}));
+        QCOMPARE(namesIn(model, "Friends"), QStringList());
+        QCOMPARE(contactRows(model), 12);
+    }
+
+    // A rename the server refuses later: the row takes the old name back, which the service's group
+    // has again, with its rows; the user is told.
+    void renameRefusedLater()
+    {
+        const Crowd c = crowd(1, {"Ann", "Ben"}, {0, 4});
+        QVERIFY(!start(world(c.people, QJsonArray{contactGroup("Work", c.members)}, c.presence)).isEmpty());
+        KQ_Model_ContactModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy counts(&model, &KQ_Model_ContactModel::sigGroupInfoChanged);
+        QVERIFY(loadRows(model, 2));
+        XS_LocalControl::instance()->setNextResult(QStringLiteral("XS_ContactGroup::rename"), 5);
+        QVERIFY(renameAsThePage(model, "Work", "Play"));
+        QCOMPARE(namesIn(model, "Play"), (QStringList{"Ann", "Ben"}));
+
+        ModalWatcher watcher;
+        QTRY_COMPARE(groupNames(model), QStringList{"Work"});
+        QCOMPARE(contacts()->getGroupNames(), QStringList{"Work"});
+        QCOMPARE(namesIn(model, "Work"), (QStringList{"Ann", "Ben"}));
+        QCOMPARE(counts.last(), (QVariantList{QStringLiteral("Work"), 1, 2}));
+        QTRY_COMPARE(watcher.texts.size(), 1);
+        QVERIFY(watcher.texts.first().contains(QStringLiteral("重命名分组失败")));
+    }
+
+    // A group deleted while the list still loads: the contacts queued after its own come at once,
+    // and none of its own comes back, also in a new group of its name.
+    void deleteWhileLoading()
+    {
+        QStringList many;
+        for (int i = 1; i <= 12; ++i)
+            many.append(QStringLiteral("G%1").arg(i, 2, 10, QLatin1Char('0')));
+        const Crowd gone = crowd(1, many, {});
+        const Crowd kept = crowd(20, {"Kay", "Lou", "Max"}, {0, 0, 4});
+        const QJsonArray groups{contactGroup("Gone", gone.members), contactGroup("Kept", kept.members)};
+        QVERIFY(!start(world(joined(gone.people, kept.people), groups, joined(gone.presence, kept.presence))).isEmpty());
+        KQ_Model_ContactModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto* timer = model.findChild<QTimer*>();
+        QVERIFY(load(model));
+        timer->stop();
+        model.slotContactAddTaskTimeout();
+        QCOMPARE(namesIn(model, "Gone").size(), 5);
+
+        // As the page deletes: the service, then the row.
+        QCOMPARE(rootOf(model)->deleteGroup(QStringLiteral("Gone")), 1);
+        model.slotDeleteGroup(QStringLiteral("Gone"));
+        model.slotContactAddTaskTimeout();
+        QCOMPARE(namesIn(model, "Kept"), (QStringList{"Kay", "Lou", "Max"}));
+
+        QCOMPARE(rootOf(model)->addGroup(QStringLiteral("Gone")), 1);
+        model.slotCreateGroup(QStringLiteral("Gone"), contacts()->getGroup(QStringLiteral("Gone")));
+        for (int tick = 0; tick < 3; ++tick)
+            model.slotContactAddTaskTimeout();
+        QCOMPARE(groupNames(model), (QStringList{"Gone", "Kept"}));
+        QCOMPARE(contactRows(model), 3);
     }
 
     void failedGroupCreation()
