@@ -63,6 +63,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <cmath>
 #include <memory>
@@ -205,6 +206,37 @@ QList<int> sentTones()
             tones << entry.args.value(1).toInt();
     }
     return tones;
+}
+
+// What calvrenna-peer prints for the command, run from outside as a colleague at another terminal
+// runs it; the client in this process answers while the test waits. A failure reads "failed:"
+// and what the console said.
+QString console(const QStringList& args)
+{
+    QProcess process;
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Calvrenna");
+    process.start(KqTest::appDir() + QStringLiteral("/calvrenna-peer"), QStringList{QStringLiteral("--data-dir"), dataDir} + args);
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000))
+        return QStringLiteral("failed: no answer");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromUtf8(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// 转接 → 输入号码 in the call panel, the target typed into the dialog that asks for it and 确定
+// clicked; false when a step found nothing to act on.
+bool transferByTyping(KQ_IM_WIMWidget* window, const QString& target)
+{
+    if (!choose(control(window->audioControlView(), "m_transferBtnA"), QStringLiteral("输入号码")))
+        return false;
+    QWidget* dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = KqUserRoad::window("KQ_Common_WInputTextDlg")) != nullptr; }))
+        return false;
+    QWidget* field = control(dialog, "mainEdit");
+    if (!click(field))
+        return false;
+    type(field, target);
+    return click(dialog, "okButton");
 }
 
 // A drag with the real mouse through the X server, as a hand drags: pressed at from, moved in
@@ -1066,6 +1098,55 @@ private slots:
         QTRY_COMPARE((log += XS_LocalControl::instance()->takeLog(), transferTargets(log)), QStringList{target});
         QTest::qWait(300);
         QWidget* tip = KqUserRoad::window("KQ_Common_TipsDialog");
+        QVERIFY2(!tip, qPrintable(tip ? tip->findChild<QLabel*>(QStringLiteral("m_contentLab"))->text() : QString()));
+    }
+
+    // 陈静 calls from the peer console and the user answers; 转接 → 输入号码, "abc" typed: no number
+    // the service can dial, so the transfer is refused. The user reads that the quick transfer
+    // failed, and the call talks on for both, not held; 李娜's number typed next hands the call to
+    // her, and it ends for both without a complaint.
+    void transferToATextThatIsNoNumber()
+    {
+        const QString called = console({QStringLiteral("call"), QStringLiteral("陈静")});
+        bool isId = false;
+        const ZELQ_ULONG call = called.section(QLatin1Char(' '), 1).toULongLong(&isId);
+        QVERIFY2(isId, qPrintable(called));
+        KQ_IM_WIncomeArrived* incoming = incomingDialog(call);
+        QVERIFY(incoming);
+        QVERIFY(click(incoming, QStringLiteral("接听")));
+        KQ_IM_WIMWidget* window = nullptr;
+        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, QStringLiteral("+375291000005")))
+                    && window->isVisible());
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+        const QString talking = QStringLiteral("+375291000005  陈静  incoming  connected");
+        QCOMPARE(console({QStringLiteral("calls")}), talking);
+
+        QVERIFY(transferByTyping(window, QStringLiteral("abc")));
+        QWidget* tip = nullptr;
+        QTRY_VERIFY((tip = KqUserRoad::window("KQ_Common_TipsDialog")));
+        auto* said = tip->findChild<QLabel*>(QStringLiteral("m_contentLab"));
+        QVERIFY(said);
+        QTRY_COMPARE(said->text(), QStringLiteral("转接受限，快速呼叫转接失败，请联系管理员！"));
+        QTRY_VERIFY2(unreachable(said).isEmpty(), qPrintable(unreachable(said)));
+        screenshot(QStringLiteral("calls-transfer-refused"));
+        QVERIFY(click(tip, "m_certainBtn"));
+        QTRY_VERIFY(!KqUserRoad::window("KQ_Common_TipsDialog"));
+        // Resumed on both sides: the peer's side talks, not held, and the panel offers the
+        // transfer again (a held call's panel greys it out).
+        QTRY_COMPARE(console({QStringLiteral("calls")}), talking);
+        QCOMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+        QWidget* transfer = control(window->audioControlView(), "m_transferBtnA");
+        QTRY_VERIFY(transfer && transfer->isEnabled());
+        QVERIFY2(unreachable(transfer).isEmpty(), qPrintable(unreachable(transfer)));
+
+        XS_LocalControl::instance()->takeLog();
+        QVERIFY(transferByTyping(window, QStringLiteral("291000002")));
+        QList<XS_LocalControl::LogEntry> log;
+        QTRY_COMPARE((log += XS_LocalControl::instance()->takeLog(), transferTargets(log)), QStringList{QStringLiteral("291000002")});
+        QTRY_COMPARE(console({QStringLiteral("calls")}), QString());
+        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_IDLE));
+        QTest::qWait(300);
+        tip = KqUserRoad::window("KQ_Common_TipsDialog");
         QVERIFY2(!tip, qPrintable(tip ? tip->findChild<QLabel*>(QStringLiteral("m_contentLab"))->text() : QString()));
     }
 

@@ -7,6 +7,7 @@
 #include "xs_control.h"
 #include "xs_conversation.h"
 #include "xs_im.h"
+#include "xs_localcallcall.h"
 #include "xs_localcallquality.h"
 #include "xs_meeting.h"
 #include "xs_testcomms.h"
@@ -197,8 +198,18 @@ private slots:
         QTest::addColumn<int>("chosen");
         QTest::addColumn<int>("result");
         QTest::newRow("to another person") << carol << 0 << 0;
+        QTest::newRow("to another person's address") << QStringLiteral("sip:+375290000003@test.example") << 0 << 0;
+        QTest::newRow("to a number") << QStringLiteral("017-1000000") << 0 << 0;
+        QTest::newRow("to a short number") << QStringLiteral("8000") << 0 << 0;
         QTest::newRow("to the peer itself") << bob << 0 << 1;
+        QTest::newRow("to the user") << QString::fromLatin1(XsComms::Alice) << 0 << 1;
         QTest::newRow("to nobody") << QString() << 0 << 1;
+        // Texts the service cannot dial, as it cannot place a call to them.
+        QTest::newRow("to a word") << QStringLiteral("abc") << 0 << 1;
+        QTest::newRow("to a number with letters") << QStringLiteral("29-100-abc") << 0 << 1;
+        QTest::newRow("to too short a number") << QStringLiteral("12") << 0 << 1;
+        QTest::newRow("to another domain") << QStringLiteral("sip:bob@elsewhere.example") << 0 << 1;
+        QTest::newRow("to no conference") << QStringLiteral("tel:%1C99").arg(QString::fromLatin1(XsComms::Access)) << 0 << 1;
         QTest::newRow("restricted by the service") << carol << 5 << 5;
     }
 
@@ -217,9 +228,18 @@ private slots:
         QVERIFY(rts.wait(2000));
         QCOMPARE(rts.at(0).at(0).toInt(), result);
         XsComms::drain();
-        // A transferred call ends; a refused transfer leaves it as it was.
+        // A transferred call ends; a refused transfer leaves it as it was: still talking, and a
+        // transfer to another person then goes.
         QCOMPARE(termed.count(), result == 0 ? 1 : 0);
         QCOMPARE(!calls()->getCall(call->getCallId()), result == 0);
+        if (result == 0)
+            return;
+        QCOMPARE(qSharedPointerDynamicCast<XS_LocalCallCall>(call)->state(), XS_LocalCallCall::Connected);
+        rts.clear();
+        call->transferTo(carol);
+        QVERIFY(rts.wait(2000));
+        QCOMPARE(rts.at(0).at(0).toInt(), 0);
+        QTRY_COMPARE(termed.count(), 1);
     }
 
     void consultativeTransfer()

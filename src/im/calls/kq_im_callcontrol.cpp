@@ -216,8 +216,13 @@ int KQ_IM_CallControl::startCall()
     } else {
         return -1;
     }
-    if (!call)
+    if (!call) {
+        // The service could not place it: when it was a transfer's consultation call, the held
+        // call comes back.
+        if (const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance())
+            model->consultCallFailed();
         return -1;
+    }
     state.callId = call->getCallId();
     state.callState = EN_CALL_STATE_CALLING;
     state.emitCallStateChanged();

@@ -69,6 +69,10 @@ public:
     void transferCall(int mode, QString number, QString account);
     bool checkTransfer(QString number, QString account);
     void quickTransfer();
+    // The consultation call asked for with sigMakeAudioCall could not be placed (the service
+    // cannot dial the target): the transfer request ends, the held call is resumed and the user
+    // told. Nothing happens unless a consultation waits for its call.
+    void consultCallFailed();
     void normalTransferCall();
     void collectCallIds(QList<ZELQ_ULONG>& callIds) const;
     void setMultiCallId(ZELQ_ULONG callId);

@@ -11,6 +11,7 @@
 #include "xs_localimstore.h"
 #include "xs_localmediafiles.h"
 #include "xs_localmeetingstore.h"
+#include "xs_localnumbers.h"
 #include "xs_localpeers.h"
 #include "xs_localshared.h"
 
@@ -341,13 +342,16 @@ int XS_LocalCallCall::transferTo(const QString& target)
     // "tel:" + access number + conference id hands the peer over to that conference.
     QString confId;
     const QString access = XS_LocalMeetingStore::instance()->accessNumber();
-    const QString bare = target.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive) ? target.mid(4) : target;
-    if (!access.isEmpty() && bare.startsWith(access) && bare.size() > access.size())
+    const QString bare = XS_LocalNumbers::stripScheme(target);
+    if (!access.isEmpty() && bare.startsWith(access) && bare.size() > access.size()
+        && !XS_LocalMeetingStore::instance()->row(bare.mid(access.size())).isEmpty())
         confId = bare.mid(access.size());
-    const QString to = backend->canonical(target);
-    const bool valid = m_state == Connected && !m_setup.conference && !target.trimmed().isEmpty()
-        && (!confId.isEmpty() ? !XS_LocalMeetingStore::instance()->row(confId).isEmpty()
-                              : (!to.isEmpty() && to != backend->canonical(m_setup.peerNumber) && to != m_setup.owner));
+    // Any other target is dialled as a placed call is: an account or a number form the service
+    // knows. A text that is none of them ("abc", another domain's address) reaches nobody, so the
+    // transfer is refused and the call stays with the user.
+    const QString to = confId.isEmpty() ? XS_LocalImStore::instance()->peerId(target) : QString();
+    const bool valid = m_state == Connected && !m_setup.conference
+        && (!confId.isEmpty() || (!to.isEmpty() && to != backend->canonical(m_setup.peerNumber) && to != m_setup.owner));
     if (!valid) {
         post(name, [](XS_LocalCallCall* call) { emit call->sigCallTransferQuicklyRts(1); });
         return 1;

@@ -519,6 +519,40 @@ private slots:
         QCOMPARE(m_log->entries, QStringList{"twoToThree(false)"});
     }
 
+    // Bob's call held for a consultative transfer to a number the service cannot dial (a
+    // directory number of two digits): the consultation window's call is not placed, so the
+    // transfer is over: Bob's call is resumed, the user told, and no transfer request is left to
+    // take the user's next call for a consultation call.
+    void consultationCallNotPlacedResumesTheHeldCall()
+    {
+        const ZELQ_ULONG bob = connectedCallToBob();
+        QVERIFY(bob != ZELQ_INVALID_ID);
+        const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance();
+        QSignalSpy placeConsultation(model.data(), &KQ_Model_CallState::sigMakeAudioCall);
+        model->transferCall(1, QStringLiteral("12"), QStringLiteral("12"));
+        drain();
+        QCOMPARE(placeConsultation.size(), 1);
+        QCOMPARE(model->currentCallInfo()->iCallState, int(CALLINFO_STATE_HELD));
+        operations(QString());
+
+        // The window the IM controller opens for the consultation call.
+        KQ_IM_WIMWidget consultation;
+        auto* consultationControl = new KQ_IM_CallControl(&consultation);
+        KQ_IM_ControlState& st = *consultation.getControlState();
+        st.number = st.id = QStringLiteral("12");
+        st.mediaMode = 1;
+        st.callOrigin = EN_CALL_ORIGIN_OUTGOING;
+        QCOMPARE(consultationControl->startCall(), -1);
+        drain();
+        const QList<QVariantList> resumed = operations(QStringLiteral("XS_CallCall::unhold"));
+        QCOMPARE(resumed.size(), 1);
+        QCOMPARE(resumed.first().value(0).toULongLong(), quint64(bob));
+        QCOMPARE(model->currentCallInfo()->dwCallId, bob);
+        QCOMPARE(model->currentCallInfo()->iCallState, int(CALLINFO_STATE_CONNECTED));
+        QCOMPARE(model->callFlags() & (CALL_FLAG_TRANSFER | CALL_FLAG_CONSULT), 0);
+        QTRY_COMPARE(m_dialogs->texts.filter(QStringLiteral("普通呼叫转接失败，请检查后再试！")).size(), 1);
+    }
+
     // A failed hold ends the escalation silently.
     void failedHoldEndsEscalation()
     {
