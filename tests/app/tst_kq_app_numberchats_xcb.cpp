@@ -32,6 +32,7 @@
 #include "xs_im.h"
 #include "xs_localcallservice.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -228,6 +229,30 @@ private slots:
             QTRY_COMPARE(offeredTools(chat), NumberRow);
         }
         screenshot(QStringLiteral("number-chat-dialled"));
+    }
+
+    // A number the network cannot route ("12", two digits) dialled on the pad: the chat that comes
+    // says so where the call would show, with the way to dial again, instead of staying silent.
+    void dialledNoNumberIsToldUnreachable()
+    {
+        QVERIFY(click(KQ_MainFrame::mainFrame().data(), "dialButton"));
+        QWidget* pad = nullptr;
+        QTRY_VERIFY((pad = window("KQ_Mainframe_WDialWidget")));
+        for (const char* key : {"ButtonData1", "ButtonData2"})
+            QVERIFY2(click(control(pad, key)), key);
+        QVERIFY(click(pad, "m_callButton"));
+        QTRY_COMPARE(shownChats(), 1);
+        KQ_IM_WIMWidget* chat = shownChat();
+        QVERIFY(chat);
+        const auto told = [chat] {
+            for (QLabel* label : chat->findChildren<QLabel*>())
+                if (label->text() == QStringLiteral("呼叫无法到达") && unreachable(label).isEmpty())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(told(), 5000);
+        QVERIFY(!runningCall());
+        screenshot(QStringLiteral("number-chat-unreachable"));
     }
 
     // 司机老王, who has no account, written to from the search's "发送短信", then opened from his

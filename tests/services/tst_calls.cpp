@@ -158,19 +158,29 @@ private slots:
         QTRY_COMPARE(missedCountOf(bob), missedBefore + missedMore);
     }
 
+    // The peer's answer chosen through the control, and what the network cannot route at all: a
+    // call is placed either way and ends with its reason.
     void peerRefusesOrCannotBeReached_data()
     {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("chosen");
         QTest::addColumn<int>("reason");
-        QTest::newRow("busy") << 1;
-        QTest::newRow("rejected") << 2;
-        QTest::newRow("unreachable") << 3;
+        QTest::newRow("busy") << bob << 1 << 1;
+        QTest::newRow("rejected") << bob << 2 << 2;
+        QTest::newRow("unreachable") << bob << 3 << 3;
+        QTest::newRow("a word") << QStringLiteral("abc") << 0 << 3;
+        QTest::newRow("too short a number") << QStringLiteral("12") << 0 << 3;
+        QTest::newRow("a number with letters") << QStringLiteral("29-100-abc") << 0 << 3;
     }
 
     void peerRefusesOrCannotBeReached()
     {
+        QFETCH(QString, target);
+        QFETCH(int, chosen);
         QFETCH(int, reason);
-        control()->setNextResult(QStringLiteral("XS_CallService::makeAudioCall"), reason);
-        const XS_CallCallSP call = calls()->makeAudioCall(bob, QString());
+        if (chosen != 0)
+            control()->setNextResult(QStringLiteral("XS_CallService::makeAudioCall"), chosen);
+        const XS_CallCallSP call = calls()->makeAudioCall(target, QString());
         QVERIFY(call);
         QSignalSpy termed(call.data(), &XS_CallCall::sigCallTermed);
         QSignalSpy termedEx(call.data(), &XS_CallCall::sigCallTermedEx);

@@ -107,18 +107,25 @@ XS_LocalCallCallSP XS_LocalCallService::place(const QString& number, const QStri
     XS_LocalBackend* backend = XS_LocalBackend::instance();
     XS_LocalImStore* store = XS_LocalImStore::instance();
     const QString owner = backend->currentAccount();
-    const QString peer = store->peerId(number.isEmpty() ? accountOrId : number);
-    if (owner.isEmpty() || !backend->isReady() || peer.isEmpty() || peer == owner)
+    const QString dialled = (number.isEmpty() ? accountOrId : number).trimmed();
+    const QString peer = store->peerId(dialled);
+    if (owner.isEmpty() || !backend->isReady() || dialled.isEmpty() || peer == owner)
         return {};
     XS_LocalCallCall::Setup setup;
     setup.owner = owner;
-    setup.peerNumber = peer;
+    setup.peerNumber = peer.isEmpty() ? dialled : peer;
     setup.peerAccount = store->isAccount(peer) ? peer : QString();
-    setup.peerName = dialledPersonName(peer);
+    setup.peerName = peer.isEmpty() ? QString() : dialledPersonName(peer);
     setup.outgoing = true;
     setup.video = video;
     auto c = XS_LocalCallCallSP::create(this, nextCallId(), setup);
     add(c, callServiceOp(name));
+    // What is no number ("12", "abc") the network cannot route: the call is tried and ends as
+    // unreachable, as the caller's window then says, instead of never starting at all.
+    if (peer.isEmpty()) {
+        c->end(3);
+        return c;
+    }
     // A chosen result is the peer's answer: 1 busy, 2 rejected, 3 unreachable.
     int error = 0;
     const int refusal = XS_LocalControl::instance()->resultOr(callServiceOp(name), 0, &error);

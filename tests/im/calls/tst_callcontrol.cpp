@@ -519,17 +519,18 @@ private slots:
         QCOMPARE(m_log->entries, QStringList{"twoToThree(false)"});
     }
 
-    // Bob's call held for a consultative transfer to a number the service cannot dial (a
-    // directory number of two digits): the consultation window's call is not placed, so the
-    // transfer is over: Bob's call is resumed, the user told, and no transfer request is left to
-    // take the user's next call for a consultation call.
+    // Bob's call held for a consultative transfer to a number the service does not place a call to
+    // (the user's own, as a directory entry may give it): the consultation window's call is not
+    // placed, so the transfer is over: Bob's call is resumed, the user told, and no transfer
+    // request is left to take the user's next call for a consultation call.
     void consultationCallNotPlacedResumesTheHeldCall()
     {
         const ZELQ_ULONG bob = connectedCallToBob();
         QVERIFY(bob != ZELQ_INVALID_ID);
         const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance();
         QSignalSpy placeConsultation(model.data(), &KQ_Model_CallState::sigMakeAudioCall);
-        model->transferCall(1, QStringLiteral("12"), QStringLiteral("12"));
+        const QString own = QString::fromLatin1(Me);
+        model->transferCall(1, own, own);
         drain();
         QCOMPARE(placeConsultation.size(), 1);
         QCOMPARE(model->currentCallInfo()->iCallState, int(CALLINFO_STATE_HELD));
@@ -539,7 +540,7 @@ private slots:
         KQ_IM_WIMWidget consultation;
         auto* consultationControl = new KQ_IM_CallControl(&consultation);
         KQ_IM_ControlState& st = *consultation.getControlState();
-        st.number = st.id = QStringLiteral("12");
+        st.number = st.id = own;
         st.mediaMode = 1;
         st.callOrigin = EN_CALL_ORIGIN_OUTGOING;
         QCOMPARE(consultationControl->startCall(), -1);
