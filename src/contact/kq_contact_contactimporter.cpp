@@ -29,7 +29,7 @@ KQ_Contact_ContactImporter::KQ_Contact_ContactImporter(KQ_Contact_WContactView* 
     , m_rows(rows)
     , m_window(window)
 {
-    // The service counts the rows it is given; a row whose quote never closes is only reported.
+    // The service counts the rows it is given; a row whose quote does not close is only reported.
     const auto unread = std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Datastruct& row) { return row.unclosedQuote; });
     if (const XS_ContactServiceSP service = XS_ContactFactory::getService())
         m_import = service->createImport(source, int(m_rows.size() - unread));

@@ -60,9 +60,11 @@ QList<KQ_Contact_CsvCodec::Row> KQ_Contact_CsvCodec::readRows(const QString& tex
     bool rowStarted = false; // the current line has content (an empty line is no row)
     int line = 1;
     row.line = 1;
-    // Where the quoted cell under way opened, to read its quote as a character when it never
-    // closes. Past such a quote the text's quotes come in pairs only, so a cell quoted later
-    // closes: this goes back at most once.
+    // Where the quoted cell under way opened, to read its quote as a character when the cell turns
+    // out not to be one: it never closes, or it runs over lines and what closes it is a quote
+    // inside a later cell (text follows it). Between that quote and the one closing it the text's
+    // quotes come in pairs, so a cell quoted there closes on its own line: going back reads no
+    // stretch of the text more than twice.
     qsizetype opener = -1;
     int openerLine = 0;
     const auto endCell = [&] {
@@ -82,15 +84,19 @@ QList<KQ_Contact_CsvCodec::Row> KQ_Contact_CsvCodec::readRows(const QString& tex
         row.line = ++line;
     };
     const qsizetype n = text.size();
+    // The quoted cell's opening quote as the cell's first character; reading goes on after it.
+    const auto reopen = [&](qsizetype& i) {
+        cell = QStringLiteral("\"");
+        at = At::Plain;
+        i = opener;
+        line = openerLine;
+        row.unclosedQuote = true;
+    };
     for (qsizetype i = 0;; ++i) {
         if (i == n) {
             if (at != At::Quoted)
                 break;
-            cell = QStringLiteral("\"");
-            at = At::Plain;
-            i = opener;
-            line = openerLine;
-            row.unclosedQuote = true;
+            reopen(i);
             continue;
         }
         const QChar c = text.at(i);
@@ -99,6 +105,9 @@ QList<KQ_Contact_CsvCodec::Row> KQ_Contact_CsvCodec::readRows(const QString& tex
                 if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
                     cell.append(c);
                     ++i;
+                } else if (line != openerLine && i + 1 < n && text.at(i + 1) != QLatin1Char(',')
+                           && text.at(i + 1) != QLatin1Char('\r') && text.at(i + 1) != QLatin1Char('\n')) {
+                    reopen(i);
                 } else {
                     at = At::Plain;
                 }

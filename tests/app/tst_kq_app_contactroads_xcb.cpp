@@ -45,6 +45,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QFile>
 #include <QLabel>
@@ -788,9 +789,9 @@ private slots:
     }
 
     // Five rows under the import template's title, the first name holding a quote: a quote inside
-    // the name (张"三) is part of it, and all five contacts go in; one that opens the name and never
-    // closes leaves its row out with the line to mend, and the four others go in. The result
-    // window counts every row either way.
+    // the name (张"三) is part of it, and all five contacts go in; one that opens the name and does
+    // not close it (the next quote is inside a later name) leaves its row out with the line to
+    // mend, and the four others go in. The result window counts every row either way.
     void quotesInNamesKeepEveryRow()
     {
         struct Case
@@ -802,14 +803,14 @@ private slots:
             QStringList names;
         };
         const QStringList others{QStringLiteral("李四"), QStringLiteral("王五"), QStringLiteral("赵六"), QStringLiteral("钱七")};
-        const QStringList more{QStringLiteral("孙一"), QStringLiteral("周二"), QStringLiteral("吴三"), QStringLiteral("郑四")};
+        const QStringList more{QStringLiteral("孙一"), QStringLiteral("周\"二\""), QStringLiteral("吴三"), QStringLiteral("郑四")};
         const QList<Case> cases{
             {QStringLiteral("引号在名中"), QStringLiteral("张\"三"), others,
              {QStringLiteral("张\"三 导入成功"), QStringLiteral("李四 导入成功"), QStringLiteral("王五 导入成功"), QStringLiteral("赵六 导入成功"),
               QStringLiteral("钱七 导入成功"), QStringLiteral("导入结果：成功5条，失败0条")},
              QStringList{QStringLiteral("张\"三")} + others},
             {QStringLiteral("引号未闭合"), QStringLiteral("\"冯五"), more,
-             {QStringLiteral("\"冯五 第2行引号未闭合"), QStringLiteral("孙一 导入成功"), QStringLiteral("周二 导入成功"),
+             {QStringLiteral("\"冯五 第2行引号未闭合"), QStringLiteral("孙一 导入成功"), QStringLiteral("周\"二\" 导入成功"),
               QStringLiteral("吴三 导入成功"), QStringLiteral("郑四 导入成功"), QStringLiteral("导入结果：成功4条，失败1条")},
              more},
         };
@@ -828,6 +829,11 @@ private slots:
             QVERIFY2(script.run(), qPrintable(script.failure()));
             QWidget* result = nullptr;
             QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
+            // A window left open by a failed check would stand for the next import's.
+            const auto closeOnFailure = qScopeGuard([window = QPointer<QWidget>(result)] {
+                if (window)
+                    window->close();
+            });
             QTRY_COMPARE(importLines(result), c.lines);
             QCOMPARE(result->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text(), QStringLiteral("5/5"));
             User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));

@@ -64,6 +64,13 @@ void TestContactCsv::parsing_data()
     QTest::newRow("never closed after a cell of two lines")
         << "\"x\ny\",z\n\"open,q\nlast" << Rows{{"x\ny", "z"}, {"\"open", "q"}, {"last"}} << Lines{1, 3, 4} << Lines{3};
     QTest::newRow("a lone quote") << "\"" << Rows{{"\""}} << Lines{1} << Lines{1};
+    // One closed lines further on by a quote inside a later cell is a character too.
+    QTest::newRow("opened, then closed by a quote in a later cell")
+        << "a,\"b,c\nd,e\nf,g \"h\" i\n" << Rows{{"a", "\"b", "c"}, {"d", "e"}, {"f", "g \"h\" i"}} << Lines{1, 2, 3} << Lines{1};
+    QTest::newRow("two lines, then text after the closing quote")
+        << "\"two\nlines\"x,y\nz\n" << Rows{{"\"two"}, {"lines\"x", "y"}, {"z"}} << Lines{1, 2, 3} << Lines{1};
+    QTest::newRow("two such quotes") << "\"a\nb\"c\n\"d\ne\"f\n"
+                                     << Rows{{"\"a"}, {"b\"c"}, {"\"d"}, {"e\"f"}} << Lines{1, 2, 3, 4} << Lines{1, 3};
 }
 
 void TestContactCsv::parsing()
@@ -179,22 +186,26 @@ void TestContactCsv::quotedNamesKeepEveryRow_data()
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<QByteArray>("lineEnd");
     QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("thirdName");
     QTest::addColumn<bool>("unclosed");
-    QTest::newRow("stray quote, UTF-8, CRLF") << QByteArray("UTF-8") << QByteArray("\r\n") << "张\"三" << false;
-    QTest::newRow("stray quote, GB18030, LF") << QByteArray("GB18030") << QByteArray("\n") << "张\"三" << false;
-    QTest::newRow("never closed, UTF-8, LF") << QByteArray("UTF-8") << QByteArray("\n") << "\"张三" << true;
-    QTest::newRow("never closed, GB18030, CRLF") << QByteArray("GB18030") << QByteArray("\r\n") << "\"张三" << true;
+    QTest::newRow("stray quote, UTF-8, CRLF") << QByteArray("UTF-8") << QByteArray("\r\n") << "张\"三" << "王五" << false;
+    QTest::newRow("stray quote, GB18030, LF") << QByteArray("GB18030") << QByteArray("\n") << "张\"三" << "王五" << false;
+    QTest::newRow("never closed, UTF-8, LF") << QByteArray("UTF-8") << QByteArray("\n") << "\"张三" << "王五" << true;
+    QTest::newRow("never closed, GB18030, CRLF") << QByteArray("GB18030") << QByteArray("\r\n") << "\"张三" << "王五" << true;
+    QTest::newRow("closed by a later name's quote") << QByteArray("UTF-8") << QByteArray("\r\n") << "\"张三" << "王\"五\"" << true;
 }
 
 // Five rows under the template's title, the first name with a quote in it: five rows handed on,
-// each with its number and line; one whose quote never closes is marked, the rest as written.
+// each with its number and line; one whose quote does not close the cell is marked, the rest as
+// written.
 void TestContactCsv::quotedNamesKeepEveryRow()
 {
     QFETCH(QByteArray, encoding);
     QFETCH(QByteArray, lineEnd);
     QFETCH(QString, firstName);
+    QFETCH(QString, thirdName);
     QFETCH(bool, unclosed);
-    const QStringList names{firstName, "李四", "王五", "赵六", "钱七"};
+    const QStringList names{firstName, "李四", thirdName, "赵六", "钱七"};
     QString text = QStringLiteral("分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7")
                    + QLatin1String(lineEnd);
     for (int i = 0; i < names.size(); ++i)
