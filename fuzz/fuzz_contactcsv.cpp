@@ -1,8 +1,8 @@
-// Contact CSV files: any bytes as an imported file. Decoding and parsing never fail; the values
-// of every row read, written by the writer and read again, come back the same (the formula guard
-// included), and so does any cell's raw text taken as a value of its own. Each row fitted to the
-// contact form's lengths keeps the start of every value, within the lengths, never half of a
-// character.
+// Contact CSV files: any bytes as an imported file. Decoding and parsing never fail, rows keep
+// their lines in order, a quote read as a character stays in its cell; the values of every row
+// read, written by the writer and read again, come back the same (the formula guard included), and
+// so does any cell's raw text taken as a value of its own. Each row fitted to the contact form's
+// lengths keeps the start of every value, within the lengths, never half of a character.
 
 #include "kq_contact_contactimporter.h"
 #include "kq_contact_csvcodec.h"
@@ -10,6 +10,8 @@
 #include "kq_contact_wcontactdetail_rcs.h"
 #include "kq_contact_wcreatenewgroup.h"
 #include "kq_fuzzsupport.h"
+
+#include <algorithm>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -40,6 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QList<QStringList> rows = KQ_Contact_CsvCodec::parse(text);
     const QVector<Datastruct> contacts = KQ_Contact_ImOrExContactInfo::rowsOf(text);
     KqFuzz::require(contacts.size() == qMax(qsizetype(0), rows.size() - 1));
+    // Rows start on lines further and further down; a row whose quote was read as a character
+    // starts with it in one of its cells.
+    int lastLine = 0;
+    for (const KQ_Contact_CsvCodec::Row& row : KQ_Contact_CsvCodec::readRows(text)) {
+        KqFuzz::require(row.line > lastLine);
+        lastLine = row.line;
+        KqFuzz::require(!row.unclosedQuote
+                        || std::any_of(row.cells.cbegin(), row.cells.cend(), [](const QString& cell) { return cell.startsWith(QLatin1Char('"')); }));
+    }
+    for (int i = 0; i < contacts.size(); ++i)
+        KqFuzz::require(contacts.at(i).line > (i == 0 ? 1 : contacts.at(i - 1).line));
     for (const Datastruct& row : contacts) {
         Datastruct fitted = row;
         const bool cut = KQ_Contact_ContactImporter::fitToForm(fitted, {});

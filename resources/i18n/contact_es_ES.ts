@@ -551,6 +551,10 @@
         <source>导入成功，过长内容已截短</source>
         <translation>Importado, valores largos cortados</translation>
     </message>
+    <message>
+        <source>第%1行引号未闭合</source>
+        <translation>Línea %1: comillas sin cerrar</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WLoadinOutlookSelect</name>

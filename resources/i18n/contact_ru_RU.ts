@@ -551,6 +551,10 @@
         <source>导入成功，过长内容已截短</source>
         <translation>Импортирован, текст обрезан</translation>
     </message>
+    <message>
+        <source>第%1行引号未闭合</source>
+        <translation>Строка %1: незакрытая кавычка</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WLoadinOutlookSelect</name>

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // How long a slice may keep the event loop waiting, and the bounds of its rows.
@@ -27,8 +29,10 @@ KQ_Contact_ContactImporter::KQ_Contact_ContactImporter(KQ_Contact_WContactView* 
     , m_rows(rows)
     , m_window(window)
 {
+    // The service counts the rows it is given; a row whose quote does not close is only reported.
+    const auto unread = std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Datastruct& row) { return row.unclosedQuote; });
     if (const XS_ContactServiceSP service = XS_ContactFactory::getService())
-        m_import = service->createImport(source, int(m_rows.size()));
+        m_import = service->createImport(source, int(m_rows.size() - unread));
 }
 
 // Dropped before its end (the tree went, the client is ending), the import stays unfinished for
@@ -91,8 +95,19 @@ void KQ_Contact_ContactImporter::runSlice()
     const QStringList groups = service ? service->getGroupNames() : QStringList();
     QList<XS_ContactImportEntry> entries;
     QList<bool> cut;
-    while (m_next < m_rows.size() && entries.size() < m_sliceRows) {
+    int handled = 0;
+    while (m_next < m_rows.size() && handled < m_sliceRows) {
         Datastruct row = m_rows.at(m_next);
+        if (row.unclosedQuote) {
+            // Reported in its place among the rows: those before it are stored and reported first.
+            if (!entries.isEmpty())
+                break;
+            if (m_window)
+                m_window->slotUnclosedQuote(row.contact.name, row.line);
+            ++m_next;
+            ++handled;
+            continue;
+        }
         row.groupName.remove(QLatin1Char('\n'));
         if (row.groupName.isEmpty()) {
             // The rows before it are stored first; the user then chooses its group.
@@ -108,9 +123,10 @@ void KQ_Contact_ContactImporter::runSlice()
         entry.data = row.contact;
         entries.append(entry);
         ++m_next;
+        ++handled;
     }
     QStringList newGroups;
-    const bool stored = m_import && m_import->addBatch(entries, newGroups);
+    const bool stored = !entries.isEmpty() && m_import && m_import->addBatch(entries, newGroups);
     if (stored && m_tree)
         m_tree->addImportedContacts(entries);
     if (m_window) {
@@ -137,7 +153,7 @@ void KQ_Contact_ContactImporter::runSlice()
     // The next slice as long as this one should have been.
     const qint64 spent = qMax<qint64>(1, clock.elapsed());
     if (spent < kSliceMs / 2 || spent > kSliceMs * 3 / 2)
-        m_sliceRows = int(qBound(qint64(kMinSliceRows), qint64(entries.size()) * kSliceMs / spent, qint64(kMaxSliceRows)));
+        m_sliceRows = int(qBound(qint64(kMinSliceRows), qint64(handled) * kSliceMs / spent, qint64(kMaxSliceRows)));
     QTimer::singleShot(0, this, &KQ_Contact_ContactImporter::runSlice);
 }
 

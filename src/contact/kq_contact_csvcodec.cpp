@@ -51,47 +51,75 @@ QString KQ_Contact_CsvCodec::decode(const QByteArray& bytes, bool* isText)
     return QString::fromUtf8(data);
 }
 
-QList<QStringList> KQ_Contact_CsvCodec::parse(const QString& text)
+QList<KQ_Contact_CsvCodec::Row> KQ_Contact_CsvCodec::readRows(const QString& text)
 {
-    QList<QStringList> rows;
-    QStringList row;
+    QList<Row> rows;
+    Row row;
     QString cell;
-    bool quoted = false;      // inside a quoted cell
-    bool cellStarted = false; // the current line has content (an empty line is no row)
+    enum class At { CellStart, Plain, Quoted } at = At::CellStart;
+    bool rowStarted = false; // the current line has content (an empty line is no row)
+    int line = 1;
+    row.line = 1;
+    // Where the quoted cell under way opened, to read its quote as a character when the cell turns
+    // out not to be one: it never closes, or it runs over lines and what closes it is a quote
+    // inside a later cell (text follows it). Between that quote and the one closing it the text's
+    // quotes come in pairs, so a cell quoted there closes on its own line: going back reads no
+    // stretch of the text more than twice.
+    qsizetype opener = -1;
+    int openerLine = 0;
     const auto endCell = [&] {
-        row.append(cell);
+        row.cells.append(cell);
         cell.clear();
+        at = At::CellStart;
     };
     const auto endRow = [&] {
-        if (cellStarted) {
+        if (rowStarted) {
             endCell();
             rows.append(row);
         }
-        row.clear();
+        row = Row();
         cell.clear();
-        cellStarted = false;
+        at = At::CellStart;
+        rowStarted = false;
+        row.line = ++line;
     };
-    const int n = text.size();
-    for (int i = 0; i < n; ++i) {
+    const qsizetype n = text.size();
+    // The quoted cell's opening quote as the cell's first character; reading goes on after it.
+    const auto reopen = [&](qsizetype& i) {
+        cell = QStringLiteral("\"");
+        at = At::Plain;
+        i = opener;
+        line = openerLine;
+        row.unclosedQuote = true;
+    };
+    for (qsizetype i = 0;; ++i) {
+        if (i == n) {
+            if (at != At::Quoted)
+                break;
+            reopen(i);
+            continue;
+        }
         const QChar c = text.at(i);
-        if (quoted) {
+        if (at == At::Quoted) {
             if (c == QLatin1Char('"')) {
                 if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
                     cell.append(c);
                     ++i;
+                } else if (line != openerLine && i + 1 < n && text.at(i + 1) != QLatin1Char(',')
+                           && text.at(i + 1) != QLatin1Char('\r') && text.at(i + 1) != QLatin1Char('\n')) {
+                    reopen(i);
                 } else {
-                    quoted = false;
+                    at = At::Plain;
                 }
-            } else {
-                cell.append(c);
+                continue;
             }
+            if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && (i + 1 == n || text.at(i + 1) != QLatin1Char('\n'))))
+                ++line;
+            cell.append(c);
             continue;
         }
-        if (c == QLatin1Char('"')) {
-            quoted = true;
-            cellStarted = true;
-        } else if (c == QLatin1Char(',')) {
-            cellStarted = true;
+        if (c == QLatin1Char(',')) {
+            rowStarted = true;
             endCell();
         } else if (c == QLatin1Char('\r')) {
             if (i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
@@ -99,13 +127,29 @@ QList<QStringList> KQ_Contact_CsvCodec::parse(const QString& text)
             endRow();
         } else if (c == QLatin1Char('\n')) {
             endRow();
+        } else if (c == QLatin1Char('"') && at == At::CellStart) {
+            at = At::Quoted;
+            rowStarted = true;
+            opener = i;
+            openerLine = line;
         } else {
-            cellStarted = true;
+            at = At::Plain;
+            rowStarted = true;
             cell.append(c);
         }
     }
     endRow();
     return rows;
+}
+
+QList<QStringList> KQ_Contact_CsvCodec::parse(const QString& text)
+{
+    QList<QStringList> cells;
+    const QList<Row> rows = readRows(text);
+    cells.reserve(rows.size());
+    for (const Row& row : rows)
+        cells.append(row.cells);
+    return cells;
 }
 
 QString KQ_Contact_CsvCodec::guardCell(const QString& cell)

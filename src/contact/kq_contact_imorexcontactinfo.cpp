@@ -17,17 +17,20 @@ KQ_Contact_ImOrExContactInfo::~KQ_Contact_ImOrExContactInfo() = default;
 
 QVector<Datastruct> KQ_Contact_ImOrExContactInfo::rowsOf(const QString& text)
 {
-    QList<QStringList> lines = KQ_Contact_CsvCodec::parse(text);
+    QList<KQ_Contact_CsvCodec::Row> lines = KQ_Contact_CsvCodec::readRows(text);
     QVector<Datastruct> rows;
     if (lines.isEmpty())
         return rows;
     lines.removeFirst();   // the title line
     rows.reserve(lines.size());
-    for (const QStringList& cells : lines) {
+    for (const KQ_Contact_CsvCodec::Row& line : std::as_const(lines)) {
+        const QStringList& cells = line.cells;
         const auto at = [&cells](int column) {
             return column < cells.size() ? KQ_Contact_CsvCodec::unguardCell(cells.at(column)) : QString();
         };
         Datastruct row;
+        row.line = line.line;
+        row.unclosedQuote = line.unclosedQuote;
         row.groupName = at(0);
         row.contact.name = at(1);
         row.contact.email = at(7);

@@ -11,7 +11,8 @@
 // not text, or a row with a control character in a value it takes (line breaks and tabs aside),
 // is unreadable data: nothing of it is handed on; so is a file over MaxFileBytes, which is not
 // read at all. Rows without a group are counted and stop the import; otherwise every row is
-// handed on.
+// handed on, with its line; one whose quote does not close its cell is marked
+// (Datastruct::unclosedQuote) for the import to report instead of adding it.
 class KQ_Contact_ImOrExContactInfo : public QObject
 {
     Q_OBJECT

@@ -219,6 +219,18 @@ void KQ_Contact_WLoadinDetail::slotUpdateInfo(QString name, bool isSuccess, QStr
         ++m_failCount;
         result = failRes == QLatin1String("haveExit") ? tr("联系人已存在") : tr("导入失败");
     }
+    addLine(name, result);
+}
+
+void KQ_Contact_WLoadinDetail::slotUnclosedQuote(QString name, int line)
+{
+    ++m_count;
+    ++m_failCount;
+    addLine(name, tr("第%1行引号未闭合").arg(line));
+}
+
+void KQ_Contact_WLoadinDetail::addLine(const QString& name, const QString& result)
+{
     m_lines->append(name, result);
     m_result->setText(tr("导入结果：成功%1条，失败%2条").arg(m_successCount).arg(m_failCount));
     m_progressLab->setText(QStringLiteral("%1/%2").arg(m_count).arg(m_total));

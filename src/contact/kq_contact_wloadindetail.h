@@ -13,8 +13,9 @@ class KQ_Common_WTitleBar;
 
 // The result window of an import: progress "n/total", one line per contact in arrival order
 // ("导入成功", "联系人已存在" or "导入失败"; a row whose values were cut to the contact form's
-// lengths says so) and the totals line above them. The lines are rows of a list that makes the
-// widgets of the rows in view only, so that an import of many thousands of rows stays cheap.
+// lengths says so, a row left out for a quote that does not close names its line) and the totals
+// line above them. The lines are rows of a list that makes the widgets of the rows in view only,
+// so that an import of many thousands of rows stays cheap.
 class KQ_Contact_WLoadinDetail : public KQ_Common_QssDialog
 {
     Q_OBJECT
@@ -33,9 +34,14 @@ public slots:
     // failRes "haveExit": the contact exists already; with isSuccess, "cut" (the importer's
     // KQ_Contact_ContactImporter::CutNote): imported with values cut to the form's lengths.
     void slotUpdateInfo(QString name, bool isSuccess, QString failRes);
+    // A row of the file that was not imported because a quote in it does not close: a failure whose
+    // line tells the file's line, for the user to mend it there.
+    void slotUnclosedQuote(QString name, int line);
 
 private:
     void initUi();
+    // The line of a result counted already, and the totals and progress with it.
+    void addLine(const QString& name, const QString& result);
     // The widget of a row of the list.
     QWidget* lineWidget(int row);
 

@@ -1,9 +1,10 @@
 // Roads a user takes through contacts, groups and the directory picker on the demo world, with the
 // mouse and the keyboard on the shown windows: the group counts and order of contacts without
 // presence, a new contact whose group is typed, a detail window asked for again while it is being
-// edited or while another one covers it, importing numbers that are contacts already, a search
-// row's entry with nothing to do, renaming a group to a taken name, the administrator's mark on a
-// chat group's member page and the picker's search over the personal contacts.
+// edited or while another one covers it, importing numbers that are contacts already, importing
+// names with quotes in them, a search row's entry with nothing to do, renaming a group to a taken
+// name, the administrator's mark on a chat group's member page and the picker's search over the
+// personal contacts.
 // With KQ_SCREENSHOT_DIR set, the member page is saved there as a PNG.
 
 #include "kq_appclient.h"
@@ -44,6 +45,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QFile>
 #include <QLabel>
@@ -262,6 +264,25 @@ KQ_Group_WGroupDetailWidget* openMemberPage()
         return nullptr;
     User::click(window->findChild<QPushButton*>(QStringLiteral("m_memberTabBtn")));
     return window;
+}
+
+// Turns the mouse wheel over the contact list, as a user scrolls to a row, until the row of the
+// group or contact is shown whole and can be reached; false when it does not get there.
+bool wheelTo(const QModelIndex& index)
+{
+    KQ_Contact_WContactView* tree = contactTree();
+    const auto rowOf = [tree, index]() -> QWidget* {
+        return index.parent().isValid() ? static_cast<QWidget*>(tree->contactWidget(index)) : tree->groupWidget(index);
+    };
+    for (int turn = 0; turn < 60; ++turn) {
+        if (QWidget* row = rowOf(); row && User::unreachable(row).isEmpty())
+            return true;
+        pointerTo(tree->viewport());
+        // Buttons 4 and 5 are the wheel turned up and down.
+        xdotool(QStringLiteral("click"), tree->visualRect(index).top() < 0 ? QStringLiteral("4") : QStringLiteral("5"));
+        QTest::qWait(50);
+    }
+    return false;
 }
 
 bool writeCsv(const QString& path, const QStringList& rows)
@@ -765,6 +786,73 @@ private slots:
         QCOMPARE(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), numbers.size());
         picker->reject();
         memberPage->close();
+    }
+
+    // Five rows under the import template's title, the first name holding a quote: a quote inside
+    // the name (张"三) is part of it, and all five contacts go in; one that opens the name and does
+    // not close it (the next quote is inside a later name) leaves its row out with the line to
+    // mend, and the four others go in. The result window counts every row either way.
+    void quotesInNamesKeepEveryRow()
+    {
+        struct Case
+        {
+            QString group;
+            QString first;
+            QStringList rest;
+            QStringList lines;
+            QStringList names;
+        };
+        const QStringList others{QStringLiteral("李四"), QStringLiteral("王五"), QStringLiteral("赵六"), QStringLiteral("钱七")};
+        const QStringList more{QStringLiteral("孙一"), QStringLiteral("周\"二\""), QStringLiteral("吴三"), QStringLiteral("郑四")};
+        const QList<Case> cases{
+            {QStringLiteral("引号在名中"), QStringLiteral("张\"三"), others,
+             {QStringLiteral("张\"三 导入成功"), QStringLiteral("李四 导入成功"), QStringLiteral("王五 导入成功"), QStringLiteral("赵六 导入成功"),
+              QStringLiteral("钱七 导入成功"), QStringLiteral("导入结果：成功5条，失败0条")},
+             QStringList{QStringLiteral("张\"三")} + others},
+            {QStringLiteral("引号未闭合"), QStringLiteral("\"冯五"), more,
+             {QStringLiteral("\"冯五 第2行引号未闭合"), QStringLiteral("孙一 导入成功"), QStringLiteral("周\"二\" 导入成功"),
+              QStringLiteral("吴三 导入成功"), QStringLiteral("郑四 导入成功"), QStringLiteral("导入结果：成功4条，失败1条")},
+             more},
+        };
+        User::click(tabButton("m_bContactButton"));
+        QTRY_VERIFY(contactTree()->isVisible());
+        int numbers = 0;
+        for (const Case& c : cases) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("quotes.csv"));
+            QStringList rows;
+            for (const QString& name : QStringList{c.first} + c.rest)
+                rows << QStringLiteral("%1,%2,,,,,,,+3759200%3,,,,,,,").arg(c.group, name).arg(++numbers, 5, 10, QLatin1Char('0'));
+            QVERIFY(writeCsv(path, rows));
+            User::Script script;
+            importSteps(script, path);
+            QVERIFY2(script.run(), qPrintable(script.failure()));
+            QWidget* result = nullptr;
+            QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
+            // A window left open by a failed check would stand for the next import's.
+            const auto closeOnFailure = qScopeGuard([window = QPointer<QWidget>(result)] {
+                if (window)
+                    window->close();
+            });
+            QTRY_COMPARE(importLines(result), c.lines);
+            QCOMPARE(result->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text(), QStringLiteral("5/5"));
+            User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+            QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
+
+            // The new group, scrolled to and opened, shows a row for each imported contact.
+            QTRY_VERIFY(groupIndex(c.group).isValid());
+            QVERIFY(wheelTo(groupIndex(c.group)));
+            QVERIFY(openGroup(c.group));
+            QStringList shown = namesIn(c.group);
+            shown.sort();
+            QStringList expected = c.names;
+            expected.sort();
+            QCOMPARE(shown, expected);
+            const QModelIndex group = groupIndex(c.group);
+            for (int row = 0; row < contactModel()->rowCount(group); ++row)
+                QVERIFY2(wheelTo(contactModel()->index(row, 0, group)), qPrintable(namesIn(c.group).at(row)));
+            pointerAway();
+        }
     }
 
     // A file of 8,000 contacts imported from the list's menu: the result window shows how far the

@@ -24,6 +24,8 @@ private slots:
     void decoding();
     void writingRoundTrips();
     void readerSignals();
+    void quotedNamesKeepEveryRow_data();
+    void quotedNamesKeepEveryRow();
     void exportReimports();
 };
 
@@ -31,21 +33,71 @@ void TestContactCsv::parsing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<QStringList>>("rows");
-    QTest::newRow("plain, CRLF") << "a,b\r\nc,d\r\n" << QList<QStringList>{{"a", "b"}, {"c", "d"}};
-    QTest::newRow("no final line break") << "a,b\nc" << QList<QStringList>{{"a", "b"}, {"c"}};
-    QTest::newRow("quoted comma and quote") << "\"x, \"\"y\"\"\",z\n" << QList<QStringList>{{"x, \"y\"", "z"}};
-    QTest::newRow("line break in a cell") << "\"two\r\nlines\",b\n" << QList<QStringList>{{"two\r\nlines", "b"}};
-    QTest::newRow("empty cells kept") << ",,c\n" << QList<QStringList>{{"", "", "c"}};
-    QTest::newRow("empty lines are no rows") << "a\n\n\r\nb\n" << QList<QStringList>{{"a"}, {"b"}};
-    QTest::newRow("an empty quoted cell is a row") << "\"\"\n" << QList<QStringList>{{""}};
-    QTest::newRow("unterminated quote keeps the rest") << "\"abc,d\n" << QList<QStringList>{{"abc,d\n"}};
+    // The line each row starts on, and the lines of the rows whose quote never closes.
+    QTest::addColumn<QList<int>>("lines");
+    QTest::addColumn<QList<int>>("unclosed");
+    using Rows = QList<QStringList>;
+    using Lines = QList<int>;
+    QTest::newRow("plain, CRLF") << "a,b\r\nc,d\r\n" << Rows{{"a", "b"}, {"c", "d"}} << Lines{1, 2} << Lines{};
+    QTest::newRow("no final line break") << "a,b\nc" << Rows{{"a", "b"}, {"c"}} << Lines{1, 2} << Lines{};
+    QTest::newRow("lone CR ends a line") << "a\rb\r" << Rows{{"a"}, {"b"}} << Lines{1, 2} << Lines{};
+    QTest::newRow("quoted comma and quote") << "\"x, \"\"y\"\"\",z\n" << Rows{{"x, \"y\"", "z"}} << Lines{1} << Lines{};
+    QTest::newRow("line break in a cell") << "\"two\r\nlines\",b\n" << Rows{{"two\r\nlines", "b"}} << Lines{1} << Lines{};
+    QTest::newRow("quoted \"\", comma and line break, CRLF")
+        << "\"He said \"\"hi\"\", then\r\nleft\",b\r\n\r\nc\r\n" << Rows{{"He said \"hi\", then\r\nleft", "b"}, {"c"}}
+        << Lines{1, 4} << Lines{};
+    QTest::newRow("empty cells kept") << ",,c\n" << Rows{{"", "", "c"}} << Lines{1} << Lines{};
+    QTest::newRow("empty lines are no rows") << "a\n\n\r\nb\n" << Rows{{"a"}, {"b"}} << Lines{1, 4} << Lines{};
+    QTest::newRow("an empty quoted cell is a row") << "\"\"\n" << Rows{{""}} << Lines{1} << Lines{};
+    // A quote further in than a cell's start is a character of the cell.
+    QTest::newRow("stray quote mid-cell") << "好友,张\"三,+375\n好友,李四,+376\n"
+                                          << Rows{{"好友", "张\"三", "+375"}, {"好友", "李四", "+376"}} << Lines{1, 2} << Lines{};
+    QTest::newRow("quotes mid-cell in pairs") << "a\"b\"c,d\n" << Rows{{"a\"b\"c", "d"}} << Lines{1} << Lines{};
+    QTest::newRow("text after the closing quote") << "\"ab\"c\"d,e\n" << Rows{{"abc\"d", "e"}} << Lines{1} << Lines{};
+    QTest::newRow("quote right after a comma vs after spaces")
+        << "a,\"b,c\",d\na, \"b,c\" ,d\n" << Rows{{"a", "b,c", "d"}, {"a", " \"b", "c\" ", "d"}} << Lines{1, 2} << Lines{};
+    // A quote that opens a cell and never closes is a character; every later line is a row.
+    QTest::newRow("quote at the start never closed")
+        << "a,\"b,c\nd,e\r\nf\n" << Rows{{"a", "\"b", "c"}, {"d", "e"}, {"f"}} << Lines{1, 2, 3} << Lines{1};
+    QTest::newRow("never closed, doubled quotes after it")
+        << "x\n\"a\"\"b,c\nd\"\"e\n" << Rows{{"x"}, {"\"a\"\"b", "c"}, {"d\"\"e"}} << Lines{1, 2, 3} << Lines{2};
+    QTest::newRow("never closed after a cell of two lines")
+        << "\"x\ny\",z\n\"open,q\nlast" << Rows{{"x\ny", "z"}, {"\"open", "q"}, {"last"}} << Lines{1, 3, 4} << Lines{3};
+    QTest::newRow("a lone quote") << "\"" << Rows{{"\""}} << Lines{1} << Lines{1};
+    // One closed lines further on by a quote inside a later cell is a character too.
+    QTest::newRow("opened, then closed by a quote in a later cell")
+        << "a,\"b,c\nd,e\nf,g \"h\" i\n" << Rows{{"a", "\"b", "c"}, {"d", "e"}, {"f", "g \"h\" i"}} << Lines{1, 2, 3} << Lines{1};
+    QTest::newRow("two lines, then text after the closing quote")
+        << "\"two\nlines\"x,y\nz\n" << Rows{{"\"two"}, {"lines\"x", "y"}, {"z"}} << Lines{1, 2, 3} << Lines{1};
+    QTest::newRow("two such quotes") << "\"a\nb\"c\n\"d\ne\"f\n"
+                                     << Rows{{"\"a"}, {"b\"c"}, {"\"d"}, {"e\"f"}} << Lines{1, 2, 3, 4} << Lines{1, 3};
 }
 
 void TestContactCsv::parsing()
 {
     QFETCH(QString, text);
     QFETCH(QList<QStringList>, rows);
+    QFETCH(QList<int>, lines);
+    QFETCH(QList<int>, unclosed);
     QCOMPARE(Csv::parse(text), rows);
+    QList<int> starts;
+    QList<int> marked;
+    for (const Csv::Row& row : Csv::readRows(text)) {
+        starts << row.line;
+        if (row.unclosedQuote)
+            marked << row.line;
+    }
+    QCOMPARE(starts, lines);
+    QCOMPARE(marked, unclosed);
+    // Each row written by the writer reads back the same.
+    for (const QStringList& row : rows) {
+        const QList<QStringList> back = Csv::parse(QString::fromUtf8(Csv::formatRow(row)));
+        QCOMPARE(back.size(), 1);
+        QStringList read;
+        for (const QString& cell : back.first())
+            read << Csv::unguardCell(cell);
+        QCOMPARE(read, row);
+    }
 }
 
 void TestContactCsv::decoding()
@@ -127,6 +179,58 @@ void TestContactCsv::readerSignals()
     QVERIFY(!reader.ImportDateFromFile(dir.filePath("missing.csv")));
     QCOMPARE(empty.size(), 1);
     QCOMPARE(rows.size(), 0);
+}
+
+void TestContactCsv::quotedNamesKeepEveryRow_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("thirdName");
+    QTest::addColumn<bool>("unclosed");
+    QTest::newRow("stray quote, UTF-8, CRLF") << QByteArray("UTF-8") << QByteArray("\r\n") << "张\"三" << "王五" << false;
+    QTest::newRow("stray quote, GB18030, LF") << QByteArray("GB18030") << QByteArray("\n") << "张\"三" << "王五" << false;
+    QTest::newRow("never closed, UTF-8, LF") << QByteArray("UTF-8") << QByteArray("\n") << "\"张三" << "王五" << true;
+    QTest::newRow("never closed, GB18030, CRLF") << QByteArray("GB18030") << QByteArray("\r\n") << "\"张三" << "王五" << true;
+    QTest::newRow("closed by a later name's quote") << QByteArray("UTF-8") << QByteArray("\r\n") << "\"张三" << "王\"五\"" << true;
+}
+
+// Five rows under the template's title, the first name with a quote in it: five rows handed on,
+// each with its number and line; one whose quote does not close the cell is marked, the rest as
+// written.
+void TestContactCsv::quotedNamesKeepEveryRow()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QString, firstName);
+    QFETCH(QString, thirdName);
+    QFETCH(bool, unclosed);
+    const QStringList names{firstName, "李四", thirdName, "赵六", "钱七"};
+    QString text = QStringLiteral("分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7")
+                   + QLatin1String(lineEnd);
+    for (int i = 0; i < names.size(); ++i)
+        text += QStringLiteral("朋友,%1,,,,,,,+37592000000%2,,,,,,,").arg(names.at(i)).arg(i + 1) + QLatin1String(lineEnd);
+    QStringEncoder encoder(encoding.constData());
+    QVERIFY(encoder.isValid());
+    const QByteArray bytes = (encoding == "UTF-8" ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encoder.encode(text);
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath("contacts.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    KQ_Contact_ImOrExContactInfo reader;
+    QSignalSpy handedOn(&reader, &KQ_Contact_ImOrExContactInfo::sigImportContacts);
+    QVERIFY(reader.ImportDateFromFile(file.fileName()));
+    QCOMPARE(handedOn.size(), 1);
+    const auto rows = handedOn.first().at(0).value<QVector<Datastruct>>();
+    QStringList read;
+    for (const Datastruct& row : rows)
+        read << QStringLiteral("%1 %2 %3 %4 %5").arg(row.line).arg(row.groupName, row.contact.name, row.contact.mobileNumber).arg(int(row.unclosedQuote));
+    QStringList expected;
+    for (int i = 0; i < names.size(); ++i)
+        expected << QStringLiteral("%1 朋友 %2 +37592000000%3 %4").arg(i + 2).arg(names.at(i)).arg(i + 1).arg(int(unclosed && i == 0));
+    QCOMPARE(read, expected);
 }
 
 void TestContactCsv::exportReimports()
