@@ -87,11 +87,19 @@ bool KQ_Platform_WindowPlace::followRealPosition(QWidget* window)
     QPoint real;
     if (!window || !window->isVisible() || !realPosition(window, &real))
         return false;
+    // Qt keeps the place twice: as the widget's geometry, and as its native window's, from which
+    // it maps to the screen (and so places menus). A stale report can reach the native window
+    // alone: one that repeats the place Qt last told the widget moves nothing in the widget.
     const QPoint known = window->geometry().topLeft();
-    if (real == known)
+    const QPoint mapped = window->mapToGlobal(QPoint(0, 0));
+    if (real == known && real == mapped)
         return false;
     // The window manager is asked to keep the frame where it is; Qt's geometry is right at once.
-    window->move(window->pos() + (real - known));
+    if (real != known)
+        window->move(window->pos() + (real - known));
+    QWindow* handle = window->windowHandle();
+    if (handle && window->mapToGlobal(QPoint(0, 0)) != real)
+        handle->setPosition(real);
     return true;
 }
 

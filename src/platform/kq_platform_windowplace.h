@@ -16,8 +16,9 @@ public:
     // The screen position of the window's top-left corner as the X server has it; false off X11
     // or without a native window.
     static bool realPosition(const QWidget* window, QPoint* position);
-    // Moves Qt's idea of the window to where the X server has it when the two differ: nothing
-    // moves on the screen. False when nothing had to be done.
+    // Moves Qt's idea of the window (its geometry and where it maps to the screen) to where the
+    // X server has it when they differ: nothing moves on the screen. False when nothing had to be
+    // done.
     static bool followRealPosition(QWidget* window);
     // Called when a top-level window is shown: the first time its native window is exposed after
     // that (mapped, and so placed by a window manager), followRealPosition. Painting does not
