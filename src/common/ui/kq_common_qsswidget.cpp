@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "kq_common_qsswindow.h"
 #include "kq_common_widgetgeometry.h"
 
 KQ_Common_QssWidget::KQ_Common_QssWidget(QWidget* parent, Qt::WindowFlags flags)
@@ -56,6 +57,12 @@ bool KQ_Common_QssWidget::event(QEvent* event)
         break;
     case QEvent::HoverMove:
         FrameHoverMoveEvent(static_cast<QHoverEvent*>(event), m_pressedButtons);
+        break;
+    case QEvent::Show:
+        // The frameless windows made on this base directly (the settings, the picture viewer,
+        // the video) are placed by the window manager as the frames are; a frame that follows
+        // it again in its own handling arms the same watch.
+        followPlacedPosition(this, event);
         break;
     default:
         break;

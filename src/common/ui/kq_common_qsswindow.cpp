@@ -90,15 +90,10 @@ void maskShadowMargin(QWidget* frame)
 
 void followPlacedPosition(QWidget* frame, QEvent* event)
 {
-    static const char* const PendingProperty = "kqPlacePending";
-    if (!frame || !frame->isWindow())
-        return;
-    if (event->type() == QEvent::Show) {
-        frame->setProperty(PendingProperty, true);
-    } else if (event->type() == QEvent::Paint && frame->property(PendingProperty).toBool()) {
-        frame->setProperty(PendingProperty, false);
-        KQ_Platform_WindowPlace::followRealPosition(frame);
-    }
+    // Not on its first paint: the cut of the margins above draws the frame on its show, before
+    // its window is mapped, while the window manager has yet to place it.
+    if (frame && event->type() == QEvent::Show && frame->isWindow())
+        KQ_Platform_WindowPlace::followWhenExposed(frame);
 }
 
 bool handleFramelessEvent(QWidget* frame, QEvent* event, const std::function<bool()>& baseEvent)

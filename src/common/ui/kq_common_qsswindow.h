@@ -45,9 +45,9 @@ void setWidgetMarginWidth(QWidget* w, int width);
 // nothing is cut.
 // The bases call it when the frame is shown or resized.
 void maskShadowMargin(QWidget* frame);
-// Called with each event of a frame: on its first paint after being shown (the window is mapped
-// and placed by then), Qt's position of the frame is set to where the X server has it, which a
-// window manager may have left stale. Menus and pop-ups are placed from that position.
+// Called with each event of a frame: once it is shown, the first time its window is exposed
+// (mapped and placed by then), Qt's position of the frame is set to where the X server has it,
+// which a window manager may have left stale. Menus and pop-ups are placed from that position.
 void followPlacedPosition(QWidget* frame, QEvent* event);
 // The bases' event(): the base class's handling (baseEvent), then followPlacedPosition and, on a
 // show or resize, maskShadowMargin; none of these for a frame that the handling deleted (its

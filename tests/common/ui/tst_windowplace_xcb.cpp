@@ -53,9 +53,12 @@ private:
 };
 
 // A frame the way the client builds its login window or a dialog: a layout of content, placed
-// but never resized before show(), so that Qt sizes it only after its X window exists.
+// but never resized before show(), so that Qt sizes it only after its X window exists. With
+// madeFirst its X window exists before it is placed (a window shown before, or whose native
+// window something asked for): the move then reaches the X server before the window is mapped,
+// and Qt can read the report of it while the window manager holds the window unplaced.
 template <typename Base>
-std::unique_ptr<Base> placedFrame(QPushButton** button)
+std::unique_ptr<Base> placedFrame(QPushButton** button, bool madeFirst)
 {
     auto frame = std::make_unique<Base>();
     auto* layout = new QVBoxLayout(frame.get());
@@ -65,6 +68,8 @@ std::unique_ptr<Base> placedFrame(QPushButton** button)
     layout->addWidget(*button);
     layout->addStretch();
     frame->setMinimumSize(300, 200);
+    if (madeFirst)
+        frame->winId();
     frame->move(100, 100);
     return frame;
 }
@@ -96,13 +101,17 @@ private slots:
     void menuOpensUnderItsButton_data()
     {
         QTest::addColumn<bool>("dialog");
-        QTest::newRow("window") << false;
-        QTest::newRow("dialog") << true;
+        QTest::addColumn<bool>("madeFirst");
+        QTest::newRow("window") << false << false;
+        QTest::newRow("dialog") << true << false;
+        QTest::newRow("window made before it is placed") << false << true;
+        QTest::newRow("dialog made before it is placed") << true << true;
     }
 
     void menuOpensUnderItsButton()
     {
         QFETCH(bool, dialog);
+        QFETCH(bool, madeFirst);
         xcb_connection_t* qtConnection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
         QPushButton* button = nullptr;
         std::unique_ptr<QWidget> frame;
@@ -114,9 +123,9 @@ private slots:
         // goes on. A window placed before the grab is tried again.
         for (int attempt = 0; attempt < 50 && id == XCB_WINDOW_NONE; ++attempt) {
             if (dialog)
-                frame = placedFrame<KQ_Common_QssDialog>(&button);
+                frame = placedFrame<KQ_Common_QssDialog>(&button, madeFirst);
             else
-                frame = placedFrame<KQ_Common_QssWindow>(&button);
+                frame = placedFrame<KQ_Common_QssWindow>(&button, madeFirst);
             frame->show();
             const auto shown = xcb_window_t(frame->winId());
             xcb_flush(qtConnection);
