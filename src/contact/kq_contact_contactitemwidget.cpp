@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -430,6 +431,7 @@ void KQ_Contact_ContactItemWidget::slotTelCall()
         connect(action, &QAction::triggered, this, &KQ_Contact_ContactItemWidget::slotCallAction);
         m_callMenu->addAction(action);
     }
+    const QScopedValueRollback<bool> open(m_menuOpen, true);
     m_callMenu->exec(m_telBtn->mapToGlobal(QPoint(m_telBtn->width(), 0)));
 }
 
@@ -525,6 +527,7 @@ void KQ_Contact_ContactItemWidget::contextMenuEvent(QContextMenuEvent* event)
     connect(menu, &KQ_Contact_WEnterpriseMenu::sigSendShareData, this,
             &KQ_Contact_ContactItemWidget::slotSendShareData);
     connect(menu, &KQ_Contact_WEnterpriseMenu::sigSendMail, this, &KQ_Contact_ContactItemWidget::slotSendMail);
+    const QScopedValueRollback<bool> open(m_menuOpen, true);
     menu->exec(event->globalPos());
     menu->deleteLater();
 }

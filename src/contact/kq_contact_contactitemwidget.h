@@ -41,6 +41,9 @@ public:
     QStringList numberList() const;
     // The name the row shows, before eliding.
     QString displayName() const { return m_displayName; }
+    // While the row's menu or its call button's menu is open (and what its entries open), the
+    // entries act through this widget: the tree does not take it back meanwhile.
+    bool isMenuOpen() const { return m_menuOpen; }
     void showHoverControls(bool shown) override;
 
 signals:
@@ -113,6 +116,7 @@ private:
     QTimer* m_hoverTimer = nullptr;
     bool m_noNumbers = false;
     bool m_avatarPressed = false;
+    bool m_menuOpen = false;
     int m_avatarIndex = 0;
     QString m_defaultAvatar;
     QString m_displayName;

@@ -287,6 +287,16 @@ KQ_Contact_ContactItemWidget* KQ_Contact_WContactView::makeContactWidget(const Q
     return widget;
 }
 
+void KQ_Contact_WContactView::releaseRowWidget(const QModelIndex& index)
+{
+    QWidget* widget = indexWidget(index);
+    if (!widget)
+        return;
+    widget->hide();
+    const QScopedValueRollback<bool> inserting(m_insertingRows, true);
+    setIndexWidget(index, nullptr);
+}
+
 void KQ_Contact_WContactView::rowsInserted(const QModelIndex& parent, int start, int end)
 {
     // The item view places every editor again on each insertion while it is shown; here that is
@@ -317,7 +327,7 @@ void KQ_Contact_WContactView::rowsAboutToBeRemoved(const QModelIndex& parent, in
         for (int row = start; row <= end; ++row) {
             const QModelIndex group = model()->index(row, 0);
             for (int child = 0; child < model()->rowCount(group); ++child)
-                setIndexWidget(model()->index(child, 0, group), nullptr);
+                releaseRowWidget(model()->index(child, 0, group));
         }
     }
     QTreeView::rowsAboutToBeRemoved(parent, start, end);
@@ -365,17 +375,16 @@ bool KQ_Contact_WContactView::fitContactWidgets()
         const int top = y;
         y += KQ_Contact_ContactItemWidget::RowHeight;
         if (y < -far || top > page + far) {
-            if (QWidget* widget = indexWidget(index); widget && !widget->property("kqKeptRow").toBool() && !widget->underMouse())
+            const auto* widget = qobject_cast<KQ_Contact_ContactItemWidget*>(indexWidget(index));
+            if (widget && !widget->property("kqKeptRow").toBool() && !widget->underMouse() && !widget->isMenuOpen())
                 farAway.append(index);
         } else if (y >= -near && top <= page + near) {
             if (!indexWidget(index))
                 missing.append(index);
         }
     });
-    for (const QModelIndex& index : std::as_const(farAway)) {
-        const QScopedValueRollback<bool> inserting(m_insertingRows, true);
-        setIndexWidget(index, nullptr);
-    }
+    for (const QModelIndex& index : std::as_const(farAway))
+        releaseRowWidget(index);
     for (const QModelIndex& index : std::as_const(missing))
         makeContactWidget(index, false);
     return !missing.isEmpty();

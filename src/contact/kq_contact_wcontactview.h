@@ -141,6 +141,10 @@ private:
     KQ_Contact_GroupItemWidget* ensureGroupWidget(const QModelIndex& index);
     // The contact row's widget, made now; kept (not taken back far from the view) when asked.
     KQ_Contact_ContactItemWidget* makeContactWidget(const QModelIndex& index, bool kept);
+    // Takes a row's widget back, hidden at once: the item view only deletes it later, and until
+    // then nothing would place it again, so it would stay drawn where its row stood, over the
+    // row that has the place now.
+    void releaseRowWidget(const QModelIndex& index);
     // Gives the contact rows of open groups near the view their widgets and takes them back from
     // rows far from it; true when it made any.
     bool fitContactWidgets();

@@ -3,8 +3,9 @@
 // presence, a new contact whose group is typed, a detail window asked for again while it is being
 // edited or while another one covers it, importing numbers that are contacts already, importing
 // names with quotes in them, a search row's entry with nothing to do, renaming a group to a taken
-// name, the administrator's mark on a chat group's member page and the picker's search over the
-// personal contacts.
+// name, the administrator's mark on a chat group's member page, the picker's search over the
+// personal contacts, and large imports (the client answering meanwhile; the list drawing each row
+// once while batches move rows into order, and a row's menu acting on the contact drawn).
 // With KQ_SCREENSHOT_DIR set, the member page is saved there as a PNG.
 
 #include "kq_appclient.h"
@@ -50,14 +51,18 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -147,6 +152,31 @@ QStringList rowsShowingCallButton()
 void xdotool(const QString& action, const QString& what)
 {
     QProcess::execute(QStringLiteral("xdotool"), {action, what});
+}
+
+// Drags the handle of the vertical scroll bar with the real mouse until it stands at the middle
+// of the bar.
+void dragHandleToMiddle(QScrollBar* bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QPoint from = bar->mapToGlobal(handle.center());
+    const QPoint to = bar->mapToGlobal(QPoint(handle.center().x(), bar->height() / 2));
+    const QList<QStringList> steps{{"mousemove", QString::number(from.x()), QString::number(from.y())},
+                                   {"mousedown", "1"},
+                                   {"mousemove", QString::number(to.x()), QString::number(to.y())},
+                                   {"mouseup", "1"}};
+    for (const QStringList& step : steps) {
+        QProcess::execute(QStringLiteral("xdotool"), step);
+        QTest::qWait(30);
+    }
 }
 
 // Right-clicks the row with the real mouse, then closes the menu that opens by a click on
@@ -341,6 +371,61 @@ QStringList importLines(QWidget* result)
     lines << result->findChild<QLabel*>(QStringLiteral("m_result"))->text();
     return lines;
 }
+
+// The contact rows as the list draws them now: each contact row widget shown in the viewport
+// stands on a row of the list, alone at its place, showing the contact the list has there, and
+// every contact row in view has one. What is wrong, or nothing.
+QString drawnRowsFault()
+{
+    KQ_Contact_WContactView* tree = contactTree();
+    QWidget* list = tree->viewport();
+    QMap<int, QString> byPlace;
+    for (auto* row : list->findChildren<KQ_Contact_ContactItemWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!row->isVisible() || !row->geometry().intersects(list->rect()))
+            continue;
+        const QModelIndex under = tree->indexAt(row->geometry().center());
+        if (!under.isValid() || tree->visualRect(under) != row->geometry())
+            return QStringLiteral("%1 is drawn at y %2, off its row").arg(row->displayName()).arg(row->y());
+        if (byPlace.contains(row->y()))
+            return QStringLiteral("%1 and %2 are drawn at y %3").arg(byPlace.value(row->y()), row->displayName()).arg(row->y());
+        if (contactAt(under).name != row->displayName())
+            return QStringLiteral("%1 is drawn at y %2, where the list has %3").arg(row->displayName()).arg(row->y()).arg(contactAt(under).name);
+        byPlace.insert(row->y(), row->displayName());
+    }
+    for (int y = 0; y < list->height(); y += KQ_Contact_ContactItemWidget::RowHeight / 2) {
+        const QModelIndex index = tree->indexAt(QPoint(list->width() / 2, y));
+        if (contactAt(index).id != 0 && !byPlace.contains(tree->visualRect(index).y()))
+            return QStringLiteral("the row of %1 at y %2 has no widget drawn").arg(contactAt(index).name).arg(tree->visualRect(index).y());
+    }
+    return QString();
+}
+
+// The name of the contact row drawn under the pointer, and what drawnRowsFault() says, as they
+// are when a menu shows.
+class MenuShownWatch : public QObject
+{
+public:
+    MenuShownWatch() { qApp->installEventFilter(this); }
+    ~MenuShownWatch() override { qApp->removeEventFilter(this); }
+    QString drawn;
+    QString fault;
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !qobject_cast<QMenu*>(watched) || shown)
+            return false;
+        shown = true;
+        fault = drawnRowsFault();
+        QWidget* list = contactTree()->viewport();
+        QWidget* at = list->childAt(list->mapFromGlobal(QCursor::pos()));
+        while (at && !qobject_cast<KQ_Contact_ContactItemWidget*>(at))
+            at = at->parentWidget();
+        drawn = at ? static_cast<KQ_Contact_ContactItemWidget*>(at)->displayName() : QString();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -892,6 +977,83 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bar->value() == count, 120000);
         QCOMPARE(result->findChild<QLabel*>(QStringLiteral("m_result"))->text(), QStringLiteral("导入结果：成功8000条，失败0条"));
         QTRY_COMPARE(groupLine(QStringLiteral("大量导入")), QStringLiteral("大量导入 (0/8000)"));
+        User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+        QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
+    }
+
+    // A file of 20,000 contacts in no order imported while the user goes down the list with the
+    // wheel and opens rows' menus: each batch moves rows of the new group into order. The list
+    // shows each row once, the contact it has there, all along; and when a row's menu shows, the
+    // row drawn under the pointer is the contact the menu acts on ("删除联系人" asks about it;
+    // the user says no).
+    void largeImportDrawsEachRowOnce()
+    {
+        const int count = 20000;
+        const QString groupName = QStringLiteral("逐批导入");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zd.csv"));
+        QStringList rows;
+        for (int n = 0; n < count; ++n) {
+            // 7919 is prime to 20,000: every number once, in no order.
+            const int k = int(qint64(n) * 7919 % count) + 1;
+            rows << QStringLiteral("%1,zd%2,,,,,,,'+37529%3").arg(groupName).arg(k, 5, 10, QLatin1Char('0')).arg(7100000 + k);
+        }
+        QVERIFY(writeCsv(path, rows));
+        User::click(tabButton("m_bContactButton"));
+        QTRY_VERIFY(contactTree()->isVisible());
+        KQ_Contact_WContactView* tree = contactTree();
+        // The other groups folded by their rows.
+        for (int g = 0; g < contactModel()->rowCount(); ++g)
+            if (tree->isExpanded(contactModel()->index(g, 0)))
+                QVERIFY(User::click(tree->groupWidget(contactModel()->index(g, 0))));
+        User::Script script;
+        importSteps(script, path);
+        QVERIFY2(script.run(), qPrintable(script.failure()));
+        QWidget* result = nullptr;
+        QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
+        auto* bar = result->findChild<QProgressBar*>(QStringLiteral("m_progressbar"));
+        QTRY_VERIFY(groupRow(groupName));
+        QVERIFY(openGroup(groupName));
+        QWidget* list = tree->viewport();
+
+        int checks = 0;
+        int menus = 0;
+        while (bar->value() < count) {
+            // Back to the middle of the growing list by the scroll bar's handle now and then, and
+            // a notch of the wheel down with the pointer on the list.
+            if (checks % 2 == 0)
+                dragHandleToMiddle(tree->verticalScrollBar());
+            QCursor::setPos(list->mapToGlobal(list->rect().center()));
+            xdotool(QStringLiteral("click"), QStringLiteral("5"));
+            QTest::qWait(50);
+            if (bar->value() >= count)
+                break;
+            const QString fault = drawnRowsFault();
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after %1 of %2 rows: %3").arg(bar->value()).arg(count).arg(fault)));
+            if (++checks % 3 != 1)
+                continue;
+            // The menu of the row under the pointer, by the real mouse.
+            MenuShownWatch watch;
+            QString asked;
+            User::Script menu;
+            menu.then("the row's menu", [] { xdotool(QStringLiteral("click"), QStringLiteral("3")); })
+                .then("删除联系人", [] { return User::menuWith(QStringLiteral("删除联系人")); },
+                      [] { User::choose(QStringLiteral("删除联系人")); })
+                .then("the question", [] { return dialogSaying("KQ_Common_TipsDialog", QStringLiteral("确定删除联系人")); },
+                      [&asked] {
+                          QWidget* question = dialogSaying("KQ_Common_TipsDialog", QStringLiteral("确定删除联系人"));
+                          asked = User::texts(question).filter(QStringLiteral("确定删除联系人")).value(0);
+                          // The user says no.
+                          User::click(User::control(question, QStringLiteral("m_cancelBtn")));
+                      });
+            QVERIFY2(menu.run(), qPrintable(menu.failure()));
+            QVERIFY2(watch.fault.isEmpty(), qPrintable(QStringLiteral("as the menu showed: ") + watch.fault));
+            QCOMPARE(asked, QStringLiteral("确定删除联系人: ") + watch.drawn);
+            ++menus;
+        }
+        QVERIFY2(menus >= 3, qPrintable(QStringLiteral("%1 menus while the rows went in").arg(menus)));
+        QTRY_COMPARE(groupLine(groupName), QStringLiteral("%1 (0/%2)").arg(groupName).arg(count));
+        QVERIFY2(drawnRowsFault().isEmpty(), qPrintable(drawnRowsFault()));
         User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
         QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
     }

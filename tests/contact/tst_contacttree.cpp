@@ -1,6 +1,7 @@
 // The contact tree against the local backend with its real row widgets: group rows with their
-// counts, open groups kept across runs, the pinned group header, dragging a contact, and the
-// mouse rules of the empty area and the group rows.
+// counts, open groups kept across runs, the row widgets near the view while an import's batches
+// move rows, the pinned group header, dragging a contact, and the mouse rules of the empty area
+// and the group rows.
 #include "kq_contact_contactitemwidget.h"
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wblankmenu.h"
@@ -14,9 +15,11 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPersistentModelIndex>
 #include <QScrollBar>
 #include <QTest>
 
@@ -54,6 +57,62 @@ QPoint rowCentre(KQ_Contact_WContactView* view, const QModelIndex& index)
     return view->visualRect(index).center();
 }
 
+// An import's batch of contacts of the group, named by the numbers given, stored and handed to
+// the tree as the importer does.
+void importBatch(KQ_Contact_WContactView* view, const XS_ContactImportSP& import, const QString& group,
+                 const QList<int>& numbers)
+{
+    QList<XS_ContactImportEntry> entries;
+    for (const int n : numbers) {
+        XS_ContactImportEntry entry;
+        entry.groupName = group;
+        entry.data.name = QStringLiteral("zd%1").arg(n, 5, 10, QLatin1Char('0'));
+        entry.data.mobileNumber = QStringLiteral("+37529%1").arg(7000000 + n);
+        entries.append(entry);
+    }
+    QStringList newGroups;
+    QVERIFY(import->addBatch(entries, newGroups));
+    view->addImportedContacts(entries);
+}
+
+// What the viewport shows of the contact rows, checked against the model: each contact row in
+// view has one visible row widget standing on it, and that widget shows the row's contact; no
+// other contact row widget is visible in the viewport. What is wrong, or nothing.
+QString shownRowsFault(KQ_Contact_WContactView* view)
+{
+    QWidget* viewport = view->viewport();
+    QHash<QPersistentModelIndex, QList<KQ_Contact_ContactItemWidget*>> standing;
+    for (auto* widget : viewport->findChildren<KQ_Contact_ContactItemWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!widget->isVisible() || !widget->geometry().intersects(viewport->rect()))
+            continue;
+        const QModelIndex under = view->indexAt(widget->geometry().center());
+        if (!under.isValid() || view->visualRect(under) != widget->geometry())
+            return QStringLiteral("%1 is drawn at %2,%3 off any row").arg(widget->displayName()).arg(widget->x()).arg(widget->y());
+        standing[under].append(widget);
+    }
+    QAbstractItemModel* model = view->model();
+    for (int g = 0; g < model->rowCount(); ++g) {
+        const QModelIndex group = model->index(g, 0);
+        if (!view->isExpanded(group))
+            continue;
+        for (int c = 0; c < model->rowCount(group); ++c) {
+            const QModelIndex index = model->index(c, 0, group);
+            if (!view->visualRect(index).intersects(viewport->rect()))
+                continue;
+            const QString name = KQ_Contact_WContactView::recordAt(index).name;
+            const QList<KQ_Contact_ContactItemWidget*> there = standing.take(index);
+            QStringList drawn;
+            for (const KQ_Contact_ContactItemWidget* widget : there)
+                drawn << widget->displayName();
+            if (drawn != QStringList{name})
+                return QStringLiteral("the row of %1 at y %2 shows [%3]").arg(name).arg(view->visualRect(index).y()).arg(drawn.join(QLatin1Char(',')));
+        }
+    }
+    if (!standing.isEmpty())
+        return QStringLiteral("%1 is drawn on a row that is not shown").arg(standing.cbegin().value().first()->displayName());
+    return QString();
+}
+
 } // namespace
 
 class TestContactTree : public QObject
@@ -67,6 +126,7 @@ private slots:
     void openGroupsAreKeptAcrossRuns();
     void rowWidgetsStandOnTheirRows();
     void manyContactsHaveWidgetsNearTheViewOnly();
+    void importBatchesLeaveOneWidgetPerShownRow();
     void pinnedHeaderFollowsScrolling();
     void dragPayloadAndDrops();
     void dragEndingOutsideTheTreeLetsGroupsOpenAgain();
@@ -228,6 +288,55 @@ void TestContactTree::manyContactsHaveWidgetsNearTheViewOnly()
     QCoreApplication::processEvents();
     QVERIFY2(fault().isEmpty(), qPrintable(fault()));
     QCOMPARE(view->indexWidget(tree.model->index(0, 0, many)), first);
+}
+
+void TestContactTree::importBatchesLeaveOneWidgetPerShownRow()
+{
+    // An import's batches go in between the rows already there (each batch is moved into order),
+    // while the open group is scrolled to its middle and scrolled on between batches: every place
+    // shown has one row widget, that of the contact the model has there. A widget the tree gives
+    // back is deleted only once the event loop it was given back in gets to it (a menu opened
+    // meanwhile holds that off; the test never lets it): until then it must not show.
+    Tree tree;
+    QVERIFY(load(tree, contactCount, 300, 400));
+    wire(tree);
+    KQ_Contact_WContactView* view = tree.view;
+    const int batches = 4;
+    const int perBatch = 400;
+    const XS_ContactImportSP import =
+        XS_ContactFactory::getService()->createImport(QStringLiteral("zd.csv"), batches * perBatch);
+    QScrollBar* bar = view->verticalScrollBar();
+    for (int batch = 0; batch < batches; ++batch) {
+        // Batch b holds the numbers b, b + 4, b + 8, ...: each lands among the rows of the others.
+        QList<int> numbers;
+        for (int i = 0; i < perBatch; ++i)
+            numbers << i * batches + (batches - 1 - batch);
+        importBatch(view, import, QStringLiteral("zd"), numbers);
+        if (batch == 0) {
+            view->collapseAll();
+            view->expand(groupIndex(tree.model, "zd"));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(shownRowsFault(view).isEmpty(), qPrintable(QStringLiteral("batch %1: ").arg(batch) + shownRowsFault(view)));
+        // Scrolled on by a few rows and by pages, as a user follows the list while it grows.
+        for (const int to : {bar->maximum() / 2, bar->maximum() / 2 + 3 * KQ_Contact_ContactItemWidget::RowHeight / 2,
+                             bar->maximum() / 3}) {
+            bar->setValue(to);
+            QCoreApplication::processEvents();
+            QVERIFY2(shownRowsFault(view).isEmpty(),
+                     qPrintable(QStringLiteral("batch %1 at %2: ").arg(batch).arg(to) + shownRowsFault(view)));
+        }
+    }
+    import->finish();
+    // The group deleted while its first rows show under the others, as its row's menu does it:
+    // its rows' widgets leave the view with it.
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(XS_ContactFactory::getService()->deleteGroup(QStringLiteral("zd")), 1);
+    tree.model->slotDeleteGroup(QStringLiteral("zd"));
+    QVERIFY(!groupIndex(tree.model, "zd").isValid());
+    QCoreApplication::processEvents();
+    QVERIFY2(shownRowsFault(view).isEmpty(), qPrintable(QStringLiteral("the group gone: ") + shownRowsFault(view)));
 }
 
 void TestContactTree::pinnedHeaderFollowsScrolling()
