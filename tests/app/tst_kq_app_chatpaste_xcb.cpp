@@ -138,6 +138,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!notice.isEmpty(), 10000);
         QVERIFY2(notice.contains(QStringLiteral("粘贴的文字过长，只粘贴了前12000个字")), qPrintable(notice.join(QLatin1Char('|'))));
         QTRY_VERIFY(!QApplication::activeModalWidget());
+        // The keys go on into the input.
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
         QVERIFY(editor->toPlainText().startsWith(fileLine(1) + QLatin1Char('\n') + fileLine(2)));
         QCOMPARE(editor->toPlainText().size(), 12000);
 
@@ -165,12 +167,15 @@ private slots:
     void cutDownAndSent()
     {
         KQW_IM_WINPUTEDITER* editor = m_input->editor();
-        QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+        // Typed where the keyboard is.
+        QWidget* keys = QApplication::focusWidget();
+        QVERIFY(keys);
+        QTest::keyClick(keys, Qt::Key_Home, Qt::ControlModifier);
         for (int i = 0; i < 3; ++i)
-            QTest::keyClick(editor, Qt::Key_Down);
-        QTest::keyClick(editor, Qt::Key_Left);
-        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::keyClick(editor, Qt::Key_Delete);
+            QTest::keyClick(keys, Qt::Key_Down);
+        QTest::keyClick(keys, Qt::Key_Left);
+        QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(keys, Qt::Key_Delete);
         const QString kept = fileLine(1) + QLatin1Char('\n') + fileLine(2) + QLatin1Char('\n') + fileLine(3);
         QCOMPARE(editor->toPlainText(), kept);
 
