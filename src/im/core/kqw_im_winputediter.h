@@ -38,7 +38,6 @@ public:
     // The most characters the editor holds after a paste or drop (a picture counts as one); -1,
     // the default, for no bound. Typing is not bounded.
     void setCapacity(int characters) { m_capacity = characters; }
-    int capacity() const { return m_capacity; }
 
 signals:
     void sigScreenShotImg(QImage picture);
