@@ -1,16 +1,22 @@
 // The chat module on the local backend: opening chat windows (the time until each is shown, the
 // resident memory with 20 open), one keystroke in an input holding 1,200 characters of message
-// text with 100 emoticons (the counter converts the whole text on every change), and 1,000
-// arrivals from 1,000 peers whose windows are closed (each raises a toast, an unread entry and the
-// tray's blinking). Prints plain lines.
+// text with 100 emoticons (the counter converts the whole text on every change), 1 MB of text
+// pasted into the input with Ctrl+V (how long the client cannot answer), and 1,000 arrivals from
+// 1,000 peers whose windows are closed (each raises a toast, an unread entry and the tray's
+// blinking). Prints plain lines.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -141,6 +147,90 @@ void benchKeystroke()
     drain();
 }
 
+// About 1 MB of text, words of Latin and Chinese: in lines of about 60 characters, or all in one.
+QString megabyteOfText(bool lines)
+{
+    QString text;
+    for (int i = 0; text.size() < 1024 * 1024; ++i) {
+        text += i % 2 ? QStringLiteral("季度报告的第%1段，").arg(i) : QStringLiteral("Paragraph %1 of the report. ").arg(i);
+        if (lines && i % 3 == 2)
+            text += QLatin1Char('\n');
+    }
+    text.truncate(1024 * 1024);
+    return text;
+}
+
+// 1 MB pasted with Ctrl+V into a chat's input, as one line and as many, by the plain paste and by
+// the standard one (Ctrl+V after a click in the input): how long the key holds the event loop, the
+// longest the loop is held afterwards (over 3 s) while the input takes the text in, and a backspace
+// in what the input then holds.
+void benchPaste()
+{
+    // The windows of the steps before are deleted first, not in the loop measured here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    IMParam param;
+    param.id = accountOf(0);
+    KQ_IM_WIMWidget* window = KQ_IM_IMWidgetMgr::getInstance()->showImWidget(&param);
+    KQ_IM_WInputWidget* panel = window->inputWidget();
+    KQW_IM_WINPUTEDITER* editor = panel->editor();
+    for (const bool lines : {false, true}) {
+        QApplication::clipboard()->setText(megabyteOfText(lines));
+        for (const bool afterClick : {false, true}) {
+            editor->clear();
+            editor->setFocus();
+            QCoreApplication::processEvents();
+            if (afterClick) {
+                const QPoint at(5, 5);
+                QMouseEvent press(QEvent::MouseButtonPress, at, editor->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QMouseEvent release(QEvent::MouseButtonRelease, at, editor->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(editor->viewport(), &press);
+                QCoreApplication::sendEvent(editor->viewport(), &release);
+            }
+            QElapsedTimer clock;
+            clock.start();
+            QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            QCoreApplication::sendEvent(editor, &paste);
+            const double keyMs = clock.nsecsElapsed() / 1e6;
+            // The longest time between two runs of a timer that is always due.
+            qint64 worst = 0;
+            QElapsedTimer pass;
+            pass.start();
+            QTimer ticks;
+            QString notice;
+            QObject::connect(&ticks, &QTimer::timeout, [&] {
+                worst = qMax(worst, pass.restart());
+                // The notice of a paste cut short, answered as it shows.
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    const auto* text = modal->findChild<QLabel*>(QStringLiteral("m_contentLab"));
+                    notice = text ? text->text() : QStringLiteral("?");
+                    modal->close();
+                }
+            });
+            // Not a zero timer: that one waits while other events are pending.
+            ticks.setTimerType(Qt::PreciseTimer);
+            ticks.start(1);
+            QEventLoop loop;
+            QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+            loop.exec();
+            const QString counter = panel->counterLabel()->text();
+            const bool sendable = panel->sendButton()->isEnabled();
+            // One key more in what the input now holds.
+            clock.start();
+            QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QCoreApplication::sendEvent(editor, &backspace);
+            QCoreApplication::processEvents();
+            const double backspaceMs = clock.nsecsElapsed() / 1e6;
+            std::printf("chatwindow: 1 MB pasted as %s by Ctrl+V%s: the key held the client %.0f ms, then at most %lld ms at a time; "
+                        "counter \"%s\", send %s, notice \"%s\"; a backspace then %.0f ms\n",
+                        lines ? "many lines" : "one line", afterClick ? " after a click" : "", keyMs, worst,
+                        qPrintable(counter), sendable ? "enabled" : "disabled", qPrintable(notice), backspaceMs);
+        }
+    }
+    editor->clear();
+    KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+    drain();
+}
+
 void benchArrivals(bool prompt)
 {
     KQ_Model_UISetting::getInstance()->slotsetNewMsgPrompt(prompt);
@@ -181,6 +271,7 @@ int main(int argc, char* argv[])
     drain();
     benchWindows();
     benchKeystroke();
+    benchPaste();
     benchArrivals(false);
     benchArrivals(true);
     KqLocalSession::stop();

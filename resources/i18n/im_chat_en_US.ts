@@ -173,6 +173,10 @@
         <source>发送</source>
         <translation>Send</translation>
     </message>
+    <message>
+        <source>粘贴的文字过长，只粘贴了前%1个字</source>
+        <translation>The pasted text is too long: only its first %1 characters were pasted</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WPersonInfo</name>

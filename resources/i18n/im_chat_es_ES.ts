@@ -173,6 +173,10 @@
         <source>发送</source>
         <translation>Enviar</translation>
     </message>
+    <message>
+        <source>粘贴的文字过长，只粘贴了前%1个字</source>
+        <translation>El texto pegado es demasiado largo; caracteres pegados: %1</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WPersonInfo</name>

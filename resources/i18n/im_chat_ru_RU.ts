@@ -173,6 +173,10 @@
         <source>发送</source>
         <translation>Отправить</translation>
     </message>
+    <message>
+        <source>粘贴的文字过长，只粘贴了前%1个字</source>
+        <translation>Вставленный текст слишком длинный, вставлено символов: %1</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WPersonInfo</name>

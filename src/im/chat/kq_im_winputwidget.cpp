@@ -137,6 +137,17 @@ void KQ_IM_WInputWidget::initUi()
     connect(m_editArea, &KQW_IM_WINPUTEDITER::sigSendFile, this, &KQ_IM_WInputWidget::slotSendFile);
     connect(m_editArea, &QTextEdit::textChanged, this, &KQ_IM_WInputWidget::slotContentCount);
     connect(m_editArea, &KQW_IM_WINPUTEDITER::sigTextPasted, this, &KQ_IM_WInputWidget::slotHasTextPasted);
+    m_editArea->setCapacity(InputCapacity);
+    // Said once the paste is in and counted, not from inside the key that pasted; then the user
+    // is back at the text to cut down.
+    connect(
+        m_editArea, &KQW_IM_WINPUTEDITER::sigPasteCut, this,
+        [this](int kept) {
+            showRefusal(tr("粘贴的文字过长，只粘贴了前%1个字").arg(kept), false);
+            activateWindow();
+            m_editArea->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void KQ_IM_WInputWidget::init()

@@ -31,6 +31,9 @@ class KQ_IM_WInputWidget : public KQ_Common_QssWidget
 public:
     // The most characters a message or an SMS may have.
     static constexpr int MaxChars = 1200;
+    // The most characters a paste leaves in the input: ten messages' worth, enough to cut a long
+    // text down to a message; more would only hold the client while it is laid out and counted.
+    static constexpr int InputCapacity = 10 * MaxChars;
 
     explicit KQ_IM_WInputWidget(QWidget* chatWindow);
     ~KQ_IM_WInputWidget() override;

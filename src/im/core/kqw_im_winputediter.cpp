@@ -167,7 +167,7 @@ void KQW_IM_WINPUTEDITER::slotPaste()
     if (data && data->hasFormat(kImFormat))
         pasteText(data);
     else if (data && data->hasText())
-        insertPlainText(data->text());
+        insertPastedText(data->text());
     else
         paste();
 }
@@ -225,9 +225,41 @@ void KQW_IM_WINPUTEDITER::insertTagLine(QTextCursor& cursor, const QString& line
     cursor.insertText(line.mid(last));
 }
 
+int KQW_IM_WINPUTEDITER::room() const
+{
+    if (m_capacity < 0)
+        return -1;
+    const QTextCursor cursor = textCursor();
+    // characterCount() holds the document's closing paragraph separator too.
+    const int stays = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    return qMax(0, m_capacity - stays);
+}
+
+void KQW_IM_WINPUTEDITER::insertPastedText(const QString& text)
+{
+    const int fits = room();
+    if (fits < 0 || text.size() <= fits) {
+        insertPlainText(text);
+        return;
+    }
+    // Laying out and counting a text of megabytes (a whole file pasted) would hold the client for
+    // seconds: the editor takes what fits, and no half of a surrogate pair.
+    qsizetype kept = fits;
+    if (kept > 0 && text.at(kept - 1).isHighSurrogate())
+        --kept;
+    if (kept > 0)
+        insertPlainText(text.left(kept));
+    emit sigPasteCut(int(kept));
+}
+
 void KQW_IM_WINPUTEDITER::pasteText(const QMimeData* data)
 {
-    if (data->hasFormat(kImFormat)) {
+    // Read once: from another program the clipboard's data comes over the display each time.
+    const QString text = data->text();
+    // Rich text that would not fit goes in as plain text: its pictures are not looked for in
+    // megabytes of markup only to be cut off.
+    const int fits = room();
+    if (data->hasFormat(kImFormat) && (fits < 0 || text.size() <= fits)) {
         const QString payload = QString::fromUtf8(data->data(kImFormat));
         const QStringList lines = imagesToTags(payload).split(QLatin1Char('\n'));
         if (lines.size() == 1) {
@@ -250,7 +282,7 @@ void KQW_IM_WINPUTEDITER::pasteText(const QMimeData* data)
             setTextCursor(cursor);
         }
     } else {
-        insertPlainText(data->text());
+        insertPastedText(text);
     }
     emit sigTextPasted();
 }

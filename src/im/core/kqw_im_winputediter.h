@@ -11,6 +11,7 @@ class QMenu;
 // text without emoticons; its paste reads that format back, so emoticons survive a copy. Ctrl+V
 // pastes plain text unless it follows a mouse click; a pasted or dropped picture stands in an
 // empty editor only (the input panel sends it as a picture), and dropped files are handed on.
+// Given a capacity, a pasted or dropped text goes in only as far as it fits.
 class KQW_IM_WINPUTEDITER : public QTextEdit
 {
     Q_OBJECT
@@ -34,12 +35,18 @@ public:
     // The context menu the editor shows (cut, copy, paste); the caller owns it.
     QMenu* createContextMenu();
 
+    // The most characters the editor holds after a paste or drop (a picture counts as one); -1,
+    // the default, for no bound. Typing is not bounded.
+    void setCapacity(int characters) { m_capacity = characters; }
+
 signals:
     void sigScreenShotImg(QImage picture);
     void sigSendFile(QUrl file);
     void sigReturn();
     void sigControlReturn();
     void sigTextPasted();
+    // A pasted or dropped text did not fit: only its first kept characters went in.
+    void sigPasteCut(int kept);
 
 public slots:
     void slotRangeChange();
@@ -59,7 +66,13 @@ private:
     // Inserts one line of tag text as rich text: its picture tags become pictures, everything
     // else stays text.
     void insertTagLine(QTextCursor& cursor, const QString& line);
+    // Inserts pasted text at the cursor as plain text, as much of it as fits.
+    void insertPastedText(const QString& text);
+    // How many characters a paste may bring: the capacity less what stays (a selection is
+    // replaced); -1 without a capacity.
+    int room() const;
 
     // Set by a mouse release: the next Ctrl key is the standard one (Ctrl+V then pastes rich).
     bool m_mouseReleased = false;
+    int m_capacity = -1;
 };

@@ -1,7 +1,7 @@
 // The chat editor on its real rich text: pictures only into an empty editor (with the process-wide
 // picture numbers), dropped and pasted files handed on, the copy that keeps emoticons for the
-// standard paste but gives plain text to Ctrl+V, tag text for pasted pictures, the dictionary's
-// absence, the keys it reports and its context menu.
+// standard paste but gives plain text to Ctrl+V, pastes kept to a capacity, tag text for pasted
+// pictures, the dictionary's absence, the keys it reports and its context menu.
 
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_objectmgr.h"
@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -155,6 +156,69 @@ private slots:
         standardPaste(editor, data);
         QCOMPARE(pasted.size(), 1);
         QCOMPARE(editor.toPlainText(), QStringLiteral("x") + Picture + QStringLiteral("y\n<b>not bold</b> & more"));
+    }
+
+    void pasteKeepsToTheCapacity_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("selectFrom");
+        QTest::addColumn<int>("selectTo");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("cut");
+        const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+        // Capacity 10 throughout; cut -1: the paste went in whole.
+        QTest::newRow("fits exactly") << QStringLiteral("ab") << 2 << 2 << QStringLiteral("12345678") << false << QStringLiteral("ab12345678") << -1;
+        QTest::newRow("one too many") << QStringLiteral("ab") << 2 << 2 << QStringLiteral("123456789") << false << QStringLiteral("ab12345678") << 8;
+        QTest::newRow("a selection makes room") << QStringLiteral("abcdefgh") << 2 << 6 << QStringLiteral("123456789") << false << QStringLiteral("ab123456gh") << 6;
+        QTest::newRow("half a pair stays out") << QStringLiteral("abc") << 3 << 3 << QStringLiteral("123456") + face << false << QStringLiteral("abc123456") << 6;
+        QTest::newRow("full") << QStringLiteral("0123456789") << 10 << 10 << QStringLiteral("x") << false << QStringLiteral("0123456789") << 0;
+        // Rich text from a chat that does not fit comes as its plain text, without its pictures.
+        QTest::newRow("rich text fits") << QString() << 0 << 0 << QStringLiteral("x<img src=\"%1\"/>y").arg(Smile) << true << QStringLiteral("x") + Picture + QStringLiteral("y") << -1;
+        QTest::newRow("rich text too long") << QString() << 0 << 0 << QStringLiteral("x<img src=\"%1\"/>%2").arg(Smile, QString(20, QLatin1Char('y'))) << true
+                                            << QStringLiteral("xyyyyyyyyy") << 10;
+    }
+
+    // Whether by the plain paste (Ctrl+V) or the standard one (a drop, Ctrl+V after a click), a
+    // pasted text goes in only as far as the capacity, and the editor says how much it took.
+    void pasteKeepsToTheCapacity()
+    {
+        QFETCH(QString, held);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectTo);
+        QFETCH(QString, pasted);
+        QFETCH(bool, rich);
+        QFETCH(QString, result);
+        QFETCH(int, cut);
+        for (const bool standard : {false, true}) {
+            KQW_IM_WINPUTEDITER editor;
+            editor.setCapacity(10);
+            editor.setPlainText(held);
+            QTextCursor cursor = editor.textCursor();
+            cursor.setPosition(selectFrom);
+            cursor.setPosition(selectTo, QTextCursor::KeepAnchor);
+            editor.setTextCursor(cursor);
+            auto* data = new QMimeData;
+            if (rich) {
+                data->setData(QStringLiteral("TextfromIm"), pasted.toUtf8());
+                data->setText(QString(pasted).remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+            } else {
+                data->setText(pasted);
+            }
+            QSignalSpy cuts(&editor, &KQW_IM_WINPUTEDITER::sigPasteCut);
+            if (standard) {
+                standardPaste(editor, data);
+            } else {
+                QApplication::clipboard()->setMimeData(data);
+                editor.slotPaste();
+            }
+            const QString how = standard ? QStringLiteral("standard paste") : QStringLiteral("plain paste");
+            QVERIFY2(editor.toPlainText() == result, qPrintable(how + QStringLiteral(": ") + editor.toPlainText()));
+            QVERIFY2(cuts.size() == (cut < 0 ? 0 : 1), qPrintable(how));
+            if (cut >= 0)
+                QCOMPARE(cuts.first().first().toInt(), cut);
+        }
     }
 
     void copiedPastedPictureShowsAsItsTag()

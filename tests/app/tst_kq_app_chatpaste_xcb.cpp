@@ -1,0 +1,197 @@
+// A user's road through the whole client on a real X server: a whole file of text, 1 MB, copied
+// by mistake and pasted with Ctrl+V into 李娜's chat at the window's narrowest width. The input
+// takes its first 12,000 characters and says so; the counter then shows how far they pass the
+// 1,200 a message may have and the send button is drawn disabled, so neither the button nor Enter
+// sends. The user deletes all but the first three lines and sends them. 李娜 is played through the
+// peer console's commands. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
+
+#include "kq_appclient.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_textmsg.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_winputwidget.h"
+#include "kq_testenv.h"
+#include "kq_userroad.h"
+#include "kqw_im_winputediter.h"
+#include "xs_im.h"
+#include "xs_localpeeractions.h"
+#include "xs_localpeercommand.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace KqUserRoad;
+
+namespace {
+
+const QString LiNa = QStringLiteral("李娜");
+const QString LiNaAccount = QStringLiteral("+375291000002");
+
+// What the peer console sends for 李娜: its command run on the backend.
+bool peer(const QStringList& words)
+{
+    XS_LocalPeerCommand command;
+    command.name = words.value(0);
+    command.args = words.mid(1);
+    return XS_LocalPeerActions::run(command).ok;
+}
+
+// A line of the copied file.
+QString fileLine(int n)
+{
+    return QStringLiteral("第%1行：季度报告已发出").arg(n, 6, 10, QLatin1Char('0'));
+}
+
+// 1 MB of such lines.
+QString megabyteFile()
+{
+    QString text;
+    for (int n = 1; text.size() < 1024 * 1024; ++n)
+        text += fileLine(n) + QLatin1Char('\n');
+    text.truncate(1024 * 1024);
+    return text;
+}
+
+// The newest stored text of the chat with 李娜.
+QString lastText()
+{
+    const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(LiNaAccount);
+    const QStringList ids = chat ? chat->getMsgs(QString(), 1) : QStringList();
+    const XS_ImMessageSP message = ids.isEmpty() ? XS_ImMessageSP() : chat->getMsg(ids.last());
+    const auto text = qSharedPointerObjectCast<XS_ImText>(message);
+    return text ? text->getTextInfo().text : QString();
+}
+
+// The text of the newest message row of the chat, as the list shows it.
+QString newestRowText(KQ_IM_WIMWidget* window)
+{
+    const QList<KQ_IM_TextMsg*> rows = rowsIn<KQ_IM_TextMsg>(window);
+    const auto* body = rows.isEmpty() ? nullptr : rows.last()->findChild<QTextEdit*>(QStringLiteral("m_contentEdit"));
+    return body ? body->toPlainText() : QString();
+}
+
+// Why the label's text is not all drawn: hidden, covered, or wider than the label.
+QString notAllDrawn(QLabel* label)
+{
+    const QString why = unreachable(label);
+    if (!why.isEmpty())
+        return why;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    return label->contentsRect().width() < needed
+               ? QStringLiteral("\"%1\" needs %2 px, has %3").arg(label->text()).arg(needed).arg(label->contentsRect().width())
+               : QString();
+}
+
+} // namespace
+
+class TestAppChatPaste : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KqAppClient> m_client;
+    KQ_IM_WIMWidget* m_window = nullptr;
+    KQ_IM_WInputWidget* m_input = nullptr;
+    // The send button as drawn while it cannot send.
+    QImage m_disabledLook;
+
+private slots:
+    void initTestCase()
+    {
+        m_client = KqAppClient::signedIn();
+        QVERIFY(m_client);
+        QVERIFY(peer({QStringLiteral("say"), LiNa, QStringLiteral("报告发我一份")}));
+        QVERIFY(QTest::qWaitFor([] { return recentRow(LiNa) != nullptr; }, 5000));
+        m_window = openRecent(LiNa);
+        QVERIFY(m_window);
+        m_input = m_window->inputWidget();
+        // As narrow as the window goes.
+        m_window->resize(1, m_window->height());
+        QTRY_VERIFY(m_window->width() > 1);
+        QTest::qWait(100);
+    }
+
+    void cleanupTestCase()
+    {
+        KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+        m_client.reset();
+    }
+
+    // Ctrl+V after a click into the input: a notice says how much went in; the counter shows the
+    // excess whole and the send button is drawn disabled; neither it nor Enter sends.
+    void megabytePastedIsCutToTheInputsCapacity()
+    {
+        KQW_IM_WINPUTEDITER* editor = m_input->editor();
+        QVERIFY(click(editor));
+        QApplication::clipboard()->setText(megabyteFile());
+        QStringList notice;
+        whenModalShows([&](QWidget* dialog) {
+            notice = texts(dialog);
+            screenshot(QStringLiteral("chat-paste-notice"));
+            return click(dialog, QStringLiteral("确定"));
+        });
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice.isEmpty(), 10000);
+        QVERIFY2(notice.contains(QStringLiteral("粘贴的文字过长，只粘贴了前12000个字")), qPrintable(notice.join(QLatin1Char('|'))));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // The keys go on into the input.
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QVERIFY(editor->toPlainText().startsWith(fileLine(1) + QLatin1Char('\n') + fileLine(2)));
+        QCOMPARE(editor->toPlainText().size(), 12000);
+
+        QLabel* counter = m_input->counterLabel();
+        QCOMPARE(counter->text(), QStringLiteral("已超过字数：10800"));
+        QVERIFY(texts(m_window).contains(counter->text()));
+        const QString drawn = notAllDrawn(counter);
+        QVERIFY2(drawn.isEmpty(), qPrintable(drawn));
+        QPushButton* send = m_input->sendButton();
+        QVERIFY(unreachable(send).isEmpty());
+        QVERIFY(!send->isEnabled());
+        m_disabledLook = send->grab().toImage();
+        screenshot(QStringLiteral("chat-paste-over-limit"));
+
+        const QString before = lastText();
+        QVERIFY(click(send));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(300);
+        QCOMPARE(lastText(), before);
+        QCOMPARE(editor->toPlainText().size(), 12000);
+    }
+
+    // All but the first three lines deleted with the keys: the counter goes, the button is drawn
+    // enabled again, and its click sends the three lines.
+    void cutDownAndSent()
+    {
+        KQW_IM_WINPUTEDITER* editor = m_input->editor();
+        // Typed where the keyboard is.
+        QWidget* keys = QApplication::focusWidget();
+        QVERIFY(keys);
+        QTest::keyClick(keys, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(keys, Qt::Key_Down);
+        QTest::keyClick(keys, Qt::Key_Left);
+        QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(keys, Qt::Key_Delete);
+        const QString kept = fileLine(1) + QLatin1Char('\n') + fileLine(2) + QLatin1Char('\n') + fileLine(3);
+        QCOMPARE(editor->toPlainText(), kept);
+
+        QTRY_VERIFY(!m_input->counterLabel()->isVisible() || m_input->counterLabel()->text().isEmpty());
+        QPushButton* send = m_input->sendButton();
+        QVERIFY(send->isEnabled());
+        QVERIFY2(send->grab().toImage() != m_disabledLook, "the send button looks as it did while it could not send");
+        screenshot(QStringLiteral("chat-paste-cut-down"));
+        QVERIFY(click(send));
+        QTRY_COMPARE(lastText(), kept);
+        QTRY_COMPARE(newestRowText(m_window), kept);
+        QVERIFY(editor->toPlainText().isEmpty());
+        screenshot(QStringLiteral("chat-paste-sent"));
+    }
+};
+
+KQ_TEST_MAIN(TestAppChatPaste)
+
+#include "tst_kq_app_chatpaste_xcb.moc"
