@@ -455,8 +455,14 @@ bool openGroup(const QString& name)
     if (!index.isValid())
         return false;
     KQ_Contact_WContactView* tree = contactTree();
-    if (!tree->isExpanded(index))
+    if (!tree->isExpanded(index)) {
+        // A row below the list's view is scrolled to first, as a hand turns the wheel to it.
+        if (!tree->viewport()->rect().contains(tree->visualRect(index))) {
+            tree->scrollTo(index);
+            QTest::qWait(100);
+        }
         click(groupRow(name));
+    }
     return QTest::qWaitFor([tree, index] { return tree->isExpanded(index); }, 5000);
 }
 
