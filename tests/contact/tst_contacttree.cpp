@@ -20,8 +20,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace KqContactTab;
 
@@ -127,6 +129,7 @@ private slots:
     void rowWidgetsStandOnTheirRows();
     void manyContactsHaveWidgetsNearTheViewOnly();
     void importBatchesLeaveOneWidgetPerShownRow();
+    void rowRemovedWhileItsMenuRuns();
     void pinnedHeaderFollowsScrolling();
     void dragPayloadAndDrops();
     void dragEndingOutsideTheTreeLetsGroupsOpenAgain();
@@ -337,6 +340,38 @@ void TestContactTree::importBatchesLeaveOneWidgetPerShownRow()
     QVERIFY(!groupIndex(tree.model, "zd").isValid());
     QCoreApplication::processEvents();
     QVERIFY2(shownRowsFault(view).isEmpty(), qPrintable(QStringLiteral("the group gone: ") + shownRowsFault(view)));
+}
+
+void TestContactTree::rowRemovedWhileItsMenuRuns()
+{
+    // The contact deleted elsewhere (or its row moved by a presence change) while its row's menu
+    // runs: the tree deletes the row's widget inside the menu's loop. Once the menu is closed the
+    // widget is not touched again, and the other rows still stand on their places.
+    Tree tree;
+    QVERIFY(load(tree, contactCount, 300, 400));
+    wire(tree);
+    KQ_Contact_WContactView* view = tree.view;
+    view->expand(groupIndex(tree.model, "Alpha"));
+    QCoreApplication::processEvents();
+    QPointer<KQ_Contact_ContactItemWidget> row = contactRow(tree, QStringLiteral("Alpha 1"));
+    QVERIFY(row);
+    const ZELQ_ULONG id = KQ_Contact_WContactView::recordAt(row->index()).id;
+    bool removedDuringMenu = false;
+    QTimer::singleShot(100, [&] {
+        QVERIFY(QApplication::activePopupWidget());
+        QCOMPARE(XS_ContactFactory::getService()->getGroup(QStringLiteral("Alpha"))->removeContact(id), 1);
+        tree.model->slotDeleteContact(QStringLiteral("Alpha"), id);
+        QTRY_VERIFY(!row);
+        removedDuringMenu = true;
+        QApplication::activePopupWidget()->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), row->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(row.data(), &event);
+    QVERIFY(removedDuringMenu);
+    QVERIFY(!row);
+    QCoreApplication::processEvents();
+    QVERIFY2(shownRowsFault(view).isEmpty(), qPrintable(shownRowsFault(view)));
+    QVERIFY(!contactRow(tree, QStringLiteral("Alpha 1")));
 }
 
 void TestContactTree::pinnedHeaderFollowsScrolling()
