@@ -19,9 +19,10 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QScopedValueRollback>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -431,8 +432,18 @@ void KQ_Contact_ContactItemWidget::slotTelCall()
         connect(action, &QAction::triggered, this, &KQ_Contact_ContactItemWidget::slotCallAction);
         m_callMenu->addAction(action);
     }
-    const QScopedValueRollback<bool> open(m_menuOpen, true);
-    m_callMenu->exec(m_telBtn->mapToGlobal(QPoint(m_telBtn->width(), 0)));
+    runMenu(m_callMenu, m_telBtn->mapToGlobal(QPoint(m_telBtn->width(), 0)));
+}
+
+void KQ_Contact_ContactItemWidget::runMenu(QMenu* menu, const QPoint& at)
+{
+    // The row may be removed while its menu runs (the contact deleted elsewhere, moved by a
+    // presence change): the view then deletes this widget inside the menu's loop.
+    const QPointer<KQ_Contact_ContactItemWidget> row(this);
+    m_menuOpen = true;
+    menu->exec(at);
+    if (row)
+        m_menuOpen = false;
 }
 
 void KQ_Contact_ContactItemWidget::slotCallAction()
@@ -527,8 +538,7 @@ void KQ_Contact_ContactItemWidget::contextMenuEvent(QContextMenuEvent* event)
     connect(menu, &KQ_Contact_WEnterpriseMenu::sigSendShareData, this,
             &KQ_Contact_ContactItemWidget::slotSendShareData);
     connect(menu, &KQ_Contact_WEnterpriseMenu::sigSendMail, this, &KQ_Contact_ContactItemWidget::slotSendMail);
-    const QScopedValueRollback<bool> open(m_menuOpen, true);
-    menu->exec(event->globalPos());
+    runMenu(menu, event->globalPos());
     menu->deleteLater();
 }
 

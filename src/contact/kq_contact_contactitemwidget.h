@@ -6,11 +6,13 @@
 #include "xs_presence.h"
 
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 
 class QLabel;
+class QMenu;
 class QTimer;
 class KQ_Common_Button;
 class KQ_Common_Menu;
@@ -97,6 +99,8 @@ private:
     void elideTexts();
     // Keeps the presence object of the row's item and follows its changes (queued).
     void attachPresence();
+    // Runs the row's menu at that place, marked open meanwhile (the view keeps the row's widget).
+    void runMenu(QMenu* menu, const QPoint& at);
     void emitShowIM(int windowMode, int mediaRequest, int callOrigin, const QString& id, const QString& number,
                     const QString& displayNumber = QString(), bool openSendFile = false);
     // A request raised on the contact controller by name with one text.
@@ -112,7 +116,8 @@ private:
     XS_ContactData m_contactData;
     XS_PresData m_presData;
     XS_PresContactPresenceSP m_presence;
-    QModelIndex m_index;
+    // Follows the row as batches move it; invalid once the row is gone.
+    QPersistentModelIndex m_index;
     QTimer* m_hoverTimer = nullptr;
     bool m_noNumbers = false;
     bool m_avatarPressed = false;
