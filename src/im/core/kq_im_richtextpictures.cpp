@@ -19,6 +19,29 @@ bool isVoidElement(QStringView name)
     return name == u"img" || name == u"br" || name == u"meta" || name == u"hr";
 }
 
+// Characters XML cannot carry (control characters other than tab and line breaks, U+FFFE, U+FFFF,
+// halves of surrogate pairs standing alone): the reader stops at the first one, which would cut the
+// message there. They show as nothing and are left out; the rest of the text stays.
+void dropXmlInvalid(QString& text)
+{
+    qsizetype out = 0;
+    const qsizetype n = text.size();
+    QChar* data = text.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = data[i];
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < n && data[i + 1].isLowSurrogate()) {
+            data[out++] = c;
+            data[out++] = data[++i];
+            continue;
+        }
+        if ((u < 0x20 && u != 0x9 && u != 0xA && u != 0xD) || u == 0xFFFE || u == 0xFFFF || c.isSurrogate())
+            continue;
+        data[out++] = c;
+    }
+    text.truncate(out);
+}
+
 QString xmlReadable(const QString& richText)
 {
     static const QRegularExpression doctype(QStringLiteral("<!DOCTYPE[^>]*>"), QRegularExpression::CaseInsensitiveOption);
@@ -35,6 +58,7 @@ QString xmlReadable(const QString& richText)
                                              {QStringLiteral("hellip"), QChar(0x2026)}};
     QString text = richText;
     text.remove(doctype);
+    dropXmlInvalid(text);
     if (!text.contains(QLatin1Char('&')))
         return text;
     QString out;

@@ -149,6 +149,10 @@ private slots:
         QTest::newRow("no dictionary: two spaces") << "tec" << false << "ab  cd";
         // The no-break space reads as a space.
         QTest::newRow("markup characters") << "x" << true << "a <&> b";
+        // k: a control character inside "ab\x01cd", h: Hebrew. Only what shows nothing goes, never
+        // the text after it.
+        QTest::newRow("control character, emoticon") << "ke" << true << "abcd [smile] ";
+        QTest::newRow("control character, Hebrew") << "kh" << true << QStringLiteral("abcd\u05e9\u05dc\u05d5\u05dd");
     }
 
     void messageTextOfTheEditor()
@@ -172,6 +176,10 @@ private slots:
                 pastePicture(editor);
             else if (step == u'x')
                 editor->insertPlainText(QStringLiteral("a <&>") + QChar(0xA0) + QStringLiteral("b"));
+            else if (step == u'k')
+                editor->insertPlainText(QStringLiteral("ab") + QChar(0x01) + QStringLiteral("cd"));
+            else if (step == u'h')
+                editor->insertPlainText(QStringLiteral("\u05e9\u05dc\u05d5\u05dd"));
         }
         QSharedPointer<QObject> kept = KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("imEmotion"));
         if (!dictionary)
