@@ -45,6 +45,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -753,6 +754,20 @@ void screenshot(QWidget* window, const QString& name)
         return;
     QTest::qWait(150);
     KqTest::saveScreenshot(window, name);
+}
+
+int pixelsNear(QWidget* widget, const QColor& colour, int tolerance)
+{
+    QWidget* top = widget->window();
+    const QImage shot = top->grab(QRect(widget->mapTo(top, QPoint(0, 0)), widget->size())).toImage();
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) <= tolerance)
+                ++count;
+        }
+    return count;
 }
 
 std::unique_ptr<QWidget> backdrop(const QColor& colour)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
@@ -194,6 +195,9 @@ void whenModalShows(const std::function<bool(QWidget*)>& answer);
 void screenshot(const QString& name, int settleMs = 300);
 // With KQ_SCREENSHOT_DIR set, the window as drawn saved there as name.png.
 void screenshot(QWidget* window, const QString& name);
+// How many pixels of the widget, as its window draws it, are near the colour (the sum of the
+// channels' differences within tolerance).
+int pixelsNear(QWidget* widget, const QColor& colour, int tolerance = 40);
 // A frameless window of one colour over the whole screen, not yet shown: what a window is read
 // against in a grab of the screen (its panel's edges, what shows through its margins).
 std::unique_ptr<QWidget> backdrop(const QColor& colour);

@@ -10,6 +10,7 @@
 // where it lies when no program can open it; the file he refused reads failed on her side. What the client shows is read with the console's
 // "windows" command.
 
+#include "kq_peerwindows.h"
 #include "kq_testenv.h"
 
 #include <QDir>
@@ -38,15 +39,7 @@
 
 namespace {
 
-// One line of the console's "windows": a window or one of its buttons, labels or fields.
-struct Shown
-{
-    QString kind;     // window, button, label, edit
-    QRect rect;       // on the screen
-    QString name;     // object name
-    QString text;
-    QString window;   // the object name of its window
-};
+using KqPeerWindows::Shown;
 
 struct Run
 {
@@ -79,43 +72,12 @@ private:
         return run;
     }
 
-    QList<Shown> shown()
-    {
-        QList<Shown> out;
-        QString window;
-        for (const QString& line : peer({QStringLiteral("windows")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QStringList f = line.split(QLatin1Char('\t'));
-            if (f.size() < 5)
-                continue;
-            const QStringList at = f.at(1).split(QLatin1Char(','));
-            const QStringList size = f.at(2).split(QLatin1Char('x'));
-            if (f.at(0) == QLatin1String("window"))
-                window = f.at(3);
-            out.append({f.at(0), QRect(at.value(0).toInt(), at.value(1).toInt(), size.value(0).toInt(), size.value(1).toInt()), f.at(3),
-                        f.mid(4).join(QLatin1Char('\t')), window});
-        }
-        return out;
-    }
+    QList<Shown> shown() { return KqPeerWindows::shown(m_data); }
 
     // The first thing shown that fits, once it has come to rest (notices slide in).
     std::optional<Shown> waitFor(const std::function<bool(const Shown&)>& fits, int timeoutMs = 15000)
     {
-        std::optional<Shown> last;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeoutMs) {
-            std::optional<Shown> now;
-            for (const Shown& s : shown())
-                if (fits(s)) {
-                    now = s;
-                    break;
-                }
-            if (now && last && now->rect == last->rect)
-                return now;
-            last = now;
-            QTest::qWait(300);
-        }
-        return std::nullopt;
+        return KqPeerWindows::waitFor(m_data, fits, timeoutMs);
     }
 
     // In a window of that name (a chat shows in its own window or in the merged chat window).

@@ -6,6 +6,7 @@
 // mouse goes where the X server shows a widget, so that the road is the same whether or not the
 // client knows where its windows are.
 
+#include "kq_peerwindows.h"
 #include "kq_testenv.h"
 #include "kq_windowmanager.h"
 
@@ -26,16 +27,7 @@
 
 namespace {
 
-// One line of the console's "windows": a window or one of its widgets, in the client's screen
-// coordinates, with the window it lies in.
-struct Shown
-{
-    QString kind;
-    QRect rect;
-    QString name;
-    QString text;
-    QString window;
-};
+using KqPeerWindows::Shown;
 
 // The windows a process has mapped, as the X server draws them: asked on a connection of the
 // test's own, looking into the frames of the window manager.
@@ -134,47 +126,10 @@ private:
     QString m_data;
     QProcess m_client;
 
-    QList<Shown> shown()
-    {
-        QProcess console;
-        console.start(KqTest::appDir() + QStringLiteral("/calvrenna-peer"), {QStringLiteral("--data-dir"), m_data, QStringLiteral("windows")});
-        if (!console.waitForFinished(20000))
-            return {};
-        QList<Shown> out;
-        QString window;
-        for (const QString& line : QString::fromUtf8(console.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QStringList f = line.split(QLatin1Char('\t'));
-            if (f.size() < 5)
-                continue;
-            const QStringList at = f.at(1).split(QLatin1Char(','));
-            const QStringList size = f.at(2).split(QLatin1Char('x'));
-            if (f.at(0) == QLatin1String("window"))
-                window = f.at(3);
-            out.append({f.at(0), QRect(at.value(0).toInt(), at.value(1).toInt(), size.value(0).toInt(), size.value(1).toInt()), f.at(3),
-                        f.mid(4).join(QLatin1Char('\t')), window});
-        }
-        return out;
-    }
-
-    // The first thing shown that fits, once it has come to rest.
+    // The first thing shown that fits, once it has come to rest (notices slide in).
     std::optional<Shown> waitFor(const std::function<bool(const Shown&)>& fits, int timeoutMs = 15000)
     {
-        std::optional<Shown> last;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeoutMs) {
-            std::optional<Shown> now;
-            for (const Shown& s : shown())
-                if (fits(s)) {
-                    now = s;
-                    break;
-                }
-            if (now && last && now->rect == last->rect)
-                return now;
-            last = now;
-            QTest::qWait(300);
-        }
-        return std::nullopt;
+        return KqPeerWindows::waitFor(m_data, fits, timeoutMs);
     }
 
     std::optional<Shown> waitForWindow(const QString& name, int timeoutMs = 15000)
@@ -292,6 +247,18 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!drawn(*pad), 10000);
     }
 
+    // A start of the client, the user's sign-in, and the popups looked at.
+    void startSignInAndLook()
+    {
+        startClient();
+        if (QTest::currentTestFailed())
+            return;
+        signIn();
+        if (QTest::currentTestFailed())
+            return;
+        popupsAtTheirButtons();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -335,13 +302,7 @@ private slots:
 
     void firstStart()
     {
-        startClient();
-        if (QTest::currentTestFailed())
-            return;
-        signIn();
-        if (QTest::currentTestFailed())
-            return;
-        popupsAtTheirButtons();
+        startSignInAndLook();
     }
 
     // 主菜单 → 退出 ends the client, which keeps the main window's place for the next start.
@@ -360,13 +321,7 @@ private slots:
         QCOMPARE(m_client.exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_client.exitCode(), 0);
 
-        startClient();
-        if (QTest::currentTestFailed())
-            return;
-        signIn();
-        if (QTest::currentTestFailed())
-            return;
-        popupsAtTheirButtons();
+        startSignInAndLook();
     }
 };
 

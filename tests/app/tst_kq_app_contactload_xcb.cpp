@@ -38,6 +38,7 @@ using KqUserRoad::contactRow;
 using KqUserRoad::groupIndex;
 using KqUserRoad::groupRow;
 using KqUserRoad::namesIn;
+using KqUserRoad::pixelsNear;
 
 // Enough contacts that the list, five every 30 ms, loads for longer than the roads take.
 constexpr int Extra = 4000;
@@ -124,20 +125,6 @@ bool renameGroup(const QString& from, const QString& to)
     return done;
 }
 
-// How many pixels of the widget, as its window draws it, are near the colour.
-int pixelsNear(QWidget* widget, QColor colour, int tolerance = 40)
-{
-    QWidget* top = widget->window();
-    const QImage shot = top->grab(QRect(widget->mapTo(top, QPoint(0, 0)), widget->size())).toImage();
-    int count = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QColor c = shot.pixelColor(x, y);
-            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) <= tolerance)
-                ++count;
-        }
-    return count;
-}
 
 // The presence a contact's row draws with its dot: "online" (green, as busy and away count too:
 // red, orange), "offline" (grey) or "" (no dot drawn).

@@ -79,6 +79,7 @@ using KqUserRoad::groupIndex;
 using KqUserRoad::groupRow;
 using KqUserRoad::namesIn;
 using KqUserRoad::openGroup;
+using KqUserRoad::pixelsNear;
 
 QWidget* mainWindow()
 {
@@ -255,20 +256,6 @@ QWidget* dialogSaying(const char* className, const QString& text)
     return nullptr;
 }
 
-// How many pixels of the widget's area in the window differ from the colour within tolerance.
-int pixelsNear(QWidget* widget, QColor colour, int tolerance = 40)
-{
-    QWidget* top = widget->window();
-    const QImage shot = top->grab(QRect(widget->mapTo(top, QPoint(0, 0)), widget->size())).toImage();
-    int count = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QColor c = shot.pixelColor(x, y);
-            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) <= tolerance)
-                ++count;
-        }
-    return count;
-}
 
 // The member page of 研发交流群's detail window, opened from its row in the groups tab.
 KQ_Group_WGroupDetailWidget* openMemberPage()
