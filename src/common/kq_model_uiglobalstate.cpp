@@ -67,9 +67,13 @@ void KQ_Model_UIGlobalState::attachMyPresence(const XS_PresMyPresenceSP& myPrese
 {
     if (m_myPresence && m_myPresence != myPresence)
         disconnect(m_myPresence.data(), nullptr, this, nullptr);
+    if (m_myPresence != myPresence)
+        m_unansweredUploads = 0;
     m_myPresence = myPresence;
     if (!m_myPresence)
         return;
+    connect(m_myPresence.data(), &XS_PresMyPresence::sigUpdateMyInfoRst, this, &KQ_Model_UIGlobalState::slotUploadAnswered,
+            Qt::UniqueConnection);
     // Every login starts online.
     if (getMyPresenceState() != KQ_STATUS_ONLINE)
         changeOnlineStateAuto(KQ_STATUS_ONLINE);
@@ -157,12 +161,26 @@ void KQ_Model_UIGlobalState::slotCheckLastInputInfo()
 
 void KQ_Model_UIGlobalState::uploadState(int state)
 {
-    m_myPresence->uploadMyInfo(EN_PRES_FIELD_STATUS, QString::number(state));
+    if (m_myPresence->uploadMyInfo(EN_PRES_FIELD_STATUS, QString::number(state)) != 0)
+        return;
+    m_uploadedState = state;
+    ++m_unansweredUploads;
+}
+
+void KQ_Model_UIGlobalState::slotUploadAnswered(ZELQ_ULONG field, ZELQ_ULONG)
+{
+    if (field == EN_PRES_FIELD_STATUS && m_unansweredUploads > 0)
+        --m_unansweredUploads;
+}
+
+int KQ_Model_UIGlobalState::ownState()
+{
+    return m_unansweredUploads > 0 ? m_uploadedState : getMyPresenceState();
 }
 
 void KQ_Model_UIGlobalState::changeOnlineStateAuto(int state)
 {
-    m_stateBeforeAuto = getMyPresenceState();
+    m_stateBeforeAuto = ownState();
     emit sigUiChangedState(state);
     if (m_myPresence && state != m_stateBeforeAuto)
         uploadState(state);
@@ -191,7 +209,7 @@ void KQ_Model_UIGlobalState::changeOnlineStateByUser(int state)
     else
         stopIdleTimer();
     emit sigUiChangedState(state);
-    if (m_myPresence && state != getMyPresenceState())
+    if (m_myPresence && state != ownState())
         uploadState(state);
 }
 

@@ -62,8 +62,15 @@ public slots:
     void slotUpdateMyInfo();
     void slotSetAgainLoginStatus();
 
+private slots:
+    void slotUploadAnswered(ZELQ_ULONG field, ZELQ_ULONG result);
+
 private:
     void uploadState(int state);
+    // The own state as this model last asked for it while that upload is unanswered, else the
+    // own-presence object's: the service applies an upload later, and a call that ends at once
+    // (a number nobody can be reached at) would otherwise be compared with a state not yet changed.
+    int ownState();
     void stopIdleTimer();
 
     XS_PresMyPresenceSP m_myPresence;
@@ -74,6 +81,9 @@ private:
     // What a call that ends before any automatic change gives back: online.
     int m_stateBeforeAuto = KQ_STATUS_ONLINE;
     int m_stateToRestore = KQ_STATUS_ONLINE;
+    // The status last uploaded, and how many status uploads the service has not yet answered.
+    int m_uploadedState = KQ_STATUS_ONLINE;
+    int m_unansweredUploads = 0;
     bool m_disconnected = false;
     // Uploads the restored state a while after a re-login.
     QTimer* m_againLoginTimer;

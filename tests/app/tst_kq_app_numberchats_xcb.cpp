@@ -232,7 +232,8 @@ private slots:
     }
 
     // A number the network cannot route ("12", two digits) dialled on the pad: the chat that comes
-    // says so where the call would show, with the way to dial again, instead of staying silent.
+    // says so where the call would show, with the way to dial again, instead of staying silent;
+    // the user's own state is as before.
     void dialledNoNumberIsToldUnreachable()
     {
         QVERIFY(click(KQ_MainFrame::mainFrame().data(), "dialButton"));
@@ -252,6 +253,11 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(told(), 5000);
         QVERIFY(!runningCall());
+        // The call that never rang leaves the user as before it: online, not busy.
+        auto* status = KQ_MainFrame::mainFrame()->findChild<QPushButton*>(QStringLiteral("m_statBtn"));
+        QVERIFY(status);
+        QTest::qWait(1000);
+        QCOMPARE(status->text(), QStringLiteral("在线"));
         screenshot(QStringLiteral("number-chat-unreachable"));
     }
 

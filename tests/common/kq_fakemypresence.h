@@ -8,6 +8,7 @@
 #include "xs_presence.h"
 
 #include <QStringList>
+#include <QTimer>
 
 // The services the presence state reads, started on the local backend, with the settings of the
 // demo account open; false when one does not start.
@@ -22,7 +23,8 @@ inline bool startPresenceServices()
 }
 
 // The own presence as the server keeps it, for the presence-state tests: an upload changes the
-// status at once and is written down as "field=value".
+// status at once (or, with answerLater, at the next turn of the event loop, answered as a server
+// does) and is written down as "field=value".
 class FakeMyPresence : public XS_PresMyPresence
 {
 public:
@@ -30,10 +32,19 @@ public:
     int uploadMyInfo(int field, const QString& value) override
     {
         uploads << QStringLiteral("%1=%2").arg(field).arg(value);
-        if (field == EN_PRES_FIELD_STATUS)
-            data.status = value.toInt();
+        if (!answerLater) {
+            if (field == EN_PRES_FIELD_STATUS)
+                data.status = value.toInt();
+            return 0;
+        }
+        QTimer::singleShot(0, this, [this, field, value] {
+            if (field == EN_PRES_FIELD_STATUS)
+                data.status = value.toInt();
+            emit sigUpdateMyInfoRst(ZELQ_ULONG(field), 0);
+        });
         return 0;
     }
     XS_PresMyData data;
     QStringList uploads;
+    bool answerLater = false;
 };

@@ -223,6 +223,24 @@ private slots:
         QCOMPARE(m_presence->uploads, (QStringList{QStringLiteral("4=2"), QStringLiteral("4=1"), QStringLiteral("4=2")}));
     }
 
+    // A call that ends as soon as it starts (a number the network cannot reach), while the server
+    // has not yet applied the busy state asked for: the user is online again, not left busy.
+    void callEndingAtOnceGivesTheStateBack()
+    {
+        loggedIn(KQ_STATUS_ONLINE);
+        m_presence->answerLater = true;
+        emit XS_CallFactory::getService()->sigCalling(ZELQ_TRUE);
+        emit XS_CallFactory::getService()->sigCalling(ZELQ_FALSE);
+        QTRY_COMPARE(m_presence->uploads, (QStringList{QStringLiteral("4=1"), QStringLiteral("4=0")}));
+        QTest::qWait(50);
+        QCOMPARE(m_presence->data.status, int(KQ_STATUS_ONLINE));
+        // The next call still makes the user busy, and its end online.
+        emit XS_CallFactory::getService()->sigCalling(ZELQ_TRUE);
+        QTRY_COMPARE(m_presence->data.status, int(KQ_STATUS_BUSY));
+        emit XS_CallFactory::getService()->sigCalling(ZELQ_FALSE);
+        QTRY_COMPARE(m_presence->data.status, int(KQ_STATUS_ONLINE));
+    }
+
     void loginStartsOnline()
     {
         m_presence = QSharedPointer<FakeMyPresence>::create();
