@@ -137,7 +137,8 @@ void KQ_IM_WInputWidget::initUi()
     connect(m_editArea, &KQW_IM_WINPUTEDITER::sigSendFile, this, &KQ_IM_WInputWidget::slotSendFile);
     connect(m_editArea, &QTextEdit::textChanged, this, &KQ_IM_WInputWidget::slotContentCount);
     connect(m_editArea, &KQW_IM_WINPUTEDITER::sigTextPasted, this, &KQ_IM_WInputWidget::slotHasTextPasted);
-    m_editArea->setCapacity(InputCapacity);
+    // An SMS holds MaxChars at most, which its counter keeps by cutting: a paste says so itself.
+    m_editArea->setCapacity([this] { return m_controlState && m_controlState->windowMode == EN_WINDOW_MODE_SMS ? MaxChars : InputCapacity; });
     // Said once the paste is in and counted, not from inside the key that pasted; then the user
     // is back at the text to cut down.
     connect(

@@ -227,12 +227,13 @@ void KQW_IM_WINPUTEDITER::insertTagLine(QTextCursor& cursor, const QString& line
 
 int KQW_IM_WINPUTEDITER::room() const
 {
-    if (m_capacity < 0)
+    const int capacity = m_capacity ? m_capacity() : -1;
+    if (capacity < 0)
         return -1;
     const QTextCursor cursor = textCursor();
     // characterCount() holds the document's closing paragraph separator too.
     const int stays = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
-    return qMax(0, m_capacity - stays);
+    return qMax(0, capacity - stays);
 }
 
 void KQW_IM_WINPUTEDITER::insertPastedText(const QString& text)

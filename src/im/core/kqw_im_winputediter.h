@@ -4,6 +4,8 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include <functional>
+
 class QMenu;
 
 // The chat's message editor: rich text with emoticons and pasted pictures as inline images. Its
@@ -35,9 +37,14 @@ public:
     // The context menu the editor shows (cut, copy, paste); the caller owns it.
     QMenu* createContextMenu();
 
-    // The most characters the editor holds after a paste or drop (a picture counts as one); -1,
-    // the default, for no bound. Typing is not bounded.
-    void setCapacity(int characters) { m_capacity = characters; }
+    // The most characters the editor holds after a paste or drop (a picture counts as one), asked
+    // at each paste (it may depend on the chat's mode); -1, the default, for no bound. Typing is
+    // not bounded.
+    void setCapacity(std::function<int()> characters) { m_capacity = std::move(characters); }
+    void setCapacity(int characters)
+    {
+        setCapacity([characters] { return characters; });
+    }
 
 signals:
     void sigScreenShotImg(QImage picture);
@@ -74,5 +81,5 @@ private:
 
     // Set by a mouse release: the next Ctrl key is the standard one (Ctrl+V then pastes rich).
     bool m_mouseReleased = false;
-    int m_capacity = -1;
+    std::function<int()> m_capacity;
 };

@@ -274,6 +274,14 @@ private slots:
         editor->setPlainText(QString(1300, QLatin1Char('c')));
         QCOMPARE(editor->toPlainText(), QString(1200, QLatin1Char('c')));
         QVERIFY(panel->sendAllowed());
+        // 20,000 characters pasted into 100: the notice names what went in, which the SMS keeps.
+        editor->setPlainText(QString(100, QLatin1Char('d')));
+        editor->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(QString(20000, QLatin1Char('e')));
+        ModalWatcher watcher;
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(watcher.texts.join(QLatin1Char('|')), QStringLiteral("粘贴的文字过长，只粘贴了前1100个字"));
+        QCOMPARE(editor->toPlainText(), QString(100, QLatin1Char('d')) + QString(1100, QLatin1Char('e')));
     }
 
     // "hi" signed "abc" goes out as "hi[abc]" to the window's number; an empty editor sends the
