@@ -6,7 +6,10 @@
 // is opened and scrolled through page by page for 50 pages and then to its end, and the file
 // imported again (every row a duplicate).
 // "contactimport ROWS" runs another size, "contactimport ROWS once" the first import alone (for a
-// profiler). The last line is
+// profiler). After the size, "open" has the group there, empty, and open in the list before the
+// first import (as left open at the last sign-in), so that every batch lands in an open group;
+// "unordered" names the file's rows in no order (中量 n x 7919 mod ROWS), as a real file's names
+// are, so that each batch goes in among the rows listed and in view. The last line is
 //   rows <n> seconds <s> peak-mb <m>
 // with the seconds of the first import (file chosen to last row reported) and the process's peak
 // resident memory until then (start-up, sign-in and the 100 contacts included).
@@ -21,6 +24,13 @@
 //   the same rows again (all there)        0.4-0.6 s
 // Before the import ran in slices, a row cost about 17 ms and 130 KiB and grew with the list
 // (bench_contactfiles: 1,000 rows 16.9 s and +131 MiB of heap).
+// With the group open ("once open", "once open unordered"; `taskset -c 0`, load 1-3, four runs),
+// before and after the tree stopped walking every shown row on each batch and filling a style
+// option per row as it measures them (each batch still makes the tree lay out every row of the
+// open group):
+//   20,000 rows, the group closed          1.2 s                 ->  1.2 s
+//   into the open group                    2.0-2.2 s (3.3 once)  ->  1.4-1.6 s
+//   into the open group, in no order       3.7-4.5 s             ->  2.4-2.9 s (3.7 once)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,17 +54,21 @@
 #include "kq_model_contactmodel.h"
 #include "kq_model_uisetting.h"
 #include "kq_testenv.h"
+#include "xs_contact.h"
 
 namespace {
 
 int kRows = 20000;
+bool kUnordered = false;
 const char* kMe = "+375290000001";
 
 QByteArray csvFile()
 {
     QByteArray out = "\xEF\xBB\xBF分组,姓名,账号,a,b,c,d,邮箱,手机,办公电话,家庭电话,传真,其他,e,f,g\r\n";
-    for (int n = 1; n <= kRows; ++n)
-        out += QStringLiteral("中组,中量%1,,,,,,,139%2,,,,,,,\r\n").arg(n, 5, 10, QLatin1Char('0')).arg(n, 8, 10, QLatin1Char('0')).toUtf8();
+    for (int n = 1; n <= kRows; ++n) {
+        const int name = kUnordered ? int(qint64(n) * 7919 % kRows) + 1 : n;
+        out += QStringLiteral("中组,中量%1,,,,,,,139%2,,,,,,,\r\n").arg(name, 5, 10, QLatin1Char('0')).arg(n, 8, 10, QLatin1Char('0')).toUtf8();
+    }
     return out;
 }
 
@@ -93,13 +107,29 @@ int main(int argc, char* argv[])
     KqTest::registerBundles();
     if (argc >= 2)
         kRows = qMax(1, atoi(argv[1]));
-    const bool once = argc >= 3 && qstrcmp(argv[2], "once") == 0;
+    bool once = false;
+    bool openFirst = false;
+    for (int a = 2; a < argc; ++a) {
+        once = once || qstrcmp(argv[a], "once") == 0;
+        openFirst = openFirst || qstrcmp(argv[a], "open") == 0;
+        kUnordered = kUnordered || qstrcmp(argv[a], "unordered") == 0;
+    }
     if (KqLocalSession::startServices(benchContactWorld(kMe, 4, 25, false), KqLocalSession::Services::Base).isEmpty()
         || !KqLocalSession::signIn(QString::fromLatin1(kMe), QStringLiteral("pw"), 10000)) {
         std::printf("contactimport: the services did not start\n");
         return 1;
     }
     KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(kMe));
+    const QString target = QStringLiteral("中组");
+    if (openFirst) {
+        // The group is there, empty, and opens as the list loads.
+        const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
+        if (!contacts || contacts->addGroup(target) != 1) {
+            std::printf("contactimport: the group %s was not made\n", qPrintable(target));
+            return 1;
+        }
+        KQ_Model_UISetting::getInstance()->slotsetUnfoldGroup({target});
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("contacts.csv"));
     {
@@ -112,6 +142,10 @@ int main(int argc, char* argv[])
     KQ_Contact_WContactView* view = showContactView(window);
     KQ_Model_ContactModel* model = loadContactModel(view);
     QTest::qWait(3000);   // the 100 contacts arrive through the model's queue
+    if (openFirst && !view->isExpanded(model->indexGroup(target))) {
+        std::printf("contactimport: the group %s is not open\n", qPrintable(target));
+        return 1;
+    }
     const long rssBefore = rssKiB();
     const long heapBefore = heapKiB();
 
@@ -122,9 +156,11 @@ int main(int argc, char* argv[])
     int listed = 0;
     for (int g = 0; g < model->rowCount(); ++g)
         listed += model->rowCount(model->index(g, 0));
-    std::printf("contactimport: %d rows imported in %lld ms (%.3f ms a row), the event loop waited %d ms at most; "
+    const char* how = openFirst ? (kUnordered ? " in no order into the open group" : " into the open group")
+                                : (kUnordered ? " in no order" : "");
+    std::printf("contactimport: %d rows imported%s in %lld ms (%.3f ms a row), the event loop waited %d ms at most; "
                 "%d contacts listed; resident %ld -> %ld KiB, heap +%ld KiB\n",
-                kRows, ms, double(ms) / kRows, slowest, listed, rssBefore, rssKiB(), heapKiB() - heapBefore);
+                kRows, how, ms, double(ms) / kRows, slowest, listed, rssBefore, rssKiB(), heapKiB() - heapBefore);
     std::fflush(stdout);
     if (once) {
         std::printf("rows %d seconds %.2f peak-mb %.0f\n", kRows, double(ms) / 1000.0, double(importPeak) / 1024.0);
@@ -134,7 +170,7 @@ int main(int argc, char* argv[])
     // The new group opened, scrolled through page by page, then to its end.
     QElapsedTimer clock;
     clock.start();
-    const QModelIndex group = model->indexGroup(QStringLiteral("中组"));
+    const QModelIndex group = model->indexGroup(target);
     view->expand(group);
     QCoreApplication::processEvents();
     const qint64 openMs = clock.elapsed();

@@ -52,14 +52,15 @@ KQ_Contact_WContactView::DragRunner& dragRunner()
 // Paints the rows' hover and selection under their widgets. A row is as tall as its widget and
 // the widget fills it, so neither needs the style's measuring, which under a style sheet costs
 // more than the rest of a row's layout (and the tree lays out every row again as rows arrive). A
-// contact row without its widget yet has the height its widget will have.
+// contact row without its widget yet has the height its widget will have. The height reads
+// nothing of the option: the tree measures its rows without filling one.
 class RowDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        return QSize(0, KQ_Contact_WContactView::contactItemAt(index) ? KQ_Contact_ContactItemWidget::RowHeight : 0);
+        return QSize(0, KQ_Contact_WContactView::isContactRow(index) ? KQ_Contact_ContactItemWidget::RowHeight : 0);
     }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
@@ -200,6 +201,12 @@ QSharedPointer<KQ_Model_ContactItemData> KQ_Contact_WContactView::contactItemAt(
     if (!item || item->type() != ITEM_TYPE_CONTACT)
         return {};
     return qSharedPointerObjectCast<KQ_Model_ContactItemData>(item);
+}
+
+bool KQ_Contact_WContactView::isContactRow(const QModelIndex& index)
+{
+    // The contact model's rows under a group are its contacts.
+    return index.isValid() && index.parent().isValid();
 }
 
 XS_ContactData KQ_Contact_WContactView::recordAt(const QModelIndex& index)
@@ -356,33 +363,72 @@ void KQ_Contact_WContactView::scrollContentsBy(int dx, int dy)
         updateEditorGeometries();
 }
 
-bool KQ_Contact_WContactView::fitContactWidgets()
+QList<KQ_Contact_WContactView::GroupPlace> KQ_Contact_WContactView::groupPlaces() const
+{
+    QList<GroupPlace> places;
+    const int groups = model()->rowCount();
+    places.reserve(groups);
+    int y = -verticalScrollBar()->value();
+    for (int row = 0; row < groups; ++row) {
+        GroupPlace place;
+        place.index = model()->index(row, 0);
+        place.top = y;
+        // A group row is as tall as its widget asks (the delegate asks for nothing).
+        const QWidget* widget = indexWidget(place.index);
+        place.height = widget ? qBound(widget->minimumHeight(), widget->sizeHint().height(), widget->maximumHeight())
+                              : indexRowSizeHint(place.index);
+        place.rows = isExpanded(place.index) ? model()->rowCount(place.index) : 0;
+        y = place.rowsTop() + place.rows * KQ_Contact_ContactItemWidget::RowHeight;
+        places.append(place);
+    }
+    return places;
+}
+
+const KQ_Contact_WContactView::GroupPlace* KQ_Contact_WContactView::placeOfGroup(const QList<GroupPlace>& places,
+                                                                                   const QModelIndex& contactRow)
+{
+    const QModelIndex group = contactRow.parent();
+    if (!group.isValid() || group.parent().isValid() || group.row() >= places.size())
+        return nullptr;
+    const GroupPlace& place = places.at(group.row());
+    return place.rows > contactRow.row() ? &place : nullptr;
+}
+
+bool KQ_Contact_WContactView::fitContactWidgets(const QList<GroupPlace>& places)
 {
     // Rows within a few pages of the view have their widgets, so that scrolling meets them ready;
     // those much farther give theirs back (the widgets asked for by name stay).
     const int page = viewport()->height();
-    const int near = qMax(2 * page, 64 * KQ_Contact_ContactItemWidget::RowHeight);
+    const int rowHeight = KQ_Contact_ContactItemWidget::RowHeight;
+    const int near = qMax(2 * page, 64 * rowHeight);
     const int far = 2 * near;
-    QModelIndexList missing;
     QModelIndexList farAway;
-    int y = -verticalScrollBar()->value();
-    forEachShownRow([&](const QModelIndex& index, bool isGroup) {
-        if (isGroup) {
-            QWidget* groupRow = indexWidget(index);
-            y += groupRow ? qBound(groupRow->minimumHeight(), groupRow->sizeHint().height(), groupRow->maximumHeight()) : 0;
-            return;
-        }
-        const int top = y;
-        y += KQ_Contact_ContactItemWidget::RowHeight;
-        if (y < -far || top > page + far) {
-            const auto* widget = qobject_cast<KQ_Contact_ContactItemWidget*>(indexWidget(index));
-            if (widget && !widget->property("kqKeptRow").toBool() && !widget->underMouse() && !widget->isMenuOpen())
-                farAway.append(index);
-        } else if (y >= -near && top <= page + near) {
+    for (const QPersistentModelIndex& index : m_rowsWithWidgets) {
+        const GroupPlace* place = index.isValid() ? placeOfGroup(places, index) : nullptr;
+        if (!place)
+            continue;
+        const int top = place->rowsTop() + index.row() * rowHeight;
+        if (top + rowHeight >= -far && top <= page + far)
+            continue;
+        const auto* widget = qobject_cast<KQ_Contact_ContactItemWidget*>(indexWidget(index));
+        if (widget && !widget->property("kqKeptRow").toBool() && !widget->underMouse() && !widget->isMenuOpen())
+            farAway.append(index);
+    }
+    QModelIndexList missing;
+    for (const GroupPlace& place : places) {
+        // Only the rows from just above the near band on are looked at.
+        const int first = qMax(0, (-near - place.rowsTop()) / rowHeight - 1);
+        for (int row = first; row < place.rows; ++row) {
+            const int top = place.rowsTop() + row * rowHeight;
+            if (top > page + near)
+                break;
+            if (top + rowHeight < -near)
+                continue;
+            const QModelIndex index = model()->index(row, 0, place.index);
             if (!indexWidget(index))
                 missing.append(index);
         }
-    });
+    }
     for (const QModelIndex& index : std::as_const(farAway))
         releaseRowWidget(index);
     for (const QModelIndex& index : std::as_const(missing))
@@ -390,20 +436,16 @@ bool KQ_Contact_WContactView::fitContactWidgets()
     return !missing.isEmpty();
 }
 
-void KQ_Contact_WContactView::forEachShownRow(const std::function<void(const QModelIndex& index, bool isGroup)>& visit) const
+void KQ_Contact_WContactView::updateGeometries()
 {
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        if (isRowHidden(row, QModelIndex()))
-            continue;
-        const QModelIndex group = model()->index(row, 0);
-        visit(group, true);
-        if (!isExpanded(group))
-            continue;
-        const int children = model()->rowCount(group);
-        for (int child = 0; child < children; ++child)
-            if (!isRowHidden(child, group))
-                visit(model()->index(child, 0, group), false);
-    }
+    const QScopedValueRollback<bool> measuring(m_measuringRows, true);
+    QTreeView::updateGeometries();
+}
+
+void KQ_Contact_WContactView::initViewItemOption(QStyleOptionViewItem* option) const
+{
+    if (!m_measuringRows)
+        QTreeView::initViewItemOption(option);
 }
 
 void KQ_Contact_WContactView::updateEditorGeometries()
@@ -417,41 +459,33 @@ void KQ_Contact_WContactView::updateEditorGeometries()
     // A pending layout of the items is done first; it places the rows itself through here.
     m_placingRows = true;
     executeDelayedItemsLayout();
-    fitContactWidgets();
+    const QList<GroupPlace> places = groupPlaces();
+    fitContactWidgets(places);
     m_placingRows = false;
 
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const int left = columnViewportPosition(0);
     const int width = columnWidth(0);
-    int y = -verticalScrollBar()->value();
-    const auto place = [&](const QModelIndex& index, QWidget* widget) {
-        // A row with a widget is as tall as the widget asks (the delegate asks for nothing).
-        const int height = widget ? qBound(widget->minimumHeight(), widget->sizeHint().height(), widget->maximumHeight())
-                                  : indexRowSizeHint(index);
-        if (widget) {
-            option.rect = QRect(left, y, width, height);
-            widget->show();
-            if (QAbstractItemDelegate* delegate = itemDelegateForIndex(index))
-                delegate->updateEditorGeometry(widget, option, index);
-        }
-        y += height;
+    const auto place = [&](const QModelIndex& index, QWidget* widget, int top, int height) {
+        option.rect = QRect(left, top, width, height);
+        widget->show();
+        if (QAbstractItemDelegate* delegate = itemDelegateForIndex(index))
+            delegate->updateEditorGeometry(widget, option, index);
     };
-    forEachShownRow([&](const QModelIndex& index, bool isGroup) {
-        QWidget* widget = indexWidget(index);
-        if (isGroup || widget)
-            place(index, widget);
-        else
-            y += KQ_Contact_ContactItemWidget::RowHeight;
-    });
-    // The widgets of rows not shown (a closed group, a hidden row) wait out of sight; the list of
-    // rows with widgets forgets those given back or gone.
-    const auto gone = std::remove_if(m_rowsWithWidgets.begin(), m_rowsWithWidgets.end(), [this](const QPersistentModelIndex& index) {
+    for (const GroupPlace& group : places)
+        if (QWidget* widget = indexWidget(group.index))
+            place(group.index, widget, group.top, group.height);
+    // The widgets of rows not shown (a closed group) wait out of sight; the list of rows with
+    // widgets forgets those given back or gone.
+    const auto gone = std::remove_if(m_rowsWithWidgets.begin(), m_rowsWithWidgets.end(), [&](const QPersistentModelIndex& index) {
         QWidget* widget = index.isValid() ? indexWidget(index) : nullptr;
         if (!widget)
             return true;
-        const QModelIndex group = index.parent();
-        if (!isExpanded(group) || isRowHidden(group.row(), QModelIndex()) || isRowHidden(index.row(), group))
+        if (const GroupPlace* group = placeOfGroup(places, index))
+            place(index, widget, group->rowsTop() + index.row() * KQ_Contact_ContactItemWidget::RowHeight,
+                  qBound(widget->minimumHeight(), widget->sizeHint().height(), widget->maximumHeight()));
+        else
             widget->hide();
         return false;
     });

@@ -64,6 +64,9 @@ public:
     // The item data of a contact row (null for other rows) and the record it holds.
     static QSharedPointer<KQ_Model_ContactItemData> contactItemAt(const QModelIndex& index);
     static XS_ContactData recordAt(const QModelIndex& index);
+    // Whether the row is a contact's, from its place alone (its item not read): the item view
+    // asks the delegate for every shown row's height on each change of the list.
+    static bool isContactRow(const QModelIndex& index);
     // The header copy shown at the top of the viewport; null when none is shown.
     KQ_Contact_GroupItemWidget* pinnedHeader() const { return m_topGroupItemWidget; }
     // The contacts an import's batch stored, for the list: each group's new contacts in one step
@@ -125,11 +128,16 @@ protected:
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     // Rows coming into view get their widgets at once.
     void scrollContentsBy(int dx, int dy) override;
-    // Places the row widgets in one pass in row order, giving the contact rows near the view
-    // their widgets and taking back those far from it. The item view's own pass finds each row
-    // from the start of the list, which with a widget on every row grows with the square of the
-    // rows (minutes for thousands of contacts).
+    // Places the row widgets, giving the contact rows near the view their widgets and taking back
+    // those far from it. The item view's own pass finds each row from the start of the list,
+    // which with a widget on every row grows with the square of the rows (minutes for thousands
+    // of contacts); this one costs the groups and the rows with widgets, whatever the list's length.
     void updateEditorGeometries() override;
+    // The item view measures every shown row again on each change of the list (an open group of
+    // tens of thousands of contacts gaining rows): the rows' heights come from the delegate and
+    // the row widgets, which read no style option, so none is filled meanwhile.
+    void updateGeometries() override;
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -145,12 +153,25 @@ private:
     // then nothing would place it again, so it would stay drawn where its row stood, over the
     // row that has the place now.
     void releaseRowWidget(const QModelIndex& index);
+    // Where a group row stands in the viewport, and the contact rows under it when it is open.
+    // The tree hides no rows and each contact row is RowHeight tall, so a contact row's place
+    // follows from its group's place and its row number, without a walk of the rows above it.
+    struct GroupPlace
+    {
+        QModelIndex index;
+        int top = 0;
+        int height = 0;
+        // Contact rows shown under the header: 0 while the group is closed.
+        int rows = 0;
+        int rowsTop() const { return top + height; }
+    };
+    // The group rows top to bottom, from the scroll position.
+    QList<GroupPlace> groupPlaces() const;
+    // The place of a contact row's group in places; null when the group is not shown.
+    static const GroupPlace* placeOfGroup(const QList<GroupPlace>& places, const QModelIndex& contactRow);
     // Gives the contact rows of open groups near the view their widgets and takes them back from
     // rows far from it; true when it made any.
-    bool fitContactWidgets();
-    // Each row the tree shows, top to bottom: the groups not hidden, and the rows of the open ones
-    // not hidden; isGroup tells which.
-    void forEachShownRow(const std::function<void(const QModelIndex& index, bool isGroup)>& visit) const;
+    bool fitContactWidgets(const QList<GroupPlace>& places);
     // The row widget under a point of the viewport, or the row widget holding the child there.
     QWidget* rowWidgetAt(const QPoint& pos) const;
     void startContactDrag(KQ_Contact_ContactItemWidget* row);
@@ -194,6 +215,8 @@ private:
     // 2 video conference, 3 data conference.
     int m_mediaKind = 0;
     bool m_placingRows = false;
+    // Set while the item view measures its rows (updateGeometries).
+    bool m_measuringRows = false;
     // The contact rows that have a widget of the tree's making.
     std::vector<QPersistentModelIndex> m_rowsWithWidgets;
     // While rows arrive their places wait for the next layout of the items.

@@ -225,7 +225,8 @@ void TestContactTree::manyContactsHaveWidgetsNearTheViewOnly()
 {
     // A group of 1,500 contacts (an import's batch) opened: the rows in and near the view have
     // their widgets, each on its row; scrolled to the end, the rows there get theirs and the
-    // first rows give theirs back; a row asked for by name gets one, which it keeps.
+    // first rows give theirs back, and back at the top the reverse; a row asked for by name gets
+    // one, which it keeps.
     const int count = 1500;
     Tree tree;
     QVERIFY(load(tree, contactCount, 300, 400));
@@ -283,6 +284,13 @@ void TestContactTree::manyContactsHaveWidgetsNearTheViewOnly()
     QVERIFY2(fault().isEmpty(), qPrintable(fault()));
     QVERIFY(rowsWithWidgets().contains(count - 1));
     QVERIFY(!rowsWithWidgets().contains(0));
+    // Back at the top, the rows at the end give theirs back in turn.
+    view->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    QVERIFY2(fault().isEmpty(), qPrintable(fault()));
+    QVERIFY(!rowsWithWidgets().contains(count - 1));
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
     // Asked for by name far from the view: made, and kept when the list scrolls on.
     KQ_Contact_ContactItemWidget* first = contactRow(tree, QStringLiteral("Many 0001"));
     QVERIFY(first);

@@ -128,6 +128,15 @@ KQ_Model_ContactModel::~KQ_Model_ContactModel()
     }
 }
 
+bool KQ_Model_ContactModel::hasChildren(const QModelIndex& parent) const
+{
+    const KQ_Common_TreeNode* root = rootNode();
+    if (root && parent.isValid() && parent.model() == this
+        && !root->m_children.contains(static_cast<KQ_Common_TreeNode*>(parent.internalPointer())))
+        return false;
+    return KQ_Common_TreeModel::hasChildren(parent);
+}
+
 // ---------------------------------------------------------------- start
 
 void KQ_Model_ContactModel::slotInitializeMode()

@@ -27,6 +27,11 @@ public:
     // Waits for the loader thread: a running QThread must not be destroyed.
     ~KQ_Model_ContactModel() override;
 
+    // Only group rows have rows under them. The tree view asks this of every row it lays out, on
+    // each change of an open group: told from the group rows alone, without reading each
+    // contact row's node.
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+
 signals:
     void sigLoadFinished();
     void sigContactRecvAddReq(QString account);
