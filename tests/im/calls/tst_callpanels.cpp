@@ -19,6 +19,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -280,11 +282,15 @@ private slots:
     }
 
     // Hold waits for the model: the button is disabled until the held report, which disables the
-    // microphone, speaker, record, dial pad and transfer and checks hold as "恢复". A refused hold
-    // gives the button back unchecked.
+    // microphone, speaker, record, dial pad and transfer, drawn greyed so that they do not look
+    // usable, and checks hold as "恢复". A refused hold gives the button back unchecked.
     void holdAndRefusedHold()
     {
         const ZELQ_ULONG id = placeCall(1);
+        const QList<const char*> heldOff{"micButton", "soundButton", "recordButton", "dialButton", "m_transferBtnA"};
+        QHash<QString, QImage> usable;
+        for (const char* name : heldOff)
+            usable.insert(QLatin1String(name), child(m_audio, name)->grab().toImage());
         auto* keep = static_cast<QPushButton*>(child(m_audio, "m_keepBtn"));
         QTest::mouseClick(keep, Qt::LeftButton);
         QVERIFY(!keep->isEnabled());
@@ -293,8 +299,10 @@ private slots:
         QVERIFY(keep->isEnabled());
         QVERIFY(keep->isChecked());
         QCOMPARE(keep->toolTip(), QStringLiteral("恢复"));
-        for (const char* name : {"micButton", "soundButton", "recordButton", "dialButton", "m_transferBtnA"})
+        for (const char* name : heldOff) {
             QVERIFY2(!child(m_audio, name)->isEnabled(), name);
+            QVERIFY2(child(m_audio, name)->grab().toImage() != usable.value(QLatin1String(name)), name);
+        }
 
         QTest::mouseClick(keep, Qt::LeftButton);
         drain();
