@@ -12,10 +12,12 @@
 #include "xs_contact.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 KQ_Contact_GroupItemWidget::KQ_Contact_GroupItemWidget(const QModelIndex& index, int total, QWidget* parent, bool open,
@@ -37,6 +39,9 @@ KQ_Contact_GroupItemWidget::KQ_Contact_GroupItemWidget(const QModelIndex& index,
         m_groupInfoLab = new QLabel(this);
         m_groupInfoLab->setObjectName(QStringLiteral("m_groupInfoLab"));
         m_groupInfoLab->setTextFormat(Qt::PlainText);
+        // The label takes the room the row leaves it, whatever its text: a long name is cut to
+        // it (fitText), not the counts pushed out of sight.
+        m_groupInfoLab->setSizePolicy(QSizePolicy::Ignored, m_groupInfoLab->sizePolicy().verticalPolicy());
         setArrowClosed(!open);
 
         auto* row = new QHBoxLayout();
@@ -102,7 +107,33 @@ void KQ_Contact_GroupItemWidget::showText(int online)
 {
     if (!m_groupItem || !m_groupInfoLab)
         return;
-    m_groupInfoLab->setText(QStringLiteral("%1 (%2/%3)").arg(m_groupItem->name()).arg(online).arg(m_total));
+    m_counts = QStringLiteral(" (%1/%2)").arg(online).arg(m_total);
+    fitText();
+}
+
+void KQ_Contact_GroupItemWidget::fitText()
+{
+    if (!m_groupItem || !m_groupInfoLab)
+        return;
+    const QString name = m_groupItem->name();
+    const QString whole = name + m_counts;
+    const QFontMetrics metrics = m_groupInfoLab->fontMetrics();
+    const int room = m_groupInfoLab->contentsRect().width();
+    if (room <= 0 || metrics.horizontalAdvance(whole) <= room) {
+        m_groupInfoLab->setText(whole);
+        m_groupInfoLab->setToolTip(QString());
+        return;
+    }
+    // The counts stay whole; the name gives way, its whole form in the tool tip.
+    const int forName = qMax(0, room - metrics.horizontalAdvance(m_counts));
+    m_groupInfoLab->setText(metrics.elidedText(name, Qt::ElideRight, forName) + m_counts);
+    m_groupInfoLab->setToolTip(whole);
+}
+
+void KQ_Contact_GroupItemWidget::resizeEvent(QResizeEvent* event)
+{
+    KQ_Common_AbstractItemWidget::resizeEvent(event);
+    fitText();
 }
 
 void KQ_Contact_GroupItemWidget::updateLabel()

@@ -63,10 +63,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setArrowClosed(bool closed);
     void showText(int online);
+    // The name and the counts in the label's width: a name too long for it is cut with "…".
+    void fitText();
     void renameTo(const QString& name);
     void openRenameDialog();
     void deleteGroup();
@@ -78,6 +81,8 @@ private:
     int m_total;
     int m_online;
     QString m_name;
+    // " (online/total)" as last shown.
+    QString m_counts;
     // While the rename dialog runs: whether it opens again because the user turned down the
     // proposed unique name (it closes first, so that one dialog is shown at a time).
     bool m_renaming = false;

@@ -125,6 +125,7 @@ private slots:
     void initTestCase();
     void init();
     void groupRowsShowCountsOverTheirContacts();
+    void narrowListKeepsTheCountsWhole();
     void openGroupsAreKeptAcrossRuns();
     void rowWidgetsStandOnTheirRows();
     void manyContactsHaveWidgetsNearTheViewOnly();
@@ -158,6 +159,31 @@ void TestContactTree::groupRowsShowCountsOverTheirContacts()
     QVERIFY(row);
     QCOMPARE(row->displayName(), QStringLiteral("Alpha 0"));
     QCOMPARE(row->findChild<QLabel*>(QStringLiteral("m_isInLineLab"))->property("STATUS").toString(), QStringLiteral("online"));
+}
+
+void TestContactTree::narrowListKeepsTheCountsWhole()
+{
+    // A group's name of twenty characters in a list of the main window's narrowest width: the
+    // name gives way with "…" (its whole form in the tool tip), the counts stay whole and the
+    // text fits its label; in a wider list all of it shows.
+    Tree tree;
+    QVERIFY(load(tree, contactCount, 220, 400));
+    const QString name = QStringLiteral("华东区大客户销售部合作伙伴与渠道商联络组");
+    QCOMPARE(name.size(), 20);
+    QCOMPARE(XS_ContactFactory::getService()->getGroup(QStringLiteral("Beta"))->rename(name), 1);
+    tree.model->slotSortGroups(name);
+    const auto label = [&]() -> QLabel* {
+        KQ_Contact_GroupItemWidget* row = tree.view->groupWidget(groupIndex(tree.model, name));
+        return row ? row->findChild<QLabel*>(QStringLiteral("m_groupInfoLab")) : nullptr;
+    };
+    QTRY_VERIFY(label() && label()->isVisible());
+    const QString whole = name + QStringLiteral(" (3/24)");
+    QTRY_VERIFY2(label()->text().endsWith(QStringLiteral("… (3/24)")), qPrintable(label()->text()));
+    QVERIFY2(label()->fontMetrics().horizontalAdvance(label()->text()) <= label()->contentsRect().width(), qPrintable(label()->text()));
+    QCOMPARE(label()->toolTip(), whole);
+    tree.window->resize(700, 400);
+    QTRY_COMPARE(label()->text(), whole);
+    QVERIFY(label()->toolTip().isEmpty());
 }
 
 void TestContactTree::openGroupsAreKeptAcrossRuns()
