@@ -193,17 +193,9 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP("needs xdotool for the user's mouse and keys");
         QVERIFY(m_root.isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME"}) {
-            const QString dir = m_root.path() + QLatin1Char('/') + QLatin1String(name);
-            QVERIFY(QDir().mkpath(dir));
-            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            env.insert(QLatin1String(name), dir);
-        }
+        QProcessEnvironment env = KqTest::clientEnvironment(m_root.path());
+        QVERIFY(!env.isEmpty());
         m_data = m_root.path() + QStringLiteral("/XDG_DATA_HOME/Calvrenna");
-        // The colleagues do only what the console tells them; the client speaks Chinese.
-        env.insert(QStringLiteral("KQ_SCRIPTED_PEERS"), QStringLiteral("0"));
-        env.remove(QStringLiteral("KQ_PEER_CONSOLE"));
         // A machine without a program to open files or links: no xdg-open, no browser, no bus.
         const QString noPrograms = m_root.path() + QStringLiteral("/bin");
         QVERIFY(QDir().mkpath(noPrograms));

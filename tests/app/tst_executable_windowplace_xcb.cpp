@@ -270,16 +270,9 @@ private slots:
             QSKIP("openbox is not installed");
         QVERIFY(m_screen.usable());
         QVERIFY(m_root.isValid());
-        m_env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME"}) {
-            const QString dir = m_root.path() + QLatin1Char('/') + QLatin1String(name);
-            QVERIFY(QDir().mkpath(dir));
-            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            m_env.insert(QLatin1String(name), dir);
-        }
+        m_env = KqTest::clientEnvironment(m_root.path());
+        QVERIFY(!m_env.isEmpty());
         m_data = m_root.path() + QStringLiteral("/XDG_DATA_HOME/Calvrenna");
-        m_env.insert(QStringLiteral("KQ_SCRIPTED_PEERS"), QStringLiteral("0"));
-        m_env.remove(QStringLiteral("KQ_PEER_CONSOLE"));
         QVERIFY(QDir().mkpath(m_data));
         QFile settings(m_data + QStringLiteral("/appcfg.ini"));
         QVERIFY(settings.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner));

@@ -49,6 +49,22 @@ void isolateEnvironment()
     });
 }
 
+QProcessEnvironment clientEnvironment(const QString& root)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME"}) {
+        const QString dir = root + QLatin1Char('/') + QLatin1String(name);
+        if (!QDir().mkpath(dir))
+            return {};
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QLatin1String(name), dir);
+    }
+    // The colleagues do only what the console tells them.
+    env.insert(QStringLiteral("KQ_SCRIPTED_PEERS"), QStringLiteral("0"));
+    env.remove(QStringLiteral("KQ_PEER_CONSOLE"));
+    return env;
+}
+
 QString tempRoot()
 {
     return g_root ? g_root->path() : QString();

@@ -3,6 +3,7 @@
 #include "kq_testmain.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTest>
 
@@ -13,6 +14,11 @@ namespace KqTest {
 
 // Points HOME and the XDG folders at a fresh temporary folder. Call before the application object.
 void isolateEnvironment();
+
+// The environment for the real client started by a test as a user of its own: HOME and the XDG
+// folders are private folders under root, the scripted colleagues stay quiet and no peer console
+// of the test's own is inherited. Empty when a folder cannot be made.
+QProcessEnvironment clientEnvironment(const QString& root);
 
 // The temporary root made by isolateEnvironment().
 QString tempRoot();
