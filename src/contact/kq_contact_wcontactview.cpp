@@ -49,6 +49,12 @@ KQ_Contact_WContactView::DragRunner& dragRunner()
     return runner;
 }
 
+// The height a row widget asks for, within its bounds: a row with a widget is that tall.
+int wantedHeight(const QWidget* widget)
+{
+    return qBound(widget->minimumHeight(), widget->sizeHint().height(), widget->maximumHeight());
+}
+
 // Paints the rows' hover and selection under their widgets. A row is as tall as its widget and
 // the widget fills it, so neither needs the style's measuring, which under a style sheet costs
 // more than the rest of a row's layout (and the tree lays out every row again as rows arrive). A
@@ -375,8 +381,7 @@ QList<KQ_Contact_WContactView::GroupPlace> KQ_Contact_WContactView::groupPlaces(
         place.top = y;
         // A group row is as tall as its widget asks (the delegate asks for nothing).
         const QWidget* widget = indexWidget(place.index);
-        place.height = widget ? qBound(widget->minimumHeight(), widget->sizeHint().height(), widget->maximumHeight())
-                              : indexRowSizeHint(place.index);
+        place.height = widget ? wantedHeight(widget) : indexRowSizeHint(place.index);
         place.rows = isExpanded(place.index) ? model()->rowCount(place.index) : 0;
         y = place.rowsTop() + place.rows * KQ_Contact_ContactItemWidget::RowHeight;
         places.append(place);
@@ -483,8 +488,7 @@ void KQ_Contact_WContactView::updateEditorGeometries()
         if (!widget)
             return true;
         if (const GroupPlace* group = placeOfGroup(places, index))
-            place(index, widget, group->rowsTop() + index.row() * KQ_Contact_ContactItemWidget::RowHeight,
-                  qBound(widget->minimumHeight(), widget->sizeHint().height(), widget->maximumHeight()));
+            place(index, widget, group->rowsTop() + index.row() * KQ_Contact_ContactItemWidget::RowHeight, wantedHeight(widget));
         else
             widget->hide();
         return false;
