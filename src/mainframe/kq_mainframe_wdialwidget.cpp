@@ -1,6 +1,7 @@
 #include "kq_mainframe_wdialwidget.h"
 
 #include "kq_common_functions.h"
+#include "kq_mainframe_dialnumbervalidator.h"
 #include "kq_model_uisetting.h"
 
 #include <QGridLayout>
@@ -8,8 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 KQ_Mainframe_WDialWidget::KQ_Mainframe_WDialWidget(QWidget* parent)
@@ -56,7 +55,7 @@ void KQ_Mainframe_WDialWidget::initUi()
     m_numEdit = new QLineEdit(this);
     m_numEdit->setObjectName(QStringLiteral("m_NumEdit"));
     m_numEdit->setMaxLength(128);
-    m_numEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[01234565789#*+]*")), m_numEdit));
+    m_numEdit->setValidator(new KQ_Mainframe_DialNumberValidator(m_numEdit));
     m_numEdit->setTextMargins(0, 0, 33, 0);
     setFocusProxy(m_numEdit);
 

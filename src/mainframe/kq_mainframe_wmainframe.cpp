@@ -251,6 +251,9 @@ QWidget* KQ_MainFrame_WMainFrame::dialWidget()
         if (!m_dialWidget)
             return nullptr;
         m_dialWidget->hide();
+        // Its size until then is Qt's default, not its layout's: the place beside the window is
+        // worked out from its width before it first shows.
+        m_dialWidget->adjustSize();
         connectIfBoth(m_dialWidget, SIGNAL(sigDialButtonClicked(int,QString)), m_searchBar, SLOT(slotDialButtonClicked(int,QString)));
         connectIfBoth(m_searchBar, SIGNAL(sigSearchValue(QString&)), m_dialWidget, SLOT(slotSearchChange(QString&)));
         connectIfBoth(m_dialWidget, SIGNAL(sigEditChange(QString)), m_searchBar, SLOT(slotEditChange(QString)));

@@ -1,7 +1,9 @@
 #include "kq_mainframe_wdialwidget.h"
 #include "kq_testenv.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -121,6 +123,34 @@ private slots:
         QTest::keyClick(field(), Qt::Key_8);
         m_pad->slotDialButtonClicked(3);
         QCOMPARE(field()->text(), QString(128, QLatin1Char('7')));
+    }
+
+    // A number pasted as it is written goes in without its separators.
+    void pastedNumberKeepsItsDialCharacters_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("dashes") << QStringLiteral("017-2900000") << QStringLiteral("0172900000");
+        QTest::newRow("spaces and dashes") << QStringLiteral("+375 29 100-00-02") << QStringLiteral("+375291000002");
+        QTest::newRow("letters") << QStringLiteral("abc 12-34*#+x") << QStringLiteral("1234*#+");
+        QTest::newRow("nothing dialable") << QStringLiteral("张伟") << QString();
+    }
+
+    void pastedNumberKeepsItsDialCharacters()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QSignalSpy edited(m_pad.get(), SIGNAL(sigEditChange(QString)));
+        QTest::keyClicks(field(), QStringLiteral("9"));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field()->text(), QStringLiteral("9") + kept);
+        QCOMPARE(field()->cursorPosition(), 1 + kept.size());
+        QCOMPARE(edited.last().first().toString(), field()->text());
+        // Typed after the paste, a digit goes where the cursor stands.
+        field()->setCursorPosition(1);
+        QTest::keyClick(field(), Qt::Key_5);
+        QCOMPARE(field()->text(), QStringLiteral("95") + kept);
     }
 
     void keypadEnterCallsAndReturnDoesNot()

@@ -349,7 +349,10 @@ void TestMainFrameWindow::searchBarDialPadAndResults()
     QCOMPARE(pads(), padsBefore);
     QVERIFY(!window->findChild<QWidget*>(QStringLiteral("KQ_MainFrame_WSearchWidget")));
 
-    // The bar's pad button opens the pad beside the window, level with the bar.
+    // The bar's pad button opens the pad beside the window, level with the bar. The window stands
+    // far enough from the screen's left edge for the pad to open on its left, where the pad's own
+    // width places it, also the first time it opens.
+    window->move(700, 122);
     QTest::mouseClick(part<QPushButton>(window->searchBar(), "dialButton"), Qt::LeftButton);
     QCOMPARE(pads(), padsBefore + 1);
     QWidget* pad = window->dialWidget();
@@ -357,7 +360,8 @@ void TestMainFrameWindow::searchBarDialPadAndResults()
     auto* padField = part<QLineEdit>(pad, "m_NumEdit");
     QVERIFY(pad->isVisible());
     const QRect frame = window->frameGeometry();
-    const int padX = frame.left() - pad->width() < 0 ? frame.right() + 1 - 34 : frame.left() - pad->width() + 34;
+    QVERIFY(frame.left() - pad->width() >= 0);
+    const int padX = frame.left() - pad->width() + 34;
     QCOMPARE(pad->pos(), QPoint(padX, window->searchBar()->mapToGlobal(QPoint(0, 0)).y() - 20));
 
     // A key of the pad types into the bar, whose text opens the results; what is typed into the
