@@ -82,6 +82,10 @@
         <source>发起会议失败</source>
         <translation>The conference could not be started</translation>
     </message>
+    <message>
+        <source>无法呼叫该号码！</source>
+        <translation>This number cannot be called!</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WAttendeePartSpeak</name>

@@ -82,6 +82,10 @@
         <source>发起会议失败</source>
         <translation>No se pudo iniciar la conferencia</translation>
     </message>
+    <message>
+        <source>无法呼叫该号码！</source>
+        <translation>¡No se puede llamar a este número!</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WAttendeePartSpeak</name>

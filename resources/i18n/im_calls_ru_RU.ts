@@ -82,6 +82,10 @@
         <source>发起会议失败</source>
         <translation>Не удалось начать конференцию</translation>
     </message>
+    <message>
+        <source>无法呼叫该号码！</source>
+        <translation>На этот номер позвонить нельзя!</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WAttendeePartSpeak</name>

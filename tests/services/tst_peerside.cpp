@@ -398,9 +398,13 @@ private slots:
         const QStringList others = {QStringLiteral("+375291000005"), QStringLiteral("+375291000008"), QStringLiteral("+375332000102")};
         QSignalSpy arrived(im().data(), &XS_ImService::sigMessageArrived);
         QMap<QString, int> states;
+        // 赵敏's text has an emoji across the 40th character, where the answer cuts what it quotes.
+        const QString question = QStringLiteral("下午三点开会吗？");
+        const QString longer = question + QString(31, QLatin1Char('b'));
         for (const QString& who : QStringList{lina, yangfan, zhaomin} + others) {
             const XS_ImUnifiedChatSP chat = started ? im()->createSingleChat(who) : XS_ImUnifiedChatSP();
-            states.insert(who, chat ? sentState(chat->sendText(QStringLiteral("下午三点开会吗？"))) : -1);
+            const QString text = who == zhaomin ? longer + QStringLiteral("😀😀") : question;
+            states.insert(who, chat ? sentState(chat->sendText(text)) : -1);
         }
         const XS_ImUnifiedChatSP multi = started ? im()->createMultiChat(QStringLiteral("项目组"), QStringList{lina} + others) : XS_ImUnifiedChatSP();
         QTest::qWait(2500);   // the answers come after 1.5 s
@@ -423,7 +427,7 @@ private slots:
         const XS_ImUnifiedChatSP withZhao = im()->createSingleChat(zhaomin);
         const XS_ImMessageSP answer = withZhao->getMsg(withZhao->getMsgs(QString(), 1).value(0));
         QCOMPARE(answer->getSender(), zhaomin);
-        QCOMPARE(qobject_cast<XS_ImText*>(answer.data())->getTextInfo().text, QStringLiteral("收到：下午三点开会吗？"));
+        QCOMPARE(qobject_cast<XS_ImText*>(answer.data())->getTextInfo().text, QStringLiteral("收到：") + longer);
         QVERIFY(KqLocalSession::serviceLog(demoDir).contains(zhaomin + QStringLiteral(" answers in chat")));
     }
 

@@ -217,10 +217,16 @@ int KQ_IM_CallControl::startCall()
         return -1;
     }
     if (!call) {
-        // The service could not place it: when it was a transfer's consultation call, the held
-        // call comes back.
-        if (const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance())
-            model->consultCallFailed();
+        // The service could not place it (the user's own number): the panel that shows it calling
+        // goes, as for any call that cannot start. When it was a transfer's consultation call, the
+        // held call comes back and the model says so; otherwise the user is told here.
+        reset(state, false);
+        state.callState = EN_CALL_STATE_IDLE;
+        state.emitCallStateChanged();
+        state.emitControlStateChanged();
+        const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance();
+        if (!model || !model->consultCallFailed())
+            showTipsDialog(borderWidth(), tr("无法呼叫该号码！"));
         return -1;
     }
     state.callId = call->getCallId();

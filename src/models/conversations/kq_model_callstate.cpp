@@ -584,17 +584,18 @@ void KQ_Model_CallState::slotCallTransferQuicklyRts(ZELQ_INT result)
     emit sigShowDlgInfo(tr("转接受限，快速呼叫转接失败，请联系管理员！"));
 }
 
-void KQ_Model_CallState::consultCallFailed()
+bool KQ_Model_CallState::consultCallFailed()
 {
     const int flags = callFlags();
     if (!(flags & CALL_FLAG_TRANSFER) || !(flags & CALL_FLAG_CONSULT) || callInfoSPIsValid(m_transferCall, 0))
-        return;
+        return false;
     // Left set, the request would take the user's next call for a consultation call.
     clearTransferRequest();
     if (callInfoSPIsValid(m_currentCall, 0) && isHeldState(m_currentCall))
         unholdCall(m_currentCall->dwCallId);
     logLine("consultCallFailed", QStringLiteral("consultation call could not be placed !"));
     emit sigShowDlgInfo(tr("普通呼叫转接失败，请检查后再试！"));
+    return true;
 }
 
 void KQ_Model_CallState::restoreTransferStates()

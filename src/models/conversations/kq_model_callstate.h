@@ -71,8 +71,8 @@ public:
     void quickTransfer();
     // The consultation call asked for with sigMakeAudioCall could not be placed (the service
     // cannot dial the target): the transfer request ends, the held call is resumed and the user
-    // told. Nothing happens unless a consultation waits for its call.
-    void consultCallFailed();
+    // told. Nothing happens unless a consultation waits for its call; says whether one did.
+    bool consultCallFailed();
     void normalTransferCall();
     void collectCallIds(QList<ZELQ_ULONG>& callIds) const;
     void setMultiCallId(ZELQ_ULONG callId);

@@ -256,7 +256,9 @@ void XS_LocalPeers::messageSent(const QString& owner, int chatKind, const QStrin
     if (who.isEmpty() || !store->isAccount(who) || !reachable(status(who)))
         return;
     // What is shown of a message ends at its style suffix.
-    const QString shown = text.section(QStringLiteral("#{clfabd22-5fd5-45e4-a34e-bed4782f7992}#"), 0, 0).left(40);
+    QString shown = text.section(QStringLiteral("#{clfabd22-5fd5-45e4-a34e-bed4782f7992}#"), 0, 0);
+    if (shown.size() > 40)   // no half of a character outside the BMP
+        shown.truncate(shown.at(39).isHighSurrogate() ? 39 : 40);
     const QString reply = QStringLiteral("收到：") + shown;
     XS_LocalBackend::instance()->post(replyOp(), this, [owner, chatKind, chatId, who, reply] {
         if (XS_LocalBackend::instance()->currentAccount() != owner)

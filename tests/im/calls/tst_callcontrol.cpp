@@ -290,6 +290,18 @@ private slots:
         QCOMPARE(state().callOrigin, 0);
         XS_LocalControl::instance()->connectionBack();
         drain();
+
+        // The user's own number: the service places nothing; the calling panel goes and the user
+        // is told, instead of a call that rings for ever and no hang-up that ends it.
+        m_log->entries.clear();
+        apply(Setup{0, 1, 1, 0, 1, false, false, false});
+        state().number = state().id = QString::fromLatin1(Me);
+        QCOMPARE(m_control->startCall(), -1);
+        QCOMPARE(operations(QStringLiteral("XS_CallService::makeAudioCall")).size(), 1);
+        QCOMPARE(m_modal->texts.filter(QStringLiteral("无法呼叫该号码！")).size(), 1);
+        QCOMPARE(m_log->entries, (QStringList{"CS0", "CT"}));
+        QCOMPARE(state().mediaMode, 0);
+        QCOMPARE(state().callState, int(EN_CALL_STATE_IDLE));
     }
 
     void startCallRefusedDuringVoiceCall()
@@ -552,6 +564,10 @@ private slots:
         QCOMPARE(model->currentCallInfo()->iCallState, int(CALLINFO_STATE_CONNECTED));
         QCOMPARE(model->callFlags() & (CALL_FLAG_TRANSFER | CALL_FLAG_CONSULT), 0);
         QTRY_COMPARE(m_dialogs->texts.filter(QStringLiteral("普通呼叫转接失败，请检查后再试！")).size(), 1);
+        // The consultation's own panel goes; the transfer's notice is the only word.
+        QCOMPARE(st.mediaMode, 0);
+        QCOMPARE(st.callState, int(EN_CALL_STATE_IDLE));
+        QVERIFY(m_modal->texts.filter(QStringLiteral("无法呼叫该号码！")).isEmpty());
     }
 
     // A failed hold ends the escalation silently.
