@@ -16,6 +16,7 @@
 #include "kq_etpcontact_wselectview.h"
 #include "kq_etpcontact_wselectwidget.h"
 #include "kq_etpcontact_wtopwidget.h"
+#include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimcontainer.h"
 #include "kq_im_wimwidget.h"
@@ -259,6 +260,50 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(status->text(), QStringLiteral("在线"));
         screenshot(QStringLiteral("number-chat-unreachable"));
+    }
+
+    // The user's own number dialled on the pad, then called again from the chat's 发起呼叫: each
+    // time the user is told it cannot be called, and no calling panel stays behind that no
+    // hang-up would end.
+    void dialledOwnNumberIsRefused()
+    {
+        QStringList told;
+        const auto answer = [&told](QWidget* dialog) {
+            auto* said = dialog->findChild<QLabel*>(QStringLiteral("m_contentLab"));
+            if (!said || !unreachable(said).isEmpty())
+                return false;
+            told.append(said->text());
+            return click(dialog, "m_certainBtn");
+        };
+        QVERIFY(click(KQ_MainFrame::mainFrame().data(), "dialButton"));
+        QWidget* pad = nullptr;
+        QTRY_VERIFY((pad = window("KQ_Mainframe_WDialWidget")));
+        for (const QChar digit : QStringLiteral("291000001"))
+            QVERIFY(click(control(pad, QStringLiteral("ButtonData") + digit)));
+        whenModalShows(answer);
+        QVERIFY(click(pad, "m_callButton"));
+        QTRY_COMPARE(told, QStringList{QStringLiteral("无法呼叫该号码！")});
+        QTRY_COMPARE(shownChats(), 1);
+        KQ_IM_WIMWidget* chat = shownChat();
+        QVERIFY(chat && QTest::qWaitForWindowExposed(chat->window()));
+        const auto calling = [chat] {
+            for (QLabel* label : chat->findChildren<QLabel*>())
+                if (label->text() == QStringLiteral("正在呼叫...") && label->isVisible())
+                    return true;
+            return false;
+        };
+        QTest::qWait(500);
+        QVERIFY(!calling());
+        QVERIFY(!runningCall());
+
+        whenModalShows(answer);
+        QVERIFY(click(chat->toolBar()->findChild<QPushButton*>(QStringLiteral("m_phoneButton"))));
+        QTRY_COMPARE(told.size(), 2);
+        QCOMPARE(told.last(), QStringLiteral("无法呼叫该号码！"));
+        QTest::qWait(500);
+        QVERIFY(!calling());
+        QVERIFY(!runningCall());
+        QCOMPARE(chat->getControlState()->mediaMode, 0);
     }
 
     // 司机老王, who has no account, written to from the search's "发送短信", then opened from his
