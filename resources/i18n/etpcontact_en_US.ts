@@ -201,6 +201,10 @@
         <translation>You can choose only one account!</translation>
     </message>
     <message>
+        <source>请选择要转接的联系人！</source>
+        <translation>Please choose the contact to transfer to!</translation>
+    </message>
+    <message>
         <source>咨询呼叫转接</source>
         <translation>Consultative call transfer</translation>
     </message>

@@ -201,6 +201,10 @@
         <translation>¡Solo puede elegir una cuenta!</translation>
     </message>
     <message>
+        <source>请选择要转接的联系人！</source>
+        <translation>¡Elija el contacto al que transferir!</translation>
+    </message>
+    <message>
         <source>咨询呼叫转接</source>
         <translation>Transferencia de llamada con consulta</translation>
     </message>

@@ -201,6 +201,10 @@
         <translation>Можно выбрать только одну учётную запись!</translation>
     </message>
     <message>
+        <source>请选择要转接的联系人！</source>
+        <translation>Выберите контакт, которому передать звонок!</translation>
+    </message>
+    <message>
         <source>咨询呼叫转接</source>
         <translation>Перевод звонка с консультацией</translation>
     </message>

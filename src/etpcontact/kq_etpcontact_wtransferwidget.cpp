@@ -15,6 +15,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+// Says why the choice cannot be taken, over the dialog, which stays open for another choice.
+void tell(QWidget* dialog, const QString& text)
+{
+    auto* box = new KQ_Common_WMessageBox(dialog);
+    box->setMarginWidth(settingBorderWidth());
+    box->setText(text);
+    KQ_EtpContact_ModalRunner::runDialog(box);
+    delete box;
+}
+}
+
 KQ_EtpContact_WTransferWidget::KQ_EtpContact_WTransferWidget(int transferType, QWidget* parent)
     : KQ_Common_QssDialog(parent)
     , m_transferType(transferType)
@@ -120,11 +132,7 @@ bool KQ_EtpContact_WTransferWidget::slotTransferRowData(int& transferType, KQ_Mo
     if (rows.isEmpty())
         return false;
     if (rows.size() > 1) {
-        auto* box = new KQ_Common_WMessageBox(this);
-        box->setMarginWidth(settingBorderWidth());
-        box->setText(tr("您最多只能选择一个账号！"));
-        KQ_EtpContact_ModalRunner::runDialog(box);
-        delete box;
+        tell(this, tr("您最多只能选择一个账号！"));
         return false;
     }
     if (!m_contactView->selectedRecord(resultData))
@@ -135,6 +143,13 @@ bool KQ_EtpContact_WTransferWidget::slotTransferRowData(int& transferType, KQ_Mo
 
 void KQ_EtpContact_WTransferWidget::slotTransfer()
 {
+    // Accepted without one person chosen, the dialog would close and the call stay as it was,
+    // without a word.
+    const qsizetype chosen = m_contactView->selectedRowNumbers().size();
+    if (chosen != 1) {
+        tell(this, chosen == 0 ? tr("请选择要转接的联系人！") : tr("您最多只能选择一个账号！"));
+        return;
+    }
     accept();
 }
 

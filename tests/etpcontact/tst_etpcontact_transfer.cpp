@@ -213,6 +213,23 @@ private slots:
         Dialog d;
         QSignalSpy accepted(&d.dialog, &QDialog::accepted);
         QSignalSpy rejected(&d.dialog, &QDialog::rejected);
+        QStringList boxes;
+        KQ_EtpContact_ModalRunner::setDialogRunner([&](QDialog* box) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                boxes.append(label->text());
+            return int(QDialog::Accepted);
+        });
+        // Nothing chosen (a search that found nobody): the dialog says so and stays.
+        d.search(QStringLiteral("abc"));
+        QCOMPARE(d.view->model()->rowCount(), 0);
+        auto* transfer = d.dialog.findChild<QPushButton*>(QStringLiteral("m_transferBtn"));
+        QTest::mouseClick(transfer, Qt::LeftButton);
+        QCOMPARE(boxes, QStringList{QStringLiteral("请选择要转接的联系人！")});
+        QCOMPARE(accepted.size(), 0);
+        QVERIFY(d.dialog.isVisible());
+
+        d.search(QStringLiteral("Charlie 05"));
+        QTest::mouseClick(d.view->viewport(), Qt::LeftButton, {}, d.cell(0, 0));
         KQ_Common_Menu* menu = d.view->contextMenu();
         QCOMPARE(menu->actions().size(), 1);
         menu->actions().first()->trigger();
