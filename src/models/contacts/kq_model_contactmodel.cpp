@@ -247,6 +247,13 @@ void KQ_Model_ContactModel::queueMembers(const QString& group, const XS_ContactG
         startAddTimer();
 }
 
+void KQ_Model_ContactModel::dropQueued(const QString& group, ZELQ_ULONG id)
+{
+    int row = -1;
+    const QString filed = findGroupRow(group, row) ? m_queueNames.value(rootNode()->child(row), group) : group;
+    m_pendingAdds.removeIf([&](const PendingAdd& entry) { return entry.id == id && (entry.group == filed || entry.group == group); });
+}
+
 void KQ_Model_ContactModel::slotContactAdd(QString group, ZELQ_ULONG id)
 {
     m_pendingAdds.append({group, id});
@@ -870,6 +877,7 @@ void KQ_Model_ContactModel::sortGroup(KQ_Common_TreeNode* groupNode)
 
 void KQ_Model_ContactModel::slotContactDel(QString group, ZELQ_ULONG id)
 {
+    dropQueued(group, id);
     slotDeleteContact(group, id);
     updateGroupInfo(group);
 }
@@ -968,6 +976,7 @@ void KQ_Model_ContactModel::slotAddContactNetAnomaly(QString account, QString gr
 
 void KQ_Model_ContactModel::slotMoveContact(ZELQ_ULONG id, XS_ContactSP contact, QString oldGroup, QString newGroup)
 {
+    dropQueued(oldGroup, id);
     slotDeleteContact(oldGroup, id);
     updateGroupInfo(oldGroup);
     slotCreateContact(newGroup, id, contact);

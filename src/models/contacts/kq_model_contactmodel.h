@@ -169,6 +169,9 @@ private:
     class DataCacheScope;
 
     void queueMembers(const QString& group, const XS_ContactGroupSP& object);
+    // Takes the contact out of the queue of the group it was listed in: moved or deleted before
+    // its row was made, it would otherwise get a row there still.
+    void dropQueued(const QString& group, ZELQ_ULONG id);
     void startAddTimer();
     // The group name of a top-level node; empty for a node that is not a group row.
     static QString groupNameOf(const KQ_Common_TreeNode* node);

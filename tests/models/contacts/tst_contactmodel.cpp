@@ -849,6 +849,46 @@ private slots:
         QTRY_VERIFY(counts.contains(QVariantList{QStringLiteral("B"), 1, 1}));
     }
 
+    // A contact moved before its row was made (the list still loads): one row, in the group it was
+    // moved to, with the counts of both groups right once the list has loaded; also when the group
+    // it left was renamed while its contacts were queued.
+    void moveWhileLoading_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("as loaded") << QStringLiteral("A");
+        QTest::newRow("renamed while loading") << QStringLiteral("Renamed");
+    }
+
+    void moveWhileLoading()
+    {
+        QFETCH(QString, from);
+        const Crowd c = crowd(1, {"Ann", "Ben", "Cat", "Dan", "Eve", "Fay", "Gus"}, {0, 0, 0, 0, 0, 0, 0});
+        const QJsonArray groups{contactGroup("A", c.members), contactGroup("B", {})};
+        QVERIFY(!start(world(c.people, groups, c.presence)).isEmpty());
+        KQ_Model_ContactModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy counts(&model, &KQ_Model_ContactModel::sigGroupInfoChanged);
+        auto* timer = model.findChild<QTimer*>();
+        QVERIFY(load(model));
+        timer->stop();
+        model.slotContactAddTaskTimeout();
+        QCOMPARE(namesIn(model, "A").size(), 5);
+        if (from != QLatin1String("A"))
+            QVERIFY(renameAsThePage(model, "A", from));
+        const ZELQ_ULONG gus = idOf(account(7));
+        QVERIFY(!namesIn(model, from).contains(QStringLiteral("Gus")));
+        const auto root = qSharedPointerObjectCast<KQ_Model_RootItemData>(model.itemData(QModelIndex()));
+        QCOMPARE(root->moveContact(gus, from, QStringLiteral("B")), 0);
+        model.slotMoveContact(gus, contacts()->getContact(gus), from, QStringLiteral("B"));
+        for (int tick = 0; tick < 3; ++tick)
+            model.slotContactAddTaskTimeout();
+        QCOMPARE(namesIn(model, "B"), QStringList{"Gus"});
+        QCOMPARE(namesIn(model, from).size(), 6);
+        QVERIFY(!namesIn(model, from).contains(QStringLiteral("Gus")));
+        QCOMPARE(contactRows(model), 7);
+        QCOMPARE(counts.last(), (QVariantList{from, 6, 6}));
+    }
+
     // A deletion the server refuses, or that the network loses, gives the row back; the network
     // failure is reported to the page once, by the group that holds the contact.
     void failedDeletionRestoresTheRow_data()
