@@ -3,6 +3,7 @@
 #include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
 #include "kq_common_sharedobject.h"
+#include "kq_common_widgetgeometry.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_mainframe_wtranicon.h"
@@ -11,8 +12,10 @@
 #include "xs_contact.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QRect>
+#include <QScreen>
 #include <QStringList>
 
 namespace {
@@ -120,6 +123,17 @@ void KQ_MainFrame::slotLoginFinish(int result)
             window->setGeometry(rect);
     } else {
         window->resize(340, 760);
+    }
+    // The first start's 760 pixels on a lower screen, or a place kept from a larger one, would
+    // leave the bottom bar (the main menu) below the screen's edge, out of reach.
+    const QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        QRect place = window->geometry();
+        place.setSize(place.size().boundedTo(area.size()).expandedTo(window->minimumSize()));
+        window->setGeometry(movedInside(place, area));
     }
 
     window->show();

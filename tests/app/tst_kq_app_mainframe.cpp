@@ -21,6 +21,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -49,12 +50,16 @@ private slots:
         // Sign in through the login window.
         QVERIFY(KqUserRoad::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
 
-        // The main window comes up with no stored rectangle: 340 x 760 where its build put it.
+        // The main window comes up with no stored rectangle: 340 x 760.
         QTRY_VERIFY_WITH_TIMEOUT(KQ_MainFrame::mainFrame() && KQ_MainFrame::mainFrame()->isVisible(), 5000);
         // Watched, not held: the registry's shared pointer does not keep a window alive that Qt
         // deletes on close, and the logout below closes it.
         const QPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame().data();
-        QCOMPARE(window->geometry(), QRect(100, 100, 340, 760));
+        // On a screen too low for it there (this one is 800 pixels high) it is lifted to end inside
+        // the screen, its bottom bar within reach.
+        const QRect area = window->screen()->availableGeometry();
+        QCOMPARE(area.height(), 800);
+        QCOMPARE(window->geometry(), QRect(100, area.bottom() + 1 - 760, 340, 760));
         QTRY_VERIFY_WITH_TIMEOUT(!KqUserRoad::window("KQ_Login_WMainFrame"), 2000);
 
         // Tabs switch.

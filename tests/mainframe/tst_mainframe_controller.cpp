@@ -11,6 +11,7 @@
 #include "kq_testenv.h"
 
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -174,7 +175,11 @@ void TestMainFrameController::firstShowingGeometry()
     const QSharedPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame();
     QVERIFY(window);
     QVERIFY(window->isVisible());
-    QCOMPARE(window->geometry(), QRect(100, 100, 340, 760));
+    // 340 x 760 at (100, 100), lifted as far as needed to end inside the screen (800 pixels high
+    // here), so that its bottom bar stays in reach.
+    const QRect area = window->screen()->availableGeometry();
+    QCOMPARE(window->geometry(), QRect(100, qMin(100, area.bottom() + 1 - 760), 340, 760));
+    QVERIFY(window->geometry().bottom() <= area.bottom());
     QVERIFY(!controller->tranIcon()->isPreLoginMenu());
     QCOMPARE(controller->tranIcon()->toolTip(), setting->getAppName() + QStringLiteral(":User 1"));
 
@@ -183,6 +188,11 @@ void TestMainFrameController::firstShowingGeometry()
     freshController()->slotLoginFinish(0);
     QCOMPARE(KQ_MainFrame::mainFrame(), window); // built once
     QCOMPARE(window->geometry(), stored);
+
+    // Kept from a larger screen: cut to this one and moved inside it.
+    setting->setMainFrameRect(QRect(area.right() - 100, 200, 360, area.height() + 200));
+    freshController()->slotLoginFinish(0);
+    QCOMPARE(window->geometry(), QRect(area.right() + 1 - 360, area.top(), 360, area.height()));
 }
 
 void TestMainFrameController::logoutAndExitClearTheWindow()
