@@ -2,6 +2,7 @@
 
 #include "kq_common_functions.h"
 #include "kq_common_wmessagebox.h"
+#include "kq_common_widgetgeometry.h"
 #include "kq_common_wtitlebar.h"
 #include "kq_etpcontact_modalrunner.h"
 #include "kq_etpcontact_wsearchbar.h"
@@ -16,14 +17,16 @@
 #include <QVBoxLayout>
 
 namespace {
-// Says why the choice cannot be taken, over the dialog, which stays open for another choice.
+// Says why the choice cannot be taken, over the dialog, which stays open for another choice. The
+// box is a window of its own: as the dialog's child it was drawn cut off at the dialog's edge, and
+// it went with the dialog when a second 转接 behind it ended the transfer while it still ran.
 void tell(QWidget* dialog, const QString& text)
 {
-    auto* box = new KQ_Common_WMessageBox(dialog);
-    box->setMarginWidth(settingBorderWidth());
-    box->setText(text);
-    KQ_EtpContact_ModalRunner::runDialog(box);
-    delete box;
+    KQ_Common_WMessageBox box(nullptr);
+    box.setMarginWidth(settingBorderWidth());
+    box.setText(text);
+    centreOnWindow(&box, dialog);
+    KQ_EtpContact_ModalRunner::runDialog(&box);
 }
 }
 

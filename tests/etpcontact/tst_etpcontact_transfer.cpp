@@ -12,11 +12,13 @@
 #include "kq_testenv.h"
 #include "xs_control.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace DirWorld;
 
@@ -219,14 +221,38 @@ private slots:
                 boxes.append(label->text());
             return int(QDialog::Accepted);
         });
-        // Nothing chosen (a search that found nobody): the dialog says so and stays.
+        // Nothing chosen (a search that found nobody): the dialog says so and stays. The notice is
+        // a window of its own over the dialog, which it keeps from being used until it is closed.
         d.search(QStringLiteral("abc"));
         QCOMPARE(d.view->model()->rowCount(), 0);
         auto* transfer = d.dialog.findChild<QPushButton*>(QStringLiteral("m_transferBtn"));
+        KQ_EtpContact_ModalRunner::setDialogRunner({});
+        QRect noticeAt;
+        bool noticeModal = false;
+        QTimer::singleShot(200, &d.dialog, [&] {
+            QWidget* notice = QApplication::activeModalWidget();
+            if (!notice || notice == &d.dialog)
+                return;
+            for (QLabel* label : notice->findChildren<QLabel*>())
+                boxes.append(label->text());
+            noticeAt = notice->isVisible() && notice->isWindow() ? notice->frameGeometry() : QRect();
+            noticeModal = notice->parentWidget() == nullptr && notice->windowModality() == Qt::ApplicationModal;
+            QTest::mouseClick(notice->findChild<QPushButton*>(QStringLiteral("m_btnOk")), Qt::LeftButton);
+        });
         QTest::mouseClick(transfer, Qt::LeftButton);
         QCOMPARE(boxes, QStringList{QStringLiteral("请选择要转接的联系人！")});
+        QVERIFY(noticeModal);
+        QVERIFY(noticeAt.isValid());
+        QVERIFY2(qAbs(noticeAt.center().x() - d.dialog.frameGeometry().center().x()) <= 1, qPrintable(QString::number(noticeAt.center().x())));
+        QVERIFY(d.dialog.frameGeometry().contains(noticeAt.center()));
         QCOMPARE(accepted.size(), 0);
         QVERIFY(d.dialog.isVisible());
+        boxes.clear();
+        KQ_EtpContact_ModalRunner::setDialogRunner([&](QDialog* box) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                boxes.append(label->text());
+            return int(QDialog::Accepted);
+        });
 
         d.search(QStringLiteral("Charlie 05"));
         QTest::mouseClick(d.view->viewport(), Qt::LeftButton, {}, d.cell(0, 0));
