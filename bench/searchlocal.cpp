@@ -10,6 +10,18 @@
 // - the drop-down scrolled to its last row until that row's widget is in and painted.
 // The first search (which reads the contacts once) is printed on its own, and so is a keystroke
 // after a contact was renamed. Plain lines.
+//
+// Figures on the shared 8-core machine (RelWithDebInfo, Xvfb), 56,000 contacts, before and after
+// searchLocal matched in a kept index of the contacts instead of reading every contact row on each
+// keystroke, and the model listed the matches at once and read a row's record only when the row
+// is first read (the rows in view):
+//   "1",  38,900 matches: searchLocal 1,072 ms -> 6 ms;    keystroke until painted 2,466 ms -> 34-81 ms
+//   "13",  4,824 matches: searchLocal   682 ms -> 12 ms;   keystroke until painted   990 ms -> 33-51 ms
+//   "19998",   2 matches: searchLocal   744 ms -> 11 ms;   keystroke until painted   780 ms -> 17-39 ms
+//   first keystroke after sign-in: 4,710 ms -> 0.9-1.3 s (reading the contacts once for the search,
+//   150-460 ms, and the contact lookups' own index, 270-420 ms, which any lookup after a change
+//   of the contacts rebuilds); a keystroke after a contact was renamed: 0.40-0.65 s. Runs while the
+//   machine was busy took up to twice as long (after: 3.3 s, 0.9 s for these two).
 
 #include <QApplication>
 #include <QElapsedTimer>
