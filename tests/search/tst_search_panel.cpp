@@ -1,6 +1,7 @@
 // The search bar's result panel: the factory's one panel and its row widgets, what each result
 // shows (a table of the model's results), the one-second wait before the directory, paging on
-// half-range scrolls, the spinners, the time-out and a late answer, and the keys the bar hands on.
+// half-range scrolls, the spinners, the time-out and a late answer, the keys the bar hands on, and a
+// long list of contacts whose every row is reached.
 #include "directoryworld.h"
 #include "kq_common_abstractitemdata.h"
 #include "kq_common_listmodel.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -334,6 +336,60 @@ private slots:
         m_panel->key(Qt::Key_Return);
         QVERIFY(!m_panel->list->selectionModel()->currentIndex().isValid());
         QCOMPARE(chats.size(), 1);
+    }
+
+    // A text that hundreds of contacts match lists them all at once, reads from the contacts only
+    // the rows in view, and every row is reached by scrolling to it or by the keys.
+    void everyMatchOfALongListIsReachable()
+    {
+        const int many = 300;
+        const auto nameOf = [](int n) { return QStringLiteral("Kilo %1").arg(n, 3, 10, QLatin1Char('0')); };
+        const XS_ContactServiceSP service = XS_ContactFactory::getService();
+        QCOMPARE(service->addGroup(QStringLiteral("Kilos")), 1);
+        const XS_ContactGroupSP group = service->getGroup(QStringLiteral("Kilos"));
+        QVERIFY(group);
+        QList<ZELQ_ULONG> ids;
+        for (int n = 1; n <= many; ++n) {
+            XS_ContactData data;
+            data.name = nameOf(n);
+            ids.append(group->addContact(data));
+            QVERIFY(ids.last() != ZELQ_INVALID_ID);
+        }
+        XS_LocalControl::instance()->takeLog();
+
+        m_panel->type(QStringLiteral("kilo"));
+        QAbstractItemModel* model = m_panel->list->model();
+        QCOMPARE(model->rowCount(), many);
+        QCOMPARE(m_panel->current(), 0);
+        QSet<ZELQ_ULONG> read;
+        for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
+            if (entry.op == QLatin1String("XS_Contact::getData"))
+                read.insert(entry.args.value(0).value<ZELQ_ULONG>());
+        QVERIFY(read.contains(ids.first()));
+        QVERIFY2(read.size() < many / 4, qPrintable(QString::number(read.size())));
+
+        const auto shownAt = [&](int row) {
+            m_panel->list->createVisibleWidgets();
+            auto* widget = qobject_cast<KQ_Search_ContactItemWidget*>(m_panel->list->indexWidget(model->index(row, 0)));
+            return widget ? widget->contactData().name : QStringLiteral("no widget");
+        };
+        QCOMPARE(shownAt(0), nameOf(1));
+        // Scrolled to the end, and to the middle.
+        m_panel->list->scrollToBottom();
+        QCOMPARE(shownAt(many - 1), nameOf(many));
+        QCOMPARE(shownAt(many - 2), nameOf(many - 1));
+        m_panel->list->scrollTo(model->index(many / 2, 0));
+        QCOMPARE(shownAt(many / 2), nameOf(many / 2 + 1));
+        // Up from the first row goes to the last one.
+        m_panel->list->scrollToTop();
+        m_panel->list->selectRowAt(0);
+        m_panel->key(Qt::Key_Up);
+        QCOMPARE(m_panel->current(), many - 1);
+        QCOMPARE(shownAt(many - 1), nameOf(many));
+
+        QCOMPARE(service->deleteGroup(QStringLiteral("Kilos")), 1);
+        m_panel->type(QStringLiteral("kilo"));
+        QCOMPARE(model->rowCount(), 0);
     }
 
 private:

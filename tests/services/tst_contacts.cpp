@@ -395,6 +395,53 @@ private slots:
         QVERIFY(contacts()->getContact(id).isNull());
     }
 
+    void localSearchFollowsChanges()
+    {
+        // The local search keeps what it looks in between keystrokes: every change of the
+        // contacts, their groups, the number rules or the user shows in the next answer, in the
+        // order of the contact list.
+        const auto search = [](const char* text) { return contacts()->searchLocal(QString::fromUtf8(text)); };
+        const XS_ContactGroupSP friends = contacts()->getGroup(QStringLiteral("Friends"));
+        const XS_ContactGroupSP work = contacts()->getGroup(QStringLiteral("Work"));
+        const ZELQ_ULONG bob = friends->getMemberIds().first();
+        QCOMPARE(search("bo"), QList<ZELQ_ULONG>{bob});
+
+        XS_ContactData bonnie;
+        bonnie.name = QStringLiteral("Bonnie");
+        bonnie.number = QStringLiteral("029-6660002");
+        const ZELQ_ULONG bon = work->addContact(bonnie);
+        QVERIFY(bon != ZELQ_INVALID_ID);
+        QCOMPARE(search("bo"), (QList<ZELQ_ULONG>{bob, bon}));
+        QCOMPARE(search("+375 29 666-00-02"), QList<ZELQ_ULONG>{bon});
+
+        // Moved behind Bonnie; then renamed in the world directly (a restore).
+        QCOMPARE(contacts()->moveContact(bob, QStringLiteral("Friends"), QStringLiteral("Work")), 0);
+        QCOMPARE(search("bo"), (QList<ZELQ_ULONG>{bon, bob}));
+        QVERIFY(XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE contacts SET name = 'Robert' WHERE id = :id"),
+                                                         {{QStringLiteral("id"), qint64(bob)}}));
+        QCOMPARE(search("robert"), QList<ZELQ_ULONG>{bob});
+
+        // Modified, then under other number rules.
+        XS_ContactData edit = contacts()->getContact(bon)->getData();
+        edit.name = QStringLiteral("Bonita");
+        QCOMPARE(contacts()->getContact(bon)->modify(edit), 0);
+        QCOMPARE(search("bonita"), QList<ZELQ_ULONG>{bon});
+        QCOMPARE(search("bonnie"), QList<ZELQ_ULONG>{});
+        XS_LoginFactory::getService()->setCountryCode(QStringLiteral("+7"));
+        QCOMPARE(search("+375 29 666-00-02"), QList<ZELQ_ULONG>{});
+        XS_LoginFactory::getService()->setCountryCode(QStringLiteral("+375"));
+        QCOMPARE(search("+375 29 666-00-02"), QList<ZELQ_ULONG>{bon});
+
+        // Removed; and another user's list.
+        QCOMPARE(work->removeContact(bon), 1);
+        QCOMPARE(search("bonita"), QList<ZELQ_ULONG>{});
+        XsSession::drain();
+        XS_LoginFactory::getService()->logout();
+        XsSession::drain();
+        QVERIFY(XsSession::signIn(XsSession::Bob, QStringLiteral("bob-pw")));
+        QCOMPARE(search("robert"), QList<ZELQ_ULONG>{});
+    }
+
     void groupChanges()
     {
         QCOMPARE(contacts()->addGroup(QStringLiteral("Family")), 1);

@@ -1,11 +1,13 @@
 #include "kq_model_searchmodel.h"
 
+#include "kq_common_listnode.h"
 #include "kq_common_serviceaccess.h"
 #include "kq_model_etpcontactrules.h"
 #include "kq_model_searchcontactitemdata.h"
 
 #include <QElapsedTimer>
 #include <QDebug>
+#include <QMetaObject>
 
 namespace {
 
@@ -15,6 +17,19 @@ int pagesOf(int n)
     const int size = KQ_Model_EtpContactRules::PageSize;
     return n / size + (n % size ? 1 : 0);
 }
+
+// A personal contact's row: its id, until the row is first read and gets its item data.
+class ContactIdNode : public KQ_Common_ListNode
+{
+public:
+    explicit ContactIdNode(ZELQ_ULONG contactId)
+        : id(contactId)
+    {
+    }
+
+    const ZELQ_ULONG id;
+    bool gone = false;   // the contact was no more when the row was read
+};
 
 } // namespace
 
@@ -46,15 +61,7 @@ void KQ_Model_SearchModel::search(QString text)
     QList<ZELQ_ULONG> ids;
     service->searchLocal(ids, text);
     clearRows();
-    for (const ZELQ_ULONG id : ids) {
-        XS_ContactSP contact;
-        service->getContact(contact, id);
-        if (!contact)
-            continue;
-        XS_ContactData data;
-        contact->getData(data);
-        appendContactRow(data);
-    }
+    appendContactIds(ids);
     appendNumberRow(text);
     qDebug("foreach() Time1 elapsed: %d ms", int(time.elapsed()));
     emitResult();
@@ -142,6 +149,53 @@ void KQ_Model_SearchModel::appendContactRow(XS_ContactData data)
     endInsertRows();
 }
 
+void KQ_Model_SearchModel::appendContactIds(const QList<ZELQ_ULONG>& ids)
+{
+    if (ids.isEmpty())
+        return;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + int(ids.size()) - 1);
+    m_rows.reserve(first + ids.size() + 1);
+    for (const ZELQ_ULONG id : ids)
+        m_rows.append(new ContactIdNode(id));
+    endInsertRows();
+}
+
+QSharedPointer<KQ_Common_AbstractItemData> KQ_Model_SearchModel::itemData(const QModelIndex& index)
+{
+    auto* node = dynamic_cast<ContactIdNode*>(nodeFromIndex(index));
+    if (node && !node->itemData() && !node->gone) {
+        XS_ContactSP contact;
+        if (const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService())
+            service->getContact(contact, node->id);
+        if (contact) {
+            XS_ContactData data;
+            contact->getData(data);
+            auto item = QSharedPointer<KQ_Model_SearchContactItemData>::create();
+            item->setContactData(data);
+            node->setItemData(item);
+        } else {
+            node->gone = true;
+            dropContactRow(node);
+        }
+    }
+    return KQ_Common_ListModel::itemData(index);
+}
+
+void KQ_Model_SearchModel::dropContactRow(KQ_Common_AbstractItemNode* node)
+{
+    // A contact removed since the search has no row. The row is being read now (by a view
+    // painting it, say): it goes on the next turn of the event loop, unless its list went first.
+    const quint64 list = m_listNumber;
+    QMetaObject::invokeMethod(
+        this,
+        [this, node, list] {
+            if (list == m_listNumber)
+                removeRowAt(int(m_rows.indexOf(node)));
+        },
+        Qt::QueuedConnection);
+}
+
 void KQ_Model_SearchModel::appendDirectoryRow(XS_ContactEabData data)
 {
     auto item = QSharedPointer<KQ_Model_SearchContactItemData>::create();
@@ -172,6 +226,7 @@ void KQ_Model_SearchModel::appendNumberData()
 
 void KQ_Model_SearchModel::clearRows()
 {
+    ++m_listNumber;
     removeAll();
     m_numberRow = false;
 }

@@ -27,6 +27,9 @@ Q_DECLARE_METATYPE(SearchState)
 // The drop-down of the main window's search bar: the personal contacts matching the typed text,
 // then a row for the text itself when it is a number; on request the directory's matches
 // instead of the contacts, 40 a page, the typed number still last. After every step it tells the drop-down where the search stands.
+// A contact's row holds only its id until the row is first read (itemData: the row widget of a row
+// scrolled into view, a key moving to it): a text that thousands of contacts match lists them all
+// at once, and reads only the records of the rows looked at.
 class KQ_Model_SearchModel : public KQ_Common_ListModel
 {
     Q_OBJECT
@@ -41,6 +44,9 @@ public:
     // The drop-down's own timer ran out: (1, 3, rows). The task is not stopped.
     void setTimedOut();
     int searchType() const { return m_searchType; }
+    // A contact's row is read from the contact service here, the first time it is asked for.
+    using KQ_Common_ListModel::itemData;
+    QSharedPointer<KQ_Common_AbstractItemData> itemData(const QModelIndex& index) override;
     // Whether the last row is the typed number rather than a person found.
     bool hasNumberRow() const { return m_numberRow; }
 
@@ -53,6 +59,8 @@ public slots:
 private:
     bool isAllDigits(QString text);
     void appendContactRow(XS_ContactData data);
+    void appendContactIds(const QList<ZELQ_ULONG>& ids);
+    void dropContactRow(KQ_Common_AbstractItemNode* node);
     void appendDirectoryRow(XS_ContactEabData data);
     void appendNumberRow(QString text);
     void appendNumberData();
@@ -67,4 +75,6 @@ private:
     int m_directoryTotal = 0;
     bool m_numberRow = false;
     QString m_numberText;
+    // Counts the lists of rows: a row dropped later belongs to the list it was found in.
+    quint64 m_listNumber = 0;
 };

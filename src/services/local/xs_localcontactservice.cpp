@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 using XS_LocalShared::backend;
@@ -28,19 +30,6 @@ using XS_LocalShared::world;
 QString ownerKey(const QString& owner, const QString& part)
 {
     return owner + QLatin1Char('\n') + part;
-}
-
-// The numbers by which a record can be reached.
-QStringList numbersOf(const QVariantMap& row)
-{
-    QStringList out;
-    for (const char* column : {"number", "serviceNumber", "mobileNumber", "companyNumber", "homeNumber", "otherNumber", "extraNumber1",
-                               "extraNumber2"}) {
-        const QString n = row.value(QLatin1String(column)).toString();
-        if (!n.isEmpty())
-            out.append(n);
-    }
-    return out;
 }
 
 // The directory person reached by key (account, or any number of a person without one matched
@@ -226,6 +215,81 @@ ContactCache& contactCache()
 {
     static ContactCache cache;
     return cache;
+}
+
+// What the local search looks in: the signed-in user's non-temporary contacts in the order of the
+// contact list (by group, then by place in the group), each with its numbers, name and account.
+// Kept while the contacts, their groups, the owner and the number rules stay the same, so that a
+// keystroke in the search bar matches in memory instead of reading every contact again.
+struct SearchIndex
+{
+    struct Entry
+    {
+        qint64 id = 0;
+        QStringList numbers;    // the non-empty ones of its eight numbers, by which it can be reached
+        QString name;
+        QString account;
+        QStringList accounts;   // the numbers in account form, made when a whole number is first searched
+    };
+
+    const XS_LocalWorld* source = nullptr;
+    quint64 contactsStamp = 0;
+    quint64 groupsStamp = 0;
+    QString owner;
+    QString rules;
+    bool accountsMade = false;
+    QList<Entry> entries;
+
+    void check(const QString& forOwner)
+    {
+        const XS_LocalWorld* now = &XS_LocalBackend::instance()->world();
+        const quint64 contacts = now->changeStamp(QStringLiteral("contacts"));
+        const quint64 groups = now->changeStamp(QStringLiteral("contact_groups"));
+        const QString nowRules = backend()->countryCode() + QLatin1Char('\n') + backend()->domain();
+        if (source == now && contactsStamp == contacts && groupsStamp == groups && owner == forOwner && rules == nowRules)
+            return;
+        source = now;
+        contactsStamp = contacts;
+        groupsStamp = groups;
+        owner = forOwner;
+        rules = nowRules;
+        accountsMade = false;
+        entries.clear();
+        world().forEach(QStringLiteral("SELECT c.id, c.name, c.account, c.number, c.serviceNumber, c.mobileNumber, c.companyNumber, "
+                                       "c.homeNumber, c.otherNumber, c.extraNumber1, c.extraNumber2 FROM contacts c "
+                                       "JOIN contact_groups g ON g.owner = c.owner AND g.name = c.groupName "
+                                       "WHERE c.owner = :o AND c.temporary = 0 ORDER BY g.position, c.position, c.id"),
+                        {{QStringLiteral("o"), owner}}, [&](const QSqlQuery& q) {
+                            Entry entry;
+                            entry.id = q.value(0).toLongLong();
+                            entry.name = q.value(1).toString();
+                            entry.account = q.value(2).toString();
+                            for (int i = 3; i <= 10; ++i) {
+                                const QString n = q.value(i).toString();
+                                if (!n.isEmpty())
+                                    entry.numbers.append(n);
+                            }
+                            entries.append(std::move(entry));
+                        });
+    }
+
+    void makeAccounts()
+    {
+        if (accountsMade)
+            return;
+        accountsMade = true;
+        for (Entry& entry : entries) {
+            entry.accounts.clear();
+            for (const QString& n : std::as_const(entry.numbers))
+                entry.accounts.append(backend()->canonical(n));
+        }
+    }
+};
+
+SearchIndex& searchIndex()
+{
+    static SearchIndex index;
+    return index;
 }
 
 // The lowest id of ids that is not except.
@@ -443,11 +507,10 @@ QList<ZELQ_ULONG> XS_LocalContactService::searchLocal(const QString& text)
     QList<ZELQ_ULONG> ids;
     const QString owner = XS_LocalSession::account();
     const QString needle = text.trimmed();
-    if (owner.isEmpty() || needle.isEmpty())
+    if (owner.isEmpty() || needle.isEmpty() || !backend()->isReady())
         return ids;
-    const auto rows = world().select(QStringLiteral("SELECT c.* FROM contacts c JOIN contact_groups g ON g.owner = c.owner AND g.name = c.groupName "
-                                                    "WHERE c.owner = :o AND c.temporary = 0 ORDER BY g.position, c.position, c.id"),
-                                     {{QStringLiteral("o"), owner}});
+    SearchIndex& index = searchIndex();
+    index.check(owner);
     // A whole number typed in another form than the stored one ("0172900000", "+375172900000"
     // for "017-2900000") names the same telephone.
     // A number is digits and "-"; an international one, written with its "+", may also be spaced as
@@ -455,16 +518,15 @@ QList<ZELQ_ULONG> XS_LocalContactService::searchLocal(const QString& text)
     static const QRegularExpression numberChars(QStringLiteral("^(?:[0-9-]+|\\+[0-9 -]+)$"));
     const QString typedAccount = backend()->canonical(needle);
     const bool wholeNumber = numberChars.match(needle).hasMatch() && XS_LocalNumbers::isAccountForm(typedAccount);
-    for (const QVariantMap& row : rows) {
-        const QStringList numbers = numbersOf(row);
-        QStringList texts = numbers;
-        texts << row.value(QStringLiteral("name")).toString() << row.value(QStringLiteral("account")).toString();
-        for (const QString& t : texts) {
-            if (t.contains(needle, Qt::CaseInsensitive) || (wholeNumber && numbers.contains(t) && backend()->canonical(t) == typedAccount)) {
-                ids.append(ZELQ_ULONG(row.value(QStringLiteral("id")).toLongLong()));
-                break;
-            }
-        }
+    if (wholeNumber)
+        index.makeAccounts();
+    const auto has = [&needle](const QString& t) { return t.contains(needle, Qt::CaseInsensitive); };
+    for (const SearchIndex::Entry& entry : std::as_const(index.entries)) {
+        // A name or an account equal to one of the numbers names the same telephone as that number.
+        const bool found = std::any_of(entry.numbers.cbegin(), entry.numbers.cend(), has) || has(entry.name) || has(entry.account)
+                           || (wholeNumber && entry.accounts.contains(typedAccount));
+        if (found)
+            ids.append(ZELQ_ULONG(entry.id));
     }
     return ids;
 }

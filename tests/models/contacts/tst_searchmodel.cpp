@@ -1,6 +1,6 @@
 // The search bar's model: local matches and the typed-number row, the row types 29 to 33,
-// directory pages with the states the drop-down reads, time-outs with late answers, and answers
-// that no longer belong to what is shown.
+// directory pages with the states the drop-down reads, time-outs with late answers, answers
+// that no longer belong to what is shown, and contact rows read when first asked for.
 #include "directoryworld.h"
 #include "kq_model_searchcontactitemdata.h"
 #include "kq_model_searchmodel.h"
@@ -194,6 +194,25 @@ private slots:
         QCOMPARE(model.rowCount(), 40);
         QVERIFY(names(model).first().startsWith(QStringLiteral("Foxtrot")));
         QCOMPARE(results(result).last(), (QList<int>{1, 1, 40}));
+    }
+
+    // A row is read from the contacts when first asked for: a contact removed after the search
+    // and before its row was read gives no row.
+    void aContactRemovedBeforeItsRowIsRead()
+    {
+        const XS_ContactServiceSP service = XS_ContactFactory::getService();
+        KQ_Model_SearchModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy result(&model, &KQ_Model_SearchModel::sigSearchResult);
+        model.search(QStringLiteral("Delta"));
+        QCOMPARE(results(result), (QList<QList<int>>{{0, 1, 2}}));
+        const QList<ZELQ_ULONG> found = service->searchLocal(QStringLiteral("Delta 099"));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(service->getGroup(QStringLiteral("Work"))->removeContact(found.first()), 1);
+        QVERIFY(rowAt(model, 1).isNull());
+        QCOMPARE(model.rowCount(), 2);   // the view reading it keeps it until the next turn
+        QTRY_COMPARE(model.rowCount(), 1);
+        QCOMPARE(names(model), QStringList{"Delta 001"});
     }
 
     void failures()
