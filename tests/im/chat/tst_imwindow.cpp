@@ -556,12 +556,16 @@ private slots:
         state->merged = false;
     }
 
-    // A call that cannot start leaves the window without one.
+    // A call that cannot start leaves the window without one, and the user is told.
     void failedCallResets()
     {
         KQ_IM_WIMWidget* window = open(bob);
         XS_LocalControl::instance()->setServiceNull(XS_LocalControl::Call);
-        placeAudioCall(window, bob);
+        {
+            ModalWatcher watcher;
+            placeAudioCall(window, bob);
+            QCOMPARE(watcher.texts.count(QStringLiteral("无法呼叫该号码！")), 1);
+        }
         XS_LocalControl::instance()->setServiceNull(XS_LocalControl::Call, false);
         const QSharedPointer<KQ_IM_ControlState> state = window->getControlState();
         QCOMPARE(state->mediaMode, 0);
