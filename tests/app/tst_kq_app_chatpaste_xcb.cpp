@@ -117,6 +117,27 @@ class TestAppChatPaste : public QObject
     // The send button as drawn while it cannot send.
     QImage m_disabledLook;
 
+    // Ctrl+V in the input with the file on the clipboard: a notice says that only the first
+    // 12,000 characters went in (answered with its button), and the keys go on into the input,
+    // which holds the file's first lines.
+    void pasteIsCutWithANotice(const QString& shot)
+    {
+        KQW_IM_WINPUTEDITER* editor = m_input->editor();
+        QStringList notice;
+        whenModalShows([&](QWidget* dialog) {
+            notice = texts(dialog);
+            screenshot(shot);
+            return click(dialog, QStringLiteral("确定"));
+        });
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice.isEmpty(), 10000);
+        QVERIFY2(notice.contains(QStringLiteral("粘贴的文字过长，只粘贴了前12000个字")), qPrintable(notice.join(QLatin1Char('|'))));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QVERIFY(editor->toPlainText().startsWith(fileLine(1) + QLatin1Char('\n') + fileLine(2) + QLatin1Char('\n')));
+        QCOMPARE(editor->toPlainText().size(), 12000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -146,20 +167,9 @@ private slots:
         KQW_IM_WINPUTEDITER* editor = m_input->editor();
         QVERIFY(click(editor));
         QApplication::clipboard()->setText(megabyteFile());
-        QStringList notice;
-        whenModalShows([&](QWidget* dialog) {
-            notice = texts(dialog);
-            screenshot(QStringLiteral("chat-paste-notice"));
-            return click(dialog, QStringLiteral("确定"));
-        });
-        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!notice.isEmpty(), 10000);
-        QVERIFY2(notice.contains(QStringLiteral("粘贴的文字过长，只粘贴了前12000个字")), qPrintable(notice.join(QLatin1Char('|'))));
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        // The keys go on into the input.
-        QTRY_COMPARE(QApplication::focusWidget(), editor);
-        QVERIFY(editor->toPlainText().startsWith(fileLine(1) + QLatin1Char('\n') + fileLine(2)));
-        QCOMPARE(editor->toPlainText().size(), 12000);
+        pasteIsCutWithANotice(QStringLiteral("chat-paste-notice"));
+        if (QTest::currentTestFailed())
+            return;
 
         QLabel* counter = m_input->counterLabel();
         QCOMPARE(counter->text(), QStringLiteral("已超过字数：10800"));
@@ -217,19 +227,9 @@ private slots:
         auto* data = new QMimeData;
         data->setHtml(webPageOfTheFile());
         QApplication::clipboard()->setMimeData(data);
-        QStringList notice;
-        whenModalShows([&](QWidget* dialog) {
-            notice = texts(dialog);
-            screenshot(QStringLiteral("chat-paste-html-notice"));
-            return click(dialog, QStringLiteral("确定"));
-        });
-        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!notice.isEmpty(), 10000);
-        QVERIFY2(notice.contains(QStringLiteral("粘贴的文字过长，只粘贴了前12000个字")), qPrintable(notice.join(QLatin1Char('|'))));
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QTRY_COMPARE(QApplication::focusWidget(), editor);
-        QVERIFY(editor->toPlainText().startsWith(fileLine(1) + QLatin1Char('\n') + fileLine(2) + QLatin1Char('\n')));
-        QCOMPARE(editor->toPlainText().size(), 12000);
+        pasteIsCutWithANotice(QStringLiteral("chat-paste-html-notice"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_input->counterLabel()->text(), QStringLiteral("已超过字数：10800"));
         QVERIFY(!m_input->sendButton()->isEnabled());
         screenshot(QStringLiteral("chat-paste-html-over-limit"));
