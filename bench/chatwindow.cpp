@@ -1,7 +1,8 @@
 // The chat module on the local backend: opening chat windows (the time until each is shown, the
 // resident memory with 20 open), one keystroke in an input holding 1,200 characters of message
-// text with 100 emoticons (the counter converts the whole text on every change), 1 MB of text
-// pasted into the input with Ctrl+V (how long the client cannot answer), and 1,000 arrivals from
+// text with 100 emoticons (the counter converts the whole text on every change), 1 MB of text and
+// 815 KB of rich text (HTML alone) pasted into the input with Ctrl+V (how long the client cannot
+// answer), and 1,000 arrivals from
 // 1,000 peers whose windows are closed (each raises a toast, an unread entry and the tray's
 // blinking). Prints plain lines.
 
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextCursor>
@@ -160,10 +162,27 @@ QString megabyteOfText(bool lines)
     return text;
 }
 
-// 1 MB pasted with Ctrl+V into a chat's input, as one line and as many, by the plain paste and by
-// the standard one (Ctrl+V after a click in the input): how long the key holds the event loop, the
-// longest the loop is held afterwards (over 3 s) while the input takes the text in, and a backspace
-// in what the input then holds.
+// 815 KB of HTML alone, as an office program copies a formatted report: styled paragraphs and a
+// table, some 125,000 characters of text.
+QString reportAsHtml()
+{
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><style>td { border: 1px solid }</style></head><body>");
+    for (int i = 0; html.size() < 815 * 1024; ++i) {
+        if (i % 10 == 9) {
+            html += QStringLiteral("<table><tr><td>第%1季度</td><td align=\"right\">%2</td><td><i>同比</i> +%3%</td></tr></table>\n").arg(i).arg(i * 37).arg(i % 17);
+        } else {
+            html += QStringLiteral("<p style=\"margin:0;font-family:'SimSun';font-size:12pt\"><span style=\"color:#1f3864\"><b>Paragraph %1.</b></span> "
+                                   "季度报告的第%1段，<span style=\"font-style:italic\">figures &amp; notes</span> follow.</p>\n")
+                        .arg(i);
+        }
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+// 1 MB pasted with Ctrl+V into a chat's input, as one line and as many, and 815 KB of HTML alone,
+// by the plain paste and by the standard one (Ctrl+V after a click in the input): how long the key
+// holds the event loop, the longest the loop is held afterwards (over 3 s) while the input takes
+// the text in, and a backspace in what the input then holds.
 void benchPaste()
 {
     // The windows of the steps before are deleted first, not in the loop measured here.
@@ -173,9 +192,15 @@ void benchPaste()
     KQ_IM_WIMWidget* window = KQ_IM_IMWidgetMgr::getInstance()->showImWidget(&param);
     KQ_IM_WInputWidget* panel = window->inputWidget();
     KQW_IM_WINPUTEDITER* editor = panel->editor();
-    for (const bool lines : {false, true}) {
-        QApplication::clipboard()->setText(megabyteOfText(lines));
+    const QString report = reportAsHtml();
+    for (const char* what : {"1 MB pasted as one line", "1 MB pasted as many lines", "815 KB of HTML alone pasted"}) {
         for (const bool afterClick : {false, true}) {
+            auto* data = new QMimeData;
+            if (what[0] == '8')
+                data->setHtml(report);
+            else
+                data->setText(megabyteOfText(QByteArray(what).contains("many")));
+            QApplication::clipboard()->setMimeData(data);
             editor->clear();
             editor->setFocus();
             QCoreApplication::processEvents();
@@ -220,10 +245,10 @@ void benchPaste()
             QCoreApplication::sendEvent(editor, &backspace);
             QCoreApplication::processEvents();
             const double backspaceMs = clock.nsecsElapsed() / 1e6;
-            std::printf("chatwindow: 1 MB pasted as %s by Ctrl+V%s: the key held the client %.0f ms, then at most %lld ms at a time; "
+            std::printf("chatwindow: %s by Ctrl+V%s: the key held the client %.0f ms, then at most %lld ms at a time; "
                         "counter \"%s\", send %s, notice \"%s\"; a backspace then %.0f ms\n",
-                        lines ? "many lines" : "one line", afterClick ? " after a click" : "", keyMs, worst,
-                        qPrintable(counter), sendable ? "enabled" : "disabled", qPrintable(notice), backspaceMs);
+                        what, afterClick ? " after a click" : "", keyMs, worst, qPrintable(counter), sendable ? "enabled" : "disabled",
+                        qPrintable(notice), backspaceMs);
         }
     }
     editor->clear();

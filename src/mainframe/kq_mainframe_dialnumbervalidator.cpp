@@ -6,6 +6,12 @@ bool dialable(QChar c)
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('*')
         || c == QLatin1Char('#');
 }
+
+bool numberSeparator(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Punctuation_Dash || c == QLatin1Char('.') || c == QLatin1Char('/')
+        || c == QLatin1Char('(') || c == QLatin1Char(')');
+}
 }
 
 QValidator::State KQ_Mainframe_DialNumberValidator::validate(QString& input, int& pos) const
@@ -14,9 +20,12 @@ QValidator::State KQ_Mainframe_DialNumberValidator::validate(QString& input, int
     kept.reserve(input.size());
     int keptBeforeCursor = 0;
     for (qsizetype i = 0; i < input.size(); ++i) {
-        if (!dialable(input.at(i)))
+        const QChar c = input.at(i);
+        if (numberSeparator(c))
             continue;
-        kept.append(input.at(i));
+        if (!dialable(c))
+            return Invalid;
+        kept.append(c);
         if (i < pos)
             ++keptBeforeCursor;
     }

@@ -2,8 +2,10 @@
 // by mistake and pasted with Ctrl+V into 李娜's chat at the window's narrowest width. The input
 // takes its first 12,000 characters and says so; the counter then shows how far they pass the
 // 1,200 a message may have and the send button is drawn disabled, so neither the button nor Enter
-// sends. The user deletes all but the first three lines and sends them. 李娜 is played through the
-// peer console's commands. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
+// sends. The user deletes all but the first three lines and sends them. The same file copied as a
+// web page (HTML alone) is cut the same way, as the text the page shows; a piece of a page with a
+// picture of this computer in it shows and sends its text only. 李娜 is played through the peer
+// console's commands. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
 
 #include "kq_appclient.h"
 #include "kq_im_imwidgetmgr.h"
@@ -19,6 +21,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -55,6 +60,19 @@ QString megabyteFile()
         text += fileLine(n) + QLatin1Char('\n');
     text.truncate(1024 * 1024);
     return text;
+}
+
+// The same lines as a web page copies them: HTML alone, each line a formatted paragraph, 815 KB.
+QString webPageOfTheFile()
+{
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><style>p { margin: 0 }</style></head><body><!--StartFragment-->");
+    for (int n = 1; html.size() < 815 * 1024; ++n) {
+        const QString line = fileLine(n);
+        html += QStringLiteral("<p style=\"font-family:'Microsoft YaHei';font-size:14px;color:#333333\"><b>%1</b><span "
+                               "style=\"color:#c00000;font-style:italic\">%2</span></p>\n")
+                    .arg(line.left(8), line.mid(8));
+    }
+    return html + QStringLiteral("<!--EndFragment--></body></html>");
 }
 
 // The newest stored text of the chat with 李娜.
@@ -99,6 +117,27 @@ class TestAppChatPaste : public QObject
     // The send button as drawn while it cannot send.
     QImage m_disabledLook;
 
+    // Ctrl+V in the input with the file on the clipboard: a notice says that only the first
+    // 12,000 characters went in (answered with its button), and the keys go on into the input,
+    // which holds the file's first lines.
+    void pasteIsCutWithANotice(const QString& shot)
+    {
+        KQW_IM_WINPUTEDITER* editor = m_input->editor();
+        QStringList notice;
+        whenModalShows([&](QWidget* dialog) {
+            notice = texts(dialog);
+            screenshot(shot);
+            return click(dialog, QStringLiteral("确定"));
+        });
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice.isEmpty(), 10000);
+        QVERIFY2(notice.contains(QStringLiteral("粘贴的文字过长，只粘贴了前12000个字")), qPrintable(notice.join(QLatin1Char('|'))));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QVERIFY(editor->toPlainText().startsWith(fileLine(1) + QLatin1Char('\n') + fileLine(2) + QLatin1Char('\n')));
+        QCOMPARE(editor->toPlainText().size(), 12000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -128,20 +167,9 @@ private slots:
         KQW_IM_WINPUTEDITER* editor = m_input->editor();
         QVERIFY(click(editor));
         QApplication::clipboard()->setText(megabyteFile());
-        QStringList notice;
-        whenModalShows([&](QWidget* dialog) {
-            notice = texts(dialog);
-            screenshot(QStringLiteral("chat-paste-notice"));
-            return click(dialog, QStringLiteral("确定"));
-        });
-        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!notice.isEmpty(), 10000);
-        QVERIFY2(notice.contains(QStringLiteral("粘贴的文字过长，只粘贴了前12000个字")), qPrintable(notice.join(QLatin1Char('|'))));
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        // The keys go on into the input.
-        QTRY_COMPARE(QApplication::focusWidget(), editor);
-        QVERIFY(editor->toPlainText().startsWith(fileLine(1) + QLatin1Char('\n') + fileLine(2)));
-        QCOMPARE(editor->toPlainText().size(), 12000);
+        pasteIsCutWithANotice(QStringLiteral("chat-paste-notice"));
+        if (QTest::currentTestFailed())
+            return;
 
         QLabel* counter = m_input->counterLabel();
         QCOMPARE(counter->text(), QStringLiteral("已超过字数：10800"));
@@ -189,6 +217,57 @@ private slots:
         QTRY_COMPARE(newestRowText(m_window), kept);
         QVERIFY(editor->toPlainText().isEmpty());
         screenshot(QStringLiteral("chat-paste-sent"));
+    }
+    // The file copied as a web page, HTML alone, pasted with Ctrl+V where the keys already are:
+    // the same notice and the same 12,000 characters, the text the page shows.
+    void webPagePastedIsCutToTheInputsCapacity()
+    {
+        KQW_IM_WINPUTEDITER* editor = m_input->editor();
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        auto* data = new QMimeData;
+        data->setHtml(webPageOfTheFile());
+        QApplication::clipboard()->setMimeData(data);
+        pasteIsCutWithANotice(QStringLiteral("chat-paste-html-notice"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_input->counterLabel()->text(), QStringLiteral("已超过字数：10800"));
+        QVERIFY(!m_input->sendButton()->isEnabled());
+        screenshot(QStringLiteral("chat-paste-html-over-limit"));
+
+        // Emptied with the keys for the next step.
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QVERIFY(editor->toPlainText().isEmpty());
+    }
+
+    // A piece of a page whose picture is a file of this computer (file:///...): the input shows
+    // the text and not the picture, and sending sends what it shows.
+    void pictureOfAFileInPastedHtmlIsNeitherShownNorLost()
+    {
+        KQW_IM_WINPUTEDITER* editor = m_input->editor();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("secret.png"));
+        const QColor magenta(255, 0, 255);
+        QImage secret(64, 48, QImage::Format_RGB32);
+        secret.fill(magenta);
+        QVERIFY(secret.save(file));
+        auto* data = new QMimeData;
+        data->setHtml(QStringLiteral("<p>季度报告<img src=\"%1\" width=\"64\" height=\"48\">见附件</p>").arg(QUrl::fromLocalFile(file).toString()));
+        QApplication::clipboard()->setMimeData(data);
+        QVERIFY(click(editor));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        const QString shown = QStringLiteral("季度报告见附件");
+        QTRY_VERIFY(editor->toPlainText().endsWith(QStringLiteral("见附件")));
+        screenshot(QStringLiteral("chat-paste-html-picture"));
+        QCOMPARE(pixelsNear(editor, magenta), 0);
+        QCOMPARE(editor->toPlainText(), shown);
+        QPushButton* send = m_input->sendButton();
+        QTRY_VERIFY(send->isEnabled());
+        QVERIFY(click(send));
+        QTRY_COMPARE(lastText(), shown);
+        QTRY_COMPARE(newestRowText(m_window), shown);
+        QVERIFY(editor->toPlainText().isEmpty());
     }
 };
 

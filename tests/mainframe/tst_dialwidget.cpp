@@ -125,14 +125,24 @@ private slots:
         QCOMPARE(field()->text(), QString(128, QLatin1Char('7')));
     }
 
-    // A number pasted as it is written goes in without its separators.
+    // A number pasted as it is written goes in without its separators; a paste with anything else
+    // in it (a word, a second number after a comma) is refused whole, so that no digits are
+    // joined across words into another number. The keypad Enter then calls what the field shows.
     void pastedNumberKeepsItsDialCharacters_data()
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
         QTest::newRow("dashes") << QStringLiteral("017-2900000") << QStringLiteral("0172900000");
         QTest::newRow("spaces and dashes") << QStringLiteral("+375 29 100-00-02") << QStringLiteral("+375291000002");
-        QTest::newRow("letters") << QStringLiteral("abc 12-34*#+x") << QStringLiteral("1234*#+");
+        QTest::newRow("brackets, dots, slash") << QStringLiteral("8 (017) 290.00/00") << QStringLiteral("80172900000");
+        QTest::newRow("no-break space, en dash") << QStringLiteral("017 290–00–00") << QStringLiteral("0172900000");
+        QTest::newRow("line break") << QStringLiteral("+375 29\n1000002") << QStringLiteral("+375291000002");
+        QTest::newRow("extension word") << QStringLiteral("017-2900000 ext. 12") << QString();
+        QTest::newRow("extension letter") << QStringLiteral("017-2900000x12") << QString();
+        QTest::newRow("word before") << QStringLiteral("Tel 017-2900000") << QString();
+        QTest::newRow("two numbers") << QStringLiteral("017-2900000, 017-2900001") << QString();
+        QTest::newRow("letters among dial characters") << QStringLiteral("abc 12-34*#+x") << QString();
+        QTest::newRow("Chinese label") << QStringLiteral("前台：017-2900000") << QString();
         QTest::newRow("nothing dialable") << QStringLiteral("张伟") << QString();
     }
 
@@ -141,6 +151,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
         QSignalSpy edited(m_pad.get(), SIGNAL(sigEditChange(QString)));
+        QSignalSpy clicked(m_pad.get(), &KQ_Mainframe_WDialWidget::sigDialButtonClicked);
         QTest::keyClicks(field(), QStringLiteral("9"));
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(field(), Qt::Key_V, Qt::ControlModifier);
@@ -151,6 +162,9 @@ private slots:
         field()->setCursorPosition(1);
         QTest::keyClick(field(), Qt::Key_5);
         QCOMPARE(field()->text(), QStringLiteral("95") + kept);
+        QTest::keyClick(field(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first().at(1).toString(), QStringLiteral("95") + kept);
     }
 
     void keypadEnterCallsAndReturnDoesNot()

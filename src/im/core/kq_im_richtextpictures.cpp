@@ -2,8 +2,8 @@
 
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_objectmgr.h"
+#include "kq_im_pastedhtml.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocument>
@@ -46,16 +46,6 @@ QString xmlReadable(const QString& richText)
 {
     static const QRegularExpression doctype(QStringLiteral("<!DOCTYPE[^>]*>"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression entity(QStringLiteral("&([A-Za-z][A-Za-z0-9]*);"));
-    static const QHash<QString, QChar> named{{QStringLiteral("nbsp"), QChar(0x00A0)},
-                                             {QStringLiteral("copy"), QChar(0x00A9)},
-                                             {QStringLiteral("reg"), QChar(0x00AE)},
-                                             {QStringLiteral("shy"), QChar(0x00AD)},
-                                             {QStringLiteral("laquo"), QChar(0x00AB)},
-                                             {QStringLiteral("raquo"), QChar(0x00BB)},
-                                             {QStringLiteral("middot"), QChar(0x00B7)},
-                                             {QStringLiteral("ndash"), QChar(0x2013)},
-                                             {QStringLiteral("mdash"), QChar(0x2014)},
-                                             {QStringLiteral("hellip"), QChar(0x2026)}};
     QString text = richText;
     text.remove(doctype);
     dropXmlInvalid(text);
@@ -71,8 +61,8 @@ QString xmlReadable(const QString& richText)
         out += QStringView(text).mid(last, m.capturedStart() - last);
         if (name == u"lt" || name == u"gt" || name == u"amp" || name == u"quot" || name == u"apos")
             out += m.captured(0);
-        else if (named.contains(name))
-            out += QStringLiteral("&#%1;").arg(named.value(name).unicode());
+        else if (const QChar c = KQ_IM_PastedHtml::namedCharacter(name); !c.isNull())
+            out += QStringLiteral("&#%1;").arg(c.unicode());
         else
             out += QStringLiteral("&amp;") + name + QLatin1Char(';'); // shown as written
         last = m.capturedEnd();

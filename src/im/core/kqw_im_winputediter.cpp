@@ -2,6 +2,7 @@
 
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_scrollbar.h"
+#include "kq_im_pastedhtml.h"
 #include "kq_im_richtextpictures.h"
 
 #include <QAction>
@@ -25,11 +26,24 @@
 namespace {
 
 const QString kImFormat = QStringLiteral("TextfromIm");
+const QString kMarkdownFormat = QStringLiteral("text/markdown");
 int g_shotImageNumber = 1;
 
 QString pictureTag(const QString& name)
 {
     return QStringLiteral("<img src=\"%1\"/>").arg(name);
+}
+
+const QRegularExpression& pictureTags()
+{
+    static const QRegularExpression tag(QStringLiteral("<img src=\"([^\"]*)\"/>"));
+    return tag;
+}
+
+bool isEmoticon(const QString& src)
+{
+    const QSharedPointer<KQ_Common_FaceExpressDictionary> dictionary = chatEmotionDictionary();
+    return dictionary && !dictionary->codeForImage(src).isEmpty();
 }
 
 } // namespace
@@ -174,7 +188,7 @@ void KQW_IM_WINPUTEDITER::slotPaste()
 
 bool KQW_IM_WINPUTEDITER::canInsertFromMimeData(const QMimeData* source) const
 {
-    return source->hasImage() || source->hasUrls() || QTextEdit::canInsertFromMimeData(source);
+    return source->hasImage() || source->hasUrls() || hasPastedText(source);
 }
 
 void KQW_IM_WINPUTEDITER::insertFromMimeData(const QMimeData* source)
@@ -185,13 +199,11 @@ void KQW_IM_WINPUTEDITER::insertFromMimeData(const QMimeData* source)
     } else if (source->hasUrls()) {
         for (const QUrl& url : source->urls())
             emit sigSendFile(url);
-    } else if (source->hasText()) {
+    } else if (hasPastedText(source)) {
         pasteText(source);
-    } else if (!source->formats().isEmpty()) {
-        // An empty clipboard (nothing copied yet on this desktop) has no format at all, which the
-        // standard paste of this Qt reads past its end.
-        QTextEdit::insertFromMimeData(source);
     }
+    // Nothing else is pasted, also not an empty clipboard (nothing copied yet on this desktop),
+    // which has no format at all.
 }
 
 void KQW_IM_WINPUTEDITER::insertShotImage(QUrl name, QImage picture)
@@ -210,19 +222,33 @@ void KQW_IM_WINPUTEDITER::insertShotImage(QUrl name, QImage picture)
 
 void KQW_IM_WINPUTEDITER::insertTagLine(QTextCursor& cursor, const QString& line)
 {
-    // Only the picture tags are markup; everything else of the line is text as it stands.
-    static const QRegularExpression tag(QStringLiteral("<img src=\"([^\"]*)\"/>"));
+    // Only the tags of emoticons are markup; any other picture is left out (its name may be any
+    // file of this computer, and what the input shows is what is sent); the rest is text as it
+    // stands.
     qsizetype last = 0;
-    QRegularExpressionMatchIterator it = tag.globalMatch(line);
+    QRegularExpressionMatchIterator it = pictureTags().globalMatch(line);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         cursor.insertText(line.mid(last, m.capturedStart() - last));
-        QTextImageFormat format;
-        format.setName(m.captured(1));
-        cursor.insertImage(format);
+        if (isEmoticon(m.captured(1))) {
+            QTextImageFormat format;
+            format.setName(m.captured(1));
+            cursor.insertImage(format);
+        }
         last = m.capturedEnd();
     }
     cursor.insertText(line.mid(last));
+}
+
+qsizetype KQW_IM_WINPUTEDITER::shownLength(const QString& tagText)
+{
+    qsizetype length = tagText.size();
+    QRegularExpressionMatchIterator it = pictureTags().globalMatch(tagText);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        length -= m.capturedLength() - (isEmoticon(m.captured(1)) ? 1 : 0);
+    }
+    return length;
 }
 
 int KQW_IM_WINPUTEDITER::room() const
@@ -253,38 +279,68 @@ void KQW_IM_WINPUTEDITER::insertPastedText(const QString& text)
     emit sigPasteCut(int(kept));
 }
 
-void KQW_IM_WINPUTEDITER::pasteText(const QMimeData* data)
+bool KQW_IM_WINPUTEDITER::hasPastedText(const QMimeData* data)
 {
-    // Read once: from another program the clipboard's data comes over the display each time.
-    const QString text = data->text();
+    return data->hasText() || data->hasHtml() || data->hasFormat(kImFormat) || data->hasFormat(kMarkdownFormat);
+}
+
+QString KQW_IM_WINPUTEDITER::pastedPlainText(const QMimeData* data, int fits)
+{
+    if (data->hasText())
+        return data->text();
+    // Rich text alone is read only as far as it fits, and its pictures stay out: it is never
+    // parsed into the document (whose layout of megabytes would hold the client for seconds).
+    if (data->hasHtml())
+        return KQ_IM_PastedHtml::text(data->html(), fits < 0 ? -1 : qsizetype(fits) + 1);
+    // Markdown alone goes in as it is written.
+    return QString::fromUtf8(data->data(kMarkdownFormat));
+}
+
+bool KQW_IM_WINPUTEDITER::insertChatText(const QMimeData* data, const QString& text, int fits)
+{
     // Rich text that would not fit goes in as plain text: its pictures are not looked for in
     // megabytes of markup only to be cut off.
-    const int fits = room();
-    if (data->hasFormat(kImFormat) && (fits < 0 || text.size() <= fits)) {
-        const QString payload = QString::fromUtf8(data->data(kImFormat));
-        const QStringList lines = imagesToTags(payload).split(QLatin1Char('\n'));
-        if (lines.size() == 1) {
-            QTextCursor cursor = textCursor();
-            if (!lines.first().isEmpty()) {
-                insertTagLine(cursor, lines.first());
-                setTextCursor(cursor);
-            } else {
-                cursor.movePosition(QTextCursor::End);
-                cursor.insertBlock();
-            }
-        } else {
-            QTextCursor cursor(document());
-            for (const QString& line : lines) {
-                cursor.movePosition(QTextCursor::End);
-                if (!document()->isEmpty())
-                    cursor.insertBlock();
-                insertTagLine(cursor, line);
-            }
+    if (fits >= 0 && text.size() > fits)
+        return false;
+    const QString payload = QString::fromUtf8(data->data(kImFormat));
+    const QStringList lines = imagesToTags(payload).split(QLatin1Char('\n'));
+    // The plain text beside it may say less than the markup holds.
+    if (fits >= 0) {
+        qsizetype shown = lines.size() - 1;
+        for (const QString& line : lines)
+            shown += shownLength(line);
+        if (shown > fits)
+            return false;
+    }
+    if (lines.size() == 1) {
+        QTextCursor cursor = textCursor();
+        if (!lines.first().isEmpty()) {
+            insertTagLine(cursor, lines.first());
             setTextCursor(cursor);
+        } else {
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertBlock();
         }
     } else {
-        insertPastedText(text);
+        QTextCursor cursor(document());
+        for (const QString& line : lines) {
+            cursor.movePosition(QTextCursor::End);
+            if (!document()->isEmpty())
+                cursor.insertBlock();
+            insertTagLine(cursor, line);
+        }
+        setTextCursor(cursor);
     }
+    return true;
+}
+
+void KQW_IM_WINPUTEDITER::pasteText(const QMimeData* data)
+{
+    const int fits = room();
+    // Read once: from another program the clipboard's data comes over the display each time.
+    const QString text = pastedPlainText(data, fits);
+    if (!data->hasFormat(kImFormat) || !insertChatText(data, text, fits))
+        insertPastedText(text);
     emit sigTextPasted();
 }
 

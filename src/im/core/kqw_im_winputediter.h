@@ -13,6 +13,8 @@ class QMenu;
 // text without emoticons; its paste reads that format back, so emoticons survive a copy. Ctrl+V
 // pastes plain text unless it follows a mouse click; a pasted or dropped picture stands in an
 // empty editor only (the input panel sends it as a picture), and dropped files are handed on.
+// Any other paste or drop goes in as plain text: rich text (HTML) from another program comes
+// without its formatting and pictures, since a message is text; only emoticons come back.
 // Given a capacity, a pasted or dropped text goes in only as far as it fits.
 class KQW_IM_WINPUTEDITER : public QTextEdit
 {
@@ -26,7 +28,8 @@ public:
     static QString imagesToTags(QString richText);
     // Tag text without the tags of emoticon pictures (the plain text of a copy).
     static QString removeEmotionTags(QString tagText);
-    // The text part of a paste: "TextfromIm" as rich text (pictures back), else plain text.
+    // The text part of a paste: "TextfromIm" as rich text (emoticons back), else plain text (that
+    // of HTML without its markup and pictures), as much as fits.
     void pasteText(const QMimeData* data);
     // Puts the picture into the empty editor under the name and reports it.
     void insertShotImage(QUrl name, QImage picture);
@@ -75,6 +78,16 @@ private:
     void insertTagLine(QTextCursor& cursor, const QString& line);
     // Inserts pasted text at the cursor as plain text, as much of it as fits.
     void insertPastedText(const QString& text);
+    // Inserts the "TextfromIm" rich text of a paste whose plain text is text; false, with
+    // nothing inserted, when it does not fit.
+    bool insertChatText(const QMimeData* data, const QString& text, int fits);
+    // Whether the data has a text this editor pastes: plain text, HTML, markdown, "TextfromIm".
+    static bool hasPastedText(const QMimeData* data);
+    // The plain text of a paste; HTML read only as far as fits characters (-1 for all).
+    static QString pastedPlainText(const QMimeData* data, int fits);
+    // How many characters tag text shows in the editor: an emoticon's tag counts as one, any
+    // other picture's tag as none.
+    static qsizetype shownLength(const QString& tagText);
     // How many characters a paste may bring: the capacity less what stays (a selection is
     // replaced); -1 without a capacity.
     int room() const;

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -164,20 +165,38 @@ private slots:
         QTest::addColumn<int>("selectFrom");
         QTest::addColumn<int>("selectTo");
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<bool>("rich");
+        // "text": plain text; "chat": "TextfromIm" with its plain text beside; "chat, short": the
+        // same with only its first character as the plain text; "html": HTML alone.
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("cut");
         const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+        const QString text = QStringLiteral("text");
+        const QString chat = QStringLiteral("chat");
+        const QString html = QStringLiteral("html");
         // Capacity 10 throughout; cut -1: the paste went in whole.
-        QTest::newRow("fits exactly") << QStringLiteral("ab") << 2 << 2 << QStringLiteral("12345678") << false << QStringLiteral("ab12345678") << -1;
-        QTest::newRow("one too many") << QStringLiteral("ab") << 2 << 2 << QStringLiteral("123456789") << false << QStringLiteral("ab12345678") << 8;
-        QTest::newRow("a selection makes room") << QStringLiteral("abcdefgh") << 2 << 6 << QStringLiteral("123456789") << false << QStringLiteral("ab123456gh") << 6;
-        QTest::newRow("half a pair stays out") << QStringLiteral("abc") << 3 << 3 << QStringLiteral("123456") + face << false << QStringLiteral("abc123456") << 6;
-        QTest::newRow("full") << QStringLiteral("0123456789") << 10 << 10 << QStringLiteral("x") << false << QStringLiteral("0123456789") << 0;
+        QTest::newRow("fits exactly") << QStringLiteral("ab") << 2 << 2 << QStringLiteral("12345678") << text << QStringLiteral("ab12345678") << -1;
+        QTest::newRow("one too many") << QStringLiteral("ab") << 2 << 2 << QStringLiteral("123456789") << text << QStringLiteral("ab12345678") << 8;
+        QTest::newRow("a selection makes room") << QStringLiteral("abcdefgh") << 2 << 6 << QStringLiteral("123456789") << text << QStringLiteral("ab123456gh") << 6;
+        QTest::newRow("half a pair stays out") << QStringLiteral("abc") << 3 << 3 << QStringLiteral("123456") + face << text << QStringLiteral("abc123456") << 6;
+        QTest::newRow("full") << QStringLiteral("0123456789") << 10 << 10 << QStringLiteral("x") << text << QStringLiteral("0123456789") << 0;
         // Rich text from a chat that does not fit comes as its plain text, without its pictures.
-        QTest::newRow("rich text fits") << QString() << 0 << 0 << QStringLiteral("x<img src=\"%1\"/>y").arg(Smile) << true << QStringLiteral("x") + Picture + QStringLiteral("y") << -1;
-        QTest::newRow("rich text too long") << QString() << 0 << 0 << QStringLiteral("x<img src=\"%1\"/>%2").arg(Smile, QString(20, QLatin1Char('y'))) << true
+        QTest::newRow("rich text fits") << QString() << 0 << 0 << QStringLiteral("x<img src=\"%1\"/>y").arg(Smile) << chat << QStringLiteral("x") + Picture + QStringLiteral("y") << -1;
+        QTest::newRow("rich text too long") << QString() << 0 << 0 << QStringLiteral("x<img src=\"%1\"/>%2").arg(Smile, QString(20, QLatin1Char('y'))) << chat
                                             << QStringLiteral("xyyyyyyyyy") << 10;
+        // Its markup is held to the capacity too, whatever its plain text says.
+        QTest::newRow("rich text beyond its plain text") << QString() << 0 << 0 << QStringLiteral("x") + QString(20, QLatin1Char('y')) << QStringLiteral("chat, short")
+                                                         << QStringLiteral("x") << -1;
+        // Only emoticons come back as pictures: a picture named by the markup is no file to show.
+        QTest::newRow("rich text naming a file") << QStringLiteral("ab") << 2 << 2 << QStringLiteral("x<img src=\"file:///tmp/secret.png\"/>y") << chat
+                                                 << QStringLiteral("abxy") << -1;
+        // HTML alone (from a browser or an office program) comes as the text it shows.
+        QTest::newRow("html fits") << QString() << 0 << 0 << QStringLiteral("<html><body><p><b>bo</b>ld</p>\n<p>x&amp;\n y</p></body></html>") << html
+                                   << QStringLiteral("bold\nx& y") << -1;
+        QTest::newRow("html too long") << QStringLiteral("a") << 1 << 1 << QStringLiteral("<table><tr><td style=\"color:red\">123</td><td>456</td><td>789</td></tr></table>")
+                                       << html << QStringLiteral("a123\n456\n7") << 9;
+        QTest::newRow("html naming a file") << QString() << 0 << 0 << QStringLiteral("<p>x<img src=\"file:///tmp/secret.png\">y</p>") << html
+                                            << QStringLiteral("xy") << -1;
     }
 
     // Whether by the plain paste (Ctrl+V) or the standard one (a drop, Ctrl+V after a click), a
@@ -188,7 +207,7 @@ private slots:
         QFETCH(int, selectFrom);
         QFETCH(int, selectTo);
         QFETCH(QString, pasted);
-        QFETCH(bool, rich);
+        QFETCH(QString, kind);
         QFETCH(QString, result);
         QFETCH(int, cut);
         for (const bool standard : {false, true}) {
@@ -200,9 +219,12 @@ private slots:
             cursor.setPosition(selectTo, QTextCursor::KeepAnchor);
             editor.setTextCursor(cursor);
             auto* data = new QMimeData;
-            if (rich) {
+            if (kind.startsWith(QStringLiteral("chat"))) {
+                const QString plain = QString(pasted).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
                 data->setData(QStringLiteral("TextfromIm"), pasted.toUtf8());
-                data->setText(QString(pasted).remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+                data->setText(kind.endsWith(QStringLiteral("short")) ? plain.left(1) : plain);
+            } else if (kind == QStringLiteral("html")) {
+                data->setHtml(pasted);
             } else {
                 data->setText(pasted);
             }
@@ -218,6 +240,15 @@ private slots:
             QVERIFY2(cuts.size() == (cut < 0 ? 0 : 1), qPrintable(how));
             if (cut >= 0)
                 QCOMPARE(cuts.first().first().toInt(), cut);
+            // What went in is text (and emoticons) as the input's own format shows it.
+            for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat format = it.fragment().charFormat();
+                    QVERIFY2(format.fontWeight() == QFont::Normal && !format.hasProperty(QTextFormat::ForegroundBrush), qPrintable(how));
+                    if (format.isImageFormat())
+                        QCOMPARE(format.toImageFormat().name(), Smile);
+                }
+            }
         }
     }
 
