@@ -167,6 +167,16 @@ int main(int argc, char* argv[])
             service->formatNumber(QStringLiteral("017-555%1").arg(i, 4, 10, QLatin1Char('0')), QString());
         std::printf("directory: number lookups that are no account: first %.1f ms, then %.3f ms each (%d calls)\n", first,
                     lookup.nsecsElapsed() / 1e6 / calls, calls);
+        // A number grouped otherwise than stored, found by its digits.
+        XS_ContactEabSearchConds conds;
+        conds.keyword = QStringLiteral("33 000 12");
+        const XS_ContactEabSearchSP byDigits = service->createEabSearch(conds);
+        QSignalSpy digitsAnswered(byDigits.data(), &XS_ContactEabSearch::sigSearchRst);
+        lookup.restart();
+        byDigits->start();
+        digitsAnswered.wait(60000);
+        std::printf("directory: the service alone: first page of \"%s\" (%llu matches): %.1f ms\n", qPrintable(conds.keyword),
+                    digitsAnswered.isEmpty() ? 0ULL : qulonglong(digitsAnswered.first().last().value<ZELQ_ULONG>()), lookup.nsecsElapsed() / 1e6);
     }
     // After the service's own pages, so that the memory the service takes to answer is not
     // counted as the models'.
