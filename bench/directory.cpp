@@ -17,6 +17,11 @@
 // and before and after the contact service kept the directory people's numbers by their keys:
 //   a number lookup that is no account:   2960-3230 ms (a read of every person)  ->  0.02-0.04 ms (360-570 ms once)
 //   heap the backend keeps for it:        about 2.6 MiB at 100,000 people
+// and before and after a keyword written as a number ("33 000 12") also matched the digits of the
+// people's telephone numbers, kept behind each person's texts in the index:
+//   "33 000 12", first page:              0 matches, 6.5-11.8 ms  ->  100 matches, 11.1-20.3 ms
+//   another keyword, first page:          9.2-24.9 ms  ->  13.9-29.5 ms (a load of about 24)
+//   the index grows by the digits, 13 characters a person here: about 2.6 MB at 100,000 people
 
 #include <QApplication>
 #include <QElapsedTimer>

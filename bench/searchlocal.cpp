@@ -25,6 +25,14 @@
 //   150-460 ms, and the contact lookups' own index, 270-420 ms, which any lookup after a change
 //   of the contacts rebuilds); a keystroke after a contact was renamed: 0.40-0.65 s. Runs while the
 //   machine was busy took up to twice as long (after: 3.3 s, 0.9 s for these two).
+// Before and after a keyword written as a number also matched the digits of the stored numbers
+// (kept once in the index, in one string for all contacts), the same machine under a load of
+// about 24, offscreen, fastest / slowest of three runs (searchLocal the fastest of 10 calls):
+//   "1", "13", "19998", "联系人 1": searchLocal 7.4 / 13.3 / 13.1 / 12.5 ms -> 7.9 / 13.4 / 14.0 / 13.3 ms
+//   "29 200 1":   0 -> 1,000 matches, searchLocal 13.2 -> 13.9 ms, keystroke until painted 15-29 -> 43-73 ms
+//   "29 2019998": 0 -> 1 match,      searchLocal  9.3 ->  9.8 ms, keystroke until painted 10-26 -> 23-29 ms
+//   first keystroke: 1.5-2.6 s -> 1.3-2.0 s; heap in use after it +52.1-52.7 MB -> +54.6-57.0 MB
+//   (the digits: about 13 characters a contact, 1.5 MB, and 8 bytes a contact for where each ends)
 
 #include <QApplication>
 #include <QElapsedTimer>

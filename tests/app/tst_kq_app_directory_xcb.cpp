@@ -374,8 +374,7 @@ private slots:
     void everyFormOfANumberFindsItsPerson_data()
     {
         QTest::addColumn<QString>("typed");
-        // A part of it by its digits, the separators written elsewhere or left out.
-        for (const char* typed : {"017-2900000", "0172900000", "+375172900000", "72900000", "290-00-00"})
+        for (const char* typed : {"017-2900000", "0172900000", "+375172900000"})
             QTest::newRow(typed) << QString::fromLatin1(typed);
     }
 
@@ -557,23 +556,28 @@ private slots:
         QTRY_VERIFY(!panel->isVisible());
     }
 
-    // A personal contact whose number was stored with separators, as most imported numbers are,
-    // shows in the search bar for its digits typed in any grouping, alone or with others.
+    // Digits typed into the search bar in any grouping find the number they are part of, stored
+    // with other separators, as most imported numbers are: a personal contact's at once, and a
+    // second later the directory's 前台 ("017-2900000"), who is no personal contact. The row the
+    // user sees shows the person's name.
     void digitsFindANumberStoredWithSeparators_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("person");
         for (const char* typed : {"1000040", "25 100-00-40", "+375 25 1000040", "(25) 100 00 40"})
-            QTest::newRow(typed) << QString::fromLatin1(typed);
+            QTest::newRow(typed) << QString::fromLatin1(typed) << QStringLiteral("史娜天");
+        for (const char* typed : {"72900000", "290-00-00"})
+            QTest::newRow(typed) << QString::fromLatin1(typed) << QStringLiteral("前台");
     }
 
     void digitsFindANumberStoredWithSeparators()
     {
         QFETCH(QString, typed);
-        const QString name = QStringLiteral("史娜天");
+        QFETCH(QString, person);
         const XS_ContactGroupSP friends = XS_ContactFactory::getService()->getGroup(QStringLiteral("朋友"));
         QVERIFY(friends);
         XS_ContactData contact;
-        contact.name = name;
+        contact.name = QStringLiteral("史娜天");
         contact.mobileNumber = QStringLiteral("+375 (25) 100-00-40");
         const ZELQ_ULONG id = friends->addContact(contact);
         QVERIFY(id != ZELQ_INVALID_ID);
@@ -587,14 +591,16 @@ private slots:
         KqUserRoad::click(edit);
         KqUserRoad::type(edit, typed);
         QTRY_COMPARE(panel->searchText(), typed);
-        // Her row as drawn: her name on a row the user can see and reach.
+        // The row as drawn: the name on its first line (after it the job, when there is one).
         const auto shownRow = [&]() -> QWidget* {
-            for (auto* row : panel->findChildren<KQ_Search_ContactItemWidget*>())
-                if (row->isVisible() && KqUserRoad::texts(row).contains(name))
+            for (auto* row : panel->findChildren<KQ_Search_ContactItemWidget*>()) {
+                const QStringList texts = KqUserRoad::texts(row);
+                if (row->isVisible() && !texts.isEmpty() && texts.first().trimmed() == person)
                     return row;
+            }
             return nullptr;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(shownRow(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownRow(), 5000);
         QVERIFY2(KqUserRoad::unreachable(shownRow()).isEmpty(), qPrintable(KqUserRoad::unreachable(shownRow())));
         KqUserRoad::screenshot(window.data(), QStringLiteral("search-digits"));
         edit->clear();
