@@ -110,6 +110,21 @@ void report(const char* what, const QList<double>& nextPages)
                 sum / nextPages.size(), sorted.at(sorted.size() / 2), sorted.last(), qlonglong(nextPages.size()));
 }
 
+// The service alone: prints the time of the keyword's first page and the matches it counts.
+void firstPage(const XS_ContactServiceSP& service, const QString& keyword, const char* what)
+{
+    XS_ContactEabSearchConds conds;
+    conds.keyword = keyword;
+    const XS_ContactEabSearchSP task = service->createEabSearch(conds);
+    QSignalSpy answered(task.data(), &XS_ContactEabSearch::sigSearchRst);
+    QElapsedTimer clock;
+    clock.start();
+    task->start();
+    answered.wait(60000);
+    std::printf("directory: the service alone: first page of %s (%llu matches): %.1f ms\n", what,
+                answered.isEmpty() ? 0ULL : qulonglong(answered.first().last().value<ZELQ_ULONG>()), clock.nsecsElapsed() / 1e6);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -148,15 +163,7 @@ int main(int argc, char* argv[])
                     rightAway ? "right" : "a second", pages.first());
         report("the service alone", pages);
         // Another keyword: its matches are found anew (the first page above also read the people).
-        XS_ContactEabSearchConds conds;
-        conds.keyword = QStringLiteral("部门 7");
-        const XS_ContactEabSearchSP task = service->createEabSearch(conds);
-        QSignalSpy answered(task.data(), &XS_ContactEabSearch::sigSearchRst);
-        clock.restart();
-        task->start();
-        answered.wait(60000);
-        std::printf("directory: the service alone: first page of another keyword (%llu matches): %.1f ms\n",
-                    answered.isEmpty() ? 0ULL : qulonglong(answered.first().last().value<ZELQ_ULONG>()), clock.nsecsElapsed() / 1e6);
+        firstPage(service, QStringLiteral("部门 7"), "another keyword");
     }
     {
         // Number lookups that are no account (a stranger's number, a number-only person): each
@@ -173,15 +180,7 @@ int main(int argc, char* argv[])
         std::printf("directory: number lookups that are no account: first %.1f ms, then %.3f ms each (%d calls)\n", first,
                     lookup.nsecsElapsed() / 1e6 / calls, calls);
         // A number grouped otherwise than stored, found by its digits.
-        XS_ContactEabSearchConds conds;
-        conds.keyword = QStringLiteral("33 000 12");
-        const XS_ContactEabSearchSP byDigits = service->createEabSearch(conds);
-        QSignalSpy digitsAnswered(byDigits.data(), &XS_ContactEabSearch::sigSearchRst);
-        lookup.restart();
-        byDigits->start();
-        digitsAnswered.wait(60000);
-        std::printf("directory: the service alone: first page of \"%s\" (%llu matches): %.1f ms\n", qPrintable(conds.keyword),
-                    digitsAnswered.isEmpty() ? 0ULL : qulonglong(digitsAnswered.first().last().value<ZELQ_ULONG>()), lookup.nsecsElapsed() / 1e6);
+        firstPage(service, QStringLiteral("33 000 12"), "\"33 000 12\"");
     }
     // After the service's own pages, so that the memory the service takes to answer is not
     // counted as the models'.

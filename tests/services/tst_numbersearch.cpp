@@ -9,33 +9,9 @@
 #include "xs_localworld.h"
 #include "xs_testsession.h"
 
-#include <QSignalSpy>
-
 namespace {
 
 const QString kPerson = QStringLiteral("史娜天");
-
-// The names the directory's first page lists for the keyword.
-QStringList directoryNames(const QString& keyword)
-{
-    XS_ContactEabSearchConds conds;
-    conds.keyword = keyword;
-    conds.page = 1;
-    conds.pageSize = 40;
-    const XS_ContactEabSearchSP task = XS_ContactFactory::getService()->createEabSearch(conds);
-    if (!task)
-        return {QStringLiteral("no task")};
-    QSignalSpy answered(task.data(), &XS_ContactEabSearch::sigSearchRst);
-    task->start();
-    if (!answered.wait(5000) && answered.isEmpty())
-        return {QStringLiteral("no answer")};
-    QList<XS_ContactEabData> results;
-    task->getResults(results);
-    QStringList names;
-    for (const XS_ContactEabData& r : std::as_const(results))
-        names.append(r.contactData.name);
-    return names;
-}
 
 } // namespace
 
@@ -92,8 +68,10 @@ private slots:
         XS_LocalWorld& world = XS_LocalBackend::instance()->world();
         QVERIFY(world.exec(QStringLiteral("INSERT INTO people(deptId, name, companyNumber, position) VALUES ('D1', :n, :c, 0)"),
                            {{"n", kPerson}, {"c", stored}}));
-        QCOMPARE(directoryNames(typed).contains(kPerson), found);
-        QCOMPARE(XS_LocalDirectoryIndex::instance().matches(world, typed), XS_LocalDirectoryIndex::scan(world, typed));
+        const qint64 person = world.scalar(QStringLiteral("SELECT personId FROM people WHERE name = :n"), {{"n", kPerson}}).toLongLong();
+        const QList<qint64> inDirectory = XS_LocalDirectoryIndex::instance().matches(world, typed);
+        QCOMPARE(inDirectory.contains(person), found);
+        QCOMPARE(inDirectory, XS_LocalDirectoryIndex::scan(world, typed));
     }
 
     // A name with digits is matched as it is written: its digits are no number's.

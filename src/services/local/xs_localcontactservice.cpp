@@ -536,7 +536,8 @@ QList<ZELQ_ULONG> XS_LocalContactService::searchLocal(const QString& text)
     // A whole number typed in another form than the stored one ("0172900000", "+375172900000"
     // for "017-2900000") names the same telephone.
     // A number is digits and "-"; an international one, written with its "+", may also be spaced as
-    // it is printed. Anything else (a letter, a blank inside bare digits) is no number of anybody's.
+    // it is printed. Anything else (a letter, a blank inside bare digits) is no whole number, though
+    // its digits may be part of one (below).
     static const QRegularExpression numberChars(QStringLiteral("^(?:[0-9-]+|\\+[0-9 -]+)$"));
     const QString typedAccount = backend()->canonical(needle);
     const bool wholeNumber = numberChars.match(needle).hasMatch() && XS_LocalNumbers::isAccountForm(typedAccount);
