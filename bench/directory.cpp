@@ -17,6 +17,11 @@
 // and before and after the contact service kept the directory people's numbers by their keys:
 //   a number lookup that is no account:   2960-3230 ms (a read of every person)  ->  0.02-0.04 ms (360-570 ms once)
 //   heap the backend keeps for it:        about 2.6 MiB at 100,000 people
+// and before and after a keyword written as a number ("33 000 12") also matched the digits of the
+// people's telephone numbers, kept behind each person's texts in the index:
+//   "33 000 12", first page:              0 matches, 6.5-11.8 ms  ->  100 matches, 11.1-20.3 ms
+//   another keyword, first page:          9.2-24.9 ms  ->  13.9-29.5 ms (a load of about 24)
+//   the index grows by the digits, 13 characters a person here: about 2.6 MB at 100,000 people
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -105,6 +110,21 @@ void report(const char* what, const QList<double>& nextPages)
                 sum / nextPages.size(), sorted.at(sorted.size() / 2), sorted.last(), qlonglong(nextPages.size()));
 }
 
+// The service alone: prints the time of the keyword's first page and the matches it counts.
+void firstPage(const XS_ContactServiceSP& service, const QString& keyword, const char* what)
+{
+    XS_ContactEabSearchConds conds;
+    conds.keyword = keyword;
+    const XS_ContactEabSearchSP task = service->createEabSearch(conds);
+    QSignalSpy answered(task.data(), &XS_ContactEabSearch::sigSearchRst);
+    QElapsedTimer clock;
+    clock.start();
+    task->start();
+    answered.wait(60000);
+    std::printf("directory: the service alone: first page of %s (%llu matches): %.1f ms\n", what,
+                answered.isEmpty() ? 0ULL : qulonglong(answered.first().last().value<ZELQ_ULONG>()), clock.nsecsElapsed() / 1e6);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -143,15 +163,7 @@ int main(int argc, char* argv[])
                     rightAway ? "right" : "a second", pages.first());
         report("the service alone", pages);
         // Another keyword: its matches are found anew (the first page above also read the people).
-        XS_ContactEabSearchConds conds;
-        conds.keyword = QStringLiteral("部门 7");
-        const XS_ContactEabSearchSP task = service->createEabSearch(conds);
-        QSignalSpy answered(task.data(), &XS_ContactEabSearch::sigSearchRst);
-        clock.restart();
-        task->start();
-        answered.wait(60000);
-        std::printf("directory: the service alone: first page of another keyword (%llu matches): %.1f ms\n",
-                    answered.isEmpty() ? 0ULL : qulonglong(answered.first().last().value<ZELQ_ULONG>()), clock.nsecsElapsed() / 1e6);
+        firstPage(service, QStringLiteral("部门 7"), "another keyword");
     }
     {
         // Number lookups that are no account (a stranger's number, a number-only person): each
@@ -167,6 +179,8 @@ int main(int argc, char* argv[])
             service->formatNumber(QStringLiteral("017-555%1").arg(i, 4, 10, QLatin1Char('0')), QString());
         std::printf("directory: number lookups that are no account: first %.1f ms, then %.3f ms each (%d calls)\n", first,
                     lookup.nsecsElapsed() / 1e6 / calls, calls);
+        // A number grouped otherwise than stored, found by its digits.
+        firstPage(service, QStringLiteral("33 000 12"), "\"33 000 12\"");
     }
     // After the service's own pages, so that the memory the service takes to answer is not
     // counted as the models'.

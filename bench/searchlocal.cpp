@@ -1,7 +1,10 @@
 // The main search bar's local search over a large contact list: the user's N personal contacts
 // (default 56,000, in 7 groups of 8,000; "searchlocal N" runs another size), each a directory
-// person with an account. For the keywords a user types ("1", "13", "19998": the first two match
-// thousands of contacts by their numbers) it prints, per keystroke:
+// person with an account, two of every three also with a mobile number written with separators
+// ("+375 (29) 200-00-13"), as imported numbers mostly are. For the keywords a user types ("1",
+// "13", "19998": the first two match thousands of contacts by their numbers; "29 200 1" and
+// "29 2019998", numbers grouped otherwise than stored, found by their digits; "联系人 1", a name)
+// it prints, per keystroke:
 // - the contact service's searchLocal (the ids of the matches);
 // - fetching every match by id (getContact + getData), as the model did for each id;
 // - the model's search alone (no view): its whole answer, rows included;
@@ -22,6 +25,14 @@
 //   150-460 ms, and the contact lookups' own index, 270-420 ms, which any lookup after a change
 //   of the contacts rebuilds); a keystroke after a contact was renamed: 0.40-0.65 s. Runs while the
 //   machine was busy took up to twice as long (after: 3.3 s, 0.9 s for these two).
+// Before and after a keyword written as a number also matched the digits of the stored numbers
+// (kept once in the index, in one string for all contacts), the same machine under a load of
+// about 24, offscreen, fastest / slowest of three runs (searchLocal the fastest of 10 calls):
+//   "1", "13", "19998", "联系人 1": searchLocal 7.4 / 13.3 / 13.1 / 12.5 ms -> 7.9 / 13.4 / 14.0 / 13.3 ms
+//   "29 200 1":   0 -> 1,000 matches, searchLocal 13.2 -> 13.9 ms, keystroke until painted 15-29 -> 43-73 ms
+//   "29 2019998": 0 -> 1 match,      searchLocal  9.3 ->  9.8 ms, keystroke until painted 10-26 -> 23-29 ms
+//   first keystroke: 1.5-2.6 s -> 1.3-2.0 s; heap in use after it +52.1-52.7 MB -> +54.6-57.0 MB
+//   (the digits: about 13 characters a contact, 1.5 MB, and 8 bytes a contact for where each ends)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +43,7 @@
 #include <cstdlib>
 
 #include "kq_benchcontactworld.h"
+#include "kq_benchmemory.h"
 #include "kq_common_serviceaccess.h"
 #include "kq_localsession.h"
 #include "kq_model_searchmodel.h"
@@ -41,6 +53,7 @@
 #include "kq_search_wsearchcompsiteview.h"
 #include "kq_search_wsearchview.h"
 #include "kq_testenv.h"
+#include "xs_localbackend.h"
 
 namespace {
 
@@ -70,6 +83,13 @@ int main(int argc, char* argv[])
         std::printf("searchlocal: the services did not start\n");
         return 1;
     }
+    // Two of every three contacts' mobile numbers as people write them: "+375 (29) 200-00-13".
+    if (!XS_LocalBackend::instance()->world().exec(
+            QStringLiteral("UPDATE contacts SET mobileNumber = '+375 (29) ' || substr(account, 7, 3) || '-' || substr(account, 10, 2) || '-' "
+                           "|| substr(account, 12, 2) WHERE temporary = 0 AND id % 3 <> 0"))) {
+        std::printf("searchlocal: the numbers were not written\n");
+        return 1;
+    }
     KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(kMe));
     const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
     std::printf("searchlocal: %d contacts in %d groups, signed in: %lld ms\n", kContacts, kGroups, clock.elapsed());
@@ -93,14 +113,23 @@ int main(int argc, char* argv[])
     };
 
     clock.restart();
+    const long heapBefore = heapKiB();
     const double first = keystroke(QStringLiteral("1"));
-    std::printf("searchlocal: first keystroke \"1\" (the contacts read once): %d rows in %.1f ms\n", shown->rowCount(), first);
+    std::printf("searchlocal: first keystroke \"1\" (the contacts read once): %d rows in %.1f ms, heap in use +%ld KiB (the search's index "
+                "and the rows)\n",
+                shown->rowCount(), first, heapKiB() - heapBefore);
 
-    for (const QString& keyword : {QStringLiteral("1"), QStringLiteral("13"), QStringLiteral("19998")}) {
+    for (const QString& keyword : {QStringLiteral("1"), QStringLiteral("13"), QStringLiteral("19998"), QStringLiteral("29 200 1"),
+                                   QStringLiteral("29 2019998"), QStringLiteral("联系人 1")}) {
+        // The fastest of a few, as other work on a shared machine lengthens single runs.
         QList<ZELQ_ULONG> ids;
-        clock.restart();
-        service->searchLocal(ids, keyword);
-        const double local = msSince(clock);
+        double local = 0;
+        for (int run = 0; run < 10; ++run) {
+            ids.clear();
+            clock.restart();
+            service->searchLocal(ids, keyword);
+            local = run == 0 ? msSince(clock) : qMin(local, msSince(clock));
+        }
 
         clock.restart();
         for (const ZELQ_ULONG id : std::as_const(ids)) {
@@ -130,7 +159,7 @@ int main(int argc, char* argv[])
         const bool lastShown = last.isValid() && list->indexWidget(last);
         list->scrollToTop();
 
-        std::printf("searchlocal: \"%s\", %lld matches: searchLocal %.1f ms, getContact + getData of each %.1f ms, "
+        std::printf("searchlocal: \"%s\", %lld matches: searchLocal %.1f ms (fastest of 10), getContact + getData of each %.1f ms, "
                     "model search %.1f ms, keystroke until painted %.1f ms (view %.1f ms), "
                     "scroll to the last row (%d, widget %s) %.1f ms\n",
                     qPrintable(keyword), qlonglong(ids.size()), local, fetch, model, typed, typed - model, shown->rowCount() - 1,

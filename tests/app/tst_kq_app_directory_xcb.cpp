@@ -2,7 +2,8 @@
 // window's directory button opens the browse picker with the first level of departments open; a
 // department lists its people, a keyword pages while scrolling, a double click asks for a chat; a
 // select picker takes people and a typed number; the transfer dialog shows a local and then a
-// directory result. With KQ_SCREENSHOT_DIR set, each step is saved there as a PNG.
+// directory result; numbers are found by their digits, however their separators are written. With
+// KQ_SCREENSHOT_DIR set, each step is saved there as a PNG.
 
 #include "kq_app.h"
 #include "kq_appclient.h"
@@ -32,12 +33,14 @@
 #include "kq_systembaseinfoapi.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
+#include "xs_contact.h"
 #include "xs_meeting.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -549,6 +552,57 @@ private slots:
         QTRY_COMPARE(chats.size(), 1);
         QCOMPARE(edit->text(), QStringLiteral("29100000"));
         KqUserRoad::screenshot(window.data(), QStringLiteral("search-keys"));
+        edit->clear();
+        QTRY_VERIFY(!panel->isVisible());
+    }
+
+    // Digits typed into the search bar in any grouping find the number they are part of, stored
+    // with other separators, as most imported numbers are: a personal contact's at once, and a
+    // second later the directory's 前台 ("017-2900000"), who is no personal contact. The row the
+    // user sees shows the person's name.
+    void digitsFindANumberStoredWithSeparators_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("person");
+        for (const char* typed : {"1000040", "25 100-00-40", "+375 25 1000040", "(25) 100 00 40"})
+            QTest::newRow(typed) << QString::fromLatin1(typed) << QStringLiteral("史娜天");
+        for (const char* typed : {"72900000", "290-00-00"})
+            QTest::newRow(typed) << QString::fromLatin1(typed) << QStringLiteral("前台");
+    }
+
+    void digitsFindANumberStoredWithSeparators()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, person);
+        const XS_ContactGroupSP friends = XS_ContactFactory::getService()->getGroup(QStringLiteral("朋友"));
+        QVERIFY(friends);
+        XS_ContactData contact;
+        contact.name = QStringLiteral("史娜天");
+        contact.mobileNumber = QStringLiteral("+375 (25) 100-00-40");
+        const ZELQ_ULONG id = friends->addContact(contact);
+        QVERIFY(id != ZELQ_INVALID_ID);
+        const auto removed = qScopeGuard([&] { friends->removeContact(id); });
+
+        const QSharedPointer<KQ_MainFrame_WMainFrame> window = KQ_MainFrame::mainFrame();
+        auto* edit = window->searchBar()->findChild<QLineEdit*>(QStringLiteral("mainEdit"));
+        auto* panel = window->searchWidget()->findChild<KQ_Search_WSearchCompsiteView*>();
+        QVERIFY(edit && panel);
+        edit->clear();
+        KqUserRoad::click(edit);
+        KqUserRoad::type(edit, typed);
+        QTRY_COMPARE(panel->searchText(), typed);
+        // The row as drawn: the name on its first line (after it the job, when there is one).
+        const auto shownRow = [&]() -> QWidget* {
+            for (auto* row : panel->findChildren<KQ_Search_ContactItemWidget*>()) {
+                const QStringList texts = KqUserRoad::texts(row);
+                if (row->isVisible() && !texts.isEmpty() && texts.first().trimmed() == person)
+                    return row;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shownRow(), 5000);
+        QVERIFY2(KqUserRoad::unreachable(shownRow()).isEmpty(), qPrintable(KqUserRoad::unreachable(shownRow())));
+        KqUserRoad::screenshot(window.data(), QStringLiteral("search-digits"));
         edit->clear();
         QTRY_VERIFY(!panel->isVisible());
     }

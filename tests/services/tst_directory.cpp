@@ -109,6 +109,7 @@ private slots:
         QTest::newRow("department above") << "sales";
         QTest::newRow("department, other case") << "EAST";
         QTest::newRow("digits") << "2900000";
+        QTest::newRow("digits grouped otherwise") << "(17) 100 00";
         QTest::newRow("across two texts") << "Carol+375";
         QTest::newRow("cyrillic, other case") << "ПЁТР";
         QTest::newRow("greek final sigma") << "ΟΔΥΣΣΕΥΣ";

@@ -218,7 +218,8 @@ ContactCache& contactCache()
 }
 
 // What the local search looks in: the signed-in user's non-temporary contacts in the order of the
-// contact list (by group, then by place in the group), each with its numbers, name and account.
+// contact list (by group, then by place in the group), each with its numbers, name and account,
+// and the digits of its numbers, which a keyword written as a number is matched against.
 // Kept while the contacts, their groups, the owner and the number rules stay the same, so that a
 // keystroke in the search bar matches in memory instead of reading every contact again.
 struct SearchIndex
@@ -239,6 +240,19 @@ struct SearchIndex
     QString rules;
     bool accountsMade = false;
     QList<Entry> entries;
+    // The digits of each entry's numbers and account (XS_LocalNumbers::appendSearchDigits), one
+    // entry after the other: entry i's run from digitsEnds[i - 1] (0 for the first) to
+    // digitsEnds[i]. One string for all spares each contact an allocation of its own, which made
+    // every keystroke's pass over the entries slower, and keeps a number's search in order in memory.
+    QString digits;
+    QList<qsizetype> digitsEnds;
+
+    // The digits of entry i's numbers.
+    QStringView digitsOf(qsizetype i) const
+    {
+        const qsizetype from = i == 0 ? 0 : digitsEnds.at(i - 1);
+        return QStringView(digits).mid(from, digitsEnds.at(i) - from);
+    }
 
     void check(const QString& forOwner)
     {
@@ -255,6 +269,8 @@ struct SearchIndex
         rules = nowRules;
         accountsMade = false;
         entries.clear();
+        digits.clear();
+        digitsEnds.clear();
         world().forEach(QStringLiteral("SELECT c.id, c.name, c.account, c.number, c.serviceNumber, c.mobileNumber, c.companyNumber, "
                                        "c.homeNumber, c.otherNumber, c.extraNumber1, c.extraNumber2 FROM contacts c "
                                        "JOIN contact_groups g ON g.owner = c.owner AND g.name = c.groupName "
@@ -264,13 +280,19 @@ struct SearchIndex
                             entry.id = q.value(0).toLongLong();
                             entry.name = q.value(1).toString();
                             entry.account = q.value(2).toString();
+                            const qsizetype digitsFrom = digits.size();
                             for (int i = 3; i <= 10; ++i) {
                                 const QString n = q.value(i).toString();
-                                if (!n.isEmpty())
-                                    entry.numbers.append(n);
+                                if (n.isEmpty())
+                                    continue;
+                                entry.numbers.append(n);
+                                XS_LocalNumbers::appendSearchDigits(digits, n, digitsFrom);
                             }
+                            XS_LocalNumbers::appendSearchDigits(digits, entry.account, digitsFrom);
+                            digitsEnds.append(digits.size());
                             entries.append(std::move(entry));
                         });
+        digits.squeeze();
     }
 
     void makeAccounts()
@@ -514,17 +536,23 @@ QList<ZELQ_ULONG> XS_LocalContactService::searchLocal(const QString& text)
     // A whole number typed in another form than the stored one ("0172900000", "+375172900000"
     // for "017-2900000") names the same telephone.
     // A number is digits and "-"; an international one, written with its "+", may also be spaced as
-    // it is printed. Anything else (a letter, a blank inside bare digits) is no number of anybody's.
+    // it is printed. Anything else (a letter, a blank inside bare digits) is no whole number, though
+    // its digits may be part of one (below).
     static const QRegularExpression numberChars(QStringLiteral("^(?:[0-9-]+|\\+[0-9 -]+)$"));
     const QString typedAccount = backend()->canonical(needle);
     const bool wholeNumber = numberChars.match(needle).hasMatch() && XS_LocalNumbers::isAccountForm(typedAccount);
     if (wholeNumber)
         index.makeAccounts();
+    // A keyword written as a number also finds the numbers stored with other separators, or none
+    // ("25 100-00-40", "1000040" for "+375 (25) 100-00-40").
+    const QString wantedDigits = XS_LocalNumbers::searchDigits(needle);
     const auto has = [&needle](const QString& t) { return t.contains(needle, Qt::CaseInsensitive); };
-    for (const SearchIndex::Entry& entry : std::as_const(index.entries)) {
+    for (qsizetype i = 0; i < index.entries.size(); ++i) {
+        const SearchIndex::Entry& entry = index.entries.at(i);
         // A name or an account equal to one of the numbers names the same telephone as that number.
         const bool found = std::any_of(entry.numbers.cbegin(), entry.numbers.cend(), has) || has(entry.name) || has(entry.account)
-                           || (wholeNumber && entry.accounts.contains(typedAccount));
+                           || (wholeNumber && entry.accounts.contains(typedAccount))
+                           || (!wantedDigits.isEmpty() && index.digitsOf(i).contains(wantedDigits));
         if (found)
             ids.append(ZELQ_ULONG(entry.id));
     }

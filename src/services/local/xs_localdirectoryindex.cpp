@@ -1,5 +1,6 @@
 #include "xs_localdirectoryindex.h"
 
+#include "xs_localnumbers.h"
 #include "xs_localworld.h"
 
 #include <QSqlDatabase>
@@ -17,8 +18,17 @@ constexpr char16_t kSeparator = u'\0';
 // Kept answers: the picker and the search bar may page through different keywords in turn.
 constexpr int kKeptAnswers = 4;
 
-const char* const kFields[] = {"account", "name", "secondName", "number", "serviceNumber", "jobNumber", "mobileNumber", "companyNumber",
-                               "homeNumber", "otherNumber", "faxNumber", "email", "extraNumber1", "extraNumber2", "department"};
+// The texts of a person a keyword is looked for in; the telephone numbers (and the account) also
+// by their digits, for a keyword written as a number (the staff number is no telephone).
+struct SearchedField
+{
+    const char* name;
+    bool telephone;
+};
+const SearchedField kFields[] = {{"account", true},       {"name", false},         {"secondName", false},   {"number", true},
+                                 {"serviceNumber", true}, {"jobNumber", false},    {"mobileNumber", true},  {"companyNumber", true},
+                                 {"homeNumber", true},    {"otherNumber", true},   {"faxNumber", true},     {"email", false},
+                                 {"extraNumber1", true},  {"extraNumber2", true},  {"department", false}};
 
 // Simple case folding per code point, as the case-insensitive comparison of QString does it.
 void appendFolded(QString& out, const QString& text)
@@ -227,9 +237,10 @@ void XS_LocalDirectoryIndex::read(const QSqlDatabase& db, Built& out)
         out.departmentParents.append(departmentIndex.value(parent, -1));
 
     QString columns = QStringLiteral("personId, deptId");
-    for (const char* f : kFields)
-        columns += QStringLiteral(", ") + QLatin1String(f);
+    for (const SearchedField& f : kFields)
+        columns += QStringLiteral(", ") + QLatin1String(f.name);
     const int fieldCount = int(std::size(kFields));
+    QString digits;
     if (!q.exec(QStringLiteral("SELECT %1 FROM people ORDER BY position, personId").arg(columns)))
         return;
     while (q.next()) {
@@ -237,8 +248,11 @@ void XS_LocalDirectoryIndex::read(const QSqlDatabase& db, Built& out)
         p.personId = q.value(0).toLongLong();
         p.department = departmentIndex.value(q.value(1).toString(), -1);
         QStringList seen;
+        digits.truncate(0);   // its room is kept for the next person
         for (int i = 0; i < fieldCount; ++i) {
             const QString text = q.value(2 + i).toString();
+            if (kFields[i].telephone)
+                XS_LocalNumbers::appendSearchDigits(digits, text);
             // A text the person has twice (the account again as a number) is searched once.
             if (text.isEmpty() || seen.contains(text))
                 continue;
@@ -246,6 +260,8 @@ void XS_LocalDirectoryIndex::read(const QSqlDatabase& db, Built& out)
             appendFolded(p.folded, text);
             p.folded.append(QChar(kSeparator));
         }
+        p.digitsFrom = int(p.folded.size());
+        p.folded.append(digits);
         p.folded.squeeze();
         out.people.append(std::move(p));
     }
@@ -263,6 +279,7 @@ QList<qint64> XS_LocalDirectoryIndex::find(const QString& keyword) const
         return out;
     }
     const QString needle = folded(keyword);
+    const QString wantedDigits = XS_LocalNumbers::searchDigits(keyword);
     // A department hits when its name or one above it holds the keyword; a chain that loops stops
     // after as many steps as there are departments.
     const qsizetype departments = m_index.departmentNames.size();
@@ -277,9 +294,12 @@ QList<qint64> XS_LocalDirectoryIndex::find(const QString& keyword) const
             at = m_index.departmentParents.at(at);
         }
     }
-    for (const Person& p : m_index.people)
-        if ((p.department >= 0 && departmentHit.at(p.department)) || p.folded.contains(needle))
+    for (const Person& p : m_index.people) {
+        const QStringView texts = QStringView(p.folded).left(p.digitsFrom);
+        if ((p.department >= 0 && departmentHit.at(p.department)) || texts.contains(needle)
+            || (!wantedDigits.isEmpty() && QStringView(p.folded).mid(p.digitsFrom).contains(wantedDigits)))
             out.append(p.personId);
+    }
     return out;
 }
 
@@ -288,13 +308,20 @@ QList<qint64> XS_LocalDirectoryIndex::scan(XS_LocalWorld& world, const QString& 
     QHash<QString, QVariantMap> departments;
     for (const QVariantMap& d : world.select(QStringLiteral("SELECT id, parentId, name FROM departments")))
         departments.insert(d.value(QStringLiteral("id")).toString(), d);
+    const QString wantedDigits = XS_LocalNumbers::searchDigits(keyword);
     QList<qint64> out;
     for (const QVariantMap& row : world.select(QStringLiteral("SELECT * FROM people ORDER BY position, personId"))) {
         bool hit = keyword.isEmpty();
-        for (const char* f : kFields) {
+        for (const SearchedField& f : kFields) {
             if (hit)
                 break;
-            hit = row.value(QLatin1String(f)).toString().contains(keyword, Qt::CaseInsensitive);
+            const QString text = row.value(QLatin1String(f.name)).toString();
+            hit = text.contains(keyword, Qt::CaseInsensitive);
+            if (!hit && !wantedDigits.isEmpty() && f.telephone) {
+                QString digits;
+                XS_LocalNumbers::appendSearchDigits(digits, text);
+                hit = digits.contains(wantedDigits);
+            }
         }
         // A click on a department searches its name: its people and those of the departments below.
         QString dept = row.value(QStringLiteral("deptId")).toString();

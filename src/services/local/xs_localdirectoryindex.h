@@ -18,7 +18,9 @@ class XS_LocalWorld;
 //
 // A person matches when the keyword (case ignored) is part of the account, the name, any number,
 // the staff number, the e-mail, the department text, or the name of the person's department or of
-// any department above it. An empty keyword matches everybody.
+// any department above it; a keyword written as a number also when its digits are part of the
+// digits of the account or of a telephone number ("25 100-00-40" for "+375 (25) 100-00-40"). An
+// empty keyword matches everybody.
 //
 // prepare() reads the index on a thread of its own (a read-only connection of its own to the
 // world file), so that the first keyword after sign-in does not wait for 100,000 people to be
@@ -57,7 +59,11 @@ private:
     {
         qint64 personId = 0;
         int department = -1;   // index into m_departmentParents, -1 when unknown
-        QString folded;        // the person's texts, case-folded, each followed by kSeparator
+        int digitsFrom = 0;    // where the digits of the telephone numbers begin in folded
+        // The person's texts, case-folded, each followed by kSeparator; from digitsFrom on, the
+        // digits of the account and the telephone numbers (XS_LocalNumbers::appendSearchDigits),
+        // kept in the same string to spare each person an allocation of its own.
+        QString folded;
     };
 
     // What one reading of the world gives, with the world's stamps when the reading began.

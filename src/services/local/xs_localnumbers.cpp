@@ -2,6 +2,12 @@
 
 namespace {
 
+// The signs people write between the digits of one number.
+bool isNumberSeparator(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('.');
+}
+
 bool isNumberLike(const QString& s)
 {
     if (s.isEmpty())
@@ -13,12 +19,14 @@ bool isNumberLike(const QString& s)
             digitSeen = true;
         else if (c == QLatin1Char('+') && i == 0)
             continue;
-        else if (c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('(') && c != QLatin1Char(')')
-                 && c != QLatin1Char('.'))
+        else if (!isNumberSeparator(c))
             return false;
     }
     return digitSeen;
 }
+
+// Fewer digits than this, written with separators, are as likely a part of a name ("Lab 2-1").
+constexpr qsizetype kMinSearchDigits = 3;
 
 } // namespace
 
@@ -51,6 +59,37 @@ QString XS_LocalNumbers::digits(const QString& number)
         if (c.isDigit())
             out += c;
     return out;
+}
+
+QString XS_LocalNumbers::searchDigits(const QString& keyword)
+{
+    const QString s = keyword.trimmed();
+    if (!isNumberLike(s))
+        return QString();
+    const QString wanted = digits(s);
+    return wanted.size() >= kMinSearchDigits ? wanted : QString();
+}
+
+void XS_LocalNumbers::appendSearchDigits(QString& out, const QString& text, qsizetype from)
+{
+    qsizetype start = out.size();   // where the digits of the number being read begin
+    const auto endNumber = [&out, &start, from] {
+        if (out.size() == start)
+            return;
+        // Digits out holds already (the account again, written otherwise) would find nothing more.
+        if (QStringView(out).mid(from, start - from).contains(QStringView(out).mid(start)))
+            out.truncate(start);
+        else
+            out += QLatin1Char(' ');
+        start = out.size();
+    };
+    for (const QChar c : text) {
+        if (c.isDigit())
+            out += c;
+        else if (!isNumberSeparator(c))
+            endNumber();
+    }
+    endNumber();
 }
 
 bool XS_LocalNumbers::isAccountForm(const QString& s)

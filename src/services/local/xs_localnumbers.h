@@ -24,6 +24,17 @@ public:
 
     // The digits of a number, for comparing stored numbers in any form.
     static QString digits(const QString& number);
+    // The digits a search keyword asks for when it is written as a number: only digits, blanks,
+    // "-", "(", ")", "." and a leading "+", with at least three digits ("25 100-00-40" ->
+    // "251000040"). Empty for any other keyword: a name, a word with digits in it, or too few
+    // digits to tell a number's part from a name's ("2-1").
+    static QString searchDigits(const QString& keyword);
+    // Appends to out the digits of each number written in text, each followed by a blank, for the
+    // digits of searchDigits() to be found in: "+375 (25) 100-00-40" -> "375251000040 ". A letter,
+    // any other sign or a second "+" ends a number, so that digits are never joined across words
+    // ("017-2900000 ext. 12" -> "0172900000 12 "). A number whose digits out holds already from
+    // from on is left out.
+    static void appendSearchDigits(QString& out, const QString& text, qsizetype from = 0);
     // Whether the compact text is a short number: one to six digits, not beginning with 0.
     static bool isShortNumber(const QString& s);
     // Whether the text is an account form: "+" and digits.

@@ -56,7 +56,8 @@ private slots:
         QTest::newRow("names") << "Delta" << QStringList{"Delta 001", "Delta 099"};
         QTest::newRow("digits: the typed number last") << typed(Delta, 1) << QStringList{"Delta 001", "#" + typed(Delta, 1)};
         QTest::newRow("a plus sign") << account(Delta, 1) << QStringList{"Delta 001"};
-        QTest::newRow("a blank") << "24 0000001" << QStringList{};
+        // Digits grouped otherwise than stored still find the number, but name no number to dial.
+        QTest::newRow("a blank: the contact, no typed number") << "24 0000001" << QStringList{"Delta 001"};
         QTest::newRow("a letter") << "2400000O1" << QStringList{};
         QTest::newRow("empty text: an empty typed number") << "" << QStringList{"#"};
     }
