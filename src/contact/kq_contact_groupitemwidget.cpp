@@ -317,6 +317,19 @@ void KQ_Contact_GroupItemWidget::wheelEvent(QWheelEvent* event)
 
 void KQ_Contact_GroupItemWidget::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (m_menuRow)
+        m_menuRow->openMenu(event->globalPos());
+    else
+        openMenu(event->globalPos());
+}
+
+void KQ_Contact_GroupItemWidget::setMenuRow(KQ_Contact_GroupItemWidget* row)
+{
+    m_menuRow = row;
+}
+
+void KQ_Contact_GroupItemWidget::openMenu(const QPoint& globalPos)
+{
     if (!m_groupItem)
         return;
     auto* menu = new KQ_Contact_WGroupMenu(m_total == 0);
@@ -324,6 +337,6 @@ void KQ_Contact_GroupItemWidget::contextMenuEvent(QContextMenuEvent* event)
     const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
     if (setting && m_groupItem->name() == setting->getDefaultGroup())
         menu->hideRenameAndDelete();
-    menu->exec(event->globalPos());
+    menu->exec(globalPos);
     menu->deleteLater();
 }

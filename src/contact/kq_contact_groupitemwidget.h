@@ -4,6 +4,7 @@
 #include "zelq.h"
 
 #include <QModelIndex>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -38,6 +39,11 @@ public:
     QString groupName() const;
     // Shows "%1 (%2/%3)" with the name, the online count and the total.
     void updateLabel();
+    // Opens the group menu at that point of the screen; its entries act on this row's group.
+    void openMenu(const QPoint& globalPos);
+    // A header copy hands its right clicks to the row it copies, so that the copy's menu runs
+    // that row's commands, renames and deletions; null: the row's own menu.
+    void setMenuRow(KQ_Contact_GroupItemWidget* row);
 
 signals:
     void sigNodeEvent(QModelIndex index, bool needExpand);
@@ -87,4 +93,5 @@ private:
     // proposed unique name (it closes first, so that one dialog is shown at a time).
     bool m_renaming = false;
     bool m_renameAgain = false;
+    QPointer<KQ_Contact_GroupItemWidget> m_menuRow;
 };

@@ -38,6 +38,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 const char* const KQ_Contact_WContactView::DragMimeType = "KQ_CONTACT_DRAG_MARK";
 
@@ -130,6 +131,15 @@ void KQ_Contact_WContactView::setModel(QAbstractItemModel* model)
         if (!parent.isValid())
             refreshUnfoldGroups();
     });
+    // Any change of the rows lets the next layout of the items run.
+    const auto changed = [this] { ++m_modelChanges; };
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved, &QAbstractItemModel::columnsInserted,
+                              &QAbstractItemModel::columnsRemoved})
+        connect(model, signal, this, changed);
+    connect(model, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(model, &QAbstractItemModel::columnsMoved, this, changed);
+    connect(model, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(model, &QAbstractItemModel::modelReset, this, changed);
 }
 
 void KQ_Contact_WContactView::refreshUnfoldGroups()
@@ -238,12 +248,13 @@ void KQ_Contact_WContactView::adjustGroupTotal(const QString& groupName, int del
 
 bool KQ_Contact_WContactView::isContactShown(ZELQ_ULONG contactId) const
 {
-    if (!model())
-        return false;
-    for (int row = 0; row < model()->rowCount(); ++row) {
+    // The contact model keeps its rows' ids by group: asked at every addition, a walk of the rows
+    // that read each row's record from the service held the window for seconds in a long list.
+    if (auto* contacts = qobject_cast<KQ_Model_ContactModel*>(model()))
+        return contacts->showsRecord(contactId);
+    for (int row = 0; model() && row < model()->rowCount(); ++row) {
         const QModelIndex group = model()->index(row, 0);
         for (int child = 0; child < model()->rowCount(group); ++child) {
-            // The record's id, as the row shows it.
             const QModelIndex index = model()->index(child, 0, group);
             if (contactItemAt(index) && recordAt(index).id == contactId)
                 return true;
@@ -273,9 +284,13 @@ KQ_Contact_GroupItemWidget* KQ_Contact_WContactView::ensureGroupWidget(const QMo
     // A replaced or removed group row takes its header copy with it.
     connect(widget, &QObject::destroyed, this, [this, widget] {
         KQ_Contact_GroupItemWidget* copy = m_topGroupCopies.take(widget);
+        if (!copy)
+            return;
         if (copy == m_topGroupItemWidget)
             m_topGroupItemWidget = nullptr;
-        delete copy;
+        // The copy may be the one whose menu removed the row: it goes once that menu has returned.
+        copy->hide();
+        copy->deleteLater();
     });
     return widget;
 }
@@ -436,9 +451,34 @@ bool KQ_Contact_WContactView::fitContactWidgets(const QList<GroupPlace>& places)
     }
     for (const QModelIndex& index : std::as_const(farAway))
         releaseRowWidget(index);
+    // No layout of the items is pending here (updateEditorGeometries ran it first): the one
+    // that the new widgets ask for is theirs alone.
     for (const QModelIndex& index : std::as_const(missing))
         makeContactWidget(index, false);
+    if (!missing.isEmpty())
+        m_widgetsOnlyLayout = true;
     return !missing.isEmpty();
+}
+
+QList<qint64> KQ_Contact_WContactView::layoutKey() const
+{
+    QList<qint64> key{qint64(m_modelChanges)};
+    for (int row = 0; model() && row < model()->rowCount(); ++row) {
+        const QModelIndex group = model()->index(row, 0);
+        const QWidget* widget = indexWidget(group);
+        key << (widget ? wantedHeight(widget) : -1) << (isExpanded(group) ? model()->rowCount(group) : -1);
+    }
+    return key;
+}
+
+void KQ_Contact_WContactView::doItemsLayout()
+{
+    const bool widgetsOnly = std::exchange(m_widgetsOnlyLayout, false);
+    QList<qint64> key = layoutKey();
+    if (widgetsOnly && key == m_laidOut)
+        return;
+    QTreeView::doItemsLayout();
+    m_laidOut = std::move(key);
 }
 
 void KQ_Contact_WContactView::updateGeometries()
@@ -494,6 +534,8 @@ void KQ_Contact_WContactView::updateEditorGeometries()
         return false;
     });
     m_rowsWithWidgets.erase(gone, m_rowsWithWidgets.end());
+    // A group renamed, deleted or grown under the header changes what the top shows.
+    pinGroupHeader(places);
 }
 
 // ---------------------------------------------------------------- expansion
@@ -527,8 +569,30 @@ void KQ_Contact_WContactView::slotWheelEvent(QWheelEvent* event)
 
 void KQ_Contact_WContactView::slotUpdateTopGroupItemWidget()
 {
-    const QModelIndex shown = m_topGroupItemWidget ? m_topGroupItemWidget->index() : QModelIndex();
-    const QModelIndex top = indexAt(QPoint(1, 1));
+    if (model())
+        pinGroupHeader(groupPlaces());
+}
+
+QModelIndex KQ_Contact_WContactView::rowAtTop(const QList<GroupPlace>& places)
+{
+    // The row under the viewport's point (1, 1), found from the groups' places: the item view's
+    // own search walks every row above it.
+    const int y = 1;
+    for (const GroupPlace& place : places) {
+        if (y < place.top)
+            break;
+        if (y < place.rowsTop())
+            return place.index;
+        const int rowsBottom = place.rowsTop() + place.rows * KQ_Contact_ContactItemWidget::RowHeight;
+        if (y < rowsBottom)
+            return place.index.model()->index((y - place.rowsTop()) / KQ_Contact_ContactItemWidget::RowHeight, 0, place.index);
+    }
+    return QModelIndex();
+}
+
+void KQ_Contact_WContactView::pinGroupHeader(const QList<GroupPlace>& places)
+{
+    const QModelIndex top = rowAtTop(places);
     if (groupWidget(top)) {
         if (m_topGroupItemWidget)
             m_topGroupItemWidget->hide();
@@ -537,17 +601,21 @@ void KQ_Contact_WContactView::slotUpdateTopGroupItemWidget()
     }
     const QModelIndex parent = top.parent();
     KQ_Contact_GroupItemWidget* real = groupWidget(parent);
-    if (parent == shown || !parent.isValid() || !real)
+    if (!parent.isValid() || !real)
         return;
-    if (m_topGroupItemWidget)
-        m_topGroupItemWidget->hide();
-    m_topGroupItemWidget = nullptr;
-
     KQ_Contact_GroupItemWidget* copy = m_topGroupCopies.value(real);
+    if (!copy || copy != m_topGroupItemWidget) {
+        if (m_topGroupItemWidget)
+            m_topGroupItemWidget->hide();
+        m_topGroupItemWidget = nullptr;
+    }
     if (!copy) {
         copy = new KQ_Contact_GroupItemWidget(parent, real->totalCount(), this, real->isOpen(), true);
         copy->setOnlineCount(real->onlineCount());
         copy->setObjectName(QStringLiteral("TopGroupItemWidget"));
+        // The copy is the row for the user: a click opens or closes the real group, the wheel
+        // scrolls the list, and its menu is the real row's, acting on the list as that one does.
+        copy->setMenuRow(real);
         connect(copy, &KQ_Contact_GroupItemWidget::sigNodeEvent, real, &KQ_Contact_GroupItemWidget::slotToggleIndicator);
         connect(copy, &KQ_Contact_GroupItemWidget::sigWheelEvent, this, &KQ_Contact_WContactView::slotWheelEvent);
         // The copy shows the counts of its group as they change.
@@ -559,8 +627,10 @@ void KQ_Contact_WContactView::slotUpdateTopGroupItemWidget()
     copy->move(0, 0);
     copy->setMinimumSize(real->width(), real->height() + 4);
     copy->setMaximumSize(real->width(), real->height() + 4);
-    copy->show();
-    copy->raise();
+    if (!copy->isVisible()) {
+        copy->show();
+        copy->raise();
+    }
 }
 
 // ---------------------------------------------------------------- mouse

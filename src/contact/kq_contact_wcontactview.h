@@ -137,6 +137,13 @@ protected:
     // tens of thousands of contacts gaining rows): the rows' heights come from the delegate and
     // the row widgets, which read no style option, so none is filled meanwhile.
     void updateGeometries() override;
+    // Setting a widget on a row makes the item view lay out every row again: with a row widget
+    // made for each row that scrolls near, a turn of the wheel in a group of tens of thousands
+    // of contacts cost a layout of all of them per notch. A layout that only the contact row
+    // widgets asked for is left out while the rows stand as last laid out (the same groups, open
+    // or closed, with the same number of rows, the same heights and no change of the model):
+    // a contact row is RowHeight tall with its widget or without it.
+    void doItemsLayout() override;
     void initViewItemOption(QStyleOptionViewItem* option) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -165,6 +172,9 @@ private:
         int rows = 0;
         int rowsTop() const { return top + height; }
     };
+    // What the item view's layout of the rows depends on: the changes of the model, and each
+    // group row's height and, when open, its number of rows.
+    QList<qint64> layoutKey() const;
     // The group rows top to bottom, from the scroll position.
     QList<GroupPlace> groupPlaces() const;
     // The place of a contact row's group in places; null when the group is not shown.
@@ -172,6 +182,11 @@ private:
     // Gives the contact rows of open groups near the view their widgets and takes them back from
     // rows far from it; true when it made any.
     bool fitContactWidgets(const QList<GroupPlace>& places);
+    // The row at the top of the viewport (at (1, 1)); invalid below the last row.
+    static QModelIndex rowAtTop(const QList<GroupPlace>& places);
+    // Shows the header copy of the group whose contacts are at the top, hides it when a group's
+    // own row is there.
+    void pinGroupHeader(const QList<GroupPlace>& places);
     // The row widget under a point of the viewport, or the row widget holding the child there.
     QWidget* rowWidgetAt(const QPoint& pos) const;
     void startContactDrag(KQ_Contact_ContactItemWidget* row);
@@ -221,6 +236,11 @@ private:
     std::vector<QPersistentModelIndex> m_rowsWithWidgets;
     // While rows arrive their places wait for the next layout of the items.
     bool m_insertingRows = false;
+    // The layout of the items pending now was asked for by new contact row widgets alone.
+    bool m_widgetsOnlyLayout = false;
+    // Changes of the model so far, and what the rows stood as at the last layout (layoutKey).
+    quint64 m_modelChanges = 0;
+    QList<qint64> m_laidOut;
     // The CSV reader, made by the first CSV import.
     KQ_Contact_ImOrExContactInfo* m_csvReader = nullptr;
     // The name of the file the import being read comes from.

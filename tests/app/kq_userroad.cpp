@@ -50,6 +50,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -515,6 +516,20 @@ bool rightClick(QWidget* widget, QPoint pos)
             QTest::mouseRelease(handle, Qt::RightButton, {}, at);
     });
     QTest::mousePress(handle, Qt::RightButton, {}, at);
+    return true;
+}
+
+bool wheel(QWidget* widget, int notches)
+{
+    if (!widget || !widget->isVisible())
+        return false;
+    QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+    QTest::qWait(50);
+    // Buttons 4 and 5 are the wheel turned up and down.
+    const QString button = notches < 0 ? QStringLiteral("4") : QStringLiteral("5");
+    for (int n = 0; n < qAbs(notches); ++n)
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), button});
+    QTest::qWait(50);
     return true;
 }
 

@@ -129,6 +129,9 @@ bool click(QWidget* inside, const QString& textOrName);
 bool doubleClick(QWidget* widget, QPoint pos = QPoint(-1, -1));
 bool rightClick(QWidget* widget, QPoint pos = QPoint(-1, -1));
 bool hover(QWidget* widget, QPoint pos = QPoint(-1, -1));
+// Turns the real mouse wheel (through the X server) notches down (up when negative) with the
+// pointer on the middle of the widget, which must be shown; false otherwise.
+bool wheel(QWidget* widget, int notches);
 // Types the text into the widget, one key per character carrying the character (the text may
 // not be Latin-1). Replacing clicks into the widget and clears what it holds first.
 enum class Typing { AtCursor, Replacing };

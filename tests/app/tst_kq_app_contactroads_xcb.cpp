@@ -294,10 +294,7 @@ bool wheelTo(const QModelIndex& index)
     for (int turn = 0; turn < 60; ++turn) {
         if (QWidget* row = rowOf(); row && User::unreachable(row).isEmpty())
             return true;
-        pointerTo(tree->viewport());
-        // Buttons 4 and 5 are the wheel turned up and down.
-        xdotool(QStringLiteral("click"), tree->visualRect(index).top() < 0 ? QStringLiteral("4") : QStringLiteral("5"));
-        QTest::qWait(50);
+        User::wheel(tree->viewport(), tree->visualRect(index).top() < 0 ? -1 : 1);
     }
     return false;
 }

@@ -94,6 +94,7 @@ private slots:
     void additionRefusals();
     void additionOfAnIdAlreadyShown();
     void additionSucceedsInOrder();
+    void additionToALongListReadsNoOtherRow();
     void groupsMadeForAdditions();
     void newContactDialog();
     void savingAnEdit_data();
@@ -186,6 +187,36 @@ void TestContactChanges::additionOfAnIdAlreadyShown()
     QVERIFY(!m_tree->view->slotCreateContact(true, record("Dan", Dan), "Family"));
     QCOMPARE(driver.dialogTexts, QStringList{"操作失败，已存在相同号码"});
     QCOMPARE(reports.last(), (QVariantList{"Dan", false, ""}));
+}
+
+void TestContactChanges::additionToALongListReadsNoOtherRow()
+{
+    // 400 contacts of an import listed in Work: a new contact is added as a row without the
+    // record of every listed contact read from the service again (each addition held the window
+    // for seconds in a list of tens of thousands), and shows.
+    const int count = 400;
+    const XS_ContactImportSP import = XS_ContactFactory::getService()->createImport(QStringLiteral("long.csv"), count);
+    QList<XS_ContactImportEntry> entries;
+    for (int n = 1; n <= count; ++n) {
+        XS_ContactImportEntry entry;
+        entry.groupName = QStringLiteral("Work");
+        entry.data = record(QStringLiteral("Long %1").arg(n, 3, 10, QLatin1Char('0')), QString(),
+                            QStringLiteral("+37529%1").arg(7700000 + n));
+        entries.append(entry);
+    }
+    QStringList newGroups;
+    QVERIFY(import->addBatch(entries, newGroups));
+    m_tree->view->addImportedContacts(entries);
+    import->finish();
+    QTRY_COMPARE(total(*m_tree, "Work"), count + 2);
+    drain();
+    KqLocalSession::takeCalls(QString());
+
+    QVERIFY(m_tree->view->slotCreateContact(true, record("Eve", QString(), QStringLiteral("+375296669999")), "Work"));
+    const int reads = int(KqLocalSession::takeCalls(QStringLiteral("XS_Contact::getData")).size());
+    QVERIFY2(reads < 20, qPrintable(QStringLiteral("%1 records read").arg(reads)));
+    QVERIFY(contactIndex(m_tree->model, "Eve").isValid());
+    QCOMPARE(total(*m_tree, "Work"), count + 3);
 }
 
 void TestContactChanges::additionSucceedsInOrder()

@@ -812,13 +812,16 @@ void KQ_Model_ContactModel::noteRow(GroupBook& book, const KQ_Common_TreeNode* n
         return;
     RowNote note;
     note.id = item->contactId();
-    note.uri = rowContactData(*item).uri;
+    const XS_ContactData data = rowContactData(*item);
+    note.uri = data.uri;
+    note.recordId = data.id;
     if (item->hasPresence()) {
         XS_PresData presence;
         item->presData(presence);
         note.online = countsAsOnline(presence.status);
     }
     ++book.ids[note.id];
+    ++book.recordIds[note.recordId];
     if (!book.nodes.contains(note.id))
         book.nodes.insert(note.id, node);
     if (!note.uri.isEmpty())
@@ -839,6 +842,8 @@ void KQ_Model_ContactModel::forgetRow(KQ_Common_TreeNode* groupNode, const KQ_Co
     book->rows.erase(noted);
     if (--book->ids[note.id] <= 0)
         book->ids.remove(note.id);
+    if (--book->recordIds[note.recordId] <= 0)
+        book->recordIds.remove(note.recordId);
     if (book->nodes.value(note.id) == node)
         book->nodes.remove(note.id);
     if (!note.uri.isEmpty() && --book->uris[note.uri] <= 0)
@@ -1058,6 +1063,15 @@ bool KQ_Model_ContactModel::contactIdExists(const QString& group, ZELQ_ULONG id)
 {
     int row = -1;
     return findGroupRow(group, row) && bookOf(rootNode()->child(row)).ids.contains(id);
+}
+
+bool KQ_Model_ContactModel::showsRecord(ZELQ_ULONG id)
+{
+    KQ_Common_TreeNode* root = rootNode();
+    for (int i = 0; root && i < root->childCount(); ++i)
+        if (groupItemOf(root->child(i)) && bookOf(root->child(i)).recordIds.contains(id))
+            return true;
+    return false;
 }
 
 bool KQ_Model_ContactModel::judgeIsDiffContact(const QString& group, const QString& uri)

@@ -31,6 +31,9 @@ public:
     // each change of an open group: told from the group rows alone, without reading each
     // contact row's node.
     bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    // A contact row of any group holds a record of that id (as its contact object reports it);
+    // from the groups' books, no row read.
+    bool showsRecord(ZELQ_ULONG id);
 
 signals:
     void sigLoadFinished();
@@ -99,6 +102,8 @@ private:
     struct RowNote
     {
         ZELQ_ULONG id = 0;
+        // The id of the record the row's contact object reported.
+        ZELQ_ULONG recordId = 0;
         QString uri;
         bool online = false;
     };
@@ -110,6 +115,7 @@ private:
     {
         QString collation;
         QHash<ZELQ_ULONG, int> ids;
+        QHash<ZELQ_ULONG, int> recordIds;
         QHash<QString, int> uris;
         QHash<const KQ_Common_TreeNode*, RowNote> rows;
         // The first row noted of each id; an id of several rows is looked for in the rows.

@@ -84,6 +84,7 @@ ZELQ_ULONG XS_LocalContactGroup::addContact(XS_ContactData& data)
             record.name = person.name;
     }
     qint64 id = -1;
+    const quint64 stampBefore = world().changeStamp(QStringLiteral("contacts"));
     world().transaction([&] {
         // A temporary contact of the same person becomes this one.
         if (!account.isEmpty()
@@ -110,6 +111,9 @@ ZELQ_ULONG XS_LocalContactGroup::addContact(XS_ContactData& data)
         return ZELQ_INVALID_ID;
     const ZELQ_ULONG newId = ZELQ_ULONG(id);
     data.id = newId;
+    // The lookups by number take the new contact in, as they do an import's: read again whole,
+    // they would cost a read of every contact at the next lookup after each addition.
+    XS_LocalContactService::noteContactsAdded(m_owner, stampBefore, {{id, account, record}});
 
     const QSharedPointer<XS_LocalContactGroup> self = sharedFromThis();
     const QString owner = m_owner;
