@@ -8,6 +8,7 @@
 #include "kq_appclient.h"
 #include "kq_contact_filedialogs.h"
 #include "kq_contact_groupitemwidget.h"
+#include "kq_contact_wcontactview.h"
 #include "kq_contact_wloaditemwidget.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
@@ -29,6 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
@@ -268,7 +271,11 @@ private slots:
         User::Script exporting;
         moreMenuSteps(exporting, QStringLiteral("导出联系人"));
         exporting.then("the odd group's box", [] { return exportBox(Odd) != nullptr; }, [] {
-            User::click(exportBox(Odd));
+            // A click on the box's indicator: the rest of its row takes none.
+            QCheckBox* box = exportBox(Odd);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            User::click(box, box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
             User::click(User::control(User::window("KQ_Contact_WLoadOut"), QStringLiteral("m_certainBtn")));
         });
         tipsSteps(exporting, QStringLiteral("导出联系人成功！"));
