@@ -50,6 +50,9 @@ const QString OddShown = QStringLiteral("<b>x</b>ABC");
 // A group named in right-to-left letters ("team" in Hebrew).
 const QString Hebrew = QStringLiteral("\u05E6\u05D5\u05D5\u05EA");
 const QString ToRename = QStringLiteral("待改名");
+// The like of it pasted into the rename dialog, and what is kept of it.
+const QString Pasted = QStringLiteral("<i>y</i>\u202E" "DEF\a\x1B");
+const QString PastedShown = QStringLiteral("<i>y</i>DEF");
 
 // The contacts of the odd group: names a spreadsheet or a CSV reader could take for something
 // else. Twelve of them, so that a count turned around reads otherwise ("21" for 12).
@@ -235,8 +238,8 @@ private slots:
         User::screenshot(mainWindow(), QStringLiteral("group-names-stored"));
     }
 
-    // The tester's name pasted over the group's name in the rename dialog: the field shows it
-    // without the override, the bell and the escape, and the group is stored and drawn so.
+    // A name like the tester's pasted over the group's name in the rename dialog: the field shows
+    // it without the override, the bell and the escape, and the group is stored and drawn so.
     void pastedNameIsCleanedInTheRenameDialog()
     {
         QString shown;
@@ -245,16 +248,16 @@ private slots:
         script.then("the rename dialog", [] { return User::window("KQ_Common_WInputTextDlg"); }, [&shown] {
             QWidget* dialog = User::window("KQ_Common_WInputTextDlg");
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("mainEdit"));
-            QApplication::clipboard()->setText(Odd);
+            QApplication::clipboard()->setText(Pasted);
             // The dialog opens with the old name selected: the paste replaces it.
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
             shown = field->text();
             User::click(User::control(dialog, QStringLiteral("okButton")));
         });
         QVERIFY2(script.run(), qPrintable(script.failure()));
-        QCOMPARE(shown, OddShown);
-        QTRY_COMPARE(groupLine(OddShown), OddShown + QStringLiteral(" (0/1)"));
-        QVERIFY(XS_ContactFactory::getService()->getGroupNames().contains(OddShown));
+        QCOMPARE(shown, PastedShown);
+        QTRY_COMPARE(groupLine(PastedShown), PastedShown + QStringLiteral(" (0/1)"));
+        QVERIFY(XS_ContactFactory::getService()->getGroupNames().contains(PastedShown));
         QVERIFY(!groupRow(ToRename));
     }
 
@@ -288,14 +291,24 @@ private slots:
         QVERIFY2(deleting.run(), qPrintable(deleting.failure()));
         QTRY_VERIFY(!groupRow(Odd));
 
+        QString refused;
         User::Script importing;
         moreMenuSteps(importing, QStringLiteral("导入联系人"));
         importing
             .then("browse", [] { return User::window("KQ_Contact_WLoadinSelect"); },
                   [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_selectBtn"))); })
             .then("OK", [] { return !User::window("KQ_Contact_WLoadinSelect")->findChild<QLineEdit*>()->text().isEmpty(); },
-                  [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_certainBtn"))); });
+                  [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_certainBtn"))); })
+            // The file refused would be said in a message box instead; it is read and closed.
+            .then("the result", [] { return User::window("KQ_Contact_WLoadinDetail") || User::window("KQ_Common_TipsDialog"); },
+                  [&refused] {
+                      if (QWidget* box = User::window("KQ_Common_TipsDialog")) {
+                          refused = User::texts(box).join(QLatin1Char(' '));
+                          User::click(User::control(box, QStringLiteral("m_certainBtn")));
+                      }
+                  });
         QVERIFY2(importing.run(), qPrintable(importing.failure()));
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
         QPointer<QWidget> result;
         QTRY_VERIFY_WITH_TIMEOUT((result = User::window("KQ_Contact_WLoadinDetail")), 5000);
         const auto close = qScopeGuard([result] {
