@@ -237,7 +237,9 @@ void KQ_Contact_GroupItemWidget::openRenameDialog()
 void KQ_Contact_GroupItemWidget::deleteGroup()
 {
     const QString name = m_groupItem->name();
-    auto* ask = new KQ_Common_TipsDialog(settingBorderWidth(), tr("确定删除分组%1，删除分组会删除分组下的全部联系人").arg(name));
+    // The name as the row shows it: an override in it would turn the rest of the question around.
+    const QString shown = KQ_Platform_PlainText::withoutControls(name);
+    auto* ask = new KQ_Common_TipsDialog(settingBorderWidth(), tr("确定删除分组%1，删除分组会删除分组下的全部联系人").arg(shown));
     const int answer = ask->exec();
     delete ask;
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
@@ -246,7 +248,7 @@ void KQ_Contact_GroupItemWidget::deleteGroup()
     if (service->deleteGroup(name) == 1)
         emit sigDeleteGroup(name);
     else
-        showTipsDialog(settingBorderWidth(), tr("删除分组%1失败").arg(name));
+        showTipsDialog(settingBorderWidth(), tr("删除分组%1失败").arg(shown));
 }
 
 void KQ_Contact_GroupItemWidget::slotDeleteContact(QString, ZELQ_ULONG)

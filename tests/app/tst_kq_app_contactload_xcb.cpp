@@ -8,17 +8,15 @@
 #include "kq_contact_contactitemwidget.h"
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactview.h"
+#include "kq_demoworld.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_model_contactgroupitemdata.h"
 #include "kq_model_contactmodel.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
-#include "xs_localbackend.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,41 +47,28 @@ const QString XuLi = QStringLiteral("+375291000011");
 // by number, given to the backend before the client starts.
 bool useLargeWorld()
 {
-    QFile demo(KqTest::appDir() + QStringLiteral("/world/world.json"));
-    if (!demo.open(QIODevice::ReadOnly))
-        return false;
-    QJsonObject world = QJsonDocument::fromJson(demo.readAll()).object();
-    QJsonArray lists = world.value(QStringLiteral("contacts")).toArray();
-    QJsonObject mine = lists.at(0).toObject();
-    QJsonArray groups = mine.value(QStringLiteral("groups")).toArray();
-    for (qsizetype g = 0; g < groups.size(); ++g) {
-        QJsonObject group = groups.at(g).toObject();
-        QJsonArray members = group.value(QStringLiteral("members")).toArray();
-        for (qsizetype m = 0; m < members.size(); ++m) {
-            QJsonObject member = members.at(m).toObject();
-            if (member.value(QStringLiteral("name")).toString() == QStringLiteral("老陈")) {
-                member.insert(QStringLiteral("mobileNumber"), XuLi);
-                members.replace(m, member);
+    return KqDemoWorld::use(QStringLiteral("large-world.json"), [](QJsonObject& world) {
+        KqDemoWorld::changeOwnGroups(world, [](QJsonArray& groups) {
+            for (qsizetype g = 0; g < groups.size(); ++g) {
+                QJsonObject group = groups.at(g).toObject();
+                QJsonArray members = group.value(QStringLiteral("members")).toArray();
+                for (qsizetype m = 0; m < members.size(); ++m) {
+                    QJsonObject member = members.at(m).toObject();
+                    if (member.value(QStringLiteral("name")).toString() == QStringLiteral("老陈")) {
+                        member.insert(QStringLiteral("mobileNumber"), XuLi);
+                        members.replace(m, member);
+                    }
+                }
+                group.insert(QStringLiteral("members"), members);
+                groups.replace(g, group);
             }
-        }
-        group.insert(QStringLiteral("members"), members);
-        groups.replace(g, group);
-    }
-    QJsonArray many;
-    for (int n = 1; n <= Extra; ++n)
-        many.append(QJsonObject{{"name", QStringLiteral("客户%1").arg(n, 5, 10, QLatin1Char('0'))},
-                                {"mobileNumber", QStringLiteral("+37529%1").arg(6300000 + n)}});
-    groups.append(QJsonObject{{"name", Many}, {"members", many}});
-    mine.insert(QStringLiteral("groups"), groups);
-    lists.replace(0, mine);
-    world.insert(QStringLiteral("contacts"), lists);
-    const QString path = KqTest::tempRoot() + QStringLiteral("/large-world.json");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(world).toJson(QJsonDocument::Compact)) <= 0)
-        return false;
-    file.close();
-    XS_LocalBackend::instance()->setWorldFile(path);
-    return true;
+            QJsonArray many;
+            for (int n = 1; n <= Extra; ++n)
+                many.append(QJsonObject{{"name", QStringLiteral("客户%1").arg(n, 5, 10, QLatin1Char('0'))},
+                                        {"mobileNumber", QStringLiteral("+37529%1").arg(6300000 + n)}});
+            groups.append(QJsonObject{{"name", Many}, {"members", many}});
+        });
+    });
 }
 
 QWidget* mainWindow()

@@ -10,19 +10,19 @@
 #include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_contact_wloaditemwidget.h"
+#include "kq_demoworld.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_testenv.h"
+#include "kq_platform_plaintext.h"
 #include "kq_userroad.h"
 #include "xs_contact.h"
-#include "xs_localbackend.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,29 +73,16 @@ QJsonArray members(const QStringList& names, int firstNumber)
 // client starts: the odd group, the Hebrew one and one to rename.
 bool useWorldWithOddNames()
 {
-    QFile demo(KqTest::appDir() + QStringLiteral("/world/world.json"));
-    if (!demo.open(QIODevice::ReadOnly))
-        return false;
-    QJsonObject world = QJsonDocument::fromJson(demo.readAll()).object();
-    QJsonArray lists = world.value(QStringLiteral("contacts")).toArray();
-    QJsonObject mine = lists.at(0).toObject();
-    QJsonArray groups = mine.value(QStringLiteral("groups")).toArray();
-    groups.append(QJsonObject{{"name", Odd}, {"members", members(OddMembers, 8880001)}});
-    QStringList team;
-    for (int i = 1; i <= 12; ++i)
-        team << QStringLiteral("队员%1").arg(i);
-    groups.append(QJsonObject{{"name", Hebrew}, {"members", members(team, 8881001)}});
-    groups.append(QJsonObject{{"name", ToRename}, {"members", members({QStringLiteral("改名者")}, 8882001)}});
-    mine.insert(QStringLiteral("groups"), groups);
-    lists.replace(0, mine);
-    world.insert(QStringLiteral("contacts"), lists);
-    const QString path = KqTest::tempRoot() + QStringLiteral("/odd-names-world.json");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(world).toJson(QJsonDocument::Compact)) <= 0)
-        return false;
-    file.close();
-    XS_LocalBackend::instance()->setWorldFile(path);
-    return true;
+    return KqDemoWorld::use(QStringLiteral("odd-names-world.json"), [](QJsonObject& world) {
+        KqDemoWorld::changeOwnGroups(world, [](QJsonArray& groups) {
+            groups.append(QJsonObject{{"name", Odd}, {"members", members(OddMembers, 8880001)}});
+            QStringList team;
+            for (int i = 1; i <= 12; ++i)
+                team << QStringLiteral("队员%1").arg(i);
+            groups.append(QJsonObject{{"name", Hebrew}, {"members", members(team, 8881001)}});
+            groups.append(QJsonObject{{"name", ToRename}, {"members", members({QStringLiteral("改名者")}, 8882001)}});
+        });
+    });
 }
 
 QWidget* mainWindow()
@@ -195,7 +182,7 @@ QCheckBox* exportBox(const QString& group)
     auto* list = window ? window->findChild<QListWidget*>(QStringLiteral("m_loadoutList")) : nullptr;
     for (int i = 0; list && i < list->count(); ++i) {
         auto* row = qobject_cast<KQ_Contact_WLoadItemWidget*>(list->itemWidget(list->item(i)));
-        if (row && row->checkBox()->text() == group) {
+        if (row && row->checkBox()->text() == KQ_Platform_PlainText::withoutControls(group)) {
             list->scrollToItem(list->item(i));
             return row->checkBox();
         }
@@ -287,7 +274,8 @@ private slots:
 
         User::Script deleting;
         groupMenuSteps(deleting, Odd, QStringLiteral("删除分组"));
-        tipsSteps(deleting, QStringLiteral("确定删除分组"));
+        // The question names the group as its row does.
+        tipsSteps(deleting, QStringLiteral("确定删除分组%1，").arg(OddShown));
         QVERIFY2(deleting.run(), qPrintable(deleting.failure()));
         QTRY_VERIFY(!groupRow(Odd));
 
