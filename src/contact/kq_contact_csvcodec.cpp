@@ -24,6 +24,20 @@ bool guardedForm(const QString& cell)
     return startsLikeFormula(cell.mid(i, 1));
 }
 
+// A value as the export writes it: without the control characters that reading refuses in a value
+// (KQ_Contact_ImOrExContactInfo::isReadableRow; line breaks and tabs, which a quoted cell keeps,
+// aside). One bell in a stored name would otherwise make the whole backup unreadable.
+QString exportedValue(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c.category() != QChar::Other_Control || c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+            out.append(c);
+    }
+    return out;
+}
+
 } // namespace
 
 QString KQ_Contact_CsvCodec::decode(const QByteArray& bytes, bool* isText)
@@ -198,5 +212,7 @@ QStringList KQ_Contact_CsvCodec::exportCells(const QString& groupName, const XS_
     cells[10] = contact.homeNumber;
     cells[11] = contact.faxNumber;
     cells[12] = contact.otherNumber;
+    for (QString& cell : cells)
+        cell = exportedValue(cell);
     return cells;
 }

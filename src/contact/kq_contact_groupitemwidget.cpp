@@ -9,6 +9,7 @@
 #include "kq_model_contactgroupitemdata.h"
 #include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_plaintext.h"
 #include "xs_contact.h"
 
 #include <QContextMenuEvent>
@@ -19,6 +20,22 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A name holding right-to-left letters, drawn as an isolate: the counts after it then still read
+// as they are, left to right after the name.
+QString isolatedIfRightToLeft(const QString& name)
+{
+    const bool rightToLeft = std::any_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    return rightToLeft ? QChar(0x2068) + name + QChar(0x2069) : name;
+}
+
+} // namespace
 
 KQ_Contact_GroupItemWidget::KQ_Contact_GroupItemWidget(const QModelIndex& index, int total, QWidget* parent, bool open,
                                                        bool shadow)
@@ -115,8 +132,11 @@ void KQ_Contact_GroupItemWidget::fitText()
 {
     if (!m_groupItem || !m_groupInfoLab)
         return;
-    const QString name = m_groupItem->name();
-    const QString whole = name + m_counts;
+    // A stored name's control characters and bidirectional controls are not drawn: a
+    // right-to-left override would turn the counts after it around ("(75912/0)" for 21957), and a
+    // bell or an escape would draw as a box.
+    const QString name = KQ_Platform_PlainText::withoutControls(m_groupItem->name());
+    const QString whole = isolatedIfRightToLeft(name) + m_counts;
     const QFontMetrics metrics = m_groupInfoLab->fontMetrics();
     const int room = m_groupInfoLab->contentsRect().width();
     if (room <= 0 || metrics.horizontalAdvance(whole) <= room) {
@@ -126,7 +146,7 @@ void KQ_Contact_GroupItemWidget::fitText()
     }
     // The counts stay whole; the name gives way, its whole form in the tool tip.
     const int forName = qMax(0, room - metrics.horizontalAdvance(m_counts));
-    m_groupInfoLab->setText(metrics.elidedText(name, Qt::ElideRight, forName) + m_counts);
+    m_groupInfoLab->setText(isolatedIfRightToLeft(metrics.elidedText(name, Qt::ElideRight, forName)) + m_counts);
     m_groupInfoLab->setToolTip(whole);
 }
 
@@ -217,7 +237,9 @@ void KQ_Contact_GroupItemWidget::openRenameDialog()
 void KQ_Contact_GroupItemWidget::deleteGroup()
 {
     const QString name = m_groupItem->name();
-    auto* ask = new KQ_Common_TipsDialog(settingBorderWidth(), tr("确定删除分组%1，删除分组会删除分组下的全部联系人").arg(name));
+    // The name as the row shows it: an override in it would turn the rest of the question around.
+    const QString shown = KQ_Platform_PlainText::withoutControls(name);
+    auto* ask = new KQ_Common_TipsDialog(settingBorderWidth(), tr("确定删除分组%1，删除分组会删除分组下的全部联系人").arg(shown));
     const int answer = ask->exec();
     delete ask;
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
@@ -226,7 +248,7 @@ void KQ_Contact_GroupItemWidget::deleteGroup()
     if (service->deleteGroup(name) == 1)
         emit sigDeleteGroup(name);
     else
-        showTipsDialog(settingBorderWidth(), tr("删除分组%1失败").arg(name));
+        showTipsDialog(settingBorderWidth(), tr("删除分组%1失败").arg(shown));
 }
 
 void KQ_Contact_GroupItemWidget::slotDeleteContact(QString, ZELQ_ULONG)

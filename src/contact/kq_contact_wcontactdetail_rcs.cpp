@@ -2,6 +2,7 @@
 
 #include "kq_common_captioncolumn.h"
 #include "kq_common_functions.h"
+#include "kq_common_namevalidator.h"
 #include "kq_common_placement.h"
 #include "kq_common_scrollbar.h"
 #include "kq_common_tipsdialog.h"
@@ -224,6 +225,8 @@ void KQ_Contact_WContactDetail_RCS::initUi()
             row.edit->setValidator(new QRegularExpressionValidator(numberPattern, row.edit));
         else if (f == Company || f == Home || f == Other)
             row.edit->setValidator(new QRegularExpressionValidator(lineNumberPattern, row.edit));
+        else
+            row.edit->setValidator(new KQ_Common_NameValidator(row.edit));
         display->addWidget(row.title, f, 0);
         display->addWidget(row.value, f, 1);
         edit->addWidget(row.editTitle, f, 0);
@@ -253,9 +256,11 @@ void KQ_Contact_WContactDetail_RCS::initUi()
     m_groupBox->setEditable(true);
     m_groupBox->setFocusPolicy(Qt::NoFocus);
     m_groupBox->setItemHeight(5, 26);
-    // A typed group name is held to the new-group dialog's length.
-    if (auto* typed = m_groupBox->findChild<QLineEdit*>())
+    // A typed group name is held to the new-group dialog's length and rules.
+    if (auto* typed = m_groupBox->findChild<QLineEdit*>()) {
         typed->setMaxLength(KQ_Contact_WCreateNewGroup::NameMaxLength);
+        typed->setValidator(new KQ_Common_NameValidator(typed));
+    }
     edit->addWidget(m_groupTitle, FieldCount, 0);
     edit->addWidget(m_groupBox, FieldCount, 1);
     m_groupTitle->setVisible(addMode);

@@ -1,5 +1,7 @@
 #include "kq_contact_wloaditemwidget.h"
 
+#include "kq_platform_plaintext.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 
@@ -7,7 +9,8 @@ KQ_Contact_WLoadItemWidget::KQ_Contact_WLoadItemWidget(QString groupName, QWidge
     : QWidget(parent)
     , m_groupName(groupName)
 {
-    m_checkbox = new QCheckBox(groupName, this);
+    // Shown without control characters and bidirectional controls, as the group's row shows it.
+    m_checkbox = new QCheckBox(KQ_Platform_PlainText::withoutControls(groupName), this);
     m_checkbox->setObjectName(QStringLiteral("m_checkbox"));
     m_checkbox->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QHBoxLayout(this);

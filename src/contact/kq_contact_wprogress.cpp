@@ -113,10 +113,11 @@ void KQ_Contact_WProgress::saveContactDateToCsv(const QStringList& groups, const
             const XS_ContactSP contact = group->getContact(id);
             if (!contact)
                 return;
-            const XS_ContactData data = contact->getData();
-            if (data.name.isEmpty())
+            // A contact without a name (as written) would come back as a row the import refuses.
+            const QStringList cells = KQ_Contact_CsvCodec::exportCells(name, contact->getData());
+            if (cells.at(1).isEmpty())
                 continue;
-            const QByteArray line = KQ_Contact_CsvCodec::formatRow(KQ_Contact_CsvCodec::exportCells(name, data));
+            const QByteArray line = KQ_Contact_CsvCodec::formatRow(cells);
             if (out.write(line) != line.size()) {
                 qDebug() << caller << "insert failed!" << out.errorString();
                 return;

@@ -2,13 +2,13 @@
 
 #include "kq_common_functions.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_namevalidator.h"
 #include "kq_model_recentmodel.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QMetaObject>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -23,7 +23,7 @@ QValidator* newGroupNameValidator(QObject* parent)
 {
     // 24 characters with a backslash, then the double quote: 53 characters in all.
     static const QString pattern = QStringLiteral("[^\\[\\]\\,\\`\\~\\!\\@\\#\\$\\^\\+\\*\\&\\\\\\/\\?\\:\\<\\>\\(\\)\\'\\;\\=\"]*");
-    return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
+    return new KQ_Common_NameValidator(QRegularExpression(pattern), parent);
 }
 
 void cutTextAtCursor(QTextEdit* edit, int limit)

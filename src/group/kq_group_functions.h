@@ -17,7 +17,8 @@ class QObject;
 QString elideTitleTextAtSize(QString text, int width, int pixelSize);
 
 // The validator of group names: any text without the 25 characters [ ] , ` ~ ! @ # $ ^ + * & \ / ? :
-// < > ( ) ' ; = and the double quote.
+// < > ( ) ' ; = and the double quote; control characters and bidirectional controls are dropped
+// (KQ_Common_NameValidator).
 QValidator* newGroupNameValidator(QObject* parent);
 
 // Keeps the edit's plain text at most `limit` characters: the characters just typed or pasted

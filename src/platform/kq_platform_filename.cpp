@@ -1,5 +1,7 @@
 #include "kq_platform_filename.h"
 
+#include "kq_platform_plaintext.h"
+
 #include <QFile>
 #include <QTextBoundaryFinder>
 
@@ -21,16 +23,7 @@ bool KQ_Platform_FileName::isPlainName(const QString& name)
 
 QString KQ_Platform_FileName::shown(const QString& nameOrPath)
 {
-    QString out;
-    out.reserve(nameOrPath.size());
-    for (const QChar c : nameOrPath) {
-        const char16_t u = c.unicode();
-        const bool bidiControl = u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
-            || (u >= 0x2066 && u <= 0x2069);
-        if (!bidiControl)
-            out.append(c);
-    }
-    return out;
+    return KQ_Platform_PlainText::withoutControls(nameOrPath);
 }
 
 QString KQ_Platform_FileName::extension(const QString& nameOrPath)

@@ -21,11 +21,9 @@ public:
     // One plain name: not empty nor blank, not "." or "..", no "/" or "\" and no control
     // character.
     static bool isPlainName(const QString& name);
-    // A file's name or path as every window shows it: without the bidirectional controls
-    // (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069). They have no look of their
-    // own; their only effect is to reorder the characters around them, so that "\u202Etxt.exe"
-    // reads "exe.txt". Without them a name reads in the order of its characters, and its real
-    // extension is where the eye looks for it.
+    // A file's name or path as every window shows it: without control characters and
+    // bidirectional controls (KQ_Platform_PlainText). Without them a name reads in the order of
+    // its characters, and its real extension is where the eye looks for it.
     static QString shown(const QString& nameOrPath);
     // The real extension of a file's name or path, the one the desktop opens the file by: the
     // text after the last "." of its name (the part after the last "/" or "\") as shown(), in
@@ -37,7 +35,7 @@ public:
     // reader sees them (never inside one), its extension (from the last ".", 1/4 of maxBytes at
     // most) kept: "<long>.pdf" -> "<shorter>.pdf". A name that fits is returned as it is.
     static QString fitted(const QString& name, int maxBytes);
-    // The name a file offered under that plain name is stored under: shown() of it, fitted to
+    // The name a file offered under that name is stored under: shown() of it, fitted to
     // MaxBytes - TemporaryBytes - numberRoom, so that a safe write can replace it and, with the
     // default room, a number can still keep it apart from a namesake. A name that fits is kept
     // as it reads. "" when what is left is no plain name.

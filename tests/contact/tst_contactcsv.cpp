@@ -246,16 +246,26 @@ void TestContactCsv::exportReimports()
     custom.companyNumber = QStringLiteral("-017");
     custom.faxNumber = QStringLiteral("@fax");
     custom.otherNumber = QStringLiteral("8 (017) 290");
+    // Stored with control characters (an earlier version took them as typed): the file leaves
+    // out those that reading refuses, and keeps line breaks and tabs.
+    XS_ContactData controls;
+    controls.name = QStringLiteral("Bell\a, \"esc\"\x1B\nnext\tline\u0000\u0085");
+    controls.mobileNumber = QStringLiteral("+375\u007F291000009");
     const QStringList a = Csv::exportCells(QStringLiteral("Friends"), account);
     const QStringList c = Csv::exportCells(QStringLiteral("Work, old"), custom);
+    const QStringList d = Csv::exportCells(QStringLiteral("<b>x</b>\u202E" "ABC\a\x1B"), controls);
     QCOMPARE(a.size(), 16);
     QCOMPARE(a.at(2), account.serviceNumber);
     QVERIFY(c.at(2).isEmpty());
 
     const QByteArray file = "\xEF\xBB\xBFGroup,Name,Account,a,b,c,d,Mail,Mobile,Office,Home,Fax,Other,e,f,g\r\n"
-                            + Csv::formatRow(a) + Csv::formatRow(c);
-    const QVector<Datastruct> rows = KQ_Contact_ImOrExContactInfo::rowsOf(Csv::decode(file));
-    QCOMPARE(rows.size(), 2);
+                            + Csv::formatRow(a) + Csv::formatRow(c) + Csv::formatRow(d);
+    bool isText = false;
+    const QVector<Datastruct> rows = KQ_Contact_ImOrExContactInfo::rowsOf(Csv::decode(file, &isText));
+    QVERIFY(isText);
+    QCOMPARE(rows.size(), 3);
+    for (const Datastruct& row : rows)
+        QVERIFY2(KQ_Contact_ImOrExContactInfo::isReadableRow(row), qPrintable(row.contact.name));
     QCOMPARE(rows.at(0).groupName, QStringLiteral("Friends"));
     QCOMPARE(rows.at(0).contact.name, account.name);
     QCOMPARE(rows.at(0).contact.mobileNumber, account.mobileNumber);
@@ -266,6 +276,9 @@ void TestContactCsv::exportReimports()
     QCOMPARE(rows.at(1).contact.companyNumber, custom.companyNumber);
     QCOMPARE(rows.at(1).contact.faxNumber, custom.faxNumber);
     QCOMPARE(rows.at(1).contact.otherNumber, custom.otherNumber);
+    QCOMPARE(rows.at(2).groupName, QStringLiteral("<b>x</b>\u202E" "ABC"));
+    QCOMPARE(rows.at(2).contact.name, QStringLiteral("Bell, \"esc\"\nnext\tline"));
+    QCOMPARE(rows.at(2).contact.mobileNumber, QStringLiteral("+375291000009"));
 }
 
 KQ_TEST_MAIN(TestContactCsv)

@@ -411,6 +411,13 @@ void TestContactDetail::savingRules_data()
                                         << 1 << "" << "update|Plain|+375296660001|a@b.c|Family" << true;
     QTest::newRow("add, taken number") << true << QStringList{"New", Cid, "", "", "", "", "", ""} << 1
                                        << "操作失败，已存在相同号码" << "" << true;
+    QTest::newRow("controls dropped") << false
+                                      << QStringList{QStringLiteral("<b>x</b>\u202E" "ABC\a\x1B"), "+375296660001", "", "",
+                                                     QStringLiteral("a\u200F@b.c\t"), "", "", ""}
+                                      << 1 << "" << "update|<b>x</b>ABC|+375296660001|a@b.c|Family" << true;
+    QTest::newRow("add, controls dropped")
+        << true << QStringList{QStringLiteral("\u202E" "New\a"), "+375297770001", "", "", "", "", "", ""} << 1 << ""
+        << "create|true|New|+375297770001||Aunts" << true;
     QTest::newRow("add, unchanged") << true << QStringList{"New", "+375297770001", "", "", "", "", "", ""} << 1 << ""
                                     << "create|true|New|+375297770001||Aunts" << true;
 }

@@ -13,6 +13,8 @@
 #include "kq_testenv.h"
 #include "xs_control.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -62,6 +64,15 @@ private slots:
         wizard.nameEdit()->clear();
         QTest::keyClicks(wizard.nameEdit(), QString(31, QLatin1Char('x')));
         QCOMPARE(wizard.nameEdit()->text().size(), 30);
+        // Pasted: control characters and bidirectional controls go, a refused character still
+        // refuses the paste.
+        wizard.nameEdit()->clear();
+        QApplication::clipboard()->setText(QStringLiteral("研发\u202E组\a\x1B"));
+        QTest::keyClick(wizard.nameEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(wizard.nameEdit()->text(), QStringLiteral("研发组"));
+        QApplication::clipboard()->setText(QStringLiteral("\u202E<b>"));
+        QTest::keyClick(wizard.nameEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(wizard.nameEdit()->text(), QStringLiteral("研发组"));
     }
 
     void groupActionsLookInactiveBeforeTheGroupExists()

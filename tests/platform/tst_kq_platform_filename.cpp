@@ -1,7 +1,7 @@
 // The names received files are stored under: cut to what the file system and a safe write take,
 // with room for a number, between whole characters and with the extension kept; without the
-// bidirectional controls that make a name read otherwise than it is; a name that fits kept as it
-// is; and the real extension every choice made from a name reads.
+// control characters and bidirectional controls that make a name read otherwise than it is; a
+// name that fits kept as it is; and the real extension every choice made from a name reads.
 #include "kq_platform_filename.h"
 #include "kq_testenv.h"
 
@@ -32,7 +32,8 @@ private slots:
             << QStringLiteral("a\u061Cb\u200Ec\u200Fd\u202Ae\u202Bf\u202Cg\u202Dh\u202Ei\u2066j\u2067k\u2068l\u2069m.txt")
             << "abcdefghijklm.txt";
         QTest::newRow("controls only") << QStringLiteral("\u202E\u2066") << "";
-        QTest::newRow("control character") << QStringLiteral("a\u0085b") << "";
+        QTest::newRow("control characters") << QStringLiteral("a\u0085b\u0007c\u001Bd\ne.txt") << "abcde.txt";
+        QTest::newRow("control characters only") << QStringLiteral("\u0007\u001B") << "";
         QTest::newRow("blank") << "   " << "";
     }
     void storedName()

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "kq_common_functions.h"
+#include "kq_common_namevalidator.h"
 
 KQ_Common_WInputGroupName::KQ_Common_WInputGroupName(QWidget* parent)
     : KQ_Common_QssDialog(parent, Qt::WindowFlags())
@@ -24,6 +25,7 @@ KQ_Common_WInputGroupName::KQ_Common_WInputGroupName(QWidget* parent)
     m_line->setObjectName(QStringLiteral("m_line"));
     m_edit = new QLineEdit(this);
     m_edit->setMaxLength(64);
+    m_edit->setValidator(new KQ_Common_NameValidator(m_edit));
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("m_close"));
     m_ok = new QPushButton(this);

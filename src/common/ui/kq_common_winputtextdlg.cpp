@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "kq_common_lineedit.h"
+#include "kq_common_namevalidator.h"
 #include "kq_common_wtitlebar.h"
 
 KQ_Common_WInputTextDlg::KQ_Common_WInputTextDlg(int borderWidth, QString title, QString placeholder, QWidget* parent)
@@ -39,6 +40,8 @@ void KQ_Common_WInputTextDlg::initUi()
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_mainEdit = new KQ_COMMON_LineEdit(this);
     m_mainEdit->setObjectName(QStringLiteral("mainEdit"));
+    // Names, numbers and ids alike: a pasted control character or direction override is dropped.
+    m_mainEdit->setValidator(new KQ_Common_NameValidator(m_mainEdit));
     m_divideLine = new QLabel(this);
     m_divideLine->setObjectName(QStringLiteral("divideLine"));
     m_okButton = new QPushButton(this);
@@ -108,11 +111,8 @@ void KQ_Common_WInputTextDlg::slotOkButton()
 
 QString KQ_Common_WInputTextDlg::text()
 {
-    // Only line breaks go: names may well contain "/n".
-    QString value = m_mainEdit->text();
-    value.remove(QLatin1Char('\n'));
-    value.remove(QLatin1Char('\r'));
-    return value;
+    // The field's validator keeps line breaks and every other control out.
+    return m_mainEdit->text();
 }
 
 void KQ_Common_WInputTextDlg::setText(QString text)

@@ -20,7 +20,8 @@ public:
     KQ_Common_WInputTextDlg(int borderWidth, QString title, QString placeholder, QWidget* parent = nullptr);
     ~KQ_Common_WInputTextDlg() override;
 
-    // The answer, read after exec(): the field's text without line breaks.
+    // The answer, read after exec(): the field's text, without control characters and
+    // bidirectional controls (they are dropped as they are typed, pasted or set).
     QString text();
     void setText(QString text);
     void setPlaceholderText(QString text);

@@ -7,8 +7,8 @@
 
 // Local paths made from names other people offer (files, pictures, business cards): the one
 // place where such a name becomes a path. Only the plain file-name part of an offered name is
-// used; a name that could still leave the folder (empty, ".", "..", control characters) is
-// replaced by a generated one; and every path is checked to lie inside its folder (links
+// used, without control characters; a name that could still leave the folder (empty, ".", "..")
+// is replaced by a generated one; and every path is checked to lie inside its folder (links
 // resolved) before anything is written, deleted or converted there.
 class KQ_IM_ReceivedFile
 {
@@ -19,9 +19,9 @@ public:
     // character.
     static bool isSafeName(const QString& name);
     // The name an offered file is stored under: the part of the offered name after its last "/"
-    // or "\", without bidirectional controls and cut to what the file system takes, with room
-    // for a number (KQ_Platform_FileName::storedName); a generated one ("received-" and the
-    // current time to the millisecond) when nothing plain is left.
+    // or "\", without control characters nor bidirectional controls and cut to what the file
+    // system takes, with room for a number (KQ_Platform_FileName::storedName); a generated one
+    // ("received-" and the current time to the millisecond) when nothing plain is left.
     static QString safeName(const QString& offered);
     // What the user is told when a file of size bytes could not be written to path: "接收失败",
     // followed by the reason where one can be seen (the name longer than the file system takes,

@@ -5,8 +5,8 @@
 
 // Where a received file, picture, voice clip or card is written. The name offered by the peer is
 // outside text: only its file-name part is used, stored as KQ_Platform_FileName::storedName makes
-// it (no bidirectional controls, cut to what the file system and a safe write take), a
-// name that could still leave the folder (empty, ".", "..", control characters) is replaced by a
+// it (no control characters nor bidirectional controls, cut to what the file system and a safe
+// write take), a name that could still leave the folder (empty, ".", "..") is replaced by a
 // generated one, and the canonical result must lie inside the receive folder before anything is
 // written.
 class XS_LocalReceivePath

@@ -1,5 +1,7 @@
 // Input, group and message dialogs, and the video window's hit test.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +79,44 @@ private slots:
         QCOMPARE(dialog.text(), QStringLiteral("abc"));
         dialog.selectAll();
         QCOMPARE(edit->selectedText(), QStringLiteral("abc"));
+    }
+
+    // Names pasted into the name dialogs (ahead of what the field holds) lose their control
+    // characters and bidirectional controls, as the field shows them and as the dialog answers
+    // them; right-to-left letters stay, and the cursor stays after what was pasted.
+    void pastedNamesDropControls_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("override, bell, escape") << QStringLiteral("<b>x</b>\u202E" "ABC\a\x1B") << QStringLiteral("<b>x</b>ABC");
+        QTest::newRow("isolates and marks") << QStringLiteral("a\u2066b\u2069\u200Fc\u061C") << QStringLiteral("abc");
+        QTest::newRow("line breaks and tabs") << QStringLiteral("first\r\nsecond\tthird") << QStringLiteral("firstsecondthird");
+        QTest::newRow("delete and C1 controls") << QStringLiteral("x\u0085y\u007Fz\u009B") << QStringLiteral("xyz");
+        QTest::newRow("right-to-left letters") << QStringLiteral("\u05E6\u05D5\u05D5\u05EA") << QStringLiteral("\u05E6\u05D5\u05D5\u05EA");
+    }
+
+    void pastedNamesDropControls()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        KQ_Common_WInputTextDlg text(20, QStringLiteral("重命名分组"), QString());
+        KQ_Common_WInputGroupName group;
+        for (QDialog* dialog : {static_cast<QDialog*>(&text), static_cast<QDialog*>(&group)}) {
+            auto* edit = dialog->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            const int result = execWith(dialog, [&] {
+                edit->setText(QStringLiteral("!"));
+                edit->home(false);
+                QApplication::clipboard()->setText(pasted);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                QCOMPARE(edit->text(), kept + QStringLiteral("!"));
+                QCOMPARE(edit->cursorPosition(), int(kept.size()));
+                click(dialog, dialog == &text ? "okButton" : "m_ok");
+            });
+            QCOMPARE(result, int(QDialog::Accepted));
+        }
+        QCOMPARE(text.text(), kept + QStringLiteral("!"));
+        QCOMPARE(group.text(), kept + QStringLiteral("!"));
     }
 
     void inputTextRejects_data()

@@ -42,7 +42,8 @@ private slots:
         QTest::newRow("empty") << "" << "*";
         QTest::newRow("dot dot") << ".." << "*";
         QTest::newRow("trailing separator") << "folder/" << "*";
-        QTest::newRow("control character") << QStringLiteral("a\nb.txt") << "*";
+        QTest::newRow("control character") << QStringLiteral("a\nb.txt") << "ab.txt";
+        QTest::newRow("control characters only") << QStringLiteral("\a\x1B") << "*";
         QTest::newRow("chinese") << QStringLiteral("报告.txt") << QStringLiteral("报告.txt");
         QTest::newRow("right-to-left override") << QStringLiteral("\u202Etxt.exe") << QStringLiteral("txt.exe");
         QTest::newRow("longer than the file system takes") << QString(296, QLatin1Char('a')) + QStringLiteral(".txt")
