@@ -8,7 +8,8 @@
 // indicator; a colleague's call read in its dialog and answered there into the IM chat; the
 // recent row's last line and the call's row of an outside number after a call; the call record
 // saying how a call that never connected ended, also in the history, and a call turned away during
-// a video call shown as missed. With
+// a video call shown as missed; during a consultative transfer the held caller not resumed beside
+// the consultation, and a busy strip whose redial is refused closing as after any busy end. With
 // KQ_SCREENSHOT_DIR set, the screen is saved at the steps that show something.
 
 #include "imparam.h"
