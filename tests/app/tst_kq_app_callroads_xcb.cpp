@@ -8,7 +8,8 @@
 // indicator; a colleague's call read in its dialog and answered there into the IM chat; the
 // recent row's last line and the call's row of an outside number after a call; the call record
 // saying how a call that never connected ended, also in the history, and a call turned away during
-// a video call shown as missed. With
+// a video call shown as missed; during a consultative transfer the held caller not resumed beside
+// the consultation, and a busy strip whose redial is refused closing as after any busy end. With
 // KQ_SCREENSHOT_DIR set, the screen is saved at the steps that show something.
 
 #include "imparam.h"
@@ -18,6 +19,10 @@
 #include "kq_history_wteltableview.h"
 #include "kq_history_wtelwidget.h"
 #include "kq_appclient.h"
+#include "kq_common_lineedit.h"
+#include "kq_etpcontact_wsearchbar.h"
+#include "kq_etpcontact_wtransferview.h"
+#include "kq_etpcontact_wtransferwidget.h"
 #include "kq_im_attendeeitem.h"
 #include "kq_im_attendeeview.h"
 #include "kq_im_controlstate.h"
@@ -237,6 +242,92 @@ bool transferByTyping(KQ_IM_WIMWidget* window, const QString& target)
         return false;
     type(field, target);
     return click(dialog, "okButton");
+}
+
+// WHO calls from the peer console and the user takes the call with 接听 in the incoming-call
+// dialog: the chat window of WHO (account) once it shows the call connected; null when a step
+// failed.
+KQ_IM_WIMWidget* answerConsoleCall(const QString& who, const QString& account)
+{
+    const QString called = console({QStringLiteral("call"), who});
+    bool isId = false;
+    const ZELQ_ULONG call = called.section(QLatin1Char(' '), 1).toULongLong(&isId);
+    if (!isId) {
+        qWarning() << "the console's call:" << called;
+        return nullptr;
+    }
+    KQ_IM_WIncomeArrived* incoming = incomingDialog(call);
+    if (!incoming || !click(incoming, QStringLiteral("接听")))
+        return nullptr;
+    KQ_IM_WIMWidget* window = nullptr;
+    const bool talking = QTest::qWaitFor([&] {
+        window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, account);
+        return window && window->isVisible() && window->getControlState()->callState == EN_CALL_STATE_CONNECTED;
+    });
+    return talking ? window : nullptr;
+}
+
+// 转接 → 咨询转接 in the call panel; in the picker that opens, the name typed into its search
+// field with Return, the person's row clicked once the search lists it, and 转接; false when a
+// step found nothing to act on.
+bool consultTransferTo(KQ_IM_WIMWidget* window, const QString& name)
+{
+    if (!choose(control(window->audioControlView(), "m_transferBtnA"), QStringLiteral("咨询转接")))
+        return false;
+    KQ_EtpContact_WTransferWidget* picker = nullptr;
+    if (!QTest::qWaitFor([&] {
+            return (picker = qobject_cast<KQ_EtpContact_WTransferWidget*>(KqUserRoad::window("KQ_EtpContact_WTransferWidget")));
+        }))
+        return false;
+    QWidget* field = picker->searchBar()->lineEdit();
+    if (!click(field))
+        return false;
+    type(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+    KQ_Etpcontact_WTransferView* table = picker->contactView();
+    QModelIndex row;
+    const bool listed = QTest::qWaitFor([&] {
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            const QModelIndex at = table->model()->index(r, 0);
+            if (at.data().toHash().value(QStringLiteral("account")).toString().startsWith(name)) {
+                row = at;
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!listed)
+        return false;
+    table->scrollTo(row);
+    if (!click(table->viewport(), table->visualRect(row).center()))
+        return false;
+    return click(picker, "m_transferBtn");
+}
+
+// The text of the shown notice of the call-state model; empty when none shows.
+QString noticeText()
+{
+    QWidget* tip = KqUserRoad::window("KQ_Common_TipsDialog");
+    auto* said = tip ? tip->findChild<QLabel*>(QStringLiteral("m_contentLab")) : nullptr;
+    return said ? said->text() : QString();
+}
+
+// The shown notice reads text, drawn where the user sees it, and its 确定 closes it; false (with
+// the reason in a warning) otherwise.
+bool noticeReadAndClosed(const QString& text, const QString& picture)
+{
+    QWidget* tip = nullptr;
+    if (!QTest::qWaitFor([&] { return (tip = KqUserRoad::window("KQ_Common_TipsDialog")) && noticeText() == text; })) {
+        qWarning() << "the notice reads" << noticeText();
+        return false;
+    }
+    QLabel* said = tip->findChild<QLabel*>(QStringLiteral("m_contentLab"));
+    if (!QTest::qWaitFor([&] { return unreachable(said).isEmpty(); })) {
+        qWarning() << "the notice's text:" << unreachable(said);
+        return false;
+    }
+    screenshot(picture);
+    return click(tip, "m_certainBtn") && QTest::qWaitFor([] { return !KqUserRoad::window("KQ_Common_TipsDialog"); });
 }
 
 // A drag with the real mouse through the X server, as a hand drags: pressed at from, moved in
@@ -1107,17 +1198,8 @@ private slots:
     // her, and it ends for both without a complaint.
     void transferToATextThatIsNoNumber()
     {
-        const QString called = console({QStringLiteral("call"), QStringLiteral("陈静")});
-        bool isId = false;
-        const ZELQ_ULONG call = called.section(QLatin1Char(' '), 1).toULongLong(&isId);
-        QVERIFY2(isId, qPrintable(called));
-        KQ_IM_WIncomeArrived* incoming = incomingDialog(call);
-        QVERIFY(incoming);
-        QVERIFY(click(incoming, QStringLiteral("接听")));
-        KQ_IM_WIMWidget* window = nullptr;
-        QTRY_VERIFY((window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, QStringLiteral("+375291000005")))
-                    && window->isVisible());
-        QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
+        KQ_IM_WIMWidget* window = answerConsoleCall(QStringLiteral("陈静"), QStringLiteral("+375291000005"));
+        QVERIFY(window);
         const QString talking = QStringLiteral("+375291000005  陈静  incoming  connected");
         QCOMPARE(console({QStringLiteral("calls")}), talking);
 
@@ -1148,6 +1230,84 @@ private slots:
         QTest::qWait(300);
         tip = KqUserRoad::window("KQ_Common_TipsDialog");
         QVERIFY2(!tip, qPrintable(tip ? tip->findChild<QLabel*>(QStringLiteral("m_contentLab"))->text() : QString()));
+    }
+
+    // 李娜 calls from the peer console and the user answers; 转接 → 咨询转接 → 陈静 → 转接 holds
+    // 李娜 and calls 陈静. While that consultation call rings, and once 陈静 has answered, 恢复 in
+    // 李娜's tab is refused with its notice, and the console still lists 李娜 held: she never
+    // hears the consultation. Her tab still offers 恢复.
+    void heldCallerStaysHeldBesideTheConsultation_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("consultation ringing") << false;
+        QTest::newRow("consultation answered") << true;
+    }
+
+    void heldCallerStaysHeldBesideTheConsultation()
+    {
+        QFETCH(bool, answered);
+        KQ_IM_WIMWidget* liNa = answerConsoleCall(LiNa, QStringLiteral("+375291000002"));
+        QVERIFY(liNa);
+        QVERIFY(consultTransferTo(liNa, QStringLiteral("陈静")));
+        const QString held = QStringLiteral("+375291000002  李娜  incoming  connected  held\n");
+        const QString consultation = QStringLiteral("+375291000005  陈静  outgoing  ");
+        QTRY_COMPARE(console({QStringLiteral("calls")}), held + consultation + QStringLiteral("ringing"));
+        if (answered) {
+            const QString said = console({QStringLiteral("answer"), QStringLiteral("陈静")});
+            QVERIFY2(!said.startsWith(QLatin1String("failed")), qPrintable(said));
+            QTRY_COMPARE(console({QStringLiteral("calls")}), held + consultation + QStringLiteral("connected"));
+        }
+        const QString calls = console({QStringLiteral("calls")});
+
+        // 李娜's tab (or her window) brought forward, where her panel offers 恢复.
+        KQ_IM_DrapListItem* entry = chatListEntry(LiNa);
+        QVERIFY(click(entry ? static_cast<QWidget*>(entry->nameLabel()) : liNa->inputWidget()));
+        QWidget* keep = nullptr;
+        QTRY_VERIFY((keep = control(liNa->audioControlView(), "m_keepBtn")) && keep->isEnabled() && unreachable(keep).isEmpty());
+        QCOMPARE(keep->toolTip(), QStringLiteral("恢复"));
+        QCOMPARE(noticeText(), QString());
+        QVERIFY(click(keep));
+        QVERIFY(noticeReadAndClosed(QStringLiteral("当前有通话未保持，不能解除保持本路通话！"),
+                                    QStringLiteral("calls-resume-beside-consultation")));
+        QCOMPARE(console({QStringLiteral("calls")}), calls);
+        QTRY_VERIFY(keep->isEnabled());
+        QCOMPARE(keep->toolTip(), QStringLiteral("恢复"));
+    }
+
+    // 黄磊 calls from the peer console and the user answers; 转接 → 咨询转接 → 杨帆, who is busy:
+    // 杨帆's tab shows 对方正忙 with 重拨, and 黄磊 talks again. 重拨 there while 黄磊 talks is
+    // refused with its notice; closed, the tab shows the busy look again with its 重拨, and then
+    // the strip goes, as after any busy end, leaving her chat; 黄磊's call talks on.
+    void refusedRedialLeavesTheBusyStripToClose()
+    {
+        KQ_IM_WIMWidget* huangLei = answerConsoleCall(QStringLiteral("黄磊"), QStringLiteral("+375291000008"));
+        QVERIFY(huangLei);
+        QVERIFY(consultTransferTo(huangLei, QStringLiteral("杨帆")));
+        KQ_IM_WIMWidget* yangFan = nullptr;
+        QTRY_VERIFY((yangFan = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, QStringLiteral("+375291000006")))
+                    && yangFan->getControlState()->callState == EN_CALL_STATE_CALLING);
+        const QString said = console({QStringLiteral("busy"), QStringLiteral("杨帆")});
+        QVERIFY2(!said.startsWith(QLatin1String("failed")), qPrintable(said));
+        KQ_IM_WAudioControlView* strip = yangFan->audioControlView();
+        const auto busyLookShown = [strip] {
+            auto* reason = qobject_cast<QLabel*>(control(strip, "callingLabel"));
+            QWidget* redial = control(strip, "reCallButton");
+            return reason && reason->text() == QStringLiteral("对方正忙") && unreachable(reason).isEmpty() && redial
+                && unreachable(redial).isEmpty();
+        };
+        QTRY_VERIFY(busyLookShown());
+        const QString talking = QStringLiteral("+375291000008  黄磊  incoming  connected");
+        QTRY_COMPARE(console({QStringLiteral("calls")}), talking);
+
+        QVERIFY(click(strip, "reCallButton"));
+        QVERIFY(noticeReadAndClosed(QStringLiteral("当前有通话未保持，不能发起新的呼叫！"), QStringLiteral("calls-redial-refused")));
+        QTRY_VERIFY(busyLookShown());
+        screenshot(QStringLiteral("calls-busy-after-refused-redial"));
+        // Closed 10 s after the busy end.
+        QTRY_VERIFY_WITH_TIMEOUT(!strip->isVisible(), 15000);
+        QVERIFY(yangFan->isVisible());
+        QVERIFY2(unreachable(yangFan->inputWidget()).isEmpty(), qPrintable(unreachable(yangFan->inputWidget())));
+        QCOMPARE(console({QStringLiteral("calls")}), talking);
     }
 
     // A call placed from 李娜's chat that never connects says in the chat how it ended, not a

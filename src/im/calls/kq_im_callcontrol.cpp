@@ -62,6 +62,21 @@ void KQ_IM_CallControl::reset(KQ_IM_ControlState& state, bool full)
     }
 }
 
+void KQ_IM_CallControl::refuseStart(KQ_IM_ControlState& state)
+{
+    // A redial of a call that failed: the failed call's look stays as it was, with its redial,
+    // and closes when it would have closed anyway. Cleared here, that look would never close.
+    const bool failedCallShown = state.callState == EN_CALL_STATE_TERMINATED && state.endReason != EN_CALL_END_NORMAL
+        && state.lastMediaMode != 0;
+    const int failedMedia = state.lastMediaMode;
+    reset(state, false);
+    if (failedCallShown)
+        state.lastMediaMode = failedMedia;
+    else
+        state.callState = EN_CALL_STATE_IDLE;
+    state.emitCallStateChanged();
+}
+
 void KQ_IM_CallControl::resetGroupCall(KQ_IM_ControlState& state)
 {
     disconnectChat(chatObject(state));
@@ -154,9 +169,7 @@ int KQ_IM_CallControl::startCall()
 
     if (const QSharedPointer<KQ_Model_UIGlobalState> global = KQ_Model_UIGlobalState::getInstance(); global && global->isDisconnected()) {
         showTipsDialog(borderWidth(), tr("您当前处于离线状态，无法发起呼叫"));
-        reset(state, false);
-        state.callState = EN_CALL_STATE_IDLE;
-        state.emitCallStateChanged();
+        refuseStart(state);
         return -1;
     }
 
@@ -176,9 +189,7 @@ int KQ_IM_CallControl::startCall()
             }
         }
         if (!allowed) {
-            reset(state, false);
-            state.callState = EN_CALL_STATE_IDLE;
-            state.emitCallStateChanged();
+            refuseStart(state);
             return -1;
         }
     }

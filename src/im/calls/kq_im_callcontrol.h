@@ -102,6 +102,9 @@ private:
     void connectConference(const QSharedPointer<XS_ImUnifiedChat>& chat);
     // callId -1, last media 0, media 0, origin 0; full also the end reason and the call state.
     static void reset(KQ_IM_ControlState& state, bool full);
+    // A start refused before anything was placed (offline, or the call-state model said no): the
+    // window goes back to idle, or, for a redial, to the failed call it was showing.
+    void refuseStart(KQ_IM_ControlState& state);
     // The full reset of a failed or closed group call, with both state signals.
     void resetGroupCall(KQ_IM_ControlState& state);
     static QString languageTag();

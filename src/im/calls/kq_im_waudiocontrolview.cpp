@@ -38,10 +38,9 @@ QPushButton* namedButton(QWidget* parent, const char* name, bool checkable)
 
 KQ_IM_WAudioControlView::KQ_IM_WAudioControlView(QWidget* parent)
     : KQ_IM_WCallPanel(parent, "audioControlView")
-    , m_closeTimer(newCloseTimer())
 {
     setObjectName(QStringLiteral("KQ_IM_WAudioControlView"));
-    connect(m_closeTimer, &QTimer::timeout, this, &KQ_IM_WAudioControlView::slotCloseAudio);
+    connect(newCloseTimer(), &QTimer::timeout, this, &KQ_IM_WAudioControlView::slotCloseAudio);
     if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService())
         contacts->getMyContactData(m_ownContact);
     initUi();
@@ -378,7 +377,6 @@ void KQ_IM_WAudioControlView::showEndReason(const QString& text)
     m_movie->stop();
     showEndLook(text, reCallButton,
                 {m_keepBtn, m_mergeButton, m_transferBtnA, m_transferBtnB});
-    m_closeTimer->start();
 }
 
 void KQ_IM_WAudioControlView::slotCloseAudio()

@@ -9,7 +9,6 @@
 
 class QAction;
 class QDialog;
-class QTimer;
 
 // The audio call panel of a chat window: calling, connected (volume, hold, dial pad, transfer),
 // held, the consultative transfer's second leg, and a failed call with its reason and redial,
@@ -28,8 +27,6 @@ public:
     // Asks the model to transfer the window's call to the number; the peer's own number is
     // dropped.
     void transferAudioCall(int type, QString number, QString account);
-    // The pending close of a failed call's look (armed by the failure, 10 s).
-    QTimer* closeTimer() const { return m_closeTimer; }
     QDialog* transferDialog() const;
 
 signals:
@@ -78,7 +75,6 @@ private:
     QPushButton* m_transferBtnB = nullptr;
     QPushButton* reCallButton = nullptr;
     QWidget* m_spacer = nullptr;
-    QTimer* m_closeTimer;
     bool connectedOnce = false;
     QPointer<QDialog> m_transferDialog;
     QList<QPointer<QWidget>> m_hiddenByPeerHold;

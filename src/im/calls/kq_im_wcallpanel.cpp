@@ -72,10 +72,11 @@ QWidget* KQ_IM_WCallPanel::newSpacer()
 
 QTimer* KQ_IM_WCallPanel::newCloseTimer()
 {
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setInterval(10000);
-    return timer;
+    delete m_closeTimer;
+    m_closeTimer = new QTimer(this);
+    m_closeTimer->setSingleShot(true);
+    m_closeTimer->setInterval(10000);
+    return m_closeTimer;
 }
 
 void KQ_IM_WCallPanel::connectDialToWindow()
@@ -100,6 +101,8 @@ void KQ_IM_WCallPanel::showEndLook(const QString& text, QPushButton* reCallButto
         w->hide();
     for (QWidget* w : alsoHidden)
         w->hide();
+    if (m_closeTimer && !m_closeTimer->isActive())
+        m_closeTimer->start();
 }
 
 void KQ_IM_WCallPanel::createCommonChildren()
@@ -160,6 +163,8 @@ void KQ_IM_WCallPanel::createCommonChildren()
 
 void KQ_IM_WCallPanel::resetPanel()
 {
+    if (m_closeTimer)
+        m_closeTimer->stop();
     if (m_movie) {
         m_movie->stop();
         m_movie->deleteLater();

@@ -32,6 +32,8 @@ public:
 
     // The x of the dial button in the panel; 0 without one.
     int dialPadX() const;
+    // The pending close of a failed call's look (10 s); null in a panel that shows no such look.
+    QTimer* closeTimer() const { return m_closeTimer; }
 
 signals:
     void sigTermCall();
@@ -63,15 +65,18 @@ protected:
     QBoxLayout* newRowLayout();
     // The shown filler that pushes the row's right-hand widgets to the end.
     QWidget* newSpacer();
-    // A single-shot timer of 10 s for closing a failed call's look.
+    // The single-shot timer of 10 s that closes a failed call's look, kept as closeTimer().
     QTimer* newCloseTimer();
     // The dial button opens the window's dial pad, where the window has one.
     void connectDialToWindow();
     // The failed call's look: the reason in place of the calling picture, the missed-call mark and
-    // the redial button shown; the call's own controls and alsoHidden hidden.
+    // the redial button shown; the call's own controls and alsoHidden hidden. The close timer
+    // starts, unless it already runs for this failure (the look shown again after a refused
+    // redial), so that the look closes 10 s after the call failed.
     void showEndLook(const QString& text, QPushButton* reCallButton, std::initializer_list<QWidget*> alsoHidden);
     // Deletes the picture, every child and the layout, then builds the calling look again. The
-    // old children go later, so that a click that caused the rebuild can finish.
+    // old children go later, so that a click that caused the rebuild can finish. A pending close
+    // of the look replaced is dropped.
     void resetPanel();
     // Connects (once) or disconnects the model's recording, mute and volume results.
     void connectModelResults();
@@ -92,6 +97,8 @@ protected:
     QPushButton* hangupButton = nullptr;
 
 private:
+    QTimer* m_closeTimer = nullptr;
+
     // The model and the call id when the panel drives a call; logs when the model is gone.
     QSharedPointer<KQ_Model_CallState> modelForOwnCall(const char* function, ZELQ_ULONG* callId) const;
     // The volume button a model result for this call and volume type is meant for, or null.

@@ -22,10 +22,9 @@ const char* const kVideoControlStyleSheet = ":/qss/kq_im_wvideocontrolview.qss";
 
 KQ_IM_WVideoControlView::KQ_IM_WVideoControlView(QWidget* parent)
     : KQ_IM_WCallPanel(parent, "videoControlView")
-    , m_closeTimer(newCloseTimer())
 {
     setObjectName(QStringLiteral("KQ_IM_WVideoControlView"));
-    connect(m_closeTimer, &QTimer::timeout, this, &KQ_IM_WVideoControlView::slotCloseAudio);
+    connect(newCloseTimer(), &QTimer::timeout, this, &KQ_IM_WVideoControlView::slotCloseAudio);
     initUi();
 }
 
@@ -149,7 +148,6 @@ void KQ_IM_WVideoControlView::slotCallTermed(ZELQ_INT iStateCode)
 void KQ_IM_WVideoControlView::showEndReason(const QString& text)
 {
     showEndLook(text, reCallButton, {});
-    m_closeTimer->start();
 }
 
 void KQ_IM_WVideoControlView::slotCloseAudio()

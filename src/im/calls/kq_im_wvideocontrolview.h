@@ -2,8 +2,6 @@
 
 #include "kq_im_wcallpanel.h"
 
-class QTimer;
-
 // The control strip under a chat window's video call: calling, connected (volume, dial pad),
 // held by the peer, and a failed call with its reason and redial, which closes by itself 10 s
 // later (a call-only window then closes without a rebuild).
@@ -14,8 +12,6 @@ class KQ_IM_WVideoControlView : public KQ_IM_WCallPanel
 public:
     explicit KQ_IM_WVideoControlView(QWidget* parent = nullptr);
     ~KQ_IM_WVideoControlView() override;
-
-    QTimer* closeTimer() const { return m_closeTimer; }
 
 signals:
     void sigReCall();
@@ -39,6 +35,5 @@ private:
 
     QPushButton* reCallButton = nullptr;
     QWidget* m_spacer = nullptr;
-    QTimer* m_closeTimer;
     bool connectedOnce = false;
 };

@@ -461,10 +461,24 @@ void KQ_Model_CallState::holdFailed(const KQ_CallInfoSP& info)
     reportHoldFailed(info);
 }
 
+KQ_CallInfoSP KQ_Model_CallState::liveCallBeside(ZELQ_ULONG callId)
+{
+    // Every record, not only the current one: during a consultative transfer the call that talks
+    // (or rings) is the consultation call, while the current record is the held caller. A call
+    // the user placed talks as soon as it is answered; one that rings for the user does not
+    // until the user answers it, so it does not count.
+    for (const KQ_CallInfoSP& info : knownRecords()) {
+        const bool live = info
+            && (info->iCallState == CALLINFO_STATE_CONNECTED || (info->iCallState == CALLINFO_STATE_NEW && info->bOutgoing));
+        if (live && info->dwCallId != callId && callInfoSPIsValid(info, 0))
+            return info;
+    }
+    return {};
+}
+
 void KQ_Model_CallState::unholdCall(ZELQ_ULONG callId)
 {
-    if (callInfoSPIsValid(m_currentCall, 0)
-        && (m_currentCall->iCallState == CALLINFO_STATE_CONNECTED || m_currentCall->iCallState == CALLINFO_STATE_NEW)) {
+    if (liveCallBeside(callId)) {
         emit sigShowDlgInfo(tr("当前有通话未保持，不能解除保持本路通话！"));
         reportHoldFailed(findCallInfo(callId));
         return;
@@ -637,10 +651,11 @@ void KQ_Model_CallState::slotCallTransferNormallyRts(ZELQ_INT result)
         logLine("slotCallTransferNormallyRts", QStringLiteral("normally transfer call successfully ! iResult = ") + QString::number(result));
         return;
     }
-    // Back to held and talking, so that the resume below is really sent.
+    // Back to held and talking. The held call comes back only once nothing else talks: while the
+    // consultation call goes on, the caller would hear it.
     restoreTransferStates();
     clearTransferRequest();
-    if (callInfoSPIsValid(m_currentCall, 0))
+    if (callInfoSPIsValid(m_currentCall, 0) && !liveCallBeside(m_currentCall->dwCallId))
         unholdCall(m_currentCall->dwCallId);
     logLine("slotCallTransferNormallyRts", QStringLiteral("normally transfer call failed ! iResult = ") + QString::number(result));
     emit sigShowDlgInfo(tr("普通呼叫转接失败，请检查后再试！"));

@@ -160,6 +160,9 @@ private:
     // The record among candidates whose live call object sent the running slot's signal.
     KQ_CallInfoSP recordOfSender(const QList<KQ_CallInfoSP>& candidates) const;
     QList<KQ_CallInfoSP> knownRecords() const;
+    // A call other than callId that talks, or that the user placed and rings, so that callId may
+    // not be resumed; null when there is none.
+    KQ_CallInfoSP liveCallBeside(ZELQ_ULONG callId);
     // Drops a pending transfer request: both flags, target number and account.
     void clearTransferRequest();
     void restoreTransferStates();

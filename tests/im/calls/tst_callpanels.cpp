@@ -1,6 +1,6 @@
 // The audio call panel and the video call strip of a chat window, driven by the window's call
-// controller against the local backend: their looks, the failed call's reason and pending close,
-// hold, transfer, and the mute, volume and recording requests.
+// controller against the local backend: their looks, the failed call's reason and pending close
+// (also after a refused redial), hold, transfer, and the mute, volume and recording requests.
 #include "kq_callworld.h"
 #include "kq_testenv.h"
 
@@ -15,6 +15,7 @@
 #include "kq_im_wvideocontrolview.h"
 #include "kq_model_callstate.h"
 #include "kq_model_etpcontactdata.h"
+#include "xs_call.h"
 #include "xs_control.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -236,10 +238,63 @@ private slots:
         QCOMPARE(state().mediaMode, 1);
         const ZELQ_ULONG again = state().callId;
         QVERIFY(again != ZELQ_INVALID_ID);
+        // The new call has no close pending: should it fail too, its own look gets its 10 s.
+        QVERIFY(!m_audio->closeTimer()->isActive());
         fire(m_audio->closeTimer());
         QCOMPARE(closeIm.size(), 0);
         QCOMPARE(state().callId, again);
         QCOMPARE(labelText(m_audio, "callingLabel"), QStringLiteral("正在呼叫..."));
+    }
+
+    // Redial refused (another call talks): the failed call's look comes back as it was, reason and
+    // redial, and its pending close is not put off; when it comes, the look closes as after any
+    // failed call.
+    void refusedRedialLeavesTheFailedLookToClose_data()
+    {
+        QTest::addColumn<int>("media");
+        QTest::newRow("audio") << 1;
+        QTest::newRow("video") << 2;
+    }
+
+    void refusedRedialLeavesTheFailedLookToClose()
+    {
+        QFETCH(int, media);
+        KQ_IM_WCallPanel* panel = panelOf(media);
+        const ZELQ_ULONG id = placeCall(media, EN_WINDOW_MODE_IM, false);
+        QVERIFY(id != ZELQ_INVALID_ID);
+        XS_LocalControl::instance()->peerHangup(id, 1);
+        drain();
+        QCOMPARE(labelText(panel, "callingLabel"), QStringLiteral("对方正忙"));
+        const XS_CallCallSP other = XS_CallFactory::getService()->makeAudioCall(QString::fromLatin1(Carol), QString());
+        QVERIFY(other);
+        drain();
+        XS_LocalControl::instance()->peerAnswer(other->getCallId(), 0);
+        drain();
+        QTimer* close = panel->closeTimer();
+        QTRY_VERIFY(close->isActive() && close->remainingTime() < 9500);
+        const QString placing = media == 2 ? QStringLiteral("XS_CallService::makeVideoCall") : QStringLiteral("XS_CallService::makeAudioCall");
+        operations(placing);
+
+        QTest::mouseClick(static_cast<QPushButton*>(child(panel, "reCallButton")), Qt::LeftButton);
+        drain();
+        QCOMPARE(operations(placing).size(), 0);
+        QCOMPARE(state().callState, int(EN_CALL_STATE_TERMINATED));
+        QCOMPARE(state().endReason, 1);
+        QCOMPARE(state().lastMediaMode, media);
+        QCOMPARE(state().mediaMode, 0);
+        QCOMPARE(state().callId, ZELQ_INVALID_ID);
+        QCOMPARE(labelText(panel, "callingLabel"), QStringLiteral("对方正忙"));
+        for (const char* name : {"missCallLabel", "reCallButton", "callingLabel"})
+            QVERIFY2(shown(panel, name), name);
+        QVERIFY(close->isActive() && close->remainingTime() < 9500);
+
+        fire(close);
+        drain();
+        QCOMPARE(state().callState, int(EN_CALL_STATE_IDLE));
+        QCOMPARE(state().lastMediaMode, 0);
+        QVERIFY(!shown(panel, "reCallButton"));
+        other->hangup();
+        drain();
     }
 
     // Connected: volume, dial pad, hold and transfer for a plain voice call, the timer counting. A

@@ -589,7 +589,8 @@ private slots:
         QCOMPARE(rb->iCallState, int(CALLINFO_STATE_CONNECTED));
         QCOMPARE(m->checkCanMakeCall(false), 4);
 
-        // The joining fails: both calls are back as they were and the held call is resumed.
+        // The joining fails: both calls are back as they were, the caller held and the
+        // consultation talking; the caller is not resumed beside it, where she would hear it.
         control()->setNextResult(QStringLiteral("XS_CallService::transferNormally"), 1);
         QSignalSpy notices(m.get(), &KQ_Model_CallState::sigShowDlgInfo);
         QSignalSpy unheld(m.get(), &KQ_Model_CallState::sigCallUnHeld);
@@ -598,16 +599,16 @@ private slots:
         QCOMPARE(ra->iCallState, int(CALLINFO_STATE_TRANSFERRING));
         QCOMPARE(rb->iCallState, int(CALLINFO_STATE_TRANSFERRING));
         settle();
-        QCOMPARE(only(callOps(), "transferNormally"), QStringList{"transferNormally " + id(rb->dwCallId) + " " + id(a->getCallId())});
-        QCOMPARE(records(unheld), QList<KQ_CallInfoSP>{ra});
-        QCOMPARE(ra->iCallState, int(CALLINFO_STATE_CONNECTED));
+        const QStringList afterFailure = callOps();
+        QCOMPARE(only(afterFailure, "transferNormally"), QStringList{"transferNormally " + id(rb->dwCallId) + " " + id(a->getCallId())});
+        QCOMPARE(only(afterFailure, "unhold"), QStringList());
+        QVERIFY(unheld.isEmpty());
+        QCOMPARE(ra->iCallState, int(CALLINFO_STATE_HELD));
         QCOMPARE(rb->iCallState, int(CALLINFO_STATE_CONNECTED));
         QCOMPARE(m->callFlags() & (CALL_FLAG_TRANSFER | CALL_FLAG_CONSULT), 0);
         QCOMPARE(texts(notices), QStringList{"普通呼叫转接失败，请检查后再试！"});
 
-        // Held again and joined: both calls end; the consultation call's end resumes nothing.
-        hold();
-        callOps();
+        // Joined again: both calls end; the consultation call's end resumes nothing.
         m->normalTransferCall();
         settle();
         QVERIFY(only(callOps(), "unhold").isEmpty());
@@ -616,6 +617,62 @@ private slots:
         QCOMPARE(ra->bValid, 0);
         QCOMPARE(m->checkCanMakeCall(true), 0);
         QCOMPARE(texts(notices).size(), 1);
+    }
+
+    // A held call is not resumed while another call talks, or rings for someone the user called:
+    // the consultation call of a transfer, ringing or answered, or a call the user placed. The
+    // user is told and nothing is sent. A call ringing for the user does not stop the resume.
+    void resumeBesideAnotherCall_data()
+    {
+        QTest::addColumn<QString>("beside");
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("consultation ringing") << "consultation" << false;
+        QTest::newRow("consultation answered") << "answeredConsultation" << false;
+        QTest::newRow("placed call ringing") << "placed" << false;
+        QTest::newRow("arriving call ringing") << "arriving" << true;
+    }
+
+    void resumeBesideAnotherCall()
+    {
+        QFETCH(QString, beside);
+        QFETCH(bool, resumed);
+        const XS_CallCallSP a = dial(bob);
+        const KQ_CallInfoSP ra = m->currentCallInfo();
+        QVERIFY(ra);
+        if (beside.endsWith(QLatin1String("onsultation"))) {
+            m->transferCall(1, carol, carol);
+            settle();
+            m->slotMakeAudioCall(carol, carol);
+            settle();
+            QVERIFY(m->transferRecord());
+            if (beside == QLatin1String("answeredConsultation")) {
+                control()->peerAnswer(m->transferRecord()->dwCallId, 0);
+                settle();
+            }
+        } else {
+            hold();
+            QVERIFY(beside == QLatin1String("placed") ? dial(carol, -1) : arrive(carol, false));
+        }
+        QCOMPARE(ra->iCallState, int(CALLINFO_STATE_HELD));
+        QSignalSpy unheld(m.get(), &KQ_Model_CallState::sigCallUnHeld);
+        QSignalSpy failed(m.get(), &KQ_Model_CallState::sigHoldFailed);
+        QSignalSpy notices(m.get(), &KQ_Model_CallState::sigShowDlgInfo);
+        callOps();
+
+        m->unholdCall(a->getCallId());
+        settle();
+        if (resumed) {
+            QCOMPARE(only(callOps(), "unhold"), QStringList{"unhold " + id(a->getCallId())});
+            QCOMPARE(records(unheld), QList<KQ_CallInfoSP>{ra});
+            QCOMPARE(ra->iCallState, int(CALLINFO_STATE_CONNECTED));
+            QCOMPARE(texts(notices), QStringList());
+        } else {
+            QCOMPARE(only(callOps(), "unhold"), QStringList());
+            QVERIFY(unheld.isEmpty());
+            QCOMPARE(ra->iCallState, int(CALLINFO_STATE_HELD));
+            QCOMPARE(texts(notices), QStringList{"当前有通话未保持，不能解除保持本路通话！"});
+            QCOMPARE(records(failed), QList<KQ_CallInfoSP>{ra});
+        }
     }
 
     void refusedConsultationResumes_data()
