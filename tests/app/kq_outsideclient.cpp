@@ -156,6 +156,13 @@ void KqOutsideClient::signIn()
     QVERIFY(waitForWindow(QStringLiteral("KQ_MainFrame_WMainFrame"), 30000));
 }
 
+void KqOutsideClient::startAndSignIn()
+{
+    start();
+    if (!QTest::currentTestFailed())
+        signIn();
+}
+
 void KqOutsideClient::dockMainWindow(int left, bool slide)
 {
     const QString main = QStringLiteral("KQ_MainFrame_WMainFrame");

@@ -40,6 +40,7 @@ public:
     // Types the demo administrator's account and password into the login window, over an account
     // it remembers, and clicks 登录; the main window is listed then.
     void signIn();
+    void startAndSignIn();
     // Drags the main window by its title as high as it goes, its top at -20 (docked at the
     // screen's top edge), its left at left. With slide the pointer then leaves it and it slides
     // up, and touches the screen's top edge above it and it slides down again.

@@ -23,10 +23,7 @@ private slots:
         const QString why = client.unusable();
         if (!why.isEmpty())
             QSKIP(qPrintable(why));
-        client.start();
-        if (QTest::currentTestFailed())
-            return;
-        client.signIn();
+        client.startAndSignIn();
         if (QTest::currentTestFailed())
             return;
         const std::optional<KqOutsideClient::Shown> first = client.waitForMainWindow([](const QRect&) { return true; });
@@ -42,10 +39,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(client.storedFrameRect(), QRect(QPoint(own.left(), 15), own.size()));
-            client.start();
-            if (QTest::currentTestFailed())
-                return;
-            client.signIn();
+            client.startAndSignIn();
             if (QTest::currentTestFailed())
                 return;
             const std::optional<KqOutsideClient::Shown> back = client.waitForMainWindow([](const QRect&) { return true; });

@@ -76,10 +76,7 @@ private:
     // A start of the client, the user's sign-in, and the popups looked at.
     void startSignInAndLook()
     {
-        m_client->start();
-        if (QTest::currentTestFailed())
-            return;
-        m_client->signIn();
+        m_client->startAndSignIn();
         if (QTest::currentTestFailed())
             return;
         popupsAtTheirButtons();

@@ -18,53 +18,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <cstdlib>
-
 #include <xcb/xcb.h>
 
 namespace {
-
-// Asked on a connection of the test's own, so that no event of Qt's is read.
-class FrameProbe
-{
-public:
-    FrameProbe()
-        : m_c(xcb_connect(nullptr, nullptr))
-    {
-        if (!xcb_connection_has_error(m_c))
-            m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-    }
-    ~FrameProbe() { xcb_disconnect(m_c); }
-    FrameProbe(const FrameProbe&) = delete;
-    FrameProbe& operator=(const FrameProbe&) = delete;
-
-    bool usable() const { return m_root != XCB_WINDOW_NONE; }
-    xcb_window_t root() const { return m_root; }
-
-    xcb_window_t parentOf(xcb_window_t window) const { return parentOf(m_c, window); }
-
-    static xcb_window_t parentOf(xcb_connection_t* c, xcb_window_t window)
-    {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
-        const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
-        std::free(tree);
-        return parent;
-    }
-
-    // Whether the window manager's frame around the window is still the one-pixel window it is
-    // made as, before the manager sizes and places it.
-    static bool frameUnsized(xcb_connection_t* c, xcb_window_t window)
-    {
-        xcb_get_geometry_reply_t* frame = xcb_get_geometry_reply(c, xcb_get_geometry(c, parentOf(c, window)), nullptr);
-        const bool unsized = frame && frame->width == 1 && frame->height == 1;
-        std::free(frame);
-        return unsized;
-    }
-
-private:
-    xcb_connection_t* m_c;
-    xcb_window_t m_root = XCB_WINDOW_NONE;
-};
 
 // The events go in order on xdotool's connection; no waiting for the pointer to arrive, which
 // does not end when it is there already.
@@ -82,24 +38,21 @@ class TestDialPadPlaceX11 : public QObject
 
 private:
     KqWindowManager m_wm;
-    FrameProbe m_probe;
 
     // The main window shown as a start shows it, with its place kept at the screen's top-left
-    // corner; held by openbox in an unsized frame while Qt reads its events, when that could be
-    // caught. False when openbox always placed it first.
+    // corner, held by openbox in a frame not yet sized while Qt reads its events. False when
+    // openbox always sized the frame first.
     bool showHeld(QSharedPointer<KQ_MainFrame_WMainFrame>* shown)
     {
-        xcb_connection_t* qtConnection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
         const QSharedPointer<KQ_MainFrame> controller = KQ_MainFrame::getInstance();
         for (int attempt = 0; attempt < 50; ++attempt) {
             if (const QSharedPointer<KQ_MainFrame_WMainFrame> before = KQ_MainFrame::mainFrame()) {
                 before->hide();
-                const auto id = xcb_window_t(before->winId());
-                xcb_flush(qtConnection);
                 // Given back by openbox before it is shown again.
+                const auto id = xcb_window_t(before->winId());
                 QElapsedTimer released;
                 released.start();
-                while (m_probe.parentOf(id) != m_probe.root() && released.elapsed() < 10000)
+                while (m_wm.parentOf(id) != m_wm.root() && released.elapsed() < 10000)
                     QTest::qWait(10);
             }
             KQ_Model_UISetting::getInstance()->setMainFrameRect(QRect(0, 0, 340, 760));
@@ -109,20 +62,7 @@ private:
             *shown = KQ_MainFrame::mainFrame();
             if (!*shown)
                 return false;
-            const auto id = xcb_window_t((*shown)->winId());
-            xcb_flush(qtConnection);
-            QElapsedTimer waited;
-            waited.start();
-            while (m_probe.parentOf(id) == m_probe.root() && waited.elapsed() < 10000) {
-            }
-            // The server is grabbed through Qt's own connection: openbox waits while Qt goes on.
-            xcb_grab_server(qtConnection);
-            const bool unsized = FrameProbe::frameUnsized(qtConnection, id);
-            if (unsized)
-                QTest::qWait(200);
-            xcb_ungrab_server(qtConnection);
-            xcb_flush(qtConnection);
-            if (unsized)
+            if (m_wm.holdInUnsizedFrame(shown->get()))
                 return true;
         }
         return false;
@@ -137,7 +77,6 @@ private slots:
             QSKIP("needs xdotool for the user's mouse");
         if (!KqWindowManager::installed())
             QSKIP("openbox is not installed");
-        QVERIFY(m_probe.usable());
         QVERIFY(KqMainWindowWorld::start());
         QVERIFY(KqMainWindowWorld::signIn(1));
         const QString why = m_wm.start();

@@ -9,64 +9,17 @@
 #include "kq_testenv.h"
 #include "kq_windowmanager.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <cstdlib>
 #include <memory>
 
 #include <xcb/xcb.h>
 
 namespace {
-
-// A connection of the test's own, so that waiting on the X server reads no event of Qt's.
-class XcbProbe
-{
-public:
-    XcbProbe()
-        : m_c(xcb_connect(nullptr, nullptr))
-    {
-        if (!xcb_connection_has_error(m_c))
-            m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-    }
-    ~XcbProbe() { xcb_disconnect(m_c); }
-
-    bool usable() const { return m_root != XCB_WINDOW_NONE; }
-
-    xcb_window_t parentOf(xcb_window_t window) const
-    {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr);
-        if (!tree)
-            return XCB_WINDOW_NONE;
-        const xcb_window_t parent = tree->parent;
-        std::free(tree);
-        return parent;
-    }
-
-    xcb_window_t root() const { return m_root; }
-
-    // Whether the window manager's frame around the window is still the one-pixel window it is
-    // made as, before the manager sizes and places it; asked on the connection given.
-    static bool frameUnsized(xcb_connection_t* c, xcb_window_t window)
-    {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
-        if (!tree)
-            return false;
-        xcb_get_geometry_reply_t* frame = xcb_get_geometry_reply(c, xcb_get_geometry(c, tree->parent), nullptr);
-        std::free(tree);
-        const bool unsized = frame && frame->width == 1 && frame->height == 1;
-        std::free(frame);
-        return unsized;
-    }
-
-private:
-    xcb_connection_t* m_c;
-    xcb_window_t m_root = XCB_WINDOW_NONE;
-};
 
 // A frame the way the client builds its login window or a dialog: a layout of content, placed
 // but never resized before show(), so that Qt sizes it only after its X window exists. With
@@ -108,7 +61,6 @@ private slots:
             QSKIP("needs an X display (run by the test command under Xvfb)");
         if (!KqWindowManager::installed())
             QSKIP("openbox is not installed");
-        QVERIFY(m_probe.usable());
         const QString why = m_wm.start();
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
@@ -141,35 +93,20 @@ private slots:
         QFETCH(bool, madeFirst);
         QFETCH(bool, corner);
         const QPoint place = corner ? QPoint(0, 0) : QPoint(100, 100);
-        xcb_connection_t* qtConnection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
         QPushButton* button = nullptr;
         std::unique_ptr<QWidget> frame;
         xcb_window_t id = XCB_WINDOW_NONE;
         // The fault needs Qt to read its window's events after the window manager has taken the
-        // window into its frame and before it has placed the frame, as happens when the program is
-        // busy building its windows. That moment is held here: the server is grabbed through Qt's
-        // own connection as soon as the window is reparented, so that the manager waits while Qt
-        // goes on. A window whose frame was sized before the grab is tried again.
+        // window into its frame and before it has sized and placed the frame. A window whose frame
+        // was sized before that moment could be held is tried again.
         for (int attempt = 0; attempt < 50 && id == XCB_WINDOW_NONE; ++attempt) {
             if (dialog)
                 frame = placedFrame<KQ_Common_QssDialog>(&button, madeFirst, corner);
             else
                 frame = placedFrame<KQ_Common_QssWindow>(&button, madeFirst, corner);
             frame->show();
-            const auto shown = xcb_window_t(frame->winId());
-            xcb_flush(qtConnection);
-            QElapsedTimer waited;
-            waited.start();
-            while (m_probe.parentOf(shown) == m_probe.root() && waited.elapsed() < 10000) {
-            }
-            xcb_grab_server(qtConnection);
-            // Not yet sized, the frame is not yet placed either, nor are its margins told.
-            if (XcbProbe::frameUnsized(qtConnection, shown)) {
-                QTest::qWait(200);
-                id = shown;
-            }
-            xcb_ungrab_server(qtConnection);
-            xcb_flush(qtConnection);
+            if (m_wm.holdInUnsizedFrame(frame.get()))
+                id = xcb_window_t(frame->winId());
         }
         if (id == XCB_WINDOW_NONE)
             QSKIP("the window manager always placed the window before it could be held");
@@ -200,7 +137,6 @@ private slots:
     }
 
 private:
-    XcbProbe m_probe;
     KqWindowManager m_wm;
 };
 
