@@ -236,8 +236,9 @@ QRect KQ_Model_UISetting::getMainFrameRect()
 
 void KQ_Model_UISetting::setMainFrameRect(QRect rect)
 {
+    // A window docked above the screen comes back just below its top edge, at its own size.
     if (rect.top() < 0)
-        rect.setTop(15);
+        rect.moveTop(15);
     writeUser(QStringLiteral("Frame_Rect"), rect);
 }
 

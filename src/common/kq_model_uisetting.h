@@ -168,7 +168,7 @@ signals:
     void sigCameraChange(QString device);
 
 public slots:
-    // A negative top is stored as 15 (the bottom stays).
+    // A negative top is stored as 15, the size kept (a window docked above the screen).
     void setMainFrameRect(QRect rect);
     // Writes only when the value differs from getVolume; type 0 microphone, 1 speaker.
     void setVolume(EnVolumeType type, int value);

@@ -271,11 +271,13 @@ void KQ_MainFrame_WMainFrame::slotShowDialWidget(bool show)
     }
     if (!dialWidget())
         return;
-    const QRect frame = frameGeometry();
+    // The window's own edges: it has no frame of the window manager's around it, and the margins
+    // Qt knows of such a frame can be those of one the manager had not yet sized.
+    const QRect window = geometry();
     const int dialWidth = m_dialWidget->width();
     // Too near the screen's left edge: the pad opens over the window's right edge instead.
-    const int x = frame.left() - dialWidth < 0 ? frame.left() + frame.width() - 34 : frame.left() - dialWidth + 34;
-    const int y = m_searchBar ? m_searchBar->mapToGlobal(QPoint(0, 0)).y() - 20 : frame.top();
+    const int x = window.left() - dialWidth < 0 ? window.left() + window.width() - 34 : window.left() - dialWidth + 34;
+    const int y = m_searchBar ? m_searchBar->mapToGlobal(QPoint(0, 0)).y() - 20 : window.top();
     m_dialWidget->move(x, y);
     QMetaObject::invokeMethod(m_dialWidget, "slotClearNum", Qt::DirectConnection);
     m_dialWidget->activateWindow();

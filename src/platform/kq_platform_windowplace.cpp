@@ -1,6 +1,8 @@
 #include "kq_platform_windowplace.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMoveEvent>
 #include <QGuiApplication>
 #include <QObject>
 #include <QPoint>
@@ -92,14 +94,24 @@ bool KQ_Platform_WindowPlace::followRealPosition(QWidget* window)
     // alone: one that repeats the place Qt last told the widget moves nothing in the widget.
     const QPoint known = window->geometry().topLeft();
     const QPoint mapped = window->mapToGlobal(QPoint(0, 0));
-    if (real == known && real == mapped)
+    QWindow* handle = window->windowHandle();
+    const bool frameStale = handle && window->frameGeometry() != handle->frameGeometry();
+    if (real == known && real == mapped && !frameStale)
         return false;
     // The window manager is asked to keep the frame where it is; Qt's geometry is right at once.
     if (real != known)
         window->move(window->pos() + (real - known));
-    QWindow* handle = window->windowHandle();
     if (handle && window->mapToGlobal(QPoint(0, 0)) != real)
         handle->setPosition(real);
+    // The widget keeps the frame's margins it last read with a move or resize of its native
+    // window. One read while the manager held the window in a frame not yet sized (1 x 1, its
+    // extents not yet told) stays until the next such report, which a window the manager left
+    // where it asked to be never gets: a report of the place it has makes the widget read them
+    // again, now that the native window has the manager's word.
+    if (handle && window->frameGeometry() != handle->frameGeometry()) {
+        QMoveEvent report(handle->position(), handle->position());
+        QCoreApplication::sendEvent(handle, &report);
+    }
     return true;
 }
 

@@ -218,6 +218,7 @@ private slots:
     void autoReplyText();
     void inputFont_data();
     void inputFont();
+    void mainFrameRect_data();
     void mainFrameRect();
     void storedValueFallbacks_data();
     void storedValueFallbacks();
@@ -508,14 +509,25 @@ void TestUISetting::inputFont()
     QCOMPARE(written.weight(), asRead.weight());
 }
 
+void TestUISetting::mainFrameRect_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("stored");
+    QTest::newRow("on the screen") << QRect(5, 0, 640, 480) << QRect(5, 0, 640, 480);
+    QTest::newRow("above the screen") << QRect(100, -30, 800, 731) << QRect(100, 15, 800, 731);
+    // Docked at the top edge: slid down, its margin above the screen, and slid up to a sliver.
+    QTest::newRow("docked, shown") << QRect(350, -20, 340, 760) << QRect(350, 15, 340, 760);
+    QTest::newRow("docked, slid up") << QRect(350, 21 - 760, 340, 760) << QRect(350, 15, 340, 760);
+}
+
 void TestUISetting::mainFrameRect()
 {
+    QFETCH(QRect, window);
+    QFETCH(QRect, stored);
     KQ_Model_UISetting model;
     model.setCurrentUser(QStringLiteral("frame"));
-    model.setMainFrameRect(QRect(QPoint(100, -30), QPoint(899, 700)));
-    QCOMPARE(model.getMainFrameRect(), QRect(QPoint(100, 15), QPoint(899, 700)));
-    model.setMainFrameRect(QRect(5, 0, 640, 480));
-    QCOMPARE(model.getMainFrameRect(), QRect(5, 0, 640, 480));
+    model.setMainFrameRect(window);
+    QCOMPARE(model.getMainFrameRect(), stored);
     // No group: the key stands in the general section.
     QSettings raw(userIni(QStringLiteral("frame")), QSettings::IniFormat);
     QVERIFY(raw.childKeys().contains(QStringLiteral("Frame_Rect")));

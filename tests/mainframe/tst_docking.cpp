@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWindow>
 
@@ -270,6 +271,31 @@ private slots:
         QCoreApplication::sendEvent(m_window.get(), &activate);
         QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), -20, 1000);
         QVERIFY(onTop(m_window.get()));
+    }
+
+    // Quit while docked, slid up or down (the tray's 退出 reaches the window as the main menu's
+    // does): the next start gets the window back just below the screen's top edge at its own size.
+    void dockedQuitKeepsTheWindowsSize_data()
+    {
+        QTest::addColumn<bool>("slidDown");
+        QTest::newRow("slid up") << false;
+        QTest::newRow("slid down from the strip") << true;
+    }
+    void dockedQuitKeepsTheWindowsSize()
+    {
+        QFETCH(bool, slidDown);
+        const QSharedPointer<KQ_Model_UISetting> settings = KQ_Model_UISetting::getInstance();
+        const QRect kept = settings->getMainFrameRect();
+        const auto restore = qScopeGuard([&] { settings->setMainFrameRect(kept); });
+        dragTopTo(-20);
+        leaveWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), hiddenTop(), 1000);
+        if (slidDown) {
+            hoverStrip();
+            QTRY_COMPARE_WITH_TIMEOUT(m_window->y(), -20, 1000);
+        }
+        m_window->closeForExit();
+        QCOMPARE(settings->getMainFrameRect(), QRect(100, 15, 300, 500));
     }
 };
 

@@ -1,8 +1,12 @@
 #include "kq_windowmanager.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
+#include <QWidget>
 
 #include <csignal>
 #include <cstdlib>
@@ -94,4 +98,40 @@ QPoint KqWindowManager::placeOnScreen(xcb_window_t window) const
     const QPoint at(reply->dst_x, reply->dst_y);
     std::free(reply);
     return at;
+}
+
+xcb_window_t KqWindowManager::parentOf(xcb_window_t window) const
+{
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, window), nullptr);
+    const xcb_window_t parent = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(tree);
+    return parent;
+}
+
+bool KqWindowManager::holdInUnsizedFrame(QWidget* shown) const
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !shown)
+        return false;
+    xcb_connection_t* qt = x11->connection();
+    const auto id = xcb_window_t(shown->winId());
+    xcb_flush(qt);
+    // Qt's events are not read meanwhile.
+    QElapsedTimer waited;
+    waited.start();
+    while (parentOf(id) == m_root && waited.elapsed() < 10000) {
+    }
+    xcb_grab_server(qt);
+    bool unsized = false;
+    if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(qt, xcb_query_tree(qt, id), nullptr)) {
+        xcb_get_geometry_reply_t* frame = xcb_get_geometry_reply(qt, xcb_get_geometry(qt, tree->parent), nullptr);
+        unsized = tree->parent != m_root && frame && frame->width == 1 && frame->height == 1;
+        std::free(frame);
+        std::free(tree);
+    }
+    if (unsized)
+        QTest::qWait(200);
+    xcb_ungrab_server(qt);
+    xcb_flush(qt);
+    return unsized;
 }
