@@ -61,6 +61,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
@@ -348,6 +349,21 @@ void importSteps(User::Script& script, const QString& path)
               [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_certainBtn"))); });
 }
 
+// The import of the file through the "more" menu refused with a message saying the text, which is
+// answered; false when no such message came.
+bool importRefused(const QString& path, const QString& said)
+{
+    User::Script script;
+    importSteps(script, path);
+    script.then("the message", [said] { return dialogSaying("KQ_Common_TipsDialog", said); },
+                [said] { User::click(User::control(dialogSaying("KQ_Common_TipsDialog", said), QStringLiteral("m_certainBtn"))); });
+    if (!script.run()) {
+        qWarning("%s", qPrintable(script.failure()));
+        return false;
+    }
+    return QTest::qWaitFor([] { return !User::window("KQ_Common_TipsDialog"); });
+}
+
 // The result window's lines ("name result") and its totals line.
 QStringList importLines(QWidget* result)
 {
@@ -584,17 +600,102 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(content);
             file.close();
-            const QString said = QStringLiteral("文件中没有可读取的联系人数据");
-            User::Script script;
-            importSteps(script, path);
-            script.then("the message", [said] { return dialogSaying("KQ_Common_TipsDialog", said); },
-                        [said] { User::click(User::control(dialogSaying("KQ_Common_TipsDialog", said), QStringLiteral("m_certainBtn"))); });
-            QVERIFY2(script.run(), qPrintable(script.failure()));
-            QTRY_VERIFY(!User::window("KQ_Common_TipsDialog"));
+            QVERIFY(importRefused(path, QStringLiteral("文件中没有可读取的联系人数据")));
             QTest::qWait(300);
             QVERIFY(!User::window("KQ_Contact_WLoadinDetail"));
             QCOMPARE(groupsNow(), groupsBefore);
             QCOMPARE(namesIn(QStringLiteral("同事")), colleaguesBefore);
+        }
+    }
+
+    // A file of more rows than an import takes, each a line of one letter (a small file): the user
+    // is told so at once, and no group and no contact of it is made.
+    void tooManyRowsImportNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("letters.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7\r\n");
+        file.write(QByteArray("a\n").repeated(100001));
+        file.close();
+        const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
+        QVERIFY(importRefused(path, QStringLiteral("文件中的联系人过多，未导入任何内容：一次最多导入100000个联系人")));
+        QTest::qWait(300);
+        QVERIFY(!User::window("KQ_Contact_WLoadinDetail"));
+        QCOMPARE(XS_ContactFactory::getService()->getGroupNames(), groupsBefore);
+    }
+
+    // A UTF-8 file without a byte-order mark in which one name holds é as the single byte 0xE9:
+    // that row fails, its line named, and the other rows go in with their names and group as
+    // written (never read as another encoding). The same kind of file in GB18030, which has no
+    // mark either, goes in as it always did.
+    void strayByteFailsItsRowOnly()
+    {
+        struct Case
+        {
+            QString group;
+            QByteArray bytes;
+            QStringList lines;
+            QStringList names;
+        };
+        const QByteArray title = "分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7\r\n";
+        QStringEncoder gb("GB18030");
+        const QList<Case> cases{
+            {QStringLiteral("混合"),
+             title + "混合,陈一,,,,,,,'+375297005301\r\n混合,林二,,,,,,,'+375297005302\r\n混合,Zo\xE9,,,,,,,'+375297005303\r\n"
+                     "混合,王五,,,,,,,'+375297005304\r\n混合,赵六,,,,,,,'+375297005305\r\n",
+             {QStringLiteral("陈一 导入成功"), QStringLiteral("林二 导入成功"), QStringLiteral("Zo\uFFFD 第4行含无法识别的字符"),
+              QStringLiteral("王五 导入成功"), QStringLiteral("赵六 导入成功"), QStringLiteral("导入结果：成功4条，失败1条")},
+             {QStringLiteral("陈一"), QStringLiteral("林二"), QStringLiteral("王五"), QStringLiteral("赵六")}},
+            {QStringLiteral("国标"),
+             gb.encode(QString::fromUtf8(title + "国标,孙七,,,,,,,'+375297005311\r\n国标,周八,,,,,,,'+375297005312\r\n"
+                                                 "国标,吴九,,,,,,,'+375297005313\r\n")),
+             {QStringLiteral("孙七 导入成功"), QStringLiteral("周八 导入成功"), QStringLiteral("吴九 导入成功"),
+              QStringLiteral("导入结果：成功3条，失败0条")},
+             {QStringLiteral("孙七"), QStringLiteral("周八"), QStringLiteral("吴九")}},
+        };
+        User::click(tabButton("m_bContactButton"));
+        QTRY_VERIFY(contactTree()->isVisible());
+        for (const Case& c : cases) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("mixed.csv"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+            file.close();
+            const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
+            User::Script script;
+            importSteps(script, path);
+            QVERIFY2(script.run(), qPrintable(script.failure()));
+            QWidget* result = nullptr;
+            QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
+            const auto closeOnFailure = qScopeGuard([window = QPointer<QWidget>(result)] {
+                if (window)
+                    window->close();
+            });
+            QTRY_COMPARE(importLines(result), c.lines);
+            User::screenshot(result, QStringLiteral("contact-import-stray-byte"));
+            User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+            QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
+
+            // Stored: the one new group, named as written, holding the rows that went in.
+            const auto groupsMade = [&groupsBefore] {
+                QStringList made = XS_ContactFactory::getService()->getGroupNames();
+                for (const QString& was : groupsBefore)
+                    made.removeOne(was);
+                return made;
+            };
+            QTRY_COMPARE(groupsMade(), QStringList{c.group});
+            QTRY_VERIFY(groupIndex(c.group).isValid());
+            QVERIFY(wheelTo(groupIndex(c.group)));
+            QVERIFY(openGroup(c.group));
+            QStringList shown = namesIn(c.group);
+            shown.sort();
+            QStringList expected = c.names;
+            expected.sort();
+            QCOMPARE(shown, expected);
+            pointerAway();
         }
     }
 
