@@ -626,7 +626,8 @@ private slots:
         QCOMPARE(XS_ContactFactory::getService()->getGroupNames(), groupsBefore);
     }
 
-    // A UTF-8 file without a byte-order mark in which one name holds é as the single byte 0xE9:
+    // A UTF-8 file without a byte-order mark in which one name holds é as the single byte 0xE9 (a
+    // byte GB18030 reads with the next as one character):
     // that row fails, its line named, and the other rows go in with their names and group as
     // written (never read as another encoding). The same kind of file in GB18030, which has no
     // mark either, goes in as it always did.
@@ -643,9 +644,9 @@ private slots:
         QStringEncoder gb("GB18030");
         const QList<Case> cases{
             {QStringLiteral("混合"),
-             title + "混合,陈一,,,,,,,'+375297005301\r\n混合,林二,,,,,,,'+375297005302\r\n混合,Zo\xE9,,,,,,,'+375297005303\r\n"
+             title + "混合,陈一,,,,,,,'+375297005301\r\n混合,林二,,,,,,,'+375297005302\r\n混合,Ren\xE9" "e,,,,,,,'+375297005303\r\n"
                      "混合,王五,,,,,,,'+375297005304\r\n混合,赵六,,,,,,,'+375297005305\r\n",
-             {QStringLiteral("陈一 导入成功"), QStringLiteral("林二 导入成功"), QStringLiteral("Zo\uFFFD 第4行含无法识别的字符"),
+             {QStringLiteral("陈一 导入成功"), QStringLiteral("林二 导入成功"), QStringLiteral("Ren\uFFFDe 第4行含无法识别的字符"),
               QStringLiteral("王五 导入成功"), QStringLiteral("赵六 导入成功"), QStringLiteral("导入结果：成功4条，失败1条")},
              {QStringLiteral("陈一"), QStringLiteral("林二"), QStringLiteral("王五"), QStringLiteral("赵六")}},
             {QStringLiteral("国标"),
