@@ -36,13 +36,13 @@ inline QByteArray inlineCell(int column, int row, const QString& text)
 }
 
 // The zip of a workbook whose sheet named sheetName has these rows (each the <c> elements of one
-// <row>, numbered from 1) and whose shared strings are these.
+// <row>; the rows carry no number, which is optional) and whose shared strings are these.
 inline QByteArray xlsx(const QString& sheetName, const QList<QByteArray>& rows, const QList<QString>& strings = {})
 {
     QByteArray sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
-    for (qsizetype r = 0; r < rows.size(); ++r)
-        sheet += "<row r=\"" + QByteArray::number(r + 1) + "\">" + rows.at(r) + "</row>";
+    for (const QByteArray& row : rows)
+        sheet += "<row>" + row + "</row>";
     sheet += "</sheetData></worksheet>";
     QByteArray shared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                         "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
