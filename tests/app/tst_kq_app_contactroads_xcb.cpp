@@ -2,7 +2,8 @@
 // mouse and the keyboard on the shown windows: the group counts and order of contacts without
 // presence, a new contact whose group is typed, a detail window asked for again while it is being
 // edited or while another one covers it, importing numbers that are contacts already, importing
-// names with quotes in them, a search row's entry with nothing to do, renaming a group to a taken
+// names with quotes in them, a file of more rows than an import takes and a UTF-8 file with a
+// stray byte, a search row's entry with nothing to do, renaming a group to a taken
 // name, the administrator's mark on a chat group's member page, the picker's search over the
 // personal contacts, and large imports (the client answering meanwhile; the list drawing each row
 // once while batches move rows into order, and a row's menu acting on the contact drawn).
@@ -46,7 +47,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QFile>
 #include <QLabel>
@@ -66,6 +66,7 @@
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -303,6 +304,17 @@ bool wheelTo(const QModelIndex& index)
     return false;
 }
 
+// The names the group lists, sorted, once it is scrolled to with the wheel and opened; none when
+// it cannot be reached.
+QStringList sortedNamesOpened(const QString& group)
+{
+    if (!QTest::qWaitFor([&group] { return groupIndex(group).isValid(); }) || !wheelTo(groupIndex(group)) || !openGroup(group))
+        return {};
+    QStringList names = namesIn(group);
+    names.sort();
+    return names;
+}
+
 bool writeCsv(const QString& path, const QStringList& rows)
 {
     QFile file(path);
@@ -372,6 +384,33 @@ QStringList importLines(QWidget* result)
         lines << line->findChild<QLabel*>(QStringLiteral("nameLab"))->text() + QLatin1Char(' ')
                      + line->findChild<QLabel*>(QStringLiteral("rtnLab"))->text();
     lines << result->findChild<QLabel*>(QStringLiteral("m_result"))->text();
+    return lines;
+}
+
+// The import of the file through the "more" menu: the lines its result window shows ("name
+// result" lines and the totals line) once they are the lines expected, or after a wait when they
+// do not come; whileShown (when given) then looks at the window, which is closed by its title
+// bar's button. What went wrong instead of the lines when there was no window.
+QStringList importedLines(const QString& path, const QStringList& expected, const std::function<void(QWidget*)>& whileShown = {})
+{
+    User::Script script;
+    importSteps(script, path);
+    if (!script.run())
+        return {script.failure()};
+    QWidget* result = nullptr;
+    if (!QTest::qWaitFor([&] { return (result = User::window("KQ_Contact_WLoadinDetail")); }))
+        return {QStringLiteral("no result window")};
+    QStringList lines;
+    if (!QTest::qWaitFor([&] { return (lines = importLines(result)) == expected; }))
+        qWarning("the result window shows other lines than expected");
+    if (whileShown)
+        whileShown(result);
+    User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+    if (!QTest::qWaitFor([] { return !User::window("KQ_Contact_WLoadinDetail"); })) {
+        // Left open, it would stand for the next import's window.
+        result->close();
+        lines << QStringLiteral("the result window stayed open");
+    }
     return lines;
 }
 
@@ -565,16 +604,8 @@ private slots:
                                 QStringLiteral("导入结果：成功1条，失败2条")};
         const QStringList again{QStringLiteral("新同事甲 联系人已存在"), QStringLiteral("陈静副本 联系人已存在"),
                                 QStringLiteral("老陈副本 联系人已存在"), QStringLiteral("导入结果：成功0条，失败3条")};
-        for (const QStringList& expected : {first, again}) {
-            User::Script script;
-            importSteps(script, path);
-            QVERIFY2(script.run(), qPrintable(script.failure()));
-            QWidget* result = nullptr;
-            QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
-            QTRY_COMPARE(importLines(result), expected);
-            User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
-            QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
-        }
+        for (const QStringList& expected : {first, again})
+            QCOMPARE(importedLines(path, expected), expected);
         QCOMPARE(namesIn(QStringLiteral("同事")).size(), before + 1);
         QCOMPARE(namesIn(QStringLiteral("同事")).count(QStringLiteral("新同事甲")), 1);
     }
@@ -666,19 +697,8 @@ private slots:
             file.write(c.bytes);
             file.close();
             const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
-            User::Script script;
-            importSteps(script, path);
-            QVERIFY2(script.run(), qPrintable(script.failure()));
-            QWidget* result = nullptr;
-            QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
-            const auto closeOnFailure = qScopeGuard([window = QPointer<QWidget>(result)] {
-                if (window)
-                    window->close();
-            });
-            QTRY_COMPARE(importLines(result), c.lines);
-            User::screenshot(result, QStringLiteral("contact-import-stray-byte"));
-            User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
-            QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
+            QCOMPARE(importedLines(path, c.lines, [](QWidget* result) { User::screenshot(result, QStringLiteral("contact-import-stray-byte")); }),
+                     c.lines);
 
             // Stored: the one new group, named as written, holding the rows that went in.
             const auto groupsMade = [&groupsBefore] {
@@ -688,14 +708,9 @@ private slots:
                 return made;
             };
             QTRY_COMPARE(groupsMade(), QStringList{c.group});
-            QTRY_VERIFY(groupIndex(c.group).isValid());
-            QVERIFY(wheelTo(groupIndex(c.group)));
-            QVERIFY(openGroup(c.group));
-            QStringList shown = namesIn(c.group);
-            shown.sort();
             QStringList expected = c.names;
             expected.sort();
-            QCOMPARE(shown, expected);
+            QCOMPARE(sortedNamesOpened(c.group), expected);
             pointerAway();
         }
     }
@@ -998,30 +1013,16 @@ private slots:
             for (const QString& name : QStringList{c.first} + c.rest)
                 rows << QStringLiteral("%1,%2,,,,,,,+3759200%3,,,,,,,").arg(c.group, name).arg(++numbers, 5, 10, QLatin1Char('0'));
             QVERIFY(writeCsv(path, rows));
-            User::Script script;
-            importSteps(script, path);
-            QVERIFY2(script.run(), qPrintable(script.failure()));
-            QWidget* result = nullptr;
-            QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
-            // A window left open by a failed check would stand for the next import's.
-            const auto closeOnFailure = qScopeGuard([window = QPointer<QWidget>(result)] {
-                if (window)
-                    window->close();
-            });
-            QTRY_COMPARE(importLines(result), c.lines);
-            QCOMPARE(result->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text(), QStringLiteral("5/5"));
-            User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
-            QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
+            QString progress;
+            QCOMPARE(importedLines(path, c.lines,
+                                   [&progress](QWidget* result) { progress = result->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text(); }),
+                     c.lines);
+            QCOMPARE(progress, QStringLiteral("5/5"));
 
             // The new group, scrolled to and opened, shows a row for each imported contact.
-            QTRY_VERIFY(groupIndex(c.group).isValid());
-            QVERIFY(wheelTo(groupIndex(c.group)));
-            QVERIFY(openGroup(c.group));
-            QStringList shown = namesIn(c.group);
-            shown.sort();
             QStringList expected = c.names;
             expected.sort();
-            QCOMPARE(shown, expected);
+            QCOMPARE(sortedNamesOpened(c.group), expected);
             const QModelIndex group = groupIndex(c.group);
             for (int row = 0; row < contactModel()->rowCount(group); ++row)
                 QVERIFY2(wheelTo(contactModel()->index(row, 0, group)), qPrintable(namesIn(c.group).at(row)));

@@ -1,6 +1,7 @@
 // The contact CSV format: parsing (quotes, commas and line breaks in cells, missing cells, empty
-// lines), decoding (UTF-8 with or without BOM, GB18030), writing and the formula guard, and the
-// reader's signals for the cases the contact view tells apart.
+// lines), decoding (UTF-8 with or without BOM, GB18030, bytes that are no UTF-8 in a UTF-8 file),
+// writing and the formula guard, and the reader's signals for the cases the contact view tells
+// apart (also a file of more rows than an import takes).
 #include "datastruct.h"
 #include "kq_contact_csvcodec.h"
 #include "kq_contact_imorexcontactinfo.h"
@@ -12,7 +13,32 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace Csv = KQ_Contact_CsvCodec;
+
+namespace {
+
+// The rows the reader hands on for a file of these bytes, each as described; "nothing handed on"
+// when it hands none on.
+QStringList csvRowsRead(const QByteArray& bytes, const std::function<QString(const Datastruct&)>& describe)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("contacts.csv"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {QStringLiteral("the file could not be written")};
+    file.close();
+    KQ_Contact_ImOrExContactInfo reader;
+    QSignalSpy handedOn(&reader, &KQ_Contact_ImOrExContactInfo::sigImportContacts);
+    if (!reader.ImportDateFromFile(file.fileName()) || handedOn.size() != 1)
+        return {QStringLiteral("nothing handed on")};
+    QStringList read;
+    for (const Datastruct& row : handedOn.first().at(0).value<QVector<Datastruct>>())
+        read << describe(row);
+    return read;
+}
+
+} // namespace
 
 class TestContactCsv : public QObject
 {
@@ -229,19 +255,9 @@ void TestContactCsv::quotedNamesKeepEveryRow()
     QVERIFY(encoder.isValid());
     const QByteArray bytes = (encoding == "UTF-8" ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encoder.encode(text);
 
-    QTemporaryDir dir;
-    QFile file(dir.filePath("contacts.csv"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
-    KQ_Contact_ImOrExContactInfo reader;
-    QSignalSpy handedOn(&reader, &KQ_Contact_ImOrExContactInfo::sigImportContacts);
-    QVERIFY(reader.ImportDateFromFile(file.fileName()));
-    QCOMPARE(handedOn.size(), 1);
-    const auto rows = handedOn.first().at(0).value<QVector<Datastruct>>();
-    QStringList read;
-    for (const Datastruct& row : rows)
-        read << QStringLiteral("%1 %2 %3 %4 %5").arg(row.line).arg(row.groupName, row.contact.name, row.contact.mobileNumber).arg(int(row.unclosedQuote));
+    const QStringList read = csvRowsRead(bytes, [](const Datastruct& row) {
+        return QStringLiteral("%1 %2 %3 %4 %5").arg(row.line).arg(row.groupName, row.contact.name, row.contact.mobileNumber).arg(int(row.unclosedQuote));
+    });
     QStringList expected;
     for (int i = 0; i < names.size(); ++i)
         expected << QStringLiteral("%1 朋友 %2 +37592000000%3 %4").arg(i + 2).arg(names.at(i)).arg(i + 1).arg(int(unclosed && i == 0));
@@ -273,18 +289,9 @@ void TestContactCsv::strayBytesMarkTheirRows()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, rows);
-    QTemporaryDir dir;
-    QFile file(dir.filePath("contacts.csv"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
-    KQ_Contact_ImOrExContactInfo reader;
-    QSignalSpy handedOn(&reader, &KQ_Contact_ImOrExContactInfo::sigImportContacts);
-    QVERIFY(reader.ImportDateFromFile(file.fileName()));
-    QCOMPARE(handedOn.size(), 1);
-    QStringList read;
-    for (const Datastruct& row : handedOn.first().at(0).value<QVector<Datastruct>>())
-        read << QStringLiteral("%1 %2 %3 %4").arg(row.line).arg(row.groupName, row.contact.name).arg(int(row.badBytes));
+    const QStringList read = csvRowsRead(bytes, [](const Datastruct& row) {
+        return QStringLiteral("%1 %2 %3 %4").arg(row.line).arg(row.groupName, row.contact.name).arg(int(row.badBytes));
+    });
     QCOMPARE(read, rows);
 }
 

@@ -1,6 +1,7 @@
 // Contact imports against the local backend: the CSV file dialog (browse, template download),
-// the tree's import of the rows read with its result windows, the Outlook workbook readers
-// (.xls and .xlsx fixtures), the group choice with its "新建分组" row, and the preview's ticks.
+// the tree's import of the rows read with its result windows (and the files refused), the Outlook
+// workbook readers (.xls and .xlsx fixtures, workbooks and reader output past what an import
+// takes), the group choice with its "新建分组" row, and the preview's ticks.
 #include "datastruct.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_mvdfactory.h"
