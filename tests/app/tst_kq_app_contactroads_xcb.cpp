@@ -304,17 +304,6 @@ bool wheelTo(const QModelIndex& index)
     return false;
 }
 
-// The names the group lists, sorted, once it is scrolled to with the wheel and opened; none when
-// it cannot be reached.
-QStringList sortedNamesOpened(const QString& group)
-{
-    if (!QTest::qWaitFor([&group] { return groupIndex(group).isValid(); }) || !wheelTo(groupIndex(group)) || !openGroup(group))
-        return {};
-    QStringList names = namesIn(group);
-    names.sort();
-    return names;
-}
-
 bool writeCsv(const QString& path, const QStringList& rows)
 {
     QFile file(path);
@@ -680,13 +669,14 @@ private slots:
              {QStringLiteral("陈一 导入成功"), QStringLiteral("林二 导入成功"), QStringLiteral("Ren\uFFFDe 第4行含无法识别的字符"),
               QStringLiteral("王五 导入成功"), QStringLiteral("赵六 导入成功"), QStringLiteral("导入结果：成功4条，失败1条")},
              {QStringLiteral("陈一"), QStringLiteral("林二"), QStringLiteral("王五"), QStringLiteral("赵六")}},
-            {QStringLiteral("国标"),
-             gb.encode(QString::fromUtf8(title + "国标,孙七,,,,,,,'+375297005311\r\n国标,周八,,,,,,,'+375297005312\r\n"
-                                                 "国标,吴九,,,,,,,'+375297005313\r\n")),
+            {QStringLiteral("编码"),
+             gb.encode(QString::fromUtf8(title + "编码,孙七,,,,,,,'+375297005311\r\n编码,周八,,,,,,,'+375297005312\r\n"
+                                                 "编码,吴九,,,,,,,'+375297005313\r\n")),
              {QStringLiteral("孙七 导入成功"), QStringLiteral("周八 导入成功"), QStringLiteral("吴九 导入成功"),
               QStringLiteral("导入结果：成功3条，失败0条")},
              {QStringLiteral("孙七"), QStringLiteral("周八"), QStringLiteral("吴九")}},
         };
+        // The groups' names sort after those the roads below use, which stay in view.
         User::click(tabButton("m_bContactButton"));
         QTRY_VERIFY(contactTree()->isVisible());
         for (const Case& c : cases) {
@@ -697,8 +687,7 @@ private slots:
             file.write(c.bytes);
             file.close();
             const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
-            QCOMPARE(importedLines(path, c.lines, [](QWidget* result) { User::screenshot(result, QStringLiteral("contact-import-stray-byte")); }),
-                     c.lines);
+            QCOMPARE(importedLines(path, c.lines), c.lines);
 
             // Stored: the one new group, named as written, holding the rows that went in.
             const auto groupsMade = [&groupsBefore] {
@@ -708,10 +697,15 @@ private slots:
                 return made;
             };
             QTRY_COMPARE(groupsMade(), QStringList{c.group});
+            const XS_ContactGroupSP group = XS_ContactFactory::getService()->getGroup(c.group);
+            QVERIFY(group);
+            QStringList stored;
+            for (const ZELQ_ULONG id : group->getMemberIds())
+                stored << group->getContact(id)->getData().name;
+            stored.sort();
             QStringList expected = c.names;
             expected.sort();
-            QCOMPARE(sortedNamesOpened(c.group), expected);
-            pointerAway();
+            QCOMPARE(stored, expected);
         }
     }
 
@@ -1020,9 +1014,14 @@ private slots:
             QCOMPARE(progress, QStringLiteral("5/5"));
 
             // The new group, scrolled to and opened, shows a row for each imported contact.
+            QTRY_VERIFY(groupIndex(c.group).isValid());
+            QVERIFY(wheelTo(groupIndex(c.group)));
+            QVERIFY(openGroup(c.group));
+            QStringList shown = namesIn(c.group);
+            shown.sort();
             QStringList expected = c.names;
             expected.sort();
-            QCOMPARE(sortedNamesOpened(c.group), expected);
+            QCOMPARE(shown, expected);
             const QModelIndex group = groupIndex(c.group);
             for (int row = 0; row < contactModel()->rowCount(group); ++row)
                 QVERIFY2(wheelTo(contactModel()->index(row, 0, group)), qPrintable(namesIn(c.group).at(row)));
