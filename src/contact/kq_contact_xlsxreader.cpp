@@ -88,7 +88,6 @@ public:
 private:
     QString m_text;
     QList<int> m_ends;   // a part, and so the text, is far shorter than 2^31
-
 };
 
 // The path inside the zip of the sheet of that name, from the workbook and its relations.
