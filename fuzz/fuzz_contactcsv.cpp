@@ -1,5 +1,7 @@
 // Contact CSV files: any bytes as an imported file. Decoding and parsing never fail, rows keep
-// their lines in order, a quote read as a character stays in its cell; the values of every row
+// their lines in order, a quote read as a character stays in its cell, a read that keeps a few
+// cells of each row keeps the first cells of the same rows, and no value of an import row holds
+// the mark of a byte that is no UTF-8 (the row is marked instead); the values of every row
 // read, written by the writer and read again, come back the same (the formula guard included), and
 // so does any cell's raw text taken as a value of its own. Each row fitted to the contact form's
 // lengths keeps the start of every value, within the lengths, never half of a character.
@@ -51,8 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         KqFuzz::require(!row.unclosedQuote
                         || std::any_of(row.cells.cbegin(), row.cells.cend(), [](const QString& cell) { return cell.startsWith(QLatin1Char('"')); }));
     }
-    for (int i = 0; i < contacts.size(); ++i)
+    qsizetype next = 0;
+    KQ_Contact_CsvCodec::readRows(text, 3, [&](KQ_Contact_CsvCodec::Row& row) {
+        KqFuzz::require(next < rows.size() && row.cells == rows.at(next).mid(0, 3));
+        ++next;
+        return true;
+    });
+    KqFuzz::require(next == rows.size());
+    for (int i = 0; i < contacts.size(); ++i) {
         KqFuzz::require(contacts.at(i).line > (i == 0 ? 1 : contacts.at(i - 1).line));
+        const Datastruct& c = contacts.at(i);
+        for (const QString* value : {&c.groupName, &c.contact.name, &c.contact.email, &c.contact.mobileNumber})
+            KqFuzz::require(!value->contains(KQ_Contact_CsvCodec::BadByte));
+    }
     for (const Datastruct& row : contacts) {
         Datastruct fitted = row;
         const bool cut = KQ_Contact_ContactImporter::fitToForm(fitted, {});

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QString path = KqFuzz::scratchDir("xlssheet") + QStringLiteral("/input.xls");
     KqFuzz::writeFile(path, bytes);
     QByteArray errors;
-    const bool read = KQ_Contact_XlsProcess::readSheet(path, QStringLiteral("联系人"), rows, 10000, &errors);
+    const bool read = KQ_Contact_XlsProcess::readSheet(path, QStringLiteral("联系人"), rows, {}, 10000, &errors);
     requireRowsKept(read, rows);
     if (!read && faultInOurCode(errors)) {
         fwrite(errors.constData(), 1, size_t(errors.size()), stderr);

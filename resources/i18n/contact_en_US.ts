@@ -387,6 +387,10 @@
         <source>文件过大，未导入任何内容：联系人文件最大为%1 MB。请将其拆分为几个文件后分别导入！</source>
         <translation>The file is too large, nothing was imported: a contact file may be at most %1 MB. Split it into several files and import them one by one.</translation>
     </message>
+    <message>
+        <source>文件中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个文件后分别导入！</source>
+        <translation>The file holds too many contacts, nothing was imported: one import takes at most %1 contacts. Split it into several files and import them one by one.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>
@@ -554,6 +558,10 @@
     <message>
         <source>第%1行引号未闭合</source>
         <translation>Line %1: unclosed quote</translation>
+    </message>
+    <message>
+        <source>第%1行含无法识别的字符</source>
+        <translation>Line %1: unreadable characters</translation>
     </message>
 </context>
 <context>

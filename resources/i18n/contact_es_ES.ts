@@ -387,6 +387,10 @@
         <source>文件过大，未导入任何内容：联系人文件最大为%1 MB。请将其拆分为几个文件后分别导入！</source>
         <translation>El archivo es demasiado grande y no se importó nada: un archivo de contactos puede ocupar como máximo %1 MB. Divídalo en varios archivos e impórtelos uno a uno.</translation>
     </message>
+    <message>
+        <source>文件中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个文件后分别导入！</source>
+        <translation>El archivo contiene demasiados contactos y no se importó nada: una importación admite como máximo %1 contactos. Divídalo en varios archivos e impórtelos uno a uno.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>
@@ -554,6 +558,10 @@
     <message>
         <source>第%1行引号未闭合</source>
         <translation>Línea %1: comillas sin cerrar</translation>
+    </message>
+    <message>
+        <source>第%1行含无法识别的字符</source>
+        <translation>Línea %1: caracteres ilegibles</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,10 @@
         <source>文件过大，未导入任何内容：联系人文件最大为%1 MB。请将其拆分为几个文件后分别导入！</source>
         <translation>Файл слишком большой, ничего не импортировано: файл контактов может занимать не более %1 МБ. Разделите его на несколько файлов и импортируйте их по очереди.</translation>
     </message>
+    <message>
+        <source>文件中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个文件后分别导入！</source>
+        <translation>В файле слишком много контактов, ничего не импортировано: за один раз можно импортировать не более %1 контактов. Разделите его на несколько файлов и импортируйте их по очереди.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>
@@ -554,6 +558,10 @@
     <message>
         <source>第%1行引号未闭合</source>
         <translation>Строка %1: незакрытая кавычка</translation>
+    </message>
+    <message>
+        <source>第%1行含无法识别的字符</source>
+        <translation>Строка %1: нечитаемые символы</translation>
     </message>
 </context>
 <context>

@@ -17,5 +17,8 @@ struct Datastruct
     // A quote that opens one of the row's cells does not close it: the row is not imported as
     // read, and its line is told (KQ_Contact_CsvCodec::Row::unclosedQuote).
     bool unclosedQuote = false;
+    // Values of the row hold bytes that are no UTF-8 in a file read as UTF-8 (shown as U+FFFD):
+    // the row is not imported, and its line is told (KQ_Contact_CsvCodec::decode).
+    bool badBytes = false;
 };
 Q_DECLARE_METATYPE(Datastruct)

@@ -29,8 +29,8 @@ KQ_Contact_ContactImporter::KQ_Contact_ContactImporter(KQ_Contact_WContactView* 
     , m_rows(rows)
     , m_window(window)
 {
-    // The service counts the rows it is given; a row whose quote does not close is only reported.
-    const auto unread = std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Datastruct& row) { return row.unclosedQuote; });
+    // The service counts the rows it is given; a row not read as written is only reported.
+    const auto unread = std::count_if(m_rows.cbegin(), m_rows.cend(), &KQ_Contact_ContactImporter::isUnread);
     if (const XS_ContactServiceSP service = XS_ContactFactory::getService())
         m_import = service->createImport(source, int(m_rows.size() - unread));
 }
@@ -73,6 +73,11 @@ bool KQ_Contact_ContactImporter::fitToForm(Datastruct& row, const QStringList& g
     return cut;
 }
 
+bool KQ_Contact_ContactImporter::isUnread(const Datastruct& row)
+{
+    return row.unclosedQuote || row.badBytes;
+}
+
 QString KQ_Contact_ContactImporter::askGroup(const Datastruct& row) const
 {
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
@@ -98,12 +103,14 @@ void KQ_Contact_ContactImporter::runSlice()
     int handled = 0;
     while (m_next < m_rows.size() && handled < m_sliceRows) {
         Datastruct row = m_rows.at(m_next);
-        if (row.unclosedQuote) {
+        if (isUnread(row)) {
             // Reported in its place among the rows: those before it are stored and reported first.
             if (!entries.isEmpty())
                 break;
-            if (m_window)
+            if (m_window && row.unclosedQuote)
                 m_window->slotUnclosedQuote(row.contact.name, row.line);
+            else if (m_window)
+                m_window->slotBadBytes(row.contact.name, row.line);
             ++m_next;
             ++handled;
             continue;

@@ -57,6 +57,9 @@ signals:
 private:
     void runSlice();
     void finish();
+    // A row the file does not hold as written (a quote that does not close, bytes that are no
+    // UTF-8): reported with its line, never stored.
+    static bool isUnread(const Datastruct& row);
     // The group for a row that names none, asked of the user; empty when cancelled.
     QString askGroup(const Datastruct& row) const;
 

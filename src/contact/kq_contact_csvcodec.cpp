@@ -38,24 +38,87 @@ QString exportedValue(const QString& value)
     return out;
 }
 
+// The length of the well-formed UTF-8 sequence of two to four bytes at the start of bytes, or 0:
+// no overlong form, no surrogate, nothing past U+10FFFF.
+int utf8SequenceLength(QByteArrayView bytes)
+{
+    const auto at = [&bytes](qsizetype i) { return uchar(bytes.at(i)); };
+    const uchar lead = at(0);
+    int length = 0;
+    uchar low = 0x80;   // the bounds of the second byte
+    uchar high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || at(1) < low || at(1) > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if (at(i) < 0x80 || at(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+// Goes through the bytes as UTF-8: badByte is called with the place of each byte that starts no
+// well-formed sequence and is in none; returns the number of sequences of two to four bytes.
+template <class BadByteAt>
+qsizetype scanUtf8(QByteArrayView bytes, BadByteAt badByte)
+{
+    qsizetype wide = 0;
+    for (qsizetype i = 0; i < bytes.size();) {
+        if (uchar(bytes.at(i)) < 0x80) {
+            ++i;
+        } else if (const int length = utf8SequenceLength(bytes.sliced(i))) {
+            ++wide;
+            i += length;
+        } else {
+            badByte(i);
+            ++i;
+        }
+    }
+    return wide;
+}
+
 } // namespace
 
 QString KQ_Contact_CsvCodec::decode(const QByteArray& bytes, bool* isText)
 {
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    const QByteArrayView data = QByteArrayView(bytes).sliced(marked ? 3 : 0);
     // Both encodings take a zero byte as a character; no text file holds one.
     const bool noZero = !data.contains('\0');
     if (isText)
         *isText = noZero;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(data);
-    if (!utf8.hasError())
+    qsizetype bad = 0;
+    const qsizetype wide = scanUtf8(data, [&bad](qsizetype) { ++bad; });
+    if (bad == 0)
+        return QString::fromUtf8(data);
+    if (marked || wide > bad) {
+        // UTF-8 between the bad bytes, each of them one BadByte.
+        QString text;
+        text.reserve(data.size());
+        qsizetype from = 0;
+        scanUtf8(data, [&](qsizetype at) {
+            text += QString::fromUtf8(data.sliced(from, at - from));
+            text += BadByte;
+            from = at + 1;
+        });
+        text += QString::fromUtf8(data.sliced(from));
         return text;
+    }
     QStringDecoder gb("GB18030");
     if (gb.isValid()) {
-        text = gb.decode(data);
+        QString text = gb.decode(data);
         if (!gb.hasError())
             return text;
     }
@@ -68,6 +131,15 @@ QString KQ_Contact_CsvCodec::decode(const QByteArray& bytes, bool* isText)
 QList<KQ_Contact_CsvCodec::Row> KQ_Contact_CsvCodec::readRows(const QString& text)
 {
     QList<Row> rows;
+    readRows(text, -1, [&rows](Row& row) {
+        rows.append(std::move(row));
+        return true;
+    });
+    return rows;
+}
+
+void KQ_Contact_CsvCodec::readRows(const QString& text, qsizetype maxCells, const std::function<bool(Row&)>& take)
+{
     Row row;
     QString cell;
     enum class At { CellStart, Plain, Quoted } at = At::CellStart;
@@ -81,15 +153,19 @@ QList<KQ_Contact_CsvCodec::Row> KQ_Contact_CsvCodec::readRows(const QString& tex
     // stretch of the text more than twice.
     qsizetype opener = -1;
     int openerLine = 0;
+    // Whether the cell under way is one of those kept.
+    const auto keeping = [&] { return maxCells < 0 || row.cells.size() < maxCells; };
+    bool stopped = false;   // take wants no more rows
     const auto endCell = [&] {
-        row.cells.append(cell);
+        if (keeping())
+            row.cells.append(cell);
         cell.clear();
         at = At::CellStart;
     };
     const auto endRow = [&] {
         if (rowStarted) {
             endCell();
-            rows.append(row);
+            stopped = !take(row);
         }
         row = Row();
         cell.clear();
@@ -117,7 +193,8 @@ QList<KQ_Contact_CsvCodec::Row> KQ_Contact_CsvCodec::readRows(const QString& tex
         if (at == At::Quoted) {
             if (c == QLatin1Char('"')) {
                 if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
-                    cell.append(c);
+                    if (keeping())
+                        cell.append(c);
                     ++i;
                 } else if (line != openerLine && i + 1 < n && text.at(i + 1) != QLatin1Char(',')
                            && text.at(i + 1) != QLatin1Char('\r') && text.at(i + 1) != QLatin1Char('\n')) {
@@ -129,7 +206,8 @@ QList<KQ_Contact_CsvCodec::Row> KQ_Contact_CsvCodec::readRows(const QString& tex
             }
             if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && (i + 1 == n || text.at(i + 1) != QLatin1Char('\n'))))
                 ++line;
-            cell.append(c);
+            if (keeping())
+                cell.append(c);
             continue;
         }
         if (c == QLatin1Char(',')) {
@@ -149,11 +227,13 @@ QList<KQ_Contact_CsvCodec::Row> KQ_Contact_CsvCodec::readRows(const QString& tex
         } else {
             at = At::Plain;
             rowStarted = true;
-            cell.append(c);
+            if (keeping())
+                cell.append(c);
         }
+        if (stopped)
+            return;
     }
     endRow();
-    return rows;
 }
 
 QList<QStringList> KQ_Contact_CsvCodec::parse(const QString& text)

@@ -15,33 +15,68 @@ KQ_Contact_ImOrExContactInfo::KQ_Contact_ImOrExContactInfo(QObject* parent)
 
 KQ_Contact_ImOrExContactInfo::~KQ_Contact_ImOrExContactInfo() = default;
 
+namespace {
+
+// The columns the import reads: 0 to 12.
+constexpr qsizetype kCsvColumnsRead = 13;
+
+// The import row of a data line. Bytes that are no UTF-8 mark the row and show as U+FFFD in its
+// values, which are never stored.
+Datastruct importRow(const KQ_Contact_CsvCodec::Row& line)
+{
+    const QStringList& cells = line.cells;
+    const auto at = [&cells](int column) {
+        return column < cells.size() ? KQ_Contact_CsvCodec::unguardCell(cells.at(column)) : QString();
+    };
+    Datastruct row;
+    row.line = line.line;
+    row.unclosedQuote = line.unclosedQuote;
+    row.groupName = at(0);
+    row.contact.name = at(1);
+    row.contact.email = at(7);
+    row.contact.mobileNumber = at(8);
+    row.contact.companyNumber = at(9);
+    row.contact.homeNumber = at(10);
+    row.contact.faxNumber = at(11);
+    row.contact.otherNumber = at(12);
+    XS_ContactData& c = row.contact;
+    for (QString* value : {&row.groupName, &c.name, &c.email, &c.mobileNumber, &c.companyNumber, &c.homeNumber, &c.faxNumber,
+                           &c.otherNumber}) {
+        if (value->contains(KQ_Contact_CsvCodec::BadByte)) {
+            row.badBytes = true;
+            value->replace(KQ_Contact_CsvCodec::BadByte, QChar::ReplacementCharacter);
+        }
+    }
+    return row;
+}
+
+} // namespace
+
 QVector<Datastruct> KQ_Contact_ImOrExContactInfo::rowsOf(const QString& text)
 {
-    QList<KQ_Contact_CsvCodec::Row> lines = KQ_Contact_CsvCodec::readRows(text);
     QVector<Datastruct> rows;
-    if (lines.isEmpty())
-        return rows;
-    lines.removeFirst();   // the title line
-    rows.reserve(lines.size());
-    for (const KQ_Contact_CsvCodec::Row& line : std::as_const(lines)) {
-        const QStringList& cells = line.cells;
-        const auto at = [&cells](int column) {
-            return column < cells.size() ? KQ_Contact_CsvCodec::unguardCell(cells.at(column)) : QString();
-        };
-        Datastruct row;
-        row.line = line.line;
-        row.unclosedQuote = line.unclosedQuote;
-        row.groupName = at(0);
-        row.contact.name = at(1);
-        row.contact.email = at(7);
-        row.contact.mobileNumber = at(8);
-        row.contact.companyNumber = at(9);
-        row.contact.homeNumber = at(10);
-        row.contact.faxNumber = at(11);
-        row.contact.otherNumber = at(12);
-        rows.append(row);
-    }
+    rowsOf(text, -1, rows);
     return rows;
+}
+
+bool KQ_Contact_ImOrExContactInfo::rowsOf(const QString& text, int maxRows, QVector<Datastruct>& rows)
+{
+    rows.clear();
+    bool title = true;
+    bool within = true;
+    KQ_Contact_CsvCodec::readRows(text, kCsvColumnsRead, [&](const KQ_Contact_CsvCodec::Row& line) {
+        if (title) {
+            title = false;
+            return true;
+        }
+        if (maxRows >= 0 && rows.size() >= maxRows) {
+            within = false;
+            return false;
+        }
+        rows.append(importRow(line));
+        return true;
+    });
+    return within;
 }
 
 bool KQ_Contact_ImOrExContactInfo::isReadableRow(const Datastruct& row)
@@ -76,7 +111,13 @@ bool KQ_Contact_ImOrExContactInfo::ImportDateFromFile(QString path)
     }
     bool isText = false;
     const QString text = KQ_Contact_CsvCodec::decode(file.read(MaxFileBytes), &isText);
-    m_contactList = isText ? rowsOf(text) : QVector<Datastruct>();
+    if (isText && !rowsOf(text, MaxRows, m_contactList)) {
+        qWarning("KQ_Contact_ImOrExContactInfo::ImportDateFromFile: %s has more than %d rows; nothing is imported",
+                 qPrintable(QFileInfo(path).fileName()), MaxRows);
+        m_contactList.clear();
+        emit sigTooManyRows(MaxRows);
+        return false;
+    }
     if (!isText || !std::all_of(m_contactList.cbegin(), m_contactList.cend(), &isReadableRow)) {
         qWarning("KQ_Contact_ImOrExContactInfo::ImportDateFromFile: %s is no contact file (%s); nothing is imported",
                  qPrintable(QFileInfo(path).fileName()), isText ? "control characters in a row" : "not text");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datastruct.h"
+#include "kq_contact_sheetlimits.h"
 
 #include <QObject>
 #include <QString>
@@ -10,9 +11,11 @@
 // (0 group, 1 name, 7 e-mail, 8 mobile, 9 company, 10 home, 11 fax, 12 other). A file that is
 // not text, or a row with a control character in a value it takes (line breaks and tabs aside),
 // is unreadable data: nothing of it is handed on; so is a file over MaxFileBytes, which is not
-// read at all. Rows without a group are counted and stop the import; otherwise every row is
-// handed on, with its line; one whose quote does not close its cell is marked
-// (Datastruct::unclosedQuote) for the import to report instead of adding it.
+// read at all, and one of more than MaxRows rows, whose reading stops there. Rows without a
+// group are counted and stop the import; otherwise every row is handed on, with its line; one
+// whose quote does not close its cell (Datastruct::unclosedQuote), or whose values hold bytes
+// that are no UTF-8 in a UTF-8 file (Datastruct::badBytes), is marked for the import to report
+// instead of adding it.
 class KQ_Contact_ImOrExContactInfo : public QObject
 {
     Q_OBJECT
@@ -20,7 +23,9 @@ class KQ_Contact_ImOrExContactInfo : public QObject
 public:
     // Far more than any address book (some 100 000 contacts), far less than what reading it
     // whole, twice over while decoding, would weigh.
-    static constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
+    static constexpr qint64 MaxFileBytes = KQ_Contact_SheetLimits::MaxText;
+    // Each row weighs a contact record, however short its line.
+    static constexpr int MaxRows = KQ_Contact_SheetLimits::MaxContacts;
 
     explicit KQ_Contact_ImOrExContactInfo(QObject* parent = nullptr);
     ~KQ_Contact_ImOrExContactInfo() override;
@@ -29,6 +34,9 @@ public:
     bool ImportDateFromFile(QString path);
     // The rows of the text after its title line (the same rules, for tests and benchmarks).
     static QVector<Datastruct> rowsOf(const QString& text);
+    // The same, reading no further than maxRows rows: false when the text has more (rows then
+    // holds the first maxRows).
+    static bool rowsOf(const QString& text, int maxRows, QVector<Datastruct>& rows);
     // Whether every value the row takes is free of control characters (line breaks and tabs aside).
     static bool isReadableRow(const Datastruct& row);
 
@@ -37,6 +45,8 @@ signals:
     void sigUnreadableData();
     // The file is larger than limit bytes (MaxFileBytes): it was not read.
     void sigFileTooLarge(qint64 limit);
+    // The file has more than limit rows (MaxRows): nothing of it is handed on.
+    void sigTooManyRows(int limit);
     void sigEmptyItemCount(int group, int servicenum);
     void sigImportContacts(QVector<Datastruct> list);
 

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The columns the import reads, up to the job title in column 78; the others are not kept.
+constexpr int kOutlookColumnsRead = 79;
+
 // An .xlsx workbook is a zip file; anything else is tried as an .xls one.
 bool isZip(const QString& path)
 {
@@ -119,10 +122,12 @@ QVector<Datastruct> KQ_Contact_LoadinCompsition::rowsOf(const QList<QStringList>
 void KQ_Contact_LoadinCompsition::readContactDateToExcel(const QString& file, const QString& group)
 {
     QList<QStringList> lines;
+    KQ_Contact_SheetLimits limits;
+    limits.maxColumns = kOutlookColumnsRead;
     // Only a plain file: opening a named pipe would wait for a writer.
     const bool read = QFileInfo(file).isFile()
-        && (isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines)
-                        : KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines));
+        && (isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines, limits)
+                        : KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines, limits));
     if (!read) {
         qDebug() << "KQ_Contact_LoadinCompsition::readContactDateToExcel" << "db open failed!";
         return;

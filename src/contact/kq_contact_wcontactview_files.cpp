@@ -44,6 +44,10 @@ void KQ_Contact_WContactView::slotLoadinFile(QString filename)
             showTipsDialog(settingBorderWidth(), tr("文件过大，未导入任何内容：联系人文件最大为%1 MB。请将其拆分为几个文件后分别导入！")
                                                      .arg(limit / (1024 * 1024)));
         });
+        connect(m_csvReader, &KQ_Contact_ImOrExContactInfo::sigTooManyRows, this, [](int limit) {
+            showTipsDialog(settingBorderWidth(), tr("文件中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个文件后分别导入！")
+                                                     .arg(limit));
+        });
     }
     m_importSource = QFileInfo(filename).fileName();
     m_csvReader->ImportDateFromFile(filename);

@@ -224,9 +224,19 @@ void KQ_Contact_WLoadinDetail::slotUpdateInfo(QString name, bool isSuccess, QStr
 
 void KQ_Contact_WLoadinDetail::slotUnclosedQuote(QString name, int line)
 {
+    addUnreadLine(name, tr("第%1行引号未闭合").arg(line));
+}
+
+void KQ_Contact_WLoadinDetail::slotBadBytes(QString name, int line)
+{
+    addUnreadLine(name, tr("第%1行含无法识别的字符").arg(line));
+}
+
+void KQ_Contact_WLoadinDetail::addUnreadLine(const QString& name, const QString& result)
+{
     ++m_count;
     ++m_failCount;
-    addLine(name, tr("第%1行引号未闭合").arg(line));
+    addLine(name, result);
 }
 
 void KQ_Contact_WLoadinDetail::addLine(const QString& name, const QString& result)

@@ -32,7 +32,8 @@ QString KQ_Contact_XlsReader::numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-bool KQ_Contact_XlsReader::readSheetHere(const QString& path, const QString& sheetName, QList<QStringList>& rows)
+bool KQ_Contact_XlsReader::readSheetHere(const QString& path, const QString& sheetName, QList<QStringList>& rows,
+                                         const KQ_Contact_SheetLimits& limits)
 {
     rows.clear();
     const QFileInfo info(path);
@@ -57,13 +58,15 @@ bool KQ_Contact_XlsReader::readSheetHere(const QString& path, const QString& she
     unsigned short columnCount = 0;
     if (freexl_worksheet_dimensions(handle.xls, &rowCount, &columnCount) != FREEXL_OK)
         return false;
+    const int columns = qMin(int(columnCount), qMax(0, limits.maxColumns));
+    KQ_Contact_SheetLimits::Tally kept(limits);
     for (unsigned int r = 0; r < rowCount; ++r) {
         QStringList row;
         int filled = 0;
-        for (unsigned short c = 0; c < columnCount; ++c) {
+        for (int c = 0; c < columns; ++c) {
             FreeXL_CellValue cell;
             QString text;
-            if (freexl_get_cell_value(handle.xls, r, c, &cell) == FREEXL_OK) {
+            if (freexl_get_cell_value(handle.xls, r, static_cast<unsigned short>(c), &cell) == FREEXL_OK) {
                 switch (cell.type) {
                 case FREEXL_CELL_INT:
                     text = QString::number(cell.value.int_value);
@@ -82,14 +85,23 @@ bool KQ_Contact_XlsReader::readSheetHere(const QString& path, const QString& she
                     break;
                 }
             }
+            if (!kept.keepCell(text)) {
+                rows.clear();
+                return false;
+            }
             row.append(text);
             if (!text.isEmpty())
-                filled = int(c) + 1;
+                filled = c + 1;
         }
         // Trailing empty cells read as missing ones; a row without any cell is no row.
         row = row.mid(0, filled);
-        if (!row.isEmpty())
-            rows.append(row);
+        if (row.isEmpty())
+            continue;
+        if (!kept.keepLine()) {
+            rows.clear();
+            return false;
+        }
+        rows.append(row);
     }
     return true;
 }

@@ -56,17 +56,39 @@ QString collectText(QXmlStreamReader& xml)
     return text;
 }
 
-QStringList sharedStrings(const QByteArray& part)
+// The shared strings of a workbook, kept as one text and where each string ends in it: a table of
+// millions of short strings costs a few bytes a string besides its text, not a string's own 24.
+class XlsxSharedStrings
 {
-    QStringList strings;
-    QXmlStreamReader xml(part);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-            strings.append(collectText(xml));
+public:
+    // The strings of the part; the text never needs more characters than the part has bytes.
+    explicit XlsxSharedStrings(const QByteArray& part)
+    {
+        m_text.reserve(part.size());
+        QXmlStreamReader xml(part);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+                m_text += collectText(xml);
+                m_ends.append(int(m_text.size()));
+            }
+        }
     }
-    return strings;
-}
+    XlsxSharedStrings() = default;
+
+    // A copy of the string; empty when there is none of that index.
+    QString at(qsizetype index) const
+    {
+        if (index < 0 || index >= m_ends.size())
+            return QString();
+        const int from = index == 0 ? 0 : m_ends.at(index - 1);
+        return m_text.mid(from, m_ends.at(index) - from);
+    }
+
+private:
+    QString m_text;
+    QList<int> m_ends;   // a part, and so the text, is far shorter than 2^31
+};
 
 // The path inside the zip of the sheet of that name, from the workbook and its relations.
 QString sheetPath(QuaZip& zip, const QString& sheetName)
@@ -102,11 +124,13 @@ QString sheetPath(QuaZip& zip, const QString& sheetName)
     return QString();
 }
 
-bool readRows(const QByteArray& part, const QStringList& strings, QList<QStringList>& rows)
+bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ_Contact_SheetLimits& limits,
+              QList<QStringList>& rows)
 {
     QXmlStreamReader xml(part);
     QStringList row;
     bool inRow = false;
+    KQ_Contact_SheetLimits::Tally kept(limits);
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("row")) {
@@ -116,8 +140,11 @@ bool readRows(const QByteArray& part, const QStringList& strings, QList<QStringL
             // Trailing empty cells read as missing ones; a row without any text is no row.
             while (!row.isEmpty() && row.last().isEmpty())
                 row.removeLast();
-            if (inRow && !row.isEmpty())
+            if (inRow && !row.isEmpty()) {
+                if (!kept.keepLine())
+                    return false;
                 rows.append(row);
+            }
             inRow = false;
         } else if (inRow && xml.isStartElement() && xml.name() == QLatin1String("c")) {
             const QString reference = xml.attributes().value(QLatin1String("r")).toString();
@@ -142,16 +169,21 @@ bool readRows(const QByteArray& part, const QStringList& strings, QList<QStringL
                     --depth;
                 }
             }
+            // A cell right of those kept is read past and dropped.
+            if (column >= limits.maxColumns)
+                continue;
             QString text;
             if (type == QLatin1String("s")) {
                 bool ok = false;
                 const int index = value.toInt(&ok);
-                text = ok && index >= 0 && index < strings.size() ? strings.at(index) : QString();
+                text = ok ? strings.at(index) : QString();
             } else if (type == QLatin1String("inlineStr")) {
                 text = inlineText;
             } else {
                 text = value;
             }
+            if (!kept.keepCell(text))
+                return false;
             while (row.size() < column)
                 row.append(QString());
             if (row.size() == column)
@@ -180,7 +212,8 @@ int KQ_Contact_XlsxReader::columnOf(const QString& reference)
     return letters == 0 ? -1 : column - 1;
 }
 
-bool KQ_Contact_XlsxReader::readSheet(QIODevice* device, const QString& sheetName, QList<QStringList>& rows)
+bool KQ_Contact_XlsxReader::readSheet(QIODevice* device, const QString& sheetName, QList<QStringList>& rows,
+                                      const KQ_Contact_SheetLimits& limits)
 {
     rows.clear();
     if (!device)
@@ -189,27 +222,30 @@ bool KQ_Contact_XlsxReader::readSheet(QIODevice* device, const QString& sheetNam
     if (!zip.open(QuaZip::mdUnzip))
         return false;
     const QString path = sheetPath(zip, sheetName);
-    QByteArray part;
-    if (path.isEmpty() || !readPart(zip, path, part))
+    if (path.isEmpty())
         return false;
-    QByteArray stringsPart;
-    QStringList strings;
-    if (readPart(zip, QStringLiteral("xl/sharedStrings.xml"), stringsPart))
-        strings = sharedStrings(stringsPart);
+    // One part at a time in memory: the shared strings first, then the sheet that uses them.
+    XlsxSharedStrings strings;
+    QByteArray part;
+    if (readPart(zip, QStringLiteral("xl/sharedStrings.xml"), part))
+        strings = XlsxSharedStrings(part);
+    if (!readPart(zip, path, part))
+        return false;
     zip.close();
-    if (!readRows(part, strings, rows)) {
+    if (!readRows(part, strings, limits, rows)) {
         rows.clear();
         return false;
     }
     return true;
 }
 
-bool KQ_Contact_XlsxReader::readSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows)
+bool KQ_Contact_XlsxReader::readSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows,
+                                      const KQ_Contact_SheetLimits& limits)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         rows.clear();
         return false;
     }
-    return readSheet(&file, sheetName, rows);
+    return readSheet(&file, sheetName, rows, limits);
 }

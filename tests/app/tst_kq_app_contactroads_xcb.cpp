@@ -2,7 +2,8 @@
 // mouse and the keyboard on the shown windows: the group counts and order of contacts without
 // presence, a new contact whose group is typed, a detail window asked for again while it is being
 // edited or while another one covers it, importing numbers that are contacts already, importing
-// names with quotes in them, a search row's entry with nothing to do, renaming a group to a taken
+// names with quotes in them, a file of more rows than an import takes and a UTF-8 file with a
+// stray byte, a search row's entry with nothing to do, renaming a group to a taken
 // name, the administrator's mark on a chat group's member page, the picker's search over the
 // personal contacts, and large imports (the client answering meanwhile; the list drawing each row
 // once while batches move rows into order, and a row's menu acting on the contact drawn).
@@ -46,7 +47,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QFile>
 #include <QLabel>
@@ -61,10 +61,12 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -345,6 +347,21 @@ void importSteps(User::Script& script, const QString& path)
               [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_certainBtn"))); });
 }
 
+// The import of the file through the "more" menu refused with a message saying the text, which is
+// answered; false when no such message came.
+bool importRefused(const QString& path, const QString& said)
+{
+    User::Script script;
+    importSteps(script, path);
+    script.then("the message", [said] { return dialogSaying("KQ_Common_TipsDialog", said); },
+                [said] { User::click(User::control(dialogSaying("KQ_Common_TipsDialog", said), QStringLiteral("m_certainBtn"))); });
+    if (!script.run()) {
+        qWarning("%s", qPrintable(script.failure()));
+        return false;
+    }
+    return QTest::qWaitFor([] { return !User::window("KQ_Common_TipsDialog"); });
+}
+
 // The result window's lines ("name result") and its totals line.
 QStringList importLines(QWidget* result)
 {
@@ -353,6 +370,33 @@ QStringList importLines(QWidget* result)
         lines << line->findChild<QLabel*>(QStringLiteral("nameLab"))->text() + QLatin1Char(' ')
                      + line->findChild<QLabel*>(QStringLiteral("rtnLab"))->text();
     lines << result->findChild<QLabel*>(QStringLiteral("m_result"))->text();
+    return lines;
+}
+
+// The import of the file through the "more" menu: the lines its result window shows ("name
+// result" lines and the totals line) once they are the lines expected, or after a wait when they
+// do not come; whileShown (when given) then looks at the window, which is closed by its title
+// bar's button. What went wrong instead of the lines when there was no window.
+QStringList importedLines(const QString& path, const QStringList& expected, const std::function<void(QWidget*)>& whileShown = {})
+{
+    User::Script script;
+    importSteps(script, path);
+    if (!script.run())
+        return {script.failure()};
+    QWidget* result = nullptr;
+    if (!QTest::qWaitFor([&] { return (result = User::window("KQ_Contact_WLoadinDetail")); }))
+        return {QStringLiteral("no result window")};
+    QStringList lines;
+    if (!QTest::qWaitFor([&] { return (lines = importLines(result)) == expected; }))
+        qWarning("the result window shows other lines than expected");
+    if (whileShown)
+        whileShown(result);
+    User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
+    if (!QTest::qWaitFor([] { return !User::window("KQ_Contact_WLoadinDetail"); })) {
+        // Left open, it would stand for the next import's window.
+        result->close();
+        lines << QStringLiteral("the result window stayed open");
+    }
     return lines;
 }
 
@@ -546,16 +590,8 @@ private slots:
                                 QStringLiteral("导入结果：成功1条，失败2条")};
         const QStringList again{QStringLiteral("新同事甲 联系人已存在"), QStringLiteral("陈静副本 联系人已存在"),
                                 QStringLiteral("老陈副本 联系人已存在"), QStringLiteral("导入结果：成功0条，失败3条")};
-        for (const QStringList& expected : {first, again}) {
-            User::Script script;
-            importSteps(script, path);
-            QVERIFY2(script.run(), qPrintable(script.failure()));
-            QWidget* result = nullptr;
-            QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
-            QTRY_COMPARE(importLines(result), expected);
-            User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
-            QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
-        }
+        for (const QStringList& expected : {first, again})
+            QCOMPARE(importedLines(path, expected), expected);
         QCOMPARE(namesIn(QStringLiteral("同事")).size(), before + 1);
         QCOMPARE(namesIn(QStringLiteral("同事")).count(QStringLiteral("新同事甲")), 1);
     }
@@ -581,17 +617,92 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(content);
             file.close();
-            const QString said = QStringLiteral("文件中没有可读取的联系人数据");
-            User::Script script;
-            importSteps(script, path);
-            script.then("the message", [said] { return dialogSaying("KQ_Common_TipsDialog", said); },
-                        [said] { User::click(User::control(dialogSaying("KQ_Common_TipsDialog", said), QStringLiteral("m_certainBtn"))); });
-            QVERIFY2(script.run(), qPrintable(script.failure()));
-            QTRY_VERIFY(!User::window("KQ_Common_TipsDialog"));
+            QVERIFY(importRefused(path, QStringLiteral("文件中没有可读取的联系人数据")));
             QTest::qWait(300);
             QVERIFY(!User::window("KQ_Contact_WLoadinDetail"));
             QCOMPARE(groupsNow(), groupsBefore);
             QCOMPARE(namesIn(QStringLiteral("同事")), colleaguesBefore);
+        }
+    }
+
+    // A file of more rows than an import takes, each a line of one letter (a small file): the user
+    // is told so at once, and no group and no contact of it is made.
+    void tooManyRowsImportNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("letters.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7\r\n");
+        file.write(QByteArray("a\n").repeated(100001));
+        file.close();
+        const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
+        QVERIFY(importRefused(path, QStringLiteral("文件中的联系人过多，未导入任何内容：一次最多导入100000个联系人")));
+        QTest::qWait(300);
+        QVERIFY(!User::window("KQ_Contact_WLoadinDetail"));
+        QCOMPARE(XS_ContactFactory::getService()->getGroupNames(), groupsBefore);
+    }
+
+    // A UTF-8 file without a byte-order mark in which one name holds é as the single byte 0xE9 (a
+    // byte GB18030 reads with the next as one character):
+    // that row fails, its line named, and the other rows go in with their names and group as
+    // written (never read as another encoding). The same kind of file in GB18030, which has no
+    // mark either, goes in as it always did.
+    void strayByteFailsItsRowOnly()
+    {
+        struct Case
+        {
+            QString group;
+            QByteArray bytes;
+            QStringList lines;
+            QStringList names;
+        };
+        const QByteArray title = "分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7\r\n";
+        QStringEncoder gb("GB18030");
+        const QList<Case> cases{
+            {QStringLiteral("混合"),
+             title + "混合,陈一,,,,,,,'+375297005301\r\n混合,林二,,,,,,,'+375297005302\r\n混合,Ren\xE9" "e,,,,,,,'+375297005303\r\n"
+                     "混合,王五,,,,,,,'+375297005304\r\n混合,赵六,,,,,,,'+375297005305\r\n",
+             {QStringLiteral("陈一 导入成功"), QStringLiteral("林二 导入成功"), QStringLiteral("Ren\uFFFDe 第4行含无法识别的字符"),
+              QStringLiteral("王五 导入成功"), QStringLiteral("赵六 导入成功"), QStringLiteral("导入结果：成功4条，失败1条")},
+             {QStringLiteral("陈一"), QStringLiteral("林二"), QStringLiteral("王五"), QStringLiteral("赵六")}},
+            {QStringLiteral("编码"),
+             gb.encode(QString::fromUtf8(title + "编码,孙七,,,,,,,'+375297005311\r\n编码,周八,,,,,,,'+375297005312\r\n"
+                                                 "编码,吴九,,,,,,,'+375297005313\r\n")),
+             {QStringLiteral("孙七 导入成功"), QStringLiteral("周八 导入成功"), QStringLiteral("吴九 导入成功"),
+              QStringLiteral("导入结果：成功3条，失败0条")},
+             {QStringLiteral("孙七"), QStringLiteral("周八"), QStringLiteral("吴九")}},
+        };
+        // The groups' names sort after those the roads below use, which stay in view.
+        User::click(tabButton("m_bContactButton"));
+        QTRY_VERIFY(contactTree()->isVisible());
+        for (const Case& c : cases) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("mixed.csv"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+            file.close();
+            const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
+            QCOMPARE(importedLines(path, c.lines), c.lines);
+
+            // Stored: the one new group, named as written, holding the rows that went in.
+            const auto groupsMade = [&groupsBefore] {
+                QStringList made = XS_ContactFactory::getService()->getGroupNames();
+                for (const QString& was : groupsBefore)
+                    made.removeOne(was);
+                return made;
+            };
+            QTRY_COMPARE(groupsMade(), QStringList{c.group});
+            const XS_ContactGroupSP group = XS_ContactFactory::getService()->getGroup(c.group);
+            QVERIFY(group);
+            QStringList stored;
+            for (const ZELQ_ULONG id : group->getMemberIds())
+                stored << group->getContact(id)->getData().name;
+            stored.sort();
+            QStringList expected = c.names;
+            expected.sort();
+            QCOMPARE(stored, expected);
         }
     }
 
@@ -893,20 +1004,11 @@ private slots:
             for (const QString& name : QStringList{c.first} + c.rest)
                 rows << QStringLiteral("%1,%2,,,,,,,+3759200%3,,,,,,,").arg(c.group, name).arg(++numbers, 5, 10, QLatin1Char('0'));
             QVERIFY(writeCsv(path, rows));
-            User::Script script;
-            importSteps(script, path);
-            QVERIFY2(script.run(), qPrintable(script.failure()));
-            QWidget* result = nullptr;
-            QTRY_VERIFY((result = User::window("KQ_Contact_WLoadinDetail")));
-            // A window left open by a failed check would stand for the next import's.
-            const auto closeOnFailure = qScopeGuard([window = QPointer<QWidget>(result)] {
-                if (window)
-                    window->close();
-            });
-            QTRY_COMPARE(importLines(result), c.lines);
-            QCOMPARE(result->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text(), QStringLiteral("5/5"));
-            User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
-            QTRY_VERIFY(!User::window("KQ_Contact_WLoadinDetail"));
+            QString progress;
+            QCOMPARE(importedLines(path, c.lines,
+                                   [&progress](QWidget* result) { progress = result->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text(); }),
+                     c.lines);
+            QCOMPARE(progress, QStringLiteral("5/5"));
 
             // The new group, scrolled to and opened, shows a row for each imported contact.
             QTRY_VERIFY(groupIndex(c.group).isValid());

@@ -1,6 +1,7 @@
 // The contact CSV format: parsing (quotes, commas and line breaks in cells, missing cells, empty
-// lines), decoding (UTF-8 with or without BOM, GB18030), writing and the formula guard, and the
-// reader's signals for the cases the contact view tells apart.
+// lines), decoding (UTF-8 with or without BOM, GB18030, bytes that are no UTF-8 in a UTF-8 file),
+// writing and the formula guard, and the reader's signals for the cases the contact view tells
+// apart (also a file of more rows than an import takes).
 #include "datastruct.h"
 #include "kq_contact_csvcodec.h"
 #include "kq_contact_imorexcontactinfo.h"
@@ -12,7 +13,32 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace Csv = KQ_Contact_CsvCodec;
+
+namespace {
+
+// The rows the reader hands on for a file of these bytes, each as described; "nothing handed on"
+// when it hands none on.
+QStringList csvRowsRead(const QByteArray& bytes, const std::function<QString(const Datastruct&)>& describe)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("contacts.csv"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {QStringLiteral("the file could not be written")};
+    file.close();
+    KQ_Contact_ImOrExContactInfo reader;
+    QSignalSpy handedOn(&reader, &KQ_Contact_ImOrExContactInfo::sigImportContacts);
+    if (!reader.ImportDateFromFile(file.fileName()) || handedOn.size() != 1)
+        return {QStringLiteral("nothing handed on")};
+    QStringList read;
+    for (const Datastruct& row : handedOn.first().at(0).value<QVector<Datastruct>>())
+        read << describe(row);
+    return read;
+}
+
+} // namespace
 
 class TestContactCsv : public QObject
 {
@@ -26,6 +52,8 @@ private slots:
     void readerSignals();
     void quotedNamesKeepEveryRow_data();
     void quotedNamesKeepEveryRow();
+    void strayBytesMarkTheirRows_data();
+    void strayBytesMarkTheirRows();
     void exportReimports();
 };
 
@@ -179,6 +207,19 @@ void TestContactCsv::readerSignals()
     QVERIFY(!reader.ImportDateFromFile(dir.filePath("missing.csv")));
     QCOMPARE(empty.size(), 1);
     QCOMPARE(rows.size(), 0);
+
+    // As many rows as an import takes, however short their lines, are handed on; one more and
+    // nothing is.
+    QSignalSpy tooMany(&reader, &KQ_Contact_ImOrExContactInfo::sigTooManyRows);
+    QByteArray lines = title;
+    for (int n = 0; n < KQ_Contact_ImOrExContactInfo::MaxRows; ++n)
+        lines += "a\n";
+    QVERIFY(reader.ImportDateFromFile(write(lines)));
+    QCOMPARE(rows.takeFirst().at(0).value<QVector<Datastruct>>().size(), KQ_Contact_ImOrExContactInfo::MaxRows);
+    QVERIFY(!reader.ImportDateFromFile(write(lines + "a\n")));
+    QCOMPARE(tooMany.size(), 1);
+    QCOMPARE(tooMany.first(), QVariantList{KQ_Contact_ImOrExContactInfo::MaxRows});
+    QCOMPARE(rows.size(), 0);
 }
 
 void TestContactCsv::quotedNamesKeepEveryRow_data()
@@ -214,23 +255,44 @@ void TestContactCsv::quotedNamesKeepEveryRow()
     QVERIFY(encoder.isValid());
     const QByteArray bytes = (encoding == "UTF-8" ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + encoder.encode(text);
 
-    QTemporaryDir dir;
-    QFile file(dir.filePath("contacts.csv"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
-    KQ_Contact_ImOrExContactInfo reader;
-    QSignalSpy handedOn(&reader, &KQ_Contact_ImOrExContactInfo::sigImportContacts);
-    QVERIFY(reader.ImportDateFromFile(file.fileName()));
-    QCOMPARE(handedOn.size(), 1);
-    const auto rows = handedOn.first().at(0).value<QVector<Datastruct>>();
-    QStringList read;
-    for (const Datastruct& row : rows)
-        read << QStringLiteral("%1 %2 %3 %4 %5").arg(row.line).arg(row.groupName, row.contact.name, row.contact.mobileNumber).arg(int(row.unclosedQuote));
+    const QStringList read = csvRowsRead(bytes, [](const Datastruct& row) {
+        return QStringLiteral("%1 %2 %3 %4 %5").arg(row.line).arg(row.groupName, row.contact.name, row.contact.mobileNumber).arg(int(row.unclosedQuote));
+    });
     QStringList expected;
     for (int i = 0; i < names.size(); ++i)
         expected << QStringLiteral("%1 朋友 %2 +37592000000%3 %4").arg(i + 2).arg(names.at(i)).arg(i + 1).arg(int(unclosed && i == 0));
     QCOMPARE(read, expected);
+}
+
+void TestContactCsv::strayBytesMarkTheirRows_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("rows");   // "line group name marked"
+    const QByteArray title = "分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7\r\n";
+    QTest::newRow("UTF-8, one byte of Latin-1 among the names")
+        << title + "混合,陈一,,,,,,,1\r\n混合,林二,,,,,,,2\r\n混合,Zo\xE9,,,,,,,3\r\n混合,王五,,,,,,,4\r\n"
+        << QStringList{"2 混合 陈一 0", "3 混合 林二 0", "4 混合 Zo\uFFFD 1", "5 混合 王五 0"};
+    QTest::newRow("UTF-8, the byte in the group")
+        << title + "混\xE5,陈一,,,,,,,1\r\n混合,林二,,,,,,,2\r\n" << QStringList{"2 混\uFFFD 陈一 1", "3 混合 林二 0"};
+    QTest::newRow("UTF-8 with its mark, the only byte beyond ASCII")
+        << QByteArray("\xEF\xBB\xBFGroup,Name\r\nFriends,Ann,,,,,,,1\r\nFriends,Ren\xE9" "e,,,,,,,2\r\n")
+        << QStringList{"2 Friends Ann 0", "3 Friends Ren\uFFFDe 1"};
+    // GB18030 has no mark: read as it always was.
+    QStringEncoder gb("GB18030");
+    QTest::newRow("GB18030") << QByteArray(gb.encode(QString::fromUtf8(title + "混合,陈一,,,,,,,1\r\n混合,林二,,,,,,,2\r\n好友,郑十,,,,,,,3\r\n")))
+                             << QStringList{"2 混合 陈一 0", "3 混合 林二 0", "4 好友 郑十 0"};
+}
+
+// A file read as UTF-8 whose values hold bytes that are no UTF-8: each row with such a byte is
+// marked, the byte shown as U+FFFD, and no other row or value is read as anything but written.
+void TestContactCsv::strayBytesMarkTheirRows()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    const QStringList read = csvRowsRead(bytes, [](const Datastruct& row) {
+        return QStringLiteral("%1 %2 %3 %4").arg(row.line).arg(row.groupName, row.contact.name).arg(int(row.badBytes));
+    });
+    QCOMPARE(read, rows);
 }
 
 void TestContactCsv::exportReimports()

@@ -1,6 +1,7 @@
 // Contact imports against the local backend: the CSV file dialog (browse, template download),
-// the tree's import of the rows read with its result windows, the Outlook workbook readers
-// (.xls and .xlsx fixtures), the group choice with its "新建分组" row, and the preview's ticks.
+// the tree's import of the rows read with its result windows (and the files refused), the Outlook
+// workbook readers (.xls and .xlsx fixtures, workbooks and reader output past what an import
+// takes), the group choice with its "新建分组" row, and the preview's ticks.
 #include "datastruct.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_mvdfactory.h"
@@ -14,6 +15,7 @@
 #include "kq_contact_headview.h"
 #include "kq_contact_loadincompsition.h"
 #include "kq_contact_loadinview.h"
+#include "kq_contact_sheetlimits.h"
 #include "kq_contact_tabledelegate.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_contact_wloadindetail.h"
@@ -27,6 +29,7 @@
 #include "kq_model_uisetting.h"
 #include "kq_platform_terminationsignal.h"
 #include "kq_testenv.h"
+#include "kq_testworkbook.h"
 #include "xs_contact.h"
 
 #include <QApplication>
@@ -47,6 +50,7 @@
 #include <QVBoxLayout>
 
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -224,6 +228,9 @@ private slots:
     void workbookReaders();
     void unreadableWorkbooksAreReported_data();
     void unreadableWorkbooksAreReported();
+    void endlessReaderIsStopped();
+    void workbooksPastTheBounds_data();
+    void workbooksPastTheBounds();
     void outlookGroupChoice();
     void previewTicks();
     void outlookImportOfContactsAlreadyPresent();
@@ -237,8 +244,9 @@ private slots:
 private:
     // The texts of the dialogs the import showed besides its file dialog.
     QStringList runCsvImport(const QString& path);
-    // The same for the Outlook import into the group Family.
-    QStringList runOutlookImport(const QString& path);
+    // The same for the Outlook import into the group Family; *listed (when given) the rows its
+    // preview listed, -1 when none opened.
+    QStringList runOutlookImport(const QString& path, int* listed = nullptr);
 
     QTemporaryDir m_dir;
     Tree* m_tree = nullptr;
@@ -280,12 +288,18 @@ QStringList TestContactImport::runCsvImport(const QString& path)
     return driver.dialogTexts.mid(1);
 }
 
-QStringList TestContactImport::runOutlookImport(const QString& path)
+QStringList TestContactImport::runOutlookImport(const QString& path, int* listed)
 {
     Chooser chooser;
     chooser.answers << path;
     KqUiDriver driver;
+    if (listed)
+        *listed = -1;
     driver.onDialog = [&](QDialog* d) {
+        if (qobject_cast<KQ_Contact_LoadinCompsition*>(d) && listed) {
+            const QAbstractItemModel* model = d->findChild<KQ_Contact_LoadinView*>()->model();
+            *listed = model ? model->rowCount() : 0;
+        }
         if (qobject_cast<KQ_Contact_WLoadinOutlookSelect*>(d)) {
             d->findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
             d->findChild<KQ_Common_WComboBox*>(QStringLiteral("m_groupCmbox"))->setCurrentIndex(0);
@@ -426,6 +440,13 @@ void TestContactImport::csvImportRefusals()
     }
     QCOMPARE(runCsvImport(m_dir.filePath(QStringLiteral("huge.csv"))),
              QStringList{"文件过大，未导入任何内容：联系人文件最大为32 MB。请将其拆分为几个文件后分别导入！"});
+    // More rows than an import takes, however short: not one of them is read into a contact.
+    QByteArray lines = Title;
+    for (int n = 0; n <= KQ_Contact_SheetLimits::MaxContacts; ++n)
+        lines += "a\r\n";
+    QCOMPARE(runCsvImport(writeFile(m_dir, QStringLiteral("lines.csv"), lines)),
+             QStringList{"文件中的联系人过多，未导入任何内容：一次最多导入100000个联系人。请将其拆分为几个文件后分别导入！"});
+    QVERIFY(shownWindows<KQ_Contact_WLoadinDetail>().isEmpty());
     // A named pipe, which would keep the client waiting for a writer.
     QCOMPARE(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.csv"))).constData(), 0600), 0);
     QCOMPARE(runCsvImport(m_dir.filePath(QStringLiteral("pipe.csv"))), QStringList{unreadable});
@@ -499,6 +520,9 @@ void TestContactImport::unreadableWorkbooksAreReported_data()
     QTest::newRow("the reader crashes") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\nkill -SEGV $$\n");
     QTest::newRow("the reader fails") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\necho 'a,b'\nexit 3\n");
     QTest::newRow("a named pipe") << QByteArray("pipe") << QByteArray();
+    // A reader printing more lines than an import takes.
+    QTest::newRow("the reader prints too many lines")
+        << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\nyes a,b | head -n 100002\n");
 }
 
 // A workbook that cannot be read, whatever the reader made of it (failed, crashed, or ran into
@@ -545,6 +569,74 @@ void TestContactImport::unreadableWorkbooksAreReported()
     QList<QStringList> lines;
     QVERIFY(KQ_Contact_XlsProcess::readSheet(fixture("outlook.xls"), QStringLiteral("联系人"), lines));
     QCOMPARE(lines.size(), 4);
+}
+
+void TestContactImport::endlessReaderIsStopped()
+{
+    // A reader that prints without end is stopped once it printed more than a reader keeping to
+    // the limits can (small ones here), not when its time is up, and nothing is read.
+    QTemporaryDir readerDir;
+    const QString stand = writeFile(readerDir, QStringLiteral("calvrenna-xlsreader"), "#!/bin/sh\nexec yes a,b\n");
+    QFile::setPermissions(stand, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray appDir = qgetenv("KQ_APP_DIR");
+    qputenv("KQ_APP_DIR", readerDir.path().toUtf8());
+    KQ_Contact_SheetLimits limits;
+    limits.maxLines = 100;
+    limits.maxColumns = 4;
+    limits.maxChars = 1000;
+    QList<QStringList> lines{{QStringLiteral("stale")}};
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("KQ_Contact_XlsProcess::readSheet: the reader printed more than %1 bytes")
+                                        .arg(KQ_Contact_XlsProcess::outputLimit(limits))));
+    const bool read = KQ_Contact_XlsProcess::readSheet(fixture("outlook.xls"), QStringLiteral("联系人"), lines, limits, 60000);
+    qputenv("KQ_APP_DIR", appDir);
+    QVERIFY(!read);
+    QVERIFY(lines.isEmpty());
+}
+
+void TestContactImport::workbooksPastTheBounds_data()
+{
+    using namespace KqTestWorkbook;
+    QTest::addColumn<QByteArray>("workbook");
+    QTest::addColumn<int>("listed");   // rows the preview lists; -1: refused, no preview
+    const QByteArray title = inlineCell(1, 1, QStringLiteral("名")) + inlineCell(3, 1, QStringLiteral("姓"));
+    const auto rows = [&](int count, const std::function<QByteArray(int)>& row) {
+        QList<QByteArray> out{title};
+        for (int r = 2; r <= count + 1; ++r)
+            out << row(r);
+        return out;
+    };
+    const auto named = [](int r) { return sharedCell(1, r, 0) + sharedCell(3, r, 1); };
+    const QStringList names{QStringLiteral("Lei"), QStringLiteral("Li")};
+    const int most = KQ_Contact_SheetLimits::MaxContacts;
+    QTest::newRow("as many rows as an import takes") << xlsx(QStringLiteral("联系人"), rows(most, named), names) << most;
+    QTest::newRow("one row more") << xlsx(QStringLiteral("联系人"), rows(most + 1, named), names) << -1;
+    // One string of 33,000 characters in two cells of each of 600 rows: 39.6 million characters.
+    QTest::newRow("a long shared string in every cell")
+        << xlsx(QStringLiteral("联系人"), rows(600, [](int r) { return sharedCell(1, r, 0) + sharedCell(3, r, 0); }),
+                {QString(33000, QLatin1Char('x'))})
+        << -1;
+    // Cells past the last column the import reads are not kept: rows of such cells alone are none.
+    QTest::newRow("cells right of those read")
+        << xlsx(QStringLiteral("联系人"), rows(300, [&](int r) { return r == 2 ? named(r) : inlineCell(16383, r, QStringLiteral("far")); }),
+                names)
+        << 1;
+}
+
+// A workbook whose sheet holds more than an import takes is refused with the workbook's message,
+// before its rows add up; one within the bounds lists its rows, and only cells the import reads
+// are kept of them.
+void TestContactImport::workbooksPastTheBounds()
+{
+    QFETCH(QByteArray, workbook);
+    QFETCH(int, listed);
+    QVERIFY(!workbook.isEmpty());
+    int shown = -2;
+    const QStringList said = runOutlookImport(writeFile(m_dir, QStringLiteral("outlook.xlsx"), workbook), &shown);
+    QCOMPARE(shown, listed);
+    if (listed < 0)
+        QCOMPARE(said, QStringList{"无法读取该工作簿，请检查文件后再试！"});
+    QVERIFY(!contactIndex(m_tree->model, "LiLei").isValid());
 }
 
 void TestContactImport::outlookGroupChoice()
