@@ -60,6 +60,19 @@ QStringList mappedLibraries(qint64 pid, const QStringList& parts)
     return found;
 }
 
+// Starts the client with a data folder of its own (and an application folder, when given).
+bool startClient(QProcess& client, const QString& dataHome, const QString& appDir = QString())
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!appDir.isEmpty())
+        env.insert(QStringLiteral("KQ_APP_DIR"), appDir);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    client.setProcessEnvironment(env);
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.start(executable(), {});
+    return client.waitForStarted(10000);
+}
+
 } // namespace
 
 class TestExecutable : public QObject
@@ -128,13 +141,8 @@ private slots:
     void cleanExitLeavesTheWorldInItsFile()
     {
         QTemporaryDir dataHome;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
         QProcess client;
-        client.setProcessEnvironment(env);
-        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        client.start(executable(), {});
-        QVERIFY(client.waitForStarted(10000));
+        QVERIFY(startClient(client, dataHome.path()));
         QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome.path()).contains(QStringLiteral("start-up: event loop")), 30000);
         client.terminate();
         QVERIFY(client.waitForFinished(20000));
@@ -173,14 +181,8 @@ private slots:
         world.write("{ \"accounts\": [ broken");
         world.close();
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KQ_APP_DIR"), appDir.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
         QProcess client;
-        client.setProcessEnvironment(env);
-        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        client.start(executable(), {});
-        QVERIFY(client.waitForStarted(10000));
+        QVERIFY(startClient(client, dataHome.path(), appDir.path()));
         QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome.path()).contains(QStringLiteral("services not started")), 30000);
         // The user answers the message: the client's window gets the focus (where its OK button
         // has it), then the key.

@@ -182,7 +182,8 @@ private slots:
         XS_LocalBackend::instance()->closeWorld();
         QByteArray world = readAll(worldPath());
         QVERIFY(world.size() > 8192);
-        QByteArray log = "a write-ahead log the client had not folded in yet";
+        // The file's own damage: no log beside it, which would be found first.
+        QByteArray log;
         if (damage == QLatin1String("empty")) {
             world.clear();
             QVERIFY(runningLog.size() > 32);
