@@ -203,6 +203,10 @@ private slots:
             QVERIFY(page.first > 1 && page.second > 0);
             world.replace(qsizetype(page.first - 1) * page.second, page.second, QByteArray(page.second, '\x5a'));
         }
+        // A reader still at work as the world closed may have kept SQLite from removing its
+        // emptied log and index: the folder holds what this case says, nothing more.
+        QFile::remove(worldPath() + QStringLiteral("-wal"));
+        QFile::remove(worldPath() + QStringLiteral("-shm"));
         QVERIFY(writeAll(worldPath(), world));
         if (!log.isEmpty())
             QVERIFY(writeAll(worldPath() + QStringLiteral("-wal"), log));

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <fcntl.h>
 
 namespace {
 
@@ -80,6 +81,18 @@ QString walIndexShortfall(const WalIndex& index, quint32 readable)
     return QStringLiteral("the log holds %1 of the %2 frames its index counts as committed").arg(readable).arg(index.committed);
 }
 
+// Whether another process has the index open through SQLite: each connection holds a read lock
+// on the index's byte 128 for as long as it has the index mapped.
+bool walIndexInUse(int fd)
+{
+    struct flock probe{};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 128;
+    probe.l_len = 1;
+    return fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
 } // namespace
 
 QString XS_LocalWalCheck::damage(QIODevice& wal, const QByteArray& index)
@@ -150,7 +163,10 @@ QString XS_LocalWalCheck::damageBeside(const QString& databasePath)
     QFile wal(databasePath + QStringLiteral("-wal"));
     QFile index(databasePath + QStringLiteral("-shm"));
     const bool hasIndex = index.open(QIODevice::ReadOnly);
-    const QByteArray indexHeader = hasIndex ? index.read(IndexBytes) : QByteArray();
+    // An index a running process keeps (a client still ending as the next one starts) changes
+    // under the reader, between its reading of the index and of the log: only one that nobody
+    // holds tells what a run that ended had committed.
+    const QByteArray indexHeader = hasIndex && !walIndexInUse(index.handle()) ? index.read(IndexBytes) : QByteArray();
     if (wal.open(QIODevice::ReadOnly))
         return damage(wal, indexHeader);
     // One that is there but cannot be read is no damage of its content; none at all may still be

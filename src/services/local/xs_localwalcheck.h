@@ -23,6 +23,7 @@ constexpr int IndexBytes = 136;
 QString damage(QIODevice& wal, const QByteArray& index);
 
 // The same for the "-wal" and "-shm" files beside the database at path; "" when there is no log.
+// An index that a running process holds open is not taken: it may change while it is read.
 QString damageBeside(const QString& databasePath);
 
 } // namespace XS_LocalWalCheck
