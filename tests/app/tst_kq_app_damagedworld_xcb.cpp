@@ -218,7 +218,7 @@ private slots:
         const QStringList cut = notice.cut();
 
         const QStringList kept = keptCopies();
-        QCOMPARE(kept.size(), log.isEmpty() ? 1 : 2);
+        QVERIFY2(kept.size() == (log.isEmpty() ? 1 : 2), qPrintable(kept.join(QLatin1Char(' '))));
         const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
         QVERIFY2(copy.endsWith(QLatin1String(".sqlite")), qPrintable(copy));
         // Untouched: the bytes as they were, the log with them.

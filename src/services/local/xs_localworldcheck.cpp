@@ -89,10 +89,12 @@ QString XS_LocalWorldCheck::damage(const QString& path, bool* held, int lockWait
         const QString trace = traceOfEarlierWorld(path);
         return trace.isEmpty() ? QString() : QStringLiteral("the file is empty, %1").arg(trace);
     }
-    // Reading the log takes an index file, which SQLite makes when there is none: that one is the
-    // check's own and goes again, so the files are left as they were found.
+    // Reading the log takes an index file, and a log file, which SQLite makes when there is none:
+    // those are the check's own and go again, so the files are left as they were found.
     const QString index = path + QStringLiteral("-shm");
+    const QString log = path + QStringLiteral("-wal");
     const bool hadIndex = QFileInfo::exists(index);
+    const bool hadLog = QFileInfo::exists(log);
     const QString connection = QStringLiteral("xs_localworldcheck_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString found;
     {
@@ -106,6 +108,8 @@ QString XS_LocalWorldCheck::damage(const QString& path, bool* held, int lockWait
     QSqlDatabase::removeDatabase(connection);
     if (!hadIndex)
         QFile::remove(index);
+    if (!hadLog && QFileInfo(log).size() == 0)
+        QFile::remove(log);
     return found;
 }
 
