@@ -26,6 +26,26 @@ The client starts with a new local data file.</translation>
 %1
 Close the program using it, then start the client again.</translation>
     </message>
+    <message>
+        <source>没有记住的内容因此丢失。</source>
+        <translation>No remembered values were lost with it.</translation>
+    </message>
+    <message>
+        <source>以下记住的内容无法再读取，需要重新设置：
+%1</source>
+        <translation>These remembered values can no longer be read and must be set again:
+%1</translation>
+    </message>
+    <message>
+        <source>设置密钥文件已损坏，无法读取。损坏的文件已原样保存为：
+%1
+%2
+客户端将使用新的密钥。</source>
+        <translation>The settings key file is damaged and cannot be read. The damaged file has been kept unchanged as:
+%1
+%2
+The client will use a new key.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

@@ -26,6 +26,26 @@ El cliente se inicia con un archivo de datos local nuevo.</translation>
 %1
 Cierre el programa que lo usa y vuelva a iniciar el cliente.</translation>
     </message>
+    <message>
+        <source>没有记住的内容因此丢失。</source>
+        <translation>No se ha perdido ningún valor recordado.</translation>
+    </message>
+    <message>
+        <source>以下记住的内容无法再读取，需要重新设置：
+%1</source>
+        <translation>Estos valores recordados ya no se pueden leer y deben configurarse de nuevo:
+%1</translation>
+    </message>
+    <message>
+        <source>设置密钥文件已损坏，无法读取。损坏的文件已原样保存为：
+%1
+%2
+客户端将使用新的密钥。</source>
+        <translation>El archivo de clave de la configuración está dañado y no se puede leer. El archivo dañado se ha guardado sin cambios como:
+%1
+%2
+El cliente usará una clave nueva.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

@@ -26,6 +26,26 @@
 %1
 Закройте программу, которая его использует, и снова запустите клиент.</translation>
     </message>
+    <message>
+        <source>没有记住的内容因此丢失。</source>
+        <translation>Сохранённые значения при этом не потеряны.</translation>
+    </message>
+    <message>
+        <source>以下记住的内容无法再读取，需要重新设置：
+%1</source>
+        <translation>Эти сохранённые значения больше нельзя прочитать, их нужно задать заново:
+%1</translation>
+    </message>
+    <message>
+        <source>设置密钥文件已损坏，无法读取。损坏的文件已原样保存为：
+%1
+%2
+客户端将使用新的密钥。</source>
+        <translation>Файл ключа настроек повреждён и не читается. Повреждённый файл сохранён без изменений как:
+%1
+%2
+Клиент будет использовать новый ключ.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

@@ -4,6 +4,7 @@
 #include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
+#include "kq_common_settingskey.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_conf.h"
@@ -47,6 +48,16 @@ namespace {
 void leaveEventLoop()
 {
     QCoreApplication::exit(0);
+}
+
+// What the user must know before the client goes on (a damaged file kept aside, a file held by
+// another program): a notice answered with its one button.
+void showStartNotice(const QString& text)
+{
+    auto* notice = new KQ_Common_TipsDialog(20, text, nullptr);
+    notice->hideCancelButton();
+    notice->exec();
+    delete notice;
 }
 
 void releaseInstanceLock()
@@ -117,10 +128,7 @@ int KQ_App::initServices()
     data.terminalType = setting->getTerminalType();
     data.damagedDataFound = [](const QString& keptCopy) {
         qWarning("start-up: the local data file was damaged; kept as %s", qPrintable(keptCopy));
-        auto* notice = new KQ_Common_TipsDialog(20, tr("本地数据文件已损坏，无法读取。损坏的文件已原样保存为：\n%1\n客户端将使用新的本地数据文件启动。").arg(keptCopy), nullptr);
-        notice->hideCancelButton();
-        notice->exec();
-        delete notice;
+        showStartNotice(tr("本地数据文件已损坏，无法读取。损坏的文件已原样保存为：\n%1\n客户端将使用新的本地数据文件启动。").arg(keptCopy));
     };
 
     // Told already, the user is not sent to the network as well.
@@ -128,12 +136,20 @@ int KQ_App::initServices()
     data.dataHeldElsewhere = [&heldTold](const QString& path) {
         qWarning("start-up: the local data file is held by another program: %s", qPrintable(path));
         heldTold = true;
-        auto* notice = new KQ_Common_TipsDialog(
-            20, tr("本地数据文件正被另一个程序占用，客户端无法启动。文件未做任何改动：\n%1\n请关闭占用它的程序后再启动客户端。").arg(path), nullptr);
-        notice->hideCancelButton();
-        notice->exec();
-        delete notice;
+        showStartNotice(tr("本地数据文件正被另一个程序占用，客户端无法启动。文件未做任何改动：\n%1\n请关闭占用它的程序后再启动客户端。").arg(path));
     };
+
+    // A damaged settings key, like a damaged world: kept aside untouched, the user told where and
+    // which remembered values it leaves unreadable; the next value sealed makes a new key.
+    const QString keptKey = KQ_Common_SettingsKey::setAsideIfDamaged();
+    if (!keptKey.isEmpty()) {
+        qWarning("start-up: the settings key was damaged; kept as %s", qPrintable(keptKey));
+        const QStringList lost = setting->sealedValueNames();
+        const QString what = lost.isEmpty() ? tr("没有记住的内容因此丢失。")
+                                            : tr("以下记住的内容无法再读取，需要重新设置：\n%1").arg(lost.join(QLatin1Char('\n')));
+        showStartNotice(tr("设置密钥文件已损坏，无法读取。损坏的文件已原样保存为：\n%1\n%2\n客户端将使用新的密钥。")
+                            .arg(QDir::toNativeSeparators(keptKey), what));
+    }
 
     // Every service is started, whatever the others answer.
     int failed = XS_BaseService::initial(data);
@@ -151,10 +167,7 @@ int KQ_App::initServices()
     qDebug() << "services not started:" << failed;
     if (heldTold)
         return -1;
-    auto* dialog = new KQ_Common_TipsDialog(20, tr("无法连接服务器，请检查网络！"), nullptr);
-    dialog->hideCancelButton();
-    dialog->exec();
-    delete dialog;
+    showStartNotice(tr("无法连接服务器，请检查网络！"));
     return -1;
 }
 

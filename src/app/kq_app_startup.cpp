@@ -270,6 +270,7 @@ int runApplication(int argc, char* argv[])
     kqApp->releaseModules();
     qDebug() << "shutdown: modules released";
     destroyServices();
+    XS_BaseService::release();
     qDebug() << "shutdown: services destroyed";
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
     deletePendingObjects();

@@ -15,5 +15,11 @@ QString keyFilePath();
 // a new key is made and stored first (two clients starting at once end with the same key); an
 // empty result when there is no key (create off) or it could not be stored.
 QByteArray load(const QString& path, bool create);
+// At start, before any value is read or sealed: a key file that holds no key (cut short, say) is
+// kept aside untouched (KQ_Platform_SecretBox::setAsideIfNoKey), and the next value sealed makes a
+// new key. Where it was kept, "" when the key file is sound or missing.
+QString setAsideIfDamaged();
+// Changes each time setAsideIfDamaged() kept a key file aside: a key read before is stale then.
+int generation();
 
 } // namespace KQ_Common_SettingsKey

@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 // The key used before it became a setting: files written with it must stay readable.
@@ -38,20 +40,13 @@ QFont defaultInputFont()
 }
 
 // The per-machine and per-user files hold remembered secrets: they are created readable by
-// their owner only. QSettings keeps the mode of an existing file when it writes it back.
+// their owner only. QSettings keeps the mode of an existing file when it writes it back, and
+// writes through a link at its name: one there is replaced by a file of the settings' own first.
 void ensurePrivateFile(const QString& path)
 {
-    if (path.isEmpty())
-        return;
     QFile file(path);
-    if (!file.exists()) {
-        if (!file.open(QIODevice::WriteOnly))
-            return;
+    if (!path.isEmpty() && KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::Append))
         file.close();
-    }
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if ((file.permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
-        file.setPermissions(ownerOnly);
 }
 
 // Values past the settings files' bound (KQ_Common_IniBound) are not stored: logged, true.
@@ -73,9 +68,11 @@ QByteArray settingsValueKey(bool create)
 {
     static QString path;
     static QByteArray key;
+    static int generation = 0;
     const QString now = KQ_Common_SettingsKey::keyFilePath();
-    if (now != path || key.isEmpty()) {
+    if (now != path || key.isEmpty() || generation != KQ_Common_SettingsKey::generation()) {
         path = now;
+        generation = KQ_Common_SettingsKey::generation();
         key = KQ_Common_SettingsKey::load(path, create);
     }
     return key;
@@ -135,10 +132,45 @@ QSettings* KQ_Model_UISetting::getAppSettings()
 {
     if (!m_appSettings) {
         const QString path = getAppCfgPath();
+        // Not read through a link either: what another file holds is no setting of the client's.
+        KQ_Platform_PrivateFiles::dropLink(path);
         KQ_Common_IniBound::dropOversizedLines(path);
         m_appSettings = new QSettings(path, QSettings::IniFormat);
     }
     return m_appSettings;
+}
+
+QStringList KQ_Model_UISetting::sealedValueNames() const
+{
+    const std::pair<QLatin1String, QString> sealedKeys[] = {
+        {QLatin1String("KQ_LOGIN/Password"), tr("记住的密码")},
+        {QLatin1String("KQ_IM/CustomReplyList"), tr("快捷回复")},
+        {QLatin1String("KQ_IM/AutoReplyList"), tr("自动回复")},
+        {QLatin1String("KQ_IM/replycontent_busy"), tr("忙碌时的自动回复")},
+        {QLatin1String("KQ_IM/replycontent_leave"), tr("离开时的自动回复")},
+        {QLatin1String("KQ_IM/SignaTure"), tr("消息签名")},
+        {QLatin1String("KQ_PersonInfo/signature"), tr("个性签名")},
+        {QLatin1String("KQ_Setting/MyDisplayName"), tr("显示名称")},
+        {QLatin1String("KQ_Setting/MyAvatar"), tr("头像")},
+        {QLatin1String("KQ_Contact/UnfoldGroupList"), tr("展开的分组")},
+    };
+    QStringList lines;
+    const QDir folder(getAppDataDirPath() + QStringLiteral("/Userconf"));
+    for (const QString& account : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString path = folder.filePath(account + QStringLiteral("/user.ini"));
+        if (!isPlainAccount(account) || QFileInfo(path).isSymLink() || !QFileInfo(path).isFile())
+            continue;
+        const QSettings stored(path, QSettings::IniFormat);
+        QStringList names;
+        for (const auto& [key, name] : sealedKeys) {
+            const QStringList values = stored.value(key).toStringList();
+            if (std::any_of(values.begin(), values.end(), [](const QString& value) { return isSealedText(value); }))
+                names << name;
+        }
+        if (!names.isEmpty())
+            lines << tr("%1：%2").arg(account, names.join(tr("、")));
+    }
+    return lines;
 }
 
 void KQ_Model_UISetting::setCurrentUser(const QString& account)
@@ -148,6 +180,7 @@ void KQ_Model_UISetting::setCurrentUser(const QString& account)
     m_userIniPath.clear();
     m_userIniPath = getUserIniPath(account);
     delete m_userSettings; // writes the previous account's changes out
+    KQ_Platform_PrivateFiles::dropLink(m_userIniPath);
     KQ_Common_IniBound::dropOversizedLines(m_userIniPath);
     m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
 }
@@ -210,9 +243,13 @@ QStringList KQ_Model_UISetting::decipheredUserList(const QString& key)
 {
     if (!m_userSettings)
         return QStringList();
-    QStringList list = m_userSettings->value(key).toStringList();
-    for (QString& item : list)
-        item = decipheredSettingsText(*this, item);
+    QStringList list;
+    for (const QString& stored : m_userSettings->value(key).toStringList()) {
+        // One whose key is gone (a damaged key file, kept aside) is left out, not shown empty.
+        const QString item = decipheredSettingsText(*this, stored);
+        if (!item.isNull() || stored.isEmpty())
+            list << item;
+    }
     return list;
 }
 

@@ -38,6 +38,10 @@ public:
     // ---- stores
     // The per-machine store, opened on first use; never null.
     QSettings* getAppSettings();
+    // The remembered values each account keeps sealed, named for the user: one line per account
+    // that has any, "<account>: <value>, <value>". Read from the files as they are, without the
+    // key: what a damaged key leaves unreadable.
+    QStringList sealedValueNames() const;
     // Opens the account's per-user file (the previous one is written out and closed). An empty
     // or refused account changes nothing. No signal.
     void setCurrentUser(const QString& account);

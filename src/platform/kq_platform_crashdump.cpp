@@ -131,7 +131,10 @@ void writeCrashDump(const char* path, int signalNumber, const siginfo_t* info)
 {
     if (!path || !*path)
         return;
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Never through a link at the name (KQ_Platform_PrivateFiles::dropLink, here with the calls a
+    // signal handler may make): the name is freed and made anew.
+    ::unlink(path);
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
     writeText(fd, "Calvrenna crash dump\nsignal: ");

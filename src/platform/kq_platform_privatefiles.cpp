@@ -1,11 +1,25 @@
 #include "kq_platform_privatefiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
+
+bool KQ_Platform_PrivateFiles::dropLink(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info{};
+    if (path.isEmpty() || ::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return true;
+    qWarning("%s was a link; it is replaced by a file of its own, what it pointed to is left as it is", name.constData());
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+}
 
 bool KQ_Platform_PrivateFiles::makeDir(const QString& path)
 {
@@ -33,10 +47,8 @@ bool KQ_Platform_PrivateFiles::makeDir(const QString& path)
 
 bool KQ_Platform_PrivateFiles::open(QFile& file, QIODevice::OpenMode mode)
 {
-    // A link planted at the name (a log pointed at another file of the user's) is not written
-    // through: the link goes, and a file of the data folder's own takes its place.
-    if ((mode & QIODevice::WriteOnly) && QFileInfo(file.fileName()).isSymLink())
-        QFile::remove(file.fileName());
+    if ((mode & QIODevice::WriteOnly) && !dropLink(file.fileName()))
+        return false;
     if (!file.open(mode, FileMode))
         return false;
     // The mode given applies only to a file made here: one found readable by others (copied in,
@@ -49,12 +61,46 @@ bool KQ_Platform_PrivateFiles::open(QFile& file, QIODevice::OpenMode mode)
 
 bool KQ_Platform_PrivateFiles::open(QSaveFile& file, QIODevice::OpenMode mode)
 {
-    if (!file.open(mode))
+    // QSaveFile would write to the link's target, replacing it.
+    if (!dropLink(file.fileName()) || !file.open(mode))
         return false;
     // The temporary file that replaces the name at commit: QSaveFile gives it the mode the
     // umask leaves (or the replaced file's).
     file.setPermissions(FileMode);
     return true;
+}
+
+bool KQ_Platform_PrivateFiles::saveImage(const QImage& image, const QString& path, const char* format)
+{
+    QSaveFile file(path);
+    return !image.isNull() && open(file, QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+}
+
+QString KQ_Platform_PrivateFiles::setAside(const QString& path, const QStringList& companions, const QDateTime& now)
+{
+    const QFileInfo info(path);
+    const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-damaged-")
+        + now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString ending = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const auto taken = [&](const QString& name) {
+        if (QFileInfo::exists(name) || QFileInfo(name).isSymLink())
+            return true;
+        for (const QString& companion : companions)
+            if (QFileInfo::exists(name + companion))
+                return true;
+        return false;
+    };
+    QString aside = base + ending;
+    for (int n = 2; taken(aside); ++n)
+        aside = base + QStringLiteral("-%1").arg(n) + ending;
+    if (!QFile::rename(path, aside))
+        return QString();
+    // A database's log belongs with it: without it the copy would lack the last commits.
+    for (const QString& companion : companions) {
+        if (QFileInfo::exists(path + companion))
+            QFile::rename(path + companion, aside + companion);
+    }
+    return aside;
 }
 
 void KQ_Platform_PrivateFiles::restrict(const QString& path)

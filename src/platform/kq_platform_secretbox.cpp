@@ -1,5 +1,8 @@
 #include "kq_platform_secretbox.h"
 
+#include "kq_platform_privatefiles.h"
+
+#include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -110,9 +113,13 @@ QByteArray storeNewSecretBoxKey(const QByteArray& name)
             // What is there holds no key (cut short, of another size, a link or not a file at
             // all): values sealed with it cannot be read in any case. rename() replaces the
             // name itself, never what a link at it points to.
-            if (result.isEmpty() && ::rename(temporary.constData(), name.constData()) == 0) {
-                qWarning("the key file %s held no key; a new key replaces it", name.constData());
-                return key;
+            if (result.isEmpty()) {
+                const QString kept = KQ_Platform_SecretBox::setAsideIfNoKey(QFile::decodeName(name));
+                if (::rename(temporary.constData(), name.constData()) == 0) {
+                    qWarning("the key file %s held no key; a new key replaces it%s%s", name.constData(),
+                             kept.isEmpty() ? "" : ", the old file is kept as ", qPrintable(kept));
+                    return key;
+                }
             }
         }
     }
@@ -131,6 +138,15 @@ QByteArray KQ_Platform_SecretBox::loadKey(const QString& path, bool create)
     if (!key.isEmpty() || !create)
         return key;
     return storeNewSecretBoxKey(name);
+}
+
+QString KQ_Platform_SecretBox::setAsideIfNoKey(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info{};
+    if (path.isEmpty() || ::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || !readSecretBoxKey(name).isEmpty())
+        return QString();
+    return KQ_Platform_PrivateFiles::setAside(path, {}, QDateTime::currentDateTime());
 }
 
 KQ_Platform_SecretBox::KQ_Platform_SecretBox(const QByteArray& key)

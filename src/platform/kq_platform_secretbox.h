@@ -18,8 +18,14 @@ public:
     // When create is on and there is no such key, a new one is made in a file of its own (0600
     // from its creation) and linked under the name: the name holds a whole key or none, two
     // processes starting at once end with the same key, and whatever stood there that was no key
-    // (a planted link, a file cut short) is replaced. "" when there is no key.
+    // (a planted link, a file cut short) is replaced: a link removed, never followed, a file that
+    // holds no key kept aside first (setAsideIfNoKey). "" when there is no key.
     static QByteArray loadKey(const QString& path, bool create);
+    // A file at path (not a link) that holds no key (cut short, of another size, not the user's)
+    // is kept aside untouched as "<name>-damaged-<date>-<time>.<suffix>"
+    // (KQ_Platform_PrivateFiles::setAside), so that the values sealed with the key it held are not
+    // lost without a trace. Where it was kept, or "" when there was nothing of the kind.
+    static QString setAsideIfNoKey(const QString& path);
 
     explicit KQ_Platform_SecretBox(const QByteArray& key);
     // The box of a key file (loadKey).

@@ -38,6 +38,9 @@ class XS_BaseService
 public:
     // Opens the world under dataDir and starts logging; 0 = ready.
     static int initial(const XS_BaseInitData& data);
+    // Ends the service layer as the client ends: the world is closed, its log folded into its
+    // file, so that the file alone holds it.
+    static void release();
 };
 
 // Tells which numbers are accounts of the service.

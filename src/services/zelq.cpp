@@ -1,5 +1,7 @@
 #include "zelq.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -63,18 +65,13 @@ void ZELQ_LogSetFilePath(const QString& path)
     if (path.isEmpty())
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // A link planted at the log's name is not written through: a file of its own takes its place.
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
+    // The user's alone whatever the umask, also a log an earlier version left looser; a link at
+    // its name is replaced, not written through.
     auto* file = new QFile(path);
-    // The user's alone whatever the umask, also a log an earlier version left looser.
-    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, ownerOnly)) {
+    if (!KQ_Platform_PrivateFiles::open(*file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         delete file;
         return;
     }
-    if (file->permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser))
-        file->setPermissions(ownerOnly);
     g_logFile = file;
 }
 

@@ -219,9 +219,7 @@ void KQ_Setting_WPotoEdit::writeDefaultAvatar(const QString& uri)
     if (picture.isNull())
         return;
     const QString path = m_userDir + QLatin1String(kDefaultAvatarName);
-    QFile::remove(path);
-    if (picture.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(path, "PNG"))
-        KQ_Platform_PrivateFiles::restrict(path);
+    KQ_Platform_PrivateFiles::saveImage(picture.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation).toImage(), path, "PNG");
 }
 
 QString KQ_Setting_WPotoEdit::userDir() const
@@ -401,12 +399,11 @@ void KQ_Setting_WPotoEdit::slotOK()
         return;
     }
     const QString path = m_userDir + m_newFileName;
-    if (!m_preview.save(path, "png")) {
+    if (!KQ_Platform_PrivateFiles::saveImage(m_preview.toImage(), path, "png")) {
         qDebug() << "save failed!";
         showTip(tr("头像保存失败！"));
         return;
     }
-    KQ_Platform_PrivateFiles::restrict(path);
     m_chosenPath = path;
     publishAndStore();
 }

@@ -2,6 +2,7 @@
 
 #include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
+#include "kq_platform_privatefiles.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -289,7 +290,7 @@ void KQ_Wed_DownLoad::storePackage()
     // Written beside the target and renamed only when complete: an older file of the same name
     // is never taken for the new package.
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(m_buffer) == m_buffer.size() && file.commit();
+    const bool written = KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly) && file.write(m_buffer) == m_buffer.size() && file.commit();
     const bool stored = written && QFileInfo(path).size() == m_buffer.size();
     m_offset = 0;
     m_buffer.clear();

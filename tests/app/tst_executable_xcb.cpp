@@ -1,14 +1,17 @@
 // The client's executable under a real X server: no OpenGL driver, web engine or sound library loaded at start, one instance (a second start ends at once with
-// 0, having asked the running client for its window), the start-up steps and the shutdown in their order, and a service that fails to start:
-// the user is told, and the client ends with -1.
+// 0, having asked the running client for its window), the start-up steps and the shutdown in their order, a clean exit that leaves the world
+// whole in its file, and a service that fails to start: the user is told, and the client ends with -1.
 
 #include "kq_testenv.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -55,6 +58,19 @@ QStringList mappedLibraries(qint64 pid, const QStringList& parts)
         }
     }
     return found;
+}
+
+// Starts the client with a data folder of its own (and an application folder, when given).
+bool startClient(QProcess& client, const QString& dataHome, const QString& appDir = QString())
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!appDir.isEmpty())
+        env.insert(QStringLiteral("KQ_APP_DIR"), appDir);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    client.setProcessEnvironment(env);
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.start(executable(), {});
+    return client.waitForStarted(10000);
 }
 
 } // namespace
@@ -120,6 +136,38 @@ private slots:
         QVERIFY(!QFile::exists(dataHome + QStringLiteral("/Calvrenna/kq-instance-unique-id.lock")));
     }
 
+    // A clean exit leaves the world whole in simworld.sqlite: its log folded in, so that the file
+    // alone (copied, or with its log lost) holds every table.
+    void cleanExitLeavesTheWorldInItsFile()
+    {
+        QTemporaryDir dataHome;
+        QProcess client;
+        QVERIFY(startClient(client, dataHome.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome.path()).contains(QStringLiteral("start-up: event loop")), 30000);
+        client.terminate();
+        QVERIFY(client.waitForFinished(20000));
+        QCOMPARE(client.exitCode(), 0);
+
+        const QString world = dataHome.path() + QStringLiteral("/Calvrenna/simworld.sqlite");
+        QVERIFY(QFileInfo(world + QStringLiteral("-wal")).size() == 0);
+        const QString alone = dataHome.path() + QStringLiteral("/alone.sqlite");
+        QVERIFY(QFile::copy(world, alone));
+        QStringList tables;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alone"));
+            db.setDatabaseName(alone);
+            QVERIFY(db.open());
+            QSqlQuery query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), db);
+            while (query.next())
+                tables << query.value(0).toString();
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("alone"));
+        for (const QLatin1String table : {QLatin1String("meta"), QLatin1String("accounts"), QLatin1String("messages")})
+            QVERIFY2(tables.contains(table), qPrintable(tables.join(QLatin1Char(' '))));
+    }
+
     void failingServiceEndsWithMinusOne()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -133,14 +181,8 @@ private slots:
         world.write("{ \"accounts\": [ broken");
         world.close();
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KQ_APP_DIR"), appDir.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
         QProcess client;
-        client.setProcessEnvironment(env);
-        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        client.start(executable(), {});
-        QVERIFY(client.waitForStarted(10000));
+        QVERIFY(startClient(client, dataHome.path(), appDir.path()));
         QTRY_VERIFY_WITH_TIMEOUT(readLog(dataHome.path()).contains(QStringLiteral("services not started")), 30000);
         // The user answers the message: the client's window gets the focus (where its OK button
         // has it), then the key.

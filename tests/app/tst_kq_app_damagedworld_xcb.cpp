@@ -1,15 +1,20 @@
 // A damaged local data file at start (the world database cut short, overwritten with random bytes,
 // failing its integrity check, or cut to nothing where a world was, each with a write-ahead log or
-// the folders of earlier sign-ins beside it): the client keeps the damaged files aside untouched,
-// tells the user plainly where the copy is, and then starts on a fresh world, on which the demo
-// administrator signs in.
+// the folders of earlier sign-ins beside it; a write-ahead log that holds the world's newest
+// commits damaged; the settings key cut short): the client keeps the damaged files aside
+// untouched, tells the user plainly where the copy is (and, for the key, which remembered values
+// it could not read), and then starts on a fresh world or key, on which the demo administrator
+// signs in. What a killed run leaves in the log is no damage.
 
 #include "kq_appclient.h"
 #include "kq_common_filesystem.h"
+#include "kq_common_settingskey.h"
+#include "kq_model_uisetting.h"
 #include "kq_testenv.h"
 #include "kq_textfit.h"
 #include "kq_userroad.h"
 #include "xs_localbackend.h"
+#include "xs_localworld.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,6 +28,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QtEndian>
 
 namespace {
 
@@ -64,10 +70,76 @@ QPair<int, int> rootPageOf(const QString& table)
     return found;
 }
 
-// Files of the data directory set aside as damaged: "simworld-damaged-*".
-QStringList keptCopies()
+// Files of the data directory set aside as damaged: "simworld-damaged-*" (or another name's).
+QStringList keptCopies(const QString& name = QStringLiteral("simworld"))
 {
-    return QDir(getAppDataDirPath()).entryList({QStringLiteral("simworld-damaged-*")}, QDir::Files, QDir::Name);
+    return QDir(getAppDataDirPath()).entryList({name + QStringLiteral("-damaged-*")}, QDir::Files, QDir::Name);
+}
+
+void removeKeptCopies()
+{
+    for (const QString& name : QDir(getAppDataDirPath()).entryList({QStringLiteral("*-damaged-*")}, QDir::Files))
+        QFile::remove(getAppDataDirPath() + QLatin1Char('/') + name);
+}
+
+// The user reads the first notice shown while it lives, and answers it with the mouse.
+class NoticeReader : public QObject
+{
+public:
+    explicit NoticeReader(const QString& screenshot)
+    {
+        m_answer.setInterval(20);
+        connect(&m_answer, &QTimer::timeout, this, [this, screenshot] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || !m_said.isEmpty())
+                return;
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    m_said += label->text();
+            m_cut = KqTextFit::clipped(dialog);
+            KqTest::saveScreenshot(dialog, screenshot);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("m_certainBtn")), Qt::LeftButton);
+        });
+        m_answer.start();
+    }
+    // What it said ("" when none was shown), and its texts that were cut.
+    QString said() const { return m_said; }
+    QStringList cut() const { return m_cut; }
+
+private:
+    QTimer m_answer;
+    QString m_said;
+    QStringList m_cut;
+};
+
+// The world's files as a run that was killed leaves them: the database, its log and the log's index.
+struct WorldFiles
+{
+    QByteArray world;
+    QByteArray log;
+    QByteArray index;
+    QString note;   // the last value of the config key "note" committed
+
+    static WorldFiles take(const QString& note)
+    {
+        return {readAll(worldPath()), readAll(worldPath() + QStringLiteral("-wal")), readAll(worldPath() + QStringLiteral("-shm")), note};
+    }
+    bool put() const
+    {
+        const QString path = worldPath();
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+        return writeAll(path, world) && (log.isNull() || writeAll(path + QStringLiteral("-wal"), log))
+            && (index.isNull() || writeAll(path + QStringLiteral("-shm"), index));
+    }
+};
+
+constexpr int kLogHeader = 32;
+
+// The frames of a log of pages of pageSize bytes.
+qsizetype frameBytes(int pageSize)
+{
+    return 24 + pageSize;
 }
 
 } // namespace
@@ -96,8 +168,7 @@ private slots:
     void damagedWorldIsKeptAndReported()
     {
         QFETCH(QString, damage);
-        for (const QString& name : keptCopies())
-            QFile::remove(getAppDataDirPath() + QLatin1Char('/') + name);
+        removeKeptCopies();
         // A sound world first, as a client leaves it.
         QFile::remove(worldPath());
         QDir(getAppDataDirPath() + QStringLiteral("/Userconf")).removeRecursively();
@@ -111,7 +182,8 @@ private slots:
         XS_LocalBackend::instance()->closeWorld();
         QByteArray world = readAll(worldPath());
         QVERIFY(world.size() > 8192);
-        QByteArray log = "a write-ahead log the client had not folded in yet";
+        // The file's own damage: no log beside it, which would be found first.
+        QByteArray log;
         if (damage == QLatin1String("empty")) {
             world.clear();
             QVERIFY(runningLog.size() > 32);
@@ -131,32 +203,22 @@ private slots:
             QVERIFY(page.first > 1 && page.second > 0);
             world.replace(qsizetype(page.first - 1) * page.second, page.second, QByteArray(page.second, '\x5a'));
         }
+        // A reader still at work as the world closed may have kept SQLite from removing its
+        // emptied log and index: the folder holds what this case says, nothing more.
+        QFile::remove(worldPath() + QStringLiteral("-wal"));
+        QFile::remove(worldPath() + QStringLiteral("-shm"));
         QVERIFY(writeAll(worldPath(), world));
         if (!log.isEmpty())
             QVERIFY(writeAll(worldPath() + QStringLiteral("-wal"), log));
 
         // The user reads the message and answers it with the mouse.
-        QString said;
-        QStringList cut;
-        QTimer answer;
-        answer.setInterval(20);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || !said.isEmpty())
-                return;
-            for (QLabel* label : dialog->findChildren<QLabel*>())
-                if (label->isVisible() && !label->text().isEmpty())
-                    said += label->text();
-            cut = KqTextFit::clipped(dialog);
-            KqTest::saveScreenshot(dialog, QStringLiteral("damaged-world-notice"));
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("m_certainBtn")), Qt::LeftButton);
-        });
-        answer.start();
+        NoticeReader notice(QStringLiteral("damaged-world-notice"));
         KqAppClient client;
-        answer.stop();
+        const QString said = notice.said();
+        const QStringList cut = notice.cut();
 
         const QStringList kept = keptCopies();
-        QCOMPARE(kept.size(), log.isEmpty() ? 1 : 2);
+        QVERIFY2(kept.size() == (log.isEmpty() ? 1 : 2), qPrintable(kept.join(QLatin1Char(' '))));
         const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
         QVERIFY2(copy.endsWith(QLatin1String(".sqlite")), qPrintable(copy));
         // Untouched: the bytes as they were, the log with them.
@@ -174,6 +236,153 @@ private slots:
         // Then a fresh world, which serves a sign-in.
         QVERIFY(QFile::exists(worldPath()));
         QVERIFY(KqUserRoad::signIn(15000));
+    }
+
+    // The world's newest commits in its write-ahead log, as a run that was killed leaves them, and
+    // that log damaged: cut short, its salt zeroed, a byte changed in a late frame. The world is
+    // kept aside with its log and the user told, never seeded anew or written over without a word.
+    // What a killed run leaves without damage (a transaction without its commit, a frame cut short
+    // at the end, frames of the log's earlier pass beyond its end) opens with every commit in it.
+    void damagedLogIsKeptAndReported_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("whole, as a kill leaves it") << "whole" << false;
+        QTest::newRow("killed before its last commit") << "no commit" << false;
+        QTest::newRow("killed while a frame was written") << "frame cut" << false;
+        QTest::newRow("the log's earlier pass beyond its end") << "earlier pass" << false;
+        QTest::newRow("cut short") << "cut short" << true;
+        QTest::newRow("its salt zeroed") << "salt" << true;
+        QTest::newRow("a byte changed in a late frame") << "late frame" << true;
+        QTest::newRow("a byte changed in a late frame, no index") << "late frame, no index" << true;
+        QTest::newRow("a byte changed in its last frame") << "last frame" << true;
+    }
+
+    void damagedLogIsKeptAndReported()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, damaged);
+        XS_LocalBackend::instance()->closeWorld();
+        removeKeptCopies();
+        // Made once: a world with 80 commits in its log, and the same after the log began anew.
+        static WorldFiles at79;
+        static WorldFiles at80;
+        static WorldFiles earlierPass;
+        if (at80.log.isEmpty()) {
+            QFile::remove(worldPath());
+            {
+                KqAppClient client;
+            }
+            XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+            QSqlQuery(world.database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            const QString padding(400, QLatin1Char('x'));
+            for (int i = 1; i <= 79; ++i)
+                QVERIFY(world.setConfig(QStringLiteral("note"), QStringLiteral("note %1 ").arg(i) + padding));
+            at79 = WorldFiles::take(QStringLiteral("note 79 ") + padding);
+            // The last commit spans several pages.
+            const QString last = QStringLiteral("the last note ") + QString(12000, QLatin1Char('y'));
+            QVERIFY(world.setConfig(QStringLiteral("note"), last));
+            at80 = WorldFiles::take(last);
+            QSqlQuery(world.database()).exec(QStringLiteral("PRAGMA wal_checkpoint(RESTART)"));
+            QVERIFY(world.setConfig(QStringLiteral("note"), QStringLiteral("after the log began anew")));
+            earlierPass = WorldFiles::take(QStringLiteral("after the log began anew"));
+            XS_LocalBackend::instance()->closeWorld();
+        }
+        const qsizetype frame = frameBytes(int(qFromBigEndian<quint32>(at80.log.constData() + 8)));
+        const qsizetype frames = (at80.log.size() - kLogHeader) / frame;
+        QVERIFY(frames > 80 && at80.log.size() - at79.log.size() > 2 * frame && at80.log.size() > 300000);
+        QVERIFY(earlierPass.log.size() == at80.log.size() && earlierPass.log.mid(16, 8) != at80.log.mid(16, 8));
+
+        WorldFiles files = at80;
+        const auto changeFrame = [&](qsizetype n) { files.log[kLogHeader + n * frame + 24 + 100] ^= char(0x10); };
+        if (state == QLatin1String("no commit")) {
+            files.log.chop(frame);
+            files.index = at79.index;
+            files.note = at79.note;
+        } else if (state == QLatin1String("frame cut")) {
+            files.log = at79.log + at80.log.mid(at79.log.size(), frame / 2);
+            files.index = at79.index;
+            files.note = at79.note;
+        } else if (state == QLatin1String("earlier pass")) {
+            files = earlierPass;
+        } else if (state == QLatin1String("cut short")) {
+            files.log.truncate(300000);
+        } else if (state == QLatin1String("salt")) {
+            files.log.replace(16, 8, QByteArray(8, '\0'));
+        } else if (state.startsWith(QLatin1String("late frame"))) {
+            changeFrame(frames - 8);
+            if (state.endsWith(QLatin1String("no index")))
+                files.index = QByteArray();
+        } else if (state == QLatin1String("last frame")) {
+            changeFrame(frames - 1);
+        }
+        QVERIFY(files.put());
+
+        NoticeReader notice(QStringLiteral("damaged-log-notice"));
+        KqAppClient client;
+        const QString said = notice.said();
+        const QStringList kept = keptCopies();
+        if (!damaged) {
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+            QCOMPARE(kept, QStringList());
+            QCOMPARE(XS_LocalBackend::instance()->world().config(QStringLiteral("note")), files.note);
+            return;
+        }
+        // Kept untouched, its log and the log's index with it.
+        QCOMPARE(kept.size(), files.index.isEmpty() ? 2 : 3);
+        const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
+        QVERIFY(readAll(copy) == files.world);
+        QVERIFY(readAll(copy + QStringLiteral("-wal")) == files.log);
+        QVERIFY(files.index.isEmpty() || readAll(copy + QStringLiteral("-shm")) == files.index);
+        QVERIFY2(said.contains(QStringLiteral("本地数据文件已损坏")), qPrintable(said));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(copy)), qPrintable(said));
+        QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
+        // Then a fresh world, which serves a sign-in.
+        QVERIFY(XS_LocalBackend::instance()->world().config(QStringLiteral("note")).isEmpty());
+        QVERIFY(KqUserRoad::signIn(15000));
+    }
+
+    // The settings key cut short: the key file is kept aside untouched, the user is told where and
+    // which remembered values could not be read, and a new key serves from then on; the replies
+    // the old key sealed are no longer offered, not even as an empty row.
+    void damagedSettingsKeyIsKeptAndReported()
+    {
+        removeKeptCopies();
+        const QString account = QStringLiteral("+375291000001");
+        {
+            QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+            setting->setCurrentUser(account);
+            setting->setCustomReplyList({QStringLiteral("在开会"), QStringLiteral("稍后回复")});
+            setting->setPassword(QStringLiteral("demo1234"));
+            // Written out as the next account's file is opened.
+            setting->setCurrentUser(QStringLiteral("+375291000002"));
+        }
+        const QString keyPath = KQ_Common_SettingsKey::keyFilePath();
+        QCOMPARE(readAll(keyPath).size(), 32);
+        const QByteArray damagedKey = readAll(keyPath).left(10);
+        QVERIFY(writeAll(keyPath, damagedKey));
+
+        NoticeReader notice(QStringLiteral("damaged-key-notice"));
+        KqAppClient client;
+        const QString said = notice.said();
+        const QStringList kept = keptCopies(QStringLiteral("settings"));
+        QCOMPARE(kept.size(), 1);
+        const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
+        QVERIFY2(copy.endsWith(QLatin1String(".key")), qPrintable(copy));
+        QCOMPARE(readAll(copy), damagedKey);
+        QVERIFY2(said.contains(QStringLiteral("设置密钥文件已损坏")), qPrintable(said));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(copy)), qPrintable(said));
+        for (const QString& lost : {account, QStringLiteral("快捷回复"), QStringLiteral("记住的密码")})
+            QVERIFY2(said.contains(lost), qPrintable(said));
+        QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
+
+        QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
+        setting->setCurrentUser(account);
+        QCOMPARE(setting->getCustomReplyList(), QStringList());
+        setting->setCustomReplyList({QStringLiteral("马上到")});
+        QCOMPARE(readAll(keyPath).size(), 32);
+        QCOMPARE(setting->getCustomReplyList(), QStringList{QStringLiteral("马上到")});
+        QCOMPARE(keptCopies(QStringLiteral("settings")), kept);
     }
 };
 

@@ -1,12 +1,16 @@
 // Folders and files of the user's data under umask 000: the folders made are 0700 (those already
 // there keep their mode), the files made or written 0600, also a save file's new content, and a
-// file made looser is tightened without following a link to elsewhere.
+// file made looser is tightened without following a link to elsewhere; no write, whichever way,
+// goes through a link at the file's name.
 #include "kq_platform_privatefiles.h"
 #include "kq_testenv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QColor>
 #include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +104,52 @@ private slots:
         QCOMPARE(modeOf(loose), 0666);
         KQ_Platform_PrivateFiles::restrict(loose);
         QCOMPARE(modeOf(loose), 0600);
+    }
+
+    // Whichever way a file is written (opened, a save file, a picture), a link at its name is
+    // replaced by a file of the user's own, and the file it pointed to keeps content and mode.
+    void noWriteFollowsALink_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("opened for appending") << "file";
+        QTest::newRow("a save file") << "save file";
+        QTest::newRow("a picture") << "picture";
+    }
+
+    void noWriteFollowsALink()
+    {
+        QFETCH(QString, way);
+        QTemporaryDir dir;
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        {
+            QFile other(victim);
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("kept\n") == 5);
+        }
+        QVERIFY(::chmod(QFile::encodeName(victim).constData(), 0644) == 0);
+        const QString name = dir.filePath(QStringLiteral("written"));
+        QVERIFY(QFile::link(victim, name));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was a link; it is replaced")));
+        if (way == QLatin1String("file")) {
+            QFile file(name);
+            QVERIFY(KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::Append));
+            file.write("new\n");
+        } else if (way == QLatin1String("save file")) {
+            QSaveFile file(name);
+            QVERIFY(KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly));
+            file.write("new\n");
+            QVERIFY(file.commit());
+        } else {
+            QImage picture(4, 4, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QVERIFY(KQ_Platform_PrivateFiles::saveImage(picture, name, "PNG"));
+            QCOMPARE(QImage(name).pixelColor(1, 1), QColor(Qt::red));
+        }
+        QVERIFY(!QFileInfo(name).isSymLink());
+        QCOMPARE(modeOf(name), 0600);
+        QVERIFY(QFileInfo(name).size() > 0);
+        QFile other(victim);
+        QCOMPARE(other.open(QIODevice::ReadOnly) ? other.readAll() : QByteArray(), QByteArray("kept\n"));
+        QCOMPARE(modeOf(victim), 0644);
     }
 
 private:

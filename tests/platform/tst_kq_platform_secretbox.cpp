@@ -188,6 +188,14 @@ private slots:
             QCOMPARE(fileBytes(attackers), attackerKey);
         if (planted == QLatin1String("dangling"))
             QVERIFY(!QFileInfo::exists(attackers));
+        // A file that held no key is kept aside as it was, for the user; a link or a pipe is not.
+        const QStringList kept = QDir(m_dir.path()).entryList({QStringLiteral("planted-%1-damaged-*.key").arg(planted)}, QDir::Files | QDir::System);
+        if (planted == QLatin1String("short") || planted == QLatin1String("long")) {
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(fileBytes(m_dir.filePath(kept.at(0))), planted == QLatin1String("short") ? attackerKey.left(31) : attackerKey + 'A');
+        } else {
+            QCOMPARE(kept, QStringList());
+        }
         QCOMPARE(KQ_Platform_SecretBox::fromKeyFile(path, true).open(sealed), QStringLiteral("demo1234"));
         // No temporary file is left beside it.
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("planted-%1.key.*").arg(planted)}, QDir::Files | QDir::System), QStringList());

@@ -551,8 +551,7 @@ void KQ_IM_WInputWidget::slotSaveShotImg(QImage picture)
     if (picture.isNull())
         return;
     m_pendingPicture = path;
-    if (picture.save(path, "PNG"))
-        KQ_Platform_PrivateFiles::restrict(path);
+    KQ_Platform_PrivateFiles::saveImage(picture, path, "PNG");
 }
 
 void KQ_IM_WInputWidget::sendImage(QString path)

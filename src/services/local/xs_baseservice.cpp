@@ -16,3 +16,8 @@ int XS_BaseService::initial(const XS_BaseInitData& data)
                     data.terminalType);
     return XS_LocalBackend::instance()->start(data);
 }
+
+void XS_BaseService::release()
+{
+    XS_LocalBackend::instance()->closeWorld();
+}

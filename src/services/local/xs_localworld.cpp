@@ -1,5 +1,6 @@
 #include "xs_localworld.h"
 
+#include "kq_platform_privatefiles.h"
 #include "xs_localpasswordhash.h"
 #include "xs_localworldcheck.h"
 #include "xs_localworldseeder.h"
@@ -83,6 +84,9 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
     }
     m_path = pathIn(dataDir);
     m_damagedCopy.clear();
+    // SQLite would follow a link at any of the world's names: each is replaced instead.
+    for (const QString& name : {m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")})
+        KQ_Platform_PrivateFiles::dropLink(name);
     const bool existed = QFile::exists(m_path);
     // Before a writing connection folds the log into the file or rewrites its header.
     bool held = false;
@@ -212,8 +216,17 @@ void XS_LocalWorld::close()
     dropStatements();
     changedAll();
     if (m_db.isValid()) {
-        if (m_db.isOpen())
+        if (m_db.isOpen()) {
+            // The log folded into the file and emptied: the world is whole in simworld.sqlite
+            // alone, also when a reader elsewhere keeps SQLite from doing it as the file closes.
+            {
+                QSqlQuery checkpoint(m_db);
+                if (!checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
+                    qWarning("XS_LocalWorld: the log of %s was not folded in: %s", qPrintable(m_path),
+                             qPrintable(checkpoint.lastError().text()));
+            }
             m_db.close();
+        }
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connection);
     }

@@ -132,6 +132,8 @@ public:
     // log, and the result is Damaged. One that another program holds locked past a short wait is
     // left as it is: HeldElsewhere.
     int open(const QString& dataDir, const QString& worldFile, const QDateTime& now);
+    // Commits the deferred writes, folds the log into the database file (the log left empty: the
+    // world is whole in the file alone) and closes.
     void close();
     bool isOpen() const;
     // What went wrong in the last open() or query, for the log.

@@ -1,5 +1,8 @@
 #include "xs_localworldcheck.h"
 
+#include "kq_platform_privatefiles.h"
+#include "xs_localwalcheck.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,16 +78,23 @@ QString XS_LocalWorldCheck::damage(const QString& path, bool* held, int lockWait
     const QFileInfo info(path);
     if (!info.exists())
         return QString();
+    // Before any connection: SQLite would pass over a damaged log without a word, and the first
+    // one to open the world wipes the log's index, which tells how far the log was committed.
+    const QString logDamage = XS_LocalWalCheck::damageBeside(path);
+    if (!logDamage.isEmpty())
+        return QStringLiteral("its write-ahead log cannot be read whole: ") + logDamage;
     if (info.size() == 0) {
         // Never opened here: SQLite takes an empty file for a new database and deletes the log
         // beside it as it closes.
         const QString trace = traceOfEarlierWorld(path);
         return trace.isEmpty() ? QString() : QStringLiteral("the file is empty, %1").arg(trace);
     }
-    // Reading the log takes an index file, which SQLite makes when there is none: that one is the
-    // check's own and goes again, so the files are left as they were found.
+    // Reading the log takes an index file, and a log file, which SQLite makes when there is none:
+    // those are the check's own and go again, so the files are left as they were found.
     const QString index = path + QStringLiteral("-shm");
+    const QString log = path + QStringLiteral("-wal");
     const bool hadIndex = QFileInfo::exists(index);
+    const bool hadLog = QFileInfo::exists(log);
     const QString connection = QStringLiteral("xs_localworldcheck_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString found;
     {
@@ -98,6 +108,8 @@ QString XS_LocalWorldCheck::damage(const QString& path, bool* held, int lockWait
     QSqlDatabase::removeDatabase(connection);
     if (!hadIndex)
         QFile::remove(index);
+    if (!hadLog && QFileInfo(log).size() == 0)
+        QFile::remove(log);
     return found;
 }
 
@@ -116,18 +128,5 @@ bool XS_LocalWorldCheck::writeLockHeldElsewhere(QSqlDatabase& db, int waitMs)
 
 QString XS_LocalWorldCheck::setAside(const QString& path, const QDateTime& now)
 {
-    const QFileInfo info(path);
-    const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-damaged-")
-        + now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = base + QStringLiteral(".sqlite");
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal")); ++n)
-        aside = base + QStringLiteral("-%1.sqlite").arg(n);
-    if (!QFile::rename(path, aside))
-        return QString();
-    // The log belongs with its database: without it the copy would lack the last commits.
-    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
-        if (QFileInfo::exists(path + suffix))
-            QFile::rename(path + suffix, aside + suffix);
-    }
-    return aside;
+    return KQ_Platform_PrivateFiles::setAside(path, {QStringLiteral("-wal"), QStringLiteral("-shm")}, now);
 }
