@@ -38,9 +38,22 @@ QString dialledPersonName(const QString& peer)
 XS_LocalCallService::XS_LocalCallService(QObject* parent)
     : XS_CallService(parent)
 {
+    connect(XS_LocalBackend::instance(), &XS_LocalBackend::sigWorldClosing, this, &XS_LocalCallService::endAllAtShutdown);
 }
 
-XS_LocalCallService::~XS_LocalCallService() = default;
+XS_LocalCallService::~XS_LocalCallService()
+{
+    // The client quits (or signs out) during calls: they end with the service, kept in the history
+    // as calls that took place, not lost with the memory they lived in.
+    endAllAtShutdown();
+}
+
+void XS_LocalCallService::endAllAtShutdown()
+{
+    const QMap<ZELQ_ULONG, XS_LocalCallCallSP> all = m_calls;
+    for (const XS_LocalCallCallSP& c : all)
+        c->endAtShutdown();
+}
 
 ZELQ_ULONG XS_LocalCallService::nextCallId()
 {
