@@ -9,7 +9,8 @@
 // recent row's last line and the call's row of an outside number after a call; the call record
 // saying how a call that never connected ended, also in the history, and a call turned away during
 // a video call shown as missed; during a consultative transfer the held caller not resumed beside
-// the consultation, and a busy strip whose redial is refused closing as after any busy end. With
+// the consultation, and a busy strip whose redial is refused closing as after any busy end; a
+// colleague's call arriving while the user's own call still rings offered with ending that call. With
 // KQ_SCREENSHOT_DIR set, the screen is saved at the steps that show something.
 
 #include "imparam.h"
@@ -66,6 +67,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -757,6 +759,36 @@ private slots:
 
         XS_LocalControl::instance()->peerHangup(call, 0);
         QTRY_COMPARE(window->getControlState()->mediaMode, 0);
+    }
+
+    // 黄磊 calls while the user's own call to 李娜 still rings: his dialog offers to end the ringing
+    // call, the one choice (a call that rings cannot be held), and 接听 ends it and takes his
+    // call, instead of leaving both going on.
+    void callArrivingWhileTheUsersCallRingsEndsIt()
+    {
+        KQ_IM_WIMWidget* lina = openRecent(LiNa);
+        QVERIFY(lina);
+        QVERIFY(click(lina, "m_phoneButton"));
+        KQ_IM_ControlState* state = lina->getControlState().data();
+        QTRY_COMPARE(state->callState, int(EN_CALL_STATE_CALLING));
+        const ZELQ_ULONG ringing = state->callId;
+        XS_LocalControl::instance()->takeLog();
+        const QString called = console({QStringLiteral("call"), QStringLiteral("黄磊")});
+        bool isId = false;
+        const ZELQ_ULONG call = called.section(QLatin1Char(' '), 1).toULongLong(&isId);
+        QVERIFY2(isId, qPrintable(called));
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
+        QVERIFY(dialog);
+        auto* endRinging = qobject_cast<QRadioButton*>(control(dialog, "m_radioHangUp"));
+        QVERIFY2(endRinging, "no choice to end the ringing call");
+        QVERIFY2(unreachable(endRinging).isEmpty(), qPrintable(unreachable(endRinging)));
+        QVERIFY(endRinging->isChecked());
+        QVERIFY(!control(dialog, "m_radioKeeping"));
+        screenshot(QStringLiteral("calls-arriving-beside-ringing"));
+        QVERIFY(click(control(dialog, "m_btnAccept")));
+        QTRY_COMPARE(console({QStringLiteral("calls")}), QStringLiteral("+375291000008  黄磊  incoming  connected"));
+        QVERIFY(hungUp(XS_LocalControl::instance()->takeLog()).contains(ringing));
+        QTRY_VERIFY(state->callState != EN_CALL_STATE_CALLING);
     }
 
     // A call dialled on the main window's dial pad to an outside number (nobody's account): once
