@@ -10,6 +10,8 @@
 #include "xs_localpeers.h"
 #include "xs_localpersonnumbers.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString callServiceOp(const char* name)
@@ -44,8 +46,10 @@ XS_LocalCallService::XS_LocalCallService(QObject* parent)
 XS_LocalCallService::~XS_LocalCallService()
 {
     // The client quits (or signs out) during calls: they end with the service, kept in the history
-    // as calls that took place, not lost with the memory they lived in.
-    endAllAtShutdown();
+    // as calls that took place, not lost with the memory they lived in. At process exit (no
+    // application object any more) the world is left alone.
+    if (QCoreApplication::instance())
+        endAllAtShutdown();
 }
 
 void XS_LocalCallService::endAllAtShutdown()
