@@ -285,10 +285,12 @@ private slots:
         QTest::addColumn<QString>("road");
         QTest::addColumn<int>("historyType");
         QTest::addColumn<bool>("lasted");
-        QTest::newRow("hung up on the way out") << "hungUp" << int(EN_CALL_HISTORY_OUT_VOICE) << true;
-        QTest::newRow("still talking") << "talking" << int(EN_CALL_HISTORY_OUT_VOICE) << true;
-        QTest::newRow("placed, still ringing") << "placed" << int(EN_CALL_HISTORY_OUT_VOICE) << false;
-        QTest::newRow("ringing for the user") << "offered" << int(EN_CALL_HISTORY_MISSED_VOICE) << false;
+        QTest::addColumn<int>("missedMore");
+        QTest::newRow("hung up on the way out") << "hungUp" << int(EN_CALL_HISTORY_OUT_VOICE) << true << 0;
+        QTest::newRow("still talking") << "talking" << int(EN_CALL_HISTORY_OUT_VOICE) << true << 0;
+        QTest::newRow("placed, still ringing") << "placed" << int(EN_CALL_HISTORY_OUT_VOICE) << false << 0;
+        // Not turned down by a choice: missed, with the missed mark of the conversation.
+        QTest::newRow("ringing for the user") << "offered" << int(EN_CALL_HISTORY_MISSED_VOICE) << false << 1;
     }
 
     void callInProgressAtQuitIsKept()
@@ -296,9 +298,11 @@ private slots:
         QFETCH(QString, road);
         QFETCH(int, historyType);
         QFETCH(bool, lasted);
+        QFETCH(int, missedMore);
         const QString dataDir = XS_LocalBackend::instance()->initData().dataDir;
         QVERIFY(!dataDir.isEmpty());
         const XS_CallHistoryData before = XsComms::newestCall();
+        const int missedBefore = missedCountOf(bob);
         XS_CallCallSP call;
         if (road == QLatin1String("offered")) {
             QSignalSpy arrived(calls().data(), &XS_CallService::sigCallArrived);
@@ -325,6 +329,7 @@ private slots:
         QCOMPARE(kept.number, bob);
         QCOMPARE(kept.type, historyType);
         QCOMPARE(kept.endTime > kept.startTime, lasted);
+        QTRY_COMPARE(missedCountOf(bob), missedBefore + missedMore);
     }
 
     void mergeTwoCalls()

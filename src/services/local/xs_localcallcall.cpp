@@ -214,9 +214,10 @@ void XS_LocalCallCall::endAtShutdown()
     if (m_state == Ended)
         return;
     if (m_state != Ending) {
-        // Nobody hung up: quitting is the user's hang-up (or refusal of a call still ringing).
+        // Nobody hung up: quitting is the user's hang-up; a call still ringing for the user was
+        // not turned down by a choice, it went unanswered (missed).
         m_hungUpByUser = true;
-        m_endRefusedByUser = m_state == Ringing;
+        m_endRefusedByUser = false;
         m_endReason = 0;
     }
     finish(m_endReason, m_endRefusedByUser);
