@@ -282,6 +282,9 @@ void KQ_MainFrame_WMainFrame::slotShowDialWidget(bool show)
     QMetaObject::invokeMethod(m_dialWidget, "slotClearNum", Qt::DirectConnection);
     m_dialWidget->activateWindow();
     m_dialWidget->show();
+    // In front of every window, also where no window manager stacks it: shown again, it would
+    // come up where it was, under a chat window opened since.
+    m_dialWidget->raise();
     m_dialWidget->setFocus();
 }
 

@@ -9,7 +9,8 @@
 // recent row's last line and the call's row of an outside number after a call; the call record
 // saying how a call that never connected ended, also in the history, and a call turned away during
 // a video call shown as missed; during a consultative transfer the held caller not resumed beside
-// the consultation, and a busy strip whose redial is refused closing as after any busy end. With
+// the consultation, and a busy strip whose redial is refused closing as after any busy end; a
+// colleague's call arriving while the user's own call still rings offered with ending that call. With
 // KQ_SCREENSHOT_DIR set, the screen is saved at the steps that show something.
 
 #include "imparam.h"
@@ -66,6 +67,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -895,6 +897,35 @@ private slots:
         window->close();
     }
 
+    // The main window's dial pad opened again while a chat window lies where it opens: it comes up
+    // in front, every key and its call button in reach, also where no window manager stacks the
+    // windows (Xvfb here).
+    void mainDialPadOpensInFrontOfAChat()
+    {
+        QWidget* main = KQ_MainFrame::mainFrame().data();
+        QVERIFY(KqUserRoad::click(main, "dialButton"));
+        QWidget* pad = nullptr;
+        QTRY_VERIFY((pad = KqUserRoad::window("KQ_Mainframe_WDialWidget")));
+        const QPoint padPlace = pad->pos();
+        QVERIFY(KqUserRoad::click(main, "dialButton"));
+        QTRY_VERIFY(!pad->isVisible());
+        KQ_IM_WIMWidget* chat = openRecent(LiNa);
+        QVERIFY(chat);
+        chat->move(padPlace - QPoint(20, 20));
+        QVERIFY(click(chat, "m_editArea"));
+        QVERIFY(KqUserRoad::click(main, "dialButton"));
+        QTRY_VERIFY(pad->isVisible());
+        QVERIFY(chat->frameGeometry().intersects(pad->frameGeometry()));
+        QStringList keys{QStringLiteral("m_callButton"), QStringLiteral("m_NumEdit")};
+        for (int digit = 0; digit <= 9; ++digit)
+            keys << QStringLiteral("ButtonData%1").arg(digit);
+        for (const QString& key : std::as_const(keys))
+            QTRY_VERIFY2(unreachable(control(pad, key)).isEmpty(), qPrintable(key + QStringLiteral(": ") + unreachable(control(pad, key))));
+        screenshot(QStringLiteral("main-dialpad-over-chat"));
+        QVERIFY(KqUserRoad::click(main, "dialButton"));
+        QTRY_VERIFY(!pad->isVisible());
+    }
+
     // 前台 called from the dial pad by each form of her number, one after the other, then ringing
     // herself: the calls all reach her one telephone, so the user has one chat with her, not one
     // per typed form.
@@ -1448,6 +1479,36 @@ private slots:
         }
         screenshot(QStringLiteral("history-call-rows"));
         history->close();
+    }
+
+    // 黄磊 calls while the user's own call to 李娜 still rings: his dialog offers to end the ringing
+    // call, the one choice (a call that rings cannot be held), and 接听 ends it and takes his
+    // call, instead of leaving both going on.
+    void callArrivingWhileTheUsersCallRingsEndsIt()
+    {
+        KQ_IM_WIMWidget* lina = openRecent(LiNa);
+        QVERIFY(lina);
+        QVERIFY(click(lina, "m_phoneButton"));
+        KQ_IM_ControlState* state = lina->getControlState().data();
+        QTRY_COMPARE(state->callState, int(EN_CALL_STATE_CALLING));
+        const ZELQ_ULONG ringing = state->callId;
+        XS_LocalControl::instance()->takeLog();
+        const QString called = console({QStringLiteral("call"), QStringLiteral("黄磊")});
+        bool isId = false;
+        const ZELQ_ULONG call = called.section(QLatin1Char(' '), 1).toULongLong(&isId);
+        QVERIFY2(isId, qPrintable(called));
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
+        QVERIFY(dialog);
+        auto* endRinging = qobject_cast<QRadioButton*>(control(dialog, "m_radioHangUp"));
+        QVERIFY2(endRinging, "no choice to end the ringing call");
+        QVERIFY2(unreachable(endRinging).isEmpty(), qPrintable(unreachable(endRinging)));
+        QVERIFY(endRinging->isChecked());
+        QVERIFY(!control(dialog, "m_radioKeeping"));
+        screenshot(QStringLiteral("calls-arriving-beside-ringing"));
+        QVERIFY(click(control(dialog, "m_btnAccept")));
+        QTRY_COMPARE(console({QStringLiteral("calls")}), QStringLiteral("+375291000008  黄磊  incoming  connected"));
+        QVERIFY(hungUp(XS_LocalControl::instance()->takeLog()).contains(ringing));
+        QTRY_VERIFY(state->callState != EN_CALL_STATE_CALLING);
     }
 };
 

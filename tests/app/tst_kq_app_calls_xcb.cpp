@@ -185,10 +185,12 @@ private slots:
         KqUserRoad::screenshot(QStringLiteral("calls-video-window"), SettleMs);
 
         const QRect normal = video->geometry();
+        // Full screen: the window covers the screen, also where no window manager runs (Xvfb
+        // here) to carry the full-screen state out.
         video->slotFullScreen();
         QTRY_VERIFY(video->isFullScreen());
-        // Xvfb runs no window manager: the test covers the screen as one would.
-        video->setGeometry(video->screen()->geometry());
+        QTRY_COMPARE(video->geometry(), video->screen()->geometry());
+        QTRY_COMPARE(video->remoteVideo()->geometry().size(), video->size() - QSize(2, 2));
         // The pointer near the top brings the bar down.
         QWidget* remote = video->remoteVideo();
         const QPoint top(remote->width() / 2, video->fullBar()->geometry().top() + 2);
@@ -199,10 +201,10 @@ private slots:
         QVERIFY(shown(video->fullBar(), "hangupButton"));
         KqUserRoad::screenshot(QStringLiteral("calls-video-fullscreen"), SettleMs);
         // Back with the full-screen button (Xvfb has no window manager to make the video window
-        // the active one for Esc).
+        // the active one for Esc): the window is where it was, as it was.
         QTest::mouseClick(child<QPushButton>(video, "m_maxWin"), Qt::LeftButton);
         QTRY_VERIFY(!video->isFullScreenMode());
-        video->setGeometry(normal);
+        QTRY_COMPARE(video->geometry(), normal);
         QTRY_COMPARE(video->remoteVideo()->geometry(), QRect(1, 26, 638, 453));
 
         QTest::mouseClick(child<QPushButton>(window->videoControlView(), "hangupButton"), Qt::LeftButton);

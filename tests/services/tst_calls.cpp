@@ -10,6 +10,8 @@
 #include "xs_localcallcall.h"
 #include "xs_localcallquality.h"
 #include "xs_meeting.h"
+#include "kq_localsession.h"
+#include "xs_localbackend.h"
 #include "xs_testcomms.h"
 
 #include <QFile>
@@ -272,6 +274,62 @@ private slots:
         QCOMPARE(rts.at(0).at(0).toInt(), 0);
         QTRY_COMPARE(currentTermed.count() + consultTermed.count(), 2);
         QCOMPARE(calls()->isInCall(), 0);
+    }
+
+    // The client quits during a call: the services go, and the world closes, before any delivery
+    // runs again. The call is kept in the history all the same, as the next start lists it: a
+    // call the client hung up on its way out (its end not yet delivered), one still talking, one
+    // the user placed that still rings, one that rings for the user.
+    void callInProgressAtQuitIsKept_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("historyType");
+        QTest::addColumn<bool>("lasted");
+        QTest::addColumn<int>("missedMore");
+        QTest::newRow("hung up on the way out") << "hungUp" << int(EN_CALL_HISTORY_OUT_VOICE) << true << 0;
+        QTest::newRow("still talking") << "talking" << int(EN_CALL_HISTORY_OUT_VOICE) << true << 0;
+        QTest::newRow("placed, still ringing") << "placed" << int(EN_CALL_HISTORY_OUT_VOICE) << false << 0;
+        // Not turned down by a choice: missed, with the missed mark of the conversation.
+        QTest::newRow("ringing for the user") << "offered" << int(EN_CALL_HISTORY_MISSED_VOICE) << false << 1;
+    }
+
+    void callInProgressAtQuitIsKept()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, historyType);
+        QFETCH(bool, lasted);
+        QFETCH(int, missedMore);
+        const QString dataDir = XS_LocalBackend::instance()->initData().dataDir;
+        QVERIFY(!dataDir.isEmpty());
+        const XS_CallHistoryData before = XsComms::newestCall();
+        const int missedBefore = missedCountOf(bob);
+        XS_CallCallSP call;
+        if (road == QLatin1String("offered")) {
+            QSignalSpy arrived(calls().data(), &XS_CallService::sigCallArrived);
+            const ZELQ_ULONG id = control()->incomingCall(QStringLiteral("290000002"));
+            QVERIFY(arrived.wait(2000));
+            call = calls()->getCall(id);
+        } else if (road == QLatin1String("placed")) {
+            call = calls()->makeAudioCall(bob, QString());
+        } else {
+            // Connected some seconds ago, so that the kept call has a length.
+            control()->setClock(QDateTime::currentDateTime().addSecs(-5));
+            call = connectedCall(bob);
+            control()->setClock(QDateTime());
+        }
+        QVERIFY(call);
+        if (road == QLatin1String("hungUp"))
+            QCOMPARE(call->hangup(), 0);
+        // The quit: no event is delivered between the services going and the world closing.
+        KqLocalSession::stop();
+        QVERIFY(XsComms::restart(dataDir));
+        const XS_CallHistoryData kept = XsComms::newestCall();
+        QVERIFY2(kept.startTime != before.startTime || kept.type != before.type || kept.number != before.number,
+                 "the call is not in the history");
+        QCOMPARE(kept.number, bob);
+        QCOMPARE(kept.type, historyType);
+        QCOMPARE(kept.endTime > kept.startTime, lasted);
+        QTRY_COMPARE(missedCountOf(bob), missedBefore + missedMore);
     }
 
     void mergeTwoCalls()

@@ -201,6 +201,13 @@ void KQ_IM_WIncomeArrived::fill()
     const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance();
     const KQ_CallInfoSP current = model ? model->currentCallInfo() : KQ_CallInfoSP();
     m_waitingCall = current && current->bValid && current->dwCallId != call->getCallId();
+    // The user's own call still ringing is another call too: answering this one ends it, so that
+    // the two do not both go on.
+    if (!m_waitingCall && model) {
+        const KQ_CallInfoSP ringing = model->placedCallRinging();
+        m_besideRingingCall = ringing && ringing->dwCallId != call->getCallId();
+        m_waitingCall = m_besideRingingCall;
+    }
     // A chat's conference calls in as a group call of that conference: it is announced as the
     // conference it is, not as a personal call of whoever rang.
     m_conferenceCall = call->isMeetingCall() != 0 || (call->isGroupCall() != 0 && !call->getConfId().isEmpty());
@@ -333,7 +340,8 @@ void KQ_IM_WIncomeArrived::fillWaiting(const QString& number)
     }
     m_btnLineUp->show();
     m_radioHangUp->show();
-    if (call->isMeetingCall() == 0) {
+    // A call that still rings cannot be held: ending it is the one choice.
+    if (call->isMeetingCall() == 0 && !m_besideRingingCall) {
         m_radioKeeping->show();
         m_radioKeeping->setChecked(true);
         setLayoutSize(210);
@@ -432,8 +440,8 @@ bool KQ_IM_WIncomeArrived::waitingCallStep()
     const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance();
     if (!model)
         return true;
-    const KQ_CallInfoSP current = model->currentCallInfo();
-    if (!current || !current->bValid)
+    const KQ_CallInfoSP current = otherCall(model.data());
+    if (!current)
         return true;
     if (m_radioKeeping->isChecked()) {
         if ((current->iCallState & CALLINFO_STATE_HOLDING) != 0)
@@ -469,13 +477,22 @@ bool KQ_IM_WIncomeArrived::currentCallGone(bool heldCounts)
         return false;
     }
     // A hold waits while the current call still talks (the hold did not happen); a hang-up waits
-    // while any current call remains.
-    const KQ_CallInfoSP current = model->currentCallInfo();
+    // while any current call, or the user's own ringing call, remains.
+    const KQ_CallInfoSP current = heldCounts ? model->currentCallInfo() : otherCall(model.data());
     const bool live = current && current->bValid;
     if (live && (!heldCounts || current->iCallState == CALLINFO_STATE_CONNECTED))
         return false;
     disconnect(model.data(), nullptr, this, nullptr);
     return true;
+}
+
+KQ_CallInfoSP KQ_IM_WIncomeArrived::otherCall(KQ_Model_CallState* model) const
+{
+    const KQ_CallInfoSP current = model->currentCallInfo();
+    if (current && current->bValid)
+        return current;
+    const KQ_CallInfoSP ringing = model->placedCallRinging();
+    return ringing && ringing->dwCallId != m_callId ? ringing : KQ_CallInfoSP();
 }
 
 void KQ_IM_WIncomeArrived::slotCallHeld(KQ_CallInfoSP info)

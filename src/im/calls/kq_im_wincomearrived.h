@@ -6,6 +6,7 @@
 #include "xs_presence.h"
 #include "zelq.h"
 
+class KQ_Model_CallState;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -68,6 +69,9 @@ private:
     // Whether the waiting-call step may answer now; disconnects the model when it may. Without
     // the model the call is refused.
     bool currentCallGone(bool heldCounts);
+    // The call the waiting-call step holds or ends: the current one, else the user's own call
+    // still ringing; null when neither is left.
+    KQ_CallInfoSP otherCall(KQ_Model_CallState* model) const;
     void acceptNow();
     void closeAccepted();
     void setUserName(const QString& name);
@@ -78,6 +82,8 @@ private:
     ZELQ_ULONG m_callId;
     XS_ContactData peerContact;
     bool m_waitingCall = false;
+    // The waiting call arrived while the user's own call still rang: ending it is the choice.
+    bool m_besideRingingCall = false;
     bool m_conferenceCall = false;
 
     QLabel* m_labelIcon = nullptr;

@@ -237,9 +237,17 @@ void KQ_IM_WVideoView::slotFullScreen()
     m_fullBar->adjustSize();
     m_fullBar->move(screenWidth / 2 - m_fullBar->width() / 2, 0);
     showControls(false, false);
+    if (!fullScreen)
+        m_normalGeometry = geometry();
     fullScreen = true;
     activateWindow();
+    // The full-screen state is the window manager's to carry out; where none runs the window
+    // would stay as it was under a full-screen layout. Covering the screen first is the same
+    // result (a change of geometry after the state would end it).
+    if (screen)
+        setGeometry(screen->geometry());
     showFullScreen();
+    raise();
     relayout();
 }
 
@@ -256,6 +264,8 @@ void KQ_IM_WVideoView::slotNoramSrceen()
     if (m_dialPad->isVisible())
         m_dialPad->hide();
     showNormal();
+    if (m_normalGeometry.isValid())
+        setGeometry(m_normalGeometry);
     relayout();
     delete m_hideTimer;
     slotTimeOutHideWidget();

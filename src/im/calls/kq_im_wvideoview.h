@@ -4,6 +4,7 @@
 #include "zelq.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QSharedPointer>
 
 class KQ_Common_Action;
@@ -90,6 +91,9 @@ private:
     bool connectedSeen = false;
     bool m_localIsSmall = true;
     bool fullScreen = false;
+    // Where the normal window was before full screen: put back on the way out, also where no
+    // window manager does it.
+    QRect m_normalGeometry;
     KQ_IM_WTitleVideo* m_title;
     KQ_IM_WRemoteVideo* m_remoteVideo;
     KQ_IM_WLocalVideo* m_localVideo;

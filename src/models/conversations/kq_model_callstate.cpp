@@ -132,6 +132,13 @@ KQ_CallInfoSP KQ_Model_CallState::currentCallInfo()
     return m_currentCall;
 }
 
+KQ_CallInfoSP KQ_Model_CallState::placedCallRinging()
+{
+    if (!m_startedCall || m_startedCall->iCallState != CALLINFO_STATE_NEW || !callInfoSPIsValid(m_startedCall, 0))
+        return {};
+    return m_startedCall;
+}
+
 bool KQ_Model_CallState::callInfoSPIsValid(KQ_CallInfoSP info, int endCode)
 {
     if (!info || info->bValid != 1)

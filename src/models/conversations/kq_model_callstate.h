@@ -52,6 +52,9 @@ public:
     bool hasHeldCalls() const;
     // The current record; marked lost (16, not valid) when the service no longer knows its call.
     KQ_CallInfoSP currentCallInfo();
+    // The user's own call that still rings at the peer (placed, not connected, still known to the
+    // service); null when there is none.
+    KQ_CallInfoSP placedCallRinging();
     // True while the service still knows the record's call. A record found gone is marked ended
     // with endCode and reported once through sigCallTermed.
     bool callInfoSPIsValid(KQ_CallInfoSP info, int endCode);

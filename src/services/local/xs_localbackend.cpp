@@ -79,6 +79,8 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
 void XS_LocalBackend::closeWorld()
 {
     const bool wasOpen = m_world.isOpen();
+    if (wasOpen)
+        emit sigWorldClosing();
     setCurrentAccount(QString());
     m_world.close();
     if (wasOpen)

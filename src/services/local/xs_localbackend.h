@@ -78,6 +78,8 @@ public:
 signals:
     void sigAccountChanged(QString account);
     void sigWorldOpened();
+    // Emitted at once, while the world is still open: what lasts only in memory is stored now.
+    void sigWorldClosing();
     void sigWorldClosed();
 
 private:

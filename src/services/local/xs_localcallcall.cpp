@@ -202,9 +202,25 @@ bool XS_LocalCallCall::end(int reason, bool refusedByUser)
     if (m_state == Ending || m_state == Ended)
         return false;
     m_state = Ending;
+    m_endReason = reason;
+    m_endRefusedByUser = refusedByUser;
     followPictures();
     post(callCallOp("hangup"), [reason, refusedByUser](XS_LocalCallCall* call) { call->finish(reason, refusedByUser); });
     return true;
+}
+
+void XS_LocalCallCall::endAtShutdown()
+{
+    if (m_state == Ended)
+        return;
+    if (m_state != Ending) {
+        // Nobody hung up: quitting is the user's hang-up; a call still ringing for the user was
+        // not turned down by a choice, it went unanswered (missed).
+        m_hungUpByUser = true;
+        m_endRefusedByUser = false;
+        m_endReason = 0;
+    }
+    finish(m_endReason, m_endRefusedByUser);
 }
 
 void XS_LocalCallCall::finish(int reason, bool refusedByUser)

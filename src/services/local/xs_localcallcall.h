@@ -94,6 +94,10 @@ public:
     // Ends the call with reason: the end is stored and reported later (sigCallTermed and
     // sigCallTermedEx); refusedByUser marks an offer the user turned down. false when it ends already.
     bool end(int reason, bool refusedByUser = false);
+    // The services go (the client quits) while the call lasts, or while its end waits for the
+    // delivery that will not come: the call ends now, as it ended or as hung up by the user, and
+    // is stored while the world is still open.
+    void endAtShutdown();
     // A peer escalated the connected one-to-one call into conference confId (of a chat when
     // groupCall): from now on the call is that conference's call. Its end is still kept in the
     // call history. false when the call is no connected one-to-one call.
@@ -131,6 +135,8 @@ private:
     State m_state;
     bool m_held = false;
     bool m_hungUpByUser = false;        // ended by hangup() from this side
+    int m_endReason = 0;                // what end() was asked, kept for an end at shut-down
+    bool m_endRefusedByUser = false;
     bool m_movedToMeeting = false;
     bool m_escalated = false;           // began one-to-one, then a peer made it a conference
     bool m_videoRequested = false;      // the user asked the peer for video

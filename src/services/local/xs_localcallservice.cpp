@@ -10,6 +10,8 @@
 #include "xs_localpeers.h"
 #include "xs_localpersonnumbers.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString callServiceOp(const char* name)
@@ -38,9 +40,24 @@ QString dialledPersonName(const QString& peer)
 XS_LocalCallService::XS_LocalCallService(QObject* parent)
     : XS_CallService(parent)
 {
+    connect(XS_LocalBackend::instance(), &XS_LocalBackend::sigWorldClosing, this, &XS_LocalCallService::endAllAtShutdown);
 }
 
-XS_LocalCallService::~XS_LocalCallService() = default;
+XS_LocalCallService::~XS_LocalCallService()
+{
+    // The client quits (or signs out) during calls: they end with the service, kept in the history
+    // as calls that took place, not lost with the memory they lived in. At process exit (no
+    // application object any more) the world is left alone.
+    if (QCoreApplication::instance())
+        endAllAtShutdown();
+}
+
+void XS_LocalCallService::endAllAtShutdown()
+{
+    const QMap<ZELQ_ULONG, XS_LocalCallCallSP> all = m_calls;
+    for (const XS_LocalCallCallSP& c : all)
+        c->endAtShutdown();
+}
 
 ZELQ_ULONG XS_LocalCallService::nextCallId()
 {

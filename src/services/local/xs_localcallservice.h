@@ -53,6 +53,9 @@ public:
     void endConferenceCalls(const QString& confId, int reason);
     // A call's end was reported: it is no call of the service any more.
     void removeCall(ZELQ_ULONG callId);
+    // The service or the world goes: every call still lasting, or still waiting for its end to
+    // be delivered, ends now and is stored.
+    void endAllAtShutdown();
     bool microphoneMuted() const { return m_micMuted; }
     bool speakerMuted() const { return m_speakerMuted; }
     QString microphoneDevice() const { return m_micDevice; }
