@@ -106,6 +106,21 @@ int edgeAtPoint(QWidget* w, QPoint p)
     const int W = w->width();
     const int H = w->height();
     int edge = EdgeNone;
+    if (shadowMarginCut(w)) {
+        constexpr int Band = 3;
+        if (l <= p.x() && p.x() < l + Band)
+            edge |= EdgeLeft;
+        else if (W - r - Band <= p.x() && p.x() < W - r)
+            edge |= EdgeRight;
+        if (t <= p.y() && p.y() < t + Band)
+            edge |= EdgeTop;
+        else if (H - b - Band <= p.y() && p.y() < H - b)
+            edge |= EdgeBottom;
+        // Only on the panel: a corner's band does not reach into the cut margin beside it.
+        if (p.x() < l || p.x() >= W - r || p.y() < t || p.y() >= H - b)
+            return EdgeNone;
+        return edge;
+    }
     if (l - 3 < p.x() && p.x() < l + 1)
         edge |= EdgeLeft;
     else if (W - 1 - r < p.x() && p.x() < W + 3 - r)

@@ -46,7 +46,8 @@ protected:
 enum KQ_Common_Edge { EdgeNone = 0, EdgeLeft = 1, EdgeTop = 2, EdgeRight = 4, EdgeBottom = 8 };
 
 // The border edge of w under p (w's coordinates): the bands lie just outside the contents
-// rectangle given by the contents margins of w's layout (or of w without one).
+// rectangle given by the contents margins of w's layout (or of w without one); just inside it
+// where those margins were cut away (shadowMarginCut), as nothing outside receives the mouse.
 int edgeAtPoint(QWidget* w, QPoint p);
 
 // The resize cursor for an edge code; the arrow for 0 and codes that cannot occur.

@@ -1,6 +1,8 @@
 #include "kq_common_qsswindow.h"
 
+#include <QApplication>
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QDebug>
 #include <QHoverEvent>
 #include <QImage>
@@ -25,7 +27,10 @@ KQ_Common_QssWindow::KQ_Common_QssWindow(QWidget* parent, Qt::WindowFlags flags)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-KQ_Common_QssWindow::~KQ_Common_QssWindow() = default;
+KQ_Common_QssWindow::~KQ_Common_QssWindow()
+{
+    showBandCursor(EdgeNone);
+}
 
 void setWidgetMarginWidth(QWidget* w, int width)
 {
@@ -43,9 +48,17 @@ void KQ_Common_QssWindow::setMarginWidth(int width)
     maskShadowMargin(this);
 }
 
+namespace {
+const char* const CutProperty = "kqShadowMarginCut";
+}
+
+bool shadowMarginCut(const QWidget* frame)
+{
+    return frame && frame->property(CutProperty).toBool();
+}
+
 void maskShadowMargin(QWidget* frame)
 {
-    static const char* const CutProperty = "kqShadowMarginCut";
     static const char* const CuttingProperty = "kqShadowMarginCutting";
     if (!frame || !frame->testAttribute(Qt::WA_TranslucentBackground) || KQ_Platform_Compositor::isRunning())
         return;
@@ -121,9 +134,86 @@ void KQ_Common_QssWindow::setResizableByMouseDrag(bool Enable)
     if (Enable) {
         m_resizable = true;
         setAttribute(Qt::WA_Hover, true);
+        qApp->installEventFilter(this);
     } else {
         setAttribute(Qt::WA_Hover, false);
         m_resizable = false;
+        qApp->removeEventFilter(this);
+        m_bandDrag = false;
+        showBandCursor(EdgeNone);
+    }
+}
+
+bool KQ_Common_QssWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        // The pointer left the window: the resize cursor shown over a child goes with it.
+        if (watched == this && !m_bandDrag)
+            showBandCursor(EdgeNone);
+        return false;
+    default:
+        return false;
+    }
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    // Where the margins are cut the band lies over the panel's children, which would take its
+    // presses for themselves; the window's own events go through its handlers, but for a drag
+    // begun on a child.
+    if (watched == this && !m_bandDrag)
+        return false;
+    return bandMouseEvent(static_cast<QMouseEvent*>(event));
+}
+
+bool KQ_Common_QssWindow::bandMouseEvent(QMouseEvent* event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    if (m_bandDrag) {
+        if (event->type() == QEvent::MouseMove) {
+            dragEdgeTo(mapFromGlobal(global), global - m_bandLast);
+            m_bandLast = global;
+        } else if (event->type() == QEvent::MouseButtonRelease && event->button() == Qt::LeftButton) {
+            m_bandDrag = false;
+            m_pressedEdge = EdgeNone;
+            m_dragPoint = QPoint(0, 0);
+            showBandCursor(edgeAtPoint(this, mapFromGlobal(global)));
+        }
+        return true;
+    }
+    if (!m_resizable || !shadowMarginCut(this) || isMaximizedOrFullScreen()) {
+        showBandCursor(EdgeNone);
+        return false;
+    }
+    const int edge = edgeAtPoint(this, mapFromGlobal(global));
+    if (event->type() == QEvent::MouseMove && event->buttons() == Qt::NoButton) {
+        showBandCursor(edge);
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton && edge != EdgeNone) {
+        m_bandDrag = true;
+        m_bandLast = global;
+        m_pressedEdge = edge;
+        m_dragPoint = global;
+        return true;
+    }
+    return false;
+}
+
+void KQ_Common_QssWindow::showBandCursor(int edge)
+{
+    if (edge != EdgeNone && !m_bandCursor) {
+        QGuiApplication::setOverrideCursor(cursorForEdge(edge));
+        m_bandCursor = true;
+    } else if (edge != EdgeNone) {
+        QGuiApplication::changeOverrideCursor(cursorForEdge(edge));
+    } else if (m_bandCursor) {
+        QGuiApplication::restoreOverrideCursor();
+        m_bandCursor = false;
     }
 }
 
@@ -160,17 +250,20 @@ void KQ_Common_QssWindow::FrameEdgeHoverEvent(QHoverEvent* event, Qt::MouseButto
         m_hoverEdge = edge;
         FrameEdgeChangeEvent(edge);
     }
-    if (!m_resizable || m_pressedEdge == EdgeNone)
+    if (!m_resizable || m_pressedEdge == EdgeNone || m_bandDrag)
         return;
+    const QPoint pos = event->position().toPoint();
+    dragEdgeTo(pos, pos - event->oldPosF().toPoint());
+}
 
+void KQ_Common_QssWindow::dragEdgeTo(QPoint pos, QPoint delta)
+{
     int l = 0, t = 0, r = 0, b = 0;
     getWidgetContentsMargins(this, &l, &t, &r, &b);
     const QRect inner(QPoint(l, t), QPoint(width() - 1 - r, height() - 1 - b));
     QRect geometryNow = geometry();
     const QRect oldGeometry = geometryNow;
     int x1 = geometryNow.left(), y1 = geometryNow.top(), x2 = geometryNow.right(), y2 = geometryNow.bottom();
-    const QPoint pos = event->position().toPoint();
-    const QPoint delta = pos - event->oldPosF().toPoint();
     const int dx = delta.x();
     const int dy = delta.y();
     const QPoint inParent = mapToParent(pos);

@@ -7,7 +7,8 @@
 #include "kq_common_qsswidget.h"
 
 // Base of the frameless top-level windows: translucent, and once switched on, resized by
-// dragging the border that lies in the contents margins.
+// dragging the border that lies in the contents margins; where no compositor runs and the margins
+// are cut away, by dragging the panel's own outer band, over whatever child lies there.
 class KQ_Common_QssWindow : public KQ_Common_QssWidget
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void FrameEdgeChangeEvent(int edge) override;
     void FrameEdgeHoverEvent(QHoverEvent* event, Qt::MouseButtons pressed, int edge) override;
     void FrameMousePressEvent(QMouseEvent* event, int edge) override;
@@ -35,7 +37,22 @@ protected:
 
 private:
     bool isMaximizedOrFullScreen() const;
+    // The pressed edge follows the pointer at pos (this window's coordinates), moved by delta.
+    void dragEdgeTo(QPoint pos, QPoint delta);
+    // The band's mouse events that reach the children (see eventFilter); true when taken.
+    bool bandMouseEvent(QMouseEvent* event);
+    void showBandCursor(int edge);
+
+    // A drag of the edge begun on a child in the panel's band: the pointer's last global place.
+    bool m_bandDrag = false;
+    QPoint m_bandLast;
+    // The resize cursor shown over a child in the band (an override: a child's own would win).
+    bool m_bandCursor = false;
 };
+
+// Whether maskShadowMargin cut frame's margins away (no compositor): its border band then lies
+// inside the panel.
+bool shadowMarginCut(const QWidget* frame);
 
 // Shared by the window and dialog bases.
 void setWidgetMarginWidth(QWidget* w, int width);

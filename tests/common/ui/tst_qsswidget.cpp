@@ -64,29 +64,41 @@ private slots:
         QTest::addColumn<bool>("onLayout");
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<int>("edge");
+        QTest::addColumn<bool>("cut");
         // Widget 200 x 100.
         const QMargins m20(20, 20, 20, 20);
-        QTest::newRow("contents corner is left only") << m20 << false << QPoint(20, 20) << 1;
-        QTest::newRow("outer left-top band") << m20 << false << QPoint(18, 18) << 3;
-        QTest::newRow("left band start") << m20 << false << QPoint(18, 50) << 1;
-        QTest::newRow("left of left band") << m20 << false << QPoint(17, 50) << 0;
-        QTest::newRow("left band takes first contents column") << m20 << false << QPoint(20, 50) << 1;
-        QTest::newRow("inside contents") << m20 << false << QPoint(21, 50) << 0;
-        QTest::newRow("top band has two rows") << m20 << false << QPoint(50, 19) << 2;
-        QTest::newRow("top band not at t") << m20 << false << QPoint(50, 20) << 0;
-        QTest::newRow("above top band") << m20 << false << QPoint(50, 17) << 0;
-        QTest::newRow("right band start") << m20 << false << QPoint(180, 50) << 4;
-        QTest::newRow("right band end") << m20 << false << QPoint(182, 50) << 4;
-        QTest::newRow("past right band") << m20 << false << QPoint(183, 50) << 0;
-        QTest::newRow("bottom band end") << m20 << false << QPoint(50, 82) << 8;
-        QTest::newRow("right-bottom corner") << m20 << false << QPoint(180, 80) << 12;
-        QTest::newRow("top-right corner") << m20 << false << QPoint(181, 18) << 6;
-        QTest::newRow("left-bottom corner") << m20 << false << QPoint(19, 81) << 9;
-        QTest::newRow("margins of the layout win") << m20 << true << QPoint(18, 18) << 3;
-        QTest::newRow("zero margins: only x = 0") << QMargins() << false << QPoint(0, 50) << 1;
-        QTest::newRow("zero margins: right edge unreachable") << QMargins() << false << QPoint(199, 50) << 0;
-        QTest::newRow("zero margins: bottom edge unreachable") << QMargins() << false << QPoint(50, 99) << 0;
-        QTest::newRow("uneven margins") << QMargins(5, 10, 15, 8) << false << QPoint(186, 8) << 6;
+        QTest::newRow("contents corner is left only") << m20 << false << QPoint(20, 20) << 1 << false;
+        QTest::newRow("outer left-top band") << m20 << false << QPoint(18, 18) << 3 << false;
+        QTest::newRow("left band start") << m20 << false << QPoint(18, 50) << 1 << false;
+        QTest::newRow("left of left band") << m20 << false << QPoint(17, 50) << 0 << false;
+        QTest::newRow("left band takes first contents column") << m20 << false << QPoint(20, 50) << 1 << false;
+        QTest::newRow("inside contents") << m20 << false << QPoint(21, 50) << 0 << false;
+        QTest::newRow("top band has two rows") << m20 << false << QPoint(50, 19) << 2 << false;
+        QTest::newRow("top band not at t") << m20 << false << QPoint(50, 20) << 0 << false;
+        QTest::newRow("above top band") << m20 << false << QPoint(50, 17) << 0 << false;
+        QTest::newRow("right band start") << m20 << false << QPoint(180, 50) << 4 << false;
+        QTest::newRow("right band end") << m20 << false << QPoint(182, 50) << 4 << false;
+        QTest::newRow("past right band") << m20 << false << QPoint(183, 50) << 0 << false;
+        QTest::newRow("bottom band end") << m20 << false << QPoint(50, 82) << 8 << false;
+        QTest::newRow("right-bottom corner") << m20 << false << QPoint(180, 80) << 12 << false;
+        QTest::newRow("top-right corner") << m20 << false << QPoint(181, 18) << 6 << false;
+        QTest::newRow("left-bottom corner") << m20 << false << QPoint(19, 81) << 9 << false;
+        QTest::newRow("margins of the layout win") << m20 << true << QPoint(18, 18) << 3 << false;
+        QTest::newRow("zero margins: only x = 0") << QMargins() << false << QPoint(0, 50) << 1 << false;
+        QTest::newRow("zero margins: right edge unreachable") << QMargins() << false << QPoint(199, 50) << 0 << false;
+        QTest::newRow("zero margins: bottom edge unreachable") << QMargins() << false << QPoint(50, 99) << 0 << false;
+        QTest::newRow("uneven margins") << QMargins(5, 10, 15, 8) << false << QPoint(186, 8) << 6 << false;
+        // Margins cut away (no compositor): the bands lie on the panel's outer three pixels.
+        QTest::newRow("cut: outside the panel") << m20 << false << QPoint(18, 50) << 0 << true;
+        QTest::newRow("cut: left band") << m20 << false << QPoint(20, 50) << 1 << true;
+        QTest::newRow("cut: left band end") << m20 << false << QPoint(22, 50) << 1 << true;
+        QTest::newRow("cut: inside") << m20 << false << QPoint(23, 50) << 0 << true;
+        QTest::newRow("cut: right band") << m20 << false << QPoint(179, 50) << 4 << true;
+        QTest::newRow("cut: right band start") << m20 << false << QPoint(177, 50) << 4 << true;
+        QTest::newRow("cut: past the panel's right") << m20 << false << QPoint(180, 50) << 0 << true;
+        QTest::newRow("cut: top band") << m20 << false << QPoint(50, 20) << 2 << true;
+        QTest::newRow("cut: right-bottom corner") << m20 << false << QPoint(179, 79) << 12 << true;
+        QTest::newRow("cut: corner beside the margin") << m20 << false << QPoint(180, 79) << 0 << true;
     }
 
     void edgeAtPoint()
@@ -95,8 +107,10 @@ private slots:
         QFETCH(bool, onLayout);
         QFETCH(QPoint, point);
         QFETCH(int, edge);
+        QFETCH(bool, cut);
         QWidget w;
         w.resize(200, 100);
+        w.setProperty("kqShadowMarginCut", cut);
         if (onLayout) {
             // The widget's own margins must be ignored when it has a layout.
             w.setContentsMargins(1, 1, 1, 1);
