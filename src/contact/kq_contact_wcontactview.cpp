@@ -624,6 +624,10 @@ void KQ_Contact_WContactView::pinGroupHeader(const QList<GroupPlace>& places)
         m_topGroupCopies.insert(real, copy);
     }
     m_topGroupItemWidget = copy;
+    // The copy's arrow turned when a click on it closed the group; the group opened again by its
+    // row, by 全部展开 or at sign-in leaves the copy as it was: it shows the row's arrow.
+    if (copy->isOpen() != real->isOpen())
+        copy->slotContactWTopBarMenu(real->isOpen() ? 1 : 0);
     copy->move(0, 0);
     copy->setMinimumSize(real->width(), real->height() + 4);
     copy->setMaximumSize(real->width(), real->height() + 4);

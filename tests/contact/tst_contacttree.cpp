@@ -455,9 +455,31 @@ void TestContactTree::pinnedHeaderFollowsScrolling()
     // A click on the copy closes the real group.
     scrollTo(contactIndex(tree.model, "Beta 10"));
     QVERIFY(view->isExpanded(groupIndex(tree.model, "Beta")));
-    QTest::mouseClick(view->pinnedHeader(), Qt::LeftButton, {}, QPoint(20, 10));
+    KQ_Contact_GroupItemWidget* closedBy = view->pinnedHeader();
+    QTest::mouseClick(closedBy, Qt::LeftButton, {}, QPoint(20, 10));
     QVERIFY(!view->isExpanded(groupIndex(tree.model, "Beta")));
     QVERIFY(!groupRow(tree, "Beta")->isOpen());
+
+    // Opened again by its row: pinned again, the copy's arrow shows the group open, as the row's
+    // does; a click on it closes the group again, and so does every later click.
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(groupRow(tree, "Beta"), Qt::LeftButton, {}, QPoint(40, 10));
+        QVERIFY(view->isExpanded(groupIndex(tree.model, "Beta")));
+        scrollTo(contactIndex(tree.model, "Beta 10"));
+        QCOMPARE(view->pinnedHeader(), closedBy);
+        QVERIFY(closedBy->isVisible());
+        QVERIFY2(closedBy->isOpen(), "the pinned header's arrow shows the open group closed");
+        QTest::mouseClick(closedBy, Qt::LeftButton, {}, QPoint(20, 10));
+        QVERIFY(!view->isExpanded(groupIndex(tree.model, "Beta")));
+    }
+
+    // Opened by the top bar's 全部展开: the copy's arrow shows it open too.
+    QMetaObject::invokeMethod(view, "slotContactWTopBarMenu", Q_ARG(int, 1));
+    QCoreApplication::processEvents();
+    QVERIFY(view->isExpanded(groupIndex(tree.model, "Beta")));
+    scrollTo(contactIndex(tree.model, "Beta 10"));
+    QCOMPARE(view->pinnedHeader(), closedBy);
+    QVERIFY(closedBy->isOpen());
 }
 
 void TestContactTree::dragPayloadAndDrops()
