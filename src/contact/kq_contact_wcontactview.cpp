@@ -36,6 +36,7 @@
 #include <QScopedValueRollback>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -108,6 +109,11 @@ KQ_Contact_WContactView::KQ_Contact_WContactView(QWidget* parent)
     connect(KQ_Contact::getInstance().data(), qOverload<XS_ContactData>(&KQ_Contact::sigCreateContact), this,
             qOverload<XS_ContactData>(&KQ_Contact_WContactView::slotCreateContact));
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &KQ_Contact_WContactView::slotUpdateTopGroupItemWidget);
+    m_nearRowsTimer = new QTimer(this);
+    m_nearRowsTimer->setSingleShot(true);
+    m_nearRowsTimer->setInterval(0);
+    connect(m_nearRowsTimer, &QTimer::timeout, this, &KQ_Contact_WContactView::updateEditorGeometries);
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, m_nearRowsTimer, qOverload<>(&QTimer::start));
     connect(this, &QTreeView::expanded, this, &KQ_Contact_WContactView::refreshUnfoldGroups);
     connect(this, &QTreeView::collapsed, this, &KQ_Contact_WContactView::refreshUnfoldGroups);
 }
@@ -434,7 +440,11 @@ bool KQ_Contact_WContactView::fitContactWidgets(const QList<GroupPlace>& places)
         if (widget && !widget->property("kqKeptRow").toBool() && !widget->underMouse() && !widget->isMenuOpen())
             farAway.append(index);
     }
+    // The rows in view get their widgets now; those near it, a few per turn of the event loop,
+    // nearest first: a jump of the scroll bar's handle (a drag moves it many times a second) or
+    // of a click on its track would otherwise make a hundred widgets or more at each move.
     QModelIndexList missing;
+    QList<std::pair<int, QModelIndex>> nearby;
     for (const GroupPlace& place : places) {
         // Only the rows from just above the near band on are looked at.
         const int first = qMax(0, (-near - place.rowsTop()) / rowHeight - 1);
@@ -445,10 +455,20 @@ bool KQ_Contact_WContactView::fitContactWidgets(const QList<GroupPlace>& places)
             if (top + rowHeight < -near)
                 continue;
             const QModelIndex index = model()->index(row, 0, place.index);
-            if (!indexWidget(index))
+            if (indexWidget(index))
+                continue;
+            if (top + rowHeight > 0 && top < page)
                 missing.append(index);
+            else
+                nearby.append({top < 0 ? -(top + rowHeight) : top - page, index});
         }
     }
+    // While the handle is held the rows near the view wait for its release: the next move of the
+    // mouse would most often take them back unseen.
+    const int nearNow = verticalScrollBar()->isSliderDown() ? 0 : NearRowsPerTurn;
+    std::sort(nearby.begin(), nearby.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int n = 0; n < nearby.size() && n < nearNow; ++n)
+        missing.append(nearby.at(n).second);
     for (const QModelIndex& index : std::as_const(farAway))
         releaseRowWidget(index);
     // No layout of the items is pending here (updateEditorGeometries ran it first): the one
@@ -457,7 +477,7 @@ bool KQ_Contact_WContactView::fitContactWidgets(const QList<GroupPlace>& places)
         makeContactWidget(index, false);
     if (!missing.isEmpty())
         m_widgetsOnlyLayout = true;
-    return !missing.isEmpty();
+    return nearNow > 0 && nearby.size() > nearNow;
 }
 
 QList<qint64> KQ_Contact_WContactView::layoutKey() const
@@ -505,7 +525,8 @@ void KQ_Contact_WContactView::updateEditorGeometries()
     m_placingRows = true;
     executeDelayedItemsLayout();
     const QList<GroupPlace> places = groupPlaces();
-    fitContactWidgets(places);
+    if (fitContactWidgets(places))
+        m_nearRowsTimer->start();
     m_placingRows = false;
 
     QStyleOptionViewItem option;

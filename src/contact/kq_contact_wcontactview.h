@@ -19,6 +19,7 @@
 #include <vector>
 
 class QDrag;
+class QTimer;
 class QMimeData;
 class QWheelEvent;
 class KQ_Contact_ContactItemWidget;
@@ -179,9 +180,12 @@ private:
     QList<GroupPlace> groupPlaces() const;
     // The place of a contact row's group in places; null when the group is not shown.
     static const GroupPlace* placeOfGroup(const QList<GroupPlace>& places, const QModelIndex& contactRow);
-    // Gives the contact rows of open groups near the view their widgets and takes them back from
-    // rows far from it; true when it made any.
+    // Gives the contact rows of open groups in the view their widgets, and NearRowsPerTurn of the
+    // rows near it (none while the scroll bar's handle is held), and takes them back from rows
+    // far from it; true when rows near the view are left without one for the next turn of the
+    // event loop.
     bool fitContactWidgets(const QList<GroupPlace>& places);
+    static constexpr int NearRowsPerTurn = 8;
     // The row at the top of the viewport (at (1, 1)); invalid below the last row.
     static QModelIndex rowAtTop(const QList<GroupPlace>& places);
     // Shows the header copy of the group whose contacts are at the top, hides it when a group's
@@ -232,6 +236,8 @@ private:
     bool m_placingRows = false;
     // Set while the item view measures its rows (updateGeometries).
     bool m_measuringRows = false;
+    // Gives the rows near the view their widgets, a few per turn of the event loop.
+    QTimer* m_nearRowsTimer = nullptr;
     // The contact rows that have a widget of the tree's making.
     std::vector<QPersistentModelIndex> m_rowsWithWidgets;
     // While rows arrive their places wait for the next layout of the items.

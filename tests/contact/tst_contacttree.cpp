@@ -315,6 +315,10 @@ void TestContactTree::manyContactsHaveWidgetsNearTheViewOnly()
     QCoreApplication::processEvents();
     QVERIFY2(fault().isEmpty(), qPrintable(fault()));
     QVERIFY(!rowsWithWidgets().contains(count - 1));
+    // The rows a page below the view get theirs too, a few at a time, so that scrolling on meets
+    // them ready.
+    const int pageRows = view->viewport()->height() / KQ_Contact_ContactItemWidget::RowHeight;
+    QTRY_VERIFY(rowsWithWidgets().contains(2 * pageRows + 2));
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     QCoreApplication::processEvents();
     // Asked for by name far from the view: made, and kept when the list scrolls on.
