@@ -143,6 +143,24 @@ void KQ_Contact_WContactView::setModel(QAbstractItemModel* model)
                               &QAbstractItemModel::columnsRemoved})
         connect(model, signal, this, changed);
     connect(model, &QAbstractItemModel::rowsMoved, this, changed);
+    // A group row moved (a renamed group going to its place) moves the rows under the view's top
+    // with it: the row at the top stays where it stood.
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, [this](const QModelIndex& parent) {
+        if (parent.isValid())
+            return;
+        const QList<GroupPlace> places = groupPlaces();
+        m_topBeforeMove = rowAtTop(places);
+        m_topOffsetBeforeMove = rowTop(places, m_topBeforeMove);
+    });
+    connect(model, &QAbstractItemModel::rowsMoved, this, [this](const QModelIndex& parent) {
+        const QPersistentModelIndex top = std::exchange(m_topBeforeMove, QPersistentModelIndex());
+        if (parent.isValid() || !top.isValid())
+            return;
+        executeDelayedItemsLayout();
+        const int shift = rowTop(groupPlaces(), top) - m_topOffsetBeforeMove;
+        if (shift != 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + shift);
+    });
     connect(model, &QAbstractItemModel::columnsMoved, this, changed);
     connect(model, &QAbstractItemModel::layoutChanged, this, changed);
     connect(model, &QAbstractItemModel::modelReset, this, changed);
@@ -592,6 +610,14 @@ void KQ_Contact_WContactView::slotUpdateTopGroupItemWidget()
 {
     if (model())
         pinGroupHeader(groupPlaces());
+}
+
+int KQ_Contact_WContactView::rowTop(const QList<GroupPlace>& places, const QModelIndex& index)
+{
+    if (!index.parent().isValid())
+        return index.row() < places.size() ? places.at(index.row()).top : 0;
+    const GroupPlace* place = placeOfGroup(places, index);
+    return place ? place->rowsTop() + index.row() * KQ_Contact_ContactItemWidget::RowHeight : 0;
 }
 
 QModelIndex KQ_Contact_WContactView::rowAtTop(const QList<GroupPlace>& places)

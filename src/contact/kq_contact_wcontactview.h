@@ -188,6 +188,8 @@ private:
     static constexpr int NearRowsPerTurn = 8;
     // The row at the top of the viewport (at (1, 1)); invalid below the last row.
     static QModelIndex rowAtTop(const QList<GroupPlace>& places);
+    // Where a shown row's top stands in the viewport.
+    static int rowTop(const QList<GroupPlace>& places, const QModelIndex& index);
     // Shows the header copy of the group whose contacts are at the top, hides it when a group's
     // own row is there.
     void pinGroupHeader(const QList<GroupPlace>& places);
@@ -236,6 +238,9 @@ private:
     bool m_placingRows = false;
     // Set while the item view measures its rows (updateGeometries).
     bool m_measuringRows = false;
+    // The row at the top of the view before group rows moved, and where its top stood.
+    QPersistentModelIndex m_topBeforeMove;
+    int m_topOffsetBeforeMove = 0;
     // Gives the rows near the view their widgets, a few per turn of the event loop.
     QTimer* m_nearRowsTimer = nullptr;
     // The contact rows that have a widget of the tree's making.

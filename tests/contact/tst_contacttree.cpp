@@ -132,6 +132,7 @@ private slots:
     void importBatchesLeaveOneWidgetPerShownRow();
     void rowRemovedWhileItsMenuRuns();
     void pinnedHeaderFollowsScrolling();
+    void renamedOpenGroupKeepsItsPlace();
     void dragPayloadAndDrops();
     void dragEndingOutsideTheTreeLetsGroupsOpenAgain();
     void mouseRulesOfEmptyAreaAndGroupRows();
@@ -484,6 +485,43 @@ void TestContactTree::pinnedHeaderFollowsScrolling()
     scrollTo(contactIndex(tree.model, "Beta 10"));
     QCOMPARE(view->pinnedHeader(), closedBy);
     QVERIFY(closedBy->isOpen());
+}
+
+void TestContactTree::renamedOpenGroupKeepsItsPlace()
+{
+    // Beta open and scrolled into, its header pinned; renamed (as its menu's dialog does) to a
+    // name that sorts it after Gamma and Empty, and back: the group stays open, the contact at the
+    // top stays there, and the pinned header and the row read the new name.
+    Tree tree;
+    QVERIFY(load(tree, contactCount, 300, 400));
+    KQ_Contact_WContactView* view = tree.view;
+    QTest::mouseClick(groupRow(tree, "Gamma"), Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::mouseClick(groupRow(tree, "Beta"), Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::qWait(50);
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(bar->value() + view->visualRect(contactIndex(tree.model, "Beta 10")).top());
+    QCoreApplication::processEvents();
+    const auto topName = [&] { return KQ_Contact_WContactView::recordAt(view->indexAt(QPoint(1, 1))).name; };
+    QCOMPARE(topName(), QStringLiteral("Beta 10"));
+    for (const QString& name : {QStringLiteral("Zulu"), QStringLiteral("Beta")}) {
+        KQ_Contact_GroupItemWidget* pinned = view->pinnedHeader();
+        QVERIFY(pinned && pinned->isVisible());
+        const QString before = pinned->groupName();
+        KQ_Contact_GroupItemWidget* row = view->groupWidget(groupIndex(tree.model, before));
+        QVERIFY(row);
+        row->slotContentText(name);
+        QCoreApplication::processEvents();
+        const QModelIndex renamed = groupIndex(tree.model, name);
+        QVERIFY(renamed.isValid());
+        QVERIFY2(view->isExpanded(renamed), qPrintable(name));
+        QVERIFY(view->groupWidget(renamed)->isOpen());
+        QCOMPARE(topName(), QStringLiteral("Beta 10"));
+        QVERIFY(view->pinnedHeader() && view->pinnedHeader()->isVisible());
+        const QString pinnedText = view->pinnedHeader()->findChild<QLabel*>(QStringLiteral("m_groupInfoLab"))->text();
+        QVERIFY2(pinnedText.startsWith(name + QStringLiteral(" (3/24)")), qPrintable(pinnedText));
+        QVERIFY2(shownRowsFault(view).isEmpty(), qPrintable(shownRowsFault(view)));
+    }
+    QCOMPARE(view->isExpanded(groupIndex(tree.model, "Gamma")), true);
 }
 
 void TestContactTree::dragPayloadAndDrops()

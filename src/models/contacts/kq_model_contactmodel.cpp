@@ -653,17 +653,22 @@ void KQ_Model_ContactModel::renameGroupRow(int row, const QString& name)
                 entry.group = name;
         m_queueNames.insert(node, name);
     }
-    // Taken out and put in again whole: the view makes the row anew, its contact rows and their
-    // book stay.
-    beginRemoveRows(QModelIndex(), row, row);
+    // Moved to its place whole, its contact rows and their book with it: taken out and put in
+    // again, the row would come back closed, and the user renaming the group they read from its
+    // pinned header would find the list closed at its top. The view redraws the row's name.
     root->m_children.removeAt(row);
-    endRemoveRows();
     int to = groupInsertRow(name);
     if (to < 0 || to > root->childCount())
         to = root->childCount();
-    beginInsertRows(QModelIndex(), to, to);
-    root->m_children.insert(to, node);
-    endInsertRows();
+    root->m_children.insert(row, node);
+    if (to != row && beginMoveRows(QModelIndex(), row, row, QModelIndex(), to > row ? to + 1 : to)) {
+        root->m_children.move(row, to);
+        endMoveRows();
+    } else {
+        to = row;
+    }
+    const QModelIndex moved = index(to, 0);
+    emit dataChanged(moved, moved);
     updateGroupInfo(name);
 }
 
