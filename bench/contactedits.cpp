@@ -3,13 +3,14 @@
 // step goes through the tree as its window does: a custom contact added (新建自定义联系人 → 确定),
 // renamed (its detail saved under another name), moved to a small group and back, deleted, and 20
 // quick notches of the mouse wheel over the open group; then the scroll bar: its handle dragged
-// down the group and back, a click on its track, a jump far into the group. For each kind of
-// step it prints the longest time the window's event loop was held (the step itself and what it
-// sets going: queued signals, the tree's layout, painting) over several tries, and the time until
-// all was done. The goal is that no step holds the window for more than 0.5 s. Plain lines;
-// "contactedits N" runs another size, "contactedits N add" or "contactedits N wheel" only 40
-// additions or 40 turns of the wheel (for a profiler), "contactedits N bar" only the scroll
-// bar's steps.
+// down the group and back, a click on its track, a jump far into the group; last the large
+// group deleted through its row's menu (删除分组 → 确定). For each kind of step it prints the
+// longest time the window's event loop was held (the step itself and what it sets going: queued
+// signals, the tree's layout, painting) over several tries, and the time until all was done. The
+// goal is that no step holds the window for more than 0.5 s. Plain lines; "contactedits N" runs
+// another size, "contactedits N add" or "contactedits N wheel" only 40 additions or 40 turns of
+// the wheel (for a profiler), "contactedits N bar" only the scroll bar's steps, "contactedits N
+// deletegroup" only the group's deletion.
 //
 // Figures on the shared 8-core machine (RelWithDebInfo, offscreen, a load of 10-14), the longest
 // hold of five tries, and the time until a turn of the wheel was done (its notches come 10 ms
@@ -30,6 +31,11 @@
 //                    61 moves done after 15.2 s      ->  1.6 s (the hand moved for 1 s)
 //   a page down on the track             127-139 ms  ->  19-23 ms
 //   a jump to a third of the list        229-358 ms  ->  31-37 ms
+//
+// The large group deleted, before and after the service stopped reading back every contact of
+// the group (kept for a failure to report) and the model deleted the rows it took out a slice of
+// 2,000 per turn of the event loop: longest hold 1,955 ms (the service 1,580 ms, the rows'
+// deletion 371 ms) -> 149 ms (the service 129 ms), all done within 650 ms.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,6 +52,7 @@
 #include "kq_benchcontactworld.h"
 #include "kq_benchmemory.h"
 #include "kq_benchwait.h"
+#include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_localsession.h"
 #include "kq_model_contactmodel.h"
@@ -196,6 +203,25 @@ void clickTrack(KQ_Contact_WContactView* view, int tries)
     report("a jump to a third of the list", jumps);
 }
 
+// The open group of N contacts deleted through its row's menu (删除分组 → 确定): the service
+// drops the group and its contacts, then the model its row.
+void deleteLargeGroup(KQ_Contact_WContactView* view, KQ_Model_ContactModel* model)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    qint64 serviceMs = 0;
+    QElapsedTimer clock;
+    const Hold hold = measure([&] {
+        clock.start();
+        const bool deleted = service->deleteGroup(kLarge) == 1;
+        serviceMs = clock.elapsed();
+        if (deleted)
+            emit view->groupWidget(model->indexGroup(kLarge))->sigDeleteGroup(kLarge);
+    });
+    report("delete the large group", {hold});
+    std::printf("contactedits: the service's part %lld ms; the group is %s\n", serviceMs,
+                model->indexGroup(kLarge).isValid() ? "still listed" : "gone");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -272,6 +298,10 @@ int main(int argc, char* argv[])
         clickTrack(view, kTries);
         return 0;
     }
+    if (argc >= 3 && qstrcmp(argv[2], "deletegroup") == 0) {
+        deleteLargeGroup(view, model);
+        return 0;
+    }
 
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     const QString small = benchContactGroup(0);
@@ -327,6 +357,7 @@ int main(int argc, char* argv[])
     turnWheel(kTries);
     dragHandle(view, kTries);
     clickTrack(view, kTries);
+    deleteLargeGroup(view, model);
     std::printf("contactedits: %d contacts in the open group at the end; resident %ld KiB\n", model->rowCount(large), rssKiB());
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -120,6 +121,7 @@ KQ_Model_ContactModel::KQ_Model_ContactModel(QObject* parent)
 
 KQ_Model_ContactModel::~KQ_Model_ContactModel()
 {
+    qDeleteAll(m_removedRows);
     if (m_loadThread) {
         m_loadThread->quit();
         m_loadThread->wait();
@@ -682,8 +684,25 @@ bool KQ_Model_ContactModel::removeGroupRowAt(int row)
     endRemoveRows();
     m_books.remove(node);
     m_queueNames.remove(node);
+    // A group of tens of thousands of contacts takes a while to delete: its contact rows go a
+    // slice per turn of the event loop, and the window answers in between.
+    if (!node->m_children.isEmpty()) {
+        if (m_removedRows.isEmpty())
+            QTimer::singleShot(0, this, &KQ_Model_ContactModel::deleteRemovedRows);
+        m_removedRows.append(std::exchange(node->m_children, {}));
+    }
     delete node;
     return true;
+}
+
+void KQ_Model_ContactModel::deleteRemovedRows()
+{
+    constexpr int Slice = 2000;
+    const qsizetype keep = qMax<qsizetype>(0, m_removedRows.size() - Slice);
+    qDeleteAll(m_removedRows.cbegin() + keep, m_removedRows.cend());
+    m_removedRows.resize(keep);
+    if (!m_removedRows.isEmpty())
+        QTimer::singleShot(0, this, &KQ_Model_ContactModel::deleteRemovedRows);
 }
 
 void KQ_Model_ContactModel::slotDeleteGroup(QString name)
