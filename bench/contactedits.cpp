@@ -357,7 +357,7 @@ int main(int argc, char* argv[])
     turnWheel(kTries);
     dragHandle(view, kTries);
     clickTrack(view, kTries);
-    deleteLargeGroup(view, model);
     std::printf("contactedits: %d contacts in the open group at the end; resident %ld KiB\n", model->rowCount(large), rssKiB());
+    deleteLargeGroup(view, model);
     return 0;
 }
