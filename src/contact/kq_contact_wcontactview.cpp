@@ -491,11 +491,13 @@ bool KQ_Contact_WContactView::fitContactWidgets(const QList<GroupPlace>& places)
         releaseRowWidget(index);
     // No layout of the items is pending here (updateEditorGeometries ran it first): the one
     // that the new widgets ask for is theirs alone.
+    int made = 0;
     for (const QModelIndex& index : std::as_const(missing))
-        makeContactWidget(index, false);
+        made += makeContactWidget(index, false) ? 1 : 0;
     if (!missing.isEmpty())
         m_widgetsOnlyLayout = true;
-    return nearNow > 0 && nearby.size() > nearNow;
+    // A row whose widget cannot be made would otherwise bring the next turn back at once, forever.
+    return made > 0 && nearNow > 0 && nearby.size() > nearNow;
 }
 
 QList<qint64> KQ_Contact_WContactView::layoutKey() const
