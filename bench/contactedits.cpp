@@ -2,12 +2,15 @@
 // and scrolled to its middle in a shown 300 x 640 window, and 100 more in four small groups. Each
 // step goes through the tree as its window does: a custom contact added (新建自定义联系人 → 确定),
 // renamed (its detail saved under another name), moved to a small group and back, deleted, and 20
-// quick notches of the mouse wheel over the open group. For each kind of step it prints the
+// quick notches of the mouse wheel over the open group; then the scroll bar: its handle dragged
+// down the group and back, a click on its track, a jump far into the group; last the large
+// group deleted through its row's menu (删除分组 → 确定). For each kind of step it prints the
 // longest time the window's event loop was held (the step itself and what it sets going: queued
 // signals, the tree's layout, painting) over several tries, and the time until all was done. The
 // goal is that no step holds the window for more than 0.5 s. Plain lines; "contactedits N" runs
 // another size, "contactedits N add" or "contactedits N wheel" only 40 additions or 40 turns of
-// the wheel (for a profiler).
+// the wheel (for a profiler), "contactedits N bar" only the scroll bar's steps, "contactedits N
+// deletegroup" only the group's deletion.
 //
 // Figures on the shared 8-core machine (RelWithDebInfo, offscreen, a load of 10-14), the longest
 // hold of five tries, and the time until a turn of the wheel was done (its notches come 10 ms
@@ -19,6 +22,20 @@
 //   rename, move, delete                18-87 ms   ->  25-67 ms      35-181 ms   ->  29-53 ms
 //   20 wheel notches: longest hold      68-127 ms  ->  17-74 ms      148-208 ms  ->  12-77 ms
 //                     done after        973 ms     ->  289 ms        1,352 ms    ->  267 ms
+//
+// The scroll bar at 50,000 contacts, before and after the tree made widgets at once only for the
+// rows in view and those near it a few per turn of the event loop (none while the handle is
+// held), where it made them for every row within two pages or 64 rows of the view on each move
+// (a load of about 6):
+//   drag the handle, longest move        211-303 ms  ->  16-27 ms
+//                    61 moves done after 15.2 s      ->  1.6 s (the hand moved for 1 s)
+//   a page down on the track             127-139 ms  ->  19-23 ms
+//   a jump to a third of the list        229-358 ms  ->  31-37 ms
+//
+// The large group deleted, before and after the service stopped reading back every contact of
+// the group (kept for a failure to report) and the model deleted the rows it took out a slice of
+// 2,000 per turn of the event loop: longest hold 1,955 ms (the service 1,580 ms, the rows'
+// deletion 371 ms) -> 149 ms (the service 129 ms), all done within 650 ms.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,6 +52,7 @@
 #include "kq_benchcontactworld.h"
 #include "kq_benchmemory.h"
 #include "kq_benchwait.h"
+#include "kq_contact_groupitemwidget.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_localsession.h"
 #include "kq_model_contactmodel.h"
@@ -135,6 +153,75 @@ bool fillLargeGroup(KQ_Contact_WContactView* view)
     return true;
 }
 
+// The scroll bar's handle held and dragged down the open group and back, 30 moves a way, one
+// every 15 ms as the window system hands them on: each move scrolls hundreds of rows. A move holds
+// the window while the tree answers it and the events it posted (the new rows' layouts, the
+// paint) run; a ticking timer would not see that hold, as the moves come before its turn.
+void dragHandle(KQ_Contact_WContactView* view, int tries)
+{
+    QScrollBar* bar = view->verticalScrollBar();
+    QList<Hold> drags;
+    for (int i = 0; i < tries; ++i) {
+        Hold hold;
+        QElapsedTimer whole;
+        whole.start();
+        const int from = bar->maximum() / 10;
+        const int to = bar->maximum() * 9 / 10;
+        bar->setSliderDown(true);
+        for (int move = 0; move <= 60; ++move) {
+            const int along = move <= 30 ? move : 60 - move;
+            QElapsedTimer moveClock;
+            moveClock.start();
+            // Each try lands elsewhere: rows met before keep no widgets.
+            bar->setSliderPosition(from + (to - from) * along / 30 + i * 997);
+            QCoreApplication::sendPostedEvents();
+            view->viewport()->repaint();
+            hold.longestMs = qMax(hold.longestMs, moveClock.elapsed());
+            spinUntil([&] { return moveClock.elapsed() >= 15; }, 1000);
+        }
+        bar->setSliderDown(false);
+        // Released: the rows near the view get their widgets meanwhile.
+        hold.longestMs = qMax(hold.longestMs, measure([] {}).longestMs);
+        hold.totalMs = whole.elapsed();
+        drags << hold;
+    }
+    report("drag the scroll bar's handle", drags);
+}
+
+// Clicks on the scroll bar's track below the handle (a page down each) and then far above it,
+// where the handle jumps to a third of the way.
+void clickTrack(KQ_Contact_WContactView* view, int tries)
+{
+    QScrollBar* bar = view->verticalScrollBar();
+    QList<Hold> pages;
+    QList<Hold> jumps;
+    for (int i = 0; i < tries; ++i) {
+        pages << measure([bar] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); });
+        jumps << measure([bar, i] { bar->setValue(bar->maximum() / 3 + i * 4999); });
+    }
+    report("a page down on the track", pages);
+    report("a jump to a third of the list", jumps);
+}
+
+// The open group of N contacts deleted through its row's menu (删除分组 → 确定): the service
+// drops the group and its contacts, then the model its row.
+void deleteLargeGroup(KQ_Contact_WContactView* view, KQ_Model_ContactModel* model)
+{
+    const XS_ContactServiceSP service = XS_ContactFactory::getService();
+    qint64 serviceMs = 0;
+    QElapsedTimer clock;
+    const Hold hold = measure([&] {
+        clock.start();
+        const bool deleted = service->deleteGroup(kLarge) == 1;
+        serviceMs = clock.elapsed();
+        if (deleted)
+            emit view->groupWidget(model->indexGroup(kLarge))->sigDeleteGroup(kLarge);
+    });
+    report("delete the large group", {hold});
+    std::printf("contactedits: the service's part %lld ms; the group is %s\n", serviceMs,
+                model->indexGroup(kLarge).isValid() ? "still listed" : "gone");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -146,6 +233,7 @@ int main(int argc, char* argv[])
         kContacts = qMax(100, atoi(argv[1]));
     const bool addsOnly = argc >= 3 && qstrcmp(argv[2], "add") == 0;
     const bool wheelOnly = argc >= 3 && qstrcmp(argv[2], "wheel") == 0;
+    const bool barOnly = argc >= 3 && qstrcmp(argv[2], "bar") == 0;
     // A profiler sees the additions more than the list's filling.
     if (addsOnly)
         kTries = 40;
@@ -205,6 +293,15 @@ int main(int argc, char* argv[])
         turnWheel(40);
         return 0;
     }
+    if (barOnly) {
+        dragHandle(view, kTries);
+        clickTrack(view, kTries);
+        return 0;
+    }
+    if (argc >= 3 && qstrcmp(argv[2], "deletegroup") == 0) {
+        deleteLargeGroup(view, model);
+        return 0;
+    }
 
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     const QString small = benchContactGroup(0);
@@ -258,6 +355,9 @@ int main(int argc, char* argv[])
     }
     report("delete it", deletions);
     turnWheel(kTries);
+    dragHandle(view, kTries);
+    clickTrack(view, kTries);
     std::printf("contactedits: %d contacts in the open group at the end; resident %ld KiB\n", model->rowCount(large), rssKiB());
+    deleteLargeGroup(view, model);
     return 0;
 }

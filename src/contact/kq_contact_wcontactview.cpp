@@ -36,6 +36,7 @@
 #include <QScopedValueRollback>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -108,6 +109,11 @@ KQ_Contact_WContactView::KQ_Contact_WContactView(QWidget* parent)
     connect(KQ_Contact::getInstance().data(), qOverload<XS_ContactData>(&KQ_Contact::sigCreateContact), this,
             qOverload<XS_ContactData>(&KQ_Contact_WContactView::slotCreateContact));
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &KQ_Contact_WContactView::slotUpdateTopGroupItemWidget);
+    m_nearRowsTimer = new QTimer(this);
+    m_nearRowsTimer->setSingleShot(true);
+    m_nearRowsTimer->setInterval(0);
+    connect(m_nearRowsTimer, &QTimer::timeout, this, &KQ_Contact_WContactView::updateEditorGeometries);
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, m_nearRowsTimer, qOverload<>(&QTimer::start));
     connect(this, &QTreeView::expanded, this, &KQ_Contact_WContactView::refreshUnfoldGroups);
     connect(this, &QTreeView::collapsed, this, &KQ_Contact_WContactView::refreshUnfoldGroups);
 }
@@ -137,6 +143,24 @@ void KQ_Contact_WContactView::setModel(QAbstractItemModel* model)
                               &QAbstractItemModel::columnsRemoved})
         connect(model, signal, this, changed);
     connect(model, &QAbstractItemModel::rowsMoved, this, changed);
+    // A group row moved (a renamed group going to its place) moves the rows under the view's top
+    // with it: the row at the top stays where it stood.
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, [this](const QModelIndex& parent) {
+        if (parent.isValid())
+            return;
+        const QList<GroupPlace> places = groupPlaces();
+        m_topBeforeMove = rowAtTop(places);
+        m_topOffsetBeforeMove = rowTop(places, m_topBeforeMove);
+    });
+    connect(model, &QAbstractItemModel::rowsMoved, this, [this](const QModelIndex& parent) {
+        const QPersistentModelIndex top = std::exchange(m_topBeforeMove, QPersistentModelIndex());
+        if (parent.isValid() || !top.isValid())
+            return;
+        executeDelayedItemsLayout();
+        const int shift = rowTop(groupPlaces(), top) - m_topOffsetBeforeMove;
+        if (shift != 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + shift);
+    });
     connect(model, &QAbstractItemModel::columnsMoved, this, changed);
     connect(model, &QAbstractItemModel::layoutChanged, this, changed);
     connect(model, &QAbstractItemModel::modelReset, this, changed);
@@ -434,7 +458,11 @@ bool KQ_Contact_WContactView::fitContactWidgets(const QList<GroupPlace>& places)
         if (widget && !widget->property("kqKeptRow").toBool() && !widget->underMouse() && !widget->isMenuOpen())
             farAway.append(index);
     }
+    // The rows in view get their widgets now; those near it, a few per turn of the event loop,
+    // nearest first: a jump of the scroll bar's handle (a drag moves it many times a second) or
+    // of a click on its track would otherwise make a hundred widgets or more at each move.
     QModelIndexList missing;
+    QList<std::pair<int, QModelIndex>> nearby;
     for (const GroupPlace& place : places) {
         // Only the rows from just above the near band on are looked at.
         const int first = qMax(0, (-near - place.rowsTop()) / rowHeight - 1);
@@ -445,19 +473,31 @@ bool KQ_Contact_WContactView::fitContactWidgets(const QList<GroupPlace>& places)
             if (top + rowHeight < -near)
                 continue;
             const QModelIndex index = model()->index(row, 0, place.index);
-            if (!indexWidget(index))
+            if (indexWidget(index))
+                continue;
+            if (top + rowHeight > 0 && top < page)
                 missing.append(index);
+            else
+                nearby.append({top < 0 ? -(top + rowHeight) : top - page, index});
         }
     }
+    // While the handle is held the rows near the view wait for its release: the next move of the
+    // mouse would most often take them back unseen.
+    const int nearNow = verticalScrollBar()->isSliderDown() ? 0 : NearRowsPerTurn;
+    std::sort(nearby.begin(), nearby.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int n = 0; n < nearby.size() && n < nearNow; ++n)
+        missing.append(nearby.at(n).second);
     for (const QModelIndex& index : std::as_const(farAway))
         releaseRowWidget(index);
     // No layout of the items is pending here (updateEditorGeometries ran it first): the one
     // that the new widgets ask for is theirs alone.
+    int made = 0;
     for (const QModelIndex& index : std::as_const(missing))
-        makeContactWidget(index, false);
+        made += makeContactWidget(index, false) ? 1 : 0;
     if (!missing.isEmpty())
         m_widgetsOnlyLayout = true;
-    return !missing.isEmpty();
+    // A row whose widget cannot be made would otherwise bring the next turn back at once, forever.
+    return made > 0 && nearNow > 0 && nearby.size() > nearNow;
 }
 
 QList<qint64> KQ_Contact_WContactView::layoutKey() const
@@ -505,7 +545,8 @@ void KQ_Contact_WContactView::updateEditorGeometries()
     m_placingRows = true;
     executeDelayedItemsLayout();
     const QList<GroupPlace> places = groupPlaces();
-    fitContactWidgets(places);
+    if (fitContactWidgets(places))
+        m_nearRowsTimer->start();
     m_placingRows = false;
 
     QStyleOptionViewItem option;
@@ -573,6 +614,14 @@ void KQ_Contact_WContactView::slotUpdateTopGroupItemWidget()
         pinGroupHeader(groupPlaces());
 }
 
+int KQ_Contact_WContactView::rowTop(const QList<GroupPlace>& places, const QModelIndex& index)
+{
+    if (!index.parent().isValid())
+        return index.row() < places.size() ? places.at(index.row()).top : 0;
+    const GroupPlace* place = placeOfGroup(places, index);
+    return place ? place->rowsTop() + index.row() * KQ_Contact_ContactItemWidget::RowHeight : 0;
+}
+
 QModelIndex KQ_Contact_WContactView::rowAtTop(const QList<GroupPlace>& places)
 {
     // The row under the viewport's point (1, 1), found from the groups' places: the item view's
@@ -624,6 +673,10 @@ void KQ_Contact_WContactView::pinGroupHeader(const QList<GroupPlace>& places)
         m_topGroupCopies.insert(real, copy);
     }
     m_topGroupItemWidget = copy;
+    // The copy's arrow turned when a click on it closed the group; the group opened again by its
+    // row, by 全部展开 or at sign-in leaves the copy as it was: it shows the row's arrow.
+    if (copy->isOpen() != real->isOpen())
+        copy->slotContactWTopBarMenu(real->isOpen() ? 1 : 0);
     copy->move(0, 0);
     copy->setMinimumSize(real->width(), real->height() + 4);
     copy->setMaximumSize(real->width(), real->height() + 4);

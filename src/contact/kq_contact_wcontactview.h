@@ -19,6 +19,7 @@
 #include <vector>
 
 class QDrag;
+class QTimer;
 class QMimeData;
 class QWheelEvent;
 class KQ_Contact_ContactItemWidget;
@@ -179,11 +180,16 @@ private:
     QList<GroupPlace> groupPlaces() const;
     // The place of a contact row's group in places; null when the group is not shown.
     static const GroupPlace* placeOfGroup(const QList<GroupPlace>& places, const QModelIndex& contactRow);
-    // Gives the contact rows of open groups near the view their widgets and takes them back from
-    // rows far from it; true when it made any.
+    // Gives the contact rows of open groups in the view their widgets, and NearRowsPerTurn of the
+    // rows near it (none while the scroll bar's handle is held), and takes them back from rows
+    // far from it; true when rows near the view are left without one for the next turn of the
+    // event loop.
     bool fitContactWidgets(const QList<GroupPlace>& places);
+    static constexpr int NearRowsPerTurn = 8;
     // The row at the top of the viewport (at (1, 1)); invalid below the last row.
     static QModelIndex rowAtTop(const QList<GroupPlace>& places);
+    // Where a shown row's top stands in the viewport.
+    static int rowTop(const QList<GroupPlace>& places, const QModelIndex& index);
     // Shows the header copy of the group whose contacts are at the top, hides it when a group's
     // own row is there.
     void pinGroupHeader(const QList<GroupPlace>& places);
@@ -232,6 +238,11 @@ private:
     bool m_placingRows = false;
     // Set while the item view measures its rows (updateGeometries).
     bool m_measuringRows = false;
+    // The row at the top of the view before group rows moved, and where its top stood.
+    QPersistentModelIndex m_topBeforeMove;
+    int m_topOffsetBeforeMove = 0;
+    // Gives the rows near the view their widgets, a few per turn of the event loop.
+    QTimer* m_nearRowsTimer = nullptr;
     // The contact rows that have a widget of the tree's making.
     std::vector<QPersistentModelIndex> m_rowsWithWidgets;
     // While rows arrive their places wait for the next layout of the items.

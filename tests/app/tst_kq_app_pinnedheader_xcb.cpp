@@ -1,7 +1,7 @@
 // The header that a large open group pins at the top of the contact list, while its contacts
 // scroll under it, is that group's row for the user: its menu, opened with the right button, acts
-// on the list as the row's own menu does. Renamed there, the group's row reads the new name and
-// the rest of its contacts keep arriving; 新建分组 and 发起即时消息 open their dialogs, and what
+// on the list as the row's own menu does. Renamed there, the group stays open where the user
+// read it, its row reads the new name and the rest of its contacts keep arriving; 新建分组 and 发起即时消息 open their dialogs, and what
 // they make shows; 删除分组 takes the group and its rows out of the list.
 
 #include "kq_appclient.h"
@@ -136,8 +136,9 @@ private slots:
         m_client.reset();
     }
 
-    // Renamed from the pinned header while its contacts still load: the group's row reads the
-    // new name, its total keeps growing as the rest arrive, and the header pinned again reads it.
+    // Renamed from the pinned header while its contacts still load: the group stays open with its
+    // header pinned, which reads the new name as the group's row does, its total keeps growing as
+    // the rest arrive, and the header pinned again reads it.
     void renameKeepsTheGroupLoading()
     {
         QVERIFY(pinGroup(Many));
@@ -154,6 +155,9 @@ private slots:
         script.then("the dialog closed", [] { return !User::window("KQ_Common_WInputTextDlg"); }, [] {});
         QVERIFY2(script.run(), qPrintable(script.failure()));
 
+        // The group stays open where the user read it: its header, still pinned, reads the name.
+        QTRY_VERIFY2(pinnedLine().startsWith(Renamed + QStringLiteral(" (")), qPrintable(pinnedLine()));
+        QVERIFY(contactTree()->isExpanded(groupIndex(Renamed)));
         QTRY_VERIFY2(drawnLine(groupRow(Renamed)).startsWith(Renamed + QStringLiteral(" (")), qPrintable(drawnLine(groupRow(Renamed))));
         QVERIFY(!groupIndex(Many).isValid());
         QVERIFY(XS_ContactFactory::getService()->getGroupNames().contains(Renamed));

@@ -132,6 +132,7 @@ private slots:
     void importBatchesLeaveOneWidgetPerShownRow();
     void rowRemovedWhileItsMenuRuns();
     void pinnedHeaderFollowsScrolling();
+    void renamedOpenGroupKeepsItsPlace();
     void dragPayloadAndDrops();
     void dragEndingOutsideTheTreeLetsGroupsOpenAgain();
     void mouseRulesOfEmptyAreaAndGroupRows();
@@ -315,6 +316,10 @@ void TestContactTree::manyContactsHaveWidgetsNearTheViewOnly()
     QCoreApplication::processEvents();
     QVERIFY2(fault().isEmpty(), qPrintable(fault()));
     QVERIFY(!rowsWithWidgets().contains(count - 1));
+    // The rows a page below the view get theirs too, a few at a time, so that scrolling on meets
+    // them ready.
+    const int pageRows = view->viewport()->height() / KQ_Contact_ContactItemWidget::RowHeight;
+    QTRY_VERIFY(rowsWithWidgets().contains(2 * pageRows + 2));
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     QCoreApplication::processEvents();
     // Asked for by name far from the view: made, and kept when the list scrolls on.
@@ -455,9 +460,68 @@ void TestContactTree::pinnedHeaderFollowsScrolling()
     // A click on the copy closes the real group.
     scrollTo(contactIndex(tree.model, "Beta 10"));
     QVERIFY(view->isExpanded(groupIndex(tree.model, "Beta")));
-    QTest::mouseClick(view->pinnedHeader(), Qt::LeftButton, {}, QPoint(20, 10));
+    KQ_Contact_GroupItemWidget* closedBy = view->pinnedHeader();
+    QTest::mouseClick(closedBy, Qt::LeftButton, {}, QPoint(20, 10));
     QVERIFY(!view->isExpanded(groupIndex(tree.model, "Beta")));
     QVERIFY(!groupRow(tree, "Beta")->isOpen());
+
+    // Opened again by its row: pinned again, the copy's arrow shows the group open, as the row's
+    // does; a click on it closes the group again, and so does every later click.
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(groupRow(tree, "Beta"), Qt::LeftButton, {}, QPoint(40, 10));
+        QVERIFY(view->isExpanded(groupIndex(tree.model, "Beta")));
+        scrollTo(contactIndex(tree.model, "Beta 10"));
+        QCOMPARE(view->pinnedHeader(), closedBy);
+        QVERIFY(closedBy->isVisible());
+        QVERIFY2(closedBy->isOpen(), "the pinned header's arrow shows the open group closed");
+        QTest::mouseClick(closedBy, Qt::LeftButton, {}, QPoint(20, 10));
+        QVERIFY(!view->isExpanded(groupIndex(tree.model, "Beta")));
+    }
+
+    // Opened by the top bar's 全部展开: the copy's arrow shows it open too.
+    QMetaObject::invokeMethod(view, "slotContactWTopBarMenu", Q_ARG(int, 1));
+    QCoreApplication::processEvents();
+    QVERIFY(view->isExpanded(groupIndex(tree.model, "Beta")));
+    scrollTo(contactIndex(tree.model, "Beta 10"));
+    QCOMPARE(view->pinnedHeader(), closedBy);
+    QVERIFY(closedBy->isOpen());
+}
+
+void TestContactTree::renamedOpenGroupKeepsItsPlace()
+{
+    // Beta open and scrolled into, its header pinned; renamed (as its menu's dialog does) to a
+    // name that sorts it after Gamma and Empty, and back: the group stays open, the contact at the
+    // top stays there, and the pinned header and the row read the new name.
+    Tree tree;
+    QVERIFY(load(tree, contactCount, 300, 400));
+    KQ_Contact_WContactView* view = tree.view;
+    QTest::mouseClick(groupRow(tree, "Gamma"), Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::mouseClick(groupRow(tree, "Beta"), Qt::LeftButton, {}, QPoint(40, 10));
+    QTest::qWait(50);
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(bar->value() + view->visualRect(contactIndex(tree.model, "Beta 10")).top());
+    QCoreApplication::processEvents();
+    const auto topName = [&] { return KQ_Contact_WContactView::recordAt(view->indexAt(QPoint(1, 1))).name; };
+    QCOMPARE(topName(), QStringLiteral("Beta 10"));
+    for (const QString& name : {QStringLiteral("Zulu"), QStringLiteral("Beta")}) {
+        KQ_Contact_GroupItemWidget* pinned = view->pinnedHeader();
+        QVERIFY(pinned && pinned->isVisible());
+        const QString before = pinned->groupName();
+        KQ_Contact_GroupItemWidget* row = view->groupWidget(groupIndex(tree.model, before));
+        QVERIFY(row);
+        row->slotContentText(name);
+        QCoreApplication::processEvents();
+        const QModelIndex renamed = groupIndex(tree.model, name);
+        QVERIFY(renamed.isValid());
+        QVERIFY2(view->isExpanded(renamed), qPrintable(name));
+        QVERIFY(view->groupWidget(renamed)->isOpen());
+        QCOMPARE(topName(), QStringLiteral("Beta 10"));
+        QVERIFY(view->pinnedHeader() && view->pinnedHeader()->isVisible());
+        const QString pinnedText = view->pinnedHeader()->findChild<QLabel*>(QStringLiteral("m_groupInfoLab"))->text();
+        QVERIFY2(pinnedText.startsWith(name + QStringLiteral(" (3/24)")), qPrintable(pinnedText));
+        QVERIFY2(shownRowsFault(view).isEmpty(), qPrintable(shownRowsFault(view)));
+    }
+    QCOMPARE(view->isExpanded(groupIndex(tree.model, "Gamma")), true);
 }
 
 void TestContactTree::dragPayloadAndDrops()

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -120,6 +121,7 @@ KQ_Model_ContactModel::KQ_Model_ContactModel(QObject* parent)
 
 KQ_Model_ContactModel::~KQ_Model_ContactModel()
 {
+    qDeleteAll(m_removedRows);
     if (m_loadThread) {
         m_loadThread->quit();
         m_loadThread->wait();
@@ -653,17 +655,22 @@ void KQ_Model_ContactModel::renameGroupRow(int row, const QString& name)
                 entry.group = name;
         m_queueNames.insert(node, name);
     }
-    // Taken out and put in again whole: the view makes the row anew, its contact rows and their
-    // book stay.
-    beginRemoveRows(QModelIndex(), row, row);
+    // Moved to its place whole, its contact rows and their book with it: taken out and put in
+    // again, the row would come back closed, and the user renaming the group they read from its
+    // pinned header would find the list closed at its top. The view redraws the row's name.
     root->m_children.removeAt(row);
-    endRemoveRows();
     int to = groupInsertRow(name);
     if (to < 0 || to > root->childCount())
         to = root->childCount();
-    beginInsertRows(QModelIndex(), to, to);
-    root->m_children.insert(to, node);
-    endInsertRows();
+    root->m_children.insert(row, node);
+    if (to != row && beginMoveRows(QModelIndex(), row, row, QModelIndex(), to > row ? to + 1 : to)) {
+        root->m_children.move(row, to);
+        endMoveRows();
+    } else {
+        to = row;
+    }
+    const QModelIndex moved = index(to, 0);
+    emit dataChanged(moved, moved);
     updateGroupInfo(name);
 }
 
@@ -677,8 +684,25 @@ bool KQ_Model_ContactModel::removeGroupRowAt(int row)
     endRemoveRows();
     m_books.remove(node);
     m_queueNames.remove(node);
+    // A group of tens of thousands of contacts takes a while to delete: its contact rows go a
+    // slice per turn of the event loop, and the window answers in between.
+    if (!node->m_children.isEmpty()) {
+        if (m_removedRows.isEmpty())
+            QTimer::singleShot(0, this, &KQ_Model_ContactModel::deleteRemovedRows);
+        m_removedRows.append(std::exchange(node->m_children, {}));
+    }
     delete node;
     return true;
+}
+
+void KQ_Model_ContactModel::deleteRemovedRows()
+{
+    constexpr int Slice = 2000;
+    const qsizetype keep = qMax<qsizetype>(0, m_removedRows.size() - Slice);
+    qDeleteAll(m_removedRows.cbegin() + keep, m_removedRows.cend());
+    m_removedRows.resize(keep);
+    if (!m_removedRows.isEmpty())
+        QTimer::singleShot(0, this, &KQ_Model_ContactModel::deleteRemovedRows);
 }
 
 void KQ_Model_ContactModel::slotDeleteGroup(QString name)

@@ -152,6 +152,8 @@ private:
     void placeNewRows(const QModelIndex& groupIndex, int first);
     bool removeContactRowAt(const QModelIndex& groupIndex, int row);
     bool removeGroupRowAt(int row);
+    // Deletes a slice of the contact rows of removed groups; again on the next turn while any remain.
+    void deleteRemovedRows();
     void countGroupMembers(const QString& name, int& online, int& total);
     void updateGroupInfo(const QString& name);
     // Puts the group's rows in order where they are not; one layout change then.
@@ -188,6 +190,9 @@ private:
 
     int m_dataCacheDepth = 0;
     QHash<const KQ_Model_ContactItemData*, XS_ContactData> m_dataCache;
+
+    // The contact rows of removed groups, no longer in the model, waiting to be deleted.
+    QList<KQ_Common_TreeNode*> m_removedRows;
 
     // By group node; dropped with the node.
     QHash<const KQ_Common_TreeNode*, GroupBook> m_books;

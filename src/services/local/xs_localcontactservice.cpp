@@ -695,8 +695,15 @@ int XS_LocalContactService::deleteGroup(const QString& name)
     if (chosen && chosen->result != 1)
         return chosen->result;
     const QVariantMap binds{{QStringLiteral("o"), owner}, {QStringLiteral("n"), name}};
-    const QVariantMap groupRow = world().selectOne(QStringLiteral("SELECT * FROM contact_groups WHERE owner = :o AND name = :n"), binds);
-    const QList<QVariantMap> members = world().select(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND groupName = :n"), binds);
+    const int failure = chosen ? chosen->error : 0;
+    // The rows are read back only for a failure to be reported, which puts them back: reading a
+    // group of tens of thousands of contacts held the window for more than a second.
+    QVariantMap groupRow;
+    QList<QVariantMap> members;
+    if (failure != 0) {
+        groupRow = world().selectOne(QStringLiteral("SELECT * FROM contact_groups WHERE owner = :o AND name = :n"), binds);
+        members = world().select(QStringLiteral("SELECT * FROM contacts WHERE owner = :o AND groupName = :n"), binds);
+    }
     // A group goes with every contact in it.
     const bool ok = world().transaction([&] {
         return world().exec(QStringLiteral("DELETE FROM contacts WHERE owner = :o AND groupName = :n"), binds)
@@ -705,7 +712,6 @@ int XS_LocalContactService::deleteGroup(const QString& name)
     if (!ok)
         return 0;
     reloadGroupNames();
-    const int failure = chosen ? chosen->error : 0;
     if (failure != 0) {
         backend()->post(op, this, [this, name, groupRow, members, failure] {
             world().transaction([&] {
