@@ -144,7 +144,10 @@ QString KQ_Platform_SecretBox::setAsideIfNoKey(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info{};
-    if (path.isEmpty() || ::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || !readSecretBoxKey(name).isEmpty())
+    // A link or a pipe holds nothing of the user's and is replaced; a folder could not be, and
+    // what it holds is the user's.
+    if (path.isEmpty() || ::lstat(name.constData(), &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
+        || (S_ISREG(info.st_mode) && !readSecretBoxKey(name).isEmpty()))
         return QString();
     return KQ_Platform_PrivateFiles::setAside(path, {}, QDateTime::currentDateTime());
 }

@@ -345,9 +345,20 @@ private slots:
     // The settings key cut short: the key file is kept aside untouched, the user is told where and
     // which remembered values could not be read, and a new key serves from then on; the replies
     // the old key sealed are no longer offered, not even as an empty row.
+    void damagedSettingsKeyIsKeptAndReported_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("cut short") << false;
+        // A folder made at the key's name: it could not be replaced, and is the user's.
+        QTest::newRow("a folder") << true;
+    }
+
     void damagedSettingsKeyIsKeptAndReported()
     {
+        QFETCH(bool, folder);
         removeKeptCopies();
+        for (const QString& name : QDir(getAppDataDirPath()).entryList({QStringLiteral("settings-damaged-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(getAppDataDirPath() + QLatin1Char('/') + name).removeRecursively();
         const QString account = QStringLiteral("+375291000001");
         {
             QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
@@ -360,16 +371,22 @@ private slots:
         const QString keyPath = KQ_Common_SettingsKey::keyFilePath();
         QCOMPARE(readAll(keyPath).size(), 32);
         const QByteArray damagedKey = readAll(keyPath).left(10);
-        QVERIFY(writeAll(keyPath, damagedKey));
+        if (folder) {
+            QVERIFY(QFile::remove(keyPath));
+            QVERIFY(QDir().mkpath(keyPath));
+            QVERIFY(writeAll(keyPath + QStringLiteral("/inside"), damagedKey));
+        } else {
+            QVERIFY(writeAll(keyPath, damagedKey));
+        }
 
         NoticeReader notice(QStringLiteral("damaged-key-notice"));
         KqAppClient client;
         const QString said = notice.said();
-        const QStringList kept = keptCopies(QStringLiteral("settings"));
+        const QStringList kept = QDir(getAppDataDirPath()).entryList({QStringLiteral("settings-damaged-*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(kept.size(), 1);
         const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
         QVERIFY2(copy.endsWith(QLatin1String(".key")), qPrintable(copy));
-        QCOMPARE(readAll(copy), damagedKey);
+        QCOMPARE(readAll(folder ? copy + QStringLiteral("/inside") : copy), damagedKey);
         QVERIFY2(said.contains(QStringLiteral("设置密钥文件已损坏")), qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(copy)), qPrintable(said));
         for (const QString& lost : {account, QStringLiteral("快捷回复"), QStringLiteral("记住的密码")})
@@ -382,7 +399,7 @@ private slots:
         setting->setCustomReplyList({QStringLiteral("马上到")});
         QCOMPARE(readAll(keyPath).size(), 32);
         QCOMPARE(setting->getCustomReplyList(), QStringList{QStringLiteral("马上到")});
-        QCOMPARE(keptCopies(QStringLiteral("settings")), kept);
+        QCOMPARE(QDir(getAppDataDirPath()).entryList({QStringLiteral("settings-damaged-*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), kept);
     }
 };
 

@@ -150,6 +150,7 @@ private slots:
         QTest::newRow("a file cut short") << "short";
         QTest::newRow("a file too long") << "long";
         QTest::newRow("a named pipe") << "fifo";
+        QTest::newRow("a folder") << "folder";
     }
 
     void whatIsNoKeyIsReplaced()
@@ -167,6 +168,9 @@ private slots:
             QVERIFY(writeBytes(path, attackerKey.left(31)));
         } else if (planted == QLatin1String("long")) {
             QVERIFY(writeBytes(path, attackerKey + 'A'));
+        } else if (planted == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(writeBytes(path + QStringLiteral("/inside"), attackerKey));
         } else {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
@@ -188,11 +192,15 @@ private slots:
             QCOMPARE(fileBytes(attackers), attackerKey);
         if (planted == QLatin1String("dangling"))
             QVERIFY(!QFileInfo::exists(attackers));
-        // A file that held no key is kept aside as it was, for the user; a link or a pipe is not.
-        const QStringList kept = QDir(m_dir.path()).entryList({QStringLiteral("planted-%1-damaged-*.key").arg(planted)}, QDir::Files | QDir::System);
+        // A file that held no key, or a folder, is kept aside as it was, for the user; a link or a
+        // pipe is not.
+        const QStringList kept = QDir(m_dir.path()).entryList({QStringLiteral("planted-%1-damaged-*.key").arg(planted)}, QDir::Files | QDir::Dirs | QDir::System);
         if (planted == QLatin1String("short") || planted == QLatin1String("long")) {
             QCOMPARE(kept.size(), 1);
             QCOMPARE(fileBytes(m_dir.filePath(kept.at(0))), planted == QLatin1String("short") ? attackerKey.left(31) : attackerKey + 'A');
+        } else if (planted == QLatin1String("folder")) {
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(fileBytes(m_dir.filePath(kept.at(0) + QStringLiteral("/inside"))), attackerKey);
         } else {
             QCOMPARE(kept, QStringList());
         }
