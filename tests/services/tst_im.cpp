@@ -18,6 +18,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 const QString alice = QString::fromLatin1(XsComms::Alice);
@@ -70,6 +73,33 @@ int committedState(const QString& dataDir, const QString& msgId)
     QSqlDatabase::removeDatabase(QStringLiteral("tst_im_check"));
     return state;
 }
+
+// A full disk for this process while it lives: every write of a file past its first byte fails
+// (EFBIG, which SQLite takes as a full disk), without the signal that would end the process.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        const struct rlimit full{1, m_before.rlim_max};
+        m_set = ::setrlimit(RLIMIT_FSIZE, &full) == 0;
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    struct rlimit m_before{};
+    void (*m_handler)(int) = nullptr;
+    bool m_set = false;
+};
 
 } // namespace
 
@@ -155,6 +185,37 @@ private slots:
         QCOMPARE(sent.count(), 1);   // shown, then marked failed
         QCOMPARE(message->getTextInfo().stCommonInfo.msgState, 2);
         QCOMPARE(committedState(m_dataDir, message->getMsgId()), 2);
+    }
+
+    // The disk full as a text arrives and as the user sends one: the commit fails, so neither is
+    // stored, and neither is reported (to the colleague, to the chat) as if it were; with room
+    // again, both go through.
+    void fullDiskTakesNothingItReportsStored()
+    {
+        const XS_ImUnifiedChatSP chat = im()->createSingleChat(bob);
+        QVERIFY(chat);
+        XsComms::drain();
+        const QStringList before = chat->getMsgs(QString(), 100);
+        QSignalSpy sent(chat.data(), &XS_ImUnifiedChat::sigMsgSendOut);
+        QSignalSpy arrived(im().data(), &XS_ImService::sigMessageArrived);
+        {
+            FullDisk full;
+            QVERIFY(full.isSet());
+            QCOMPARE(control()->injectMessage(0, bob, bob, 0, {{"text", "arrives on a full disk"}}), QString());
+            QVERIFY(!chat->sendText(QStringLiteral("sent on a full disk")));
+        }
+        XsComms::drain();
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(arrived.count(), 0);
+        QCOMPARE(chat->getMsgs(QString(), 100), before);
+
+        const QString id = control()->injectMessage(0, bob, bob, 0, {{"text", "arrives with room"}});
+        QVERIFY(!id.isEmpty());
+        const XS_ImMessageSP message = chat->sendText(QStringLiteral("sent with room"));
+        QVERIFY(message);
+        QTRY_COMPARE(sent.count(), 1);
+        QCOMPARE(committedState(m_dataDir, id), 0);
+        QCOMPARE(committedState(m_dataDir, message->getMsgId()), 0);
     }
 
     void arrivalOfEveryKind_data()
