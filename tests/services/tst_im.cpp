@@ -1,6 +1,7 @@
 // Instant messages through the IM service and the control object: sending and what is stored and
 // listed, arrivals of every kind in every chat kind, file offers with every outcome, received file
 // names that try to leave the receive folder, multi-party chats, unread counts and the system chat.
+#include "kq_fulldisk.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
 #include "xs_conversation.h"
@@ -17,9 +18,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -73,33 +71,6 @@ int committedState(const QString& dataDir, const QString& msgId)
     QSqlDatabase::removeDatabase(QStringLiteral("tst_im_check"));
     return state;
 }
-
-// A full disk for this process while it lives: every write of a file past its first byte fails
-// (EFBIG, which SQLite takes as a full disk), without the signal that would end the process.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        const struct rlimit full{1, m_before.rlim_max};
-        m_set = ::setrlimit(RLIMIT_FSIZE, &full) == 0;
-    }
-    ~FullDisk()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    bool isSet() const { return m_set; }
-
-private:
-    struct rlimit m_before{};
-    void (*m_handler)(int) = nullptr;
-    bool m_set = false;
-};
 
 } // namespace
 
@@ -199,7 +170,7 @@ private slots:
         QSignalSpy sent(chat.data(), &XS_ImUnifiedChat::sigMsgSendOut);
         QSignalSpy arrived(im().data(), &XS_ImService::sigMessageArrived);
         {
-            FullDisk full;
+            KqFullDisk full;
             QVERIFY(full.isSet());
             QCOMPARE(control()->injectMessage(0, bob, bob, 0, {{"text", "arrives on a full disk"}}), QString());
             QVERIFY(!chat->sendText(QStringLiteral("sent on a full disk")));

@@ -51,6 +51,8 @@ public:
     // The text to send now (a pending fast reply first), the editor cleared; "" for nothing.
     QString takeMessageText();
     void sendImage(QString path);
+    // A message the service could not store: the typed draft back in the editor, the user told.
+    void notStored(const QString& draft);
 
     // The process-wide send mode: 0 Enter sends, 1 Ctrl+Enter sends.
     static int sendMode();
