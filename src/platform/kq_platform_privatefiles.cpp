@@ -45,6 +45,42 @@ bool KQ_Platform_PrivateFiles::makeDir(const QString& path)
     return QFileInfo(clean).isDir();
 }
 
+bool KQ_Platform_PrivateFiles::makeDirIn(const QString& root, const QString& path)
+{
+    const QString top = QDir::cleanPath(QDir::fromNativeSeparators(root));
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    if (top.isEmpty() || !clean.startsWith(top + QLatin1Char('/')) || !makeDir(top))
+        return false;
+    QString at = top;
+    for (const QString& part : clean.mid(top.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        at += QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(at);
+        struct stat info{};
+        if (::lstat(name.constData(), &info) == 0) {
+            if (S_ISDIR(info.st_mode))
+                continue;
+            if (S_ISLNK(info.st_mode)) {
+                qWarning("%s was a link; a folder of its own takes its place, what it pointed to is left as it is", name.constData());
+                if (::unlink(name.constData()) != 0 && errno != ENOENT)
+                    return false;
+            } else {
+                const QString kept = setAside(at, {}, QDateTime::currentDateTime());
+                if (kept.isEmpty())
+                    return false;
+                qWarning("%s was no folder; it is kept as %s", name.constData(), qPrintable(kept));
+            }
+        } else if (errno != ENOENT) {
+            return false;
+        }
+        if (!QDir().mkdir(at, FolderMode)) {
+            struct stat made{};
+            if (::lstat(name.constData(), &made) != 0 || !S_ISDIR(made.st_mode))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool KQ_Platform_PrivateFiles::open(QFile& file, QIODevice::OpenMode mode)
 {
     if ((mode & QIODevice::WriteOnly) && !dropLink(file.fileName()))

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -397,6 +398,68 @@ private slots:
         QCOMPARE(QDir(root + QStringLiteral("/a/b")).entryList(QDir::Files).size(), 0);
         QCOMPARE(QDir(root + QStringLiteral("/a")).entryList(QDir::Files).size(), 0);
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/calvrenna-absolute.txt")));
+    }
+
+    // The data folder's own folders for what arrives (recvFile/, recv/) replaced by a link to a
+    // folder elsewhere, or by a file: a file or picture taken lands in a folder of the data
+    // folder's own; nothing is written through the link, and a file there is kept aside.
+    void receiveFoldersAreNeverLinks_data()
+    {
+        QTest::addColumn<int>("msgType");
+        QTest::addColumn<QString>("folderName");
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("recvFile a link, a file taken") << 2 << "recvFile" << "link";
+        QTest::newRow("recv a link, a picture taken") << 3 << "recv" << "link";
+        QTest::newRow("recv a file, a picture taken") << 3 << "recv" << "file";
+    }
+
+    void receiveFoldersAreNeverLinks()
+    {
+        QFETCH(int, msgType);
+        QFETCH(QString, folderName);
+        QFETCH(QString, planted);
+        const QString folder = m_dataDir + QLatin1Char('/') + folderName;
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        QTemporaryDir elsewhere;
+        if (planted == QLatin1String("link")) {
+            QVERIFY(QFile::link(elsewhere.path(), folder));
+        } else {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the user's") == 10);
+        }
+        const QString id = control()->injectMessage(0, bob, bob, msgType, {{"fileName", "arrived.png"}, {"data", QByteArray("content")}});
+        const XS_ImMessageSP message = im()->createSingleChat(bob)->getMsg(id);
+        QVERIFY(message);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(planted == QLatin1String("link") ? QStringLiteral("was a link; a folder of its own")
+                                                                                            : QStringLiteral("was no folder; it is kept as")));
+        QString path;
+        if (msgType == 2) {
+            const XS_ImFileSP file = qSharedPointerDynamicCast<XS_ImFile>(message);
+            QSignalSpy ok(file.data(), &XS_ImFile::sigFileReceiveOK);
+            // As the client asks: its folder for received files, the offered name after it.
+            QCOMPARE(file->accept(folder + QStringLiteral("/arrived.png")), 0);
+            QVERIFY(ok.wait(2000));
+            path = file->getFileInfo().filePath;
+        } else {
+            const XS_ImImageSP image = qSharedPointerDynamicCast<XS_ImImage>(message);
+            QSignalSpy ok(image.data(), &XS_ImImage::sigImageReceiveOK);
+            QCOMPARE(image->accept(QString()), 0);
+            QVERIFY(ok.wait(2000));
+            path = image->getImageInfo().filePath;
+        }
+        QVERIFY(!QFileInfo(folder).isSymLink());
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder).canonicalFilePath());
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        if (planted == QLatin1String("file")) {
+            const QStringList kept = QDir(m_dataDir).entryList({folderName + QStringLiteral("-damaged-*")}, QDir::Files);
+            QCOMPARE(kept.size(), 1);
+            QFile file(m_dataDir + QLatin1Char('/') + kept.at(0));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("the user's"));
+        }
     }
 
     void sentFileAndPicture_data()
