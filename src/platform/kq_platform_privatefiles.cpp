@@ -59,16 +59,13 @@ bool KQ_Platform_PrivateFiles::makeDirIn(const QString& root, const QString& pat
         if (::lstat(name.constData(), &info) == 0) {
             if (S_ISDIR(info.st_mode))
                 continue;
-            if (S_ISLNK(info.st_mode)) {
-                qWarning("%s was a link; a folder of its own takes its place, what it pointed to is left as it is", name.constData());
-                if (::unlink(name.constData()) != 0 && errno != ENOENT)
-                    return false;
-            } else {
-                const QString kept = setAside(at, {}, QDateTime::currentDateTime());
-                if (kept.isEmpty())
-                    return false;
-                qWarning("%s was no folder; it is kept as %s", name.constData(), qPrintable(kept));
-            }
+            // Anything else there is the user's, left as it is: what needed the folder fails,
+            // and says why.
+            if (!S_ISLNK(info.st_mode))
+                return false;
+            qWarning("%s was a link; a folder of its own takes its place, what it pointed to is left as it is", name.constData());
+            if (::unlink(name.constData()) != 0 && errno != ENOENT)
+                return false;
         } else if (errno != ENOENT) {
             return false;
         }

@@ -153,8 +153,8 @@ private slots:
     }
 
     // A folder of the data folder's own: a link at its name, or at a folder on the way to it, gives
-    // way to a folder of its own, what it pointed to untouched; a file there is kept aside; a
-    // path outside the root is refused.
+    // way to a folder of its own, what it pointed to untouched; a file there is left as it is and
+    // no folder made; a path outside the root is refused.
     void ownFolderIsNeverALink_data()
     {
         QTest::addColumn<QString>("planted");   // at "a" of root/a/b
@@ -186,9 +186,14 @@ private slots:
         }
         if (planted == QLatin1String("link") || planted == QLatin1String("dangling"))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was a link; a folder of its own")));
-        if (planted == QLatin1String("file"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was no folder; it is kept as")));
         const QString b = a + QStringLiteral("/b");
+        if (planted == QLatin1String("file")) {
+            QVERIFY(!KQ_Platform_PrivateFiles::makeDirIn(root.path(), b));
+            QFile file(a);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("mine"));
+            return;
+        }
         QVERIFY(KQ_Platform_PrivateFiles::makeDirIn(root.path(), b));
         for (const QString& folder : {a, b}) {
             QVERIFY2(!QFileInfo(folder).isSymLink() && QFileInfo(folder).isDir(), qPrintable(folder));
@@ -196,8 +201,6 @@ private slots:
         QCOMPARE(modeOf(b), 0700);
         QCOMPARE(QDir(elsewhere.filePath(QStringLiteral("b"))).exists(), planted == QLatin1String("link"));
         QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("gone"))));
-        if (planted == QLatin1String("file"))
-            QCOMPARE(QDir(root.path()).entryList({QStringLiteral("a-damaged-*")}, QDir::Files).size(), 1);
         if (planted == QLatin1String("folder"))
             QVERIFY(QFile::exists(a + QStringLiteral("/kept.txt")));
         QVERIFY(!KQ_Platform_PrivateFiles::makeDirIn(root.filePath(QStringLiteral("a/b")), elsewhere.filePath(QStringLiteral("c"))));

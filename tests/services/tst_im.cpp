@@ -401,38 +401,29 @@ private slots:
     }
 
     // The data folder's own folders for what arrives (recvFile/, recv/) replaced by a link to a
-    // folder elsewhere, or by a file: a file or picture taken lands in a folder of the data
-    // folder's own; nothing is written through the link, and a file there is kept aside.
+    // folder elsewhere: a file or picture taken lands in a folder of the data folder's own, and
+    // nothing is written through the link.
     void receiveFoldersAreNeverLinks_data()
     {
         QTest::addColumn<int>("msgType");
         QTest::addColumn<QString>("folderName");
-        QTest::addColumn<QString>("planted");
-        QTest::newRow("recvFile a link, a file taken") << 2 << "recvFile" << "link";
-        QTest::newRow("recv a link, a picture taken") << 3 << "recv" << "link";
-        QTest::newRow("recv a file, a picture taken") << 3 << "recv" << "file";
+        QTest::newRow("recvFile a link, a file taken") << 2 << "recvFile";
+        QTest::newRow("recv a link, a picture taken") << 3 << "recv";
     }
 
     void receiveFoldersAreNeverLinks()
     {
         QFETCH(int, msgType);
         QFETCH(QString, folderName);
-        QFETCH(QString, planted);
         const QString folder = m_dataDir + QLatin1Char('/') + folderName;
         QDir(folder).removeRecursively();
         QFile::remove(folder);
         QTemporaryDir elsewhere;
-        if (planted == QLatin1String("link")) {
-            QVERIFY(QFile::link(elsewhere.path(), folder));
-        } else {
-            QFile file(folder);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the user's") == 10);
-        }
+        QVERIFY(QFile::link(elsewhere.path(), folder));
         const QString id = control()->injectMessage(0, bob, bob, msgType, {{"fileName", "arrived.png"}, {"data", QByteArray("content")}});
         const XS_ImMessageSP message = im()->createSingleChat(bob)->getMsg(id);
         QVERIFY(message);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(planted == QLatin1String("link") ? QStringLiteral("was a link; a folder of its own")
-                                                                                            : QStringLiteral("was no folder; it is kept as")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was a link; a folder of its own")));
         QString path;
         if (msgType == 2) {
             const XS_ImFileSP file = qSharedPointerDynamicCast<XS_ImFile>(message);
@@ -453,13 +444,6 @@ private slots:
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder).canonicalFilePath());
         QVERIFY(QFile::exists(path));
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-        if (planted == QLatin1String("file")) {
-            const QStringList kept = QDir(m_dataDir).entryList({folderName + QStringLiteral("-damaged-*")}, QDir::Files);
-            QCOMPARE(kept.size(), 1);
-            QFile file(m_dataDir + QLatin1Char('/') + kept.at(0));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), QByteArray("the user's"));
-        }
     }
 
     void sentFileAndPicture_data()
