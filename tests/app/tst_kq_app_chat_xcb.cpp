@@ -287,6 +287,45 @@ private slots:
         QTRY_VERIFY(registry()->imWidgets().isEmpty());
     }
 
+    // A picture pasted while the disk is full cannot be written: Enter tells the user and leaves
+    // the picture in the input; once there is room, Enter sends it.
+    void fullDiskKeepsThePastedPicture()
+    {
+        QSharedPointer<IMParam> param(new IMParam);
+        param->id = Colleague;
+        askForChat(param);
+        KQ_IM_WIMWidget* window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        KQW_IM_WINPUTEDITER* editor = window->inputWidget()->editor();
+        QTRY_VERIFY(editor->hasFocus());
+        const auto before = lastMessage(Colleague);
+        QImage picture(90, 60, QImage::Format_RGB32);
+        picture.fill(QColor(0xD9, 0x7B, 0x2F));
+        QApplication::clipboard()->setImage(picture);
+        KqModalWatcher watcher;
+        watcher.acceptDialogs = true;
+        {
+            KqFullDisk full;
+            QVERIFY(full.isSet());
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            QTRY_VERIFY(!window->inputWidget()->pendingPicture().isEmpty());
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QCOMPARE(watcher.texts.size(), 1);
+        QVERIFY2(watcher.texts.at(0).contains(QStringLiteral("消息未能保存")), qPrintable(watcher.texts.at(0)));
+        QVERIFY(!window->inputWidget()->pendingPicture().isEmpty());
+        QVERIFY(!editor->toPlainText().isEmpty());
+        QCOMPARE(lastMessage(Colleague), before);
+
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(lastMessage(Colleague).first, int(EN_IM_MSG_IMAGE));
+        QVERIFY(window->inputWidget()->pendingPicture().isEmpty());
+        QCOMPARE(watcher.texts.size(), 1);
+        registry()->slotCloseAll();
+        QTRY_VERIFY(registry()->imWidgets().isEmpty());
+    }
+
     // A number's chat opens in SMS mode with the display name as signature; "hi" signed "abc" goes
     // out as "hi[abc]".
     void smsWithSignature()

@@ -295,9 +295,16 @@ void KQ_IM_WInputWidget::slotSendMessage()
     if (m_chatKind == EN_CHAT_KIND_SINGLE && m_controlState->windowMode == EN_WINDOW_MODE_SMS && !imServiceFlag())
         return;
     if (!m_pendingPicture.isEmpty()) {
+        if (!QFileInfo(m_pendingPicture).isFile() && !m_pendingImage.isNull())
+            KQ_Platform_PrivateFiles::saveImage(m_pendingImage, m_pendingPicture, "PNG");
+        // Not written, or not stored: the picture stays in the input, to go out later.
+        if (!QFileInfo(m_pendingPicture).isFile() || !sendImage(m_pendingPicture)) {
+            notStored(QString());
+            return;
+        }
         // The picture goes out alone; text typed beside it is dropped.
-        sendImage(m_pendingPicture);
         m_pendingPicture.clear();
+        m_pendingImage = QImage();
         m_editArea->clear();
         m_editArea->setFocus(Qt::OtherFocusReason);
         return;
@@ -483,6 +490,7 @@ void KQ_IM_WInputWidget::countMessageText()
         if (!m_countLabel->text().isEmpty())
             m_countLabel->clear();
         m_pendingPicture.clear();
+        m_pendingImage = QImage();
         m_pendingText.clear();
         m_editArea->setTextColor(m_textColor);
     } else {
@@ -574,17 +582,19 @@ void KQ_IM_WInputWidget::slotSaveShotImg(QImage picture)
     if (picture.isNull())
         return;
     m_pendingPicture = path;
+    m_pendingImage = picture;
     KQ_Platform_PrivateFiles::saveImage(picture, path, "PNG");
 }
 
-void KQ_IM_WInputWidget::sendImage(QString path)
+bool KQ_IM_WInputWidget::sendImage(QString path)
 {
     const XS_ImUnifiedChatSP chat = currentChat();
     if (!chat)
-        return;
+        return false;
     m_lastImage = chat->sendImage(path, path);
     if (m_lastImage)
         connect(m_lastImage.data(), SIGNAL(sigImageSendFailed()), this, SLOT(slotSendFailed()));
+    return bool(m_lastImage);
 }
 
 // ---- Emoticons, font, colour ----
