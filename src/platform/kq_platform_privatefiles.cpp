@@ -126,7 +126,8 @@ QString KQ_Platform_PrivateFiles::setAside(const QString& path, const QStringLis
     QString aside = base + ending;
     for (int n = 2; taken(aside); ++n)
         aside = base + QStringLiteral("-%1").arg(n) + ending;
-    if (!QFile::rename(path, aside))
+    // The name itself, also a link (even one pointing nowhere) or a folder: never what it points to.
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
         return QString();
     // A database's log belongs with it: without it the copy would lack the last commits.
     for (const QString& companion : companions) {

@@ -28,6 +28,7 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 
@@ -407,15 +408,18 @@ private slots:
 
     void damagedSettingsKeyIsKeptAndReported_data()
     {
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("cut short") << false;
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("cut short") << "cut";
         // A folder made at the key's name: it could not be replaced, and is the user's.
-        QTest::newRow("a folder") << true;
+        QTest::newRow("a folder") << "folder";
+        // A link to a key elsewhere: never followed, kept aside as the link it is.
+        QTest::newRow("a link") << "link";
     }
 
     void damagedSettingsKeyIsKeptAndReported()
     {
-        QFETCH(bool, folder);
+        QFETCH(QString, planted);
+        const bool folder = planted == QLatin1String("folder");
         removeKeptCopies();
         for (const QString& name : QDir(getAppDataDirPath()).entryList({QStringLiteral("settings-damaged-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
             QDir(getAppDataDirPath() + QLatin1Char('/') + name).removeRecursively();
@@ -431,10 +435,16 @@ private slots:
         const QString keyPath = KQ_Common_SettingsKey::keyFilePath();
         QCOMPARE(readAll(keyPath).size(), 32);
         const QByteArray damagedKey = readAll(keyPath).left(10);
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("other.key"));
         if (folder) {
             QVERIFY(QFile::remove(keyPath));
             QVERIFY(QDir().mkpath(keyPath));
             QVERIFY(writeAll(keyPath + QStringLiteral("/inside"), damagedKey));
+        } else if (planted == QLatin1String("link")) {
+            QVERIFY(writeAll(outside, readAll(keyPath)));
+            QVERIFY(QFile::remove(keyPath));
+            QVERIFY(QFile::link(outside, keyPath));
         } else {
             QVERIFY(writeAll(keyPath, damagedKey));
         }
@@ -442,11 +452,14 @@ private slots:
         NoticeReader notice(QStringLiteral("damaged-key-notice"));
         KqAppClient client;
         const QString said = notice.said();
-        const QStringList kept = QDir(getAppDataDirPath()).entryList({QStringLiteral("settings-damaged-*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList kept = QDir(getAppDataDirPath()).entryList({QStringLiteral("settings-damaged-*")}, QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(kept.size(), 1);
         const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
         QVERIFY2(copy.endsWith(QLatin1String(".key")), qPrintable(copy));
-        QCOMPARE(readAll(folder ? copy + QStringLiteral("/inside") : copy), damagedKey);
+        if (planted == QLatin1String("link"))
+            QCOMPARE(QFileInfo(copy).symLinkTarget(), outside);
+        else
+            QCOMPARE(readAll(folder ? copy + QStringLiteral("/inside") : copy), damagedKey);
         QVERIFY2(said.contains(QStringLiteral("设置密钥文件已损坏")), qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(copy)), qPrintable(said));
         for (const QString& lost : {account, QStringLiteral("快捷回复"), QStringLiteral("记住的密码")})
@@ -460,6 +473,7 @@ private slots:
         QCOMPARE(readAll(keyPath).size(), 32);
         QCOMPARE(setting->getCustomReplyList(), QStringList{QStringLiteral("马上到")});
         QCOMPARE(QDir(getAppDataDirPath()).entryList({QStringLiteral("settings-damaged-*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), kept);
+        QCOMPARE(QFileInfo(outside).exists(), planted == QLatin1String("link"));
     }
 };
 

@@ -192,18 +192,17 @@ private slots:
             QCOMPARE(fileBytes(attackers), attackerKey);
         if (planted == QLatin1String("dangling"))
             QVERIFY(!QFileInfo::exists(attackers));
-        // A file that held no key, or a folder, is kept aside as it was, for the user; a link or a
-        // pipe is not.
+        // Whatever held no key is kept aside as it was, for the user: a file, a folder, a link
+        // (still pointing where it did), a pipe.
         const QStringList kept = QDir(m_dir.path()).entryList({QStringLiteral("planted-%1-damaged-*.key").arg(planted)}, QDir::Files | QDir::Dirs | QDir::System);
-        if (planted == QLatin1String("short") || planted == QLatin1String("long")) {
-            QCOMPARE(kept.size(), 1);
-            QCOMPARE(fileBytes(m_dir.filePath(kept.at(0))), planted == QLatin1String("short") ? attackerKey.left(31) : attackerKey + 'A');
-        } else if (planted == QLatin1String("folder")) {
-            QCOMPARE(kept.size(), 1);
-            QCOMPARE(fileBytes(m_dir.filePath(kept.at(0) + QStringLiteral("/inside"))), attackerKey);
-        } else {
-            QCOMPARE(kept, QStringList());
-        }
+        QCOMPARE(kept.size(), 1);
+        const QString copy = m_dir.filePath(kept.at(0));
+        if (planted == QLatin1String("short") || planted == QLatin1String("long"))
+            QCOMPARE(fileBytes(copy), planted == QLatin1String("short") ? attackerKey.left(31) : attackerKey + 'A');
+        else if (planted == QLatin1String("folder"))
+            QCOMPARE(fileBytes(copy + QStringLiteral("/inside")), attackerKey);
+        else if (planted == QLatin1String("link") || planted == QLatin1String("dangling"))
+            QCOMPARE(QFileInfo(copy).symLinkTarget(), QFileInfo(attackers).absoluteFilePath());
         QCOMPARE(KQ_Platform_SecretBox::fromKeyFile(path, true).open(sealed), QStringLiteral("demo1234"));
         // No temporary file is left beside it.
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("planted-%1.key.*").arg(planted)}, QDir::Files | QDir::System), QStringList());
