@@ -46,6 +46,26 @@ Close the program using it, then start the client again.</translation>
 %2
 The client will use a new key.</translation>
     </message>
+    <message>
+        <source>没有记住的密码因此丢失。</source>
+        <translation>No remembered passwords were lost with it.</translation>
+    </message>
+    <message>
+        <source>本地数据中为以下帐号记住的密码无法再读取：
+%1</source>
+        <translation>The passwords remembered in the local data for these accounts can no longer be read:
+%1</translation>
+    </message>
+    <message>
+        <source>记住密码的密钥文件已损坏，无法读取。损坏的文件已原样保存为：
+%1
+%2
+客户端将使用新的密钥。</source>
+        <translation>The key file of remembered passwords is damaged and cannot be read. The damaged file has been kept unchanged as:
+%1
+%2
+The client will use a new key.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

@@ -46,6 +46,26 @@ Cierre el programa que lo usa y vuelva a iniciar el cliente.</translation>
 %2
 El cliente usará una clave nueva.</translation>
     </message>
+    <message>
+        <source>没有记住的密码因此丢失。</source>
+        <translation>No se ha perdido ninguna contraseña recordada.</translation>
+    </message>
+    <message>
+        <source>本地数据中为以下帐号记住的密码无法再读取：
+%1</source>
+        <translation>Las contraseñas recordadas en los datos locales para estas cuentas ya no se pueden leer:
+%1</translation>
+    </message>
+    <message>
+        <source>记住密码的密钥文件已损坏，无法读取。损坏的文件已原样保存为：
+%1
+%2
+客户端将使用新的密钥。</source>
+        <translation>El archivo de clave de las contraseñas recordadas está dañado y no se puede leer. El archivo dañado se ha guardado sin cambios como:
+%1
+%2
+El cliente usará una clave nueva.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

@@ -46,6 +46,26 @@
 %2
 Клиент будет использовать новый ключ.</translation>
     </message>
+    <message>
+        <source>没有记住的密码因此丢失。</source>
+        <translation>Сохранённые пароли при этом не потеряны.</translation>
+    </message>
+    <message>
+        <source>本地数据中为以下帐号记住的密码无法再读取：
+%1</source>
+        <translation>Пароли, сохранённые в локальных данных для этих учётных записей, больше не читаются:
+%1</translation>
+    </message>
+    <message>
+        <source>记住密码的密钥文件已损坏，无法读取。损坏的文件已原样保存为：
+%1
+%2
+客户端将使用新的密钥。</source>
+        <translation>Файл ключа сохранённых паролей повреждён и не читается. Повреждённый файл сохранён без изменений как:
+%1
+%2
+Клиент будет использовать новый ключ.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

@@ -177,6 +177,12 @@
         <source>粘贴的文字过长，只粘贴了前%1个字</source>
         <translation>The pasted text is too long: only its first %1 characters were pasted</translation>
     </message>
+    <message>
+        <source>消息未能保存，没有发出（磁盘可能已满）。
+消息仍在输入框中，可以稍后再发送。</source>
+        <translation>The message could not be stored and was not sent (the disk may be full).
+It is still in the input box; you can send it later.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WPersonInfo</name>

@@ -177,6 +177,12 @@
         <source>粘贴的文字过长，只粘贴了前%1个字</source>
         <translation>El texto pegado es demasiado largo; caracteres pegados: %1</translation>
     </message>
+    <message>
+        <source>消息未能保存，没有发出（磁盘可能已满）。
+消息仍在输入框中，可以稍后再发送。</source>
+        <translation>No se pudo guardar el mensaje y no se envió (puede que el disco esté lleno).
+Sigue en el cuadro de entrada; puede enviarlo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WPersonInfo</name>

@@ -177,6 +177,12 @@
         <source>粘贴的文字过长，只粘贴了前%1个字</source>
         <translation>Вставленный текст слишком длинный, вставлено символов: %1</translation>
     </message>
+    <message>
+        <source>消息未能保存，没有发出（磁盘可能已满）。
+消息仍在输入框中，可以稍后再发送。</source>
+        <translation>Не удалось сохранить сообщение, оно не отправлено (возможно, диск заполнен).
+Оно осталось в поле ввода, его можно отправить позже.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WPersonInfo</name>

@@ -139,6 +139,14 @@ int KQ_App::initServices()
         showStartNotice(tr("本地数据文件正被另一个程序占用，客户端无法启动。文件未做任何改动：\n%1\n请关闭占用它的程序后再启动客户端。").arg(path));
     };
 
+    // The world's key of remembered passwords, likewise.
+    data.damagedKeyFound = [](const QString& keptCopy, const QStringList& accounts) {
+        qWarning("start-up: the key of remembered passwords was damaged; kept as %s", qPrintable(keptCopy));
+        const QString what = accounts.isEmpty() ? tr("没有记住的密码因此丢失。")
+                                                : tr("本地数据中为以下帐号记住的密码无法再读取：\n%1").arg(accounts.join(QLatin1Char('\n')));
+        showStartNotice(tr("记住密码的密钥文件已损坏，无法读取。损坏的文件已原样保存为：\n%1\n%2\n客户端将使用新的密钥。").arg(keptCopy, what));
+    };
+
     // A damaged settings key, like a damaged world: kept aside untouched, the user told where and
     // which remembered values it leaves unreadable; the next value sealed makes a new key.
     const QString keptKey = KQ_Common_SettingsKey::setAsideIfDamaged();

@@ -130,7 +130,7 @@ QString getCustomConfigPath()
 QString getRecvDir()
 {
     const QString dir = getAppDataDirPath() + QStringLiteral("/recv/");
-    ensureDir(dir);
+    KQ_Platform_PrivateFiles::makeDirIn(getAppDataDirPath(), dir);
     return dir;
 }
 
@@ -166,7 +166,7 @@ QStringList getAccountFolderNames(const QString& account, const QString& country
 QString getSendDir()
 {
     const QString dir = getAppDataDirPath() + QStringLiteral("/send/");
-    ensureDir(dir);
+    KQ_Platform_PrivateFiles::makeDirIn(getAppDataDirPath(), dir);
     return dir;
 }
 

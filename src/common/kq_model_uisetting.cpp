@@ -600,9 +600,9 @@ QString KQ_Model_UISetting::getFileSavePath()
     const QString stored = userValue(QStringLiteral("KQ_Setting/FileSavePath"), QString()).toString();
     if (!stored.isEmpty())
         return stored;
+    // The data directory's own folder: never a link to elsewhere.
     const QString folder = getAppDataDirPath() + QStringLiteral("/recvFile");
-    if (!QFileInfo::exists(folder))
-        KQ_Platform_PrivateFiles::makeDir(folder);
+    KQ_Platform_PrivateFiles::makeDirIn(getAppDataDirPath(), folder);
     return folder;
 }
 

@@ -10,7 +10,8 @@ class QLockFile;
 
 // The single-instance lock as a lock file "<name>.lock" in a folder (the data directory). A lock
 // left behind by a process that was killed does not block: the file names its owner, and a
-// lock whose owner no longer runs is taken over.
+// lock whose owner no longer runs is taken over, as is a lock file no running process holds
+// (empty, cut short or made by hand); a folder or other non-file at its name is set aside.
 class KQ_Platform_LockFileSystemInfoApi : public KQ_SystemBaseInfoApi
 {
 public:

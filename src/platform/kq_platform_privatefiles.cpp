@@ -45,6 +45,39 @@ bool KQ_Platform_PrivateFiles::makeDir(const QString& path)
     return QFileInfo(clean).isDir();
 }
 
+bool KQ_Platform_PrivateFiles::makeDirIn(const QString& root, const QString& path)
+{
+    const QString top = QDir::cleanPath(QDir::fromNativeSeparators(root));
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    if (top.isEmpty() || !clean.startsWith(top + QLatin1Char('/')) || !makeDir(top))
+        return false;
+    QString at = top;
+    for (const QString& part : clean.mid(top.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        at += QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(at);
+        struct stat info{};
+        if (::lstat(name.constData(), &info) == 0) {
+            if (S_ISDIR(info.st_mode))
+                continue;
+            // Anything else there is the user's, left as it is: what needed the folder fails,
+            // and says why.
+            if (!S_ISLNK(info.st_mode))
+                return false;
+            qWarning("%s was a link; a folder of its own takes its place, what it pointed to is left as it is", name.constData());
+            if (::unlink(name.constData()) != 0 && errno != ENOENT)
+                return false;
+        } else if (errno != ENOENT) {
+            return false;
+        }
+        if (!QDir().mkdir(at, FolderMode)) {
+            struct stat made{};
+            if (::lstat(name.constData(), &made) != 0 || !S_ISDIR(made.st_mode))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool KQ_Platform_PrivateFiles::open(QFile& file, QIODevice::OpenMode mode)
 {
     if ((mode & QIODevice::WriteOnly) && !dropLink(file.fileName()))
@@ -93,7 +126,8 @@ QString KQ_Platform_PrivateFiles::setAside(const QString& path, const QStringLis
     QString aside = base + ending;
     for (int n = 2; taken(aside); ++n)
         aside = base + QStringLiteral("-%1").arg(n) + ending;
-    if (!QFile::rename(path, aside))
+    // The name itself, also a link (even one pointing nowhere) or a folder: never what it points to.
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
         return QString();
     // A database's log belongs with it: without it the copy would lack the last commits.
     for (const QString& companion : companions) {

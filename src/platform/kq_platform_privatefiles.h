@@ -25,6 +25,12 @@ bool dropLink(const QString& path);
 // Makes the folder and its missing parents, each one it makes 0700; folders already there keep
 // their mode. True when path is a folder afterwards.
 bool makeDir(const QString& path);
+// The same for a folder of the client's own below root (the data directory), where the one rule
+// holds for folders too: a link found at the name of path or of a folder between root and it is
+// removed (what it points to is left as it is) and a folder of its own is made in its place;
+// anything else there that is no folder is left as it is. True when path is then such a folder;
+// a path not below root is refused.
+bool makeDirIn(const QString& root, const QString& path);
 // Opens the file; one it creates is made 0600, and one it opens for writing loses the group's
 // and others' rights. Opened for writing, a link at its name is removed first (dropLink).
 bool open(QFile& file, QIODevice::OpenMode mode);

@@ -144,7 +144,9 @@ QString KQ_Platform_SecretBox::setAsideIfNoKey(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info{};
-    if (path.isEmpty() || ::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || !readSecretBoxKey(name).isEmpty())
+    // Whatever stands there that is no key (a damaged file, a folder, a link, a pipe) is moved
+    // aside as it is, never followed: the user is told where, and what it holds stays theirs.
+    if (path.isEmpty() || ::lstat(name.constData(), &info) != 0 || (S_ISREG(info.st_mode) && !readSecretBoxKey(name).isEmpty()))
         return QString();
     return KQ_Platform_PrivateFiles::setAside(path, {}, QDateTime::currentDateTime());
 }

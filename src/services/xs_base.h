@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,6 +27,11 @@ struct XS_BaseInitData
     // Called when another program holds the local data file locked past a short wait, with its
     // path: the start gives up and leaves the file as it is; to tell the user.
     std::function<void(const QString& path)> dataHeldElsewhere;
+    // Called when the key of the passwords remembered on this device was found damaged (cut
+    // short, of another size, not the user's, a folder), with the path of the untouched copy kept
+    // of it and the accounts whose remembered password it leaves unreadable (no longer offered):
+    // to tell the user. The next password remembered makes a new key.
+    std::function<void(const QString& keptCopy, const QStringList& accounts)> damagedKeyFound;
 };
 Q_DECLARE_METATYPE(XS_BaseInitData)
 

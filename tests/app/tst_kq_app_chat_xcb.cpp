@@ -11,6 +11,7 @@
 #include "kq_appclient.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
+#include "kq_fulldisk.h"
 #include "kq_im.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
@@ -24,6 +25,7 @@
 #include "kq_mainframe.h"
 #include "kq_mainframe_dialogrunner.h"
 #include "kq_mainframe_wmainframe.h"
+#include "kq_modalwatcher.h"
 #include "kq_mainframe_wtranicon.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_processstarter.h"
@@ -245,6 +247,81 @@ private slots:
         QApplication::sendEvent(editor->viewport(), &drop);
         QTRY_COMPARE(lastMessage(Colleague), qMakePair(int(EN_IM_MSG_FILE), QStringLiteral("agenda.txt")));
         KqUserRoad::screenshot(QStringLiteral("chat-sent"), SettleMs);
+        registry()->slotCloseAll();
+        QTRY_VERIFY(registry()->imWidgets().isEmpty());
+    }
+
+    // The disk full as the user sends: the message cannot be stored, so it is not shown as sent;
+    // the user is told, and finds the text still in the input, to send once there is room again.
+    void fullDiskKeepsTheTypedMessage()
+    {
+        QSharedPointer<IMParam> param(new IMParam);
+        param->id = Colleague;
+        askForChat(param);
+        KQ_IM_WIMWidget* window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        KQW_IM_WINPUTEDITER* editor = window->inputWidget()->editor();
+        QTRY_VERIFY(editor->hasFocus());
+        const auto before = lastMessage(Colleague);
+        const QString typed = QStringLiteral("Written while the disk is full");
+        QTest::keyClicks(editor, typed);
+        KqModalWatcher watcher;
+        watcher.acceptDialogs = true;
+        {
+            KqFullDisk full;
+            QVERIFY(full.isSet());
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QCOMPARE(watcher.texts.size(), 1);
+        QVERIFY2(watcher.texts.at(0).contains(QStringLiteral("消息未能保存")), qPrintable(watcher.texts.at(0)));
+        QCOMPARE(editor->toPlainText(), typed);
+        QCOMPARE(lastMessage(Colleague), before);
+        KqUserRoad::screenshot(QStringLiteral("chat-full-disk"), SettleMs);
+
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(lastMessage(Colleague), qMakePair(int(EN_IM_MSG_TEXT), typed));
+        QVERIFY(editor->toPlainText().isEmpty());
+        QCOMPARE(watcher.texts.size(), 1);
+        registry()->slotCloseAll();
+        QTRY_VERIFY(registry()->imWidgets().isEmpty());
+    }
+
+    // A picture pasted while the disk is full cannot be written: Enter tells the user and leaves
+    // the picture in the input; once there is room, Enter sends it.
+    void fullDiskKeepsThePastedPicture()
+    {
+        QSharedPointer<IMParam> param(new IMParam);
+        param->id = Colleague;
+        askForChat(param);
+        KQ_IM_WIMWidget* window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        KQW_IM_WINPUTEDITER* editor = window->inputWidget()->editor();
+        QTRY_VERIFY(editor->hasFocus());
+        const auto before = lastMessage(Colleague);
+        QImage picture(90, 60, QImage::Format_RGB32);
+        picture.fill(QColor(0xD9, 0x7B, 0x2F));
+        QApplication::clipboard()->setImage(picture);
+        KqModalWatcher watcher;
+        watcher.acceptDialogs = true;
+        {
+            KqFullDisk full;
+            QVERIFY(full.isSet());
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            QTRY_VERIFY(!window->inputWidget()->pendingPicture().isEmpty());
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QCOMPARE(watcher.texts.size(), 1);
+        QVERIFY2(watcher.texts.at(0).contains(QStringLiteral("消息未能保存")), qPrintable(watcher.texts.at(0)));
+        QVERIFY(!window->inputWidget()->pendingPicture().isEmpty());
+        QVERIFY(!editor->toPlainText().isEmpty());
+        QCOMPARE(lastMessage(Colleague), before);
+
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(lastMessage(Colleague).first, int(EN_IM_MSG_IMAGE));
+        QVERIFY(window->inputWidget()->pendingPicture().isEmpty());
+        QCOMPARE(watcher.texts.size(), 1);
         registry()->slotCloseAll();
         QTRY_VERIFY(registry()->imWidgets().isEmpty());
     }

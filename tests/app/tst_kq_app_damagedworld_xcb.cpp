@@ -10,6 +10,7 @@
 #include "kq_common_filesystem.h"
 #include "kq_common_settingskey.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_secretbox.h"
 #include "kq_testenv.h"
 #include "kq_textfit.h"
 #include "kq_userroad.h"
@@ -27,6 +28,7 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 
@@ -345,9 +347,82 @@ private slots:
     // The settings key cut short: the key file is kept aside untouched, the user is told where and
     // which remembered values could not be read, and a new key serves from then on; the replies
     // the old key sealed are no longer offered, not even as an empty row.
+    // The world's key of remembered passwords cut short, or a folder at its name: kept aside
+    // untouched, the user told where and which accounts' remembered passwords it leaves
+    // unreadable; those are no longer offered, and the next one remembered makes a new key.
+    void damagedWorldKeyIsKeptAndReported_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("cut short") << false;
+        QTest::newRow("a folder") << true;
+    }
+
+    void damagedWorldKeyIsKeptAndReported()
+    {
+        QFETCH(bool, folder);
+        removeKeptCopies();
+        for (const QString& name : QDir(getAppDataDirPath()).entryList({QStringLiteral("simworld-damaged-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(getAppDataDirPath() + QLatin1Char('/') + name).removeRecursively();
+        const QString account = QStringLiteral("+375291000003");
+        const QString keyPath = getAppDataDirPath() + QStringLiteral("/simworld.key");
+        {
+            KqAppClient client;
+        }
+        // A password remembered on this device, as "记住密码" keeps it.
+        XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+        const QString sealed = KQ_Platform_SecretBox::fromKeyFile(keyPath, true).seal(QStringLiteral("demo1234"));
+        QVERIFY(!sealed.isEmpty());
+        QVERIFY(world.exec(QStringLiteral("INSERT INTO saved_users(account, password, extra, position) VALUES (:a, :p, '', 99) "
+                                          "ON CONFLICT(account) DO UPDATE SET password = excluded.password"),
+                           {{QStringLiteral("a"), account}, {QStringLiteral("p"), sealed}}));
+        XS_LocalBackend::instance()->closeWorld();
+        const QByteArray damagedKey = readAll(keyPath).left(10);
+        QCOMPARE(damagedKey.size(), 10);
+        if (folder) {
+            QVERIFY(QFile::remove(keyPath));
+            QVERIFY(QDir().mkpath(keyPath));
+            QVERIFY(writeAll(keyPath + QStringLiteral("/inside"), damagedKey));
+        } else {
+            QVERIFY(writeAll(keyPath, damagedKey));
+        }
+
+        NoticeReader notice(QStringLiteral("damaged-world-key-notice"));
+        KqAppClient client;
+        const QString said = notice.said();
+        const QStringList kept = QDir(getAppDataDirPath()).entryList({QStringLiteral("simworld-damaged-*.key")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(kept.size(), 1);
+        const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
+        QCOMPARE(readAll(folder ? copy + QStringLiteral("/inside") : copy), damagedKey);
+        for (const QString& part : {QStringLiteral("记住密码的密钥文件已损坏"), QDir::toNativeSeparators(copy), account})
+            QVERIFY2(said.contains(part), qPrintable(said));
+        QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
+        // No longer offered; the next password remembered is sealed with a new key.
+        QCOMPARE(XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT password FROM saved_users WHERE account = :a"),
+                                                            {{QStringLiteral("a"), account}}).toString(),
+                 QString());
+        QVERIFY(!QFileInfo::exists(keyPath));
+        const QString resealed = KQ_Platform_SecretBox::fromKeyFile(keyPath, true).seal(QStringLiteral("demo1234"));
+        QCOMPARE(QFileInfo(keyPath).size(), 32);
+        QCOMPARE(KQ_Platform_SecretBox::fromKeyFile(keyPath, false).open(resealed), QStringLiteral("demo1234"));
+    }
+
+    void damagedSettingsKeyIsKeptAndReported_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("cut short") << "cut";
+        // A folder made at the key's name: it could not be replaced, and is the user's.
+        QTest::newRow("a folder") << "folder";
+        // A link to a key elsewhere: never followed, kept aside as the link it is.
+        QTest::newRow("a link") << "link";
+    }
+
     void damagedSettingsKeyIsKeptAndReported()
     {
+        QFETCH(QString, planted);
+        const bool folder = planted == QLatin1String("folder");
         removeKeptCopies();
+        for (const QString& name : QDir(getAppDataDirPath()).entryList({QStringLiteral("settings-damaged-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(getAppDataDirPath() + QLatin1Char('/') + name).removeRecursively();
         const QString account = QStringLiteral("+375291000001");
         {
             QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
@@ -360,16 +435,31 @@ private slots:
         const QString keyPath = KQ_Common_SettingsKey::keyFilePath();
         QCOMPARE(readAll(keyPath).size(), 32);
         const QByteArray damagedKey = readAll(keyPath).left(10);
-        QVERIFY(writeAll(keyPath, damagedKey));
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("other.key"));
+        if (folder) {
+            QVERIFY(QFile::remove(keyPath));
+            QVERIFY(QDir().mkpath(keyPath));
+            QVERIFY(writeAll(keyPath + QStringLiteral("/inside"), damagedKey));
+        } else if (planted == QLatin1String("link")) {
+            QVERIFY(writeAll(outside, readAll(keyPath)));
+            QVERIFY(QFile::remove(keyPath));
+            QVERIFY(QFile::link(outside, keyPath));
+        } else {
+            QVERIFY(writeAll(keyPath, damagedKey));
+        }
 
         NoticeReader notice(QStringLiteral("damaged-key-notice"));
         KqAppClient client;
         const QString said = notice.said();
-        const QStringList kept = keptCopies(QStringLiteral("settings"));
+        const QStringList kept = QDir(getAppDataDirPath()).entryList({QStringLiteral("settings-damaged-*")}, QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(kept.size(), 1);
         const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
         QVERIFY2(copy.endsWith(QLatin1String(".key")), qPrintable(copy));
-        QCOMPARE(readAll(copy), damagedKey);
+        if (planted == QLatin1String("link"))
+            QCOMPARE(QFileInfo(copy).symLinkTarget(), outside);
+        else
+            QCOMPARE(readAll(folder ? copy + QStringLiteral("/inside") : copy), damagedKey);
         QVERIFY2(said.contains(QStringLiteral("设置密钥文件已损坏")), qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(copy)), qPrintable(said));
         for (const QString& lost : {account, QStringLiteral("快捷回复"), QStringLiteral("记住的密码")})
@@ -382,7 +472,8 @@ private slots:
         setting->setCustomReplyList({QStringLiteral("马上到")});
         QCOMPARE(readAll(keyPath).size(), 32);
         QCOMPARE(setting->getCustomReplyList(), QStringList{QStringLiteral("马上到")});
-        QCOMPARE(keptCopies(QStringLiteral("settings")), kept);
+        QCOMPARE(QDir(getAppDataDirPath()).entryList({QStringLiteral("settings-damaged-*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), kept);
+        QCOMPARE(QFileInfo(outside).exists(), planted == QLatin1String("link"));
     }
 };
 

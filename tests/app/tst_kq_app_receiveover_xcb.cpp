@@ -8,6 +8,7 @@
 #include "imparam.h"
 #include "kq_appclient.h"
 #include "kq_common_tipsdialog.h"
+#include "kq_fulldisk.h"
 #include "kq_im_filerecemsg.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_receivedfile.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -224,6 +226,36 @@ private slots:
         QVERIFY2(script.run(), qPrintable(script.failure()));
         QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("接收失败"));
         QCOMPARE(readFile(path), OldBytes);
+    }
+
+    // 接收 while the disk is full: the offer cannot be marked taken, so the row says at once that
+    // the file was not received instead of waiting for ever; the offer is kept, and the chat
+    // opened again offers it anew.
+    void acceptOnAFullDiskSaysSoAndKeepsTheOffer()
+    {
+        const QString name = QStringLiteral("full-disk.txt");
+        QFile::remove(folder() + QLatin1Char('/') + name);
+        KQ_IM_WIMWidget* chat = User::openRecent(QStringLiteral("李娜"));
+        QVERIFY(chat);
+        control()->injectMessage(EN_CHAT_KIND_SINGLE, Lina, Lina, EN_IM_MSG_FILE, {{"fileName", name}, {"data", QByteArray(4000, 'f')}});
+        KQ_IM_FileReceMsg* row = nullptr;
+        QTRY_VERIFY((row = offerRow(chat, name)) && row->isVisible());
+        {
+            KqFullDisk full;
+            QVERIFY(full.isSet());
+            User::click(row->findChild<QPushButton*>(QStringLiteral("m_receFile")));
+        }
+        QTRY_VERIFY2(labelText(row, "m_infoLabel").startsWith(QStringLiteral("接收失败")), qPrintable(labelText(row, "m_infoLabel")));
+        QVERIFY(!QFileInfo::exists(folder() + QLatin1Char('/') + name));
+
+        chat->close();
+        QTRY_VERIFY(!registry()->getImWidget(EN_CHAT_KIND_SINGLE, Lina));
+        chat = User::openRecent(QStringLiteral("李娜"));
+        QVERIFY(chat);
+        QTRY_VERIFY((row = offerRow(chat, name)) && row->isVisible());
+        User::click(row->findChild<QPushButton*>(QStringLiteral("m_receFile")));
+        QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("接收成功"));
+        QCOMPARE(readFile(folder() + QLatin1Char('/') + name), QByteArray(4000, 'f'));
     }
 
     // 保留两个 keeps the old file and saves the new one numbered; the row, and the notice that

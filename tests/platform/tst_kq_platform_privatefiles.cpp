@@ -152,6 +152,61 @@ private slots:
         QCOMPARE(modeOf(victim), 0644);
     }
 
+    // A folder of the data folder's own: a link at its name, or at a folder on the way to it, gives
+    // way to a folder of its own, what it pointed to untouched; a file there is left as it is and
+    // no folder made; a path outside the root is refused.
+    void ownFolderIsNeverALink_data()
+    {
+        QTest::addColumn<QString>("planted");   // at "a" of root/a/b
+        QTest::newRow("nothing there") << "";
+        QTest::newRow("a link to a folder elsewhere") << "link";
+        QTest::newRow("a dangling link") << "dangling";
+        QTest::newRow("a file") << "file";
+        QTest::newRow("a folder already") << "folder";
+    }
+
+    void ownFolderIsNeverALink()
+    {
+        QFETCH(QString, planted);
+        QTemporaryDir root;
+        QTemporaryDir elsewhere;
+        const QString a = root.filePath(QStringLiteral("a"));
+        if (planted == QLatin1String("link")) {
+            QVERIFY(QDir().mkpath(elsewhere.filePath(QStringLiteral("b"))));
+            QVERIFY(QFile::link(elsewhere.path(), a));
+        } else if (planted == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("gone")), a));
+        } else if (planted == QLatin1String("file")) {
+            QFile file(a);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+        } else if (planted == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(a));
+            QFile file(a + QStringLiteral("/kept.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+        }
+        if (planted == QLatin1String("link") || planted == QLatin1String("dangling"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was a link; a folder of its own")));
+        const QString b = a + QStringLiteral("/b");
+        if (planted == QLatin1String("file")) {
+            QVERIFY(!KQ_Platform_PrivateFiles::makeDirIn(root.path(), b));
+            QFile file(a);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("mine"));
+            return;
+        }
+        QVERIFY(KQ_Platform_PrivateFiles::makeDirIn(root.path(), b));
+        for (const QString& folder : {a, b}) {
+            QVERIFY2(!QFileInfo(folder).isSymLink() && QFileInfo(folder).isDir(), qPrintable(folder));
+        }
+        QCOMPARE(modeOf(b), 0700);
+        QCOMPARE(QDir(elsewhere.filePath(QStringLiteral("b"))).exists(), planted == QLatin1String("link"));
+        QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("gone"))));
+        if (planted == QLatin1String("folder"))
+            QVERIFY(QFile::exists(a + QStringLiteral("/kept.txt")));
+        QVERIFY(!KQ_Platform_PrivateFiles::makeDirIn(root.filePath(QStringLiteral("a/b")), elsewhere.filePath(QStringLiteral("c"))));
+        QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("c"))));
+    }
+
 private:
     mode_t m_umask = 022;
 };

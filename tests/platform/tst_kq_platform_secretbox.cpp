@@ -150,6 +150,7 @@ private slots:
         QTest::newRow("a file cut short") << "short";
         QTest::newRow("a file too long") << "long";
         QTest::newRow("a named pipe") << "fifo";
+        QTest::newRow("a folder") << "folder";
     }
 
     void whatIsNoKeyIsReplaced()
@@ -167,6 +168,9 @@ private slots:
             QVERIFY(writeBytes(path, attackerKey.left(31)));
         } else if (planted == QLatin1String("long")) {
             QVERIFY(writeBytes(path, attackerKey + 'A'));
+        } else if (planted == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(writeBytes(path + QStringLiteral("/inside"), attackerKey));
         } else {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
@@ -188,14 +192,17 @@ private slots:
             QCOMPARE(fileBytes(attackers), attackerKey);
         if (planted == QLatin1String("dangling"))
             QVERIFY(!QFileInfo::exists(attackers));
-        // A file that held no key is kept aside as it was, for the user; a link or a pipe is not.
-        const QStringList kept = QDir(m_dir.path()).entryList({QStringLiteral("planted-%1-damaged-*.key").arg(planted)}, QDir::Files | QDir::System);
-        if (planted == QLatin1String("short") || planted == QLatin1String("long")) {
-            QCOMPARE(kept.size(), 1);
-            QCOMPARE(fileBytes(m_dir.filePath(kept.at(0))), planted == QLatin1String("short") ? attackerKey.left(31) : attackerKey + 'A');
-        } else {
-            QCOMPARE(kept, QStringList());
-        }
+        // Whatever held no key is kept aside as it was, for the user: a file, a folder, a link
+        // (still pointing where it did), a pipe.
+        const QStringList kept = QDir(m_dir.path()).entryList({QStringLiteral("planted-%1-damaged-*.key").arg(planted)}, QDir::Files | QDir::Dirs | QDir::System);
+        QCOMPARE(kept.size(), 1);
+        const QString copy = m_dir.filePath(kept.at(0));
+        if (planted == QLatin1String("short") || planted == QLatin1String("long"))
+            QCOMPARE(fileBytes(copy), planted == QLatin1String("short") ? attackerKey.left(31) : attackerKey + 'A');
+        else if (planted == QLatin1String("folder"))
+            QCOMPARE(fileBytes(copy + QStringLiteral("/inside")), attackerKey);
+        else if (planted == QLatin1String("link") || planted == QLatin1String("dangling"))
+            QCOMPARE(QFileInfo(copy).symLinkTarget(), QFileInfo(attackers).absoluteFilePath());
         QCOMPARE(KQ_Platform_SecretBox::fromKeyFile(path, true).open(sealed), QStringLiteral("demo1234"));
         // No temporary file is left beside it.
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("planted-%1.key.*").arg(planted)}, QDir::Files | QDir::System), QStringList());

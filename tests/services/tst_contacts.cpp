@@ -1,6 +1,7 @@
 // Personal contacts: the user's groups and contacts, additions and removals with the server's
 // verdicts, group changes, lookups and number helpers, remote changes, sync, and what survives a
 // restart.
+#include "kq_fulldisk.h"
 #include "kq_testenv.h"
 #include "xs_contact.h"
 #include "xs_control.h"
@@ -393,6 +394,29 @@ private slots:
         QVERIFY(XsSession::signIn(XsSession::Bob, QStringLiteral("bob-pw")));
         QCOMPARE(contacts()->findContactId(QStringLiteral("296660003")), ZELQ_INVALID_ID);
         QVERIFY(contacts()->getContact(id).isNull());
+    }
+
+    // The disk full as a contact is added: refused, not found afterwards by its number either;
+    // with room again it is added.
+    void addContactOnAFullDiskIsRefused()
+    {
+        const XS_ContactGroupSP friends = contacts()->getGroup(QStringLiteral("Friends"));
+        QVERIFY(friends);
+        const int before = friends->getMemberIds().size();
+        XS_ContactData plumber;
+        plumber.name = QStringLiteral("Plumber");
+        plumber.number = QStringLiteral("+375296660002");
+        {
+            KqFullDisk full;
+            QVERIFY(full.isSet());
+            QCOMPARE(friends->addContact(plumber), ZELQ_INVALID_ID);
+        }
+        XsSession::drain();
+        QCOMPARE(contacts()->findContactId(QStringLiteral("296660002")), ZELQ_INVALID_ID);
+        QCOMPARE(friends->getMemberIds().size(), before);
+        const ZELQ_ULONG id = friends->addContact(plumber);
+        QVERIFY(id != ZELQ_INVALID_ID);
+        QCOMPARE(contacts()->findContactId(QStringLiteral("296660002")), id);
     }
 
     void localSearchFollowsChanges()

@@ -1,6 +1,7 @@
 // Instant messages through the IM service and the control object: sending and what is stored and
 // listed, arrivals of every kind in every chat kind, file offers with every outcome, received file
 // names that try to leave the receive folder, multi-party chats, unread counts and the system chat.
+#include "kq_fulldisk.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
 #include "xs_conversation.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -155,6 +157,37 @@ private slots:
         QCOMPARE(sent.count(), 1);   // shown, then marked failed
         QCOMPARE(message->getTextInfo().stCommonInfo.msgState, 2);
         QCOMPARE(committedState(m_dataDir, message->getMsgId()), 2);
+    }
+
+    // The disk full as a text arrives and as the user sends one: the commit fails, so neither is
+    // stored, and neither is reported (to the colleague, to the chat) as if it were; with room
+    // again, both go through.
+    void fullDiskTakesNothingItReportsStored()
+    {
+        const XS_ImUnifiedChatSP chat = im()->createSingleChat(bob);
+        QVERIFY(chat);
+        XsComms::drain();
+        const QStringList before = chat->getMsgs(QString(), 100);
+        QSignalSpy sent(chat.data(), &XS_ImUnifiedChat::sigMsgSendOut);
+        QSignalSpy arrived(im().data(), &XS_ImService::sigMessageArrived);
+        {
+            KqFullDisk full;
+            QVERIFY(full.isSet());
+            QCOMPARE(control()->injectMessage(0, bob, bob, 0, {{"text", "arrives on a full disk"}}), QString());
+            QVERIFY(!chat->sendText(QStringLiteral("sent on a full disk")));
+        }
+        XsComms::drain();
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(arrived.count(), 0);
+        QCOMPARE(chat->getMsgs(QString(), 100), before);
+
+        const QString id = control()->injectMessage(0, bob, bob, 0, {{"text", "arrives with room"}});
+        QVERIFY(!id.isEmpty());
+        const XS_ImMessageSP message = chat->sendText(QStringLiteral("sent with room"));
+        QVERIFY(message);
+        QTRY_COMPARE(sent.count(), 1);
+        QCOMPARE(committedState(m_dataDir, id), 0);
+        QCOMPARE(committedState(m_dataDir, message->getMsgId()), 0);
     }
 
     void arrivalOfEveryKind_data()
@@ -365,6 +398,52 @@ private slots:
         QCOMPARE(QDir(root + QStringLiteral("/a/b")).entryList(QDir::Files).size(), 0);
         QCOMPARE(QDir(root + QStringLiteral("/a")).entryList(QDir::Files).size(), 0);
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/calvrenna-absolute.txt")));
+    }
+
+    // The data folder's own folders for what arrives (recvFile/, recv/) replaced by a link to a
+    // folder elsewhere: a file or picture taken lands in a folder of the data folder's own, and
+    // nothing is written through the link.
+    void receiveFoldersAreNeverLinks_data()
+    {
+        QTest::addColumn<int>("msgType");
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("recvFile a link, a file taken") << 2 << "recvFile";
+        QTest::newRow("recv a link, a picture taken") << 3 << "recv";
+    }
+
+    void receiveFoldersAreNeverLinks()
+    {
+        QFETCH(int, msgType);
+        QFETCH(QString, folderName);
+        const QString folder = m_dataDir + QLatin1Char('/') + folderName;
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        QTemporaryDir elsewhere;
+        QVERIFY(QFile::link(elsewhere.path(), folder));
+        const QString id = control()->injectMessage(0, bob, bob, msgType, {{"fileName", "arrived.png"}, {"data", QByteArray("content")}});
+        const XS_ImMessageSP message = im()->createSingleChat(bob)->getMsg(id);
+        QVERIFY(message);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was a link; a folder of its own")));
+        QString path;
+        if (msgType == 2) {
+            const XS_ImFileSP file = qSharedPointerDynamicCast<XS_ImFile>(message);
+            QSignalSpy ok(file.data(), &XS_ImFile::sigFileReceiveOK);
+            // As the client asks: its folder for received files, the offered name after it.
+            QCOMPARE(file->accept(folder + QStringLiteral("/arrived.png")), 0);
+            QVERIFY(ok.wait(2000));
+            path = file->getFileInfo().filePath;
+        } else {
+            const XS_ImImageSP image = qSharedPointerDynamicCast<XS_ImImage>(message);
+            QSignalSpy ok(image.data(), &XS_ImImage::sigImageReceiveOK);
+            QCOMPARE(image->accept(QString()), 0);
+            QVERIFY(ok.wait(2000));
+            path = image->getImageInfo().filePath;
+        }
+        QVERIFY(!QFileInfo(folder).isSymLink());
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder).canonicalFilePath());
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
     void sentFileAndPicture_data()

@@ -8,6 +8,7 @@
 #include "kq_common_tipsdialog.h"
 #include "imparam.h"
 #include "kq_im_controlstate.h"
+#include "kq_im_modalseam.h"
 #include "kq_im_richtextpictures.h"
 #include "kq_im_wimwidget.h"
 #include "kq_model_uisetting.h"
@@ -294,9 +295,16 @@ void KQ_IM_WInputWidget::slotSendMessage()
     if (m_chatKind == EN_CHAT_KIND_SINGLE && m_controlState->windowMode == EN_WINDOW_MODE_SMS && !imServiceFlag())
         return;
     if (!m_pendingPicture.isEmpty()) {
+        if (!QFileInfo(m_pendingPicture).isFile() && !m_pendingImage.isNull())
+            KQ_Platform_PrivateFiles::saveImage(m_pendingImage, m_pendingPicture, "PNG");
+        // Not written, or not stored: the picture stays in the input, to go out later.
+        if (!QFileInfo(m_pendingPicture).isFile() || !sendImage(m_pendingPicture)) {
+            notStored(QString());
+            return;
+        }
         // The picture goes out alone; text typed beside it is dropped.
-        sendImage(m_pendingPicture);
         m_pendingPicture.clear();
+        m_pendingImage = QImage();
         m_editArea->clear();
         m_editArea->setFocus(Qt::OtherFocusReason);
         return;
@@ -309,6 +317,9 @@ void KQ_IM_WInputWidget::slotSendText()
     const XS_ImUnifiedChatSP chat = currentChat();
     if (!chat)
         return;
+    // What the user typed, given back when the message could not be stored (a full disk): it was
+    // not sent, and must not be lost.
+    const QString draft = m_pendingText.isEmpty() && !m_editArea->toPlainText().isEmpty() ? m_editArea->toHtml() : QString();
     if (m_chatKind == EN_CHAT_KIND_SINGLE) {
         const int mode = m_controlState->windowMode;
         if (mode == EN_WINDOW_MODE_IM) {
@@ -318,6 +329,8 @@ void KQ_IM_WInputWidget::slotSendText()
             m_lastText = chat->sendText(text);
             if (m_lastText)
                 connect(m_lastText.data(), SIGNAL(sigTextSendFailed()), this, SLOT(slotSendFailed()));
+            else
+                notStored(draft);
         } else if (mode == EN_WINDOW_MODE_SMS) {
             const QString number = m_controlState->number;
             QString text = takeMessageText();
@@ -328,10 +341,12 @@ void KQ_IM_WInputWidget::slotSendText()
             if (number.isEmpty() || text.isEmpty())
                 return;
             m_lastIpSms = chat->sendIpSms(number, text);
-            if (m_lastIpSms)
-                connect(m_lastIpSms.data(), SIGNAL(sigIpSMSSendOK()), this, SLOT(slotIpSMSSendOK()));
             m_editArea->clear();
             m_editArea->setFocus(Qt::OtherFocusReason);
+            if (m_lastIpSms)
+                connect(m_lastIpSms.data(), SIGNAL(sigIpSMSSendOK()), this, SLOT(slotIpSMSSendOK()));
+            else
+                notStored(draft);
         }
         return;
     }
@@ -343,6 +358,21 @@ void KQ_IM_WInputWidget::slotSendText()
     m_lastText = chat->sendText(text);
     if (m_lastText)
         connect(m_lastText.data(), SIGNAL(sigTextSendFailed()), this, SLOT(slotSendFailed()));
+    else
+        notStored(draft);
+}
+
+void KQ_IM_WInputWidget::notStored(const QString& draft)
+{
+    if (!draft.isEmpty() && m_editArea->toPlainText().isEmpty()) {
+        m_editArea->setHtml(draft);
+        m_editArea->moveCursor(QTextCursor::End);
+    }
+    m_editArea->setFocus(Qt::OtherFocusReason);
+    qWarning("chat: a message could not be stored and was not sent; it is left in the input");
+    KQ_Common_TipsDialog tip(settingBorderWidth(), tr("消息未能保存，没有发出（磁盘可能已满）。\n消息仍在输入框中，可以稍后再发送。"), nullptr);
+    tip.hideCancelButton();
+    KQ_IM_ModalSeam::runDialog(&tip);
 }
 
 QString KQ_IM_WInputWidget::takeMessageText()
@@ -460,6 +490,7 @@ void KQ_IM_WInputWidget::countMessageText()
         if (!m_countLabel->text().isEmpty())
             m_countLabel->clear();
         m_pendingPicture.clear();
+        m_pendingImage = QImage();
         m_pendingText.clear();
         m_editArea->setTextColor(m_textColor);
     } else {
@@ -551,17 +582,19 @@ void KQ_IM_WInputWidget::slotSaveShotImg(QImage picture)
     if (picture.isNull())
         return;
     m_pendingPicture = path;
+    m_pendingImage = picture;
     KQ_Platform_PrivateFiles::saveImage(picture, path, "PNG");
 }
 
-void KQ_IM_WInputWidget::sendImage(QString path)
+bool KQ_IM_WInputWidget::sendImage(QString path)
 {
     const XS_ImUnifiedChatSP chat = currentChat();
     if (!chat)
-        return;
+        return false;
     m_lastImage = chat->sendImage(path, path);
     if (m_lastImage)
         connect(m_lastImage.data(), SIGNAL(sigImageSendFailed()), this, SLOT(slotSendFailed()));
+    return bool(m_lastImage);
 }
 
 // ---- Emoticons, font, colour ----

@@ -50,7 +50,10 @@ public:
     static QString htmlToMessageText(QString richText);
     // The text to send now (a pending fast reply first), the editor cleared; "" for nothing.
     QString takeMessageText();
-    void sendImage(QString path);
+    // The picture goes out; false when it could not be stored (nothing went out).
+    bool sendImage(QString path);
+    // A message the service could not store: the typed draft back in the editor, the user told.
+    void notStored(const QString& draft);
 
     // The process-wide send mode: 0 Enter sends, 1 Ctrl+Enter sends.
     static int sendMode();
@@ -118,6 +121,9 @@ private:
     KQ_Common_Action* m_ctrlEnterAction = nullptr;
     QString m_peerId;
     QString m_pendingPicture;
+    // The pasted picture itself, kept until it has gone out: saved again at sending when its file
+    // could not be written at the paste (a full disk).
+    QImage m_pendingImage;
     QString m_pendingText;
     int m_chatKind = 0;
     QColor m_textColor;

@@ -363,7 +363,11 @@ void KQ_IM_FileReceMsg::control(int action)
         m_fileInfo.filePath = name;
         m_savePath = QDir::toNativeSeparators(path);
         relabel();
-        m_item->acceptFile(m_savePath);
+        // Refused at once (the offer could not be marked taken: a full disk): nothing will come.
+        if (m_item->acceptFile(m_savePath) != 0) {
+            slotReceiveFail();
+            break;
+        }
         showArriving();
         m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
         break;
@@ -379,7 +383,10 @@ void KQ_IM_FileReceMsg::control(int action)
         // The row names the file as it will be saved.
         m_fileInfo.filePath = QFileInfo(chosen).fileName();
         relabel();
-        m_item->acceptFile(m_savePath);
+        if (m_item->acceptFile(m_savePath) != 0) {
+            slotReceiveFail();
+            break;
+        }
         showArriving();
         break;
     }

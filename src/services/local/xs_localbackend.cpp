@@ -1,5 +1,6 @@
 #include "xs_localbackend.h"
 
+#include "kq_platform_secretbox.h"
 #include "xs_localapplicationthread.h"
 #include "xs_localmeetingstore.h"
 #include "xs_localnumbers.h"
@@ -63,6 +64,7 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
         qWarning("Local service world not opened: %s", reason.constData());
         return result;
     }
+    setAsideDamagedKey(data);
     m_worldCountryCode = m_world.config(QStringLiteral("countryCode"), QStringLiteral("+375"));
     m_domain = m_world.config(QStringLiteral("domain"));
     const QByteArray path = m_world.path().toUtf8();
@@ -74,6 +76,24 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
     XS_LocalPeerServer::instance();
     emit sigWorldOpened();
     return result;
+}
+
+void XS_LocalBackend::setAsideDamagedKey(const XS_BaseInitData& data)
+{
+    const QString keyPath = QFileInfo(m_world.path()).absolutePath() + QStringLiteral("/simworld.key");
+    const QString kept = KQ_Platform_SecretBox::setAsideIfNoKey(keyPath);
+    if (kept.isEmpty())
+        return;
+    // What it sealed can no longer be opened: no longer offered, as a password never remembered.
+    QStringList accounts;
+    for (const QVariantMap& row : m_world.select(QStringLiteral("SELECT account FROM saved_users WHERE password <> '' ORDER BY position DESC")))
+        accounts << row.value(QStringLiteral("account")).toString();
+    m_world.exec(QStringLiteral("UPDATE saved_users SET password = '' WHERE password <> ''"));
+    const QByteArray where = kept.toUtf8();
+    ZELQ_LogErrStr("XS_BaseService", "%s the key of remembered passwords was damaged; kept as %s", "XS_LocalBackend::start", where.constData());
+    qWarning("Local service key of remembered passwords damaged; kept as %s", where.constData());
+    if (data.damagedKeyFound)
+        data.damagedKeyFound(QDir::toNativeSeparators(kept), accounts);
 }
 
 void XS_LocalBackend::closeWorld()

@@ -84,6 +84,8 @@ signals:
 
 private:
     XS_LocalBackend();
+    // A damaged key of the remembered passwords is set aside, what it sealed dropped, the user told.
+    void setAsideDamagedKey(const XS_BaseInitData& data);
 
     XS_BaseInitData m_initData;
     XS_LocalWorld m_world;

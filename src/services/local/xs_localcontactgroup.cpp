@@ -85,7 +85,8 @@ ZELQ_ULONG XS_LocalContactGroup::addContact(XS_ContactData& data)
     }
     qint64 id = -1;
     const quint64 stampBefore = world().changeStamp(QStringLiteral("contacts"));
-    world().transaction([&] {
+    // A commit that fails (a full disk) takes the row back whatever the insert returned.
+    const bool stored = world().transaction([&] {
         // A temporary contact of the same person becomes this one.
         if (!account.isEmpty()
             && !world().exec(QStringLiteral("DELETE FROM contacts WHERE owner = :o AND temporary = 1 AND account = :a"),
@@ -107,7 +108,7 @@ ZELQ_ULONG XS_LocalContactGroup::addContact(XS_ContactData& data)
                             binds);
         return id > 0 && id < qint64(ZELQ_INVALID_ID);
     });
-    if (id <= 0 || id >= qint64(ZELQ_INVALID_ID))
+    if (!stored || id <= 0 || id >= qint64(ZELQ_INVALID_ID))
         return ZELQ_INVALID_ID;
     const ZELQ_ULONG newId = ZELQ_ULONG(id);
     data.id = newId;

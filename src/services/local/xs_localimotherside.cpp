@@ -394,7 +394,7 @@ void XS_LocalImOtherSide::peerTookFile(const QString& owner, const QString& msgI
     // finds it, apart from what the signed-in user receives.
     const QString folder = takenFilesFolder(copy.value(k("owner")).toString());
     const QString dataDir = QFileInfo(QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir)).canonicalFilePath();
-    if (folder.isEmpty() || dataDir.isEmpty() || !KQ_Platform_PrivateFiles::makeDir(folder)
+    if (folder.isEmpty() || dataDir.isEmpty() || !KQ_Platform_PrivateFiles::makeDirIn(QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir), folder)
         || !QFileInfo(folder).canonicalFilePath().startsWith(dataDir + QLatin1Char('/')))
         return;
     const QString path = XS_LocalReceivePath::newReceivedFile(folder, copy.value(k("fileName")).toString(), copy.value(k("msgId")).toString());

@@ -486,7 +486,9 @@ QString XS_LocalImStore::arrive(QVariantMap values, const QString& op, bool toSe
     const int missed = values.value(k("missed")).toInt();
     QString msgId;
     int conv = -1;
-    world().transaction([&] {
+    // A commit that fails (a full disk) takes back what its statements did: the message is not
+    // stored, whatever they returned.
+    const bool stored = world().transaction([&] {
         QString subject;
         if (chatKind == 2)
             subject = groupName(chatId);
@@ -499,7 +501,7 @@ QString XS_LocalImStore::arrive(QVariantMap values, const QString& op, bool toSe
                                  read ? 0 : 1, missed);
         return conv >= 0;
     });
-    if (msgId.isEmpty() || conv < 0)
+    if (!stored || msgId.isEmpty() || conv < 0)
         return QString();
     // What a colleague sends the user is the colleague's sent message too (and, in a shared chat,
     // the other members' received one).

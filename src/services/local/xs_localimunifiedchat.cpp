@@ -488,7 +488,8 @@ XS_ImMessageSP XS_LocalImUnifiedChat::storeSent(QVariantMap values, const QStrin
     const QString text = values.value(k("text")).toString();
     QString msgId;
     int conv = -1;
-    store->world().transaction([&] {
+    // A commit that fails (a full disk) takes back what its statements did.
+    const bool stored = store->world().transaction([&] {
         msgId = store->addMessage(values);
         if (msgId.isEmpty())
             return false;
@@ -496,7 +497,7 @@ XS_ImMessageSP XS_LocalImUnifiedChat::storeSent(QVariantMap values, const QStrin
                                         msgType, 0, 0, 0);
         return conv >= 0;
     });
-    if (msgId.isEmpty() || conv < 0)
+    if (!stored || msgId.isEmpty() || conv < 0)
         return {};
     XS_LocalImUnifiedChatSP self = sharedFromThis();
     const QString owner = m_owner;
