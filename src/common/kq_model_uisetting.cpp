@@ -6,6 +6,7 @@
 #include "kq_common_instancemgr.h"
 #include "kq_common_settingskey.h"
 #include "kq_platform_autostart.h"
+#include "kq_platform_plaintext.h"
 #include "kq_platform_privatefiles.h"
 #include "kq_platform_soundoutput.h"
 #include "xs_call.h"
@@ -667,15 +668,19 @@ void KQ_Model_UISetting::slotSaveMyDisplayname(QString name)
     writeEncipheredUserText(QStringLiteral("KQ_Setting/MyDisplayName"), name);
 }
 
+// The signature is drawn on one line beside the user's name, in other people's lists and sent to
+// them: a control character or a direction override pasted into it (or kept by an earlier version)
+// would turn the text around it, or the counts drawn after it, for everybody who reads it.
 QString KQ_Model_UISetting::getSignature()
 {
-    return decipheredUserText(QStringLiteral("KQ_PersonInfo/signature"));
+    return KQ_Platform_PlainText::withoutControls(decipheredUserText(QStringLiteral("KQ_PersonInfo/signature")));
 }
 
 void KQ_Model_UISetting::slolSetSignature(QString signature)
 {
     if (!m_userSettings)
         return;
+    signature = KQ_Platform_PlainText::withoutControls(signature);
     writeEncipheredUserText(QStringLiteral("KQ_PersonInfo/signature"), signature);
     emit sigSignatureChange(signature);
 }
