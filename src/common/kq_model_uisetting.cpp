@@ -670,17 +670,18 @@ void KQ_Model_UISetting::slotSaveMyDisplayname(QString name)
 
 // The signature is drawn on one line beside the user's name, in other people's lists and sent to
 // them: a control character or a direction override pasted into it (or kept by an earlier version)
-// would turn the text around it, or the counts drawn after it, for everybody who reads it.
+// would turn the text around it, or the counts drawn after it, for everybody who reads it. A line
+// break written in the settings' field becomes a space.
 QString KQ_Model_UISetting::getSignature()
 {
-    return KQ_Platform_PlainText::withoutControls(decipheredUserText(QStringLiteral("KQ_PersonInfo/signature")));
+    return KQ_Platform_PlainText::oneLine(decipheredUserText(QStringLiteral("KQ_PersonInfo/signature")));
 }
 
 void KQ_Model_UISetting::slolSetSignature(QString signature)
 {
     if (!m_userSettings)
         return;
-    signature = KQ_Platform_PlainText::withoutControls(signature);
+    signature = KQ_Platform_PlainText::oneLine(signature);
     writeEncipheredUserText(QStringLiteral("KQ_PersonInfo/signature"), signature);
     emit sigSignatureChange(signature);
 }

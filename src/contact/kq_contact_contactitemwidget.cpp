@@ -176,7 +176,7 @@ void KQ_Contact_ContactItemWidget::refreshDisplay()
         name = m_contactData.uri;
     m_displayName = extractNumberFromUri(name);
     // The colleague writes the signature: a direction override in it would turn the row around.
-    m_signature = KQ_Platform_PlainText::withoutControls(m_presData.signature);
+    m_signature = KQ_Platform_PlainText::oneLine(m_presData.signature);
     elideTexts();
     if (!m_displayName.isEmpty())
         m_psonInfoLab->setToolTip(toolTipOf(m_displayName));

@@ -261,7 +261,7 @@ void KQ_Contact_WContactCard::slotPresInfoChanged(XS_PresData presData)
 {
     statusChanged(ZELQ_ULONG(presData.status));
     // The colleague writes the signature: drawn without the controls that would turn it around.
-    const QString signature = KQ_Platform_PlainText::withoutControls(presData.signature);
+    const QString signature = KQ_Platform_PlainText::oneLine(presData.signature);
     m_sigDisLab->setText(m_sigDisLab->fontMetrics().elidedText(signature, Qt::ElideRight, 240));
     m_sigDisLab->setToolTip(signature.isEmpty() ? QString() : QStringLiteral("<p>") + htmlEscape(signature) + QStringLiteral("</p>"));
     QPixmap picture;

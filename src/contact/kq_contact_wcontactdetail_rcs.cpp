@@ -528,7 +528,7 @@ void KQ_Contact_WContactDetail_RCS::updateHeaderActions(bool editing)
 void KQ_Contact_WContactDetail_RCS::showSignature()
 {
     // The colleague writes the signature: drawn without the controls that would turn it around.
-    const QString whole = KQ_Platform_PlainText::withoutControls(signature);
+    const QString whole = KQ_Platform_PlainText::oneLine(signature);
     const QString shown = elideTitleText(whole, 320);
     m_personWriteLabel->setText(shown);
     m_personWriteLabel->setToolTip(shown != whole ? tooltipOf(whole) : QString());

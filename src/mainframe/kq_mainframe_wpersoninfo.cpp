@@ -3,7 +3,6 @@
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
 #include "kq_common_instancemgr.h"
-#include "kq_common_namevalidator.h"
 #include "kq_common_wspacer.h"
 #include "kq_common_wstatusicon.h"
 #include "kq_mainframe_signatureinputbox.h"
@@ -61,8 +60,6 @@ void KQ_MainFrame_WPersonInfo::initUi()
     m_personWrite->setObjectName(QStringLiteral("m_personWrite"));
     m_personWrite->setContextMenuPolicy(Qt::NoContextMenu);
     m_personWrite->setMaxLength(KQ_Model_UISetting::getInstance()->isRcsVersion() ? 60 : 512);
-    // What is typed or pasted shows as it is kept (KQ_Model_UISetting::slolSetSignature).
-    m_personWrite->setValidator(new KQ_Common_NameValidator(m_personWrite));
     m_personWrite->setReadOnly(true);
 
     m_statBtn = new QPushButton(this);

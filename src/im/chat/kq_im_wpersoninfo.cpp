@@ -458,7 +458,7 @@ void KQ_IM_WPersonInfo::slotPresInfoChanged(XS_PresData presData)
     m_status = presData.status;
     updateStatusIcon();
     // The colleague writes the signature: drawn without the controls that would turn it around.
-    const QString signature = KQ_Platform_PlainText::withoutControls(presData.signature);
+    const QString signature = KQ_Platform_PlainText::oneLine(presData.signature);
     m_imPersonWrite->setFullText(signature);
     if (!signature.isEmpty())
         m_imPersonWrite->setToolTip(QStringLiteral("<p>") + htmlEscape(signature) + QStringLiteral("</p>"));
