@@ -513,6 +513,17 @@ void TestContactImport::workbookReaders()
     QVERIFY(rows.at(2).contact.mobileNumber.isEmpty());
     // Another sheet name: nothing.
     QVERIFY(!KQ_Contact_XlsxReader::readSheet(path, QStringLiteral("Contacts"), lines) || lines.isEmpty());
+
+    // A cell's bell, escape or right-to-left override is not shown in the preview, as it is not
+    // stored: "Evil" and "ABC" read in order, not "EvilCBA".
+    QStringList hostile(41);
+    hostile[1] = QStringLiteral("\u202EABC");
+    hostile[3] = QStringLiteral("Ev\ail\x1B");
+    hostile[40] = QStringLiteral("\u202A+375291000011\u202C");
+    const QVector<Datastruct> shown = KQ_Contact_LoadinCompsition::rowsOf({QStringList(41), hostile}, QStringLiteral("Family"));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).contact.name, QStringLiteral("EvilABC"));
+    QCOMPARE(shown.at(0).contact.mobileNumber, QStringLiteral("+375291000011"));
     QVERIFY(lines.isEmpty());
 }
 
