@@ -71,7 +71,9 @@ bool KQ_Contact_ContactImporter::fitToForm(Datastruct& row, const QStringList& g
     XS_ContactData& c = row.contact;
     for (QString* value : {&c.name, &c.mobileNumber, &c.title, &c.department, &c.email, &c.companyNumber, &c.homeNumber,
                            &c.otherNumber, &c.faxNumber}) {
-        *value = KQ_Platform_PlainText::withoutControls(*value);
+        // A line break or a tab, which a quoted cell keeps and no field of the form holds, parts the
+        // words as a space.
+        *value = KQ_Platform_PlainText::oneLine(*value);
         fit(*value, KQ_Contact_WContactDetail_RCS::FieldMaxLength);
     }
     return cut;

@@ -48,7 +48,8 @@ public:
     // Control characters and direction controls are taken out of every value, as the form's
     // fields drop them when typed or pasted (KQ_Common_NameValidator): a workbook's bell or a
     // file's right-to-left override would otherwise be stored in the name and turn its row
-    // around. True when a value was cut to a length.
+    // around; a line break or a tab in a contact's value becomes a space. True when a value was
+    // cut to a length.
     static bool fitToForm(Datastruct& row, const QStringList& groups);
 
 signals:

@@ -112,7 +112,7 @@ QVector<Datastruct> KQ_Contact_LoadinCompsition::rowsOf(const QList<QStringList>
         // The preview shows each value as the import keeps it (KQ_Contact_ContactImporter::fitToForm):
         // without the bells, escapes and direction overrides a workbook's cell may hold.
         const auto at = [&cells](int column) {
-            return column < cells.size() ? KQ_Platform_PlainText::withoutControls(cells.at(column)) : QString();
+            return column < cells.size() ? KQ_Platform_PlainText::oneLine(cells.at(column)) : QString();
         };
         Datastruct row;
         row.groupName = group;

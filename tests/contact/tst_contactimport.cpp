@@ -872,6 +872,7 @@ void TestContactImport::fitToForm_data()
     // override that would draw "CBA", an isolate; the group then names the group there.
     QTest::newRow("controls") << "Fam\u202Eily" << "Ann\a\x1B[2J" << "Family" << "Ann[2J" << false;
     QTest::newRow("direction controls") << "Family" << "\u202EABC \u2066x\u2069\u200F" << "Family" << "ABC x" << false;
+    QTest::newRow("line break and tab in a name") << "Family" << "第一行\r\n第二行\t尾" << "Family" << "第一行 第二行 尾" << false;
     QTest::newRow("controls before a cut") << "Family" << QString(32767, QLatin1Char('x')) + QStringLiteral("\u202E")
                                            << "Family" << QString(32767, QLatin1Char('x')) << false;
 }
