@@ -6,6 +6,7 @@
 #include "kq_common_instancemgr.h"
 #include "kq_common_settingskey.h"
 #include "kq_platform_autostart.h"
+#include "kq_platform_plaintext.h"
 #include "kq_platform_privatefiles.h"
 #include "kq_platform_soundoutput.h"
 #include "xs_call.h"
@@ -667,15 +668,41 @@ void KQ_Model_UISetting::slotSaveMyDisplayname(QString name)
     writeEncipheredUserText(QStringLiteral("KQ_Setting/MyDisplayName"), name);
 }
 
+namespace {
+
+// The signature as it is kept, shown and sent. It is drawn on one line beside the user's name, in
+// other people's lists and sent to them: a control character or a direction override pasted into
+// it (or kept by an earlier version) would turn the text around it, or the counts drawn after it,
+// for everybody who reads it; a line break written in the settings' field becomes a space. The
+// settings' field takes any length, the box under the name only the limit: a megabyte pasted there
+// would go to every colleague's list, and past the settings file's line bound not be kept at all.
+QString keptSignature(const QString& signature, int limit)
+{
+    QString kept = KQ_Platform_PlainText::oneLine(signature);
+    if (kept.size() > limit) {
+        // Never half of a character written as two code units.
+        kept.truncate(limit > 0 && kept.at(limit - 1).isHighSurrogate() ? limit - 1 : limit);
+    }
+    return kept;
+}
+
+} // namespace
+
 QString KQ_Model_UISetting::getSignature()
 {
-    return decipheredUserText(QStringLiteral("KQ_PersonInfo/signature"));
+    return keptSignature(decipheredUserText(QStringLiteral("KQ_PersonInfo/signature")), signatureLimit());
+}
+
+int KQ_Model_UISetting::signatureLimit()
+{
+    return isRcsVersion() ? 60 : 512;
 }
 
 void KQ_Model_UISetting::slolSetSignature(QString signature)
 {
     if (!m_userSettings)
         return;
+    signature = keptSignature(signature, signatureLimit());
     writeEncipheredUserText(QStringLiteral("KQ_PersonInfo/signature"), signature);
     emit sigSignatureChange(signature);
 }

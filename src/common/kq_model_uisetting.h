@@ -77,7 +77,10 @@ public:
     bool getNewMsgVoice();
     QString getMyAvatarPath();
     QString getMyDisplayName();
+    // The signature, on one line, within signatureLimit().
     QString getSignature();
+    // The most characters a signature holds: 60 in the RCS edition, else 512.
+    int signatureLimit();
     QString getDefaultGroup();
     void setDefaultGroup(const QString& group);
     bool isFirstLoad();

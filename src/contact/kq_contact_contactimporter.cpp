@@ -5,6 +5,7 @@
 #include "kq_contact_wcreatenewgroup.h"
 #include "kq_contact_wloadindetail.h"
 #include "kq_contact_wselectgroup.h"
+#include "kq_platform_plaintext.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -63,13 +64,18 @@ bool KQ_Contact_ContactImporter::fitToForm(Datastruct& row, const QStringList& g
         value.truncate(keep);
         cut = true;
     };
-    row.groupName.remove(QLatin1Char('\n'));
+    // A line break is a control character: the group name loses its breaks too.
+    row.groupName = KQ_Platform_PlainText::withoutControls(row.groupName);
     if (!groups.contains(row.groupName))
         fit(row.groupName, KQ_Contact_WCreateNewGroup::NameMaxLength);
     XS_ContactData& c = row.contact;
     for (QString* value : {&c.name, &c.mobileNumber, &c.title, &c.department, &c.email, &c.companyNumber, &c.homeNumber,
-                           &c.otherNumber, &c.faxNumber})
+                           &c.otherNumber, &c.faxNumber}) {
+        // A line break or a tab, which a quoted cell keeps and no field of the form holds, parts the
+        // words as a space.
+        *value = KQ_Platform_PlainText::oneLine(*value);
         fit(*value, KQ_Contact_WContactDetail_RCS::FieldMaxLength);
+    }
     return cut;
 }
 
@@ -107,6 +113,10 @@ void KQ_Contact_ContactImporter::runSlice()
             // Reported in its place among the rows: those before it are stored and reported first.
             if (!entries.isEmpty())
                 break;
+            // Its line names it as a stored row would be named: a quote that never closes takes
+            // the rest of the file into the name, and laying out megabytes of it in the result
+            // line would hold the window for a minute and take a gigabyte.
+            fitToForm(row, groups);
             if (m_window && row.unclosedQuote)
                 m_window->slotUnclosedQuote(row.contact.name, row.line);
             else if (m_window)
@@ -115,7 +125,8 @@ void KQ_Contact_ContactImporter::runSlice()
             ++handled;
             continue;
         }
-        row.groupName.remove(QLatin1Char('\n'));
+        // A group name of controls alone names no group.
+        row.groupName = KQ_Platform_PlainText::withoutControls(row.groupName);
         if (row.groupName.isEmpty()) {
             // The rows before it are stored first; the user then chooses its group.
             if (!entries.isEmpty())

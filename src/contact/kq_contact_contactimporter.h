@@ -45,8 +45,11 @@ public:
 
     // Cuts the row's values to what the contact form takes: each field to the form's field
     // length, and a group name that names no group of groups to the new-group dialog's length.
-    // Line breaks are taken out of the group name, as every addition does. True when a value was
-    // cut.
+    // Control characters and direction controls are taken out of every value, as the form's
+    // fields drop them when typed or pasted (KQ_Common_NameValidator): a workbook's bell or a
+    // file's right-to-left override would otherwise be stored in the name and turn its row
+    // around; a line break or a tab in a contact's value becomes a space. True when a value was
+    // cut to a length.
     static bool fitToForm(Datastruct& row, const QStringList& groups);
 
 signals:

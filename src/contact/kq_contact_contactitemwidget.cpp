@@ -14,6 +14,7 @@
 #include "kq_model_contactitemdata.h"
 #include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_plaintext.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -174,7 +175,8 @@ void KQ_Contact_ContactItemWidget::refreshDisplay()
     if (name.isEmpty())
         name = m_contactData.uri;
     m_displayName = extractNumberFromUri(name);
-    m_signature = m_presData.signature;
+    // The colleague writes the signature: a direction override in it would turn the row around.
+    m_signature = KQ_Platform_PlainText::oneLine(m_presData.signature);
     elideTexts();
     if (!m_displayName.isEmpty())
         m_psonInfoLab->setToolTip(toolTipOf(m_displayName));

@@ -8,6 +8,7 @@
 #include "kq_contact_xlsxreader.h"
 #include "kq_model_loadtabelmodel.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_plaintext.h"
 
 #include <QDebug>
 #include <QFile>
@@ -108,7 +109,11 @@ QVector<Datastruct> KQ_Contact_LoadinCompsition::rowsOf(const QList<QStringList>
     rows.reserve(qMax(0, int(lines.size()) - 1));
     for (int i = 1; i < lines.size(); ++i) {
         const QStringList& cells = lines.at(i);
-        const auto at = [&cells](int column) { return column < cells.size() ? cells.at(column) : QString(); };
+        // The preview shows each value as the import keeps it (KQ_Contact_ContactImporter::fitToForm):
+        // without the bells, escapes and direction overrides a workbook's cell may hold.
+        const auto at = [&cells](int column) {
+            return column < cells.size() ? KQ_Platform_PlainText::oneLine(cells.at(column)) : QString();
+        };
         Datastruct row;
         row.groupName = group;
         row.contact.name = at(3) + at(1);

@@ -7,6 +7,7 @@
 #include "kq_contact_cardplacement.h"
 #include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_plaintext.h"
 
 #include <QDir>
 #include <QEnterEvent>
@@ -259,9 +260,10 @@ void KQ_Contact_WContactCard::showName(const QString& displayName)
 void KQ_Contact_WContactCard::slotPresInfoChanged(XS_PresData presData)
 {
     statusChanged(ZELQ_ULONG(presData.status));
-    m_sigDisLab->setText(m_sigDisLab->fontMetrics().elidedText(presData.signature, Qt::ElideRight, 240));
-    m_sigDisLab->setToolTip(presData.signature.isEmpty() ? QString()
-                                                          : QStringLiteral("<p>") + htmlEscape(presData.signature) + QStringLiteral("</p>"));
+    // The colleague writes the signature: drawn without the controls that would turn it around.
+    const QString signature = KQ_Platform_PlainText::oneLine(presData.signature);
+    m_sigDisLab->setText(m_sigDisLab->fontMetrics().elidedText(signature, Qt::ElideRight, 240));
+    m_sigDisLab->setToolTip(signature.isEmpty() ? QString() : QStringLiteral("<p>") + htmlEscape(signature) + QStringLiteral("</p>"));
     QPixmap picture;
     if (!record.photoPath.isEmpty()) {
         if (picture.load(record.photoPath))

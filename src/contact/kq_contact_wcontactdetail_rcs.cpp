@@ -17,6 +17,7 @@
 #include "kq_contact_detailsetmenu.h"
 #include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_plaintext.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -526,9 +527,11 @@ void KQ_Contact_WContactDetail_RCS::updateHeaderActions(bool editing)
 
 void KQ_Contact_WContactDetail_RCS::showSignature()
 {
-    const QString shown = elideTitleText(signature, 320);
+    // The colleague writes the signature: drawn without the controls that would turn it around.
+    const QString whole = KQ_Platform_PlainText::oneLine(signature);
+    const QString shown = elideTitleText(whole, 320);
     m_personWriteLabel->setText(shown);
-    m_personWriteLabel->setToolTip(shown != signature ? tooltipOf(signature) : QString());
+    m_personWriteLabel->setToolTip(shown != whole ? tooltipOf(whole) : QString());
 }
 
 void KQ_Contact_WContactDetail_RCS::showAvatar(const QString& path)

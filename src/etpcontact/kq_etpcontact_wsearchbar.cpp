@@ -1,6 +1,7 @@
 #include "kq_etpcontact_wsearchbar.h"
 
 #include "kq_common_lineedit.h"
+#include "kq_common_namevalidator.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -51,6 +52,9 @@ void KQ_EtpContact_WSearchBar::initUi()
 
     m_searchEdit = new KQ_COMMON_LineEdit(this);
     m_searchEdit->setMaxLength(kMaxKeywordLength);
+    // A name or number copied from a phone or a web page often carries invisible direction marks:
+    // searched with them, it would find nothing.
+    m_searchEdit->setValidator(new KQ_Common_NameValidator(m_searchEdit));
     m_searchEdit->setPlaceholderText(tr("输入姓名、号码等关键字进行搜索"));
     m_editLayout = new QHBoxLayout(m_searchEdit);
     m_editLayout->setSpacing(0);

@@ -12,6 +12,7 @@
 #include "kq_group_wgroupcard.h"
 #include "kq_group_wprompt.h"
 #include "kq_model_groupgroupitemdata.h"
+#include "kq_platform_plaintext.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -185,12 +186,16 @@ void KQ_Group_GroupItemWidget::loadMembers()
 
 void KQ_Group_GroupItemWidget::updateLabels()
 {
-    const QString line = m_groupInfo.name + QStringLiteral(" (%1/%2)").arg(m_onlineAccounts.size()).arg(m_memberAccounts.size());
+    // The group's administrator, on any client, writes its name and announcement: a direction
+    // override in the name would turn the counts after it around, one in the announcement its line.
+    const QString line = KQ_Platform_PlainText::withoutControls(m_groupInfo.name)
+        + QStringLiteral(" (%1/%2)").arg(m_onlineAccounts.size()).arg(m_memberAccounts.size());
     m_labGroupName->setProperty("fullText", line);
     m_labGroupName->setToolTip(htmlToolTip(line));
     m_labGroupName->setText(elideTitleTextAtSize(line, kTextWidth, 14));
-    m_labGroupInfo->setToolTip(htmlToolTip(m_groupInfo.announcement));
-    m_labGroupInfo->setText(elideTitleTextAtSize(m_groupInfo.announcement, kTextWidth, 12));
+    const QString announcement = KQ_Platform_PlainText::oneLine(m_groupInfo.announcement);
+    m_labGroupInfo->setToolTip(htmlToolTip(announcement));
+    m_labGroupInfo->setText(elideTitleTextAtSize(announcement, kTextWidth, 12));
 }
 
 QString KQ_Group_GroupItemWidget::nameLine() const

@@ -2,6 +2,7 @@
 
 #include "kq_common_functions.h"
 #include "kq_common_lineedit.h"
+#include "kq_common_namevalidator.h"
 #include "kq_common_qsswidget.h"
 #include "kq_group_searchgrouptableview.h"
 
@@ -55,6 +56,8 @@ KQ_Group_WSearchGroupWidget::KQ_Group_WSearchGroupWidget(QWidget* parent)
         entry.widget->setObjectName(QLatin1String(entry.name));
 
     m_searchLineEdit->setMaxLength(kKeywordLength);
+    // A group name or number copied with invisible direction marks is looked for as it reads.
+    m_searchLineEdit->setValidator(new KQ_Common_NameValidator(m_searchLineEdit));
     m_searchLineEdit->setTextMargins(0, 0, 30, 0);
     auto* editLayout = new QHBoxLayout(m_searchLineEdit);
     editLayout->setContentsMargins(0, 0, 0, 0);

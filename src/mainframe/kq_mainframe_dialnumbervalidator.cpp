@@ -1,5 +1,7 @@
 #include "kq_mainframe_dialnumbervalidator.h"
 
+#include "kq_platform_plaintext.h"
+
 namespace {
 bool dialable(QChar c)
 {
@@ -7,10 +9,12 @@ bool dialable(QChar c)
         || c == QLatin1Char('#');
 }
 
+// Also the invisible marks a number copied from a phone or a web page carries around it, to keep
+// it in its direction among right-to-left text ("\u202A+375 29 100-00-02\u202C", "\u200E…").
 bool numberSeparator(QChar c)
 {
     return c.isSpace() || c.category() == QChar::Punctuation_Dash || c == QLatin1Char('.') || c == QLatin1Char('/')
-        || c == QLatin1Char('(') || c == QLatin1Char(')');
+        || c == QLatin1Char('(') || c == QLatin1Char(')') || KQ_Platform_PlainText::isControl(c);
 }
 }
 

@@ -59,7 +59,7 @@ void KQ_MainFrame_WPersonInfo::initUi()
     m_personWrite = new KQ_Mainframe_SignatureInputBox(this);
     m_personWrite->setObjectName(QStringLiteral("m_personWrite"));
     m_personWrite->setContextMenuPolicy(Qt::NoContextMenu);
-    m_personWrite->setMaxLength(KQ_Model_UISetting::getInstance()->isRcsVersion() ? 60 : 512);
+    m_personWrite->setMaxLength(KQ_Model_UISetting::getInstance()->signatureLimit());
     m_personWrite->setReadOnly(true);
 
     m_statBtn = new QPushButton(this);

@@ -4,6 +4,7 @@
 #include "kq_common_functions.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_lineedit.h"
+#include "kq_common_namevalidator.h"
 #include "kq_common_wspacer.h"
 #include "kq_mainframe_wdialwidget.h"
 #include "xs_contact.h"
@@ -28,6 +29,9 @@ void KQ_MainFrame_WSearchBar::initUi()
     m_mainEdit = new KQ_COMMON_LineEdit(this);
     m_mainEdit->setObjectName(QStringLiteral("mainEdit"));
     m_mainEdit->setMaxLength(100);
+    // A number or a name copied from a phone or a web page often carries invisible direction marks
+    // ("\u202A+375 29…\u202C"): searched with them, it would find nothing.
+    m_mainEdit->setValidator(new KQ_Common_NameValidator(m_mainEdit));
     m_mainEdit->setContextMenuPolicy(Qt::NoContextMenu);
     m_mainEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_mainEdit->setTextMargins(5, 1, 33, 1);

@@ -21,3 +21,16 @@ QString KQ_Platform_PlainText::withoutControls(const QString& text)
     }
     return out;
 }
+
+QString KQ_Platform_PlainText::oneLine(const QString& text)
+{
+    QString spaced = text;
+    // "\r\n" is one break: one space.
+    spaced.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar& c : spaced) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return withoutControls(spaced);
+}

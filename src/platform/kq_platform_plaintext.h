@@ -15,4 +15,7 @@ public:
     static bool isControl(QChar c);
     // The text without them: it reads in the order of its characters, each of them seen.
     static QString withoutControls(const QString& text);
+    // The same for a text drawn on one line (a signature): a line break or a tab becomes a space
+    // rather than joining the words around it.
+    static QString oneLine(const QString& text);
 };

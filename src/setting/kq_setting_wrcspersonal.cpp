@@ -15,8 +15,6 @@
 
 namespace {
 
-const int kSignatureLimit = 60;
-
 QLabel* titleLabel(QWidget* parent, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -132,7 +130,7 @@ void KQ_Setting_WRcsPersonal::setNameType(const char* type)
 
 void KQ_Setting_WRcsPersonal::slotSignatureEdit()
 {
-    cutTextBeforeCursor(m_signatureEdit, kSignatureLimit);
+    cutTextBeforeCursor(m_signatureEdit, KQ_Model_UISetting::getInstance()->signatureLimit());
 }
 
 void KQ_Setting_WRcsPersonal::slotUpdateName()

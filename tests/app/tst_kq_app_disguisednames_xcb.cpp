@@ -3,32 +3,42 @@
 // "x.png.exe" is a program, so its row draws the icon of any program, not a picture's, and no
 // picture is shown for it; "invoice.txt<!--.exe", "a<b>.txt" and "&lt;x&gt;.txt" are names, not
 // markup, so the recent row, the file notice and the toast draw them whole, as they are; a picture
-// named "photo.exe" is saved as the picture it is.
+// named "photo.exe" is saved as the picture it is. A signature with a right-to-left override, a
+// bell and an escape in it, 李娜's or the user's own pasted under the name, reads in the order of
+// its characters wherever it is drawn, and the user's is kept and sent without them.
 
 #include "imparam.h"
 #include "kq_appclient.h"
 #include "kq_common_button.h"
 #include "kq_common_elidedlabel.h"
+#include "kq_contact_contactitemwidget.h"
 #include "kq_im_filerecemsg.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_picturemsg.h"
 #include "kq_im_wfilearrivednotify.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wtextarrivednotify.h"
+#include "kq_model_uisetting.h"
+#include "kq_setting_wmainwidget.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
 #include "xs_control.h"
 #include "xs_im.h"
+#include "xs_presence.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QTest>
 
 #include <memory>
@@ -228,6 +238,71 @@ private slots:
         QTRY_COMPARE(notDrawnWhole(toast->findChild<QLabel*>(QStringLiteral("m_lMsgContentLabel")), said), QString());
         QTRY_COMPARE(notDrawnWhole(lastMessage(), said), QString());
         toast->close();
+    }
+
+    // 李娜 writes a signature with a right-to-left override, a bell and an escape in it: her row in
+    // the contact list and her chat's header draw it in the order of its characters, without them.
+    // The user pastes the same under the name: the box shows it so, and so it is kept and sent.
+    void signaturesReadInOrder()
+    {
+        const QString written = QStringLiteral("Hi\u202EABC 42\a\x1B[31mEND");
+        const QString read = QStringLiteral("HiABC 42[31mEND");
+        XS_PresCommData data;
+        if (const XS_PresenceServiceSP presence = XS_PresenceFactory::getService())
+            if (const XS_PresContactPresenceSP hers = presence->getPresence(Lina))
+                data = hers->getData();
+        data.signature = written;
+        XS_LocalControl::instance()->setPresenceData(Lina, data);
+
+        QWidget* main = User::window("KQ_MainFrame_WMainFrame");
+        QVERIFY(main);
+        QVERIFY(User::click(main->findChild<QPushButton*>(QStringLiteral("m_bContactButton"))));
+        QVERIFY(User::openGroup(QStringLiteral("同事")));
+        KQ_Contact_ContactItemWidget* row = nullptr;
+        QTRY_VERIFY((row = User::contactRow(QStringLiteral("李娜"))) && row->isVisible());
+        auto* rowSignature = row->findChild<QLabel*>(QStringLiteral("m_sigInfoLab"));
+        QVERIFY(rowSignature);
+        QTRY_COMPARE(rowSignature->text(), read);
+        User::screenshot(QStringLiteral("contact-row-signature-in-order"));
+
+        QVERIFY(User::click(main->findChild<QPushButton*>(QStringLiteral("m_bRecentButton"))));
+        KQ_IM_WIMWidget* chat = User::openRecent(QStringLiteral("李娜"));
+        QVERIFY(chat);
+        auto* header = chat->findChild<KQ_Common_ElidedLabel*>(QStringLiteral("m_imPersonWrite"));
+        QVERIFY(header);
+        QTRY_COMPARE(header->fullText(), read);
+
+        auto* box = main->findChild<QLineEdit*>(QStringLiteral("m_personWrite"));
+        QVERIFY(box && box->isVisible());
+        QGuiApplication::clipboard()->setText(written);
+        QVERIFY(User::click(box));
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!box->hasFocus());
+        User::screenshot(QStringLiteral("own-signature-in-order"));
+        QCOMPARE(box->text(), read);
+        QCOMPARE(KQ_Model_UISetting::getInstance()->getSignature(), read);
+        const XS_PresMyPresenceSP mine = XS_PresenceFactory::getService()->getMyPresence();
+        QVERIFY(mine);
+        QTRY_COMPARE(mine->getMyData().signature, read);
+
+        // Written on two lines in the settings' field: one line, its words apart.
+        QPointer<KQ_Setting_WMainWidget> settings = User::openSettings("m_btnPersonal");
+        QVERIFY(settings);
+        auto* field = settings->findChild<QTextEdit*>(QStringLiteral("m_signatureEdit"));
+        QVERIFY(field && field->isVisible());
+        QGuiApplication::clipboard()->setText(QStringLiteral("在公司\n随时\u202E联系"));
+        QVERIFY(User::click(field));
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(User::click(box));
+        QTRY_COMPARE(KQ_Model_UISetting::getInstance()->getSignature(), QStringLiteral("在公司 随时联系"));
+        QTRY_COMPARE(field->toPlainText(), QStringLiteral("在公司 随时联系"));
+        QTRY_COMPARE(mine->getMyData().signature, QStringLiteral("在公司 随时联系"));
+        settings->close();
     }
 };
 

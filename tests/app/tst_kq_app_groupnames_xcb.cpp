@@ -3,7 +3,7 @@
 // name without them and its counts as they are, and so does a group named in right-to-left
 // letters; such a name pasted into the rename dialog is shown and stored without them; and the
 // group's export (HTML-looking names, commas, quotes, a line break, a leading "=", a bell in a
-// contact's name) imports back whole after the group was deleted.
+// contact's name) imports back whole after the group was deleted, as a name typed would be kept.
 
 #include "kq_appclient.h"
 #include "kq_contact_filedialogs.h"
@@ -247,8 +247,9 @@ private slots:
     }
 
     // The odd group exported from the list's menu, then deleted, then the file imported: every
-    // one of its twelve rows goes in, into the group of its name (the bell and the escape left
-    // out), with the names as they were (the bell left out).
+    // one of its twelve rows goes in, into the group of its name as its row shows it (the override,
+    // the bell and the escape left out), with the names as they were, kept as a name typed into
+    // the form would be: the bell left out, a line break or a tab a space.
     void exportedGroupImportsBackWhole()
     {
         QTemporaryDir dir;
@@ -303,10 +304,12 @@ private slots:
         });
         QTRY_COMPARE(result->findChild<QLabel*>(QStringLiteral("m_result"))->text(), QStringLiteral("导入结果：成功12条，失败0条"));
 
-        const QString backed = QStringLiteral("<b>x</b>\u202E" "ABC");
+        const QString backed = OddShown;
         QTRY_COMPARE(groupLine(backed), OddShown + QStringLiteral(" (0/12)"));
         QStringList expected = OddMembers;
         expected.replaceInStrings(QStringLiteral("\a"), QString());
+        expected.replaceInStrings(QStringLiteral("\n"), QStringLiteral(" "));
+        expected.replaceInStrings(QStringLiteral("\t"), QStringLiteral(" "));
         expected.sort();
         QStringList back = namesIn(backed);
         back.sort();

@@ -2,7 +2,8 @@
 // the groups tab lists the account's groups as "name (online/total)"; the card shows over an
 // avatar; a group created with two people from the picker appears in the list; a member leaves a
 // group, finds it again by search and joins it; the owner edits the basic information and invites
-// a member. With KQ_SCREENSHOT_DIR set, each step is saved there as a PNG.
+// a member; a name and an announcement given elsewhere read in order. With KQ_SCREENSHOT_DIR set,
+// each step is saved there as a PNG.
 
 #include "kq_app.h"
 #include "kq_appclient.h"
@@ -35,6 +36,7 @@
 #include "kq_testenv.h"
 #include "kq_userroad.h"
 #include "xs_contact.h"
+#include "xs_control.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,6 +211,24 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->memberView()->model()->rowCount(), before + 1, 5000);
         KqUserRoad::screenshot(window, QStringLiteral("group-details-members"));
         window->close();
+    }
+
+    // 午餐俱乐部's administrator, on another client, gives it a name and an announcement with a
+    // right-to-left override, a bell and a line break in them: its row reads them in the order of
+    // their characters, the counts after the name as they are, the announcement on one line.
+    void namesFromElsewhereReadInOrder()
+    {
+        KQ_Group_GroupItemWidget* row = rowNamed(QStringLiteral("午餐俱乐部"));
+        QVERIFY(row);
+        const QString counts = row->nameToolTip().mid(row->nameToolTip().lastIndexOf(QLatin1Char(' ')));
+        XS_LocalControl::instance()->groupEvent(QStringLiteral("sigGroupChanged"),
+                                                {QStringLiteral("G1002"), 1, QStringLiteral("午餐\u202E俱乐部\a"),
+                                                 QStringLiteral("中午吃什么"), QStringLiteral("周五\u202E聚餐\n12点\a")});
+        QTRY_VERIFY_WITH_TIMEOUT((row = rowNamed(QStringLiteral("午餐\u202E俱乐部\a"))), 5000);
+        QTRY_COMPARE(row->nameToolTip(), QStringLiteral("午餐俱乐部") + counts);
+        QCOMPARE(row->nameLine(), QStringLiteral("午餐俱乐部") + counts);
+        QTRY_COMPARE(row->announcementLine(), QStringLiteral("周五聚餐 12点"));
+        KqUserRoad::screenshot(KQ_MainFrame::mainFrame().data(), QStringLiteral("group-names-in-order"));
     }
 
 private:

@@ -24,6 +24,7 @@
 #include "kq_testenv.h"
 #include "kq_titlebutton.h"
 #include "kq_userroad.h"
+#include "xs_presence.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,6 +144,16 @@ private slots:
         QCoreApplication::sendEvent(signature, &focusOut);
         QCOMPARE(model()->getSignature(), QStringLiteral("在公司，随时联系"));
         KqUserRoad::screenshot(window, QStringLiteral("settings-personal"));
+        // A paste longer than a signature holds is kept, shown and sent as far as the box under
+        // the name takes one, not a megabyte to every colleague's list.
+        signature->setPlainText(QString(2000, QChar(u'签')));
+        QCoreApplication::sendEvent(signature, &focusOut);
+        QCOMPARE(model()->getSignature(), QString(512, QChar(u'签')));
+        QCOMPARE(signature->toPlainText(), QString(512, QChar(u'签')));
+        const auto* box = KQ_MainFrame::mainFrame()->findChild<QLineEdit*>(QStringLiteral("m_personWrite"));
+        QVERIFY(box);
+        QCOMPARE(box->maxLength(), 512);
+        QTRY_COMPARE(XS_PresenceFactory::getService()->getMyPresence()->getMyData().signature, QString(512, QChar(u'签')));
 
         // General.
         showPage(window, "m_btnBasic", 1);

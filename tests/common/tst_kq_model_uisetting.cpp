@@ -886,7 +886,8 @@ void TestUISetting::valuesOfTheShippedKeyAreSealedAtTheNextSave()
 
 // A value of several MB planted in user.ini and appcfg.ini, files found readable by others: dropped
 // with a log line when the file is opened (the other values kept, the file rewritten the user's
-// alone), so never written back; a setter given such a value stores nothing.
+// alone), so never written back; a setter given such a value stores nothing, but the signature's,
+// which keeps what a signature holds.
 void TestUISetting::oversizedValuesAreDropped()
 {
     removeMachineFile();
@@ -911,9 +912,12 @@ void TestUISetting::oversizedValuesAreDropped()
         QCOMPARE(model.getNoActionTime(), QStringLiteral("7"));
         QVERIFY(model.getAutoLogin());
         QVERIFY(model.getAutoReplyText().isEmpty());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("signature is longer than")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("MyDisplayName is longer than")));
+        model.slotSaveMyDisplayname(QString(int(planted.size()), QLatin1Char('s')));
+        QVERIFY(model.getMyDisplayName().isEmpty());
+        // A signature is kept as far as one holds (the box under the name), not dropped.
         model.slolSetSignature(QString(int(planted.size()), QLatin1Char('s')));
-        QVERIFY(model.getSignature().isEmpty());
+        QCOMPARE(model.getSignature(), QString(model.signatureLimit(), QLatin1Char('s')));
         model.setAutoLogin(false);
     }
     for (const QString& path : {userIni(account), getAppCfgPath()}) {
@@ -922,7 +926,7 @@ void TestUISetting::oversizedValuesAreDropped()
     }
     QSettings raw(userIni(account), QSettings::IniFormat);
     QVERIFY(!raw.contains(QStringLiteral("KQ_IM/replycontent_leave")));
-    QVERIFY(!raw.contains(QStringLiteral("KQ_PersonInfo/signature")));
+    QVERIFY(!raw.contains(QStringLiteral("KQ_Setting/MyDisplayName")));
     QCOMPARE(raw.value(QStringLiteral("KQ_LOGIN/autologin")).toBool(), false);
 }
 

@@ -3,6 +3,7 @@
 // workbook readers (.xls and .xlsx fixtures, workbooks and reader output past what an import
 // takes), the group choice with its "新建分组" row, and the preview's ticks.
 #include "datastruct.h"
+#include "kq_common_elidedlabel.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_mvdfactory.h"
 #include "kq_common_witemlistview.h"
@@ -17,6 +18,7 @@
 #include "kq_contact_loadinview.h"
 #include "kq_contact_sheetlimits.h"
 #include "kq_contact_tabledelegate.h"
+#include "kq_contact_wcontactdetail_rcs.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_contact_wloadindetail.h"
 #include "kq_contact_wloadinoutlookselect.h"
@@ -388,20 +390,24 @@ void TestContactImport::csvImportAddsRowsAndReports()
     // Quoted commas and breaks, a missing group made, a nameless row failing, "+" numbers kept.
     const QString path = writeFile(m_dir, QStringLiteral("people.csv"),
                                    "\xEF\xBB\xBF" + Title + "Family,\"Lee, Ann\",,,,,,lee@test.example,'+375297000001\r\n"
-                                   + "\"New\ngroup\",Bob,,,,,,,,8017\r\n" + "Family,,,,,,,,+375297000003\r\n");
+                                   + "\"New\ngroup\",Bob,,,,,,,,8017\r\n" + "Family,,,,,,,,+375297000003\r\n"
+                                   // A right-to-left override would draw the name "CBA".
+                                   + "Family,\xE2\x80\xAE" "ABC,,,,,,,'+375297000004\r\n");
     // No message box for the row that failed: it is reported in the window.
     QCOMPARE(runCsvImport(path), QStringList());
     QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
     KQ_Contact_WLoadinDetail* window = shownWindows<KQ_Contact_WLoadinDetail>().first();
-    QTRY_COMPARE(resultLines(window), (QStringList{"Lee, Ann 导入成功", "Bob 导入成功", " 导入失败"}));
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text(), QStringLiteral("3/3"));
+    QTRY_COMPARE(resultLines(window), (QStringList{"Lee, Ann 导入成功", "Bob 导入成功", " 导入失败", "ABC 导入成功"}));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text(), QStringLiteral("4/4"));
+    QTRY_VERIFY(contactRow(*m_tree, "ABC"));
+    QCOMPARE(contactRow(*m_tree, "ABC")->contactData().mobileNumber, QStringLiteral("+375297000004"));
     QTRY_VERIFY(contactRow(*m_tree, "Lee, Ann"));
     QCOMPARE(contactRow(*m_tree, "Lee, Ann")->contactData().mobileNumber, QStringLiteral("+375297000001"));
     QCOMPARE(contactIndex(m_tree->model, "Bob").parent(), groupIndex(m_tree->model, "Newgroup"));
     // The server's later answers to these additions add no lines: each row is reported once.
     drain();
     QCoreApplication::processEvents();
-    QCOMPARE(resultLines(window).size(), 3);
+    QCOMPARE(resultLines(window).size(), 4);
 }
 
 void TestContactImport::csvImportRefusals()
@@ -507,6 +513,17 @@ void TestContactImport::workbookReaders()
     QVERIFY(rows.at(2).contact.mobileNumber.isEmpty());
     // Another sheet name: nothing.
     QVERIFY(!KQ_Contact_XlsxReader::readSheet(path, QStringLiteral("Contacts"), lines) || lines.isEmpty());
+
+    // A cell's bell, escape or right-to-left override is not shown in the preview, as it is not
+    // stored: "Evil" and "ABC" read in order, not "EvilCBA".
+    QStringList hostile(41);
+    hostile[1] = QStringLiteral("\u202EABC");
+    hostile[3] = QStringLiteral("Ev\ail\x1B");
+    hostile[40] = QStringLiteral("\u202A+375291000011\u202C");
+    const QVector<Datastruct> shown = KQ_Contact_LoadinCompsition::rowsOf({QStringList(41), hostile}, QStringLiteral("Family"));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).contact.name, QStringLiteral("EvilABC"));
+    QCOMPARE(shown.at(0).contact.mobileNumber, QStringLiteral("+375291000011"));
     QVERIFY(lines.isEmpty());
 }
 
@@ -841,15 +858,23 @@ void TestContactImport::fitToForm_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("keptGroup");
-    QTest::addColumn<int>("keptName");
+    QTest::addColumn<QString>("keptName");
     QTest::addColumn<bool>("cut");
     const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");   // one character, two code units
-    QTest::newRow("short") << "Family" << "Ann" << "Family" << 3 << false;
-    QTest::newRow("long name") << "Family" << QString(40000, QLatin1Char('x')) << "Family" << 32767 << true;
-    QTest::newRow("no half character") << "Family" << QString(32766, QLatin1Char('a')) + pair << "Family" << 32766 << true;
-    QTest::newRow("long new group") << QString(25, QLatin1Char('G')) << "Ann" << QString(20, QLatin1Char('G')) << 3 << true;
-    QTest::newRow("long group there") << QString(25, QLatin1Char('L')) << "Ann" << QString(25, QLatin1Char('L')) << 3 << false;
-    QTest::newRow("line break") << "Fa\nmily" << "Ann" << "Family" << 3 << false;
+    QTest::newRow("short") << "Family" << "Ann" << "Family" << "Ann" << false;
+    QTest::newRow("long name") << "Family" << QString(40000, QLatin1Char('x')) << "Family" << QString(32767, QLatin1Char('x')) << true;
+    QTest::newRow("no half character") << "Family" << QString(32766, QLatin1Char('a')) + pair << "Family"
+                                       << QString(32766, QLatin1Char('a')) << true;
+    QTest::newRow("long new group") << QString(25, QLatin1Char('G')) << "Ann" << QString(20, QLatin1Char('G')) << "Ann" << true;
+    QTest::newRow("long group there") << QString(25, QLatin1Char('L')) << "Ann" << QString(25, QLatin1Char('L')) << "Ann" << false;
+    QTest::newRow("line break") << "Fa\nmily" << "Ann" << "Family" << "Ann" << false;
+    // As the form's fields drop them when typed: a workbook's bell and escape, a right-to-left
+    // override that would draw "CBA", an isolate; the group then names the group there.
+    QTest::newRow("controls") << "Fam\u202Eily" << "Ann\a\x1B[2J" << "Family" << "Ann[2J" << false;
+    QTest::newRow("direction controls") << "Family" << "\u202EABC \u2066x\u2069\u200F" << "Family" << "ABC x" << false;
+    QTest::newRow("line break and tab in a name") << "Family" << "第一行\r\n第二行\t尾" << "Family" << "第一行 第二行 尾" << false;
+    QTest::newRow("controls before a cut") << "Family" << QString(32767, QLatin1Char('x')) + QStringLiteral("\u202E")
+                                           << "Family" << QString(32767, QLatin1Char('x')) << false;
 }
 
 void TestContactImport::fitToForm()
@@ -857,32 +882,39 @@ void TestContactImport::fitToForm()
     QFETCH(QString, group);
     QFETCH(QString, name);
     QFETCH(QString, keptGroup);
-    QFETCH(int, keptName);
+    QFETCH(QString, keptName);
     QFETCH(bool, cut);
     Datastruct row;
     row.groupName = group;
     row.contact.name = name;
     QCOMPARE(KQ_Contact_ContactImporter::fitToForm(row, {QStringLiteral("Family"), QString(25, QLatin1Char('L'))}), cut);
     QCOMPARE(row.groupName, keptGroup);
-    QCOMPARE(row.contact.name.size(), keptName);
-    QCOMPARE(row.contact.name, name.left(keptName));
+    QCOMPARE(row.contact.name.size(), keptName.size());
+    QCOMPARE(row.contact.name, keptName);
 }
 
 void TestContactImport::overLongValuesAreCutAsTheFormCuts()
 {
     // A name of a million characters is stored as long as the contact form takes it, and its line
-    // says so; the row beside it is imported as it is.
+    // says so; the row beside it is imported as it is. A quote that never closes takes the rest of
+    // the file into its row's name: the row is reported, named as far as the form would take it.
     const QByteArray huge(1000000, 'N');
     const QString path = writeFile(m_dir, QStringLiteral("long.csv"),
-                                   Title + "Family," + huge + ",,,,,,,'+375297000031\r\nFamily,Short,,,,,,,'+375297000032\r\n");
+                                   Title + "Family," + huge + ",,,,,,,'+375297000031\r\nFamily,Short,,,,,,,'+375297000032\r\n"
+                                       + "Family,\"" + huge + "\r\n");
     QCOMPARE(runCsvImport(path), QStringList());
     QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
     KQ_Contact_WLoadinDetail* window = shownWindows<KQ_Contact_WLoadinDetail>().first();
-    QTRY_COMPARE(resultLines(window).size(), 2);
+    QTRY_COMPARE(resultLines(window).size(), 3);
     // The line shows the name's start, "…" and the result whole.
     const QStringList lines = resultLines(window);
     QVERIFY2(QRegularExpression(QStringLiteral("^N+… 导入成功，过长内容已截短$")).match(lines.at(0)).hasMatch(), qPrintable(lines.at(0).right(40)));
     QCOMPARE(lines.at(1), QStringLiteral("Short 导入成功"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\"N+… 第4行引号未闭合$")).match(lines.at(2)).hasMatch(), qPrintable(lines.at(2).right(40)));
+    const QList<KQ_Common_ElidedLabel*> names = window->listView()->findChildren<KQ_Common_ElidedLabel*>(QStringLiteral("nameLab"));
+    QVERIFY(!names.isEmpty());
+    for (const KQ_Common_ElidedLabel* name : names)
+        QVERIFY2(name->fullText().size() <= KQ_Contact_WContactDetail_RCS::FieldMaxLength, qPrintable(QString::number(name->fullText().size())));
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     const ZELQ_ULONG id = service->findContactIdByNumber(QStringLiteral("+375297000031"));
     QVERIFY(id != ZELQ_INVALID_ID);

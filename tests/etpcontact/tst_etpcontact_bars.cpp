@@ -1,10 +1,12 @@
 // The picker's search bar (its two forms, Enter and the clear button, the switch to searching
-// while typing) and the temporary-contact bar (its two forms, the number field, the gap).
+// while typing, a pasted keyword) and the temporary-contact bar (its two forms, the number field, the gap).
 #include "kq_common_lineedit.h"
 #include "kq_etpcontact_waddtmpbar.h"
 #include "kq_etpcontact_wsearchbar.h"
 #include "kq_testenv.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -85,6 +87,23 @@ private slots:
         QCOMPARE(bar.lineEdit()->text(), QString());
         QCOMPARE(texts(spy).last(), QString());
         QVERIFY(clear->isHidden());
+    }
+
+    // A number pasted with the invisible marks a phone or a web page copies around it is searched
+    // as it reads, in both forms.
+    void pastedKeywordIsSearchedAsItReads()
+    {
+        for (const int form : {1, 2}) {
+            KQ_EtpContact_WSearchBar bar(form);
+            QSignalSpy spy(&bar, &KQ_EtpContact_WSearchBar::sigSearchTextChanged);
+            QGuiApplication::clipboard()->setText(QStringLiteral("\u202A+375 29 100-00-02\u202C"));
+            bar.lineEdit()->setFocus();
+            QTest::keyClick(bar.lineEdit(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(bar.lineEdit()->text(), QStringLiteral("+375 29 100-00-02"));
+            QTest::keyClick(bar.lineEdit(), Qt::Key_Return);
+            QVERIFY(!spy.isEmpty());
+            QCOMPARE(texts(spy).last(), QStringLiteral("+375 29 100-00-02"));
+        }
     }
 
     void clearButtonFollowsTheText()

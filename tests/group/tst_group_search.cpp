@@ -12,7 +12,9 @@
 #include "xs_control.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -209,6 +211,16 @@ private slots:
         searchesLogged();
         QTest::keyClick(dialog.searchEdit(), Qt::Key_Return);
         QCOMPARE(searchesLogged().size(), 1);
+
+        // A name pasted with the invisible marks a web page copies around it is looked for as it reads.
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u202ABig 1\u202C"));
+        dialog.searchEdit()->selectAll();
+        QTest::keyClick(dialog.searchEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(dialog.searchEdit()->text(), QStringLiteral("Big 1"));
+        QTest::keyClick(dialog.searchEdit(), Qt::Key_Return);
+        const QList<QVariantList> searched = searchesLogged();
+        QCOMPARE(searched.size(), 1);
+        QCOMPARE(searched.first().value(2).toString(), QStringLiteral("Big 1"));
     }
 };
 

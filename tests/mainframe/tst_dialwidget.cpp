@@ -137,6 +137,10 @@ private slots:
         QTest::newRow("brackets, dots, slash") << QStringLiteral("8 (017) 290.00/00") << QStringLiteral("80172900000");
         QTest::newRow("no-break space, en dash") << QStringLiteral("017 290–00–00") << QStringLiteral("0172900000");
         QTest::newRow("line break") << QStringLiteral("+375 29\n1000002") << QStringLiteral("+375291000002");
+        // As a phone or a web page copies a number among right-to-left text.
+        QTest::newRow("direction embedding") << QStringLiteral("\u202A+375 29 100-00-02\u202C") << QStringLiteral("+375291000002");
+        QTest::newRow("left-to-right marks") << QStringLiteral("\u200E017-2900000\u200E") << QStringLiteral("0172900000");
+        QTest::newRow("override and a word") << QStringLiteral("\u202E017-2900000 ext") << QString();
         QTest::newRow("extension word") << QStringLiteral("017-2900000 ext. 12") << QString();
         QTest::newRow("extension letter") << QStringLiteral("017-2900000x12") << QString();
         QTest::newRow("word before") << QStringLiteral("Tel 017-2900000") << QString();

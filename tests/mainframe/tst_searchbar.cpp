@@ -7,6 +7,8 @@
 #include "kq_mainframeworld.h"
 #include "kq_testenv.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -95,6 +97,29 @@ private slots:
         QCOMPARE(field()->text(), QString());
         QVERIFY(showsMagnifier());
         QCOMPARE(changed.last().at(0).toString(), QString());
+    }
+
+    // A number or a name pasted with the invisible direction marks a phone or a web page copies
+    // with it, or a bell, is searched as it reads: the field shows it so, and so it is looked for.
+    void pastedTextIsSearchedAsItReads_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("searched");
+        QTest::newRow("direction embedding") << QStringLiteral("\u202A+375290000004\u202C") << QStringLiteral("+375290000004");
+        QTest::newRow("override") << QStringLiteral("\u202EPlain") << QStringLiteral("Plain");
+        QTest::newRow("bell and isolate") << QStringLiteral("Pl\a\u2066ain\u2069") << QStringLiteral("Plain");
+    }
+    void pastedTextIsSearchedAsItReads()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, searched);
+        QSignalSpy changed(m_bar.get(), &KQ_MainFrame_WSearchBar::sigTextChanged);
+        QGuiApplication::clipboard()->setText(pasted);
+        field()->setFocus();
+        QTest::keyClick(field(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field()->text(), searched);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last().at(0).toString(), searched);
     }
 
     void dialledDigitsAreSearchedLikeTypedOnes()

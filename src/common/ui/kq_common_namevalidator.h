@@ -2,11 +2,11 @@
 
 #include <QRegularExpressionValidator>
 
-// The validator of a field where a name is typed or pasted (a group, a contact, a remark name):
-// control characters and bidirectional controls (KQ_Platform_PlainText) are dropped as they come,
-// so the field shows the name as it will be stored, and a name pasted with a bell or a
-// right-to-left override in it is stored without them. With a pattern, what is left must also
-// match it.
+// The validator of a field where a name is typed or pasted (a group, a contact, a remark name, the
+// search bar's keyword): control characters and bidirectional controls (KQ_Platform_PlainText)
+// are dropped as they come, so the field shows the name as it will be stored or looked for, and a
+// name pasted with a bell or a right-to-left override in it is stored without them. With a
+// pattern, what is left must also match it.
 class KQ_Common_NameValidator : public QRegularExpressionValidator
 {
     Q_OBJECT

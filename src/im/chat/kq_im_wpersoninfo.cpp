@@ -9,6 +9,7 @@
 #include "kq_im_controlstate.h"
 #include "kq_im_wimwidget.h"
 #include "kq_model_uiglobalstate.h"
+#include "kq_platform_plaintext.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -456,9 +457,11 @@ void KQ_IM_WPersonInfo::slotPresInfoChanged(XS_PresData presData)
         return;
     m_status = presData.status;
     updateStatusIcon();
-    m_imPersonWrite->setFullText(presData.signature);
-    if (!presData.signature.isEmpty())
-        m_imPersonWrite->setToolTip(QStringLiteral("<p>") + htmlEscape(presData.signature) + QStringLiteral("</p>"));
+    // The colleague writes the signature: drawn without the controls that would turn it around.
+    const QString signature = KQ_Platform_PlainText::oneLine(presData.signature);
+    m_imPersonWrite->setFullText(signature);
+    if (!signature.isEmpty())
+        m_imPersonWrite->setToolTip(QStringLiteral("<p>") + htmlEscape(signature) + QStringLiteral("</p>"));
     QPixmap avatar;
     if (!presData.avatarPath.isEmpty() && avatar.load(presData.avatarPath)) {
         m_imHeadPicture->setPixmap(makeRoundPixmap(avatar));

@@ -8,6 +8,7 @@
 #include "kq_im_msgrowframe.h"
 #include "kq_im_receivedfile.h"
 #include "kq_model_immsgvcarditemdata.h"
+#include "kq_platform_plaintext.h"
 #include "xs_presence.h"
 
 #include <QEvent>
@@ -234,7 +235,9 @@ void KQ_IM_VcardMsg::cardReceived(bool arrived)
 
 void KQ_IM_VcardMsg::showSummary()
 {
-    const QString summary = m_vcardInfo.cardSummary;
+    // The colleague writes the card: a right-to-left override in its name would draw it backwards,
+    // a bell as a box; the name and number read in the order of their characters.
+    const QString summary = KQ_Platform_PlainText::withoutControls(m_vcardInfo.cardSummary);
     const qsizetype cut = summary.lastIndexOf(QLatin1String("||"));
     showCardField(m_nameEdit, cut < 0 ? summary : summary.left(cut));
     showCardField(m_numberEdit, cut < 0 ? summary : summary.mid(cut + 2));

@@ -283,6 +283,8 @@ private slots:
         QTest::newRow("two separators") << "a||b||c" << "a||b" << "c";
         QTest::newRow("no number") << "Ann||" << "Ann" << "";
         QTest::newRow("no separator") << "plain" << "plain" << "plain";
+        QTest::newRow("controls and overrides") << QStringLiteral("\u202EEvil\aCard||\u202A+375291000003\u202C") << "EvilCard"
+                                                << "+375291000003";
     }
     void cardSummary()
     {
