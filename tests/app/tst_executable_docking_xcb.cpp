@@ -18,6 +18,15 @@ class TestExecutableDocking : public QObject
 {
     Q_OBJECT
 
+    // The client started and signed in: its main window once at rest, none when it did not come.
+    static std::optional<KqOutsideClient::Shown> signedInMainWindow(KqOutsideClient& client)
+    {
+        client.startAndSignIn();
+        if (QTest::currentTestFailed())
+            return std::nullopt;
+        return client.waitForMainWindow([](const QRect&) { return true; });
+    }
+
 private slots:
     void dockedQuitsKeepTheWindowsSize()
     {
@@ -25,10 +34,7 @@ private slots:
         const QString why = client.unusable();
         if (!why.isEmpty())
             QSKIP(qPrintable(why));
-        client.startAndSignIn();
-        if (QTest::currentTestFailed())
-            return;
-        const std::optional<KqOutsideClient::Shown> first = client.waitForMainWindow([](const QRect&) { return true; });
+        const std::optional<KqOutsideClient::Shown> first = signedInMainWindow(client);
         QVERIFY(first);
         const QRect own = first->rect;
 
@@ -41,10 +47,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(client.storedFrameRect(), QRect(QPoint(own.left(), 15), own.size()));
-            client.startAndSignIn();
-            if (QTest::currentTestFailed())
-                return;
-            const std::optional<KqOutsideClient::Shown> back = client.waitForMainWindow([](const QRect&) { return true; });
+            const std::optional<KqOutsideClient::Shown> back = signedInMainWindow(client);
             QVERIFY(back);
             QCOMPARE(back->rect, QRect(QPoint(own.left(), 15), own.size()));
             QTRY_COMPARE_WITH_TIMEOUT(client.drawn(*back), std::optional<QRect>(back->rect), 10000);
@@ -57,10 +60,7 @@ private slots:
         const QString why = client.unusable();
         if (!why.isEmpty())
             QSKIP(qPrintable(why));
-        client.startAndSignIn();
-        if (QTest::currentTestFailed())
-            return;
-        const std::optional<KqOutsideClient::Shown> first = client.waitForMainWindow([](const QRect&) { return true; });
+        const std::optional<KqOutsideClient::Shown> first = signedInMainWindow(client);
         QVERIFY(first);
         // The panel lies 20 px inside the window (its shadow's margin, cut away here); its lower
         // right corner, over the window's bottom bar, dragged up and left. It used to do nothing:
@@ -88,10 +88,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(client.storedFrameRect(), wider);
-        client.startAndSignIn();
-        if (QTest::currentTestFailed())
-            return;
-        const std::optional<KqOutsideClient::Shown> back = client.waitForMainWindow([](const QRect&) { return true; });
+        const std::optional<KqOutsideClient::Shown> back = signedInMainWindow(client);
         QVERIFY(back);
         QCOMPARE(back->rect, wider);
         QTRY_COMPARE_WITH_TIMEOUT(client.drawn(*back), std::optional<QRect>(back->rect), 10000);

@@ -83,6 +83,16 @@ void askForChat(const QSharedPointer<IMParam>& param)
     QMetaObject::invokeMethod(mainFrame, "sigShowIM", Qt::DirectConnection, Q_ARG(QSharedPointer<IMParam>, param));
 }
 
+// The colleague's chat asked for as the main window does, once shown: null when it did not come up.
+KQ_IM_WIMWidget* shownColleagueChat()
+{
+    QSharedPointer<IMParam> param(new IMParam);
+    param->id = Colleague;
+    askForChat(param);
+    KQ_IM_WIMWidget* window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
 // The newest stored message of a one-to-one chat: its type and its text (or file name).
 QPair<int, QString> lastMessage(const QString& peer)
 {
@@ -212,12 +222,8 @@ private slots:
     // Typed text, a pasted picture and a dropped file go out from an open chat.
     void writingAndSending()
     {
-        QSharedPointer<IMParam> param(new IMParam);
-        param->id = Colleague;
-        askForChat(param);
-        KQ_IM_WIMWidget* window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
+        KQ_IM_WIMWidget* window = shownColleagueChat();
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         KQW_IM_WINPUTEDITER* editor = window->inputWidget()->editor();
         QTRY_VERIFY(editor->hasFocus());
         QTest::keyClicks(editor, QStringLiteral("See you at six"));
@@ -255,12 +261,8 @@ private slots:
     // the user is told, and finds the text still in the input, to send once there is room again.
     void fullDiskKeepsTheTypedMessage()
     {
-        QSharedPointer<IMParam> param(new IMParam);
-        param->id = Colleague;
-        askForChat(param);
-        KQ_IM_WIMWidget* window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
+        KQ_IM_WIMWidget* window = shownColleagueChat();
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         KQW_IM_WINPUTEDITER* editor = window->inputWidget()->editor();
         QTRY_VERIFY(editor->hasFocus());
         const auto before = lastMessage(Colleague);
@@ -291,12 +293,8 @@ private slots:
     // the picture in the input; once there is room, Enter sends it.
     void fullDiskKeepsThePastedPicture()
     {
-        QSharedPointer<IMParam> param(new IMParam);
-        param->id = Colleague;
-        askForChat(param);
-        KQ_IM_WIMWidget* window = registry()->getImWidget(EN_CHAT_KIND_SINGLE, Colleague);
+        KQ_IM_WIMWidget* window = shownColleagueChat();
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         KQW_IM_WINPUTEDITER* editor = window->inputWidget()->editor();
         QTRY_VERIFY(editor->hasFocus());
         const auto before = lastMessage(Colleague);
