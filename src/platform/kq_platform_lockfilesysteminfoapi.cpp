@@ -76,20 +76,21 @@ bool KQ_Platform_LockFileSystemInfoApi::isInstanceRunning(QString name)
 {
     if (holdsLock())
         return false;
-    auto lock = std::make_unique<QLockFile>(lockFilePath(name));
+    const QString path = lockFilePath(name);
+    auto lock = std::make_unique<QLockFile>(path);
     // Never stale by age: a running client may hold the lock for weeks. A lock whose owner
     // process is gone is still recognised and taken over.
     lock->setStaleLockTime(0);
     // QLockFile would read a fifo at the name and wait for a writer for ever.
-    const QFileInfo found(lockFilePath(name));
-    if ((found.exists() || found.isSymLink()) && (found.isSymLink() || !found.isFile()))
-        clearUnheldLock(lockFilePath(name));
+    const QFileInfo found(path);
+    if (found.isSymLink() || (found.exists() && !found.isFile()))
+        clearUnheldLock(path);
     bool locked = lock->tryLock(0);
-    if (!locked && lock->error() == QLockFile::LockFailedError && clearUnheldLock(lockFilePath(name)))
+    if (!locked && lock->error() == QLockFile::LockFailedError && clearUnheldLock(path))
         locked = lock->tryLock(0);
     if (locked) {
         // QLockFile makes the file with the mode the umask leaves.
-        KQ_Platform_PrivateFiles::restrict(lockFilePath(name));
+        KQ_Platform_PrivateFiles::restrict(path);
         m_lock = std::move(lock);
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBitmap>
-#include <QGuiApplication>
 #include <QDebug>
 #include <QHoverEvent>
 #include <QImage>
@@ -175,12 +174,11 @@ bool KQ_Common_QssWindow::bandMouseEvent(QMouseEvent* event)
     const QPoint global = event->globalPosition().toPoint();
     if (m_bandDrag) {
         if (event->type() == QEvent::MouseMove) {
-            dragEdgeTo(mapFromGlobal(global), global - m_bandLast);
-            m_bandLast = global;
+            // dragEdgeTo keeps m_dragPoint at the pointer's last global place.
+            dragEdgeTo(mapFromGlobal(global), global - m_dragPoint);
         } else if (event->type() == QEvent::MouseButtonRelease && event->button() == Qt::LeftButton) {
             m_bandDrag = false;
-            m_pressedEdge = EdgeNone;
-            m_dragPoint = QPoint(0, 0);
+            FrameMouseReleaseEvent(event, EdgeNone);
             showBandCursor(edgeAtPoint(this, mapFromGlobal(global)));
         }
         return true;
@@ -196,7 +194,6 @@ bool KQ_Common_QssWindow::bandMouseEvent(QMouseEvent* event)
     }
     if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton && edge != EdgeNone) {
         m_bandDrag = true;
-        m_bandLast = global;
         m_pressedEdge = edge;
         m_dragPoint = global;
         return true;

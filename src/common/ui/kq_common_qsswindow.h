@@ -43,9 +43,8 @@ private:
     bool bandMouseEvent(QMouseEvent* event);
     void showBandCursor(int edge);
 
-    // A drag of the edge begun on a child in the panel's band: the pointer's last global place.
+    // A drag of the edge begun on a child in the panel's band.
     bool m_bandDrag = false;
-    QPoint m_bandLast;
     // The resize cursor shown over a child in the band (an override: a child's own would win).
     bool m_bandCursor = false;
 };
