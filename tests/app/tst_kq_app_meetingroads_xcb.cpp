@@ -14,6 +14,7 @@
 // with and without a compositor. With KQ_SCREENSHOT_DIR set, the windows are saved.
 
 #include "kq_appclient.h"
+#include "kq_common_clock.h"
 #include "kq_common_lineedit.h"
 #include "kq_common_wcombobox.h"
 #include "kq_etpcontact_wcheckitemwidget.h"
@@ -28,7 +29,6 @@
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_meeting.h"
-#include "kq_meeting_clock.h"
 #include "kq_meeting_meetingitemwidget.h"
 #include "kq_meeting_partlistview.h"
 #include "kq_meeting_waddmeeting.h"
@@ -343,7 +343,7 @@ private slots:
         // Ten in the morning for the client and the backend, whenever the test runs.
         const QDateTime morning(QDate::currentDate(), QTime(10, 0));
         XS_LocalControl::instance()->setClock(morning);
-        KQ_Meeting_Clock::setNow(morning);
+        KQ_Common_Clock::setNow(morning);
         QVERIFY(openMeetingPage());
         m_watcher->texts.clear();
         m_watcher->pause(true);
@@ -361,7 +361,7 @@ private slots:
         for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
             QFile::remove(world + suffix);
         XS_LocalControl::instance()->setClock(QDateTime());
-        KQ_Meeting_Clock::setNow(QDateTime());
+        KQ_Common_Clock::setNow(QDateTime());
     }
 
     // The booking form, the immediate meeting, a conference being edited and a new template each
@@ -794,7 +794,7 @@ private slots:
         QTRY_VERIFY((running = findRow([](const XS_MeetingManageConfInfo& info) { return info.immediate && info.state == 2; })));
         const QString confId = running->rowConf().conferenceId;
         XS_LocalControl::instance()->setClock(started.addSecs(70));
-        KQ_Meeting_Clock::setNow(started.addSecs(70));
+        KQ_Common_Clock::setNow(started.addSecs(70));
         QVERIFY(KqUserRoad::click(conference, "m_end"));
         QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
         QTRY_VERIFY(rowById(confId) && rowById(confId)->rowConf().state == 3);
@@ -923,7 +923,7 @@ private slots:
         QVERIFY(fifteenth);
         clickOnScreen(fifteenth, fifteenth->rect().center());
         QVERIFY(calendarClosed());
-        const QDate next = KQ_Meeting_Clock::today().addMonths(1);
+        const QDate next = KQ_Common_Clock::today().addMonths(1);
         QCOMPARE(named<QLineEdit>(form, "m_dateEdit")->text(), QDate(next.year(), next.month(), 15).toString(QStringLiteral("yyyy-MM-dd")));
         QVERIFY(openCalendar());
         QCOMPARE(named<QLabel>(calendar, "m_showDate")->text(), KQ_Meeting_WCalendarDialog::monthTitle(next.year(), next.month()));
@@ -1214,7 +1214,7 @@ private:
             return false;
         const QDateTime morning(QDate::currentDate(), QTime(10, 0));
         XS_LocalControl::instance()->setClock(morning);
-        KQ_Meeting_Clock::setNow(morning);
+        KQ_Common_Clock::setNow(morning);
         return openMeetingPage();
     }
 
