@@ -265,7 +265,7 @@ void KQ_App::slotLogout()
 
 void KQ_App::slotExit()
 {
-    m_ending = true;
+    emit sigEnding();
     leaveEventLoop();
 }
 

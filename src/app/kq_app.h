@@ -36,8 +36,6 @@ public:
     // Whether the client ends to start anew after a logout (slotLogout): the new process waits
     // for this one to end, so the shutdown does not pause either.
     bool restartsAfterLogout() const { return m_restarting; }
-    // Whether the client has been asked to end (logout, exit or a request from outside).
-    bool isEnding() const { return m_ending; }
 
 public slots:
     // Starts the client anew with "logout_login" (no automatic login there) and ends the event
@@ -49,6 +47,11 @@ public slots:
     // The same for a request to end from outside (the session ending, a kill with SIGTERM).
     void slotTerminate();
 
+signals:
+    // The client has been asked to end (logout, exit or a request from outside); its event loop
+    // ends next.
+    void sigEnding();
+
 private:
     // An end of a connection by name: this object, the conference module, the application
     // object when it is a KQ_Application, or a controller of the instance registry.
@@ -57,7 +60,6 @@ private:
     KQ_Conference* m_conference = nullptr;
     bool m_requestedFromOutside = false;
     bool m_restarting = false;
-    bool m_ending = false;
     KQ_App_ConnectionTable::Result m_connections;
 };
 

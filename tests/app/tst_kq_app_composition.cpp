@@ -41,9 +41,8 @@ namespace {
 
 // What reached the ends, in order: "KQ_MainFrame::slotLoginFinish(int)", relayed signals as
 // "KQ_Web::sigDownloadPause()", the composition root as "KQ_App::restart" (the restart it asked
-// for) / "KQ_App::ending" (once it has been asked to end).
+// for) / "KQ_App::ending" (its sigEnding()).
 QStringList g_hits;
-const KQ_App* g_app = nullptr;   // the fixture's composition root
 QStringList g_accounts;     // accounts given to KQ_Contact::slotShowContactDetail
 QStringList g_links;        // links given to KQ_MainFrame::slotNewMeeting
 
@@ -371,11 +370,10 @@ struct Fixture
         }
         if (auto* mainFrame = qobject_cast<FakeMainFrame*>(fakes.value(QStringLiteral("KQ_MainFrame")).data()))
             mainFrame->contact = fakes.value(QStringLiteral("KQ_Contact")).data();
-        g_app = &app;
+        QObject::connect(&app, &KQ_App::sigEnding, [] { g_hits << QStringLiteral("KQ_App::ending"); });
     }
     ~Fixture()
     {
-        g_app = nullptr;
         app.releaseModules();
         fakes.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -448,16 +446,13 @@ QString expectedHit(const Fixture& fixture, const Row& row)
     return receiver + QStringLiteral("::") + method;
 }
 
-// The conference module reports its slots to the service control; they join the hits, and so does
-// the composition root's end, which it keeps as its state (the lock stays to the process's end).
+// The conference module reports its slots to the service control; they join the hits.
 void collectConferenceCalls()
 {
     for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog()) {
         if (entry.op.startsWith(QLatin1String("KQ_Conference::slot")))
             g_hits << entry.op + QStringLiteral("(ZELQ_ULONG)");
     }
-    if (g_app && g_app->isEnding() && !g_hits.contains(QStringLiteral("KQ_App::ending")))
-        g_hits << QStringLiteral("KQ_App::ending");
 }
 
 bool reached(const QString& hit)

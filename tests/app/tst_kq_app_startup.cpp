@@ -333,20 +333,21 @@ private slots:
     void logoutRestartsKeepingTheLock()
     {
         KQ_App app;
+        QSignalSpy ending(&app, &KQ_App::sigEnding);
         app.slotLogout();
         QCOMPARE(g_events, (QStringList{QStringLiteral("start ") + QCoreApplication::applicationFilePath()
                                         + QStringLiteral(" logout_login")}));
-        QVERIFY(app.isEnding());
+        QCOMPARE(ending.size(), 1);
         QVERIFY(app.restartsAfterLogout());
     }
 
     void exitKeepsTheLockToTheEnd()
     {
         KQ_App app;
-        QVERIFY(!app.isEnding());
+        QSignalSpy ending(&app, &KQ_App::sigEnding);
         app.slotExit();
         QCOMPARE(g_events, QStringList());
-        QVERIFY(app.isEnding());
+        QCOMPARE(ending.size(), 1);
         QVERIFY(!app.endsOnRequestFromOutside());
         QVERIFY(!app.restartsAfterLogout());
     }
@@ -356,9 +357,10 @@ private slots:
     void terminationEndsAsAnExitWithoutThePause()
     {
         KQ_App app;
+        QSignalSpy ending(&app, &KQ_App::sigEnding);
         app.slotTerminate();
         QCOMPARE(g_events, QStringList());
-        QVERIFY(app.isEnding());
+        QCOMPARE(ending.size(), 1);
         QVERIFY(app.endsOnRequestFromOutside());
         KQ_App loggingOut;
         loggingOut.slotLogout();
