@@ -223,6 +223,16 @@ private slots:
             QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
 
+        // A process of the test's, with the rights the clients get, cannot write there either.
+        QProcess probe;
+        KqPlainUser::forChild(probe);
+        probe.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("touch \"$1/probe\""), QStringLiteral("sh"), data});
+        QVERIFY(probe.waitForFinished(10000));
+        if (probe.exitCode() == 0) {
+            QFile::remove(data + QStringLiteral("/probe"));
+            QSKIP("the superuser's right to write any file cannot be given up here");
+        }
+
         std::vector<std::unique_ptr<QProcess>> clients;
         for (int i = 0; i < 2; ++i) {
             clients.push_back(start(env, true));

@@ -111,7 +111,8 @@ private slots:
         const auto cut = std::make_shared<QStringList>();
         {
             KqPlainUser user;
-            QVERIFY(user.isSet());
+            if (!user.isSet())
+                QSKIP("the superuser's right to write any file cannot be given up here");
             // The user reads the message and answers it with the mouse.
             KqUserRoad::whenModalShows([shown, cut](QWidget* dialog) {
                 *shown = KqUserRoad::texts(dialog).join(QLatin1Char('|'));

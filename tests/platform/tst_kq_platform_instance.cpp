@@ -158,7 +158,8 @@ private slots:
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const auto writable = qScopeGuard([&] { QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); });
         KqPlainUser user;
-        QVERIFY(user.isSet());
+        if (!user.isSet())
+            QSKIP("the superuser's right to write any file cannot be given up here");
         {
             KQ_Platform_LockFileSystemInfoApi first(dir.path());
             KQ_Platform_LockFileSystemInfoApi second(dir.path());
