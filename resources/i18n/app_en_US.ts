@@ -66,6 +66,22 @@ The client will use a new key.</translation>
 %2
 The client will use a new key.</translation>
     </message>
+    <message>
+        <source>无法写入本地数据文件夹，客户端无法启动。文件夹中的内容未做任何改动：
+%1
+请让当前用户可以读写该文件夹（例如 chmod u+rwx），然后再启动客户端。</source>
+        <translation>The local data folder cannot be written, so the client cannot start. Nothing in the folder has been changed:
+%1
+Make the folder readable and writable for the current user (for example with chmod u+rwx), then start the client again.</translation>
+    </message>
+    <message>
+        <source>无法写入本地数据文件，客户端无法启动。文件未做任何改动：
+%1
+请让当前用户可以读写该文件（例如 chmod u+rw），然后再启动客户端。</source>
+        <translation>The local data file cannot be written, so the client cannot start. The file has not been changed:
+%1
+Make the file readable and writable for the current user (for example with chmod u+rw), then start the client again.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

@@ -66,6 +66,22 @@ El cliente usará una clave nueva.</translation>
 %2
 El cliente usará una clave nueva.</translation>
     </message>
+    <message>
+        <source>无法写入本地数据文件夹，客户端无法启动。文件夹中的内容未做任何改动：
+%1
+请让当前用户可以读写该文件夹（例如 chmod u+rwx），然后再启动客户端。</source>
+        <translation>No se puede escribir en la carpeta de datos local, por lo que el cliente no puede iniciarse. No se ha modificado nada en la carpeta:
+%1
+Permita que el usuario actual lea y escriba en la carpeta (por ejemplo, con chmod u+rwx) y vuelva a iniciar el cliente.</translation>
+    </message>
+    <message>
+        <source>无法写入本地数据文件，客户端无法启动。文件未做任何改动：
+%1
+请让当前用户可以读写该文件（例如 chmod u+rw），然后再启动客户端。</source>
+        <translation>No se puede escribir en el archivo de datos local, por lo que el cliente no puede iniciarse. El archivo no se ha modificado:
+%1
+Permita que el usuario actual lea y escriba el archivo (por ejemplo, con chmod u+rw) y vuelva a iniciar el cliente.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

@@ -19,9 +19,9 @@
 #include "kq_model_uisetting.h"
 #include "kq_search.h"
 #include "kq_platform_processstarter.h"
+#include "kq_platform_writablecheck.h"
 #include "kq_recent.h"
 #include "kq_setting.h"
-#include "kq_systembaseinfoapi.h"
 #include "kq_web.h"
 #include "xs_base.h"
 #include "xs_call.h"
@@ -36,6 +36,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <climits>
@@ -60,10 +61,20 @@ void showStartNotice(const QString& text)
     delete notice;
 }
 
-void releaseInstanceLock()
+// A folder or file of the local data this user cannot write: the client does not start on it and
+// changes nothing there; the user is told which one it is and what to do.
+void tellNotWritable(const QString& path, bool folder)
 {
-    if (KQ_SystemBaseInfoApi* api = KQ_SystemBaseInfoApi::getInstance())
-        api->releaseInstance();
+    qWarning("start-up: the local data cannot be written by this user: %s", qPrintable(path));
+    if (folder) {
+        showStartNotice(KQ_App::tr("无法写入本地数据文件夹，客户端无法启动。文件夹中的内容未做任何改动：\n%1\n"
+                                   "请让当前用户可以读写该文件夹（例如 chmod u+rwx），然后再启动客户端。")
+                            .arg(path));
+    } else {
+        showStartNotice(KQ_App::tr("无法写入本地数据文件，客户端无法启动。文件未做任何改动：\n%1\n"
+                                   "请让当前用户可以读写该文件（例如 chmod u+rw），然后再启动客户端。")
+                            .arg(path));
+    }
 }
 
 // The module controllers, created through their accessors in this order (each registers itself
@@ -132,12 +143,23 @@ int KQ_App::initServices()
     };
 
     // Told already, the user is not sent to the network as well.
-    bool heldTold = false;
-    data.dataHeldElsewhere = [&heldTold](const QString& path) {
+    bool told = false;
+    data.dataHeldElsewhere = [&told](const QString& path) {
         qWarning("start-up: the local data file is held by another program: %s", qPrintable(path));
-        heldTold = true;
+        told = true;
         showStartNotice(tr("本地数据文件正被另一个程序占用，客户端无法启动。文件未做任何改动：\n%1\n请关闭占用它的程序后再启动客户端。").arg(path));
     };
+    data.dataNotWritable = [&told](const QString& path) {
+        told = true;
+        tellNotWritable(path, QFileInfo(path).isDir());
+    };
+
+    // A data folder this user cannot write (or could not make) is told now, before anything is
+    // opened in it: nothing the client receives or changes could be kept there.
+    if (!QFileInfo(dataDir).isDir() || !KQ_Platform_WritableCheck::firstUnwritable({dataDir}).isEmpty()) {
+        tellNotWritable(dataDir, true);
+        return -1;
+    }
 
     // The world's key of remembered passwords, likewise.
     data.damagedKeyFound = [](const QString& keptCopy, const QStringList& accounts) {
@@ -173,7 +195,7 @@ int KQ_App::initServices()
         return 0;
 
     qDebug() << "services not started:" << failed;
-    if (heldTold)
+    if (told)
         return -1;
     showStartNotice(tr("无法连接服务器，请检查网络！"));
     return -1;
@@ -235,16 +257,15 @@ void KQ_App::releaseModules()
 
 void KQ_App::slotLogout()
 {
-    // The lock goes first, so that the new process can take it while this one shuts down.
-    releaseInstanceLock();
+    m_restarting = true;
     KQ_Platform_ProcessStarter::instance()->startDetached(QCoreApplication::applicationFilePath(),
                                                           {QStringLiteral("logout_login")});
-    leaveEventLoop();
+    slotExit();
 }
 
 void KQ_App::slotExit()
 {
-    releaseInstanceLock();
+    emit sigEnding();
     leaveEventLoop();
 }
 

@@ -67,7 +67,8 @@ QString getAppDirPath()
 QString getAppDataDirPath()
 {
     // Settings, logs and dumps are private to the user: the folder is 0700, also one made before
-    // (by an older client, or by hand) with a looser mode.
+    // (by an older client, or by hand) with a looser mode. Only the group's and others' rights go:
+    // one the user made read-only stays so, and the start-up says that it cannot be written.
     constexpr QFileDevice::Permissions groupOrOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     constexpr QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -77,7 +78,7 @@ QString getAppDataDirPath()
         QDir().mkpath(info.absolutePath());
         QDir().mkdir(root, owner);
     } else if (info.isDir() && (info.permissions() & groupOrOthers)) {
-        QFile::setPermissions(root, owner);
+        QFile::setPermissions(root, info.permissions() & owner);
     }
     return QDir::toNativeSeparators(root);
 }

@@ -27,6 +27,9 @@ struct XS_BaseInitData
     // Called when another program holds the local data file locked past a short wait, with its
     // path: the start gives up and leaves the file as it is; to tell the user.
     std::function<void(const QString& path)> dataHeldElsewhere;
+    // Called when this user cannot write the local data file (or its log, or its folder), with
+    // the path of what cannot be written: the start gives up and leaves it as it is; to tell.
+    std::function<void(const QString& path)> dataNotWritable;
     // Called when the key of the passwords remembered on this device was found damaged (cut
     // short, of another size, not the user's, a folder), with the path of the untouched copy kept
     // of it and the accounts whose remembered password it leaves unreadable (no longer offered):

@@ -93,6 +93,14 @@ void TestFileSystem::roots()
     QVERIFY(QFile::setPermissions(dataDir(), owner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther));
     getAppDataDirPath();
     QCOMPARE(QFileInfo(dataDir()).permissions() & (owner | others), owner);
+    // One the user made read-only for all loses the others' rights only: it is not made writable
+    // behind the user's back.
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    QVERIFY(QFile::setPermissions(dataDir(), readOnly | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    getAppDataDirPath();
+    const QFileDevice::Permissions found = QFileInfo(dataDir()).permissions() & (owner | others);
+    QVERIFY(QFile::setPermissions(dataDir(), owner));
+    QCOMPARE(found, readOnly);
     QCOMPARE(getAppDirPath(), QDir::cleanPath(KqTest::appDir()));
     QCOMPARE(getCustomConfigPath(), getAppDirPath() + QStringLiteral("/AppConfig/kqconfig.ini"));
     QCOMPARE(getAppCfgPath(), dataDir() + QStringLiteral("/appcfg.ini"));

@@ -58,6 +58,8 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
     }
     if (result == XS_LocalWorld::HeldElsewhere && data.dataHeldElsewhere)
         data.dataHeldElsewhere(QDir::toNativeSeparators(m_world.path()));
+    if (result == XS_LocalWorld::NotWritable && data.dataNotWritable)
+        data.dataNotWritable(QDir::toNativeSeparators(m_world.unwritable()));
     if (result != XS_LocalWorld::Ok) {
         const QByteArray reason = m_world.lastError().toUtf8();
         ZELQ_LogErrStr("XS_BaseService", "%s world not opened (%d): %s", "XS_LocalBackend::start", result, reason.constData());

@@ -1,6 +1,7 @@
 #include "xs_localworld.h"
 
 #include "kq_platform_privatefiles.h"
+#include "kq_platform_writablecheck.h"
 #include "xs_localpasswordhash.h"
 #include "xs_localworldcheck.h"
 #include "xs_localworldseeder.h"
@@ -84,6 +85,14 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
     }
     m_path = pathIn(dataDir);
     m_damagedCopy.clear();
+    // SQLite would open a world it cannot write for reading only, and every change would then be
+    // refused: such a world (or a folder it cannot make its log in) is left as it is, untouched.
+    m_unwritable = KQ_Platform_WritableCheck::firstUnwritable(
+        {dataDir, m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")});
+    if (!m_unwritable.isEmpty()) {
+        setError(QStringLiteral("%1 cannot be written by this user; left as it is").arg(m_unwritable));
+        return NotWritable;
+    }
     // SQLite would follow a link at any of the world's names: each is replaced instead.
     for (const QString& name : {m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")})
         KQ_Platform_PrivateFiles::dropLink(name);
@@ -113,7 +122,7 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
         close();
         return DatabaseError;
     }
-    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    KQ_Platform_PrivateFiles::restrict(m_path);
     // A program that reads it lets the check through but may keep every write waiting.
     if (XS_LocalWorldCheck::writeLockHeldElsewhere(m_db)) {
         setError(QStringLiteral("%1 is held locked by another program").arg(m_path));
@@ -247,6 +256,11 @@ QString XS_LocalWorld::lastError() const
 QString XS_LocalWorld::damagedCopy() const
 {
     return m_damagedCopy;
+}
+
+QString XS_LocalWorld::unwritable() const
+{
+    return m_unwritable;
 }
 
 QString XS_LocalWorld::pathIn(const QString& dataDir)

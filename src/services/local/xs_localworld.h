@@ -118,6 +118,7 @@ public:
         SchemaMismatch = 5,
         Damaged = 6,         // the existing database was damaged: set aside (damagedCopy()), not opened
         HeldElsewhere = 7,   // another program holds the existing database locked: left as it is
+        NotWritable = 8,     // this user cannot write the database, its log or its folder: left as it is
     };
 
     XS_LocalWorld();
@@ -130,7 +131,8 @@ public:
     // times. Closes a world that is open already. An existing database that SQLite finds damaged
     // (or that fails its integrity check) is not opened: it is renamed aside untouched, with its
     // log, and the result is Damaged. One that another program holds locked past a short wait is
-    // left as it is: HeldElsewhere.
+    // left as it is: HeldElsewhere. One this user cannot write (the file, its log or its folder)
+    // is left as it is too: NotWritable.
     int open(const QString& dataDir, const QString& worldFile, const QDateTime& now);
     // Commits the deferred writes, folds the log into the database file (the log left empty: the
     // world is whole in the file alone) and closes.
@@ -141,6 +143,8 @@ public:
     // Where the last open() that gave Damaged kept the damaged database (its "-wal" and "-shm"
     // beside it); "" after any other result. The next open() starts a new world.
     QString damagedCopy() const;
+    // The file or folder the last open() that gave NotWritable found this user cannot write.
+    QString unwritable() const;
     QString path() const;
     // The world's file in a data folder.
     static QString pathIn(const QString& dataDir);
@@ -252,6 +256,7 @@ private:
     QString m_path;
     QString m_error;
     QString m_damagedCopy;
+    QString m_unwritable;
     QSqlDatabase m_db;
     int m_txDepth = 0;
     bool m_txFailed = false;
