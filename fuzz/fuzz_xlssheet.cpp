@@ -69,13 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QList<QStringList> rows;
     for (const bool normal : {true, false})
         for (const int code : {0, 1})
-            requireRowsKept(KQ_Contact_XlsProcess::rowsOfReaderOutput(normal, code, bytes, rows), rows);
+            requireRowsKept(KQ_Contact_XlsProcess::rowsOfReaderOutput(normal, code, bytes, rows) == KQ_Contact_SheetLimits::Outcome::Read, rows);
 
     // The reader process on the bytes as a workbook, as the client runs it.
     static const QString path = KqFuzz::scratchDir("xlssheet") + QStringLiteral("/input.xls");
     KqFuzz::writeFile(path, bytes);
     QByteArray errors;
-    const bool read = KQ_Contact_XlsProcess::readSheet(path, QStringLiteral("联系人"), rows, {}, 10000, &errors);
+    const bool read = KQ_Contact_XlsProcess::readSheet(path, QStringLiteral("联系人"), rows, {}, 10000, &errors) == KQ_Contact_SheetLimits::Outcome::Read;
     requireRowsKept(read, rows);
     if (!read && faultInOurCode(errors)) {
         fwrite(errors.constData(), 1, size_t(errors.size()), stderr);

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     QList<QStringList> rows;
-    const bool read = KQ_Contact_XlsxReader::readSheet(&buffer, QStringLiteral("联系人"), rows);
+    const bool read = KQ_Contact_XlsxReader::readSheet(&buffer, QStringLiteral("联系人"), rows) == KQ_Contact_SheetLimits::Outcome::Read;
     KqFuzz::require(read || rows.isEmpty());
     for (const QStringList& row : rows)
         KqFuzz::require(!row.isEmpty() && row.size() <= 16384);

@@ -391,6 +391,14 @@
         <source>文件中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个文件后分别导入！</source>
         <translation>The file holds too many contacts, nothing was imported: one import takes at most %1 contacts. Split it into several files and import them one by one.</translation>
     </message>
+    <message>
+        <source>工作簿中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个工作簿后分别导入！</source>
+        <translation>The workbook holds too many contacts, nothing was imported: one import takes at most %1 contacts. Split it into several workbooks and import them one by one.</translation>
+    </message>
+    <message>
+        <source>工作簿过大，未导入任何内容：其联系人表的内容超过了一次导入所能读取的量。请将其拆分为几个工作簿后分别导入！</source>
+        <translation>The workbook is too large, nothing was imported: its contact sheet holds more than one import reads. Split it into several workbooks and import them one by one.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>

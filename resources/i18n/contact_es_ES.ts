@@ -391,6 +391,14 @@
         <source>文件中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个文件后分别导入！</source>
         <translation>El archivo contiene demasiados contactos y no se importó nada: una importación admite como máximo %1 contactos. Divídalo en varios archivos e impórtelos uno a uno.</translation>
     </message>
+    <message>
+        <source>工作簿中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个工作簿后分别导入！</source>
+        <translation>El libro contiene demasiados contactos y no se importó nada: una importación admite como máximo %1 contactos. Divídalo en varios libros e impórtelos uno a uno.</translation>
+    </message>
+    <message>
+        <source>工作簿过大，未导入任何内容：其联系人表的内容超过了一次导入所能读取的量。请将其拆分为几个工作簿后分别导入！</source>
+        <translation>El libro es demasiado grande y no se importó nada: su hoja de contactos contiene más de lo que lee una importación. Divídalo en varios libros e impórtelos uno a uno.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>

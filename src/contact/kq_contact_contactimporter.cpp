@@ -1,5 +1,6 @@
 #include "kq_contact_contactimporter.h"
 
+#include "kq_contact_sheetlimits.h"
 #include "kq_contact_wcontactdetail_rcs.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_contact_wcreatenewgroup.h"
@@ -57,11 +58,7 @@ bool KQ_Contact_ContactImporter::fitToForm(Datastruct& row, const QStringList& g
     const auto fit = [&cut](QString& value, int length) {
         if (value.size() <= length)
             return;
-        // Never half of a character written as two code units.
-        int keep = length;
-        if (keep > 0 && value.at(keep - 1).isHighSurrogate())
-            --keep;
-        value.truncate(keep);
+        value.truncate(KQ_Contact_SheetLimits::cutLength(value, length));
         cut = true;
     };
     // A line break is a control character: the group name loses its breaks too.

@@ -92,7 +92,7 @@ void KQ_Contact_LoadinCompsition::initUi()
 
 bool KQ_Contact_LoadinCompsition::hasRead() const
 {
-    return m_read;
+    return m_outcome == KQ_Contact_SheetLimits::Outcome::Read;
 }
 
 QString KQ_Contact_LoadinCompsition::sheetName()
@@ -130,14 +130,16 @@ void KQ_Contact_LoadinCompsition::readContactDateToExcel(const QString& file, co
     KQ_Contact_SheetLimits limits;
     limits.maxColumns = kOutlookColumnsRead;
     // Only a plain file: opening a named pipe would wait for a writer.
-    const bool read = QFileInfo(file).isFile()
-        && (isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines, limits)
-                        : KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines, limits));
-    if (!read) {
-        qDebug() << "KQ_Contact_LoadinCompsition::readContactDateToExcel" << "db open failed!";
+    if (!QFileInfo(file).isFile())
+        m_outcome = KQ_Contact_SheetLimits::Outcome::Unreadable;
+    else if (isZip(file))
+        m_outcome = KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines, limits);
+    else
+        m_outcome = KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines, limits);
+    if (m_outcome != KQ_Contact_SheetLimits::Outcome::Read) {
+        qDebug() << "KQ_Contact_LoadinCompsition::readContactDateToExcel" << "db open failed!" << int(m_outcome);
         return;
     }
-    m_read = true;
     m_contactList = rowsOf(lines, group);
     m_model = new KQ_Model_LoadTabelModel(this);
     m_model->setContactList(m_contactList);

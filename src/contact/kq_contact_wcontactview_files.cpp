@@ -72,9 +72,17 @@ void KQ_Contact_WContactView::slotLoadinFile(QString filename, QString groupName
 {
     m_importSource = QFileInfo(filename).fileName();
     auto* preview = new KQ_Contact_LoadinCompsition(filename, groupName);
-    if (!preview->hasRead()) {
+    const KQ_Contact_SheetLimits::Outcome outcome = preview->readOutcome();
+    if (outcome != KQ_Contact_SheetLimits::Outcome::Read) {
         delete preview;
-        showTipsDialog(settingBorderWidth(), tr("无法读取该工作簿，请检查文件后再试！"));
+        // As for a contact file: a sheet past what one import takes is told as such.
+        if (outcome == KQ_Contact_SheetLimits::Outcome::TooManyLines)
+            showTipsDialog(settingBorderWidth(), tr("工作簿中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个工作簿后分别导入！")
+                                                     .arg(KQ_Contact_SheetLimits::MaxContacts));
+        else if (outcome == KQ_Contact_SheetLimits::Outcome::TooLarge)
+            showTipsDialog(settingBorderWidth(), tr("工作簿过大，未导入任何内容：其联系人表的内容超过了一次导入所能读取的量。请将其拆分为几个工作簿后分别导入！"));
+        else
+            showTipsDialog(settingBorderWidth(), tr("无法读取该工作簿，请检查文件后再试！"));
         return;
     }
     connect(preview, &KQ_Contact_LoadinCompsition::sigLoadinContact, this,

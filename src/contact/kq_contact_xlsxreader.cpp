@@ -1,5 +1,7 @@
 #include "kq_contact_xlsxreader.h"
 
+#include "kq_contact_xmlbounds.h"
+
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -8,35 +10,120 @@
 
 namespace {
 
-// A sheet has at most 16384 columns (XFD); parts are read whole, up to this size each.
-constexpr int kMaxColumns = 16384;
-constexpr qint64 kMaxPartSize = 64 * 1024 * 1024;
+using Outcome = KQ_Contact_SheetLimits::Outcome;
 
-bool readPart(QuaZip& zip, const QString& name, QByteArray& out)
+// A sheet has at most 16384 columns (XFD).
+constexpr int kXlsxColumns = 16384;
+
+// One part of the workbook as it inflates, handed to an XML reader a buffer at a time: its bytes
+// count against the part's bound and the budget of the whole read, and are watched
+// (KQ_Contact_XmlBounds) before the reader takes them. Past either, the part reads as ended there
+// and outcome() says why.
+class XlsxPartDevice : public QIODevice
 {
-    out.clear();
-    if (!zip.setCurrentFile(name, QuaZip::csInsensitive))
-        return false;
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    char buffer[65536];
-    for (;;) {
-        const qint64 got = file.read(buffer, sizeof buffer);
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        if (out.size() + got > kMaxPartSize)
-            return false;
-        out.append(buffer, int(got));
+public:
+    XlsxPartDevice(QuaZip& zip, qint64& budget)
+        : m_zip(zip)
+        , m_file(&zip)
+        , m_budget(budget)
+    {
     }
-    file.close();
-    return file.getZipError() == UNZ_OK;
+    ~XlsxPartDevice() override
+    {
+        if (m_file.isOpen())
+            m_file.close();
+    }
+
+    bool isSequential() const override { return true; }
+
+    // False when the workbook has no such part or it cannot be inflated.
+    bool openPart(const QString& name)
+    {
+        if (!m_zip.setCurrentFile(name, QuaZip::csInsensitive) || !m_file.open(QIODevice::ReadOnly))
+            return false;
+        return open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    // Reads what the XML reader left of the part (a well-formed one ends with its root), so that
+    // a part the zip holds damaged is told by its checksum.
+    void readToEnd()
+    {
+        char buffer[16384];
+        while (m_outcome == Outcome::Read && readData(buffer, sizeof buffer) > 0) {
+        }
+    }
+    // Read while the part was within its bounds and whole so far; TooLarge or Unreadable once not.
+    Outcome outcome() const { return m_outcome; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_outcome != Outcome::Read || m_ended)
+            return -1;
+        const qint64 got = m_file.read(data, maxSize);
+        if (got <= 0) {
+            m_ended = true;
+            m_file.close();
+            if (got < 0 || m_file.getZipError() != UNZ_OK)
+                m_outcome = Outcome::Unreadable;
+            return -1;
+        }
+        m_read += got;
+        m_budget -= got;
+        if (m_read > KQ_Contact_XlsxReader::MaxPartBytes || m_budget < 0) {
+            m_outcome = Outcome::TooLarge;
+            return -1;
+        }
+        switch (m_bounds.take(QByteArrayView(data, got))) {
+        case KQ_Contact_XmlBounds::Verdict::Within:
+            return got;
+        case KQ_Contact_XmlBounds::Verdict::TooLarge:
+            m_outcome = Outcome::TooLarge;
+            return -1;
+        case KQ_Contact_XmlBounds::Verdict::Unreadable:
+            break;
+        }
+        m_outcome = Outcome::Unreadable;
+        return -1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QuaZip& m_zip;
+    QuaZipFile m_file;
+    qint64& m_budget;
+    qint64 m_read = 0;
+    KQ_Contact_XmlBounds m_bounds;
+    Outcome m_outcome = Outcome::Read;
+    bool m_ended = false;
+};
+
+// Text appended up to cap characters in all, never half of a character written as two code units.
+void appendUpTo(QString& to, QStringView text, qsizetype cap)
+{
+    to += text.first(KQ_Contact_SheetLimits::cutLength(text, cap - to.size()));
 }
 
-// The text runs (<t>) inside the element the reader stands on (<si> or <is>), up to its end.
-QString collectText(QXmlStreamReader& xml)
+// The text of the element the reader stands on (of its children too), up to cap characters; the
+// reader is left at its end.
+QString elementText(QXmlStreamReader& xml, qsizetype cap)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement())
+            ++depth;
+        else if (xml.isEndElement())
+            --depth;
+        else if (xml.isCharacters())
+            appendUpTo(text, xml.text(), cap);
+    }
+    return text;
+}
+
+// The text runs (<t>) inside the element the reader stands on (<si> or <is>), up to its end and
+// up to cap characters.
+QString collectText(QXmlStreamReader& xml, qsizetype cap)
 {
     QString text;
     int depth = 1;
@@ -44,7 +131,7 @@ QString collectText(QXmlStreamReader& xml)
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == QLatin1String("t"))
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                appendUpTo(text, elementText(xml, cap), cap);
             else if (xml.name() == QLatin1String("rPh"))
                 xml.skipCurrentElement();   // phonetic hints are not part of the text
             else
@@ -58,23 +145,28 @@ QString collectText(QXmlStreamReader& xml)
 
 // The shared strings of a workbook, kept as one text and where each string ends in it: a table of
 // millions of short strings costs a few bytes a string besides its text, not a string's own 24.
+// Each string keeps what a cell keeps of it, and the table together no more than a sheet's cells.
 class XlsxSharedStrings
 {
 public:
-    // The strings of the part; the text never needs more characters than the part has bytes.
-    explicit XlsxSharedStrings(const QByteArray& part)
+    // The table of the part: Read also for one the XML reader finds malformed (its strings up to
+    // there, as spreadsheets take them); TooLarge past the limits' characters, or as the part's
+    // bounds say, as Unreadable does.
+    Outcome read(XlsxPartDevice& part, const KQ_Contact_SheetLimits& limits)
     {
-        m_text.reserve(part.size());
-        QXmlStreamReader xml(part);
+        QXmlStreamReader xml(&part);
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
-                m_text += collectText(xml);
+                m_text += collectText(xml, limits.maxCellChars);
+                if (m_text.size() > limits.maxChars)
+                    return Outcome::TooLarge;
                 m_ends.append(int(m_text.size()));
             }
         }
+        part.readToEnd();
+        return part.outcome();
     }
-    XlsxSharedStrings() = default;
 
     // A copy of the string; empty when there is none of that index.
     QString at(qsizetype index) const
@@ -87,47 +179,59 @@ public:
 
 private:
     QString m_text;
-    QList<int> m_ends;   // a part, and so the text, is far shorter than 2^31
+    QList<int> m_ends;   // the text is far shorter than 2^31 (maxChars)
 };
 
-// The path inside the zip of the sheet of that name, from the workbook and its relations.
-QString sheetPath(QuaZip& zip, const QString& sheetName)
+// The path inside the zip of the sheet of that name, from the workbook and its relations; empty
+// when there is none (outcome Unreadable) or a part is past its bounds (outcome says which).
+QString sheetPath(QuaZip& zip, qint64& budget, const QString& sheetName, Outcome& outcome)
 {
-    QByteArray part;
-    if (!readPart(zip, QStringLiteral("xl/workbook.xml"), part))
-        return QString();
+    outcome = Outcome::Unreadable;
     QString relId;
-    QXmlStreamReader book(part);
-    while (!book.atEnd() && relId.isEmpty()) {
-        book.readNext();
-        if (book.isStartElement() && book.name() == QLatin1String("sheet")
-            && book.attributes().value(QLatin1String("name")) == sheetName) {
-            for (const QXmlStreamAttribute& attribute : book.attributes()) {
-                if (attribute.name() == QLatin1String("id"))
-                    relId = attribute.value().toString();
+    {
+        XlsxPartDevice part(zip, budget);
+        if (!part.openPart(QStringLiteral("xl/workbook.xml")))
+            return QString();
+        QXmlStreamReader book(&part);
+        while (!book.atEnd() && relId.isEmpty()) {
+            book.readNext();
+            if (book.isStartElement() && book.name() == QLatin1String("sheet")
+                && book.attributes().value(QLatin1String("name")) == sheetName) {
+                for (const QXmlStreamAttribute& attribute : book.attributes()) {
+                    if (attribute.name() == QLatin1String("id"))
+                        relId = attribute.value().toString();
+                }
             }
         }
+        if (relId.isEmpty()) {
+            outcome = part.outcome() == Outcome::TooLarge ? Outcome::TooLarge : Outcome::Unreadable;
+            return QString();
+        }
     }
-    if (relId.isEmpty() || !readPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), part))
+    XlsxPartDevice part(zip, budget);
+    if (!part.openPart(QStringLiteral("xl/_rels/workbook.xml.rels")))
         return QString();
-    QXmlStreamReader rels(part);
+    QXmlStreamReader rels(&part);
     while (!rels.atEnd()) {
         rels.readNext();
         if (rels.isStartElement() && rels.name() == QLatin1String("Relationship")
             && rels.attributes().value(QLatin1String("Id")) == relId) {
             QString target = rels.attributes().value(QLatin1String("Target")).toString();
+            outcome = Outcome::Read;
             if (target.startsWith(QLatin1Char('/')))
                 return target.mid(1);
             return QStringLiteral("xl/") + target;
         }
     }
+    if (part.outcome() == Outcome::TooLarge)
+        outcome = Outcome::TooLarge;
     return QString();
 }
 
-bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ_Contact_SheetLimits& limits,
-              QList<QStringList>& rows)
+Outcome readRows(XlsxPartDevice& part, const XlsxSharedStrings& strings, const KQ_Contact_SheetLimits& limits,
+                 QList<QStringList>& rows)
 {
-    QXmlStreamReader xml(part);
+    QXmlStreamReader xml(&part);
     QStringList row;
     bool inRow = false;
     KQ_Contact_SheetLimits::Tally kept(limits);
@@ -142,7 +246,7 @@ bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ
                 row.removeLast();
             if (inRow && !row.isEmpty()) {
                 if (!kept.keepLine())
-                    return false;
+                    return kept.past();
                 rows.append(row);
             }
             inRow = false;
@@ -150,8 +254,8 @@ bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ
             const QString reference = xml.attributes().value(QLatin1String("r")).toString();
             const QString type = xml.attributes().value(QLatin1String("t")).toString();
             int column = reference.isEmpty() ? int(row.size()) : KQ_Contact_XlsxReader::columnOf(reference);
-            if (column < 0 || column >= kMaxColumns)
-                return false;
+            if (column < 0 || column >= kXlsxColumns)
+                return Outcome::Unreadable;
             QString value;
             QString inlineText;
             int depth = 1;
@@ -159,9 +263,9 @@ bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ
                 xml.readNext();
                 if (xml.isStartElement()) {
                     if (xml.name() == QLatin1String("v")) {
-                        value = xml.readElementText(QXmlStreamReader::SkipChildElements);
+                        value = elementText(xml, limits.maxCellChars);
                     } else if (xml.name() == QLatin1String("is")) {
-                        inlineText = collectText(xml);
+                        inlineText = collectText(xml, limits.maxCellChars);
                     } else {
                         ++depth;
                     }
@@ -183,7 +287,7 @@ bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ
                 text = value;
             }
             if (!kept.keepCell(text))
-                return false;
+                return kept.past();
             while (row.size() < column)
                 row.append(QString());
             if (row.size() == column)
@@ -192,7 +296,12 @@ bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ
                 row[column] = text;
         }
     }
-    return !xml.hasError();
+    if (part.outcome() != Outcome::Read)
+        return part.outcome();
+    if (xml.hasError())
+        return Outcome::Unreadable;
+    part.readToEnd();
+    return part.outcome();
 }
 
 } // namespace
@@ -206,46 +315,53 @@ int KQ_Contact_XlsxReader::columnOf(const QString& reference)
         if (u < u'A' || u > u'Z')
             break;
         column = column * 26 + (u - u'A' + 1);
-        if (++letters > 3 || column > kMaxColumns)
+        if (++letters > 3 || column > kXlsxColumns)
             return -1;
     }
     return letters == 0 ? -1 : column - 1;
 }
 
-bool KQ_Contact_XlsxReader::readSheet(QIODevice* device, const QString& sheetName, QList<QStringList>& rows,
-                                      const KQ_Contact_SheetLimits& limits)
+KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(QIODevice* device, const QString& sheetName,
+                                                                 QList<QStringList>& rows,
+                                                                 const KQ_Contact_SheetLimits& limits)
 {
     rows.clear();
     if (!device)
-        return false;
+        return Outcome::Unreadable;
     QuaZip zip(device);
     if (!zip.open(QuaZip::mdUnzip))
-        return false;
-    const QString path = sheetPath(zip, sheetName);
+        return Outcome::Unreadable;
+    qint64 budget = MaxReadBytes;
+    Outcome outcome = Outcome::Read;
+    const QString path = sheetPath(zip, budget, sheetName, outcome);
     if (path.isEmpty())
-        return false;
-    // One part at a time in memory: the shared strings first, then the sheet that uses them.
+        return outcome;
+    // One part at a time: the shared strings first, then the sheet that uses them.
     XlsxSharedStrings strings;
-    QByteArray part;
-    if (readPart(zip, QStringLiteral("xl/sharedStrings.xml"), part))
-        strings = XlsxSharedStrings(part);
-    if (!readPart(zip, path, part))
-        return false;
-    zip.close();
-    if (!readRows(part, strings, limits, rows)) {
-        rows.clear();
-        return false;
+    {
+        XlsxPartDevice part(zip, budget);
+        if (part.openPart(QStringLiteral("xl/sharedStrings.xml")))
+            outcome = strings.read(part, limits);
     }
-    return true;
+    if (outcome != Outcome::Read)
+        return outcome;
+    XlsxPartDevice part(zip, budget);
+    if (!part.openPart(path))
+        return Outcome::Unreadable;
+    outcome = readRows(part, strings, limits, rows);
+    if (outcome != Outcome::Read)
+        rows.clear();
+    return outcome;
 }
 
-bool KQ_Contact_XlsxReader::readSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows,
-                                      const KQ_Contact_SheetLimits& limits)
+KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(const QString& path, const QString& sheetName,
+                                                                 QList<QStringList>& rows,
+                                                                 const KQ_Contact_SheetLimits& limits)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         rows.clear();
-        return false;
+        return Outcome::Unreadable;
     }
     return readSheet(&file, sheetName, rows, limits);
 }
