@@ -8,6 +8,10 @@
 //   csv-most         32 MB: the title line and 100,000 contacts of 320 bytes, the most accepted
 //   xlsx-xfd         3 KB: 20,000 rows, each one cell in column XFD
 //   xlsx-shared      21 KB: one shared string of 20 million characters in 400 cells
+//   xlsx-shared-1mi  3 KB: one shared string of 1 Mi characters in 31 cells
+//   xlsx-spaces      63 KB: a sheet of two rows and 60 MiB of spaces between them
+//   xlsx-empty-rows  64 KB: a sheet of two rows and 64 MiB of empty rows (past a part's bound)
+//   xlsx-far-column  10 KB: 100,000 rows, each one cell in the last column read (78)
 //   xlsx-most        100,000 rows of 4 cells (the columns read) with 32 million characters in all
 // "importmemory" runs every case and prints one line each:
 //   <case> <what the user gets> seconds <s> start-mb <m> peak-mb <m>
@@ -108,6 +112,15 @@ bool makeFile(const QString& name, const QString& path)
         workbook = workbookOf(20000, [](int) { return sharedCell(16383, 1, 0); }, {QStringLiteral("a")});
     else if (name == QLatin1String("xlsx-shared"))
         workbook = workbookOf(200, [](int r) { return sharedCell(1, r, 0) + sharedCell(3, r, 0); }, {QString(20000000, QLatin1Char('x'))});
+    else if (name == QLatin1String("xlsx-far-column"))
+        workbook = workbookOf(KQ_Contact_SheetLimits::MaxContacts, [](int) { return sharedCell(78, 1, 0); }, {QStringLiteral("a")});
+    else if (name == QLatin1String("xlsx-shared-1mi"))
+        workbook = workbookOf(31, [](int r) { return sharedCell(1, r, 0); }, {QString(1 << 20, QLatin1Char('x'))});
+    else if (name == QLatin1String("xlsx-spaces") || name == QLatin1String("xlsx-empty-rows"))
+        workbook = xlsxOfParts(QStringLiteral("联系人"),
+                               sheetXml({sharedCell(1, 1, 0), sharedCell(1, 2, 0)},
+                                        name == QLatin1String("xlsx-spaces") ? QByteArray(60 << 20, ' ') : QByteArray("<row/>").repeated((64 << 20) / 6 + 1)),
+                               sharedStringsXml({QStringLiteral("名")}));
     else if (name == QLatin1String("xlsx-most"))
         workbook = workbookOf(KQ_Contact_SheetLimits::MaxContacts + 1,
                               [](int r) { return sharedCell(1, r, r % 4) + sharedCell(3, r, (r + 1) % 4) + sharedCell(40, r, (r + 2) % 4) + sharedCell(78, r, (r + 3) % 4); },
@@ -133,8 +146,16 @@ QString readAsTheClient(const QString& name, const QString& path)
         return outcome;
     }
     KQ_Contact_LoadinCompsition preview(path, QStringLiteral("Family"));
-    if (!preview.hasRead())
+    switch (preview.readOutcome()) {
+    case KQ_Contact_SheetLimits::Outcome::Read:
+        break;
+    case KQ_Contact_SheetLimits::Outcome::Unreadable:
         return QStringLiteral("refused-unreadable-workbook");
+    case KQ_Contact_SheetLimits::Outcome::TooManyLines:
+        return QStringLiteral("refused-too-many-rows");
+    case KQ_Contact_SheetLimits::Outcome::TooLarge:
+        return QStringLiteral("refused-too-large");
+    }
     const QAbstractItemModel* model = preview.findChild<QAbstractItemView*>()->model();
     return QStringLiteral("preview-of-%1-rows").arg(model ? model->rowCount() : 0);
 }
@@ -161,7 +182,8 @@ int main(int argc, char* argv[])
     if (argc == 3)
         return runOne(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     const QStringList cases = argc > 1 ? QCoreApplication::arguments().mid(1)
-                                       : QStringList{"csv-letters", "csv-letters-2mb", "csv-commas", "csv-most", "xlsx-xfd", "xlsx-shared", "xlsx-most"};
+                                       : QStringList{"csv-letters", "csv-letters-2mb", "csv-commas", "csv-most", "xlsx-xfd", "xlsx-shared",
+                                                     "xlsx-shared-1mi", "xlsx-spaces", "xlsx-empty-rows", "xlsx-far-column", "xlsx-most"};
     QTemporaryDir dir;
     int failed = 0;
     for (const QString& name : cases) {

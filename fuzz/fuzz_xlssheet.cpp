@@ -12,6 +12,7 @@
 #include "kq_fuzzsupport.h"
 
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #ifndef KQ_FUZZ_READER_DIR
 #error "the folder of the reader of this build is needed"
@@ -22,6 +23,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // The client looks for the reader in its application directory.
     qputenv("KQ_APP_DIR", KQ_FUZZ_READER_DIR);
     KqFuzz::startApp<QCoreApplication>();
+    // The reader gets no PATH: its sanitizer is told where the symbolizer is, so that its reports
+    // name the files of the frames (faultInOurCode reads them).
+    const QString symbolizer = QStandardPaths::findExecutable(QStringLiteral("llvm-symbolizer"));
+    if (!symbolizer.isEmpty()) {
+        const QByteArray options = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", options + (options.isEmpty() ? "" : ":") + "external_symbolizer_path=" + QFile::encodeName(symbolizer));
+    }
     return 0;
 }
 

@@ -14,8 +14,6 @@
 #include "kq_contact_xlsprocess.h"
 #include "kq_contact_xlsreader.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -72,9 +70,6 @@ int main(int argc, char* argv[])
             return 2;
     }
     KQ_Contact_XlsReader::loadConverters();
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly))
-        return 1;
     if (!KQ_Contact_ReaderSandbox::enter(kCpuSeconds, kMemoryBytes))
         std::fputs("calvrenna-xlsreader: the kernel took no system call filter; reading with the other limits\n", stderr);
     // What is no file (a pipe) freexl cannot seek in: it fails to read it.
@@ -92,8 +87,10 @@ int main(int argc, char* argv[])
     case KQ_Contact_SheetLimits::Outcome::Unreadable:
         return 1;
     }
-    for (const QStringList& row : rows)
-        out.write(KQ_Contact_CsvCodec::formatRow(row));
-    out.flush();
-    return 0;
+    for (const QStringList& row : rows) {
+        const QByteArray line = KQ_Contact_CsvCodec::formatRow(row);
+        if (std::fwrite(line.constData(), 1, size_t(line.size()), stdout) != size_t(line.size()))
+            return 1;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }

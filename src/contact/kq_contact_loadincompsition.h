@@ -31,9 +31,11 @@ public:
     KQ_Contact_SheetLimits::Outcome readOutcome() const { return m_outcome; }
     // The sheet the translated query names ("联系人" in Chinese).
     static QString sheetName();
-    // The import rows of a sheet's lines (the title line first): name from columns 3 and 1,
-    // mobile number from column 40, title from column 78.
+    // The import rows of a sheet's lines (the title line first): each as rowOf makes it.
     static QVector<Datastruct> rowsOf(const QList<QStringList>& lines, const QString& group);
+    // The import row of a line of the sheet: name from columns 3 and 1, mobile number from column
+    // 40, title from column 78.
+    static Datastruct rowOf(const QStringList& cells, const QString& group);
 
 signals:
     void sigLoadinContact(QVector<Datastruct> datas);

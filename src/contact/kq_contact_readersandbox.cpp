@@ -156,8 +156,12 @@ bool KQ_Contact_ReaderSandbox::enter(int cpuSeconds, qint64 memoryBytes, std::in
 {
     closeInherited(keep);
 #ifdef KQ_SANDBOX_ADDRESS_SANITIZER
-    // The sanitizer keeps the memory map and starts its symbolizer now, while it still can.
-    __sanitizer_sandbox_on_notify(nullptr);
+    // The sanitizer keeps the memory map, and its symbolizer (a process of its own) starts now,
+    // while it still can, for the reports that name the functions and lines of a fault.
+    __sanitizer_sandbox_arguments arguments{};
+    __sanitizer_sandbox_on_notify(&arguments);
+    char symbol[256];
+    __sanitizer_symbolize_pc(__builtin_return_address(0), "%f", symbol, sizeof symbol);
     Q_UNUSED(memoryBytes)
 #else
     limit(RLIMIT_AS, rlim_t(memoryBytes));

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+
+#include <functional>
 
 // What reading a file for an import keeps at most. What the client holds is the rows, not the
 // file: a line of one letter is a row of a whole contact record, a zip of a few KB unpacks to
@@ -16,6 +20,23 @@ struct KQ_Contact_SheetLimits
         TooManyLines,   // more lines than maxLines
         TooLarge,       // more text than the bounds of the read allow
     };
+
+    // Takes each row of a sheet as the read gets to it (its cells may be moved from), so that what
+    // the client keeps of a sheet is what it makes of each row, not every row's cells: a sheet of
+    // a few KB with one cell far right in each of 100,000 lines would otherwise hold a line of
+    // empty cells up to that column for each. A read that fails after some rows says so when it
+    // ends: what was made of them is to be dropped.
+    using TakeRow = std::function<void(QStringList&)>;
+
+    // The rows a read (given the take) hands on, gathered: none unless it ends Read.
+    static Outcome gather(QList<QStringList>& rows, const std::function<Outcome(const TakeRow&)>& read)
+    {
+        rows.clear();
+        const Outcome outcome = read([&rows](QStringList& row) { rows.append(std::move(row)); });
+        if (outcome != Outcome::Read)
+            rows.clear();
+        return outcome;
+    }
 
     // The most contacts one import takes: far more than any address book, few enough that their
     // rows, the result line of each and the contacts made of them take a few hundred MB at most.

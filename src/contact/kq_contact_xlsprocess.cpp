@@ -42,7 +42,15 @@ KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsProcess::rowsOfReaderOutput(bool e
                                                                           const QByteArray& output, QList<QStringList>& rows,
                                                                           const KQ_Contact_SheetLimits& limits)
 {
-    rows.clear();
+    return KQ_Contact_SheetLimits::gather(
+        rows, [&](const KQ_Contact_SheetLimits::TakeRow& take) { return rowsOfReaderOutput(endedNormally, exitCode, output, take, limits); });
+}
+
+KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsProcess::rowsOfReaderOutput(bool endedNormally, int exitCode,
+                                                                          const QByteArray& output,
+                                                                          const KQ_Contact_SheetLimits::TakeRow& take,
+                                                                          const KQ_Contact_SheetLimits& limits)
+{
     if (!endedNormally)
         return Outcome::Unreadable;
     if (exitCode == ExitTooManyLines)
@@ -61,11 +69,9 @@ KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsProcess::rowsOfReaderOutput(bool e
             if (!kept.keepCell(cell))
                 return false;
         }
-        rows.append(row.cells);
+        take(row.cells);
         return true;
     });
-    if (kept.past() != Outcome::Read)
-        rows.clear();
     return kept.past();
 }
 
@@ -73,7 +79,15 @@ KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsProcess::readSheet(const QString& 
                                                                  QList<QStringList>& rows, const KQ_Contact_SheetLimits& limits,
                                                                  int timeoutMs, QByteArray* readerErrors)
 {
-    rows.clear();
+    return KQ_Contact_SheetLimits::gather(
+        rows, [&](const KQ_Contact_SheetLimits::TakeRow& take) { return readSheet(path, sheetName, take, limits, timeoutMs, readerErrors); });
+}
+
+KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsProcess::readSheet(const QString& path, const QString& sheetName,
+                                                                 const KQ_Contact_SheetLimits::TakeRow& take,
+                                                                 const KQ_Contact_SheetLimits& limits, int timeoutMs,
+                                                                 QByteArray* readerErrors)
+{
     const QString reader = readerPath();
     if (!QFileInfo(reader).isExecutable()) {
         qDebug() << "KQ_Contact_XlsProcess::readSheet" << "no reader";
@@ -131,5 +145,5 @@ KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsProcess::readSheet(const QString& 
     if (!normal || (process.exitCode() != 0 && process.exitCode() != ExitTooManyLines && process.exitCode() != ExitTooLarge))
         qWarning("KQ_Contact_XlsProcess::readSheet: the reader %s %d", normal ? "ended with" : "crashed, signal or code",
                  process.exitCode());
-    return rowsOfReaderOutput(normal, process.exitCode(), output, rows, limits);
+    return rowsOfReaderOutput(normal, process.exitCode(), output, take, limits);
 }

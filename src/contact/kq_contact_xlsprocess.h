@@ -20,14 +20,21 @@ namespace KQ_Contact_XlsProcess {
 constexpr int ExitTooManyLines = 20;
 constexpr int ExitTooLarge = 21;
 
-// Rows is empty unless the outcome is Read. The reader's standard error goes to readerErrors
-// when given (to tell whose fault a crash was), else nowhere.
+// Each row handed to take once the reader has ended. The reader's standard error goes to
+// readerErrors when given (to tell whose fault a crash was), else nowhere.
+KQ_Contact_SheetLimits::Outcome readSheet(const QString& path, const QString& sheetName, const KQ_Contact_SheetLimits::TakeRow& take,
+                                          const KQ_Contact_SheetLimits& limits = {}, int timeoutMs = 20000,
+                                          QByteArray* readerErrors = nullptr);
+// The rows gathered; empty unless the outcome is Read.
 KQ_Contact_SheetLimits::Outcome readSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows,
                                           const KQ_Contact_SheetLimits& limits = {}, int timeoutMs = 20000,
                                           QByteArray* readerErrors = nullptr);
-// The rows of a finished reader's output, as readSheet takes them: no rows unless it ended
-// normally with 0 and its rows keep within the limits (cells right of their columns are dropped,
-// each cell keeps the limits' characters of its text).
+// The rows of a finished reader's output, as readSheet takes them: none unless it ended normally
+// with 0, and no more than keep within the limits (cells right of their columns are dropped, each
+// cell keeps the limits' characters of its text).
+KQ_Contact_SheetLimits::Outcome rowsOfReaderOutput(bool endedNormally, int exitCode, const QByteArray& output,
+                                                   const KQ_Contact_SheetLimits::TakeRow& take, const KQ_Contact_SheetLimits& limits = {});
+// The same, gathered; empty unless the outcome is Read.
 KQ_Contact_SheetLimits::Outcome rowsOfReaderOutput(bool endedNormally, int exitCode, const QByteArray& output,
                                                    QList<QStringList>& rows, const KQ_Contact_SheetLimits& limits = {});
 // The most bytes a reader keeping to the limits prints: each character kept in up to 3 bytes (a

@@ -4,6 +4,7 @@
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -36,12 +37,18 @@ public:
 
     bool isSequential() const override { return true; }
 
-    // False when the workbook has no such part or it cannot be inflated.
+    // False when the workbook has no such part, it cannot be inflated, or the size the zip gives
+    // it is past the bounds (outcome() TooLarge then; the zip inflates no more than that size).
     bool openPart(const QString& name)
     {
-        if (!m_zip.setCurrentFile(name, QuaZip::csInsensitive) || !m_file.open(QIODevice::ReadOnly))
+        QuaZipFileInfo64 info;
+        if (!m_zip.setCurrentFile(name, QuaZip::csInsensitive) || !m_zip.getCurrentFileInfo(&info))
             return false;
-        return open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        if (info.uncompressedSize > quint64(qMin(KQ_Contact_XlsxReader::MaxPartBytes, qMax<qint64>(m_budget, 0)))) {
+            m_outcome = Outcome::TooLarge;
+            return false;
+        }
+        return m_file.open(QIODevice::ReadOnly) && open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     // Reads what the XML reader left of the part (a well-formed one ends with its root), so that
     // a part the zip holds damaged is told by its checksum.
@@ -190,8 +197,10 @@ QString sheetPath(QuaZip& zip, qint64& budget, const QString& sheetName, Outcome
     QString relId;
     {
         XlsxPartDevice part(zip, budget);
-        if (!part.openPart(QStringLiteral("xl/workbook.xml")))
+        if (!part.openPart(QStringLiteral("xl/workbook.xml"))) {
+            outcome = part.outcome() == Outcome::TooLarge ? Outcome::TooLarge : Outcome::Unreadable;
             return QString();
+        }
         QXmlStreamReader book(&part);
         while (!book.atEnd() && relId.isEmpty()) {
             book.readNext();
@@ -209,8 +218,11 @@ QString sheetPath(QuaZip& zip, qint64& budget, const QString& sheetName, Outcome
         }
     }
     XlsxPartDevice part(zip, budget);
-    if (!part.openPart(QStringLiteral("xl/_rels/workbook.xml.rels")))
+    if (!part.openPart(QStringLiteral("xl/_rels/workbook.xml.rels"))) {
+        if (part.outcome() == Outcome::TooLarge)
+            outcome = Outcome::TooLarge;
         return QString();
+    }
     QXmlStreamReader rels(&part);
     while (!rels.atEnd()) {
         rels.readNext();
@@ -229,7 +241,7 @@ QString sheetPath(QuaZip& zip, qint64& budget, const QString& sheetName, Outcome
 }
 
 Outcome readRows(XlsxPartDevice& part, const XlsxSharedStrings& strings, const KQ_Contact_SheetLimits& limits,
-                 QList<QStringList>& rows)
+                 const KQ_Contact_SheetLimits::TakeRow& take)
 {
     QXmlStreamReader xml(&part);
     QStringList row;
@@ -247,7 +259,7 @@ Outcome readRows(XlsxPartDevice& part, const XlsxSharedStrings& strings, const K
             if (inRow && !row.isEmpty()) {
                 if (!kept.keepLine())
                     return kept.past();
-                rows.append(row);
+                take(row);
             }
             inRow = false;
         } else if (inRow && xml.isStartElement() && xml.name() == QLatin1String("c")) {
@@ -322,10 +334,9 @@ int KQ_Contact_XlsxReader::columnOf(const QString& reference)
 }
 
 KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(QIODevice* device, const QString& sheetName,
-                                                                 QList<QStringList>& rows,
+                                                                 const KQ_Contact_SheetLimits::TakeRow& take,
                                                                  const KQ_Contact_SheetLimits& limits)
 {
-    rows.clear();
     if (!device)
         return Outcome::Unreadable;
     QuaZip zip(device);
@@ -342,26 +353,37 @@ KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(QIODevice* devi
         XlsxPartDevice part(zip, budget);
         if (part.openPart(QStringLiteral("xl/sharedStrings.xml")))
             outcome = strings.read(part, limits);
+        else
+            outcome = part.outcome();   // Read for a workbook without shared strings
     }
     if (outcome != Outcome::Read)
         return outcome;
     XlsxPartDevice part(zip, budget);
     if (!part.openPart(path))
-        return Outcome::Unreadable;
-    outcome = readRows(part, strings, limits, rows);
-    if (outcome != Outcome::Read)
-        rows.clear();
-    return outcome;
+        return part.outcome() == Outcome::TooLarge ? Outcome::TooLarge : Outcome::Unreadable;
+    return readRows(part, strings, limits, take);
 }
 
 KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(const QString& path, const QString& sheetName,
-                                                                 QList<QStringList>& rows,
+                                                                 const KQ_Contact_SheetLimits::TakeRow& take,
                                                                  const KQ_Contact_SheetLimits& limits)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        rows.clear();
+    if (!file.open(QIODevice::ReadOnly))
         return Outcome::Unreadable;
-    }
-    return readSheet(&file, sheetName, rows, limits);
+    return readSheet(&file, sheetName, take, limits);
+}
+
+KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(QIODevice* zip, const QString& sheetName, QList<QStringList>& rows,
+                                                                 const KQ_Contact_SheetLimits& limits)
+{
+    return KQ_Contact_SheetLimits::gather(
+        rows, [&](const KQ_Contact_SheetLimits::TakeRow& take) { return readSheet(zip, sheetName, take, limits); });
+}
+
+KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows,
+                                                                 const KQ_Contact_SheetLimits& limits)
+{
+    return KQ_Contact_SheetLimits::gather(
+        rows, [&](const KQ_Contact_SheetLimits::TakeRow& take) { return readSheet(path, sheetName, take, limits); });
 }

@@ -26,7 +26,12 @@ namespace KQ_Contact_XlsxReader {
 constexpr qint64 MaxPartBytes = 64 * 1024 * 1024;
 constexpr qint64 MaxReadBytes = 2 * MaxPartBytes;
 
-// Rows is empty unless the outcome is Read.
+// Each row handed to take as it is read.
+KQ_Contact_SheetLimits::Outcome readSheet(QIODevice* zip, const QString& sheetName, const KQ_Contact_SheetLimits::TakeRow& take,
+                                          const KQ_Contact_SheetLimits& limits = {});
+KQ_Contact_SheetLimits::Outcome readSheet(const QString& path, const QString& sheetName, const KQ_Contact_SheetLimits::TakeRow& take,
+                                          const KQ_Contact_SheetLimits& limits = {});
+// The rows gathered; empty unless the outcome is Read.
 KQ_Contact_SheetLimits::Outcome readSheet(QIODevice* zip, const QString& sheetName, QList<QStringList>& rows,
                                           const KQ_Contact_SheetLimits& limits = {});
 KQ_Contact_SheetLimits::Outcome readSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows,

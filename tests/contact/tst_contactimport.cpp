@@ -569,6 +569,9 @@ void TestContactImport::unreadableWorkbooksAreReported_data()
     QTest::newRow("no workbook") << QByteArray("not a workbook at all") << QByteArray() << unreadable;
     QTest::newRow("zip, no workbook") << QByteArray("PK\x03\x04junk", 8) << QByteArray() << unreadable;
     QTest::newRow("freexl reads past its buffers") << QByteArray("malformed.xls") << QByteArray() << unreadable;
+    // The sample workbook with one byte changed: freexl reads wild memory and crashes, or fails.
+    QTest::newRow("a byte changed (1)") << QByteArray("mutated-1.xls") << QByteArray() << unreadable;
+    QTest::newRow("a byte changed (2)") << QByteArray("mutated-2.xls") << QByteArray() << unreadable;
     QTest::newRow("the reader crashes") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << unreadable;
     QTest::newRow("the reader fails") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\necho 'a,b'\nexit 3\n") << unreadable;
     QTest::newRow("a named pipe") << QByteArray("pipe") << QByteArray() << unreadable;
