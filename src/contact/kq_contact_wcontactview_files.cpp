@@ -107,6 +107,15 @@ void KQ_Contact_WContactView::slotLoadinContact(QVector<Datastruct> list)
     // (this import's own reports only: the service's later answers would count rows twice).
     window->show();
     auto* importer = new KQ_Contact_ContactImporter(this, list, window.data(), m_importSource);
+    // Told once the import is over (its last slice has returned), not in the middle of a slice.
+    connect(
+        importer, &KQ_Contact_ContactImporter::sigRowsNotStored, this,
+        [](int rows) {
+            showTipsDialog(settingBorderWidth(),
+                           tr("有%1个联系人未能保存，未导入：本地数据无法写入，磁盘空间可能不足。请释放空间后再次导入该文件，已导入的联系人会显示为已存在。")
+                               .arg(rows));
+        },
+        Qt::QueuedConnection);
     importer->start();
 }
 

@@ -27,6 +27,7 @@
 #include "kq_contact_xlsprocess.h"
 #include "kq_contact_xlsxreader.h"
 #include "kq_contacttabworld.h"
+#include "kq_fulldisk.h"
 #include "kq_localsession.h"
 #include "kq_model_contactmodel.h"
 #include "kq_model_uisetting.h"
@@ -37,6 +38,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -241,6 +243,7 @@ private slots:
     void previewTicks();
     void outlookImportOfContactsAlreadyPresent();
     void largeImportRunsInSlices();
+    void rowsNotStoredOnAFullDiskAreTold();
     void fitToForm_data();
     void fitToForm();
     void overLongValuesAreCutAsTheFormCuts();
@@ -255,13 +258,14 @@ private:
     QStringList runOutlookImport(const QString& path, int* listed = nullptr);
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_stored;   // the folder the file dialogs used last
     Tree* m_tree = nullptr;
 };
 
 void TestContactImport::init()
 {
     QVERIFY(start(world({person(Ann, "Ann")}, {group("Family", {member(Ann)})})));
-    KQ_Model_UISetting::getInstance()->setLastOpenPath(QStringLiteral("/stored"));
+    KQ_Model_UISetting::getInstance()->setLastOpenPath(m_stored.path());
     m_tree = new Tree;
     QVERIFY(load(*m_tree, 1));
     wire(*m_tree);
@@ -333,13 +337,13 @@ void TestContactImport::fileDialogOfTheCsvImport()
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("m_lineEdit"));
     chooser.answers << m_dir.filePath("people.csv") << QString();
     dialog.findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
-    QCOMPARE(chooser.asked.first(), QStringLiteral("导入文件|/stored|*.csv"));
+    QCOMPARE(chooser.asked.first(), QStringLiteral("导入文件|%1|*.csv").arg(m_stored.path()));
     QCOMPARE(field->text(), m_dir.filePath("people.csv"));
     QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), m_dir.path());
-    KQ_Model_UISetting::getInstance()->setLastOpenPath(QStringLiteral("/stored"));
+    KQ_Model_UISetting::getInstance()->setLastOpenPath(m_stored.path());
     dialog.findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
     QVERIFY(field->text().isEmpty());
-    QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), QStringLiteral("/stored"));
+    QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), m_stored.path());
     QCOMPARE(chosen.size(), 0);
     // A path and OK: closed, then the path handed on.
     chooser.answers << m_dir.filePath("people.csv");
@@ -349,12 +353,28 @@ void TestContactImport::fileDialogOfTheCsvImport()
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.first().first().toString(), m_dir.filePath("people.csv"));
 
+    // No folder used yet, or the one used last gone: the dialogs open in the user's home, not in the
+    // program's folder the client runs in (where the user may not write), for a file to import
+    // and for the template alike.
+    for (const QString& stored : {QString(), m_dir.filePath(QStringLiteral("gone"))}) {
+        KQ_Model_UISetting::getInstance()->setLastOpenPath(stored);
+        Chooser home;
+        KQ_Contact_WLoadinSelect again;
+        again.findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
+        again.findChild<QPushButton*>(QStringLiteral("m_downloadBtn"))->click();
+        QCOMPARE(home.asked, (QStringList{QStringLiteral("导入文件|%1|*.csv").arg(QDir::homePath()),
+                                          QStringLiteral("下载导入模板|%1/contacts_template|*.csv").arg(QDir::homePath())}));
+        KQ_Contact_WLoadinOutlookSelect outlook;
+        outlook.findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
+        QCOMPARE(home.asked.last(), QStringLiteral("导入文件|%1|*.xls *.xlsx").arg(QDir::homePath()));
+    }
+
     // Through the tree: a cancelled file dialog changes nothing, the stored folder included.
-    KQ_Model_UISetting::getInstance()->setLastOpenPath(QStringLiteral("/stored"));
+    KQ_Model_UISetting::getInstance()->setLastOpenPath(m_stored.path());
     KqUiDriver cancel;
     m_tree->view->slotContactWTopBarMenu(4);
     QCOMPARE(cancel.dialogTexts.size(), 1);
-    QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), QStringLiteral("/stored"));
+    QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), m_stored.path());
     QVERIFY(shownWindows<KQ_Contact_WLoadinDetail>().isEmpty());
 }
 
@@ -377,7 +397,7 @@ void TestContactImport::templateDownload()
     Chooser chooser;
     // Cancelled: nothing written.
     dialog.findChild<QPushButton*>(QStringLiteral("m_downloadBtn"))->click();
-    QCOMPARE(chooser.asked.first(), QStringLiteral("下载导入模板|/stored/contacts_template|*.csv"));
+    QCOMPARE(chooser.asked.first(), QStringLiteral("下载导入模板|%1/contacts_template|*.csv").arg(m_stored.path()));
     QCOMPARE(readFile(target), QByteArray("old content that is longer than a title line"));
     // Chosen: the template of the language replaces the file.
     chooser.answers << target;
@@ -767,7 +787,7 @@ void TestContactImport::outlookGroupChoice()
     // A workbook but no group: the message.
     chooser.answers << fixture("outlook.xlsx");
     dialog.findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
-    QCOMPARE(chooser.asked.first(), QStringLiteral("导入文件|/stored|*.xls *.xlsx"));
+    QCOMPARE(chooser.asked.first(), QStringLiteral("导入文件|%1|*.xls *.xlsx").arg(m_stored.path()));
     dialog.findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
     QCOMPARE(driver.dialogTexts, QStringList{"请选择分组"});
 
@@ -948,6 +968,36 @@ void TestContactImport::largeImportRunsInSlices()
     QTRY_VERIFY(m_tree->view->indexWidget(m_tree->model->index(0, 0, group)));
     const int made = int(m_tree->view->viewport()->findChildren<KQ_Contact_ContactItemWidget*>().size());
     QVERIFY2(made < rows / 4, qPrintable(QStringLiteral("%1 row widgets").arg(made)));
+}
+
+// A disk full while the rows are stored: each row whose batch could not be written says so in the
+// result window, and once the import is over the user is told how many were not imported and to
+// import the file again with space free; so imported again, they all go in.
+void TestContactImport::rowsNotStoredOnAFullDiskAreTold()
+{
+    const QString path = writeFile(m_dir, QStringLiteral("full.csv"), manyRows(300));
+    {
+        KqFullDisk full;
+        QVERIFY(full.isSet());
+        QCOMPARE(runCsvImport(path), QStringList());
+        KqUiDriver driver;
+        QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
+        KQ_Contact_WLoadinDetail* window = shownWindows<KQ_Contact_WLoadinDetail>().first();
+        QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text(), QStringLiteral("300/300"), 20000);
+        QTRY_COMPARE(driver.dialogTexts,
+                     QStringList{"有300个联系人未能保存，未导入：本地数据无法写入，磁盘空间可能不足。请释放空间后再次导入该文件，已导入的联系人会显示为已存在。"});
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("m_result"))->text(), QStringLiteral("导入结果：成功0条，失败300条"));
+        QCOMPARE(resultLines(window).first(), QStringLiteral("Person 00001 未能保存，磁盘空间可能不足"));
+        window->close();
+    }
+    drain();
+    QVERIFY(!contactIndex(m_tree->model, "Person 00001").isValid());
+    QCOMPARE(runCsvImport(path), QStringList());
+    QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
+    KQ_Contact_WLoadinDetail* window = shownWindows<KQ_Contact_WLoadinDetail>().first();
+    QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QLabel*>(QStringLiteral("m_result"))->text(), QStringLiteral("导入结果：成功300条，失败0条"),
+                              20000);
+    QTRY_VERIFY(contactRow(*m_tree, "Person 00300"));
 }
 
 void TestContactImport::fitToForm_data()
