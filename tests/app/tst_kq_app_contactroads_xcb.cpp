@@ -553,13 +553,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("controls.csv"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBF分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7\r\n"
-                   "同事,控制符甲,,,,,,,'+375297005401\r\n"
-                   "同事,控制\x07符乙,,,,,,,'+375297005402\r\n"
-                   "\x01\x02同事\x1b,\x7f\x10控制符丙,,,,,,kong\x07@example.com,'+375297005403\r\n");
-        file.close();
+        QVERIFY(writeCsv(path, {QStringLiteral("同事,控制符甲,,,,,,,'+375297005401"), QStringLiteral("同事,控制\a符乙,,,,,,,'+375297005402"),
+                                QStringLiteral("\x01\x02同事\x1b,\x7f\x10控制符丙,,,,,,kong\a@example.com,'+375297005403")}));
         const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
         const QStringList lines{QStringLiteral("控制符甲 导入成功"), QStringLiteral("控制符乙 导入成功"), QStringLiteral("控制符丙 导入成功"),
                                 QStringLiteral("导入结果：成功3条，失败0条")};
