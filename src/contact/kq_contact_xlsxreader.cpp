@@ -1,10 +1,8 @@
 #include "kq_contact_xlsxreader.h"
 
-#include "kq_contact_xmlbounds.h"
+#include "kq_contact_zippartdevice.h"
 
 #include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipfileinfo.h>
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -15,94 +13,6 @@ using Outcome = KQ_Contact_SheetLimits::Outcome;
 
 // A sheet has at most 16384 columns (XFD).
 constexpr int kXlsxColumns = 16384;
-
-// One part of the workbook as it inflates, handed to an XML reader a buffer at a time: its bytes
-// count against the part's bound and the budget of the whole read, and are watched
-// (KQ_Contact_XmlBounds) before the reader takes them. Past either, the part reads as ended there
-// and outcome() says why.
-class XlsxPartDevice : public QIODevice
-{
-public:
-    XlsxPartDevice(QuaZip& zip, qint64& budget)
-        : m_zip(zip)
-        , m_file(&zip)
-        , m_budget(budget)
-    {
-    }
-    ~XlsxPartDevice() override
-    {
-        if (m_file.isOpen())
-            m_file.close();
-    }
-
-    bool isSequential() const override { return true; }
-
-    // False when the workbook has no such part, it cannot be inflated, or the size the zip gives
-    // it is past the bounds (outcome() TooLarge then; the zip inflates no more than that size).
-    bool openPart(const QString& name)
-    {
-        QuaZipFileInfo64 info;
-        if (!m_zip.setCurrentFile(name, QuaZip::csInsensitive) || !m_zip.getCurrentFileInfo(&info))
-            return false;
-        if (info.uncompressedSize > quint64(qMin(KQ_Contact_XlsxReader::MaxPartBytes, qMax<qint64>(m_budget, 0)))) {
-            m_outcome = Outcome::TooLarge;
-            return false;
-        }
-        return m_file.open(QIODevice::ReadOnly) && open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    // Reads what the XML reader left of the part (a well-formed one ends with its root), so that
-    // a part the zip holds damaged is told by its checksum.
-    void readToEnd()
-    {
-        char buffer[16384];
-        while (m_outcome == Outcome::Read && readData(buffer, sizeof buffer) > 0) {
-        }
-    }
-    // Read while the part was within its bounds and whole so far; TooLarge or Unreadable once not.
-    Outcome outcome() const { return m_outcome; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        if (m_outcome != Outcome::Read || m_ended)
-            return -1;
-        const qint64 got = m_file.read(data, maxSize);
-        if (got <= 0) {
-            m_ended = true;
-            m_file.close();
-            if (got < 0 || m_file.getZipError() != UNZ_OK)
-                m_outcome = Outcome::Unreadable;
-            return -1;
-        }
-        m_read += got;
-        m_budget -= got;
-        if (m_read > KQ_Contact_XlsxReader::MaxPartBytes || m_budget < 0) {
-            m_outcome = Outcome::TooLarge;
-            return -1;
-        }
-        switch (m_bounds.take(QByteArrayView(data, got))) {
-        case KQ_Contact_XmlBounds::Verdict::Within:
-            return got;
-        case KQ_Contact_XmlBounds::Verdict::TooLarge:
-            m_outcome = Outcome::TooLarge;
-            return -1;
-        case KQ_Contact_XmlBounds::Verdict::Unreadable:
-            break;
-        }
-        m_outcome = Outcome::Unreadable;
-        return -1;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QuaZip& m_zip;
-    QuaZipFile m_file;
-    qint64& m_budget;
-    qint64 m_read = 0;
-    KQ_Contact_XmlBounds m_bounds;
-    Outcome m_outcome = Outcome::Read;
-    bool m_ended = false;
-};
 
 // Text appended up to cap characters in all, never half of a character written as two code units.
 void appendUpTo(QString& to, QStringView text, qsizetype cap)
@@ -159,7 +69,7 @@ public:
     // The table of the part: Read also for one the XML reader finds malformed (its strings up to
     // there, as spreadsheets take them); TooLarge past the limits' characters, or as the part's
     // bounds say, as Unreadable does.
-    Outcome read(XlsxPartDevice& part, const KQ_Contact_SheetLimits& limits)
+    Outcome read(KQ_Contact_ZipPartDevice& part, const KQ_Contact_SheetLimits& limits)
     {
         QXmlStreamReader xml(&part);
         while (!xml.atEnd()) {
@@ -196,7 +106,7 @@ QString sheetPath(QuaZip& zip, qint64& budget, const QString& sheetName, Outcome
     outcome = Outcome::Unreadable;
     QString relId;
     {
-        XlsxPartDevice part(zip, budget);
+        KQ_Contact_ZipPartDevice part(zip, budget, KQ_Contact_XlsxReader::MaxPartBytes);
         if (!part.openPart(QStringLiteral("xl/workbook.xml"))) {
             outcome = part.outcome() == Outcome::TooLarge ? Outcome::TooLarge : Outcome::Unreadable;
             return QString();
@@ -217,7 +127,7 @@ QString sheetPath(QuaZip& zip, qint64& budget, const QString& sheetName, Outcome
             return QString();
         }
     }
-    XlsxPartDevice part(zip, budget);
+    KQ_Contact_ZipPartDevice part(zip, budget, KQ_Contact_XlsxReader::MaxPartBytes);
     if (!part.openPart(QStringLiteral("xl/_rels/workbook.xml.rels"))) {
         if (part.outcome() == Outcome::TooLarge)
             outcome = Outcome::TooLarge;
@@ -240,7 +150,7 @@ QString sheetPath(QuaZip& zip, qint64& budget, const QString& sheetName, Outcome
     return QString();
 }
 
-Outcome readRows(XlsxPartDevice& part, const XlsxSharedStrings& strings, const KQ_Contact_SheetLimits& limits,
+Outcome readRows(KQ_Contact_ZipPartDevice& part, const XlsxSharedStrings& strings, const KQ_Contact_SheetLimits& limits,
                  const KQ_Contact_SheetLimits::TakeRow& take)
 {
     QXmlStreamReader xml(&part);
@@ -350,7 +260,7 @@ KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(QIODevice* devi
     // One part at a time: the shared strings first, then the sheet that uses them.
     XlsxSharedStrings strings;
     {
-        XlsxPartDevice part(zip, budget);
+        KQ_Contact_ZipPartDevice part(zip, budget, KQ_Contact_XlsxReader::MaxPartBytes);
         if (part.openPart(QStringLiteral("xl/sharedStrings.xml")))
             outcome = strings.read(part, limits);
         else
@@ -358,7 +268,7 @@ KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(QIODevice* devi
     }
     if (outcome != Outcome::Read)
         return outcome;
-    XlsxPartDevice part(zip, budget);
+    KQ_Contact_ZipPartDevice part(zip, budget, KQ_Contact_XlsxReader::MaxPartBytes);
     if (!part.openPart(path))
         return part.outcome() == Outcome::TooLarge ? Outcome::TooLarge : Outcome::Unreadable;
     return readRows(part, strings, limits, take);

@@ -548,29 +548,32 @@ private slots:
 
     // A file whose rows hold control characters (a bell in a name, escapes around a group's name,
     // a delete and a data-link escape before a name) among plain rows: every row goes in, each
-    // value as it reads without them, into the group its name reads as.
+    // value as it reads without them, into the one group its name reads as. (The group's name
+    // sorts after those the roads below use, which stay in view.)
     void controlCharactersAreDroppedNotTheFile()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("controls.csv"));
-        QVERIFY(writeCsv(path, {QStringLiteral("同事,控制符甲,,,,,,,'+375297005401"), QStringLiteral("同事,控制\a符乙,,,,,,,'+375297005402"),
-                                QStringLiteral("\x01\x02同事\x1b,\x7f\x10控制符丙,,,,,,kong\a@example.com,'+375297005403")}));
+        QVERIFY(writeCsv(path, {QStringLiteral("测试,控制符甲,,,,,,,'+375297005401"), QStringLiteral("测试,控制\a符乙,,,,,,,'+375297005402"),
+                                QStringLiteral("\x01\x02测试\x1b,\x7f\x10控制符丙,,,,,,kong\a@example.com,'+375297005403")}));
         const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
         const QStringList lines{QStringLiteral("控制符甲 导入成功"), QStringLiteral("控制符乙 导入成功"), QStringLiteral("控制符丙 导入成功"),
                                 QStringLiteral("导入结果：成功3条，失败0条")};
         QCOMPARE(importedLines(path, lines), lines);
-        QCOMPARE(XS_ContactFactory::getService()->getGroupNames(), groupsBefore);
-        const XS_ContactGroupSP colleagues = XS_ContactFactory::getService()->getGroup(QStringLiteral("同事"));
-        QVERIFY(colleagues);
+        QStringList made = XS_ContactFactory::getService()->getGroupNames();
+        for (const QString& was : groupsBefore)
+            made.removeOne(was);
+        QCOMPARE(made, QStringList{QStringLiteral("测试")});
+        const XS_ContactGroupSP group = XS_ContactFactory::getService()->getGroup(QStringLiteral("测试"));
+        QVERIFY(group);
         QStringList stored;
-        for (const ZELQ_ULONG id : colleagues->getMemberIds()) {
-            const XS_ContactData data = colleagues->getContact(id)->getData();
-            if (data.name.startsWith(QStringLiteral("控制")))
-                stored << data.name + QLatin1Char(' ') + data.email;
+        for (const ZELQ_ULONG id : group->getMemberIds()) {
+            const XS_ContactData data = group->getContact(id)->getData();
+            stored << data.name + QLatin1Char(' ') + data.email;
         }
         stored.sort();
         QCOMPARE(stored, (QStringList{QStringLiteral("控制符丙 kong@example.com"), QStringLiteral("控制符乙 "), QStringLiteral("控制符甲 ")}));
-        QTRY_VERIFY(namesIn(QStringLiteral("同事")).contains(QStringLiteral("控制符丙")));
+        QTRY_COMPARE(groupLine(QStringLiteral("测试")), QStringLiteral("测试 (0/3)"));
     }
 
     // A file of more rows than an import takes, each a line of one letter (a small file): the user
