@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>未能保存，磁盘空间可能不足</source>
-        <translation>Not saved, the disk may be full</translation>
+        <translation>Not saved, disk may be full</translation>
     </message>
 </context>
 <context>

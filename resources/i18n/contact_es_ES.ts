@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>未能保存，磁盘空间可能不足</source>
-        <translation>No guardado, puede que el disco esté lleno</translation>
+        <translation>No guardado (¿disco lleno?)</translation>
     </message>
 </context>
 <context>

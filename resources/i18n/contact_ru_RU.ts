@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>未能保存，磁盘空间可能不足</source>
-        <translation>Не сохранён, диск, возможно, заполнен</translation>
+        <translation>Не сохранён (диск полон?)</translation>
     </message>
 </context>
 <context>
