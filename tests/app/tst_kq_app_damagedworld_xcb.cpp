@@ -9,15 +9,19 @@
 #include "kq_appclient.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_settingskey.h"
+#include "kq_fulldisk.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_secretbox.h"
 #include "kq_testenv.h"
 #include "kq_textfit.h"
 #include "kq_userroad.h"
+#include "xs_contact.h"
 #include "xs_localbackend.h"
+#include "xs_localwalcheck.h"
 #include "xs_localworld.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -137,6 +141,27 @@ struct WorldFiles
 };
 
 constexpr int kLogHeader = 32;
+
+int rowsOf(const char* table)
+{
+    return XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)), {}, -1).toInt();
+}
+
+// A batch of rows of an import of the signed-in user's, from the row first on: whether it was stored.
+bool importRows(XS_ContactImport& import, int first, int rows)
+{
+    QList<XS_ContactImportEntry> entries;
+    for (int i = first; i < first + rows; ++i) {
+        XS_ContactImportEntry entry;
+        entry.groupName = QStringLiteral("导入");
+        entry.data.name = QStringLiteral("导入的联系人 %1").arg(i);
+        entry.data.mobileNumber = QStringLiteral("1390000%1").arg(i, 4, 10, QLatin1Char('0'));
+        entry.data.address = QString(200, QLatin1Char('a'));
+        entries << entry;
+    }
+    QStringList newGroups;
+    return import.addBatch(entries, newGroups);
+}
 
 // The frames of a log of pages of pageSize bytes.
 qsizetype frameBytes(int pageSize)
@@ -341,6 +366,84 @@ private slots:
         QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
         // Then a fresh world, which serves a sign-in.
         QVERIFY(XS_LocalBackend::instance()->world().config(QStringLiteral("note")).isEmpty());
+        QVERIFY(KqUserRoad::signIn(15000));
+    }
+
+    // What a sound run leaves in the log when it ends unlooked-for, past its last commit: an import
+    // whose batch failed on a full disk, its frames written over in part by the shorter commits that
+    // still fitted, then a kill; a kill inside a long transaction whose pages SQLite rewrote in
+    // place. Neither loses a commit: the next start opens the world as it was committed, its
+    // contacts and messages there, and says nothing of damage.
+    void healthyLogIsKept_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("an import on a full disk, then a kill") << "full disk";
+        QTest::newRow("a kill inside a long transaction whose pages were rewritten in place") << "long transaction";
+    }
+
+    void healthyLogIsKept()
+    {
+        QFETCH(QString, state);
+        XS_LocalBackend::instance()->closeWorld();
+        removeKeptCopies();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(worldPath() + QLatin1String(suffix));
+        WorldFiles files;
+        int contacts = 0;
+        int messages = 0;
+        {
+            const auto client = KqAppClient::signedIn();
+            QVERIFY(client);
+            XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+            QVERIFY(rowsOf("messages") > 0);
+            if (state == QLatin1String("full disk")) {
+                const XS_ContactImportSP import = XS_ContactFactory::getService()->createImport(QStringLiteral("contacts.csv"), 2000);
+                QVERIFY(import);
+                QVERIFY(importRows(*import, 0, 50));
+                // The disk fills as the log grows by a few pages more.
+                KqFullDisk full(QFileInfo(worldPath() + QStringLiteral("-wal")).size() + 64 * 1024);
+                QVERIFY(full.isSet());
+                QVERIFY(!importRows(*import, 50, 400));
+                QVERIFY(importRows(*import, 50, 3));
+                contacts = rowsOf("contacts");
+                messages = rowsOf("messages");
+                files = WorldFiles::take(QString());
+            } else {
+                // A cache of a few pages: the transaction's pages go into the log before its commit.
+                QSqlQuery(world.database()).exec(QStringLiteral("PRAGMA cache_size=10"));
+                contacts = rowsOf("contacts");
+                messages = rowsOf("messages");
+                const QString insert = QStringLiteral("INSERT INTO contacts(owner, groupName, name, address) VALUES ('+375291000001', '导入', :n, :a)");
+                world.transaction([&] {
+                    for (int i = 0; i < 400; ++i)
+                        world.exec(insert, {{QStringLiteral("n"), QStringLiteral("长事务 %1").arg(i)}, {QStringLiteral("a"), QString(900, QLatin1Char('a'))}});
+                    // Pages already in the log changed again and written again, in place.
+                    world.exec(QStringLiteral("UPDATE contacts SET address = 'b' WHERE name IN ('长事务 0', '长事务 1', '长事务 2')"));
+                    for (int i = 400; i < 500; ++i)
+                        world.exec(insert, {{QStringLiteral("n"), QStringLiteral("长事务 %1").arg(i)}, {QStringLiteral("a"), QString(900, QLatin1Char('a'))}});
+                    files = WorldFiles::take(QString());
+                    return false;
+                });
+                QSqlQuery(world.database()).exec(QStringLiteral("PRAGMA cache_size=-2000"));
+            }
+            // The log as meant: past its last commit, a frame that does not check out, and more.
+            QBuffer log(&files.log);
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            const XS_LocalWalCheck::Reading reading = XS_LocalWalCheck::read(log);
+            QVERIFY(reading.committed > 0 && reading.firstFailing == reading.committed + 1 && reading.frames > reading.firstFailing + 5);
+        }
+        XS_LocalBackend::instance()->closeWorld();
+        QVERIFY(files.put());
+
+        NoticeReader notice(QStringLiteral("healthy-log-notice"));
+        KqAppClient client;
+        QVERIFY2(notice.said().isEmpty(), qPrintable(notice.said()));
+        QCOMPARE(keptCopies(), QStringList());
+        QVERIFY(XS_LocalBackend::instance()->isReady());
+        QCOMPARE(rowsOf("contacts"), contacts);
+        QCOMPARE(rowsOf("messages"), messages);
+        if (state == QLatin1String("full disk"))
+            QCOMPARE(XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE name LIKE '导入的联系人 %'")).toInt(), 53);
         QVERIFY(KqUserRoad::signIn(15000));
     }
 
