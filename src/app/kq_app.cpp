@@ -138,6 +138,23 @@ int KQ_App::initServices()
         heldTold = true;
         showStartNotice(tr("本地数据文件正被另一个程序占用，客户端无法启动。文件未做任何改动：\n%1\n请关闭占用它的程序后再启动客户端。").arg(path));
     };
+    // One this version cannot use, likewise: what it is, and that it was left as it is.
+    bool unusableTold = false;
+    data.unusableDataFound = [&unusableTold](const QString& path, bool newer) {
+        qWarning("start-up: the local data file cannot be used (%s): %s", newer ? "made by a newer version" : "no data file of this client",
+                 qPrintable(path));
+        unusableTold = true;
+        showStartNotice(newer ? tr("本地数据文件由较新版本的客户端创建，此版本无法使用，客户端无法启动。文件未做任何改动：\n%1\n"
+                                   "请使用较新版本的客户端；或将它移走后再启动，客户端将使用新的本地数据文件。")
+                                    .arg(path)
+                              : tr("本地数据文件不是本客户端的数据文件（其他程序的数据库、文件夹或管道），客户端无法启动。文件未做任何改动：\n%1\n"
+                                   "请将它移走后再启动客户端，客户端将使用新的本地数据文件。")
+                                    .arg(path));
+    };
+    data.strayFound = [](const QString& keptAs) {
+        qWarning("start-up: no file at the name of the local data file's log or index; kept as %s", qPrintable(keptAs));
+        showStartNotice(tr("本地数据文件的日志位置上不是文件（文件夹或管道等），它已原样移到：\n%1\n本地数据文件未受影响。").arg(keptAs));
+    };
 
     // The world's key of remembered passwords, likewise.
     data.damagedKeyFound = [](const QString& keptCopy, const QStringList& accounts) {
@@ -173,7 +190,7 @@ int KQ_App::initServices()
         return 0;
 
     qDebug() << "services not started:" << failed;
-    if (heldTold)
+    if (heldTold || unusableTold)
         return -1;
     showStartNotice(tr("无法连接服务器，请检查网络！"));
     return -1;

@@ -4,7 +4,9 @@
 // commits damaged; the settings key cut short): the client keeps the damaged files aside
 // untouched, tells the user plainly where the copy is (and, for the key, which remembered values
 // it could not read), and then starts on a fresh world or key, on which the demo administrator
-// signs in. What a killed run leaves in the log is no damage.
+// signs in. What a killed run, or one that met a full disk, leaves in the log is no damage. A world
+// this version cannot use (a newer version's, another program's database) is told for what it is
+// and left as it is; what is no file at the name of the world's log or index is moved aside.
 
 #include "kq_appclient.h"
 #include "kq_common_filesystem.h"
@@ -35,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -445,6 +449,107 @@ private slots:
         if (state == QLatin1String("full disk"))
             QCOMPARE(XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE name LIKE '导入的联系人 %'")).toInt(), 53);
         QVERIFY(KqUserRoad::signIn(15000));
+    }
+
+    // A world this version cannot use (one of a newer version, another program's database) is told
+    // for what it is, naming the file, and left as it is; the client ends.
+    void unusableWorldIsToldAndLeftAsItIs_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("made by a newer version") << true;
+        QTest::newRow("another program's database") << false;
+    }
+
+    void unusableWorldIsToldAndLeftAsItIs()
+    {
+        QFETCH(bool, newer);
+        XS_LocalBackend::instance()->closeWorld();
+        removeKeptCopies();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(worldPath() + QLatin1String(suffix));
+        if (newer) {
+            {
+                KqAppClient client;
+            }
+            QVERIFY(XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE meta SET value = '999' WHERE key = 'schemaVersion'")));
+        } else {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
+            db.setDatabaseName(worldPath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE recipes (name TEXT)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("another program"));
+        XS_LocalBackend::instance()->closeWorld();
+        const QByteArray before = readAll(worldPath());
+        QVERIFY(!before.isEmpty());
+
+        NoticeReader notice(QString::fromLatin1(newer ? "newer-world-notice" : "other-database-notice"));
+        {
+            KqAppClient client;
+            QVERIFY(!XS_LocalBackend::instance()->isReady());
+        }
+        const QString said = notice.said();
+        QVERIFY2(said.contains(newer ? QStringLiteral("由较新版本的客户端创建") : QStringLiteral("不是本客户端的数据文件")), qPrintable(said));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(worldPath())), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("文件未做任何改动")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("无法连接服务器")), qPrintable(said));
+        QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
+        // As it was: not set aside, not seeded over.
+        QCOMPARE(keptCopies(), QStringList());
+        QCOMPARE(readAll(worldPath()), before);
+        QFile::remove(worldPath());
+    }
+
+    // Something at the name of the world's log or index that is no file (a pipe, a folder) is no
+    // log SQLite could use, nor one the world's data could be in: the start neither waits on it nor
+    // loses the world; it is moved aside as it is, the user told where, and the world opens.
+    void noFileBesideTheWorldIsMovedAside_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a pipe at the log's name") << "-wal" << true;
+        QTest::newRow("a pipe at the index's name") << "-shm" << true;
+        QTest::newRow("a folder at the log's name") << "-wal" << false;
+    }
+
+    void noFileBesideTheWorldIsMovedAside()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, pipe);
+        XS_LocalBackend::instance()->closeWorld();
+        removeKeptCopies();
+        {
+            KqAppClient client;
+        }
+        QVERIFY(XS_LocalBackend::instance()->world().setConfig(QStringLiteral("lastChange"), QStringLiteral("the user's")));
+        XS_LocalBackend::instance()->closeWorld();
+        const QString stray = worldPath() + suffix;
+        QFile::remove(stray);
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(stray).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(stray + QStringLiteral("/inside")));
+
+        NoticeReader notice(QStringLiteral("stray-log-notice"));
+        KqAppClient client;
+        const QString said = notice.said();
+        QVERIFY(XS_LocalBackend::instance()->isReady());
+        QCOMPARE(XS_LocalBackend::instance()->world().config(QStringLiteral("lastChange")), QStringLiteral("the user's"));
+        // Kept as it was, named as what is kept aside is.
+        const QStringList kept = QDir(getAppDataDirPath()).entryList({QStringLiteral("simworld-damaged-*")}, QDir::AllEntries | QDir::System);
+        QCOMPARE(kept.size(), 1);
+        const QString keptAs = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
+        QVERIFY2(keptAs.endsWith(QStringLiteral(".sqlite") + suffix), qPrintable(keptAs));
+        QCOMPARE(QFileInfo(keptAs).isDir(), !pipe);
+        QVERIFY(pipe || QFileInfo::exists(keptAs + QStringLiteral("/inside")));
+        QVERIFY2(said.contains(QStringLiteral("不是文件")) && said.contains(QDir::toNativeSeparators(keptAs)), qPrintable(said));
+        QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
+        QVERIFY(KqUserRoad::signIn(15000));
+        if (!pipe)
+            QDir(keptAs).removeRecursively();
+        else
+            QFile::remove(keptAs);
     }
 
     // The settings key cut short: the key file is kept aside untouched, the user is told where and
