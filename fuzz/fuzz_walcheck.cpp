@@ -8,11 +8,11 @@
 // index; the rest is the log.
 
 #include "kq_fuzzsupport.h"
+#include "kq_sqliterecovery.h"
 #include "xs_localwalcheck.h"
 
 #include <QBuffer>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QtEndian>
@@ -63,34 +63,12 @@ QByteArray indexCounting(quint32 committed, quint32 backfilled, const QByteArray
     return index;
 }
 
-// The last commit frame SQLite's own recovery keeps of the log beside the world (read from the
-// index it then writes); -1 when SQLite opens no database with that log.
+// The last commit frame SQLite's own recovery keeps of the log beside the world; -1 when SQLite
+// opens no database with that log.
 qint64 sqliteCommitted(const QByteArray& log)
 {
-    QFile::remove(g_world + QStringLiteral("-shm"));
     KqFuzz::writeFile(g_world + QStringLiteral("-wal"), log);
-    int error = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("recovery"));
-        db.setDatabaseName(g_world);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QSqlQuery query(db);
-        if (!db.open())
-            error = db.lastError().nativeErrorCode().toInt();
-        else if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
-            error = query.lastError().nativeErrorCode().toInt();
-        query.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("recovery"));
-    if ((error & 0xff) == 14 /* SQLITE_CANTOPEN */)
-        return -1;
-    QFile file(g_world + QStringLiteral("-shm"));
-    const QByteArray index = file.open(QIODevice::ReadOnly) ? file.read(48) : QByteArray();
-    if (index.size() < 48 || index.at(12) != 1)
-        return -2;
-    return QSysInfo::ByteOrder == QSysInfo::BigEndian ? qFromBigEndian<quint32>(index.constData() + 16)
-                                                      : qFromLittleEndian<quint32>(index.constData() + 16);
+    return KqSqliteRecovery::committedBeside(g_world);
 }
 
 } // namespace

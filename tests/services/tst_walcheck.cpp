@@ -5,6 +5,7 @@
 // run or a full disk leaves after the last commit (a rolled-back transaction written over in part
 // by a shorter one, a long transaction whose pages SQLite rewrote in place) is no damage.
 
+#include "kq_sqliterecovery.h"
 #include "kq_testenv.h"
 #include "xs_localwalcheck.h"
 
@@ -13,9 +14,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -92,38 +91,15 @@ private:
     bool m_ok = false;
 };
 
-// The last commit frame SQLite's own recovery keeps of the log beside the database (a read-only
-// connection of its own on copies, without an index, which then holds what it recovered); -1 when
-// SQLite opens no database with that log.
+// The last commit frame SQLite's own recovery keeps of the log beside copies of the database;
+// -1 when SQLite opens no database with that log.
 qint64 sqliteCommitted(const QByteArray& database, const QByteArray& log)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("copy.sqlite"));
     if (!writeAll(path, database) || !writeAll(path + QStringLiteral("-wal"), log))
-        return -2;
-    const QString name = QStringLiteral("walcheck reader");
-    int error = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QSqlQuery query(db);
-        if (!db.open())
-            error = db.lastError().nativeErrorCode().toInt();
-        else if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
-            error = query.lastError().nativeErrorCode().toInt();
-        query.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    const QByteArray index = readAll(path + QStringLiteral("-shm"));
-    if ((error & 0xff) == 14 /* SQLITE_CANTOPEN */)
-        return -1;
-    // The index's header, in this machine's byte order: written once recovery ended.
-    if (index.size() < 48 || index.at(12) != 1)
         return -3;
-    const bool big = QSysInfo::ByteOrder == QSysInfo::BigEndian;
-    return big ? qFromBigEndian<quint32>(index.constData() + 16) : qFromLittleEndian<quint32>(index.constData() + 16);
+    return KqSqliteRecovery::committedBeside(path);
 }
 
 XS_LocalWalCheck::Reading readingOf(const QByteArray& log)
@@ -178,31 +154,27 @@ const Logs& logs()
         writer.note(5, 5, 100);
         made.earlierPass = writer.take();
     }
-    {
-        Writer writer(dir.filePath(QStringLiteral("rolledback.sqlite")));
+    for (LogFiles* log : {&made.rolledBack, &made.rewritten}) {
+        Writer writer(dir.filePath(log == &made.rolledBack ? QStringLiteral("rolledback.sqlite") : QStringLiteral("rewritten.sqlite")));
         for (int i = 1; i <= 20; ++i)
             writer.note(i, i, 500);
         // A cache of a few pages: the transaction's pages go into the log before its commit.
         writer.exec(QStringLiteral("PRAGMA cache_size=10"));
         writer.exec(QStringLiteral("BEGIN"));
         writer.note(1000, 1400, 900);
-        writer.exec(QStringLiteral("ROLLBACK"));
-        writer.note(3, 3, 100);
-        made.rolledBack = writer.take();
-    }
-    {
-        Writer writer(dir.filePath(QStringLiteral("rewritten.sqlite")));
-        for (int i = 1; i <= 20; ++i)
-            writer.note(i, i, 500);
-        writer.exec(QStringLiteral("PRAGMA cache_size=10"));
-        writer.exec(QStringLiteral("BEGIN"));
-        writer.note(1000, 1400, 900);
-        // Pages of it already in the log changed again, and written again as the cache spills:
-        // in place, at their frames, whose checksums then no longer fit.
-        writer.exec(QStringLiteral("UPDATE notes SET body = 'again ' || body WHERE id BETWEEN 1000 AND 1010"));
-        writer.note(2000, 2100, 900);
-        made.rewritten = writer.take();
-        writer.exec(QStringLiteral("ROLLBACK"));
+        if (log == &made.rolledBack) {
+            // Then a shorter commit over its first frames.
+            writer.exec(QStringLiteral("ROLLBACK"));
+            writer.note(3, 3, 100);
+            *log = writer.take();
+        } else {
+            // Pages of it already in the log changed again, and written again as the cache
+            // spills: in place, at their frames, whose checksums then no longer fit.
+            writer.exec(QStringLiteral("UPDATE notes SET body = 'again ' || body WHERE id BETWEEN 1000 AND 1010"));
+            writer.note(2000, 2100, 900);
+            *log = writer.take();
+            writer.exec(QStringLiteral("ROLLBACK"));
+        }
     }
     return made;
 }
