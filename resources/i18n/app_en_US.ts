@@ -82,6 +82,30 @@ Make the folder readable and writable for the current user (for example with chm
 %1
 Make the file readable and writable for the current user (for example with chmod u+rw), then start the client again.</translation>
     </message>
+    <message>
+        <source>本地数据文件由较新版本的客户端创建，此版本无法使用，客户端无法启动。文件未做任何改动：
+%1
+请使用较新版本的客户端；或将它移走后再启动，客户端将使用新的本地数据文件。</source>
+        <translation>The local data file was made by a newer version of the client and this version cannot use it, so the client cannot start. The file has not been changed:
+%1
+Use the newer version of the client, or move the file elsewhere and start again: the client will then start with a new local data file.</translation>
+    </message>
+    <message>
+        <source>本地数据文件不是本客户端的数据文件（其他程序的数据库、文件夹或管道），客户端无法启动。文件未做任何改动：
+%1
+请将它移走后再启动客户端，客户端将使用新的本地数据文件。</source>
+        <translation>The local data file is not a data file of this client (it is another program's database, a folder or a pipe), so the client cannot start. The file has not been changed:
+%1
+Move it elsewhere and start the client again: it will then start with a new local data file.</translation>
+    </message>
+    <message>
+        <source>本地数据文件的日志位置上不是文件（文件夹或管道等），它已原样移到：
+%1
+本地数据文件未受影响。</source>
+        <translation>What stood where the local data file keeps its log was not a file (a folder, a pipe or the like). It has been moved, unchanged, to:
+%1
+The local data file is not affected.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

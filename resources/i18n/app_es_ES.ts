@@ -82,6 +82,30 @@ Permita que el usuario actual lea y escriba en la carpeta (por ejemplo, con chmo
 %1
 Permita que el usuario actual lea y escriba el archivo (por ejemplo, con chmod u+rw) y vuelva a iniciar el cliente.</translation>
     </message>
+    <message>
+        <source>本地数据文件由较新版本的客户端创建，此版本无法使用，客户端无法启动。文件未做任何改动：
+%1
+请使用较新版本的客户端；或将它移走后再启动，客户端将使用新的本地数据文件。</source>
+        <translation>El archivo de datos local lo creó una versión más reciente del cliente y esta versión no puede usarlo, por lo que el cliente no puede iniciarse. El archivo no se ha modificado:
+%1
+Use la versión más reciente del cliente, o mueva el archivo a otro lugar y vuelva a iniciarlo: el cliente se iniciará entonces con un archivo de datos local nuevo.</translation>
+    </message>
+    <message>
+        <source>本地数据文件不是本客户端的数据文件（其他程序的数据库、文件夹或管道），客户端无法启动。文件未做任何改动：
+%1
+请将它移走后再启动客户端，客户端将使用新的本地数据文件。</source>
+        <translation>El archivo de datos local no es un archivo de datos de este cliente (es la base de datos de otro programa, una carpeta o una tubería), por lo que el cliente no puede iniciarse. El archivo no se ha modificado:
+%1
+Muévalo a otro lugar y vuelva a iniciar el cliente: se iniciará entonces con un archivo de datos local nuevo.</translation>
+    </message>
+    <message>
+        <source>本地数据文件的日志位置上不是文件（文件夹或管道等），它已原样移到：
+%1
+本地数据文件未受影响。</source>
+        <translation>Lo que había donde el archivo de datos local guarda su registro no era un archivo (una carpeta, una tubería o similar). Se ha movido, sin cambios, a:
+%1
+El archivo de datos local no se ha visto afectado.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

@@ -154,6 +154,23 @@ int KQ_App::initServices()
         tellNotWritable(path, QFileInfo(path).isDir());
     };
 
+    // One this version cannot use, likewise: what it is, and that it was left as it is.
+    data.unusableDataFound = [&told](const QString& path, bool newer) {
+        qWarning("start-up: the local data file cannot be used (%s): %s", newer ? "made by a newer version" : "no data file of this client",
+                 qPrintable(path));
+        told = true;
+        showStartNotice(newer ? tr("本地数据文件由较新版本的客户端创建，此版本无法使用，客户端无法启动。文件未做任何改动：\n%1\n"
+                                   "请使用较新版本的客户端；或将它移走后再启动，客户端将使用新的本地数据文件。")
+                                    .arg(path)
+                              : tr("本地数据文件不是本客户端的数据文件（其他程序的数据库、文件夹或管道），客户端无法启动。文件未做任何改动：\n%1\n"
+                                   "请将它移走后再启动客户端，客户端将使用新的本地数据文件。")
+                                    .arg(path));
+    };
+    data.strayFound = [](const QString& keptAs) {
+        qWarning("start-up: no file at the name of the local data file's log or index; kept as %s", qPrintable(keptAs));
+        showStartNotice(tr("本地数据文件的日志位置上不是文件（文件夹或管道等），它已原样移到：\n%1\n本地数据文件未受影响。").arg(keptAs));
+    };
+
     // A data folder this user cannot write (or could not make) is told now, before anything is
     // opened in it: nothing the client receives or changes could be kept there.
     if (!QFileInfo(dataDir).isDir() || !KQ_Platform_WritableCheck::firstUnwritable({dataDir}).isEmpty()) {

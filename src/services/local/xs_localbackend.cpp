@@ -47,6 +47,15 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
     const QString dataDir = QDir::fromNativeSeparators(data.dataDir);
     const QDateTime lastAlive = lastWorldWrite(dataDir);
     int result = m_world.open(dataDir, worldFile(), now());
+    const QStringList strays = m_world.strays();
+    if (!strays.isEmpty()) {
+        const QByteArray kept = strays.join(QStringLiteral(", ")).toUtf8();
+        ZELQ_LogErrStr("XS_BaseService", "%s no file at the name of the world's log or index; kept as %s", "XS_LocalBackend::start", kept.constData());
+        qWarning("Local service: no file at the name of the world's log or index; kept as %s", kept.constData());
+        if (data.strayFound)
+            for (const QString& stray : strays)
+                data.strayFound(QDir::toNativeSeparators(stray));
+    }
     if (result == XS_LocalWorld::Damaged) {
         // The user hears of it first; then a fresh world takes the damaged one's place.
         const QByteArray reason = m_world.lastError().toUtf8();
@@ -60,6 +69,8 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
         data.dataHeldElsewhere(QDir::toNativeSeparators(m_world.path()));
     if (result == XS_LocalWorld::NotWritable && data.dataNotWritable)
         data.dataNotWritable(QDir::toNativeSeparators(m_world.unwritable()));
+    if ((result == XS_LocalWorld::SchemaMismatch || result == XS_LocalWorld::NotAWorld) && data.unusableDataFound)
+        data.unusableDataFound(QDir::toNativeSeparators(m_world.path()), result == XS_LocalWorld::SchemaMismatch);
     if (result != XS_LocalWorld::Ok) {
         const QByteArray reason = m_world.lastError().toUtf8();
         ZELQ_LogErrStr("XS_BaseService", "%s world not opened (%d): %s", "XS_LocalBackend::start", result, reason.constData());

@@ -97,22 +97,40 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
     for (const QString& name : {m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")})
         KQ_Platform_PrivateFiles::dropLink(name);
     const bool existed = QFile::exists(m_path);
+    // No log SQLite could use, and none a world's data could be in: kept, out of the way. Named
+    // after the machine's clock, which the user knows, not the world's.
+    QString stray;
+    m_strays = XS_LocalWorldCheck::setAsideStrays(m_path, QDateTime::currentDateTime(), &stray);
+    if (!stray.isEmpty()) {
+        setError(QStringLiteral("%1 is no file and could not be moved aside").arg(stray));
+        return DatabaseError;
+    }
     // Before a writing connection folds the log into the file or rewrites its header.
-    bool held = false;
-    const QString damage = XS_LocalWorldCheck::damage(m_path, &held);
-    if (held) {
+    const XS_LocalWorldCheck::Finding found = XS_LocalWorldCheck::check(m_path);
+    if (found.held) {
         setError(QStringLiteral("%1 is held locked by another program").arg(m_path));
         return HeldElsewhere;
     }
-    if (!damage.isEmpty()) {
-        // Named after the machine's clock, which the user knows, not the world's.
+    if (!found.damage.isEmpty()) {
         m_damagedCopy = XS_LocalWorldCheck::setAside(m_path, QDateTime::currentDateTime());
         if (m_damagedCopy.isEmpty()) {
-            setError(QStringLiteral("%1 is damaged (%2) and could not be set aside").arg(m_path, damage));
+            setError(QStringLiteral("%1 is damaged (%2) and could not be set aside").arg(m_path, found.damage));
             return DatabaseError;
         }
-        setError(QStringLiteral("%1 is damaged (%2); kept as %3").arg(m_path, damage, m_damagedCopy));
+        setError(QStringLiteral("%1 is damaged (%2); kept as %3").arg(m_path, found.damage, m_damagedCopy));
         return Damaged;
+    }
+    // Neither opened for writing nor seeded over: not even its mode changes.
+    if (!found.notAWorld.isEmpty()) {
+        setError(QStringLiteral("%1 is no world of this program (%2); left as it is").arg(m_path, found.notAWorld));
+        return NotAWorld;
+    }
+    if (found.schemaVersion > SchemaVersion) {
+        setError(QStringLiteral("%1 was made by a newer version (schema version %2, this program reads %3 and older); left as it is")
+                     .arg(m_path)
+                     .arg(found.schemaVersion)
+                     .arg(SchemaVersion));
+        return SchemaMismatch;
     }
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -261,6 +279,11 @@ QString XS_LocalWorld::damagedCopy() const
 QString XS_LocalWorld::unwritable() const
 {
     return m_unwritable;
+}
+
+QStringList XS_LocalWorld::strays() const
+{
+    return m_strays;
 }
 
 QString XS_LocalWorld::pathIn(const QString& dataDir)

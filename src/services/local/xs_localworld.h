@@ -115,10 +115,11 @@ public:
         WorldFileMissing = 2,
         WorldFileInvalid = 3,
         DatabaseError = 4,
-        SchemaMismatch = 5,
+        SchemaMismatch = 5,  // the existing database is a world of a newer version: left as it is
         Damaged = 6,         // the existing database was damaged: set aside (damagedCopy()), not opened
         HeldElsewhere = 7,   // another program holds the existing database locked: left as it is
         NotWritable = 8,     // this user cannot write the database, its log or its folder: left as it is
+        NotAWorld = 9,       // what stands at the world's name is no world of this program: left as it is
     };
 
     XS_LocalWorld();
@@ -131,8 +132,10 @@ public:
     // times. Closes a world that is open already. An existing database that SQLite finds damaged
     // (or that fails its integrity check) is not opened: it is renamed aside untouched, with its
     // log, and the result is Damaged. One that another program holds locked past a short wait is
-    // left as it is: HeldElsewhere. One this user cannot write (the file, its log or its folder)
-    // is left as it is too: NotWritable.
+    // left as it is: HeldElsewhere; so is one made by a newer version (SchemaMismatch) and what is
+    // no world of this program (NotAWorld: a folder, another program's database). One this user
+    // cannot write (the file, its log or its folder) is left as it is too: NotWritable. Whatever is
+    // no file at the name of the world's log or index is moved aside first (strays()).
     int open(const QString& dataDir, const QString& worldFile, const QDateTime& now);
     // Commits the deferred writes, folds the log into the database file (the log left empty: the
     // world is whole in the file alone) and closes.
@@ -145,6 +148,9 @@ public:
     QString damagedCopy() const;
     // The file or folder the last open() that gave NotWritable found this user cannot write.
     QString unwritable() const;
+    // Where the last open() moved what it found at the name of the world's log or index that was
+    // no file (XS_LocalWorldCheck::setAsideStrays); empty when there was none.
+    QStringList strays() const;
     QString path() const;
     // The world's file in a data folder.
     static QString pathIn(const QString& dataDir);
@@ -257,6 +263,7 @@ private:
     QString m_error;
     QString m_damagedCopy;
     QString m_unwritable;
+    QStringList m_strays;
     QSqlDatabase m_db;
     int m_txDepth = 0;
     bool m_txFailed = false;
