@@ -139,11 +139,20 @@ int KQ_App::initServices()
         showStartNotice(tr("本地数据文件正被另一个程序占用，客户端无法启动。文件未做任何改动：\n%1\n请关闭占用它的程序后再启动客户端。").arg(path));
     };
 
+    // The world kept elsewhere through a link of the user's that leads nowhere now: nothing is
+    // made in its place.
+    data.dataUnreachable = [&heldTold](const QString& link, const QString& pointsTo) {
+        qWarning("start-up: the local data file %s is a link to %s, where there is no file", qPrintable(link), qPrintable(pointsTo));
+        heldTold = true;
+        showStartNotice(tr("本地数据文件是一个链接，它指向的位置没有可用的文件：\n%1\n→ %2\n文件和链接均未做任何改动，客户端无法启动。请接上它所在的磁盘或改正该链接后再启动客户端。")
+                            .arg(link, pointsTo));
+    };
+
     // The world's key of remembered passwords, likewise.
     data.damagedKeyFound = [](const QString& keptCopy, const QStringList& accounts) {
         qWarning("start-up: the key of remembered passwords was damaged; kept as %s", qPrintable(keptCopy));
         const QString what = accounts.isEmpty() ? tr("没有记住的密码因此丢失。")
-                                                : tr("本地数据中为以下帐号记住的密码无法再读取：\n%1").arg(accounts.join(QLatin1Char('\n')));
+                                                : tr("本地数据中为以下帐号记住的密码暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：\n%1").arg(accounts.join(QLatin1Char('\n')));
         showStartNotice(tr("记住密码的密钥文件已损坏，无法读取。损坏的文件已原样保存为：\n%1\n%2\n客户端将使用新的密钥。").arg(keptCopy, what));
     };
 
@@ -154,7 +163,7 @@ int KQ_App::initServices()
         qWarning("start-up: the settings key was damaged; kept as %s", qPrintable(keptKey));
         const QStringList lost = setting->sealedValueNames();
         const QString what = lost.isEmpty() ? tr("没有记住的内容因此丢失。")
-                                            : tr("以下记住的内容无法再读取，需要重新设置：\n%1").arg(lost.join(QLatin1Char('\n')));
+                                            : tr("以下记住的内容暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：\n%1").arg(lost.join(QLatin1Char('\n')));
         showStartNotice(tr("设置密钥文件已损坏，无法读取。损坏的文件已原样保存为：\n%1\n%2\n客户端将使用新的密钥。")
                             .arg(QDir::toNativeSeparators(keptKey), what));
     }

@@ -41,8 +41,8 @@ QFont defaultInputFont()
 }
 
 // The per-machine and per-user files hold remembered secrets: they are created readable by
-// their owner only. QSettings keeps the mode of an existing file when it writes it back, and
-// writes through a link at its name: one there is replaced by a file of the settings' own first.
+// their owner only, also where a link of the user's at their name leads (QSettings keeps the
+// mode of an existing file when it writes it back).
 void ensurePrivateFile(const QString& path)
 {
     QFile file(path);
@@ -133,8 +133,6 @@ QSettings* KQ_Model_UISetting::getAppSettings()
 {
     if (!m_appSettings) {
         const QString path = getAppCfgPath();
-        // Not read through a link either: what another file holds is no setting of the client's.
-        KQ_Platform_PrivateFiles::dropLink(path);
         KQ_Common_IniBound::dropOversizedLines(path);
         m_appSettings = new QSettings(path, QSettings::IniFormat);
     }
@@ -159,7 +157,7 @@ QStringList KQ_Model_UISetting::sealedValueNames() const
     const QDir folder(getAppDataDirPath() + QStringLiteral("/Userconf"));
     for (const QString& account : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString path = folder.filePath(account + QStringLiteral("/user.ini"));
-        if (!isPlainAccount(account) || QFileInfo(path).isSymLink() || !QFileInfo(path).isFile())
+        if (!isPlainAccount(account) || !QFileInfo(path).isFile())
             continue;
         const QSettings stored(path, QSettings::IniFormat);
         QStringList names;
@@ -181,7 +179,6 @@ void KQ_Model_UISetting::setCurrentUser(const QString& account)
     m_userIniPath.clear();
     m_userIniPath = getUserIniPath(account);
     delete m_userSettings; // writes the previous account's changes out
-    KQ_Platform_PrivateFiles::dropLink(m_userIniPath);
     KQ_Common_IniBound::dropOversizedLines(m_userIniPath);
     m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
 }
@@ -192,7 +189,6 @@ bool KQ_Model_UISetting::openUserIfExists(const QString& account)
         return false;
     const QStringList accounts = QDir(getAppDataDirPath() + QStringLiteral("/Userconf/"))
                                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    // A folder that leads out of "Userconf" (a planted link) does not count.
     if (!accounts.contains(account, Qt::CaseSensitive) || getUserDirPath(account).isEmpty())
         return false;
     setCurrentUser(account);
@@ -601,9 +597,8 @@ QString KQ_Model_UISetting::getFileSavePath()
     const QString stored = userValue(QStringLiteral("KQ_Setting/FileSavePath"), QString()).toString();
     if (!stored.isEmpty())
         return stored;
-    // The data directory's own folder: never a link to elsewhere.
     const QString folder = getAppDataDirPath() + QStringLiteral("/recvFile");
-    KQ_Platform_PrivateFiles::makeDirIn(getAppDataDirPath(), folder);
+    KQ_Platform_PrivateFiles::makeDir(folder);
     return folder;
 }
 

@@ -603,12 +603,16 @@ void TestUISetting::openingUserFiles()
     QVERIFY(!model.getAutoLogin());
     QVERIFY(QFileInfo::exists(userIni(QStringLiteral("Alice")))); // Alice's file was written out
 
-    // A folder that is a link out of "Userconf" is not an account's folder.
+    // An account's folder the user keeps on another disk, linked under "Userconf": it opens, and
+    // its settings are written there, the link kept.
     QTemporaryDir outside;
-    QVERIFY(QFile::link(outside.path(), getAppDataDirPath() + QStringLiteral("/Userconf/Planted")));
-    QVERIFY(!model.openUserIfExists(QStringLiteral("Planted")));
+    QVERIFY(QFile::link(outside.path(), getAppDataDirPath() + QStringLiteral("/Userconf/Linked")));
+    QVERIFY(model.openUserIfExists(QStringLiteral("Linked")));
     model.setAutoLogin(true);
-    QVERIFY(QDir(outside.path()).isEmpty());
+    QVERIFY(model.openUserIfExists(QStringLiteral("Bob")));   // Linked's file is written out
+    QVERIFY(QFileInfo(getAppDataDirPath() + QStringLiteral("/Userconf/Linked")).isSymLink());
+    QSettings kept(outside.filePath(QStringLiteral("user.ini")), QSettings::IniFormat);
+    QVERIFY(!kept.allKeys().isEmpty());
 }
 
 void TestUISetting::switchingUsersKeepsValues()

@@ -82,11 +82,20 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
         setError(QStringLiteral("no usable data directory \"%1\"").arg(dataDir));
         return NoDataDir;
     }
-    m_path = pathIn(dataDir);
+    m_folder = QDir(dataDir).absolutePath();
     m_damagedCopy.clear();
-    // SQLite would follow a link at any of the world's names: each is replaced instead.
-    for (const QString& name : {m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")})
-        KQ_Platform_PrivateFiles::dropLink(name);
+    // A link of the user's at the world's name (the world moved to another disk) is followed:
+    // the check, a copy kept aside and SQLite's log and index are at the file it leads to. One
+    // that leads to no file leaves everything as it is: the world is elsewhere, not lost.
+    QString unreachable;
+    m_path = KQ_Platform_PrivateFiles::target(pathIn(dataDir), &unreachable);
+    if (m_path != pathIn(dataDir) && (m_path.isEmpty() || !QFileInfo(m_path).isFile())) {
+        if (unreachable.isEmpty())
+            unreachable = QFileInfo::exists(m_path) ? m_path + QStringLiteral(" is no file") : QStringLiteral("nothing at ") + m_path;
+        setError(QStringLiteral("%1 is a link that leads to no world file: %2").arg(pathIn(dataDir), unreachable));
+        m_path = pathIn(dataDir);
+        return Unreachable;
+    }
     const bool existed = QFile::exists(m_path);
     // Before a writing connection folds the log into the file or rewrites its header.
     bool held = false;
@@ -247,6 +256,11 @@ QString XS_LocalWorld::lastError() const
 QString XS_LocalWorld::damagedCopy() const
 {
     return m_damagedCopy;
+}
+
+QString XS_LocalWorld::folder() const
+{
+    return m_folder;
 }
 
 QString XS_LocalWorld::pathIn(const QString& dataDir)

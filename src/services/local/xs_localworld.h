@@ -118,6 +118,7 @@ public:
         SchemaMismatch = 5,
         Damaged = 6,         // the existing database was damaged: set aside (damagedCopy()), not opened
         HeldElsewhere = 7,   // another program holds the existing database locked: left as it is
+        Unreachable = 8,     // a link at the world's name leads to no file: left as it is
     };
 
     XS_LocalWorld();
@@ -130,7 +131,8 @@ public:
     // times. Closes a world that is open already. An existing database that SQLite finds damaged
     // (or that fails its integrity check) is not opened: it is renamed aside untouched, with its
     // log, and the result is Damaged. One that another program holds locked past a short wait is
-    // left as it is: HeldElsewhere.
+    // left as it is: HeldElsewhere. A link of the user's at the name is followed (path()); one that
+    // leads to no file (pointing nowhere, to a folder, in a loop) is left as it is: Unreachable.
     int open(const QString& dataDir, const QString& worldFile, const QDateTime& now);
     // Commits the deferred writes, folds the log into the database file (the log left empty: the
     // world is whole in the file alone) and closes.
@@ -141,8 +143,12 @@ public:
     // Where the last open() that gave Damaged kept the damaged database (its "-wal" and "-shm"
     // beside it); "" after any other result. The next open() starts a new world.
     QString damagedCopy() const;
+    // The world's file: <dataDir>/simworld.sqlite or, where a link of the user's stands at that
+    // name, the file it leads to (its "-wal" and "-shm" beside it).
     QString path() const;
-    // The world's file in a data folder.
+    // The data folder of the last open().
+    QString folder() const;
+    // The world's name in a data folder.
     static QString pathIn(const QString& dataDir);
     QSqlDatabase database() const;
 
@@ -250,6 +256,7 @@ private:
 
     QString m_connection;
     QString m_path;
+    QString m_folder;
     QString m_error;
     QString m_damagedCopy;
     QSqlDatabase m_db;

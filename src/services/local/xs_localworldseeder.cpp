@@ -283,7 +283,7 @@ QString Seeder::writeReceived(const QString& fileName, int* size)
     // yet while seeding; a file of the user's that is there already is never replaced. A name that
     // is not safe gets no file (no fallback).
     const QString path = XS_LocalReceivePath::newReceivedFile(
-        XS_LocalReceivePath::receivedFilesFolder(QFileInfo(m_world.path()).absolutePath()), fileName, QString());
+        XS_LocalReceivePath::receivedFilesFolder(m_world.folder()), fileName, QString());
     if (path.isEmpty())
         return QString();
     const QByteArray content = QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0
