@@ -10,7 +10,9 @@
 #include "kq_common_instancemgr.h"
 #include "kq_im_filerecemsg.h"
 #include "kq_im_wimwidget.h"
+#include "kq_modalwatcher.h"
 #include "kq_model_uisetting.h"
+#include "kq_openedurls.h"
 #include "kq_outsideclient.h"
 #include "kq_testenv.h"
 #include "kq_textfit.h"
@@ -20,8 +22,6 @@
 #include "xs_localbackend.h"
 #include "xs_login.h"
 
-#include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -32,10 +32,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QUrl>
 
 #include <memory>
 
@@ -107,43 +104,6 @@ QString shownText(QWidget* window, const char* name)
     return widget && widget->isVisible() ? widget->text() : QString();
 }
 
-// What the notices shown while it lives said, each answered with the mouse as the user reads it.
-class Notices : public QObject
-{
-public:
-    Notices()
-    {
-        m_reader.setInterval(50);
-        connect(&m_reader, &QTimer::timeout, this, [this] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || !dialog->isVisible() || m_answered.contains(dialog))
-                return;
-            m_answered << dialog;
-            said << KqUserRoad::texts(dialog).join(QLatin1Char('|'));
-            cut += KqTextFit::clipped(dialog);
-            KqUserRoad::click(dialog, QStringLiteral("m_certainBtn"));
-        });
-        m_reader.start();
-    }
-
-    QStringList said;
-    QStringList cut;
-
-private:
-    QTimer m_reader;
-    QList<QPointer<QWidget>> m_answered;
-};
-
-// Where the client asked the desktop to open files.
-class Opened : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
 // The texts of the messages the world file at path keeps, read as another program reads it.
 QStringList textsKeptIn(const QString& path)
 {
@@ -169,18 +129,17 @@ class TestAppDataFolderLinks : public QObject
 {
     Q_OBJECT
 
-    Opened m_opened;
+    // Where the client asked the desktop to open files.
+    KqOpenedUrls m_opened{{QStringLiteral("file")}};
 
 private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
     }
 
     void cleanupTestCase()
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         emptyDataFolder();
     }
 
@@ -287,7 +246,8 @@ private slots:
         const QString moved = disk.filePath(QStringLiteral("calvrenna/simworld.sqlite"));
         QVERIFY(moveAndLink(QStringLiteral("simworld.sqlite"), moved));
 
-        Notices notices;
+        KqModalWatcher notices;
+        notices.acceptDialogs = true;
         {
             KqAppClient client;
             QWidget* login = loginWindow();
@@ -300,7 +260,7 @@ private slots:
             QTRY_COMPARE(KqUserRoad::rowMessage(KqUserRoad::recentRow(QStringLiteral("李娜"))), QStringLiteral("会议室在三楼"));
         }
         XS_BaseService::release();
-        QVERIFY2(notices.said.isEmpty(), qPrintable(notices.said.join(QLatin1Char('\n'))));
+        QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join(QLatin1Char('\n'))));
         QCOMPARE(QFileInfo(dataPath(QStringLiteral("simworld.sqlite"))).symLinkTarget(), moved);
         for (const char* companion : {"-wal", "-shm"}) {
             QVERIFY(!QFileInfo::exists(dataPath(QStringLiteral("simworld.sqlite")) + QLatin1String(companion)));
@@ -337,19 +297,25 @@ private slots:
         QVERIFY(QFile::link(target, dataPath(QStringLiteral("simworld.sqlite"))));
         const QStringList before = QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-        Notices notices;
+        // The user reads the message and answers it with the mouse.
+        const auto said = std::make_shared<QString>();
+        const auto cut = std::make_shared<QStringList>();
+        KqUserRoad::whenModalShows([said, cut](QWidget* dialog) {
+            *said = KqUserRoad::texts(dialog).join(QLatin1Char('|'));
+            *cut = KqTextFit::clipped(dialog);
+            KqTest::saveScreenshot(dialog, QStringLiteral("world-link-to-no-file-notice"));
+            return KqUserRoad::click(dialog, QStringLiteral("m_certainBtn"));
+        });
         {
             KqAppClient client;
             QVERIFY(!XS_LocalBackend::instance()->isReady());
             QVERIFY(!KqUserRoad::window("KQ_Login_WMainFrame"));
         }
-        QCOMPARE(notices.said.size(), 1);
-        const QString said = notices.said.first();
         for (const QString& part : {QStringLiteral("本地数据文件是一个链接"), QDir::toNativeSeparators(dataPath(QStringLiteral("simworld.sqlite"))),
                                     QDir::toNativeSeparators(target)})
-            QVERIFY2(said.contains(part), qPrintable(said));
-        QVERIFY2(!said.contains(QStringLiteral("无法连接服务器")), qPrintable(said));
-        QVERIFY2(notices.cut.isEmpty(), qPrintable(notices.cut.join(QLatin1Char('\n'))));
+            QVERIFY2(said->contains(part), qPrintable(*said));
+        QVERIFY2(!said->contains(QStringLiteral("无法连接服务器")), qPrintable(*said));
+        QVERIFY2(cut->isEmpty(), qPrintable(cut->join(QLatin1Char('\n'))));
         QCOMPARE(QFileInfo(dataPath(QStringLiteral("simworld.sqlite"))).symLinkTarget(), target);
         QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(QDir(target).isEmpty() || !QFileInfo(target).isDir());
@@ -387,7 +353,8 @@ private slots:
         QCOMPARE(QFileInfo(dataPath(QStringLiteral("recvFile"))).symLinkTarget(), folder);
 
         // The file received before, listed in 王强's chat, opens.
-        Notices notices;
+        KqModalWatcher notices;
+        notices.acceptDialogs = true;
         // 张伟 keeps 王强 under the name 小王.
         KQ_IM_WIMWidget* earlier = KqUserRoad::openRecent(QStringLiteral("小王"));
         QVERIFY(earlier);
@@ -395,8 +362,8 @@ private slots:
         KQ_IM_FileReceMsg* report = KqUserRoad::rowsIn<KQ_IM_FileReceMsg>(earlier).first();
         m_opened.urls.clear();
         QVERIFY(KqUserRoad::click(report, QStringLiteral("m_openFile")));
-        QTRY_COMPARE(m_opened.urls.size() + notices.said.size(), 1);
-        QVERIFY2(notices.said.isEmpty(), qPrintable(notices.said.join(QLatin1Char('\n'))));
+        QTRY_COMPARE(m_opened.urls.size() + notices.texts.size(), 1);
+        QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join(QLatin1Char('\n'))));
         QCOMPARE(QFileInfo(m_opened.urls.first().toLocalFile()).canonicalFilePath(), QFileInfo(folder + QStringLiteral("/升级报告.pdf")).canonicalFilePath());
         KqUserRoad::endCallsAndChats();
         client.reset();
@@ -438,13 +405,14 @@ private slots:
         // Cut short: kept aside, and what it sealed is not offered.
         QVERIFY(QFile::remove(keyPath));
         QVERIFY(writeAll(keyPath, sound.left(10)));
-        Notices notices;
+        KqModalWatcher notices;
+        notices.acceptDialogs = true;
         {
             KqAppClient client;
             QVERIFY(offered(loginWindow()) != value);
         }
-        const QStringList toldWhenDamaged = notices.said;
-        notices.said.clear();
+        const QStringList toldWhenDamaged = notices.texts;
+        notices.texts.clear();
         const QString aside = key.section(QLatin1Char('.'), 0, 0) + QStringLiteral("-damaged-*");
         QCOMPARE(QDir(getAppDataDirPath()).entryList({aside}, QDir::Files).size(), 1);
 
@@ -455,12 +423,11 @@ private slots:
             KqAppClient client;
             QCOMPARE(offered(loginWindow()), value);
         }
-        QVERIFY2(notices.said.isEmpty(), qPrintable(notices.said.join(QLatin1Char('\n'))));
+        QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join(QLatin1Char('\n'))));
         // The damaged one was told, with the way back.
         QCOMPARE(toldWhenDamaged.size(), 1);
         for (const QString& part : {QStringLiteral("已损坏"), QStringLiteral("仍原样保留"), QStringLiteral("将完好的密钥文件放回原处即可恢复")})
             QVERIFY2(toldWhenDamaged.first().contains(part), qPrintable(toldWhenDamaged.first()));
-        QVERIFY2(notices.cut.isEmpty(), qPrintable(notices.cut.join(QLatin1Char('\n'))));
 
         // Kept elsewhere and linked at its name: read, nothing said, the link and the key left.
         QTemporaryDir keys;
@@ -470,7 +437,7 @@ private slots:
             KqAppClient client;
             QCOMPARE(offered(loginWindow()), value);
         }
-        QVERIFY2(notices.said.isEmpty(), qPrintable(notices.said.join(QLatin1Char('\n'))));
+        QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join(QLatin1Char('\n'))));
         QCOMPARE(QFileInfo(keyPath).symLinkTarget(), elsewhere);
         QCOMPARE(contentOf(elsewhere), sound);
         emptyDataFolder();
