@@ -50,6 +50,18 @@ void ensurePrivateFile(const QString& path)
         file.close();
 }
 
+// The settings of a file as QSettings keeps them. Where the name leads to no file (a link of the
+// user's to a pipe, a folder, nowhere usable), QSettings would wait on the read or save nothing:
+// the settings are kept for this run only, and the log says why.
+QSettings* openSettingsFile(const QString& path)
+{
+    const QString why = KQ_Platform_PrivateFiles::notAFile(path);
+    if (why.isEmpty())
+        return new QSettings(path, QSettings::IniFormat);
+    qWarning("KQ_Model_UISetting: %s is not read: %s; its settings are kept until the client ends", qPrintable(path), qPrintable(why));
+    return new QSettings(QString(), QSettings::IniFormat);
+}
+
 // Values past the settings files' bound (KQ_Common_IniBound) are not stored: logged, true.
 bool refusedAsOversizedSetting(const QString& key, const QVariant& value)
 {
@@ -134,7 +146,7 @@ QSettings* KQ_Model_UISetting::getAppSettings()
     if (!m_appSettings) {
         const QString path = getAppCfgPath();
         KQ_Common_IniBound::dropOversizedLines(path);
-        m_appSettings = new QSettings(path, QSettings::IniFormat);
+        m_appSettings = openSettingsFile(path);
     }
     return m_appSettings;
 }
@@ -180,7 +192,7 @@ void KQ_Model_UISetting::setCurrentUser(const QString& account)
     m_userIniPath = getUserIniPath(account);
     delete m_userSettings; // writes the previous account's changes out
     KQ_Common_IniBound::dropOversizedLines(m_userIniPath);
-    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
+    m_userSettings = openSettingsFile(m_userIniPath);
 }
 
 bool KQ_Model_UISetting::openUserIfExists(const QString& account)

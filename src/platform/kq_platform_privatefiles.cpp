@@ -29,7 +29,7 @@ QString unwritableKind(const QString& path, bool wholeFile)
     // would hold the write until something reads it.
     if (!wholeFile && S_ISCHR(info.st_mode))
         return QString();
-    return QStringLiteral("%1 is no file").arg(path);
+    return (S_ISFIFO(info.st_mode) ? QStringLiteral("%1 is a pipe") : QStringLiteral("%1 is no file")).arg(path);
 }
 
 // The file a write at path goes to, or "" with the reason logged.
@@ -46,6 +46,13 @@ QString writableTarget(const QString& path, bool wholeFile)
 }
 
 } // namespace
+
+QString KQ_Platform_PrivateFiles::notAFile(const QString& path)
+{
+    QString why;
+    const QString to = target(path, &why);
+    return to.isEmpty() ? why : unwritableKind(to, true);
+}
 
 QString KQ_Platform_PrivateFiles::target(const QString& path, QString* why)
 {

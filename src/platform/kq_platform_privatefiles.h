@@ -33,6 +33,10 @@ constexpr QFileDevice::Permissions FolderMode = QFileDevice::ReadOwner | QFileDe
 // why (for the log): the links loop, one is another user's, or the last points into a folder
 // that does not exist.
 QString target(const QString& path, QString* why = nullptr);
+// Why what path leads to takes no file the client reads or writes whole (for the log): the links
+// at its name lead nowhere usable (target()), or to a folder, a pipe, a device, which a read would
+// wait on or which no save can replace. "" for a file, or for nothing yet (the first write makes it).
+QString notAFile(const QString& path);
 // Makes the folder and its missing parents, each one it makes 0700; folders already there keep
 // their mode. A link on the way to a folder is followed; one pointing nowhere has its folder made
 // where it points when the folder above that exists. Anything else found at a folder's name (a

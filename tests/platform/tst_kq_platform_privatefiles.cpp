@@ -284,6 +284,51 @@ private slots:
         }
     }
 
+    // What a file read or written whole may be, through the user's links or not: a file, or
+    // nothing yet, also where a link points into a folder that is there; not a folder, a pipe, a
+    // device, nor what a link that loops or points into no folder leads to.
+    void whatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("aFile");
+        QTest::newRow("a file") << "file" << true;
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("a link to a file") << "link" << true;
+        QTest::newRow("a link to nothing, in a folder") << "dangling" << true;
+        QTest::newRow("a link to nothing, in no folder") << "dangling, no folder" << false;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("a pipe") << "pipe" << false;
+        QTest::newRow("a link to a device") << "device" << false;
+        QTest::newRow("links in a loop") << "loop" << false;
+    }
+
+    void whatIsNoFile()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, aFile);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("appcfg.ini"));
+        const QString other = dir.filePath(QStringLiteral("kept.ini"));
+        if (planted == QLatin1String("file") || planted == QLatin1String("link")) {
+            QFile file(planted == QLatin1String("file") ? name : other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (planted == QLatin1String("link") || planted == QLatin1String("dangling"))
+            QVERIFY(QFile::link(other, name));
+        if (planted == QLatin1String("dangling, no folder"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone/kept.ini")), name));
+        if (planted == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(name));
+        if (planted == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        if (planted == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+        if (planted == QLatin1String("loop"))
+            QVERIFY(QFile::link(name, name));
+        const QString why = KQ_Platform_PrivateFiles::notAFile(name);
+        QVERIFY2(why.isEmpty() == aFile, qPrintable(why));
+    }
+
 private:
     mode_t m_umask = 022;
 };
