@@ -370,6 +370,37 @@ private slots:
         emptyDataFolder();
     }
 
+    // A first start with the received files' folder linked to a disk not connected: the client
+    // starts all the same, the link left as it was and nothing made for it; the file the world
+    // says 王强 sent is listed, and opening it says it is not there.
+    void firstStartWithReceivedFilesOnNoDisk()
+    {
+        emptyDataFolder();
+        QTemporaryDir disk;
+        const QString folder = disk.filePath(QStringLiteral("unmounted/received"));
+        QVERIFY(QFile::link(folder, dataPath(QStringLiteral("recvFile"))));
+        KqModalWatcher notices;
+        notices.acceptDialogs = true;
+        std::unique_ptr<KqAppClient> client = KqAppClient::signedIn();
+        QVERIFY2(notices.texts.isEmpty(), qPrintable(notices.texts.join(QLatin1Char('\n'))));
+        QVERIFY(client);
+        KQ_IM_WIMWidget* earlier = KqUserRoad::openRecent(QStringLiteral("小王"));
+        QVERIFY(earlier);
+        QTRY_VERIFY(!KqUserRoad::rowsIn<KQ_IM_FileReceMsg>(earlier).isEmpty());
+        KQ_IM_FileReceMsg* report = KqUserRoad::rowsIn<KQ_IM_FileReceMsg>(earlier).first();
+        QCOMPARE(report->findChild<QLabel*>(QStringLiteral("m_infoLabel"))->text(), QStringLiteral("接收成功"));
+        m_opened.urls.clear();
+        QVERIFY(KqUserRoad::click(report, QStringLiteral("m_openFile")));
+        QTRY_COMPARE(notices.texts.size(), 1);
+        QVERIFY2(notices.texts.first().contains(QStringLiteral("文件不存在")), qPrintable(notices.texts.first()));
+        QVERIFY(m_opened.urls.isEmpty());
+        QCOMPARE(QFileInfo(dataPath(QStringLiteral("recvFile"))).symLinkTarget(), folder);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        KqUserRoad::endCallsAndChats();
+        client.reset();
+        emptyDataFolder();
+    }
+
     // The keys of the remembered values: one found damaged is kept aside and what it sealed no
     // longer offered, but kept: the sound key put back brings it back; one the user keeps
     // elsewhere and links at the key's name is read (what it sealed offered, nothing said).
