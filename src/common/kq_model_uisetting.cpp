@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -42,12 +43,19 @@ QFont defaultInputFont()
 
 // The per-machine and per-user files hold remembered secrets: they are created readable by
 // their owner only, also where a link of the user's at their name leads (QSettings keeps the
-// mode of an existing file when it writes it back).
+// mode of an existing file when it writes it back). One the user keeps read-only keeps what is
+// set until the client ends; the log says so, once.
 void ensurePrivateFile(const QString& path)
 {
+    static QSet<QString> told;
     QFile file(path);
-    if (!path.isEmpty() && KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::Append))
+    if (path.isEmpty())
+        return;
+    if (KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::Append))
         file.close();
+    else if (file.error() != QFileDevice::NoError && !told.contains(path) && (told.insert(path), true))
+        qWarning("KQ_Model_UISetting: %s cannot be written (%s); what is set holds until the client ends", qPrintable(path),
+                 qPrintable(file.errorString()));
 }
 
 // The settings of a file as QSettings keeps them. Where the name leads to no file (a link of the
