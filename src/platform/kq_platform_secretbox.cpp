@@ -83,9 +83,10 @@ QByteArray readSecretBoxKey(const QByteArray& name)
     struct stat info{};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid()
         && info.st_size == KQ_Platform_SecretBox::KeyBytes) {
-        // Readable by its owner only, also when an older copy or a hand made it looser.
+        // Readable by its owner only, also when an older copy or a hand made it looser (the
+        // owner's own rights left as they are: a key kept read-only stays so).
         if ((info.st_mode & 077) != 0)
-            ::fchmod(fd, S_IRUSR | S_IWUSR);
+            ::fchmod(fd, info.st_mode & 07700);
         key.resize(KQ_Platform_SecretBox::KeyBytes);
         if (::read(fd, key.data(), size_t(key.size())) != key.size())
             key.clear();

@@ -141,7 +141,8 @@ private slots:
     }
 
     // A link of the user's at the key's name to a sound key kept elsewhere: the key is read
-    // through it, and stays where it is, the link with it; made the owner's alone if it was looser.
+    // through it, and stays where it is, the link with it; made the owner's alone if it was looser
+    // (a key kept read-only stays read-only).
     // A key file of another user's is no key of the user's, also through a link.
     void linkToASoundKeyIsRead()
     {
@@ -150,14 +151,18 @@ private slots:
         const QString kept = elsewhere.filePath(QStringLiteral("calvrenna.key"));
         const QByteArray key(32, 'K');
         QVERIFY(writeBytes(kept, key));
-        QVERIFY(QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        // Kept read-only, and readable by others.
+        QVERIFY(QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::ReadOther));
         QVERIFY(QFile::link(kept, path));
         QCOMPARE(KQ_Platform_SecretBox::loadKey(path, false), key);
         QCOMPARE(KQ_Platform_SecretBox::loadKey(path, true), key);
         QCOMPARE(KQ_Platform_SecretBox::setAsideIfNoKey(path), QString());
         QCOMPARE(QFileInfo(path).symLinkTarget(), kept);
         QCOMPARE(fileBytes(kept), key);
-        QCOMPARE(QFileInfo(kept).permissions() & QFileDevice::ReadOther, QFileDevice::Permissions());
+        // The owner's alone, and still read-only.
+        struct stat info{};
+        QVERIFY(::stat(QFile::encodeName(kept).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 0777), 0400);
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("linked*")}, QDir::AllEntries | QDir::System), QStringList{QStringLiteral("linked.key")});
 
         // Only root can give the file to another user.
