@@ -31,12 +31,6 @@ Close the program using it, then start the client again.</translation>
         <translation>No remembered values were lost with it.</translation>
     </message>
     <message>
-        <source>以下记住的内容无法再读取，需要重新设置：
-%1</source>
-        <translation>These remembered values can no longer be read and must be set again:
-%1</translation>
-    </message>
-    <message>
         <source>设置密钥文件已损坏，无法读取。损坏的文件已原样保存为：
 %1
 %2
@@ -49,12 +43,6 @@ The client will use a new key.</translation>
     <message>
         <source>没有记住的密码因此丢失。</source>
         <translation>No remembered passwords were lost with it.</translation>
-    </message>
-    <message>
-        <source>本地数据中为以下帐号记住的密码无法再读取：
-%1</source>
-        <translation>The passwords remembered in the local data for these accounts can no longer be read:
-%1</translation>
     </message>
     <message>
         <source>记住密码的密钥文件已损坏，无法读取。损坏的文件已原样保存为：
@@ -105,6 +93,28 @@ Move it elsewhere and start the client again: it will then start with a new loca
         <translation>What stood where the local data file keeps its log was not a file (a folder, a pipe or the like). It has been moved, unchanged, to:
 %1
 The local data file is not affected.</translation>
+    </message>
+    <message>
+        <source>本地数据文件是一个链接，它指向的位置没有可用的文件：
+%1
+→ %2
+文件和链接均未做任何改动，客户端无法启动。请接上它所在的磁盘或改正该链接后再启动客户端。</source>
+        <translation>The local data file is a link, and there is no usable file where it points:
+%1
+→ %2
+Neither the file nor the link has been changed, and the client cannot start. Connect the disk it is on or correct the link, then start the client again.</translation>
+    </message>
+    <message>
+        <source>本地数据中为以下帐号记住的密码暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：
+%1</source>
+        <translation>The passwords remembered in the local data for these accounts cannot be read for now, but they are kept as they are; put a sound key file back in its place to restore them:
+%1</translation>
+    </message>
+    <message>
+        <source>以下记住的内容暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：
+%1</source>
+        <translation>These remembered values cannot be read for now, but they are kept as they are; put a sound key file back in its place to restore them:
+%1</translation>
     </message>
 </context>
 <context>

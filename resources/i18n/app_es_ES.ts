@@ -31,12 +31,6 @@ Cierre el programa que lo usa y vuelva a iniciar el cliente.</translation>
         <translation>No se ha perdido ningún valor recordado.</translation>
     </message>
     <message>
-        <source>以下记住的内容无法再读取，需要重新设置：
-%1</source>
-        <translation>Estos valores recordados ya no se pueden leer y deben configurarse de nuevo:
-%1</translation>
-    </message>
-    <message>
         <source>设置密钥文件已损坏，无法读取。损坏的文件已原样保存为：
 %1
 %2
@@ -49,12 +43,6 @@ El cliente usará una clave nueva.</translation>
     <message>
         <source>没有记住的密码因此丢失。</source>
         <translation>No se ha perdido ninguna contraseña recordada.</translation>
-    </message>
-    <message>
-        <source>本地数据中为以下帐号记住的密码无法再读取：
-%1</source>
-        <translation>Las contraseñas recordadas en los datos locales para estas cuentas ya no se pueden leer:
-%1</translation>
     </message>
     <message>
         <source>记住密码的密钥文件已损坏，无法读取。损坏的文件已原样保存为：
@@ -105,6 +93,28 @@ Muévalo a otro lugar y vuelva a iniciar el cliente: se iniciará entonces con u
         <translation>Lo que había donde el archivo de datos local guarda su registro no era un archivo (una carpeta, una tubería o similar). Se ha movido, sin cambios, a:
 %1
 El archivo de datos local no se ha visto afectado.</translation>
+    </message>
+    <message>
+        <source>本地数据文件是一个链接，它指向的位置没有可用的文件：
+%1
+→ %2
+文件和链接均未做任何改动，客户端无法启动。请接上它所在的磁盘或改正该链接后再启动客户端。</source>
+        <translation>El archivo de datos locales es un enlace y donde apunta no hay ningún archivo utilizable:
+%1
+→ %2
+Ni el archivo ni el enlace se han modificado y el cliente no puede iniciarse. Conecte el disco en el que está o corrija el enlace y vuelva a iniciar el cliente.</translation>
+    </message>
+    <message>
+        <source>本地数据中为以下帐号记住的密码暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：
+%1</source>
+        <translation>Las contraseñas recordadas en los datos locales para estas cuentas no se pueden leer por ahora, pero se conservan tal cual; vuelva a colocar un archivo de clave en buen estado en su sitio para recuperarlas:
+%1</translation>
+    </message>
+    <message>
+        <source>以下记住的内容暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：
+%1</source>
+        <translation>Estos valores recordados no se pueden leer por ahora, pero se conservan tal cual; vuelva a colocar un archivo de clave en buen estado en su sitio para recuperarlos:
+%1</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,15 @@ int KQ_App::initServices()
         showStartNotice(tr("本地数据文件的日志位置上不是文件（文件夹或管道等），它已原样移到：\n%1\n本地数据文件未受影响。").arg(keptAs));
     };
 
+    // The world kept elsewhere through a link of the user's that leads nowhere now: nothing is
+    // made in its place.
+    data.dataUnreachable = [&told](const QString& link, const QString& pointsTo) {
+        qWarning("start-up: the local data file %s is a link to %s, where there is no file", qPrintable(link), qPrintable(pointsTo));
+        told = true;
+        showStartNotice(tr("本地数据文件是一个链接，它指向的位置没有可用的文件：\n%1\n→ %2\n文件和链接均未做任何改动，客户端无法启动。请接上它所在的磁盘或改正该链接后再启动客户端。")
+                            .arg(link, pointsTo));
+    };
+
     // A data folder this user cannot write (or could not make) is told now, before anything is
     // opened in it: nothing the client receives or changes could be kept there.
     if (!QFileInfo(dataDir).isDir() || !KQ_Platform_WritableCheck::firstUnwritable({dataDir}).isEmpty()) {
@@ -182,7 +191,7 @@ int KQ_App::initServices()
     data.damagedKeyFound = [](const QString& keptCopy, const QStringList& accounts) {
         qWarning("start-up: the key of remembered passwords was damaged; kept as %s", qPrintable(keptCopy));
         const QString what = accounts.isEmpty() ? tr("没有记住的密码因此丢失。")
-                                                : tr("本地数据中为以下帐号记住的密码无法再读取：\n%1").arg(accounts.join(QLatin1Char('\n')));
+                                                : tr("本地数据中为以下帐号记住的密码暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：\n%1").arg(accounts.join(QLatin1Char('\n')));
         showStartNotice(tr("记住密码的密钥文件已损坏，无法读取。损坏的文件已原样保存为：\n%1\n%2\n客户端将使用新的密钥。").arg(keptCopy, what));
     };
 
@@ -193,7 +202,7 @@ int KQ_App::initServices()
         qWarning("start-up: the settings key was damaged; kept as %s", qPrintable(keptKey));
         const QStringList lost = setting->sealedValueNames();
         const QString what = lost.isEmpty() ? tr("没有记住的内容因此丢失。")
-                                            : tr("以下记住的内容无法再读取，需要重新设置：\n%1").arg(lost.join(QLatin1Char('\n')));
+                                            : tr("以下记住的内容暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：\n%1").arg(lost.join(QLatin1Char('\n')));
         showStartNotice(tr("设置密钥文件已损坏，无法读取。损坏的文件已原样保存为：\n%1\n%2\n客户端将使用新的密钥。")
                             .arg(QDir::toNativeSeparators(keptKey), what));
     }

@@ -38,6 +38,10 @@ struct XS_BaseInitData
     // folder, a pipe), with the path it was moved aside to, as it is; the data file opens as it
     // is. To tell the user.
     std::function<void(const QString& keptAs)> strayFound;
+    // Called when the local data file's name is a link (the user's) that leads to no file (its
+    // disk not there, pointing to a folder), with the link's path and what it points to: the start
+    // gives up and leaves both as they are; to tell the user.
+    std::function<void(const QString& link, const QString& pointsTo)> dataUnreachable;
     // Called when the key of the passwords remembered on this device was found damaged (cut
     // short, of another size, not the user's, a folder), with the path of the untouched copy kept
     // of it and the accounts whose remembered password it leaves unreadable (no longer offered):

@@ -21,6 +21,7 @@
 #include "xs_localbackend.h"
 #include "xs_localwalcheck.h"
 #include "xs_localworld.h"
+#include "xs_login.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -557,7 +558,8 @@ private slots:
     // the old key sealed are no longer offered, not even as an empty row.
     // The world's key of remembered passwords cut short, or a folder at its name: kept aside
     // untouched, the user told where and which accounts' remembered passwords it leaves
-    // unreadable; those are no longer offered, and the next one remembered makes a new key.
+    // unreadable; those are no longer offered but kept as they were, and the next one remembered
+    // makes a new key.
     void damagedWorldKeyIsKeptAndReported_data()
     {
         QTest::addColumn<bool>("folder");
@@ -604,10 +606,11 @@ private slots:
         for (const QString& part : {QStringLiteral("记住密码的密钥文件已损坏"), QDir::toNativeSeparators(copy), account})
             QVERIFY2(said.contains(part), qPrintable(said));
         QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
-        // No longer offered; the next password remembered is sealed with a new key.
+        // No longer offered, but kept; the next password remembered is sealed with a new key.
+        QCOMPARE(XS_LoginFactory::getService()->getSavedUser(account), QString());
         QCOMPARE(XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT password FROM saved_users WHERE account = :a"),
                                                             {{QStringLiteral("a"), account}}).toString(),
-                 QString());
+                 sealed);
         QVERIFY(!QFileInfo::exists(keyPath));
         const QString resealed = KQ_Platform_SecretBox::fromKeyFile(keyPath, true).seal(QStringLiteral("demo1234"));
         QCOMPARE(QFileInfo(keyPath).size(), 32);
@@ -620,8 +623,8 @@ private slots:
         QTest::newRow("cut short") << "cut";
         // A folder made at the key's name: it could not be replaced, and is the user's.
         QTest::newRow("a folder") << "folder";
-        // A link to a key elsewhere: never followed, kept aside as the link it is.
-        QTest::newRow("a link") << "link";
+        // A link to a key cut short elsewhere: kept aside as the link it is, what it points to left.
+        QTest::newRow("a link to a key cut short") << "link";
     }
 
     void damagedSettingsKeyIsKeptAndReported()
@@ -650,7 +653,7 @@ private slots:
             QVERIFY(QDir().mkpath(keyPath));
             QVERIFY(writeAll(keyPath + QStringLiteral("/inside"), damagedKey));
         } else if (planted == QLatin1String("link")) {
-            QVERIFY(writeAll(outside, readAll(keyPath)));
+            QVERIFY(writeAll(outside, damagedKey));
             QVERIFY(QFile::remove(keyPath));
             QVERIFY(QFile::link(outside, keyPath));
         } else {

@@ -83,19 +83,29 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
         setError(QStringLiteral("no usable data directory \"%1\"").arg(dataDir));
         return NoDataDir;
     }
-    m_path = pathIn(dataDir);
+    m_folder = QDir(dataDir).absolutePath();
     m_damagedCopy.clear();
+    // A link of the user's at the world's name (the world moved to another disk) is followed:
+    // the check, a copy kept aside and SQLite's log and index are at the file it leads to. One
+    // that leads to no file leaves everything as it is: the world is elsewhere, not lost.
+    QString unreachable;
+    m_path = KQ_Platform_PrivateFiles::target(pathIn(dataDir), &unreachable);
+    if (m_path != pathIn(dataDir) && (m_path.isEmpty() || !QFileInfo(m_path).isFile())) {
+        if (unreachable.isEmpty())
+            unreachable = QFileInfo::exists(m_path) ? m_path + QStringLiteral(" is no file") : QStringLiteral("nothing at ") + m_path;
+        setError(QStringLiteral("%1 is a link that leads to no world file: %2").arg(pathIn(dataDir), unreachable));
+        m_path = pathIn(dataDir);
+        return Unreachable;
+    }
     // SQLite would open a world it cannot write for reading only, and every change would then be
     // refused: such a world (or a folder it cannot make its log in) is left as it is, untouched.
+    const QString worldFolder = QFileInfo(m_path).absolutePath();
     m_unwritable = KQ_Platform_WritableCheck::firstUnwritable(
-        {dataDir, m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")});
+        {dataDir, worldFolder, m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")});
     if (!m_unwritable.isEmpty()) {
         setError(QStringLiteral("%1 cannot be written by this user; left as it is").arg(m_unwritable));
         return NotWritable;
     }
-    // SQLite would follow a link at any of the world's names: each is replaced instead.
-    for (const QString& name : {m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")})
-        KQ_Platform_PrivateFiles::dropLink(name);
     const bool existed = QFile::exists(m_path);
     // No log SQLite could use, and none a world's data could be in: kept, out of the way. Named
     // after the machine's clock, which the user knows, not the world's.
@@ -284,6 +294,11 @@ QString XS_LocalWorld::unwritable() const
 QStringList XS_LocalWorld::strays() const
 {
     return m_strays;
+}
+
+QString XS_LocalWorld::folder() const
+{
+    return m_folder;
 }
 
 QString XS_LocalWorld::pathIn(const QString& dataDir)
