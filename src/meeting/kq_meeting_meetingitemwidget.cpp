@@ -247,6 +247,10 @@ void KQ_Meeting_MeetingItemWidget::dataChanged(QModelIndex index)
 {
     m_rowIndex = index;
     slotConfInfoChanged(true);
+    // An open detail shows the conference as it is now (begun: joined, no longer edited); an edit
+    // under way keeps what the user typed.
+    if (m_detailWindow && m_detailWindow->isVisible() && m_detailWindow->isDetailMode())
+        m_detailWindow->showDetail(isChair(), m_rowConf);
 }
 
 void KQ_Meeting_MeetingItemWidget::showJoinArea(bool shown)

@@ -10,7 +10,8 @@
 // left shows its time again, also after a restart; the booking form counts the people listed, its
 // lists and date popup close as lists do and open at the entry shown; the detail window keeps its
 // place and one value column after an edit is cancelled, and gives the start as the list's clock
-// time; the save-as-template dialog keeps its title and name field 40 px inside its panel's sides,
+// time, and stays open, what the user typed kept, while the service reports a change of its
+// conference (it starts elsewhere, its subject changes); the save-as-template dialog keeps its title and name field 40 px inside its panel's sides,
 // with and without a compositor. With KQ_SCREENSHOT_DIR set, the windows are saved.
 
 #include "kq_appclient.h"
@@ -1075,10 +1076,10 @@ private slots:
         QVERIFY(KqUserRoad::click(star));
         QTRY_VERIFY(!named(participantRow(detail->personList(), kZhang), "m_meetingAdmin")->isVisible());
         m_watcher->pause(false);
-        // The row is made anew for the changed conference.
+        // The row, drawn anew for the changed conference, names 杨帆 its chair.
         const QPointer<KQ_Meeting_MeetingItemWidget> before = row(subject);
         QVERIFY(KqUserRoad::click(detail, "m_createMeeting"));
-        QTRY_VERIFY(!before);
+        QTRY_VERIFY(before && before->rowConf().chairNumber == kYang);
         QTRY_COMPARE(storedRoles(confId), (QStringList{kZhang + QStringLiteral(" 0"), kYang + QStringLiteral(" 1"),
                                                        QStringLiteral("+375291000016 0"), QStringLiteral("+375291000025 0")}));
         QCOMPARE(XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT chairNumber FROM conferences WHERE conferenceId = :c"),
@@ -1112,6 +1113,39 @@ private slots:
         QVERIFY(KqUserRoad::click(detail, "m_createMeeting"));
         QTRY_VERIFY(row(QStringLiteral("季度总结会（杨帆）")));
         QVERIFY2(m_watcher->texts.isEmpty(), qPrintable(m_watcher->texts.join(QLatin1Char('|'))));
+    }
+
+    // 季度总结会 being edited (its subject retyped) when the service reports a change of it, and then
+    // looked at when it starts elsewhere: the window stays open through both, what the user typed
+    // kept, and the detail shows the running conference (加入会议, no 编辑会议) as the list does.
+    void detailOutlivesChangesOfItsConference()
+    {
+        const QString subject = QStringLiteral("季度总结会");
+        const QPointer<KQ_Meeting_WDetail> detail = openDetail(subject);
+        QVERIFY(detail);
+        const QString confId = row(subject)->rowConf().conferenceId;
+        QVERIFY(KqUserRoad::click(detail, "m_editeMeeting"));
+        QTRY_COMPARE(detail->windowTitle(), QStringLiteral("编辑会议"));
+        auto* subjectEdit = named<QLineEdit>(detail, "m_subjectEdit");
+        KqUserRoad::type(subjectEdit, QStringLiteral("季度总结会（草稿）"), KqUserRoad::Typing::Replacing);
+
+        XS_LocalControl::instance()->meetingEvent(QStringLiteral("sigConfInfoChanged"), {confId, QStringLiteral("季度总结会（改）")});
+        QTRY_VERIFY(row(QStringLiteral("季度总结会（改）")));
+        QVERIFY(detail && detail->isVisible());
+        QCOMPARE(detail->windowTitle(), QStringLiteral("编辑会议"));
+        QCOMPARE(subjectEdit->text(), QStringLiteral("季度总结会（草稿）"));
+        KqUserRoad::screenshot(detail, QStringLiteral("meeting-edit-outlives-change"));
+
+        QVERIFY(KqUserRoad::click(detail, "m_cancel"));
+        QTRY_COMPARE(detail->windowTitle(), QStringLiteral("会议详情"));
+        QTRY_VERIFY(named(detail, "m_editeMeeting")->isVisible());
+        XS_LocalControl::instance()->meetingEvent(QStringLiteral("sigStateChanged"), {confId, 2});
+        QTRY_COMPARE(row(QStringLiteral("季度总结会（改）"))->rowConf().state, 2);
+        QTRY_VERIFY(detail && named(detail, "m_addMeeting")->isVisible());
+        QVERIFY(detail->isVisible());
+        QVERIFY(!named(detail, "m_editeMeeting")->isVisible());
+        QVERIFY(!named(detail, "m_cancelMeeting")->isVisible());
+        KqUserRoad::screenshot(detail, QStringLiteral("meeting-detail-outlives-start"));
     }
 
     // The name the user gave 王强 (小王) is the user's own: the form and the detail show it to the

@@ -129,7 +129,17 @@ void KQ_Model_MeetingModel::refreshConference(const QString& confId)
     m_manager->getConf(conference, confId);
     if (!conference)
         return;
-    // Removed and added again, so that a new start time moves the row to its day and place.
+    // A conference that keeps its start keeps its row, drawn anew: the row holds what the user has
+    // open of it (the detail window, an edit under way). A new start time moves it, removed and
+    // added again, to its day and place.
+    const QModelIndex at = indexOfConference(confId);
+    const auto item = at.isValid() ? conferenceItem(nodeFromIndex(at)) : nullptr;
+    XS_MeetingManageConfInfo info;
+    conference->getConfInfo(info);
+    if (item && item->startTime() == info.startTime) {
+        emit dataChanged(at, at);
+        return;
+    }
     removeConference(confId);
     addConference(conference);
 }
