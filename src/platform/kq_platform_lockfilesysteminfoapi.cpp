@@ -34,6 +34,29 @@ int flockRetrying(int fd, int operation)
     return result;
 }
 
+int openForReading(const QByteArray& name)
+{
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Gives the owner the right to read the file at name when it is a file of this user's (never a
+// link's target): true when that was changed.
+bool ownerMayRead(const QByteArray& name)
+{
+    struct stat info{};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+        return false;
+    if (::chmod(name.constData(), (info.st_mode & 07777) | S_IRUSR) != 0)
+        return false;
+    qWarning("the instance lock %s could not be read by its owner (mode %o); it is made readable again", name.constData(),
+             unsigned(info.st_mode & 07777));
+    return true;
+}
+
 // Opens the lock file at its name (never through a link), making it 0600 when it is not there;
 // -1 with errno when it cannot be opened. A pipe is opened without waiting for a writer.
 int openLockFile(const QByteArray& name)
@@ -45,7 +68,11 @@ int openLockFile(const QByteArray& name)
     // A lock file the user cannot write (its mode, a disk mounted read-only) locks all the same.
     if (fd < 0 && (errno == EACCES || errno == EROFS)) {
         const int error = errno;
-        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        fd = openForReading(name);
+        // The user's own lock file whose mode lets not even its owner read it is made readable
+        // again: every client would otherwise find no lock to take, and all of them would run.
+        if (fd < 0 && errno == EACCES && ownerMayRead(name))
+            fd = openForReading(name);
         if (fd < 0)
             errno = error;
     }

@@ -1,5 +1,6 @@
 // Clients of one data folder started together, as a user who clicks twice or a session that
-// restores two does. Over a lock a killed client left (as it was, or cut short), also on a disk
+// restores two does. Over a lock a killed client left (as it was, cut short, or of a mode that lets
+// not even its owner read it), also on a disk
 // whose locks answer slowly (a network home folder) with the clients started a moment apart,
 // exactly one runs and opens the world, and the others hand over to it: it is asked for its
 // window, they end with 0. On a data folder the user cannot write (a killed run's files in it,
@@ -125,6 +126,7 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::newRow("over a lock a killed client left") << "killed" << 0 << 0 << 4;
         QTest::newRow("over a lock cut short") << "cut short" << 0 << 0 << 4;
+        QTest::newRow("over a lock its owner cannot read") << "unreadable" << 0 << 0 << 3;
         QTest::newRow("locks answering in 300 ms, started 0.15 s apart") << "cut short" << 300 << 150 << 3;
         QTest::newRow("locks answering in 300 ms, a killed client's lock, started 0.15 s apart") << "killed" << 300 << 150 << 3;
     }
@@ -148,7 +150,11 @@ private slots:
             QVERIFY(lock.open(QIODevice::WriteOnly));
             lock.write("27");
             QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+            if (left == QLatin1String("unreadable"))
+                QVERIFY(lock.setPermissions({}));
         }
+        // File modes bind the clients only without the superuser's rights.
+        const bool plainUser = left == QLatin1String("unreadable");
         if (slowMs > 0)
             KqSlowDisk::slowLocks(env, slowMs);
         const qsizetype logBefore = readLog(data).size();
@@ -157,7 +163,7 @@ private slots:
         for (int i = 0; i < count; ++i) {
             if (i > 0 && apartMs > 0)
                 QTest::qWait(apartMs);
-            clients.push_back(start(env));
+            clients.push_back(start(env, plainUser));
         }
         const auto ended = [&clients] {
             int n = 0;
