@@ -9,10 +9,10 @@
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QTimer>
 
 KQ_History_ContactView::KQ_History_ContactView(QWidget* parent)
     : QTreeView(parent)
+    , m_rowWidgets(this, [this] { fitRowWidgets(); })
 {
     setHeaderHidden(true);
     setIndentation(0);
@@ -33,9 +33,9 @@ void KQ_History_ContactView::replaceModel(QAbstractItemModel* model)
 {
     QAbstractItemModel* old = QTreeView::model();
     setModel(model);
-    m_rowsWithWidgets.clear();
+    m_rowWidgets.clear();
     delete old;
-    scheduleFit();
+    m_rowWidgets.schedule();
 }
 
 QWidget* KQ_History_ContactView::makeRowWidget(const QModelIndex& index, int childCount, bool open)
@@ -64,13 +64,13 @@ QWidget* KQ_History_ContactView::rowWidget(const QModelIndex& index)
     if (auto* node = qobject_cast<KQ_History_WGroupItemWidget*>(widget))
         connect(node, &KQ_History_WGroupItemWidget::sigNodeEvent, this, &KQ_History_ContactView::slotNodeEvent);
     setIndexWidget(index, widget);
-    m_rowsWithWidgets.emplace_back(index);
+    m_rowWidgets.add(index);
     return widget;
 }
 
 void KQ_History_ContactView::fitRowWidgets()
 {
-    m_fitScheduled = false;
+    m_rowWidgets.passStarted();
     if (m_fitting || !model())
         return;
     const QScopedValueRollback<bool> fitting(m_fitting, true);
@@ -91,50 +91,16 @@ void KQ_History_ContactView::fitRowWidgets()
         if (!indexWidget(row))
             band.append({row, rect});
     }
-    releaseFarWidgets();
+    // Rows more than two pages out of the view, and those under a closed node, give their widgets
+    // back; the current row and the one under the mouse keep theirs.
+    const QModelIndex current = currentIndex();
+    m_rowWidgets.releaseFar(2, 2, [&current](const QModelIndex& index, QWidget* widget) { return index == current || widget->underMouse(); });
     for (const auto& [index, rect] : std::as_const(band))
         if (QWidget* widget = rowWidget(index))
             widget->setGeometry(rect);
     // A node's arrow shows whether it is open, also after the tree opened or closed it itself.
-    for (const QPersistentModelIndex& index : m_rowsWithWidgets)
+    for (const QPersistentModelIndex& index : m_rowWidgets.rows())
         showOpen(index, isExpanded(index));
-}
-
-void KQ_History_ContactView::releaseFarWidgets()
-{
-    // Rows more than two pages out of the view, and those under a closed node, give their widgets
-    // back; the current row and the one under the mouse keep theirs.
-    const int page = qMax(1, viewport()->height());
-    const QModelIndex current = currentIndex();
-    auto kept = m_rowsWithWidgets.begin();
-    for (auto it = m_rowsWithWidgets.begin(); it != m_rowsWithWidgets.end(); ++it) {
-        const QModelIndex index = *it;
-        QWidget* widget = index.isValid() ? indexWidget(index) : nullptr;
-        if (!widget)
-            continue;
-        const QRect rect = visualRect(index);
-        const bool far = !rect.isValid() || rect.bottom() < -2 * page || rect.top() > 3 * page;
-        if (far && index != current && !widget->underMouse()) {
-            // Hidden at once: the item view deletes it only later, and nothing places it meanwhile.
-            widget->hide();
-            setIndexWidget(index, nullptr);
-            continue;
-        }
-        *kept++ = *it;
-    }
-    m_rowsWithWidgets.erase(kept, m_rowsWithWidgets.end());
-}
-
-void KQ_History_ContactView::scheduleFit()
-{
-    // Many changes in one turn of the event loop (a layout, a scroll, a resize) make one pass.
-    if (m_fitScheduled)
-        return;
-    m_fitScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_fitScheduled)
-            fitRowWidgets();
-    });
 }
 
 void KQ_History_ContactView::showOpen(const QModelIndex& index, bool open)
@@ -162,7 +128,7 @@ void KQ_History_ContactView::scrollContentsBy(int dx, int dy)
 void KQ_History_ContactView::updateGeometries()
 {
     QTreeView::updateGeometries();
-    scheduleFit();
+    m_rowWidgets.schedule();
 }
 
 void KQ_History_ContactView::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "kq_common_rowwidgets.h"
 #include "zelq.h"
 
-#include <QPersistentModelIndex>
 #include <QTreeView>
-
-#include <vector>
 
 // The tree of everyone with stored chat history in the message tab. Each row is drawn by its row
 // widget (a top node, a contact group, a contact or stranger, a chat), made when the row comes
@@ -45,12 +43,9 @@ protected:
 private:
     // The widget of the row's kind; null for a row without one.
     static QWidget* makeRowWidget(const QModelIndex& index, int childCount, bool open);
-    void scheduleFit();
-    void releaseFarWidgets();
     void showOpen(const QModelIndex& index, bool open);
 
     // The rows that have a widget of this view's making.
-    std::vector<QPersistentModelIndex> m_rowsWithWidgets;
-    bool m_fitScheduled = false;
+    KQ_Common_RowWidgets m_rowWidgets;
     bool m_fitting = false;
 };
