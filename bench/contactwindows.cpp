@@ -22,8 +22,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTreeView>
 #include <QWheelEvent>
@@ -57,6 +55,7 @@
 #include "kq_history_wsearchtitle.h"
 #include "kq_localsession.h"
 #include "kq_model_uisetting.h"
+#include "kq_scrollhandle.h"
 #include "kq_testenv.h"
 #include "xs_contact.h"
 
@@ -118,19 +117,8 @@ void dragToEnd(BenchScript& s, const std::function<QScrollBar*()>& bar)
     const auto from = std::make_shared<QPoint>();
     const auto at = [bar, from](int step) {
         QScrollBar* b = bar();
-        if (step == 0) {
-            QStyleOptionSlider option;
-            option.initFrom(b);
-            option.orientation = b->orientation();
-            option.minimum = b->minimum();
-            option.maximum = b->maximum();
-            option.sliderPosition = b->sliderPosition();
-            option.sliderValue = b->value();
-            option.singleStep = b->singleStep();
-            option.pageStep = b->pageStep();
-            option.subControls = QStyle::SC_All;
-            *from = b->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, b).center();
-        }
+        if (step == 0)
+            *from = KqTest::scrollHandle(b).center();
         return QPoint(from->x(), from->y() + (b->height() + b->height() / 4 - from->y()) * step / moves);
     };
     s.act(QStringLiteral("press the scroll bar's handle"), [bar, at] { QTest::mousePress(bar(), Qt::LeftButton, Qt::NoModifier, at(0)); });
@@ -209,12 +197,16 @@ void historyWindow(BenchScript& s)
     s.waitFor(QStringLiteral("the rows at the end shown"), [tree, lastShown] {
         return tree()->verticalScrollBar()->value() == tree()->verticalScrollBar()->maximum() && inView(tree(), lastShown());
     });
-    // The last row is the last chat group's or stranger's when there are some; the big group's end
-    // is above them.
-    s.act(QStringLiteral("wheel back to the big group's last contact"), [tree, bigGroup] {
+    // The rows of the other groups and the top nodes follow the big group's end, which a short
+    // window shows above its top.
+    s.act(QStringLiteral("wheel to the big group's last contact"), [tree, bigGroup] {
         const QModelIndex last = tree()->model()->index(tree()->model()->rowCount(bigGroup()) - 1, 0, bigGroup());
-        for (int i = 0; i < 400 && tree()->visualRect(last).bottom() > tree()->viewport()->height(); ++i)
-            wheel(tree()->viewport(), -1);
+        for (int i = 0; i < 400; ++i) {
+            const QRect row = tree()->visualRect(last);
+            if (row.top() >= 0 && row.bottom() <= tree()->viewport()->height())
+                break;
+            wheel(tree()->viewport(), row.top() < 0 ? -1 : 1);
+        }
     });
     s.act(QStringLiteral("click the big group's last contact"), [tree, bigGroup] {
         const QModelIndex last = tree()->model()->index(tree()->model()->rowCount(bigGroup()) - 1, 0, bigGroup());
@@ -320,7 +312,7 @@ void settle()
 int main(int argc, char* argv[])
 {
     KqTest::isolateEnvironment();
-    // The build's application folder (the export's template), wherever the program is copied.
+    // The build's application folder, for the files the client reads from it (the export's template).
     qputenv("KQ_APP_DIR", QFile::encodeName(KqTest::appDir()));
     QApplication app(argc, argv);
     KqTest::registerBundles();

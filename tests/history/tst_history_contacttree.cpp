@@ -11,6 +11,7 @@
 #include "kq_history_wmsgwidget.h"
 #include "kq_history_wsearchtitle.h"
 #include "kq_meetinghistoryworld.h"
+#include "kq_scrollhandle.h"
 #include "kq_testenv.h"
 #include "xs_contact.h"
 
@@ -19,8 +20,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 using namespace KqMeetingWorld;
 
@@ -105,17 +104,7 @@ void click(QWidget* row)
 // The scroll bar's handle pressed in its middle, dragged in steps past the bar's end or top, let go.
 void dragHandle(QScrollBar* bar, bool down)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    option.subControls = QStyle::SC_All;
-    const QPoint from = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+    const QPoint from = KqTest::scrollHandle(bar).center();
     const int to = down ? bar->height() + 20 : -20;
     QTest::mousePress(bar, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 8; ++step) {
