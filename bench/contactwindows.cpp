@@ -231,7 +231,9 @@ void historyWindow(BenchScript& s)
     s.waitFor(QStringLiteral("the window gone"), [window] { return !window() && noWindowOf("KQ_History_Wmainwindow"); });
 }
 
-// The contact list, as the main window holds it: made once, shown behind every window.
+// The contact tab's tree, made once and shown behind every window. Its list is not loaded: at
+// sign-in the client adds the book's contacts to it for minutes, which the memory each window
+// keeps would count; the export takes the group names from the service without it.
 KQ_Contact_WContactView* contactList()
 {
     static QWidget* mainWindow = nullptr;
@@ -239,7 +241,6 @@ KQ_Contact_WContactView* contactList()
     if (!view) {
         mainWindow = new QWidget;
         view = showContactView(*mainWindow);
-        loadContactModel(view);
     }
     return view;
 }
@@ -330,10 +331,17 @@ int main(int argc, char* argv[])
     }
     KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(kMe));
     KqLocalSession::drain();
-    // The main window's contact list, loaded as at sign-in, stays behind every window; the recent
-    // list's rows name their people as the client signs in, which has the backend index the book.
+    // The contact tab behind every window. As the client signs in, the recent list's rows name
+    // their people, which has the backend index the book, and the contact list then reads every
+    // contact, which the backend keeps: a window that reads them again finds them there.
     contactList();
-    XS_ContactFactory::getService()->formatNumber(benchContactAccount(0), QString());
+    const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
+    contacts->formatNumber(benchContactAccount(0), QString());
+    for (const QString& name : contacts->getGroupNames())
+        if (const XS_ContactGroupSP group = contacts->getGroup(name))
+            for (const ZELQ_ULONG id : group->getMemberIds())
+                if (const XS_ContactSP contact = group->getContact(id))
+                    contact->getData();
     settle();
     std::printf("contactwindows: %d contacts (groups of %d and ten of %d), signed in: resident %ld KiB\n", kContacts, groupSizes().first(),
                 groupSizes().last(), rssKiB());
