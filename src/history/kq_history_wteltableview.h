@@ -34,7 +34,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void initView();
+    void initView() override;
 
     KQ_History_TelDelegate* telDelegate = nullptr;
 };
