@@ -145,3 +145,29 @@ void KQ_Platform_PrivateFiles::restrict(const QString& path)
         return;
     ::chmod(name.constData(), info.st_mode & 07700);
 }
+
+bool KQ_Platform_PrivateFiles::writeAll(QFileDevice& file, const QByteArray& data)
+{
+    // The file device reports a full disk only on a write that takes nothing: one that takes a
+    // part returns its count without an error.
+    for (qint64 done = 0; done < data.size();) {
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool KQ_Platform_PrivateFiles::writeWhole(const QString& path, const QByteArray& data)
+{
+    QSaveFile file(path);
+    if (!open(file, QIODevice::WriteOnly) || !writeAll(file, data) || !file.flush())
+        return false;
+    // The commit's own sync passes over a failure: a disk that cannot keep the data says so here,
+    // before the name is given to it.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return false;
+    // Not committed, the new file goes with the object.
+    return file.commit();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -47,5 +48,14 @@ bool saveImage(const QImage& image, const QString& path, const char* format);
 QString setAside(const QString& path, const QStringList& companions, const QDateTime& now);
 // Takes the group's and others' rights away from the file or folder at path (not through a link).
 void restrict(const QString& path);
+
+// Writes all of data to the open file. A write the disk takes only in part (a full disk) is
+// continued with the rest, so that the write that then fails is an error, never a shorter file.
+// False when not all of it was written.
+bool writeAll(QFileDevice& file, const QByteArray& data);
+// Writes data at path whole or not at all: into a new file beside it (through open(QSaveFile)),
+// every write checked, flushed to the disk and closed, then renamed over path. On any failure
+// (a full disk) the new file is removed and path is left as it was. False then.
+bool writeWhole(const QString& path, const QByteArray& data);
 
 } // namespace KQ_Platform_PrivateFiles

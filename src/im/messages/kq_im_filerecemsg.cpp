@@ -102,9 +102,10 @@ KQ_IM_FileReceMsg::~KQ_IM_FileReceMsg()
     if (!m_item)
         return;
     const int state = m_item->fileInfo().stCommonInfo.msgState;
-    // An offer nobody answered goes with its row (the chat window closes): it is refused.
+    // An offer nobody answered goes with its row (the chat window closes): it is refused. One the
+    // user took but that could not be written stays for the next try.
     const bool ended = state == EN_FILE_STATE_PEER_RECEIVED || (state >= EN_FILE_STATE_RECEIVED && state <= EN_FILE_STATE_TIMED_OUT);
-    if (!ended && !m_finished)
+    if (!ended && !m_finished && !m_tried)
         m_item->rejectFile();
 }
 
@@ -355,7 +356,7 @@ void KQ_IM_FileReceMsg::control(int action)
             return;
         const QString path = QDir(folder).filePath(name);
         if (folder.isEmpty() || !KQ_IM_ReceivedFile::isInside(path, folder)) {
-            showEnded(KQ_IM_ReceivedFile::failureText(folder.isEmpty() ? QString() : path, m_fileInfo.totalSize));
+            showOfferedAgain(KQ_IM_ReceivedFile::failureText(folder.isEmpty() ? QString() : path, m_fileInfo.totalSize));
             return;
         }
         m_finished = true;
@@ -477,11 +478,34 @@ void KQ_IM_FileReceMsg::showEnded(const QString& status)
     m_infoLabel->setText(status);
 }
 
+void KQ_IM_FileReceMsg::showOfferedAgain(const QString& status)
+{
+    m_finished = false;
+    m_tried = true;
+    m_recvTimer.stop();
+    // The row names the file as offered again: the name it was to be saved under may be free
+    // by the next 接收.
+    m_fileInfo = m_item->fileInfo();
+    m_savePath.clear();
+    relabel();
+    for (QWidget* w : {static_cast<QWidget*>(m_openFile), static_cast<QWidget*>(m_openfolder), static_cast<QWidget*>(m_ProgressBar),
+                       static_cast<QWidget*>(m_fileRate)})
+        w->hide();
+    for (QWidget* w : {static_cast<QWidget*>(m_receFile), static_cast<QWidget*>(m_saveAsFile), static_cast<QWidget*>(m_rejectRece)})
+        w->show();
+    m_infoLabel->setText(status);
+}
+
 void KQ_IM_FileReceMsg::slotReceiveFail()
 {
+    if (!m_item)
+        return;
     // Where the file could not be written, the row says why when it can be seen.
-    if (m_item)
-        showEnded(KQ_IM_ReceivedFile::failureText(m_savePath, m_fileInfo.totalSize));
+    const QString status = KQ_IM_ReceivedFile::failureText(m_savePath, m_fileInfo.totalSize);
+    if (m_item->fileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING && !m_item->isAccepted())
+        showOfferedAgain(status);
+    else
+        showEnded(status);
 }
 
 void KQ_IM_FileReceMsg::slotFileReceiveTimeOut()

@@ -70,6 +70,10 @@ private:
     void fillRow(int chatKind);
     void fillSenderName();
     void showEnded(const QString& status);
+    // The file could not be received and the offer still stands: the status says why, and the
+    // buttons offer it again (to take once there is room, or elsewhere) for as long as the user
+    // needs.
+    void showOfferedAgain(const QString& status);
     void showArriving();
     void receiveSuccessfully(bool arrived);
     bool checkFileExists() const;
@@ -77,6 +81,9 @@ private:
     QPushButton* button(const char* name, int value);
 
     bool m_finished = false;
+    // The user took the file and it could not be written: closing the chat leaves the offer for
+    // the next try, and no wait runs out on it meanwhile.
+    bool m_tried = false;
     QString m_presenceName;
     QString m_contactName;
     int m_width = 0;

@@ -71,7 +71,9 @@ void XS_LocalImFile::finishReceiving()
     const QString path = r.value(k("filePath")).toString();
     const qint64 total = r.value(k("totalSize")).toLongLong();
     if (!XS_LocalReceivePath::write(path, XS_LocalImStore::instance()->contentOf(r))) {
-        store({{k("state"), int(EN_FILE_STATE_RECEIVE_FAILED)}});
+        // Nothing of it was kept (a full disk, say): the offer stands as before it was taken, to
+        // be taken again once there is room, or elsewhere.
+        store({{k("fetched"), 0}, {k("filePath"), QString()}, {k("doneSize"), 0}});
         emit sigFileReceiveFailed();
         return;
     }
