@@ -1,7 +1,9 @@
 // Folders and files of the user's data under umask 000: the folders made are 0700 (those already
 // there keep their mode), the files made or written 0600, also a save file's new content, and a
 // file made looser is tightened without following a link to elsewhere; no write, whichever way,
-// goes through a link at the file's name.
+// goes through a link at the file's name. A file written whole is written whole or not at all,
+// also when the disk takes only a part of it.
+#include "kq_fulldisk.h"
 #include "kq_platform_privatefiles.h"
 #include "kq_testenv.h"
 
@@ -205,6 +207,46 @@ private slots:
             QVERIFY(QFile::exists(a + QStringLiteral("/kept.txt")));
         QVERIFY(!KQ_Platform_PrivateFiles::makeDirIn(root.filePath(QStringLiteral("a/b")), elsewhere.filePath(QStringLiteral("c"))));
         QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("c"))));
+    }
+
+    // The disk takes a part of the data, none of it, or all: what was at the name stays unless
+    // the new data is there whole, and nothing half-written is left beside it.
+    void writtenWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("a part fits, a file there") << qint64(64 * 1024) << true << false;
+        QTest::newRow("a part fits, a new name") << qint64(64 * 1024) << false << false;
+        QTest::newRow("nothing fits") << qint64(1) << false << false;
+        QTest::newRow("all of it fits, a file there") << qint64(4 * 1024 * 1024) << true << true;
+    }
+    void writtenWholeOrNotAtAll()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, before);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("received.bin"));
+        const QByteArray old("the file that was there\n");
+        if (before) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        QByteArray data(1024 * 1024, Qt::Uninitialized);
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char(i * 7);
+        bool ok = false;
+        {
+            KqFullDisk disk{rlim_t(room)};
+            QVERIFY(disk.isSet());
+            ok = KQ_Platform_PrivateFiles::writeWhole(path, data);
+        }
+        QCOMPARE(ok, written);
+        QFile file(path);
+        const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+        QCOMPARE(now, written ? data : before ? old : QByteArray("<none>"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (written || before ? QStringList{QStringLiteral("received.bin")} : QStringList()));
     }
 
 private:

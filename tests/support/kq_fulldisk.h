@@ -2,13 +2,14 @@
 
 #include <sys/resource.h>
 
-// A full disk for this process while it lives: every write to a file past its first byte fails
-// with EFBIG (which SQLite takes as a full disk), without the signal that would end the process.
-// Pipes and sockets are not touched.
+// A full disk for this process while it lives: every write to a file past its first byte (its
+// first room bytes) fails with EFBIG (which SQLite takes as a full disk), without the signal that
+// would end the process; a write that crosses that bound writes what lies before it, as a disk
+// that fills up does. Pipes and sockets are not touched.
 class KqFullDisk
 {
 public:
-    KqFullDisk();
+    explicit KqFullDisk(rlim_t room = 1);
     ~KqFullDisk();
     KqFullDisk(const KqFullDisk&) = delete;
     KqFullDisk& operator=(const KqFullDisk&) = delete;
