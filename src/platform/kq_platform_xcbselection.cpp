@@ -122,8 +122,9 @@ KQ_Platform_XcbSelection::Reading KQ_Platform_XcbSelection::read(const QByteArra
     xcb_atom_t type = XCB_ATOM_NONE;
     QByteArray first;
     Taken taken = takeProperty(c, window, property, maxBytes, &first, &type);
+    // An owner that has nothing in that format may still answer, with nothing.
     if (taken == Taken::Whole && type != incremental) {
-        reading.outcome = Outcome::Read;
+        reading.outcome = first.isEmpty() ? Outcome::Refused : Outcome::Read;
         reading.bytes = first;
         return reading;
     }
@@ -140,7 +141,7 @@ KQ_Platform_XcbSelection::Reading KQ_Platform_XcbSelection::read(const QByteArra
         const qsizetype before = reading.bytes.size();
         taken = takeProperty(c, window, property, maxBytes, &reading.bytes, &type);
         if (taken == Taken::Whole && reading.bytes.size() == before) {
-            reading.outcome = Outcome::Read;
+            reading.outcome = reading.bytes.isEmpty() ? Outcome::Refused : Outcome::Read;
             return reading;
         }
     }

@@ -21,7 +21,7 @@ public:
     };
 
     // The bytes of the selection ("CLIPBOARD", "PRIMARY") in the format ("image/png"): Refused when
-    // it has no owner or the owner does not give that format, TooLarge (nothing kept) past maxBytes,
+    // it has no owner or the owner gives nothing in that format, TooLarge (nothing kept) past maxBytes,
     // NoAnswer when the display cannot be reached or the owner stops answering for waitMs.
     static Reading read(const QByteArray& display, const QByteArray& selection, const QByteArray& format, qint64 maxBytes, int waitMs);
 };
