@@ -39,6 +39,7 @@
 #include <QUrl>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include <memory>
@@ -336,6 +337,9 @@ private slots:
     // the whole picture within its size, and Enter sends the picture itself, all its pixels.
     void bigPictureIsReadWhileTheWindowAnswers()
     {
+        // The window at its smallest, the input at its lowest.
+        m_window->resize(1, 1);
+        QTRY_VERIFY(m_window->height() > 1);
         KQW_IM_WINPUTEDITER* editor = m_input->editor();
         QVERIFY(click(editor));
         QVERIFY(editor->toPlainText().isEmpty());
@@ -365,14 +369,28 @@ private slots:
         QCOMPARE(said, QStringLiteral("正在读取图片…"));
         screenshot(QStringLiteral("chat-paste-big-picture"));
 
-        // Drawn whole inside the input, in its own proportions.
+        // Drawn whole inside the input, in its own proportions, without scrolling it; so too once
+        // the window is made larger, and small again.
         QWidget* view = editor->viewport();
-        QRect drawn;
-        QTRY_VERIFY((drawn = drawnArea(view, inside)).isValid());
-        QVERIFY2(QRect(QPoint(1, 1), view->size() - QSize(2, 2)).contains(drawn),
-                 qPrintable(QStringLiteral("drawn at %1,%2 %3x%4 in an input of %5x%6")
-                                .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height()).arg(view->width()).arg(view->height())));
-        QVERIFY(qAbs(double(drawn.width()) / drawn.height() - 1.5) < 0.1);
+        const auto wholeInTheInput = [view, editor, inside]() -> QString {
+            const QRect drawn = drawnArea(view, inside);
+            if (!drawn.isValid())
+                return QStringLiteral("not drawn");
+            if (!QRect(QPoint(1, 1), view->size() - QSize(2, 2)).contains(drawn) || editor->verticalScrollBar()->maximum() > 0
+                || qAbs(double(drawn.width()) / drawn.height() - 1.5) >= 0.1)
+                return QStringLiteral("drawn at %1,%2 %3x%4 in an input of %5x%6 that scrolls %7 px")
+                    .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height()).arg(view->width()).arg(view->height())
+                    .arg(editor->verticalScrollBar()->maximum());
+            return QString();
+        };
+        QTRY_COMPARE(wholeInTheInput(), QString());
+        const int small = view->height();
+        m_window->resize(m_window->width() + 200, m_window->height() + 300);
+        QTRY_VERIFY(view->height() > small);
+        QTRY_COMPARE(wholeInTheInput(), QString());
+        m_window->resize(1, 1);
+        QTRY_COMPARE(view->height(), small);
+        QTRY_COMPARE(wholeInTheInput(), QString());
 
         QTest::keyClick(editor, Qt::Key_Return);
         QString sent;

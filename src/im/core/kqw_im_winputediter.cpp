@@ -16,12 +16,14 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextLayout>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -230,9 +232,8 @@ void KQW_IM_WINPUTEDITER::readPicture(const QString& name, const QMimeData* sour
     if (!toPlainText().isEmpty())
         return;
     KQ_IM_PastedPicture::Request request = KQ_IM_PastedPicture::requestFor(source);
-    // Shown whole in the input, as large as it fits.
-    const QSize room = viewport()->size() - QSize(2 * int(document()->documentMargin()) + 4, 2 * int(document()->documentMargin()) + 4);
-    request.previewBox = room.expandedTo(QSize(32, 32));
+    // Made as large as the input shows it now (fitPicture draws it within the input after).
+    request.previewBox = viewport()->size().expandedTo(QSize(32, 32));
     request.file = m_newPictureFile ? m_newPictureFile() : QString();
     request.maxFileBytes = m_maxPictureBytes ? m_maxPictureBytes() : -1;
     m_pictureName = name;
@@ -254,10 +255,54 @@ void KQW_IM_WINPUTEDITER::pictureRead(const KQ_IM_PastedPicture::Result& result)
         return;
     }
     document()->addResource(QTextDocument::ImageResource, QUrl(m_pictureName), result.preview);
+    m_pictureSize = result.preview.size();
     QTextImageFormat format;
     format.setName(m_pictureName);
+    format.setWidth(m_pictureSize.width());
+    format.setHeight(m_pictureSize.height());
     textCursor().insertImage(format);
+    fitPicture();
     emit sigScreenShotImg(result.file, result.png);
+}
+
+void KQW_IM_WINPUTEDITER::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    fitPicture();
+}
+
+void KQW_IM_WINPUTEDITER::fitPicture()
+{
+    if (m_pictureName.isEmpty() || m_pictureSize.isEmpty())
+        return;
+    int at = -1;
+    for (QTextBlock block = document()->begin(); block.isValid() && at < 0; block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd() && at < 0; ++it)
+            if (it.fragment().charFormat().isImageFormat() && it.fragment().charFormat().toImageFormat().name() == m_pictureName)
+                at = it.fragment().position();
+    if (at < 0)
+        return;
+    QTextCursor picture(document());
+    picture.setPosition(at);
+    picture.setPosition(at + 1, QTextCursor::KeepAnchor);
+    // A resize is no edit: nothing is told of it.
+    const QSignalBlocker quiet(this);
+    const auto fitIn = [this, &picture](const QSize& room) {
+        QTextImageFormat format = picture.charFormat().toImageFormat();
+        const QSize size = m_pictureSize.scaled(room.boundedTo(m_pictureSize).expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+        format.setWidth(size.width());
+        format.setHeight(size.height());
+        picture.setCharFormat(format);
+    };
+    const int margin = 2 * int(document()->documentMargin()) + 4;
+    QSize room = viewport()->size() - QSize(margin, margin);
+    fitIn(room);
+    // The line under a picture is as deep as its font: what still overflows comes off its height.
+    const qreal over = document()->size().height() - viewport()->height();
+    if (over > 0) {
+        room.setHeight(room.height() - int(std::ceil(over)));
+        fitIn(room);
+    }
 }
 
 void KQW_IM_WINPUTEDITER::showReading(bool reading)

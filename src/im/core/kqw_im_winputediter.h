@@ -80,6 +80,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -91,6 +92,9 @@ private:
     void pictureRead(const KQ_IM_PastedPicture::Result& result);
     // The editor while a picture is read: read only, saying so, a busy pointer.
     void showReading(bool reading);
+    // The pasted picture standing in the editor drawn whole within it, no larger than its preview,
+    // however high the input is (the window resized).
+    void fitPicture();
     // Inserts one line of tag text as rich text: its picture tags become pictures, everything
     // else stays text.
     void insertTagLine(QTextCursor& cursor, const QString& line);
@@ -115,6 +119,7 @@ private:
     std::function<int()> m_capacity;
     KQ_IM_PastedPicture* m_picture = nullptr;
     QString m_pictureName;
+    QSize m_pictureSize;
     QString m_placeholder;
     std::function<QString()> m_newPictureFile;
     std::function<qint64()> m_maxPictureBytes;
