@@ -1,5 +1,6 @@
 #include "kq_platform_privatefiles.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -146,8 +147,10 @@ bool KQ_Platform_PrivateFiles::open(QSaveFile& file, QIODevice::OpenMode mode)
 
 bool KQ_Platform_PrivateFiles::saveImage(const QImage& image, const QString& path, const char* format)
 {
-    QSaveFile file(path);
-    return !image.isNull() && open(file, QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+    // Encoded first, so that the file is written as every other one written whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return !image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, format) && writeWhole(path, bytes);
 }
 
 QString KQ_Platform_PrivateFiles::setAside(const QString& path, const QStringList& companions, const QDateTime& now)

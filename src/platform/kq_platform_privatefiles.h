@@ -51,8 +51,8 @@ bool open(QFile& file, QIODevice::OpenMode mode);
 // becomes that file's), so that the commit replaces that file whole and the link stays; the new
 // content is 0600.
 bool open(QSaveFile& file, QIODevice::OpenMode mode);
-// Writes the picture at path in the format ("PNG") through open(QSaveFile): 0600, replaced whole.
-// False when it could not be written.
+// Writes the picture at path in the format ("PNG") through writeWhole(): 0600, replaced whole or
+// not at all. False when it could not be written.
 bool saveImage(const QImage& image, const QString& path, const char* format);
 // Keeps a file that was found damaged aside, untouched, for the user: renames it to
 // "<name>-damaged-<yyyyMMdd-hhmmss>.<suffix>" in the same folder (now's local time; a number is
