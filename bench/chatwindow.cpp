@@ -2,13 +2,17 @@
 // resident memory with 20 open), one keystroke in an input holding 1,200 characters of message
 // text with 100 emoticons (the counter converts the whole text on every change), 1 MB of text and
 // 815 KB of rich text (HTML alone) pasted into the input with Ctrl+V (how long the client cannot
-// answer), and 1,000 arrivals from
-// 1,000 peers whose windows are closed (each raises a toast, an unread entry and the tray's
-// blinking). Prints plain lines.
+// answer), two big pictures another program copied as a browser gives them (image/png; on an X
+// display) pasted with Ctrl+V (the longest stop until the picture stands in the input), and 1,000
+// arrivals from 1,000 peers whose windows are closed (each raises a toast, an unread entry and the
+// tray's blinking). Prints plain lines.
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,7 +20,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -26,6 +32,7 @@
 #include "imparam.h"
 #include "kq_benchloop.h"
 #include "kq_benchmemory.h"
+#include "kq_clipboardowner.h"
 #include "kq_common_notifywidgetmgr.h"
 #include "kq_im.h"
 #include "kq_im_imwidgetmgr.h"
@@ -256,6 +263,92 @@ void benchPaste()
     drain();
 }
 
+QByteArray png(const QImage& image, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    writer.setQuality(quality);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+// A photo's worth of pixels: soft gradients under grain, stored as a browser stores a copy,
+// without compression.
+QByteArray photo()
+{
+    QImage image(4000, 3000, QImage::Format_RGB888);
+    QRandomGenerator grain(7);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const int noise = int(grain.bounded(24));
+            line[3 * x] = uchar((x * 255 / image.width() + noise) & 0xFF);
+            line[3 * x + 1] = uchar((y * 255 / image.height() + noise) & 0xFF);
+            line[3 * x + 2] = uchar(((x + y) * 128 / (image.width() + image.height()) + 64 + noise) & 0xFF);
+        }
+    }
+    return png(image, 100);
+}
+
+// A drawing of a few flat colours: small compressed, 25 million pixels decoded.
+QByteArray flatDrawing()
+{
+    QImage image(5000, 5000, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int i = 0; i < 40; ++i)
+        painter.fillRect(i * 120, i * 110, 900, 700, QColor::fromHsv(i * 9 % 360, 160, 220));
+    painter.end();
+    return png(image, -1);
+}
+
+void benchPastedPictures()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::printf("chatwindow: pasted pictures need an X display (another program's copy): not measured\n");
+        return;
+    }
+    IMParam param;
+    param.id = accountOf(0);
+    KQ_IM_WIMWidget* window = KQ_IM_IMWidgetMgr::getInstance()->showImWidget(&param);
+    KQ_IM_WInputWidget* panel = window->inputWidget();
+    KQW_IM_WINPUTEDITER* editor = panel->editor();
+    drain();
+    const QList<std::pair<const char*, QByteArray>> pictures = {{"a 4000 x 3000 photo", photo()},
+                                                                {"a 5000 x 5000 drawing of flat colours", flatDrawing()}};
+    for (const auto& [what, bytes] : pictures) {
+        editor->clear();
+        editor->setFocus();
+        const KqClipboardOwner copy(QStringLiteral("image/png"), bytes);
+        if (!copy.failure().isEmpty()) {
+            std::printf("chatwindow: %s\n", qPrintable(copy.failure()));
+            return;
+        }
+        // The longest time between two runs of a timer that is always due, from the key until the
+        // picture stands in the input (or a minute has passed).
+        qint64 worst = 0;
+        QElapsedTimer pass;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [&] { worst = qMax(worst, pass.restart()); });
+        ticks.setTimerType(Qt::PreciseTimer);
+        QElapsedTimer clock;
+        clock.start();
+        pass.start();
+        ticks.start(1);
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QCoreApplication::sendEvent(editor, &paste);
+        worst = qMax(worst, pass.elapsed());
+        const bool shown = spinUntil([panel] { return !panel->pendingPicture().isEmpty(); }, 60000);
+        ticks.stop();
+        std::printf("chatwindow: %s copied as image/png (%.1f MB) pasted by Ctrl+V: the window stopped %lld ms at most; %s after %.0f ms\n",
+                    what, bytes.size() / 1e6, worst, shown ? "in the input" : "not in the input", clock.nsecsElapsed() / 1e6);
+    }
+    editor->clear();
+    KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
+    drain();
+}
+
 void benchArrivals(bool prompt)
 {
     KQ_Model_UISetting::getInstance()->slotsetNewMsgPrompt(prompt);
@@ -297,6 +390,7 @@ int main(int argc, char* argv[])
     benchWindows();
     benchKeystroke();
     benchPaste();
+    benchPastedPictures();
     benchArrivals(false);
     benchArrivals(true);
     KqLocalSession::stop();

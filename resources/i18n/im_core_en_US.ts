@@ -14,6 +14,10 @@
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
+    <message>
+        <source>正在读取图片…</source>
+        <translation>Reading the picture…</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_CallRecordText</name>
@@ -47,6 +51,25 @@
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_PastedPicture</name>
+    <message>
+        <source>图片太大，无法粘贴：图片最多5000万像素。</source>
+        <translation>The picture is too large to paste: 50 megapixels at most.</translation>
+    </message>
+    <message>
+        <source>图片太大，无法粘贴：复制的图片最大%1 MB。</source>
+        <translation>The picture is too large to paste: a copied picture may have %1 MB at most.</translation>
+    </message>
+    <message>
+        <source>图片太大，无法发送：图片文件最大%1 MB。</source>
+        <translation>The picture is too large to send: a picture file may have %1 MB at most.</translation>
+    </message>
+    <message>
+        <source>无法读取粘贴的图片：它已损坏，或不是本程序能读取的格式。</source>
+        <translation>The pasted picture cannot be read: it is damaged or in a format this program does not read.</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,10 @@
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Pegar</translation>
     </message>
+    <message>
+        <source>正在读取图片…</source>
+        <translation>Leyendo la imagen…</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_CallRecordText</name>
@@ -47,6 +51,25 @@
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_PastedPicture</name>
+    <message>
+        <source>图片太大，无法粘贴：图片最多5000万像素。</source>
+        <translation>La imagen es demasiado grande para pegarla: 50 megapíxeles como máximo.</translation>
+    </message>
+    <message>
+        <source>图片太大，无法粘贴：复制的图片最大%1 MB。</source>
+        <translation>La imagen es demasiado grande para pegarla: una imagen copiada puede tener %1 MB como máximo.</translation>
+    </message>
+    <message>
+        <source>图片太大，无法发送：图片文件最大%1 MB。</source>
+        <translation>La imagen es demasiado grande para enviarla: un archivo de imagen puede tener %1 MB como máximo.</translation>
+    </message>
+    <message>
+        <source>无法读取粘贴的图片：它已损坏，或不是本程序能读取的格式。</source>
+        <translation>No se puede leer la imagen pegada: está dañada o en un formato que este programa no lee.</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,10 @@
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Вставить</translation>
     </message>
+    <message>
+        <source>正在读取图片…</source>
+        <translation>Чтение изображения…</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_CallRecordText</name>
@@ -47,6 +51,25 @@
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>KQ_IM_PastedPicture</name>
+    <message>
+        <source>图片太大，无法粘贴：图片最多5000万像素。</source>
+        <translation>Изображение слишком большое для вставки: не более 50 мегапикселей.</translation>
+    </message>
+    <message>
+        <source>图片太大，无法粘贴：复制的图片最大%1 MB。</source>
+        <translation>Изображение слишком большое для вставки: скопированное изображение — не более %1 МБ.</translation>
+    </message>
+    <message>
+        <source>图片太大，无法发送：图片文件最大%1 MB。</source>
+        <translation>Изображение слишком большое для отправки: файл изображения — не более %1 МБ.</translation>
+    </message>
+    <message>
+        <source>无法读取粘贴的图片：它已损坏，或不是本程序能读取的格式。</source>
+        <translation>Не удаётся прочитать вставленное изображение: оно повреждено или в формате, который программа не читает.</translation>
     </message>
 </context>
 </TS>

@@ -53,7 +53,9 @@ int KQ_Common_IniBound::dropOversizedLines(const QString& path)
         // At most MaxLine + 1 bytes are read: a line that has not ended there is past the bound.
         const bool wholeLine = line.at(n - 1) == '\n' || in.atEnd();
         if (wholeLine) {
-            out.write(line.constData(), n);
+            // A line the disk does not take whole leaves the file as it was.
+            if (!KQ_Platform_PrivateFiles::writeAll(out, QByteArray::fromRawData(line.constData(), n)))
+                return 0;
             continue;
         }
         ++dropped;

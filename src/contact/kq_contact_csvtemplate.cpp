@@ -2,6 +2,7 @@
 
 #include "kq_common_filesystem.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_privatefiles.h"
 
 #include <QDebug>
 #include <QFile>
@@ -27,7 +28,7 @@ bool KQ_Contact_CsvTemplate::copyTo(const QString& target, const char* caller)
         return false;
     }
     QSaveFile out(target);
-    if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(source.readAll()) < 0
+    if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || !KQ_Platform_PrivateFiles::writeAll(out, source.readAll())
         || !out.commit()) {
         qDebug() << caller << "copy file failed!";
         return false;

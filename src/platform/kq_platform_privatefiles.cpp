@@ -1,5 +1,6 @@
 #include "kq_platform_privatefiles.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -146,8 +147,10 @@ bool KQ_Platform_PrivateFiles::open(QSaveFile& file, QIODevice::OpenMode mode)
 
 bool KQ_Platform_PrivateFiles::saveImage(const QImage& image, const QString& path, const char* format)
 {
-    QSaveFile file(path);
-    return !image.isNull() && open(file, QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+    // Encoded first, so that the file is written as every other one written whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return !image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, format) && writeWhole(path, bytes);
 }
 
 QString KQ_Platform_PrivateFiles::setAside(const QString& path, const QStringList& companions, const QDateTime& now)
@@ -185,4 +188,30 @@ void KQ_Platform_PrivateFiles::restrict(const QString& path)
     if (::lstat(name.constData(), &info) != 0 || S_ISLNK(info.st_mode) || (info.st_mode & 077) == 0)
         return;
     ::chmod(name.constData(), info.st_mode & 07700);
+}
+
+bool KQ_Platform_PrivateFiles::writeAll(QFileDevice& file, const QByteArray& data)
+{
+    // The file device reports a full disk only on a write that takes nothing: one that takes a
+    // part returns its count without an error.
+    for (qint64 done = 0; done < data.size();) {
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool KQ_Platform_PrivateFiles::writeWhole(const QString& path, const QByteArray& data)
+{
+    QSaveFile file(path);
+    if (!open(file, QIODevice::WriteOnly) || !writeAll(file, data) || !file.flush())
+        return false;
+    // The commit's own sync passes over a failure: a disk that cannot keep the data says so here,
+    // before the name is given to it.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return false;
+    // Not committed, the new file goes with the object.
+    return file.commit();
 }

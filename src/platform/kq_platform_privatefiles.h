@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -50,8 +51,8 @@ bool open(QFile& file, QIODevice::OpenMode mode);
 // becomes that file's), so that the commit replaces that file whole and the link stays; the new
 // content is 0600.
 bool open(QSaveFile& file, QIODevice::OpenMode mode);
-// Writes the picture at path in the format ("PNG") through open(QSaveFile): 0600, replaced whole.
-// False when it could not be written.
+// Writes the picture at path in the format ("PNG") through writeWhole(): 0600, replaced whole or
+// not at all. False when it could not be written.
 bool saveImage(const QImage& image, const QString& path, const char* format);
 // Keeps a file that was found damaged aside, untouched, for the user: renames it to
 // "<name>-damaged-<yyyyMMdd-hhmmss>.<suffix>" in the same folder (now's local time; a number is
@@ -60,5 +61,14 @@ bool saveImage(const QImage& image, const QString& path, const char* format);
 QString setAside(const QString& path, const QStringList& companions, const QDateTime& now);
 // Takes the group's and others' rights away from the file or folder at path (not through a link).
 void restrict(const QString& path);
+
+// Writes all of data to the open file. A write the disk takes only in part (a full disk) is
+// continued with the rest, so that the write that then fails is an error, never a shorter file.
+// False when not all of it was written.
+bool writeAll(QFileDevice& file, const QByteArray& data);
+// Writes data at path whole or not at all: into a new file beside it (through open(QSaveFile)),
+// every write checked, flushed to the disk and closed, then renamed over path. On any failure
+// (a full disk) the new file is removed and path is left as it was. False then.
+bool writeWhole(const QString& path, const QByteArray& data);
 
 } // namespace KQ_Platform_PrivateFiles

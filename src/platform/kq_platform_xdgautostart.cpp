@@ -1,5 +1,7 @@
 #include "kq_platform_xdgautostart.h"
 
+#include "kq_platform_privatefiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,8 +133,8 @@ bool KQ_Platform_XdgAutoStart::setProgram(const QString& program)
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(escapeStringValue(m_entryName), execValue(program));
-    file.write(entry.toUtf8());
-    return file.commit();
+    // A disk that takes only a part leaves the entry as it was.
+    return KQ_Platform_PrivateFiles::writeAll(file, entry.toUtf8()) && file.commit();
 }
 
 void KQ_Platform_XdgAutoStart::remove()

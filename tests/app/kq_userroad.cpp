@@ -53,6 +53,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QWindow>
@@ -268,6 +269,25 @@ QString unreachable(QWidget* w)
                 .arg(found ? found->objectName() : QString());
     }
     return QString();
+}
+
+bool atRest(QWidget* w, int timeoutMs)
+{
+    const QPointer<QWidget> watched(w);
+    QPoint last(-1, -1);
+    int still = 0;
+    return QTest::qWaitFor(
+        [&] {
+            if (!watched || !unreachable(watched).isEmpty()) {
+                still = 0;
+                return false;
+            }
+            const QPoint at = watched->mapToGlobal(QPoint(0, 0));
+            still = at == last ? still + 1 : 0;
+            last = at;
+            return still >= 3;
+        },
+        timeoutMs);
 }
 
 // ---- The recent list of the main window ----
@@ -610,6 +630,20 @@ QWidget* registeredWindow(const QString& key, int timeoutMs)
     };
     (void)QTest::qWaitFor([&shown] { return shown() != nullptr; }, timeoutMs);
     return shown();
+}
+
+// ---- Colleagues played from outside ----
+
+QString peerConsole(const QStringList& args)
+{
+    QProcess process;
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Calvrenna");
+    process.start(KqTest::appDir() + QStringLiteral("/calvrenna-peer"), QStringList{QStringLiteral("--data-dir"), dataDir} + args);
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000))
+        return QStringLiteral("failed: no answer");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromUtf8(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 // ---- Calls, the colleague played through the backend's control object ----

@@ -65,6 +65,11 @@ QStringList texts(QWidget* window);
 // (another window or a sibling drawn over it would be found there instead).
 QString unreachable(QWidget* w);
 
+// Waits until w can be reached (unreachable() is empty) and stays at one place on the screen for
+// a few looks in a row, as a window still being placed or sliding in does not; false when that
+// does not happen within the time.
+bool atRest(QWidget* w, int timeoutMs = 10000);
+
 // ---- The recent list of the main window ----
 
 // The row whose name reads name (or, when none does, the first whose name starts with it, as a
@@ -157,6 +162,13 @@ QList<Row*> rowsIn(QWidget* chat)
 QList<QWidget*> shownRowsOf(KQ_IM_WImView* list, const char* className);
 // The shown chat window of a multi-party chat (the first when several); null when none.
 KQ_IM_WIMWidget* shownMultiPartyWindow();
+
+// ---- Colleagues played from outside ----
+
+// What calvrenna-peer prints for the command, run from outside as a colleague at another terminal
+// runs it, on the data folder of the client in this process, which answers while the test waits.
+// A failure reads "failed:" and what the console said.
+QString peerConsole(const QStringList& args);
 
 // ---- Calls, the colleague played through the backend's control object ----
 

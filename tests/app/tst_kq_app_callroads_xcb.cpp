@@ -70,7 +70,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include <cmath>
 #include <memory>
@@ -215,21 +214,6 @@ QList<int> sentTones()
     return tones;
 }
 
-// What calvrenna-peer prints for the command, run from outside as a colleague at another terminal
-// runs it; the client in this process answers while the test waits. A failure reads "failed:"
-// and what the console said.
-QString console(const QStringList& args)
-{
-    QProcess process;
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Calvrenna");
-    process.start(KqTest::appDir() + QStringLiteral("/calvrenna-peer"), QStringList{QStringLiteral("--data-dir"), dataDir} + args);
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000))
-        return QStringLiteral("failed: no answer");
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QStringLiteral("failed: ") + QString::fromUtf8(process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 // 转接 → 输入号码 in the call panel, the target typed into the dialog that asks for it and 确定
 // clicked; false when a step found nothing to act on.
 bool transferByTyping(KQ_IM_WIMWidget* window, const QString& target)
@@ -251,7 +235,7 @@ bool transferByTyping(KQ_IM_WIMWidget* window, const QString& target)
 // failed.
 KQ_IM_WIMWidget* answerConsoleCall(const QString& who, const QString& account)
 {
-    const QString called = console({QStringLiteral("call"), who});
+    const QString called = peerConsole({QStringLiteral("call"), who});
     bool isId = false;
     const ZELQ_ULONG call = called.section(QLatin1Char(' '), 1).toULongLong(&isId);
     if (!isId) {
@@ -1232,7 +1216,7 @@ private slots:
         KQ_IM_WIMWidget* window = answerConsoleCall(QStringLiteral("陈静"), QStringLiteral("+375291000005"));
         QVERIFY(window);
         const QString talking = QStringLiteral("+375291000005  陈静  incoming  connected");
-        QCOMPARE(console({QStringLiteral("calls")}), talking);
+        QCOMPARE(peerConsole({QStringLiteral("calls")}), talking);
 
         QVERIFY(transferByTyping(window, QStringLiteral("abc")));
         QWidget* tip = nullptr;
@@ -1246,7 +1230,7 @@ private slots:
         QTRY_VERIFY(!KqUserRoad::window("KQ_Common_TipsDialog"));
         // Resumed on both sides: the peer's side talks, not held, and the panel offers the
         // transfer again (a held call's panel greys it out).
-        QTRY_COMPARE(console({QStringLiteral("calls")}), talking);
+        QTRY_COMPARE(peerConsole({QStringLiteral("calls")}), talking);
         QCOMPARE(window->getControlState()->callState, int(EN_CALL_STATE_CONNECTED));
         QWidget* transfer = control(window->audioControlView(), "m_transferBtnA");
         QTRY_VERIFY(transfer && transfer->isEnabled());
@@ -1256,7 +1240,7 @@ private slots:
         QVERIFY(transferByTyping(window, QStringLiteral("291000002")));
         QList<XS_LocalControl::LogEntry> log;
         QTRY_COMPARE((log += XS_LocalControl::instance()->takeLog(), transferTargets(log)), QStringList{QStringLiteral("291000002")});
-        QTRY_COMPARE(console({QStringLiteral("calls")}), QString());
+        QTRY_COMPARE(peerConsole({QStringLiteral("calls")}), QString());
         QTRY_COMPARE(window->getControlState()->callState, int(EN_CALL_STATE_IDLE));
         QTest::qWait(300);
         tip = KqUserRoad::window("KQ_Common_TipsDialog");
@@ -1282,13 +1266,13 @@ private slots:
         QVERIFY(consultTransferTo(liNa, QStringLiteral("陈静")));
         const QString held = QStringLiteral("+375291000002  李娜  incoming  connected  held\n");
         const QString consultation = QStringLiteral("+375291000005  陈静  outgoing  ");
-        QTRY_COMPARE(console({QStringLiteral("calls")}), held + consultation + QStringLiteral("ringing"));
+        QTRY_COMPARE(peerConsole({QStringLiteral("calls")}), held + consultation + QStringLiteral("ringing"));
         if (answered) {
-            const QString said = console({QStringLiteral("answer"), QStringLiteral("陈静")});
+            const QString said = peerConsole({QStringLiteral("answer"), QStringLiteral("陈静")});
             QVERIFY2(!said.startsWith(QLatin1String("failed")), qPrintable(said));
-            QTRY_COMPARE(console({QStringLiteral("calls")}), held + consultation + QStringLiteral("connected"));
+            QTRY_COMPARE(peerConsole({QStringLiteral("calls")}), held + consultation + QStringLiteral("connected"));
         }
-        const QString calls = console({QStringLiteral("calls")});
+        const QString calls = peerConsole({QStringLiteral("calls")});
 
         // 李娜's tab (or her window) brought forward, where her panel offers 恢复.
         KQ_IM_DrapListItem* entry = chatListEntry(LiNa);
@@ -1300,7 +1284,7 @@ private slots:
         QVERIFY(click(keep));
         QVERIFY(noticeReadAndClosed(QStringLiteral("当前有通话未保持，不能解除保持本路通话！"),
                                     QStringLiteral("calls-resume-beside-consultation")));
-        QCOMPARE(console({QStringLiteral("calls")}), calls);
+        QCOMPARE(peerConsole({QStringLiteral("calls")}), calls);
         QTRY_VERIFY(keep->isEnabled());
         QCOMPARE(keep->toolTip(), QStringLiteral("恢复"));
     }
@@ -1317,7 +1301,7 @@ private slots:
         KQ_IM_WIMWidget* yangFan = nullptr;
         QTRY_VERIFY((yangFan = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(EN_CHAT_KIND_SINGLE, QStringLiteral("+375291000006")))
                     && yangFan->getControlState()->callState == EN_CALL_STATE_CALLING);
-        const QString said = console({QStringLiteral("busy"), QStringLiteral("杨帆")});
+        const QString said = peerConsole({QStringLiteral("busy"), QStringLiteral("杨帆")});
         QVERIFY2(!said.startsWith(QLatin1String("failed")), qPrintable(said));
         KQ_IM_WAudioControlView* strip = yangFan->audioControlView();
         const auto busyLookShown = [strip] {
@@ -1328,7 +1312,7 @@ private slots:
         };
         QTRY_VERIFY(busyLookShown());
         const QString talking = QStringLiteral("+375291000008  黄磊  incoming  connected");
-        QTRY_COMPARE(console({QStringLiteral("calls")}), talking);
+        QTRY_COMPARE(peerConsole({QStringLiteral("calls")}), talking);
 
         QVERIFY(click(strip, "reCallButton"));
         QVERIFY(noticeReadAndClosed(QStringLiteral("当前有通话未保持，不能发起新的呼叫！"), QStringLiteral("calls-redial-refused")));
@@ -1338,7 +1322,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!strip->isVisible(), 15000);
         QVERIFY(yangFan->isVisible());
         QVERIFY2(unreachable(yangFan->inputWidget()).isEmpty(), qPrintable(unreachable(yangFan->inputWidget())));
-        QCOMPARE(console({QStringLiteral("calls")}), talking);
+        QCOMPARE(peerConsole({QStringLiteral("calls")}), talking);
     }
 
     // A call placed from 李娜's chat that never connects says in the chat how it ended, not a
@@ -1493,7 +1477,7 @@ private slots:
         QTRY_COMPARE(state->callState, int(EN_CALL_STATE_CALLING));
         const ZELQ_ULONG ringing = state->callId;
         XS_LocalControl::instance()->takeLog();
-        const QString called = console({QStringLiteral("call"), QStringLiteral("黄磊")});
+        const QString called = peerConsole({QStringLiteral("call"), QStringLiteral("黄磊")});
         bool isId = false;
         const ZELQ_ULONG call = called.section(QLatin1Char(' '), 1).toULongLong(&isId);
         QVERIFY2(isId, qPrintable(called));
@@ -1506,7 +1490,7 @@ private slots:
         QVERIFY(!control(dialog, "m_radioKeeping"));
         screenshot(QStringLiteral("calls-arriving-beside-ringing"));
         QVERIFY(click(control(dialog, "m_btnAccept")));
-        QTRY_COMPARE(console({QStringLiteral("calls")}), QStringLiteral("+375291000008  黄磊  incoming  connected"));
+        QTRY_COMPARE(peerConsole({QStringLiteral("calls")}), QStringLiteral("+375291000008  黄磊  incoming  connected"));
         QVERIFY(hungUp(XS_LocalControl::instance()->takeLog()).contains(ringing));
         QTRY_VERIFY(state->callState != EN_CALL_STATE_CALLING);
     }

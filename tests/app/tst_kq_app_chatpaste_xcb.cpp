@@ -4,10 +4,16 @@
 // 1,200 a message may have and the send button is drawn disabled, so neither the button nor Enter
 // sends. The user deletes all but the first three lines and sends them. The same file copied as a
 // web page (HTML alone) is cut the same way, as the text the page shows; a piece of a page with a
-// picture of this computer in it shows and sends its text only. 李娜 is played through the peer
-// console's commands. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
+// picture of this computer in it shows and sends its text only. A big picture copied in another
+// program (image/png, as a browser gives it) is read while the window answers, the input saying
+// so, then shown whole in the input and sent whole; a broken one and one past the bound are
+// refused with a notice that says why; closing the chat while a picture is read leaves nothing
+// behind. 李娜 is played through the peer console's commands. With KQ_SCREENSHOT_DIR set, the
+// screen is saved at each step.
 
 #include "kq_appclient.h"
+#include "kq_clipboardowner.h"
+#include "kq_common_filesystem.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_textmsg.h"
 #include "kq_im_wimwidget.h"
@@ -20,12 +26,20 @@
 #include "xs_localpeercommand.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QThreadPool>
+#include <QTimer>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include <memory>
@@ -91,6 +105,54 @@ QString newestRowText(KQ_IM_WIMWidget* window)
     const QList<KQ_IM_TextMsg*> rows = rowsIn<KQ_IM_TextMsg>(window);
     const auto* body = rows.isEmpty() ? nullptr : rows.last()->findChild<QTextEdit*>(QStringLiteral("m_contentEdit"));
     return body ? body->toPlainText() : QString();
+}
+
+// The newest stored message of the chat with 李娜 when it is a picture: the file it sends.
+QString lastPictureFile()
+{
+    const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(LiNaAccount);
+    const QStringList ids = chat ? chat->getMsgs(QString(), 1) : QStringList();
+    const auto picture = qSharedPointerObjectCast<XS_ImImage>(ids.isEmpty() ? XS_ImMessageSP() : chat->getMsg(ids.last()));
+    return picture ? picture->getImageInfo().filePath : QString();
+}
+
+// A picture as a browser copies it: PNG stored without compression.
+QByteArray browsersCopy(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    writer.setQuality(100);
+    return writer.write(picture) ? bytes : QByteArray();
+}
+
+// A large picture of one colour with a frame of another around it.
+QImage framedPicture(int width, int height, const QColor& inside)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect().adjusted(width / 20, height / 20, -width / 20, -height / 20), inside);
+    return picture;
+}
+
+// Where the colour is drawn on the widget: the bounding box of its pixels in the widget's grab;
+// empty when it is not drawn.
+QRect drawnArea(QWidget* widget, const QColor& colour)
+{
+    const QImage shot = widget->grab().toImage();
+    QRect area;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == colour)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+QStringList filesToSend()
+{
+    return QDir(getSendDir()).entryList(QDir::Files | QDir::Hidden);
 }
 
 // Why the label's text is not all drawn: hidden, covered, or wider than the label.
@@ -268,6 +330,147 @@ private slots:
         QTRY_COMPARE(lastText(), shown);
         QTRY_COMPARE(newestRowText(m_window), shown);
         QVERIFY(editor->toPlainText().isEmpty());
+    }
+
+    // A browser's copy of a picture of 3000 x 2000 pixels (18 MB) pasted with Ctrl+V: the window
+    // answers while it is read (its timers keep running), the input saying so; then the input shows
+    // the whole picture within its size, and Enter sends the picture itself, all its pixels.
+    void bigPictureIsReadWhileTheWindowAnswers()
+    {
+        // The window at its smallest, the input at its lowest.
+        m_window->resize(1, 1);
+        QTRY_VERIFY(m_window->height() > 1);
+        KQW_IM_WINPUTEDITER* editor = m_input->editor();
+        QVERIFY(click(editor));
+        QVERIFY(editor->toPlainText().isEmpty());
+        const QColor inside(255, 0, 255);
+        const KqClipboardOwner copy(QStringLiteral("image/png"), browsersCopy(framedPicture(3000, 2000, inside)));
+        QVERIFY2(copy.failure().isEmpty(), qPrintable(copy.failure()));
+
+        // Turns of the window's event loop after the key and before the picture stands in the
+        // input, and what the input said meanwhile.
+        bool pressed = false;
+        int turnsWhileRead = 0;
+        QString said;
+        QTimer turns;
+        turns.setInterval(10);
+        connect(&turns, &QTimer::timeout, this, [&] {
+            if (pressed && editor->toPlainText().isEmpty()) {
+                ++turnsWhileRead;
+                said = editor->placeholderText();
+            }
+        });
+        turns.start();
+        pressed = true;
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->toPlainText().isEmpty(), 60000);
+        turns.stop();
+        QVERIFY2(turnsWhileRead > 0, "the window did not answer while the picture was read");
+        QCOMPARE(said, QStringLiteral("正在读取图片…"));
+        screenshot(QStringLiteral("chat-paste-big-picture"));
+
+        // Drawn whole inside the input, in its own proportions, without scrolling it; so too once
+        // the window is made larger, and small again.
+        QWidget* view = editor->viewport();
+        const auto wholeInTheInput = [view, editor, inside]() -> QString {
+            const QRect drawn = drawnArea(view, inside);
+            if (!drawn.isValid())
+                return QStringLiteral("not drawn");
+            if (!QRect(QPoint(1, 1), view->size() - QSize(2, 2)).contains(drawn) || editor->verticalScrollBar()->maximum() > 0
+                || qAbs(double(drawn.width()) / drawn.height() - 1.5) >= 0.1)
+                return QStringLiteral("drawn at %1,%2 %3x%4 in an input of %5x%6 that scrolls %7 px")
+                    .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height()).arg(view->width()).arg(view->height())
+                    .arg(editor->verticalScrollBar()->maximum());
+            return QString();
+        };
+        QTRY_COMPARE(wholeInTheInput(), QString());
+        const int small = view->height();
+        m_window->resize(m_window->width() + 200, m_window->height() + 300);
+        QTRY_VERIFY(view->height() > small);
+        QTRY_COMPARE(wholeInTheInput(), QString());
+        m_window->resize(1, 1);
+        QTRY_COMPARE(view->height(), small);
+        QTRY_COMPARE(wholeInTheInput(), QString());
+
+        QTest::keyClick(editor, Qt::Key_Return);
+        QString sent;
+        QTRY_VERIFY(!(sent = lastPictureFile()).isEmpty());
+        QCOMPARE(QImageReader(sent).size(), QSize(3000, 2000));
+        QCOMPARE(QImage(sent).pixelColor(1500, 1000), inside);
+        QTRY_VERIFY(editor->toPlainText().isEmpty());
+    }
+
+    // A picture that cannot be read, and one past the bound of 50 million pixels: a notice says
+    // why, nothing goes into the input, and the input takes the keys again.
+    void refusedPictureSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("notice");
+        QByteArray broken = browsersCopy(framedPicture(600, 400, Qt::green));
+        broken.truncate(2000);
+        broken.append(QByteArray(4000, '\x5a'));
+        QTest::newRow("broken") << broken << QStringLiteral("无法读取粘贴的图片：它已损坏，或不是本程序能读取的格式。");
+        // 56 million pixels of one bit each: a small picture to copy.
+        QImage huge(8000, 7000, QImage::Format_Mono);
+        huge.fill(1);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(huge.save(&buffer, "PNG"));
+        QTest::newRow("past the bound") << bytes << QStringLiteral("图片太大，无法粘贴：图片最多5000万像素。");
+    }
+    void refusedPictureSaysWhy()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, notice);
+        KQW_IM_WINPUTEDITER* editor = m_input->editor();
+        QVERIFY(click(editor));
+        QVERIFY(editor->toPlainText().isEmpty());
+        const KqClipboardOwner copy(QStringLiteral("image/png"), bytes);
+        QVERIFY2(copy.failure().isEmpty(), qPrintable(copy.failure()));
+        QStringList shown;
+        whenModalShows([&](QWidget* dialog) {
+            shown = texts(dialog);
+            screenshot(QStringLiteral("chat-paste-refused-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+            return click(dialog, QStringLiteral("确定"));
+        });
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 30000);
+        QVERIFY2(shown.contains(notice), qPrintable(shown.join(QLatin1Char('|'))));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(editor->toPlainText(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QTest::keyClicks(editor, QStringLiteral("ok"));
+        QCOMPARE(editor->toPlainText(), QStringLiteral("ok"));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+    }
+
+    // Ctrl+V twice while a big picture is read, then the chat closed: the client goes on, and
+    // the picture that was being read leaves no file behind; the chat opened again has an empty
+    // input.
+    void closingTheChatWhileAPictureIsRead()
+    {
+        KQW_IM_WINPUTEDITER* editor = m_input->editor();
+        QVERIFY(click(editor));
+        const QStringList before = filesToSend();
+        const KqClipboardOwner copy(QStringLiteral("image/png"), browsersCopy(framedPicture(3000, 2000, Qt::cyan)));
+        QVERIFY2(copy.failure().isEmpty(), qPrintable(copy.failure()));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(editor->placeholderText(), QStringLiteral("正在读取图片…"));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(editor->toPlainText().isEmpty());
+        m_window->close();
+        QTRY_VERIFY(KQ_IM_IMWidgetMgr::getInstance()->imWidgets().isEmpty());
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QCoreApplication::processEvents();
+        QCOMPARE(filesToSend(), before);
+
+        m_window = openRecent(LiNa);
+        QVERIFY(m_window);
+        m_input = m_window->inputWidget();
+        QVERIFY(m_input->editor()->toPlainText().isEmpty());
+        QVERIFY(m_input->pendingPicture().isEmpty());
     }
 };
 

@@ -173,6 +173,8 @@ private slots:
         picture.fill(QColor(0x2F, 0x7B, 0xD9));
         QApplication::clipboard()->setImage(picture);
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        // Sent once the input shows it.
+        QTRY_VERIFY(!m_window->inputWidget()->pendingPicture().isEmpty());
         QTest::keyClick(editor, Qt::Key_Return);
         QVERIFY(m_folder.isValid());
         QFile file(m_folder.filePath(QStringLiteral("第三季度财务报告-最终版本-请在周五之前审阅并反馈意见-Quarterly-Financial-Report.pdf")));

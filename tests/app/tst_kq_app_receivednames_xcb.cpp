@@ -136,12 +136,12 @@ class TestAppReceivedNames : public QObject
     std::unique_ptr<KqAppClient> m_client;
 
     // The newest row of a file offered and waiting.
-    static KQ_IM_FileReceMsg* waitingRow(KQ_IM_WIMWidget* chat)
+    // The row of that offer while it waits (an earlier offer not taken waits as well).
+    static KQ_IM_FileReceMsg* waitingRow(KQ_IM_WIMWidget* chat, const QString& id)
     {
-        const QList<KQ_IM_FileReceMsg*> rows = User::rowsIn<KQ_IM_FileReceMsg>(chat);
-        for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-            if (labelText(*it, "m_infoLabel") == QCoreApplication::translate("KQ_IM_FileReceMsg", "等待您接收"))
-                return *it;
+        for (KQ_IM_FileReceMsg* row : User::rowsIn<KQ_IM_FileReceMsg>(chat))
+            if (row->msgId() == id && labelText(row, "m_infoLabel") == QCoreApplication::translate("KQ_IM_FileReceMsg", "等待您接收"))
+                return row;
         return nullptr;
     }
 
@@ -234,9 +234,10 @@ private slots:
         const QString stored = stem + extension;
         KQ_IM_WIMWidget* chat = User::openRecent(QStringLiteral("李娜"));
         QVERIFY(chat);
-        QVERIFY(!offer(offered, "first\n").isEmpty());
+        QString id = offer(offered, "first\n");
+        QVERIFY(!id.isEmpty());
         KQ_IM_FileReceMsg* row = nullptr;
-        QTRY_VERIFY((row = waitingRow(chat)) && row->isVisible());
+        QTRY_VERIFY((row = waitingRow(chat, id)) && row->isVisible());
         QTRY_COMPARE(drawnOutOfOrder(label(row, "m_fileLabel")), QString());
         QVERIFY2(labelText(row, "m_fileLabel").endsWith(extension), qPrintable(labelText(row, "m_fileLabel")));
         QWidget* recent = User::recentRow(QStringLiteral("李娜"));
@@ -253,14 +254,16 @@ private slots:
         QCOMPARE(label(row, "m_fileLabel")->toolTip(), Qt::convertFromPlainText(QDir::toNativeSeparators(path)));
 
         // Offered again: both kept, the new one numbered within the limit; then replaced.
-        QVERIFY(!offer(offered, "second\n").isEmpty());
-        QTRY_VERIFY((row = waitingRow(chat)) && row->isVisible());
+        id = offer(offered, "second\n");
+        QVERIFY(!id.isEmpty());
+        QTRY_VERIFY((row = waitingRow(chat, id)) && row->isVisible());
         QVERIFY(accept(row, QStringLiteral("保留两个")));
         QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("接收成功"));
         QVERIFY2(readFile(folder() + QLatin1Char('/') + stem + QStringLiteral("(1)") + extension) == "second\n", qPrintable(QDir(folder()).entryList(QDir::Files).join(QLatin1Char('|'))));
         QCOMPARE(readFile(path), QByteArray("first\n"));
-        QVERIFY(!offer(offered, "third\n").isEmpty());
-        QTRY_VERIFY((row = waitingRow(chat)) && row->isVisible());
+        id = offer(offered, "third\n");
+        QVERIFY(!id.isEmpty());
+        QTRY_VERIFY((row = waitingRow(chat, id)) && row->isVisible());
         QVERIFY(accept(row, QStringLiteral("覆盖")));
         QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("接收成功"));
         QCOMPARE(readFile(path), QByteArray("third\n"));
@@ -364,7 +367,8 @@ private slots:
     }
 
     // In each language, at the chat's smallest size, the row shows its status whole, waiting to
-    // be taken and once it could not be written, and the notice shows the reason whole. The client of the other tests goes first: one client at a time.
+    // be taken and once it could not be written (its buttons then in the time's place), and the
+    // notice shows its buttons and the reason whole. The client of the other tests goes first: one client at a time.
     void reasonShownWhole_data()
     {
         QTest::addColumn<QString>("language");
@@ -385,9 +389,10 @@ private slots:
         QVERIFY(chat);
         chat->resize(1, 1);
         QTRY_VERIFY(chat->width() > 1);
-        QVERIFY(!offer(QStringLiteral("minutes.txt"), "minutes\n").isEmpty());
+        const QString id = offer(QStringLiteral("minutes.txt"), "minutes\n");
+        QVERIFY(!id.isEmpty());
         KQ_IM_FileReceMsg* row = nullptr;
-        QTRY_VERIFY((row = waitingRow(chat)) && row->isVisible());
+        QTRY_VERIFY((row = waitingRow(chat, id)) && row->isVisible());
         QLabel* status = label(row, "m_infoLabel");
         // Why the status's text is not drawn whole; empty when it is.
         const auto cut = [status] {
@@ -402,6 +407,8 @@ private slots:
         QCOMPARE(cut(), QString());
         QVERIFY(accept(row));
         QTRY_COMPARE(status->text(), reason);
+        // Offered again: 接收 can be reached beside the whole reason.
+        QTRY_COMPARE(User::unreachable(row->findChild<QPushButton*>(QStringLiteral("m_receFile"))), QString());
         QTest::qWait(100);
         User::screenshot(QStringLiteral("chat-file-receive-failed-%1").arg(language));
         // This reason is drawn whole, and so is each of the others in its place, and the other
@@ -417,17 +424,24 @@ private slots:
             QTest::qWait(50);
             QCOMPARE(cut(), QString());
         }
+        // Refused now (an offer not taken stays for the next try, also in the next language's
+        // client): 拒绝 where the buttons stand.
+        QVERIFY(User::click(row->findChild<QPushButton*>(QStringLiteral("m_rejectRece"))));
+        QTRY_COMPARE(status->text(), QCoreApplication::translate("KQ_IM_FileReceMsg", "您拒绝了接收"));
         registry()->slotCloseAll();
         QTRY_VERIFY(registry()->imWidgets().isEmpty());
 
         QPointer<KQ_IM_WFileArrivedNotify> shown = notice(offer(QStringLiteral("agenda.txt"), "agenda\n"));
         QVERIFY(shown);
+        // Its buttons' words whole, as it arrives and once the file could not be written.
+        QCOMPARE(KqTextFit::clipped(shown), QStringList());
         QVERIFY(press(shown, "m_buttonAccept"));
         QTRY_COMPARE(labelText(shown, "m_labelFileFailText"), reason);
         QTest::qWait(100);
         QCOMPARE(KqTextFit::clipped(shown), QStringList());
         User::screenshot(QStringLiteral("chat-file-notice-failed-%1").arg(language), 1200);
-        shown->close();
+        QVERIFY(press(shown, "m_buttonReject"));
+        QTRY_VERIFY(!shown);
     }
 };
 

@@ -2,10 +2,13 @@
 // there keep their mode), the files made or written 0600, also a save file's new content, and a
 // file made looser is tightened without following a link to elsewhere. A link of the user's at a
 // file's or a folder's name is written through and stays; what a link cannot mean fails and
-// leaves everything as it was.
+// leaves everything as it was. A file written whole is written whole or not at all, also when the
+// disk takes only a part of it.
+#include "kq_fulldisk.h"
 #include "kq_platform_privatefiles.h"
 #include "kq_testenv.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QColor>
@@ -327,6 +330,62 @@ private slots:
             QVERIFY(QFile::link(name, name));
         const QString why = KQ_Platform_PrivateFiles::notAFile(name);
         QVERIFY2(why.isEmpty() == aFile, qPrintable(why));
+    }
+
+    // The disk takes a part of the data, none of it, or all: what was at the name stays unless
+    // the new data is there whole, and nothing half-written is left beside it; bytes as they are,
+    // or a picture encoded.
+    void writtenWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("written");
+        for (const bool picture : {false, true}) {
+            const char* what = picture ? "a picture: " : "bytes: ";
+            QTest::addRow("%sa part fits, a file there", what) << picture << qint64(64 * 1024) << true << false;
+            QTest::addRow("%sa part fits, a new name", what) << picture << qint64(64 * 1024) << false << false;
+            QTest::addRow("%snothing fits", what) << picture << qint64(1) << false << false;
+            QTest::addRow("%sall of it fits, a file there", what) << picture << qint64(16 * 1024 * 1024) << true << true;
+        }
+    }
+    void writtenWholeOrNotAtAll()
+    {
+        QFETCH(bool, picture);
+        QFETCH(qint64, room);
+        QFETCH(bool, before);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("received.bin"));
+        const QByteArray old("the file that was there\n");
+        if (before) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        QByteArray data(1024 * 1024, Qt::Uninitialized);
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char(i * 7);
+        // A picture that does not shrink much: noise.
+        QImage image(800, 600, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 31 + y * 17) * 2654435761u >> 24, (x * 7 + y * 131) * 2246822519u >> 24, (x ^ y) * 40503u >> 8));
+        if (picture) {
+            QBuffer buffer(&data);
+            QVERIFY(buffer.open(QIODevice::WriteOnly | QIODevice::Truncate) && image.save(&buffer, "PNG"));
+            QVERIFY(data.size() > 2 * 64 * 1024);
+        }
+        bool ok = false;
+        {
+            KqFullDisk disk(room);
+            QVERIFY(disk.isSet());
+            ok = picture ? KQ_Platform_PrivateFiles::saveImage(image, path, "PNG") : KQ_Platform_PrivateFiles::writeWhole(path, data);
+        }
+        QCOMPARE(ok, written);
+        QFile file(path);
+        const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+        QCOMPARE(now, written ? data : before ? old : QByteArray("<none>"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (written || before ? QStringList{QStringLiteral("received.bin")} : QStringList()));
     }
 
 private:

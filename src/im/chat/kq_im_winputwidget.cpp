@@ -135,6 +135,18 @@ void KQ_IM_WInputWidget::initUi()
     connect(m_enterBtn, &QPushButton::clicked, this, &KQ_IM_WInputWidget::slotSendMessage);
     connect(m_setMenu, &QMenu::triggered, this, &KQ_IM_WInputWidget::slotSendModel);
     connect(m_editArea, &KQW_IM_WINPUTEDITER::sigScreenShotImg, this, &KQ_IM_WInputWidget::slotSaveShotImg);
+    // A pasted picture is written where it waits to go out, and no larger than a picture message takes.
+    m_editArea->setPictureFiles([] { return getSendDir() + QUuid::createUuid().toString() + QStringLiteral(".png"); },
+                                [this] { return pictureFileLimit(); });
+    // Said once the reading has ended, the user back at the input after it.
+    connect(
+        m_editArea, &KQW_IM_WINPUTEDITER::sigPictureRefused, this,
+        [this](const QString& why) {
+            showRefusal(why, false);
+            activateWindow();
+            m_editArea->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
     connect(m_editArea, &KQW_IM_WINPUTEDITER::sigSendFile, this, &KQ_IM_WInputWidget::slotSendFile);
     connect(m_editArea, &QTextEdit::textChanged, this, &KQ_IM_WInputWidget::slotContentCount);
     connect(m_editArea, &KQW_IM_WINPUTEDITER::sigTextPasted, this, &KQ_IM_WInputWidget::slotHasTextPasted);
@@ -295,8 +307,8 @@ void KQ_IM_WInputWidget::slotSendMessage()
     if (m_chatKind == EN_CHAT_KIND_SINGLE && m_controlState->windowMode == EN_WINDOW_MODE_SMS && !imServiceFlag())
         return;
     if (!m_pendingPicture.isEmpty()) {
-        if (!QFileInfo(m_pendingPicture).isFile() && !m_pendingImage.isNull())
-            KQ_Platform_PrivateFiles::saveImage(m_pendingImage, m_pendingPicture, "PNG");
+        if (!QFileInfo(m_pendingPicture).isFile() && !m_pendingPng.isEmpty())
+            KQ_Platform_PrivateFiles::writeWhole(m_pendingPicture, m_pendingPng);
         // Not written, or not stored: the picture stays in the input, to go out later.
         if (!QFileInfo(m_pendingPicture).isFile() || !sendImage(m_pendingPicture)) {
             notStored(QString());
@@ -304,7 +316,7 @@ void KQ_IM_WInputWidget::slotSendMessage()
         }
         // The picture goes out alone; text typed beside it is dropped.
         m_pendingPicture.clear();
-        m_pendingImage = QImage();
+        m_pendingPng.clear();
         m_editArea->clear();
         m_editArea->setFocus(Qt::OtherFocusReason);
         return;
@@ -490,7 +502,7 @@ void KQ_IM_WInputWidget::countMessageText()
         if (!m_countLabel->text().isEmpty())
             m_countLabel->clear();
         m_pendingPicture.clear();
-        m_pendingImage = QImage();
+        m_pendingPng.clear();
         m_pendingText.clear();
         m_editArea->setTextColor(m_textColor);
     } else {
@@ -576,14 +588,17 @@ void KQ_IM_WInputWidget::slotSendFile(QUrl url)
     ZELQ_LogInfoStr(FileTag, "%s leave ", FileFn);
 }
 
-void KQ_IM_WInputWidget::slotSaveShotImg(QImage picture)
+void KQ_IM_WInputWidget::slotSaveShotImg(QString file, QByteArray unwritten)
 {
-    const QString path = getSendDir() + QUuid::createUuid().toString() + QStringLiteral(".png");
-    if (picture.isNull())
-        return;
-    m_pendingPicture = path;
-    m_pendingImage = picture;
-    KQ_Platform_PrivateFiles::saveImage(picture, path, "PNG");
+    m_pendingPicture = file;
+    m_pendingPng = unwritten;
+}
+
+qint64 KQ_IM_WInputWidget::pictureFileLimit() const
+{
+    const XS_ImUnifiedChatSP chat = currentChat();
+    const int kb = chat ? chat->getMaxFileSize() : 0;
+    return qint64(kb < 1 ? 20480 : kb) * 1024;
 }
 
 bool KQ_IM_WInputWidget::sendImage(QString path)

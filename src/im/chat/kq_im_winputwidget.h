@@ -5,7 +5,7 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
+#include <QByteArray>
 #include <QSharedPointer>
 #include <QUrl>
 
@@ -82,7 +82,7 @@ public slots:
     void slotFastReply(QAction* action);
     void slotSendFailed();
     void slotSendText();
-    void slotSaveShotImg(QImage picture);
+    void slotSaveShotImg(QString file, QByteArray unwritten);
     void slotContentCount();
     void slotHasTextPasted();
     void slotUpdateCaption();
@@ -100,6 +100,8 @@ private:
     void updateSendToolTip();
     // The chat this panel sends through (fetched anew each time); null when there is none.
     XS_ImUnifiedChatSP currentChat() const;
+    // The most bytes a picture message of this chat takes.
+    qint64 pictureFileLimit() const;
     // Asks the user (modal); with OK only when cancel is false.
     void showRefusal(const QString& text, bool cancel) const;
     void countSmsText();
@@ -121,9 +123,9 @@ private:
     KQ_Common_Action* m_ctrlEnterAction = nullptr;
     QString m_peerId;
     QString m_pendingPicture;
-    // The pasted picture itself, kept until it has gone out: saved again at sending when its file
-    // could not be written at the paste (a full disk).
-    QImage m_pendingImage;
+    // The pasted picture's PNG when its file could not be written at the paste (a full disk):
+    // written at sending.
+    QByteArray m_pendingPng;
     QString m_pendingText;
     int m_chatKind = 0;
     QColor m_textColor;

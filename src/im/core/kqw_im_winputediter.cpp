@@ -10,17 +10,20 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDebug>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextLayout>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -59,6 +62,8 @@ KQW_IM_WINPUTEDITER::KQW_IM_WINPUTEDITER(QWidget* parent)
     setTextInteractionFlags(Qt::TextEditorInteraction);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setAttribute(Qt::WA_InputMethodEnabled);
+    m_picture = new KQ_IM_PastedPicture(this);
+    connect(m_picture, &KQ_IM_PastedPicture::sigRead, this, &KQW_IM_WINPUTEDITER::pictureRead);
 }
 
 KQW_IM_WINPUTEDITER::~KQW_IM_WINPUTEDITER() = default;
@@ -176,6 +181,9 @@ void KQW_IM_WINPUTEDITER::slotCut()
 
 void KQW_IM_WINPUTEDITER::slotPaste()
 {
+    // The picture being read goes in alone.
+    if (isReadingPicture())
+        return;
     const QMimeData* data = QApplication::clipboard()->mimeData();
     // Messages copied from a chat keep their emoticons, however the paste was asked for.
     if (data && data->hasFormat(kImFormat))
@@ -188,14 +196,15 @@ void KQW_IM_WINPUTEDITER::slotPaste()
 
 bool KQW_IM_WINPUTEDITER::canInsertFromMimeData(const QMimeData* source) const
 {
-    return source->hasImage() || source->hasUrls() || hasPastedText(source);
+    return !isReadingPicture() && (KQ_IM_PastedPicture::offers(source) || source->hasUrls() || hasPastedText(source));
 }
 
 void KQW_IM_WINPUTEDITER::insertFromMimeData(const QMimeData* source)
 {
-    if (source->hasImage()) {
-        const QString name = QStringLiteral("screenshot_image_%1").arg(g_shotImageNumber++);
-        insertShotImage(QUrl(name), qvariant_cast<QImage>(source->imageData()));
+    if (isReadingPicture())
+        return;
+    if (KQ_IM_PastedPicture::offers(source)) {
+        readPicture(QStringLiteral("screenshot_image_%1").arg(g_shotImageNumber++), source);
     } else if (source->hasUrls()) {
         for (const QUrl& url : source->urls())
             emit sigSendFile(url);
@@ -206,18 +215,106 @@ void KQW_IM_WINPUTEDITER::insertFromMimeData(const QMimeData* source)
     // which has no format at all.
 }
 
-void KQW_IM_WINPUTEDITER::insertShotImage(QUrl name, QImage picture)
+void KQW_IM_WINPUTEDITER::setPictureFiles(std::function<QString()> newFile, std::function<qint64()> maxBytes)
 {
-    if (picture.isNull())
-        return;
+    m_newPictureFile = std::move(newFile);
+    m_maxPictureBytes = std::move(maxBytes);
+}
+
+bool KQW_IM_WINPUTEDITER::isReadingPicture() const
+{
+    return m_picture->isReading();
+}
+
+void KQW_IM_WINPUTEDITER::readPicture(const QString& name, const QMimeData* source)
+{
     // A picture goes out as a picture message of its own: only into an empty editor.
     if (!toPlainText().isEmpty())
         return;
-    document()->addResource(QTextDocument::ImageResource, name, picture);
+    KQ_IM_PastedPicture::Request request = KQ_IM_PastedPicture::requestFor(source);
+    // Made as large as the input shows it now (fitPicture draws it within the input after).
+    request.previewBox = viewport()->size().expandedTo(QSize(32, 32));
+    request.file = m_newPictureFile ? m_newPictureFile() : QString();
+    request.maxFileBytes = m_maxPictureBytes ? m_maxPictureBytes() : -1;
+    m_pictureName = name;
+    if (m_picture->start(std::move(request)))
+        showReading(true);
+}
+
+void KQW_IM_WINPUTEDITER::pictureRead(const KQ_IM_PastedPicture::Result& result)
+{
+    showReading(false);
+    if (result.outcome != KQ_IM_PastedPicture::Outcome::Read) {
+        emit sigPictureRefused(KQ_IM_PastedPicture::refusal(result));
+        return;
+    }
+    // Text set meanwhile (a draft given back): the picture is not for this editor any more.
+    if (!toPlainText().isEmpty()) {
+        if (result.png.isEmpty() && !result.file.isEmpty())
+            QFile::remove(result.file);
+        return;
+    }
+    document()->addResource(QTextDocument::ImageResource, QUrl(m_pictureName), result.preview);
+    m_pictureSize = result.preview.size();
     QTextImageFormat format;
-    format.setName(name.toString());
+    format.setName(m_pictureName);
+    format.setWidth(m_pictureSize.width());
+    format.setHeight(m_pictureSize.height());
     textCursor().insertImage(format);
-    emit sigScreenShotImg(picture);
+    fitPicture();
+    emit sigScreenShotImg(result.file, result.png);
+}
+
+void KQW_IM_WINPUTEDITER::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    fitPicture();
+}
+
+void KQW_IM_WINPUTEDITER::fitPicture()
+{
+    if (m_pictureName.isEmpty() || m_pictureSize.isEmpty())
+        return;
+    int at = -1;
+    for (QTextBlock block = document()->begin(); block.isValid() && at < 0; block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd() && at < 0; ++it)
+            if (it.fragment().charFormat().isImageFormat() && it.fragment().charFormat().toImageFormat().name() == m_pictureName)
+                at = it.fragment().position();
+    if (at < 0)
+        return;
+    QTextCursor picture(document());
+    picture.setPosition(at);
+    picture.setPosition(at + 1, QTextCursor::KeepAnchor);
+    // A resize is no edit: nothing is told of it.
+    const QSignalBlocker quiet(this);
+    const auto fitIn = [this, &picture](const QSize& room) {
+        QTextImageFormat format = picture.charFormat().toImageFormat();
+        const QSize size = m_pictureSize.scaled(room.boundedTo(m_pictureSize).expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+        format.setWidth(size.width());
+        format.setHeight(size.height());
+        picture.setCharFormat(format);
+    };
+    const int margin = 2 * int(document()->documentMargin()) + 4;
+    QSize room = viewport()->size() - QSize(margin, margin);
+    fitIn(room);
+    // The line under a picture is as deep as its font: what still overflows comes off its height.
+    const qreal over = document()->size().height() - viewport()->height();
+    if (over > 0) {
+        room.setHeight(room.height() - int(std::ceil(over)));
+        fitIn(room);
+    }
+}
+
+void KQW_IM_WINPUTEDITER::showReading(bool reading)
+{
+    if (reading)
+        m_placeholder = placeholderText();
+    setReadOnly(reading);
+    setPlaceholderText(reading ? tr("正在读取图片…") : m_placeholder);
+    if (reading)
+        viewport()->setCursor(Qt::BusyCursor);
+    else
+        viewport()->setCursor(Qt::IBeamCursor);
 }
 
 void KQW_IM_WINPUTEDITER::insertTagLine(QTextCursor& cursor, const QString& line)
@@ -336,6 +433,8 @@ bool KQW_IM_WINPUTEDITER::insertChatText(const QMimeData* data, const QString& t
 
 void KQW_IM_WINPUTEDITER::pasteText(const QMimeData* data)
 {
+    if (isReadingPicture())
+        return;
     const int fits = room();
     // Read once: from another program the clipboard's data comes over the display each time.
     const QString text = pastedPlainText(data, fits);

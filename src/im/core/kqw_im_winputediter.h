@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "kq_im_pastedpicture.h"
+
 #include <QTextEdit>
 #include <QUrl>
 
@@ -13,6 +14,9 @@ class QMenu;
 // text without emoticons; its paste reads that format back, so emoticons survive a copy. Ctrl+V
 // pastes plain text unless it follows a mouse click; a pasted or dropped picture stands in an
 // empty editor only (the input panel sends it as a picture), and dropped files are handed on.
+// A picture is read away from the window's thread (KQ_IM_PastedPicture), the editor showing that
+// it is being read and taking no other paste meanwhile; then it shows the picture within its own
+// size, or says why it was refused.
 // Any other paste or drop goes in as plain text: rich text (HTML) from another program comes
 // without its formatting and pictures, since a message is text; only emoticons come back.
 // Given a capacity, a pasted or dropped text goes in only as far as it fits.
@@ -31,8 +35,12 @@ public:
     // The text part of a paste: "TextfromIm" as rich text (emoticons back), else plain text (that
     // of HTML without its markup and pictures), as much as fits.
     void pasteText(const QMimeData* data);
-    // Puts the picture into the empty editor under the name and reports it.
-    void insertShotImage(QUrl name, QImage picture);
+    // Where the PNG file of a pasted picture goes, asked at each paste ("" or no function: no file,
+    // the bytes come with sigScreenShotImg), and the most bytes the picture message takes (-1 or
+    // no function: no bound).
+    void setPictureFiles(std::function<QString()> newFile, std::function<qint64()> maxBytes);
+    // A pasted picture is being read.
+    bool isReadingPicture() const;
 
     // The number the next pasted picture's name ("screenshot_image_<n>") takes; the numbers go
     // up through the whole process, also for pictures the editor refuses.
@@ -50,7 +58,11 @@ public:
     }
 
 signals:
-    void sigScreenShotImg(QImage picture);
+    // A picture was pasted or dropped into the empty editor, which shows it: its PNG file, or, when
+    // that could not be written (a full disk) or none was asked for, the file's name and its bytes.
+    void sigScreenShotImg(QString file, QByteArray unwritten);
+    // A pasted or dropped picture was refused: why, to tell the user.
+    void sigPictureRefused(QString why);
     void sigSendFile(QUrl file);
     void sigReturn();
     void sigControlReturn();
@@ -68,11 +80,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // Starts reading the picture of the data, to stand under the name; nothing when the editor
+    // holds text or a picture is being read.
+    void readPicture(const QString& name, const QMimeData* source);
+    void pictureRead(const KQ_IM_PastedPicture::Result& result);
+    // The editor while a picture is read: read only, saying so, a busy pointer.
+    void showReading(bool reading);
+    // The pasted picture standing in the editor drawn whole within it, no larger than its preview,
+    // however high the input is (the window resized).
+    void fitPicture();
     // Inserts one line of tag text as rich text: its picture tags become pictures, everything
     // else stays text.
     void insertTagLine(QTextCursor& cursor, const QString& line);
@@ -95,4 +117,10 @@ private:
     // Set by a mouse release: the next Ctrl key is the standard one (Ctrl+V then pastes rich).
     bool m_mouseReleased = false;
     std::function<int()> m_capacity;
+    KQ_IM_PastedPicture* m_picture = nullptr;
+    QString m_pictureName;
+    QSize m_pictureSize;
+    QString m_placeholder;
+    std::function<QString()> m_newPictureFile;
+    std::function<qint64()> m_maxPictureBytes;
 };

@@ -102,9 +102,10 @@ KQ_IM_FileReceMsg::~KQ_IM_FileReceMsg()
     if (!m_item)
         return;
     const int state = m_item->fileInfo().stCommonInfo.msgState;
-    // An offer nobody answered goes with its row (the chat window closes): it is refused.
+    // An offer nobody answered goes with its row (the chat window closes): it is refused. One the
+    // user took but that could not be written stays for the next try.
     const bool ended = state == EN_FILE_STATE_PEER_RECEIVED || (state >= EN_FILE_STATE_RECEIVED && state <= EN_FILE_STATE_TIMED_OUT);
-    if (!ended && !m_finished)
+    if (!ended && !m_finished && !m_tried)
         m_item->rejectFile();
 }
 
@@ -119,7 +120,7 @@ quint32 KQ_IM_FileReceMsg::startPercent(quint32 total, quint32 done)
 
 QPushButton* KQ_IM_FileReceMsg::button(const char* name, int value)
 {
-    auto* b = new QPushButton(m_centerWidget);
+    auto* b = new QPushButton(m_buttonBox);
     b->setObjectName(QLatin1String(name));
     b->setProperty("value", value);
     b->setCursor(Qt::PointingHandCursor);
@@ -145,6 +146,8 @@ void KQ_IM_FileReceMsg::initUi(int chatKind)
     m_fileLabel = KQ_IM_FileRowText::nameLabel(m_centerWidget, "m_fileLabel", true);
     m_infoLabel = KQ_IM_FileRowText::textLabel(m_centerWidget, "m_infoLabel");
     m_infoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_buttonBox = new QWidget(m_centerWidget);
+    m_buttonBox->setObjectName(QStringLiteral("m_buttonBox"));
     m_receFile = button("m_receFile", Accept);
     m_saveAsFile = button("m_saveAsFile", SaveAs);
     m_rejectRece = button("m_rejectRece", Reject);
@@ -159,7 +162,7 @@ void KQ_IM_FileReceMsg::initUi(int chatKind)
     m_fileRate->hide();
     m_ProgressBar->hide();
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout(m_buttonBox);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
     buttons->addWidget(m_receFile);
@@ -217,8 +220,9 @@ void KQ_IM_FileReceMsg::initUi(int chatKind)
         content->addStretch();
         content->addLayout(rate);
         content->addSpacing(8);
-        content->addLayout(buttons);
-        content->setAlignment(buttons, Qt::AlignLeft | Qt::AlignBottom);
+        content->addWidget(m_buttonBox, 0, Qt::AlignLeft | Qt::AlignBottom);
+        m_timePlace = nameLine;
+        m_buttonsPlace = content;
     } else {
         // 8 px to the time's right, as the content keeps: a date and time fit in the narrowest window.
         text->setContentsMargins(10, 0, 8, 0);
@@ -228,7 +232,9 @@ void KQ_IM_FileReceMsg::initUi(int chatKind)
         secondLine->addStretch();
         secondLine->addLayout(rate);
         secondLine->addSpacing(8);
-        secondLine->addLayout(buttons);
+        secondLine->addWidget(m_buttonBox);
+        m_timePlace = firstLine;
+        m_buttonsPlace = secondLine;
     }
     bubble->addLayout(content);
 
@@ -315,8 +321,25 @@ void KQ_IM_FileReceMsg::slotResizeEvent(int maxWidth)
         relabel();
 }
 
+void KQ_IM_FileReceMsg::placeButtons(bool inTimesPlace)
+{
+    QBoxLayout* from = inTimesPlace ? m_buttonsPlace : m_timePlace;
+    QBoxLayout* to = inTimesPlace ? m_timePlace : m_buttonsPlace;
+    if (from->indexOf(m_buttonBox) < 0)
+        return;
+    from->removeWidget(m_buttonBox);
+    if (inTimesPlace)
+        to->insertWidget(to->indexOf(m_timeLabel) + 1, m_buttonBox, 0, Qt::AlignRight | Qt::AlignTop);
+    else if (to == m_buttonsPlace && m_peerNameLabel)
+        to->addWidget(m_buttonBox, 0, Qt::AlignLeft | Qt::AlignBottom);
+    else
+        to->addWidget(m_buttonBox);
+    m_timeLabel->setVisible(!inTimesPlace);
+}
+
 void KQ_IM_FileReceMsg::showArriving()
 {
+    placeButtons(false);
     m_receFile->hide();
     m_saveAsFile->hide();
     m_rejectRece->hide();
@@ -354,7 +377,7 @@ void KQ_IM_FileReceMsg::control(int action)
             return;
         const QString path = QDir(folder).filePath(name);
         if (folder.isEmpty() || !KQ_IM_ReceivedFile::isInside(path, folder)) {
-            showEnded(KQ_IM_ReceivedFile::failureText(folder.isEmpty() ? QString() : path, m_fileInfo.totalSize));
+            showOfferedAgain(KQ_IM_ReceivedFile::failureText(folder.isEmpty() ? QString() : path, m_fileInfo.totalSize));
             return;
         }
         m_finished = true;
@@ -452,6 +475,7 @@ void KQ_IM_FileReceMsg::receiveSuccessfully(bool arrived)
     if (arrived && QFileInfo(path).suffix() == QLatin1String("vcf")
         && (QDir::fromNativeSeparators(chosen) == path || KQ_IM_ReceivedFile::isInside(path, KQ_IM_ReceivedFile::folderForFiles())))
         convertUtf8ToLocal(path);
+    placeButtons(false);
     m_infoLabel->setText(tr("接收成功"));
     m_receFile->hide();
     m_saveAsFile->hide();
@@ -468,6 +492,7 @@ void KQ_IM_FileReceMsg::showEnded(const QString& status)
 {
     m_recvTimer.stop();
     m_finished = true;
+    placeButtons(false);
     for (QWidget* w : {static_cast<QWidget*>(m_receFile), static_cast<QWidget*>(m_saveAsFile),
                        static_cast<QWidget*>(m_rejectRece), static_cast<QWidget*>(m_openFile),
                        static_cast<QWidget*>(m_openfolder), static_cast<QWidget*>(m_ProgressBar),
@@ -476,11 +501,36 @@ void KQ_IM_FileReceMsg::showEnded(const QString& status)
     m_infoLabel->setText(status);
 }
 
+void KQ_IM_FileReceMsg::showOfferedAgain(const QString& status)
+{
+    m_finished = false;
+    m_tried = true;
+    m_recvTimer.stop();
+    // The row names the file as offered again: the name it was to be saved under may be free
+    // by the next 接收 (which chooses it anew).
+    m_fileInfo = m_item->fileInfo();
+    relabel();
+    for (QWidget* w : {static_cast<QWidget*>(m_openFile), static_cast<QWidget*>(m_openfolder), static_cast<QWidget*>(m_ProgressBar),
+                       static_cast<QWidget*>(m_fileRate)})
+        w->hide();
+    for (QWidget* w : {static_cast<QWidget*>(m_receFile), static_cast<QWidget*>(m_saveAsFile), static_cast<QWidget*>(m_rejectRece)})
+        w->show();
+    // The reason takes the whole status line, also in the narrowest window; the buttons go where
+    // the time was.
+    placeButtons(true);
+    m_infoLabel->setText(status);
+}
+
 void KQ_IM_FileReceMsg::slotReceiveFail()
 {
+    if (!m_item)
+        return;
     // Where the file could not be written, the row says why when it can be seen.
-    if (m_item)
-        showEnded(KQ_IM_ReceivedFile::failureText(m_savePath, m_fileInfo.totalSize));
+    const QString status = KQ_IM_ReceivedFile::failureText(m_savePath, m_fileInfo.totalSize);
+    if (m_item->fileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING && !m_item->isAccepted())
+        showOfferedAgain(status);
+    else
+        showEnded(status);
 }
 
 void KQ_IM_FileReceMsg::slotFileReceiveTimeOut()

@@ -11,6 +11,7 @@
 class KQ_Common_QssWidget;
 class KQ_IM_ElidedLabel;
 class KQ_Model_ImMsgFileRcvItemData;
+class QBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -18,7 +19,9 @@ class QPushButton;
 // The row of a file offered to the user (item type 7). While the offer waits (55 s at most) it
 // offers accept into the folder for received files, save as and reject; while the file arrives
 // a bar with its percentage; after receipt, open the file and show it in its folder. Failure,
-// rejection and time-out show in words. In a multi-party chat it names the sender. Offered names
+// rejection and time-out show in words; a file that could not be written says why on the status
+// line, its buttons in the time's place offering it again. In a multi-party chat it names the
+// sender. Offered names
 // become local paths only through KQ_IM_ReceivedFile. A row that goes away while the offer is
 // unanswered rejects it (closing the chat window ends its waiting offers).
 class KQ_IM_FileReceMsg : public KQ_Common_AbstractItemWidget
@@ -39,6 +42,7 @@ public:
     void control(int action);
 
     bool isFinished() const { return m_finished; }
+    QString msgId() const { return m_fileInfo.stCommonInfo.msgId; }
     QString savePath() const { return m_savePath; }
     // The name the row holds for the file: the offered one, the unique one chosen on accept, or
     // the saved path after receipt.
@@ -70,13 +74,23 @@ private:
     void fillRow(int chatKind);
     void fillSenderName();
     void showEnded(const QString& status);
+    // The file could not be received and the offer still stands: the status says why, and the
+    // buttons offer it again (to take once there is room, or elsewhere) for as long as the user
+    // needs.
+    void showOfferedAgain(const QString& status);
     void showArriving();
+    // The buttons in their place below the time, or in the time's place (the time hidden), which
+    // leaves the status line to a reason.
+    void placeButtons(bool inTimesPlace);
     void receiveSuccessfully(bool arrived);
     bool checkFileExists() const;
     void relabel();
     QPushButton* button(const char* name, int value);
 
     bool m_finished = false;
+    // The user took the file and it could not be written: closing the chat leaves the offer for
+    // the next try, and no wait runs out on it meanwhile.
+    bool m_tried = false;
     QString m_presenceName;
     QString m_contactName;
     int m_width = 0;
@@ -97,6 +111,10 @@ private:
     QPushButton* m_rejectRece = nullptr;
     QPushButton* m_openFile = nullptr;
     QPushButton* m_openfolder = nullptr;
+    // The five buttons, moved between their own place and the time's as a whole.
+    QWidget* m_buttonBox = nullptr;
+    QBoxLayout* m_buttonsPlace = nullptr;
+    QBoxLayout* m_timePlace = nullptr;
     QLabel* m_fileRate = nullptr;
     QProgressBar* m_ProgressBar = nullptr;
 };

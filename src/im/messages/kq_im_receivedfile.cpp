@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -211,17 +210,12 @@ bool convertUtf8(const QString& path, QStringEncoder& encoder)
     const QByteArray local = encoder.encode(text);
     if (encoder.hasError() || local.isEmpty())
         return false;
-    // Written beside the card and renamed over it in one step.
-    QSaveFile out(path);
-    if (!KQ_Platform_PrivateFiles::open(out, QIODevice::WriteOnly)) {
-        qDebug() << "convertUtf8ToLocal" << "failed to open file: " << path;
+    // Written beside the card and renamed over it in one step, once whole.
+    if (!KQ_Platform_PrivateFiles::writeWhole(path, local)) {
+        qDebug() << "convertUtf8ToLocal" << "failed to write file: " << path;
         return false;
     }
-    if (out.write(local) != local.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return true;
 }
 
 } // namespace

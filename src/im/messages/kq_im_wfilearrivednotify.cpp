@@ -6,6 +6,7 @@
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
 #include "kq_common_instancemgr.h"
+#include "kq_common_notifywidgetmgr.h"
 #include "kq_common_qsswidget.h"
 #include "kq_im_filerowtext.h"
 #include "kq_im_receivedfile.h"
@@ -330,12 +331,15 @@ void KQ_IM_WFileArrivedNotify::showPage()
     if (m_page < PageArrived || m_page > PageTimedOut)
         return;
     const bool ended = m_page == PageFailed || m_page == PageTimedOut;
-    m_wUserInfo->setVisible(!ended);
+    // A file that could not be written, the offer still standing, is offered again beside the
+    // reason: to take once there is room, or elsewhere.
+    const bool offeredAgain = m_page == PageFailed && offerStands();
+    m_wUserInfo->setVisible(!ended || offeredAgain);
     m_wFileFailInfo->setVisible(ended);
-    m_wFileArrive->setVisible(m_page == PageArrived);
+    m_wFileArrive->setVisible(m_page == PageArrived || offeredAgain);
     m_wFileTransfer->setVisible(m_page == PageTransfer);
     m_wFileSuccess->setVisible(m_page == PageSuccess);
-    m_wFileFail->setVisible(ended);
+    m_wFileFail->setVisible(ended && !offeredAgain);
     // A file that could not be written says so, and why where that can be seen: it did not
     // time out.
     if (m_page == PageTimedOut)
@@ -343,8 +347,24 @@ void KQ_IM_WFileArrivedNotify::showPage()
     else if (m_page == PageFailed)
         m_labelFileFailText->setText(KQ_IM_ReceivedFile::failureText(m_savePath, m_fileInfo.totalSize));
     // The mark belongs to the avatar: without the sender's block it would float alone.
-    if (ended)
+    if (ended && !offeredAgain)
         m_labelState->hide();
+    // No wait runs out on a file that could not be written, also while the user makes room.
+    if (m_page == PageFailed)
+        m_waitTimer.stop();
+    if (offeredAgain)
+        m_fileInfo = m_file->getFileInfo();
+    // A page of another height: the notice takes its size, and the stack of notices its place
+    // again, so that no page runs past the screen's edge.
+    if (isVisible()) {
+        adjustSize();
+        KQ_Common_NotifyWidgetMgr::getInstance()->layoutWidgets();
+    }
+}
+
+bool KQ_IM_WFileArrivedNotify::offerStands() const
+{
+    return m_file && m_file->isReceived() == 0 && m_file->getFileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
 }
 
 void KQ_IM_WFileArrivedNotify::showAcceptResult(int result)

@@ -70,6 +70,8 @@ private:
     void findFile();
     void showFileName(const QString& name);
     void showPage();
+    // The file is still offered: waiting, not taken.
+    bool offerStands() const;
     void showAcceptResult(int result);
     void dropUnread();
     void showPresence(int status);

@@ -40,8 +40,9 @@ int XS_LocalImFile::accept(const QString& savePath)
         return 1;
     const QString target = XS_LocalReceivePath::target(savePath, r.value(k("fileName")).toString(), QStringLiteral("file-") + m_msgId);
     XS_ImMessageSP self = XS_LocalImStore::instance()->liveMessage(m_msgId);
+    // No file can be made there (no folder, a name it does not take): nothing is taken, and the
+    // offer stands for another try, as for a file the disk could not hold.
     if (target.isEmpty()) {
-        store({{k("state"), int(EN_FILE_STATE_RECEIVE_FAILED)}});
         XS_LocalBackend::instance()->post(op, nullptr, [self] {
             if (auto* file = qobject_cast<XS_LocalImFile*>(self.data()))
                 emit file->sigFileReceiveFailed();
@@ -71,7 +72,9 @@ void XS_LocalImFile::finishReceiving()
     const QString path = r.value(k("filePath")).toString();
     const qint64 total = r.value(k("totalSize")).toLongLong();
     if (!XS_LocalReceivePath::write(path, XS_LocalImStore::instance()->contentOf(r))) {
-        store({{k("state"), int(EN_FILE_STATE_RECEIVE_FAILED)}});
+        // Nothing of it was kept (a full disk, say): the offer stands as before it was taken, to
+        // be taken again once there is room, or elsewhere.
+        store({{k("fetched"), 0}, {k("filePath"), QString()}, {k("doneSize"), 0}});
         emit sigFileReceiveFailed();
         return;
     }

@@ -33,7 +33,9 @@ public:
     static void startSending(const XS_ImMessageSP& message, bool fail, const QString& op);
 
 private:
-    // Writes the offered file to its save path: state 5 and sigFileReceiveOK, or 6 and sigFileReceiveFailed.
+    // Writes the offered file to its save path: state 5 and sigFileReceiveOK. A file that could not
+    // be written whole leaves nothing there and the offer waiting, not taken, and
+    // sigFileReceiveFailed says so.
     void finishReceiving();
 };
 typedef QSharedPointer<XS_LocalImFile> XS_LocalImFileSP;

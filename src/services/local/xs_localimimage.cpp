@@ -64,7 +64,8 @@ void XS_LocalImImage::finishReceiving()
         return;
     const QByteArray data = XS_LocalImStore::instance()->contentOf(r);
     if (!XS_LocalReceivePath::write(r.value(k("filePath")).toString(), data)) {
-        store({{k("state"), Failed}});
+        // Nothing of it was kept (a full disk, say): it is fetched again when its row is next made.
+        store({{k("fetched"), 0}, {k("filePath"), QString()}});
         emit sigImageReceiveFailed();
         return;
     }

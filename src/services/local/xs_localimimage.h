@@ -6,7 +6,8 @@
 #include <QSharedPointer>
 
 // The local picture message. A received picture is 0 until fetched, then 5 (6 failed, 7
-// refused or cancelled); a sent one 10 while sending, then 1 (6 failed, 7 cancelled).
+// refused or cancelled; one that could not be written stays 0, to be fetched again); a sent one
+// 10 while sending, then 1 (6 failed, 7 cancelled).
 class XS_LocalImImage : public XS_LocalImMessage<XS_ImImage>, public XS_LocalImTransfer
 {
     Q_OBJECT

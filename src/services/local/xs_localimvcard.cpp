@@ -51,10 +51,10 @@ int XS_LocalImVcard::accept(const QString& path)
     QString name = r.value(k("fileName")).toString();
     const QString target = XS_LocalReceivePath::target(path, name, QStringLiteral("card-") + m_msgId + QStringLiteral(".vcf"));
     const QByteArray data = XS_LocalImStore::instance()->contentOf(r);
-    if (target.isEmpty() || !XS_LocalReceivePath::write(target, data)) {
-        store({{k("state"), 6}});
+    // Not written (a full disk, say): nothing is kept, and the card is fetched again when its row
+    // is next made.
+    if (target.isEmpty() || !XS_LocalReceivePath::write(target, data))
         return 1;
-    }
     store({{k("state"), 5}, {k("fetched"), 1}, {k("filePath"), target}, {k("text"), XS_LocalMediaFiles::cardSummary(data)}});
     XS_LocalBackend::instance()->post(op, nullptr, [self] {
         if (auto* card = qobject_cast<XS_LocalImVcard*>(self.data()))

@@ -5,7 +5,8 @@
 
 #include <QSharedPointer>
 
-// The local business card message: a UTF-8 vCard file, 0 until received, then 5 (6 failed).
+// The local business card message: a UTF-8 vCard file, 0 until received, then 5 (6 failed; one
+// that could not be written stays 0, to be fetched again).
 class XS_LocalImVcard : public XS_LocalImMessage<XS_ImVcard>, public XS_LocalImTransfer
 {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
-#include <QSaveFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QtEndian>
@@ -78,13 +77,7 @@ QByteArray XS_LocalMediaFiles::wav(int milliseconds)
 
 bool XS_LocalMediaFiles::writeWav(const QString& path, int milliseconds)
 {
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly))
-        return false;
-    file.write(wav(milliseconds));
-    return file.commit();
+    return !path.isEmpty() && KQ_Platform_PrivateFiles::writeWhole(path, wav(milliseconds));
 }
 
 QByteArray XS_LocalMediaFiles::amr(int seconds)

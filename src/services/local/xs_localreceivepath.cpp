@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString XS_LocalReceivePath::defaultFolder()
 {
@@ -104,9 +103,5 @@ bool XS_LocalReceivePath::write(const QString& path, const QByteArray& data)
 {
     if (path.isEmpty() || QFileInfo(path).isSymLink())
         return false;
-    QSaveFile file(path);
-    if (!KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly))
-        return false;
-    file.write(data);
-    return file.commit();
+    return KQ_Platform_PrivateFiles::writeWhole(path, data);
 }

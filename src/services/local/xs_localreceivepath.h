@@ -39,6 +39,7 @@ public:
     static QString newReceivedFile(const QString& folder, const QString& offeredName, const QString& fallbackName);
 
     // Writes data to path (created or replaced, never through a link), into a file beside it
-    // renamed over path once whole: a write that fails leaves what was there. false on failure.
+    // renamed over path once whole: a write that fails (a full disk) leaves what was there and no
+    // part of the new file. false on failure.
     static bool write(const QString& path, const QByteArray& data);
 };

@@ -98,6 +98,8 @@ void pastePicture(KQW_IM_WINPUTEDITER* editor)
     data->setImageData(picture);
     QApplication::clipboard()->setMimeData(data);
     editor->paste();
+    // Read away from the window's thread: in the input once that is done.
+    QVERIFY(QTest::qWaitFor([editor] { return !editor->isReadingPicture(); }, 10000));
 }
 
 } // namespace

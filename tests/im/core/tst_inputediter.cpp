@@ -36,11 +36,13 @@ void insertEmoticon(QTextEdit& editor, const QString& path)
     editor.textCursor().insertImage(format);
 }
 
-// Pastes through the editor's standard paste (what a drop or the standard Ctrl+V runs).
-void standardPaste(QTextEdit& editor, QMimeData* data)
+// Pastes through the editor's standard paste (what a drop or the standard Ctrl+V runs), until a
+// picture it reads has come in or was refused.
+void standardPaste(KQW_IM_WINPUTEDITER& editor, QMimeData* data)
 {
     QApplication::clipboard()->setMimeData(data);
     editor.paste();
+    QVERIFY(QTest::qWaitFor([&editor] { return !editor.isReadingPicture(); }, 10000));
 }
 
 QImage smallPicture()
