@@ -68,6 +68,7 @@ protected:
 
 private:
     bool isOnAvatar(int x) const;
+    bool hasSelection() const;
     QList<int> selectedRowNumbers() const;
     void rememberSelection();
     void restoreSelection();
