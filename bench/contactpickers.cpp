@@ -7,10 +7,11 @@
 // multi-chat picker). Each row of the table opens its window as its caller does, during a call for
 // the transfer, then uses it as the user does: types a customer's name key by key into the search
 // field (the first keys match most of the list), clears the field, goes to the end of the list,
-// chooses the last person, and closes the window. Per row it prints the longest stop of the event
-// loop in each of these steps (the longest single pass: what a ringing call or a key press waits
-// for) and the memory kept after the window is gone (heap in use and resident size, after
-// malloc_trim, against before it opened). The transfer row runs twice: the first opening of the
+// chooses the last person, in the pickers also 500 colleagues at once (a click, a shift-click,
+// 添加), and closes the window. Per row it prints the longest stop of the event loop in each of
+// these steps (the longest single pass: what a ringing call or a key press waits for) and the
+// memory kept after the window is gone (heap in use and resident size, after malloc_trim, against
+// before it opened). The transfer row runs twice: the first opening of the
 // process, and a later one. "contactpickers N name" runs the rows whose name starts with name.
 // Plain lines.
 
@@ -33,6 +34,7 @@
 #include <malloc.h>
 
 #include "kq_benchloop.h"
+#include "kq_benchwait.h"
 #include "kq_benchmemory.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_etpcontact.h"
@@ -43,6 +45,7 @@
 #include "kq_etpcontact_wtopwidget.h"
 #include "kq_etpcontact_wtransferview.h"
 #include "kq_etpcontact_wtransferwidget.h"
+#include "kq_model_etpcontactselectmodel.h"
 #include "kq_localsession.h"
 #include "kq_model_callstate.h"
 #include "kq_model_uisetting.h"
@@ -163,6 +166,8 @@ struct Window
     bool searchOnReturn = false;
     QString typed = kCustomer;
     QPushButton* cancel = nullptr;
+    // The pickers' 添加, which takes the selected people into the chosen list.
+    QPushButton* add = nullptr;
 };
 
 struct Row
@@ -201,6 +206,7 @@ Window picker(int mode)
     w.table = dialog->selectWidget()->findChild<KQ_EtpContact_WSelectView*>();
     w.search = searchField(dialog->topWidget());
     w.cancel = dialog->findChild<QPushButton*>(QStringLiteral("m_cancelBtn"));
+    w.add = dialog->findChild<QPushButton*>(QStringLiteral("addButton"));
     return w;
 }
 
@@ -246,6 +252,24 @@ void runRow(const Row& row)
         QTest::mouseDClick(w.table->viewport(), Qt::LeftButton, {}, at);
     });
 
+    // Many colleagues at once: 500 rows of a search chosen with a click and a shift-click, then 添加.
+    double many = 0;
+    if (w.add) {
+        auto* view = static_cast<KQ_EtpContact_WSelectView*>(w.table);
+        w.search->selectAll();
+        QTest::keyClick(w.search, Qt::Key_Backspace);
+        for (const QChar c : QStringLiteral("同事"))
+            QTest::sendKeyEvent(QTest::Click, w.search, Qt::Key_unknown, QString(c), {});
+        spinUntil([&] { return !view->selectModel()->isLoading() && rowsOf(w) >= 500; }, 120000);
+        view->scrollToTop();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+        view->scrollTo(view->model()->index(499, 0));
+        QCoreApplication::processEvents();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, view->visualRect(view->model()->index(499, 0)).center());
+        many = longestStop([&] { QTest::mouseClick(w.add, Qt::LeftButton); });
+    }
+
     QPointer<QWidget> window = w.window;
     const double closed = longestStop(
         [&] {
@@ -260,8 +284,9 @@ void runRow(const Row& row)
         [&] { return window.isNull(); });
     const Memory after = settledMemory();
     std::printf("contactpickers: %-24s longest stop: open %7.1f ms (%d rows), typing %7.1f ms, search %7.1f ms (%d rows), "
-                "cleared %7.1f ms, scrolled %6.1f ms, chosen %6.1f ms, closed %7.1f ms; kept: heap %+ld KiB, resident %+ld KiB\n",
-                row.name, open, listed, typing, searched, found, cleared, scrolled, chosen, closed, after.heap - before.heap,
+                "cleared %7.1f ms, scrolled %6.1f ms, chosen %6.1f ms, 500 added %7.1f ms, closed %7.1f ms; kept: heap %+ld KiB, "
+                "resident %+ld KiB\n",
+                row.name, open, listed, typing, searched, found, cleared, scrolled, chosen, many, closed, after.heap - before.heap,
                 after.resident - before.resident);
     std::fflush(stdout);
 }
@@ -301,7 +326,8 @@ int main(int argc, char* argv[])
     {
         KQ_Common_TipsDialog warmUp(0, QStringLiteral("示范 Calvrenna"));
         warmUp.show();
-        QTest::qWaitForWindowExposed(&warmUp);
+        if (!QTest::qWaitForWindowExposed(&warmUp))
+            return 1;
         settledMemory();
     }
 
