@@ -246,8 +246,8 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("Customer"));
         QTRY_COMPARE(model->rowCount(), kCustomers);
         QVERIFY(rowShown(view, 0));
-        QTest::keyClicks(field, QStringLiteral(" 0599"));
-        QTRY_COMPARE(pickerNames(model), QStringList{customerName(599)});
+        QTest::keyClicks(field, customerName(kCustomers - 1).mid(8));
+        QTRY_COMPARE(pickerNames(model), QStringList{customerName(kCustomers - 1)});
 
         // A colleague far down the list, found and chosen with a double click.
         clearField(field);

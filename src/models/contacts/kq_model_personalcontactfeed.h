@@ -22,7 +22,7 @@ class KQ_Model_PersonalContactFeed : public QObject
 public:
     // The first slice reads this many contacts; every later one at least one, and more while it
     // is under SliceMs.
-    static constexpr int FirstSlice = 300;
+    static constexpr int FirstSlice = 200;
     static constexpr int SliceMs = 8;
 
     explicit KQ_Model_PersonalContactFeed(QObject* parent = nullptr);

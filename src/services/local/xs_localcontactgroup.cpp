@@ -7,6 +7,8 @@
 #include "xs_localsession.h"
 #include "xs_localshared.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 using XS_LocalShared::world;
@@ -39,11 +41,10 @@ QList<ZELQ_ULONG> XS_LocalContactGroup::getMemberIds()
     QList<ZELQ_ULONG> ids;
     if (m_owner != XS_LocalSession::account())
         return ids;
-    const auto rows = world().select(QStringLiteral("SELECT id FROM contacts WHERE owner = :o AND groupName = :g AND temporary = 0 "
-                                                    "ORDER BY position, id"),
-                                     {{QStringLiteral("o"), m_owner}, {QStringLiteral("g"), m_name}});
-    for (const QVariantMap& row : rows)
-        ids.append(ZELQ_ULONG(row.value(QStringLiteral("id")).toLongLong()));
+    // Read as they come: a front desk's group holds tens of thousands.
+    world().forEach(QStringLiteral("SELECT id FROM contacts WHERE owner = :o AND groupName = :g AND temporary = 0 ORDER BY position, id"),
+                    {{QStringLiteral("o"), m_owner}, {QStringLiteral("g"), m_name}},
+                    [&ids](const QSqlQuery& q) { ids.append(ZELQ_ULONG(q.value(0).toLongLong())); });
     return ids;
 }
 
