@@ -10,10 +10,10 @@
 // chooses the last person, in the pickers also 500 colleagues at once (a click, a shift-click,
 // 添加), and closes the window. Per row it prints the longest stop of the event loop in each of
 // these steps (the longest single pass: what a ringing call or a key press waits for) and the
-// memory kept after the window is gone (heap in use and resident size, after malloc_trim, against
-// before it opened). The transfer row runs twice: the first opening of the
-// process, and a later one. "contactpickers N name" runs the rows whose name starts with name.
-// Plain lines.
+// memory kept after the window is closed (heap in use and resident size, after malloc_trim,
+// against before it opened; a closed picker is kept as its callers keep it). The transfer row runs
+// twice: the first opening of the process, and a later one. "contactpickers N name" runs the rows
+// whose name starts with name. Plain lines.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -200,12 +200,11 @@ Window picker(int mode)
 {
     Window w;
     auto* dialog = new KQ_EtpContact_WEtpContact(mode, nullptr);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     w.window = dialog;
     w.table = dialog->selectWidget()->findChild<KQ_EtpContact_WSelectView*>();
     w.search = searchField(dialog->topWidget());
-    w.cancel = dialog->findChild<QPushButton*>(QStringLiteral("m_cancelBtn"));
+    w.cancel = dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"));
     w.add = dialog->findChild<QPushButton*>(QStringLiteral("addButton"));
     return w;
 }
@@ -277,12 +276,14 @@ void runRow(const Row& row)
                 QTest::mouseClick(w.cancel, Qt::LeftButton);
             else
                 w.window->close();
-            // The callers free their dialog once it is finished.
-            if (window)
+            // The call panel frees the transfer dialog once it is finished; the pickers' callers
+            // keep theirs, closed, until the next one opens.
+            if (window && !w.add)
                 window->deleteLater();
         },
-        [&] { return window.isNull(); });
+        [&] { return window.isNull() || !window->isVisible(); });
     const Memory after = settledMemory();
+    delete window.data();
     std::printf("contactpickers: %-24s longest stop: open %7.1f ms (%d rows), typing %7.1f ms, search %7.1f ms (%d rows), "
                 "cleared %7.1f ms, scrolled %6.1f ms, chosen %6.1f ms, 500 added %7.1f ms, closed %7.1f ms; kept: heap %+ld KiB, "
                 "resident %+ld KiB\n",

@@ -171,6 +171,15 @@ void KQ_EtpContact_WSelectView::slotShowDepartment(QString departmentId)
     m_model->search(QString(), false, false);
 }
 
+void KQ_EtpContact_WSelectView::releaseRows()
+{
+    m_keyword.clear();
+    m_requestRunning = false;
+    m_resultLabel->hide();
+    m_loadingLabel->stop();
+    m_model->release();
+}
+
 void KQ_EtpContact_WSelectView::slotAddContact()
 {
     if (!selectionModel())

@@ -35,6 +35,8 @@ public:
     KQ_EtpContact_WCheckItemWidget* resultLabel() const { return m_resultLabel; }
     KQ_EtpContact_WLoadingLabel* loadingLabel() const { return m_loadingLabel; }
     QString keyword() const { return m_keyword; }
+    // Lets the rows go and forgets what was searched (the dialog is done with them).
+    void releaseRows();
     bool isRequestRunning() const { return m_requestRunning; }
 
 signals:

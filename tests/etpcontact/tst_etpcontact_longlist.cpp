@@ -1,7 +1,8 @@
 // A front desk's long contact list in the call-transfer dialog and in the picker: the windows open
 // with their first rows drawn while the rest comes in, a person the user chooses meanwhile stays
 // chosen, the person a call is with is left out wherever in the list he comes, a keyword finds
-// people far down the list, and the emptied field lists everybody again.
+// people far down the list, the emptied field lists everybody again, and a picker that is done
+// keeps what was chosen but not the list.
 #include "directoryworld.h"
 #include "etpcontacttestinput.h"
 #include "kq_common_lineedit.h"
@@ -146,24 +147,21 @@ private slots:
         KQ_EtpContact_WTransferWidget dialog(2);
         KQ_Etpcontact_WTransferView* view = dialog.contactView();
         auto* model = view->transferModel();
+        QSignalSpy listed(model, &KQ_Model_TransferModel::sigSearchFinished);
         // The person of the call, the last colleague of the list, is no target.
         view->leaveOut({account(Foxtrot, 80)});
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-        // Open with the first people drawn and chosen, the rest still to come.
+        // Opened with the first people and the first of them chosen, the rest still to come; the
+        // user chooses another at once: that person stays chosen.
         QVERIFY(model->isLoading());
-        QVERIFY(rowShown(view, 0));
         QCOMPARE(selectedRows(view), QList<int>{0});
-        const int first = model->rowCount();
-        QVERIFY(first > 0);
-
-        // The user chooses another person meanwhile: that person stays chosen.
+        dialog.show();
         click(view, 2);
         QCOMPARE(selectedRows(view), QList<int>{2});
-        QSignalSpy listed(model, &KQ_Model_TransferModel::sigSearchFinished);
-        QVERIFY(listed.wait(10000));
-        QVERIFY(!model->isLoading());
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(rowShown(view, 0));
+        QTRY_VERIFY(!model->isLoading());
+        QCOMPARE(listed.size(), 1);
         QCOMPARE(listed.first().at(1).toInt(), model->rowCount());
         QCOMPARE(selectedRows(view), QList<int>{2});
         // Every colleague once (Alpha 02 is in two groups, the others came in with the import),
@@ -219,20 +217,21 @@ private slots:
     {
         QFETCH(int, mode);
         KQ_EtpContact_WEtpContact picker(mode);
-        picker.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picker));
         KQ_EtpContact_WSelectView* view = picker.selectWidget()->selectView();
         KQ_Model_EtpContactSelectModel* model = view->selectModel();
         // Friends (3), Work (Delta 099; Alpha 02 is listed once), the customers and the colleagues
         // the import added (all but Delta 001, Alpha 02 and Delta 099, who were contacts already).
         const int everybody = 3 + 1 + kCustomers + (40 + 45 + 90 + 100 + 80 - 3);
 
-        // Open with the first people drawn and the first chosen, the rest still to come.
+        // Opened with the first people and the first of them chosen, the rest still to come; the
+        // user chooses another at once: that one stays chosen.
         QVERIFY(model->isLoading());
-        QVERIFY(rowShown(view, 0));
         QCOMPARE(selectedRows(view), QList<int>{0});
-        // The user chooses another meanwhile: it stays the one chosen.
+        picker.show();
         click(view, 1);
+        QCOMPARE(selectedRows(view), QList<int>{1});
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(rowShown(view, 0));
         QTRY_VERIFY(!model->isLoading());
         QCOMPARE(selectedRows(view), QList<int>{1});
         const QStringList names = pickerNames(model);
@@ -279,6 +278,16 @@ private slots:
         for (const KQ_Model_EtpContactData& record : chosen)
             chosenNames.append(record.contactData.name);
         QCOMPARE(chosenNames, (QStringList{QStringLiteral("Foxtrot 77"), QStringLiteral("Foxtrot 80")}));
+
+        // Done, the dialog lets its list go while its caller keeps it for what was chosen; shown
+        // again, it lists everybody anew.
+        QCOMPARE(model->rowCount(), 0);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(rowShown(view, 0));
+        QTRY_VERIFY(!model->isLoading() && model->rowCount() == everybody);
+        QCOMPARE(pickerNames(model), names);
     }
 };
 

@@ -416,10 +416,20 @@ void KQ_Model_EtpContactSelectModel::search(QString keyword, bool nextPage, bool
 
 void KQ_Model_EtpContactSelectModel::resetSearch()
 {
+    m_feedStage = ETP_SEARCH_NONE;
     dropTasks();
     m_keyword.clear();
     m_departmentId.clear();
     removeAllRows();
+}
+
+void KQ_Model_EtpContactSelectModel::release()
+{
+    resetSearch();
+    m_stage = ETP_SEARCH_NONE;
+    m_feedStage = ETP_SEARCH_NONE;
+    m_savedSelection = {};
+    m_contactKeys = {};
 }
 
 void KQ_Model_EtpContactSelectModel::setDepartment(const QString& departmentId)

@@ -47,6 +47,8 @@ public:
     // conference terminals. An empty keyword searches the model's own.
     void search(QString keyword, bool nextPage, bool keepRows);
     void resetSearch();
+    // Every row goes, with what is kept to tell people apart.
+    void release();
     // The directory pages that follow list the people of the department of that id, not the
     // matches of a keyword, until resetSearch().
     void setDepartment(const QString& departmentId);
