@@ -1,5 +1,6 @@
 #include "kq_model_etpcontactselectmodel.h"
 
+#include "kq_common_abstractitemdata.h"
 #include "kq_common_functions.h"
 #include "kq_common_serviceaccess.h"
 #include "kq_model_etpcontactrules.h"
