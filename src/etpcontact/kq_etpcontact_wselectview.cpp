@@ -190,7 +190,7 @@ void KQ_EtpContact_WSelectView::slotAddContact()
 void KQ_EtpContact_WSelectView::slotShowStruct(bool bResult)
 {
     m_resultLabelWidth = bResult ? kNarrowLabel : kWideLabel;
-    m_resultLabel->setGeometry(0, kResultLabelY, m_resultLabelWidth, kResultLabelHeight);
+    m_resultLabel->setGeometry(0, kResultLabelY, resultLabelWidth(), kResultLabelHeight);
 }
 
 void KQ_EtpContact_WSelectView::slotDoubleClicked(QModelIndex index)
@@ -321,7 +321,7 @@ void KQ_EtpContact_WSelectView::showResultLabel(bool link)
         const int lowest = viewport()->height() + horizontalHeader()->height() - kResultLabelHeight;
         y = qMax(kResultLabelY, qMin(below, lowest));
     }
-    m_resultLabel->setGeometry(0, y, m_resultLabelWidth, kResultLabelHeight);
+    m_resultLabel->setGeometry(0, y, resultLabelWidth(), kResultLabelHeight);
     m_resultLabel->show();
     m_resultLabel->raise();
 }
@@ -443,10 +443,17 @@ void KQ_EtpContact_WSelectView::mouseMoveEvent(QMouseEvent* event)
     KQ_Common_WTableView::mouseMoveEvent(event);
 }
 
+int KQ_EtpContact_WSelectView::resultLabelWidth() const
+{
+    // A picker made smaller than the band is wide would cut its words off at the table's edge.
+    return qMin(m_resultLabelWidth, viewport()->width());
+}
+
 void KQ_EtpContact_WSelectView::resizeEvent(QResizeEvent* event)
 {
     KQ_Common_WTableView::resizeEvent(event);
     m_loadingLabel->cover(this);
+    m_resultLabel->resize(resultLabelWidth(), kResultLabelHeight);
 }
 
 void KQ_EtpContact_WSelectView::contextMenuEvent(QContextMenuEvent* event)

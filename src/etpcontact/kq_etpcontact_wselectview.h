@@ -76,6 +76,8 @@ private:
     void restoreSelection();
     // The band under the last row, with the link or the no-result text.
     void showResultLabel(bool link);
+    // The band's width: its layout's (the table beside the departments or alone), at most the table's.
+    int resultLabelWidth() const;
     // Selection mode: the row made ready to be chosen (an account as its account), or why the
     // picker's road cannot take it: a chat or chat group needs an account, a conference a
     // number; empty when it can be chosen.
