@@ -41,10 +41,10 @@ QList<ZELQ_ULONG> XS_LocalContactGroup::getMemberIds()
     QList<ZELQ_ULONG> ids;
     if (m_owner != XS_LocalSession::account())
         return ids;
-    // Read as they come: a front desk's group holds tens of thousands.
+    // Read straight into the list: a group may hold tens of thousands of contacts.
     world().forEach(QStringLiteral("SELECT id FROM contacts WHERE owner = :o AND groupName = :g AND temporary = 0 ORDER BY position, id"),
                     {{QStringLiteral("o"), m_owner}, {QStringLiteral("g"), m_name}},
-                    [&ids](const QSqlQuery& q) { ids.append(ZELQ_ULONG(q.value(0).toLongLong())); });
+                    [&ids](const QSqlQuery& row) { ids.append(ZELQ_ULONG(row.value(0).toLongLong())); });
     return ids;
 }
 
