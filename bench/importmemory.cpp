@@ -8,23 +8,35 @@
 //   csv-most         32 MB: the title line and 100,000 contacts of 320 bytes, the most accepted
 //   xlsx-xfd         3 KB: 20,000 rows, each one cell in column XFD
 //   xlsx-shared      21 KB: one shared string of 20 million characters in 400 cells
+//   xlsx-shared-1mi  3 KB: one shared string of 1 Mi characters in 31 cells
+//   xlsx-spaces      63 KB: a sheet of two rows and 60 MiB of spaces between them
+//   xlsx-empty-rows  97 KB: a sheet of two rows and 64 MiB of empty rows (past a part's bound)
+//   xlsx-far-column  13 KB: 100,000 rows, each one cell in the last column read (78)
 //   xlsx-most        100,000 rows of 4 cells (the columns read) with 32 million characters in all
 // "importmemory" runs every case and prints one line each:
 //   <case> <what the user gets> seconds <s> start-mb <m> peak-mb <m>
 // with the seconds of the read, the peak before it (the process started, the application made)
 // and the peak until its end. "importmemory CASE FILE" runs one read of a file made before.
 //
-// Figures (RelWithDebInfo, offscreen, the shared 8-core machine under a load of about 25; each
+// Figures (RelWithDebInfo, offscreen, the shared 8-core machine under a load of about 10; each
 // process starts at a peak of 25 MiB). Before the bounds, as reported: the 31 MB file ended the
 // client with std::bad_alloc past 3.3 GB after about 45 s, the 2 MB one took 832 MiB, both
 // workbooks ended the client. With them:
-//   csv-letters      refused, too many rows             2.8 s   peak 151 MiB
-//   csv-letters-2mb  refused, too many rows             2.2 s   peak  95 MiB
-//   csv-commas       1 row to import                    1.8 s   peak 121 MiB
-//   csv-most         100,000 rows to import             6.1 s   peak 282 MiB
-//   xlsx-xfd         a preview of no rows (3,842 B)     0.2 s   peak  37 MiB
-//   xlsx-shared      refused, unreadable (21,892 B)     4.6 s   peak 219 MiB
-//   xlsx-most        a preview of 100,000 rows          7.7 s   peak 414 MiB
+//   csv-letters      refused, too many rows             4.0 s   peak 152 MiB
+//   csv-letters-2mb  refused, too many rows             1.0 s   peak  95 MiB
+//   csv-commas       1 row to import                    0.8 s   peak 121 MiB
+//   csv-most         100,000 rows to import             3.0 s   peak 282 MiB
+//   xlsx-xfd         a preview of no rows               0.1 s   peak  37 MiB
+// The workbooks read whole, then as they inflate, each line made its preview row as it is read
+// (the same machine and load):
+//                    before                                  after
+//   xlsx-shared      unreadable        2.3 s  219 MiB        too large        0.04 s   34 MiB
+//   xlsx-shared-1mi  30 rows of names  0.5 s   99 MiB        too large        0.06 s   34 MiB
+//                    of 1 Mi characters (as reported, the window then stopped for 9 to 11 s)
+//   xlsx-spaces      a preview         2.5 s  348 MiB        too large        0.08 s   34 MiB
+//   xlsx-empty-rows  unreadable        0.9 s  160 MiB        too large        0.02 s   32 MiB
+//   xlsx-far-column  99,999 rows       1.4 s  293 MiB        99,999 rows      1.6 s    98 MiB
+//   xlsx-most        100,000 rows      3.5 s  451 MiB        100,000 rows     2.7 s   180 MiB
 // The import of the most rows a file may give, end to end (bench_contactimport 100000 once):
 // 21.7 s, peak resident 399 MiB with the contact list and the result window of every row.
 
@@ -108,6 +120,15 @@ bool makeFile(const QString& name, const QString& path)
         workbook = workbookOf(20000, [](int) { return sharedCell(16383, 1, 0); }, {QStringLiteral("a")});
     else if (name == QLatin1String("xlsx-shared"))
         workbook = workbookOf(200, [](int r) { return sharedCell(1, r, 0) + sharedCell(3, r, 0); }, {QString(20000000, QLatin1Char('x'))});
+    else if (name == QLatin1String("xlsx-far-column"))
+        workbook = workbookOf(KQ_Contact_SheetLimits::MaxContacts, [](int) { return sharedCell(78, 1, 0); }, {QStringLiteral("a")});
+    else if (name == QLatin1String("xlsx-shared-1mi"))
+        workbook = workbookOf(31, [](int r) { return sharedCell(1, r, 0); }, {QString(1 << 20, QLatin1Char('x'))});
+    else if (name == QLatin1String("xlsx-spaces") || name == QLatin1String("xlsx-empty-rows"))
+        workbook = xlsxOfParts(QStringLiteral("联系人"),
+                               sheetXml({sharedCell(1, 1, 0), sharedCell(1, 2, 0)},
+                                        name == QLatin1String("xlsx-spaces") ? QByteArray(60 << 20, ' ') : QByteArray("<row/>").repeated((64 << 20) / 6 + 1)),
+                               sharedStringsXml({QStringLiteral("名")}));
     else if (name == QLatin1String("xlsx-most"))
         workbook = workbookOf(KQ_Contact_SheetLimits::MaxContacts + 1,
                               [](int r) { return sharedCell(1, r, r % 4) + sharedCell(3, r, (r + 1) % 4) + sharedCell(40, r, (r + 2) % 4) + sharedCell(78, r, (r + 3) % 4); },
@@ -133,8 +154,16 @@ QString readAsTheClient(const QString& name, const QString& path)
         return outcome;
     }
     KQ_Contact_LoadinCompsition preview(path, QStringLiteral("Family"));
-    if (!preview.hasRead())
+    switch (preview.readOutcome()) {
+    case KQ_Contact_SheetLimits::Outcome::Read:
+        break;
+    case KQ_Contact_SheetLimits::Outcome::Unreadable:
         return QStringLiteral("refused-unreadable-workbook");
+    case KQ_Contact_SheetLimits::Outcome::TooManyLines:
+        return QStringLiteral("refused-too-many-rows");
+    case KQ_Contact_SheetLimits::Outcome::TooLarge:
+        return QStringLiteral("refused-too-large");
+    }
     const QAbstractItemModel* model = preview.findChild<QAbstractItemView*>()->model();
     return QStringLiteral("preview-of-%1-rows").arg(model ? model->rowCount() : 0);
 }
@@ -161,7 +190,8 @@ int main(int argc, char* argv[])
     if (argc == 3)
         return runOne(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     const QStringList cases = argc > 1 ? QCoreApplication::arguments().mid(1)
-                                       : QStringList{"csv-letters", "csv-letters-2mb", "csv-commas", "csv-most", "xlsx-xfd", "xlsx-shared", "xlsx-most"};
+                                       : QStringList{"csv-letters", "csv-letters-2mb", "csv-commas", "csv-most", "xlsx-xfd", "xlsx-shared",
+                                                     "xlsx-shared-1mi", "xlsx-spaces", "xlsx-empty-rows", "xlsx-far-column", "xlsx-most"};
     QTemporaryDir dir;
     int failed = 0;
     for (const QString& name : cases) {

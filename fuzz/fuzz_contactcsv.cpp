@@ -3,8 +3,10 @@
 // cells of each row keeps the first cells of the same rows, and no value of an import row holds
 // the mark of a byte that is no UTF-8 (the row is marked instead); the values of every row
 // read, written by the writer and read again, come back the same (the formula guard included), and
-// so does any cell's raw text taken as a value of its own. Each row fitted to the contact form's
-// lengths keeps the start of every value, within the lengths, never half of a character.
+// so does any cell's raw text taken as a value of its own. Each row fitted to the contact form
+// holds no control or direction character in any value (a line break or a tab in a contact's
+// value a space), and keeps the start of every value so cleaned, within the form's lengths,
+// never half of a character.
 
 #include "kq_contact_contactimporter.h"
 #include "kq_contact_csvcodec.h"
@@ -12,6 +14,7 @@
 #include "kq_contact_wcontactdetail_rcs.h"
 #include "kq_contact_wcreatenewgroup.h"
 #include "kq_fuzzsupport.h"
+#include "kq_platform_plaintext.h"
 
 #include <algorithm>
 
@@ -69,19 +72,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const Datastruct& row : contacts) {
         Datastruct fitted = row;
         const bool cut = KQ_Contact_ContactImporter::fitToForm(fitted, {});
-        QString group = row.groupName;
-        group.remove(QLatin1Char('\n'));
-        // Cut only when too long, at the length or one short of it, never after half a character.
-        const auto kept = [](const QString& was, const QString& now, int length) {
-            KqFuzz::require(now.size() <= length && was.startsWith(now));
-            if (now.size() != was.size())
-                KqFuzz::require(was.size() > length && now.size() >= length - 1 && (now.isEmpty() || !now.back().isHighSurrogate()));
-            return now.size() != was.size();
+        // The value as the form takes it: without controls (a group name loses its line breaks
+        // too), a contact's line breaks and tabs spaces; cut only when still too long, at the
+        // length or one short of it, never after half a character.
+        const auto kept = [](const QString& cleaned, const QString& now, int length) {
+            KqFuzz::require(std::none_of(now.cbegin(), now.cend(), &KQ_Platform_PlainText::isControl));
+            KqFuzz::require(now.size() <= length && cleaned.startsWith(now));
+            if (now.size() != cleaned.size())
+                KqFuzz::require(cleaned.size() > length && now.size() >= length - 1 && (now.isEmpty() || !now.back().isHighSurrogate()));
+            return now.size() != cleaned.size();
         };
-        bool anyCut = kept(group, fitted.groupName, KQ_Contact_WCreateNewGroup::NameMaxLength);
+        bool anyCut = kept(KQ_Platform_PlainText::withoutControls(row.groupName), fitted.groupName, KQ_Contact_WCreateNewGroup::NameMaxLength);
         for (const auto member : {&XS_ContactData::name, &XS_ContactData::email, &XS_ContactData::mobileNumber, &XS_ContactData::companyNumber,
                                   &XS_ContactData::homeNumber, &XS_ContactData::faxNumber, &XS_ContactData::otherNumber})
-            anyCut = kept(row.contact.*member, fitted.contact.*member, KQ_Contact_WContactDetail_RCS::FieldMaxLength) || anyCut;
+            anyCut = kept(KQ_Platform_PlainText::oneLine(row.contact.*member), fitted.contact.*member, KQ_Contact_WContactDetail_RCS::FieldMaxLength)
+                || anyCut;
         KqFuzz::require(cut == anyCut);
     }
     for (const QStringList& row : rows) {

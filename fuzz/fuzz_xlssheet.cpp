@@ -12,6 +12,7 @@
 #include "kq_fuzzsupport.h"
 
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #ifndef KQ_FUZZ_READER_DIR
 #error "the folder of the reader of this build is needed"
@@ -22,6 +23,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // The client looks for the reader in its application directory.
     qputenv("KQ_APP_DIR", KQ_FUZZ_READER_DIR);
     KqFuzz::startApp<QCoreApplication>();
+    // The reader gets no PATH: its sanitizer is told where the symbolizer is, so that its reports
+    // name the files of the frames (faultInOurCode reads them).
+    const QString symbolizer = QStandardPaths::findExecutable(QStringLiteral("llvm-symbolizer"));
+    if (!symbolizer.isEmpty()) {
+        const QByteArray options = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", options + (options.isEmpty() ? "" : ":") + "external_symbolizer_path=" + QFile::encodeName(symbolizer));
+    }
     return 0;
 }
 
@@ -69,13 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QList<QStringList> rows;
     for (const bool normal : {true, false})
         for (const int code : {0, 1})
-            requireRowsKept(KQ_Contact_XlsProcess::rowsOfReaderOutput(normal, code, bytes, rows), rows);
+            requireRowsKept(KQ_Contact_XlsProcess::rowsOfReaderOutput(normal, code, bytes, rows) == KQ_Contact_SheetLimits::Outcome::Read, rows);
 
     // The reader process on the bytes as a workbook, as the client runs it.
     static const QString path = KqFuzz::scratchDir("xlssheet") + QStringLiteral("/input.xls");
     KqFuzz::writeFile(path, bytes);
     QByteArray errors;
-    const bool read = KQ_Contact_XlsProcess::readSheet(path, QStringLiteral("联系人"), rows, {}, 10000, &errors);
+    const bool read = KQ_Contact_XlsProcess::readSheet(path, QStringLiteral("联系人"), rows, {}, 10000, &errors) == KQ_Contact_SheetLimits::Outcome::Read;
     requireRowsKept(read, rows);
     if (!read && faultInOurCode(errors)) {
         fwrite(errors.constData(), 1, size_t(errors.size()), stderr);

@@ -31,12 +31,6 @@ Close the program using it, then start the client again.</translation>
         <translation>No remembered values were lost with it.</translation>
     </message>
     <message>
-        <source>以下记住的内容无法再读取，需要重新设置：
-%1</source>
-        <translation>These remembered values can no longer be read and must be set again:
-%1</translation>
-    </message>
-    <message>
         <source>设置密钥文件已损坏，无法读取。损坏的文件已原样保存为：
 %1
 %2
@@ -51,12 +45,6 @@ The client will use a new key.</translation>
         <translation>No remembered passwords were lost with it.</translation>
     </message>
     <message>
-        <source>本地数据中为以下帐号记住的密码无法再读取：
-%1</source>
-        <translation>The passwords remembered in the local data for these accounts can no longer be read:
-%1</translation>
-    </message>
-    <message>
         <source>记住密码的密钥文件已损坏，无法读取。损坏的文件已原样保存为：
 %1
 %2
@@ -65,6 +53,68 @@ The client will use a new key.</translation>
 %1
 %2
 The client will use a new key.</translation>
+    </message>
+    <message>
+        <source>无法写入本地数据文件夹，客户端无法启动。文件夹中的内容未做任何改动：
+%1
+请让当前用户可以读写该文件夹（例如 chmod u+rwx），然后再启动客户端。</source>
+        <translation>The local data folder cannot be written, so the client cannot start. Nothing in the folder has been changed:
+%1
+Make the folder readable and writable for the current user (for example with chmod u+rwx), then start the client again.</translation>
+    </message>
+    <message>
+        <source>无法写入本地数据文件，客户端无法启动。文件未做任何改动：
+%1
+请让当前用户可以读写该文件（例如 chmod u+rw），然后再启动客户端。</source>
+        <translation>The local data file cannot be written, so the client cannot start. The file has not been changed:
+%1
+Make the file readable and writable for the current user (for example with chmod u+rw), then start the client again.</translation>
+    </message>
+    <message>
+        <source>本地数据文件由较新版本的客户端创建，此版本无法使用，客户端无法启动。文件未做任何改动：
+%1
+请使用较新版本的客户端；或将它移走后再启动，客户端将使用新的本地数据文件。</source>
+        <translation>The local data file was made by a newer version of the client and this version cannot use it, so the client cannot start. The file has not been changed:
+%1
+Use the newer version of the client, or move the file elsewhere and start again: the client will then start with a new local data file.</translation>
+    </message>
+    <message>
+        <source>本地数据文件不是本客户端的数据文件（其他程序的数据库、文件夹或管道），客户端无法启动。文件未做任何改动：
+%1
+请将它移走后再启动客户端，客户端将使用新的本地数据文件。</source>
+        <translation>The local data file is not a data file of this client (it is another program's database, a folder or a pipe), so the client cannot start. The file has not been changed:
+%1
+Move it elsewhere and start the client again: it will then start with a new local data file.</translation>
+    </message>
+    <message>
+        <source>本地数据文件的日志位置上不是文件（文件夹或管道等），它已原样移到：
+%1
+本地数据文件未受影响。</source>
+        <translation>What stood where the local data file keeps its log was not a file (a folder, a pipe or the like). It has been moved, unchanged, to:
+%1
+The local data file is not affected.</translation>
+    </message>
+    <message>
+        <source>本地数据文件是一个链接，它指向的位置没有可用的文件：
+%1
+→ %2
+文件和链接均未做任何改动，客户端无法启动。请接上它所在的磁盘或改正该链接后再启动客户端。</source>
+        <translation>The local data file is a link, and there is no usable file where it points:
+%1
+→ %2
+Neither the file nor the link has been changed, and the client cannot start. Connect the disk it is on or correct the link, then start the client again.</translation>
+    </message>
+    <message>
+        <source>本地数据中为以下帐号记住的密码暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：
+%1</source>
+        <translation>The passwords remembered in the local data for these accounts cannot be read for now, but they are kept as they are; put a sound key file back in its place to restore them:
+%1</translation>
+    </message>
+    <message>
+        <source>以下记住的内容暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：
+%1</source>
+        <translation>These remembered values cannot be read for now, but they are kept as they are; put a sound key file back in its place to restore them:
+%1</translation>
     </message>
 </context>
 <context>

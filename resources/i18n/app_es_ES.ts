@@ -31,12 +31,6 @@ Cierre el programa que lo usa y vuelva a iniciar el cliente.</translation>
         <translation>No se ha perdido ningún valor recordado.</translation>
     </message>
     <message>
-        <source>以下记住的内容无法再读取，需要重新设置：
-%1</source>
-        <translation>Estos valores recordados ya no se pueden leer y deben configurarse de nuevo:
-%1</translation>
-    </message>
-    <message>
         <source>设置密钥文件已损坏，无法读取。损坏的文件已原样保存为：
 %1
 %2
@@ -51,12 +45,6 @@ El cliente usará una clave nueva.</translation>
         <translation>No se ha perdido ninguna contraseña recordada.</translation>
     </message>
     <message>
-        <source>本地数据中为以下帐号记住的密码无法再读取：
-%1</source>
-        <translation>Las contraseñas recordadas en los datos locales para estas cuentas ya no se pueden leer:
-%1</translation>
-    </message>
-    <message>
         <source>记住密码的密钥文件已损坏，无法读取。损坏的文件已原样保存为：
 %1
 %2
@@ -65,6 +53,68 @@ El cliente usará una clave nueva.</translation>
 %1
 %2
 El cliente usará una clave nueva.</translation>
+    </message>
+    <message>
+        <source>无法写入本地数据文件夹，客户端无法启动。文件夹中的内容未做任何改动：
+%1
+请让当前用户可以读写该文件夹（例如 chmod u+rwx），然后再启动客户端。</source>
+        <translation>No se puede escribir en la carpeta de datos local, por lo que el cliente no puede iniciarse. No se ha modificado nada en la carpeta:
+%1
+Permita que el usuario actual lea y escriba en la carpeta (por ejemplo, con chmod u+rwx) y vuelva a iniciar el cliente.</translation>
+    </message>
+    <message>
+        <source>无法写入本地数据文件，客户端无法启动。文件未做任何改动：
+%1
+请让当前用户可以读写该文件（例如 chmod u+rw），然后再启动客户端。</source>
+        <translation>No se puede escribir en el archivo de datos local, por lo que el cliente no puede iniciarse. El archivo no se ha modificado:
+%1
+Permita que el usuario actual lea y escriba el archivo (por ejemplo, con chmod u+rw) y vuelva a iniciar el cliente.</translation>
+    </message>
+    <message>
+        <source>本地数据文件由较新版本的客户端创建，此版本无法使用，客户端无法启动。文件未做任何改动：
+%1
+请使用较新版本的客户端；或将它移走后再启动，客户端将使用新的本地数据文件。</source>
+        <translation>El archivo de datos local lo creó una versión más reciente del cliente y esta versión no puede usarlo, por lo que el cliente no puede iniciarse. El archivo no se ha modificado:
+%1
+Use la versión más reciente del cliente, o mueva el archivo a otro lugar y vuelva a iniciarlo: el cliente se iniciará entonces con un archivo de datos local nuevo.</translation>
+    </message>
+    <message>
+        <source>本地数据文件不是本客户端的数据文件（其他程序的数据库、文件夹或管道），客户端无法启动。文件未做任何改动：
+%1
+请将它移走后再启动客户端，客户端将使用新的本地数据文件。</source>
+        <translation>El archivo de datos local no es un archivo de datos de este cliente (es la base de datos de otro programa, una carpeta o una tubería), por lo que el cliente no puede iniciarse. El archivo no se ha modificado:
+%1
+Muévalo a otro lugar y vuelva a iniciar el cliente: se iniciará entonces con un archivo de datos local nuevo.</translation>
+    </message>
+    <message>
+        <source>本地数据文件的日志位置上不是文件（文件夹或管道等），它已原样移到：
+%1
+本地数据文件未受影响。</source>
+        <translation>Lo que había donde el archivo de datos local guarda su registro no era un archivo (una carpeta, una tubería o similar). Se ha movido, sin cambios, a:
+%1
+El archivo de datos local no se ha visto afectado.</translation>
+    </message>
+    <message>
+        <source>本地数据文件是一个链接，它指向的位置没有可用的文件：
+%1
+→ %2
+文件和链接均未做任何改动，客户端无法启动。请接上它所在的磁盘或改正该链接后再启动客户端。</source>
+        <translation>El archivo de datos locales es un enlace y donde apunta no hay ningún archivo utilizable:
+%1
+→ %2
+Ni el archivo ni el enlace se han modificado y el cliente no puede iniciarse. Conecte el disco en el que está o corrija el enlace y vuelva a iniciar el cliente.</translation>
+    </message>
+    <message>
+        <source>本地数据中为以下帐号记住的密码暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：
+%1</source>
+        <translation>Las contraseñas recordadas en los datos locales para estas cuentas no se pueden leer por ahora, pero se conservan tal cual; vuelva a colocar un archivo de clave en buen estado en su sitio para recuperarlas:
+%1</translation>
+    </message>
+    <message>
+        <source>以下记住的内容暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：
+%1</source>
+        <translation>Estos valores recordados no se pueden leer por ahora, pero se conservan tal cual; vuelva a colocar un archivo de clave en buen estado en su sitio para recuperarlos:
+%1</translation>
     </message>
 </context>
 <context>

@@ -391,6 +391,18 @@
         <source>文件中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个文件后分别导入！</source>
         <translation>The file holds too many contacts, nothing was imported: one import takes at most %1 contacts. Split it into several files and import them one by one.</translation>
     </message>
+    <message>
+        <source>工作簿中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个工作簿后分别导入！</source>
+        <translation>The workbook holds too many contacts, nothing was imported: one import takes at most %1 contacts. Split it into several workbooks and import them one by one.</translation>
+    </message>
+    <message>
+        <source>工作簿过大，未导入任何内容：其联系人表的内容超过了一次导入所能读取的量。请将其拆分为几个工作簿后分别导入！</source>
+        <translation>The workbook is too large, nothing was imported: its contact sheet holds more than one import reads. Split it into several workbooks and import them one by one.</translation>
+    </message>
+    <message>
+        <source>有%1个联系人未能保存，未导入：本地数据无法写入，磁盘空间可能不足。请释放空间后再次导入该文件，已导入的联系人会显示为已存在。</source>
+        <translation>%1 contacts could not be saved and were not imported: the local data cannot be written, the disk may be full. Free some space and import the file again; the contacts already imported will show as existing.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>
@@ -562,6 +574,10 @@
     <message>
         <source>第%1行含无法识别的字符</source>
         <translation>Line %1: unreadable characters</translation>
+    </message>
+    <message>
+        <source>未能保存，磁盘空间可能不足</source>
+        <translation>Not saved, disk may be full</translation>
     </message>
 </context>
 <context>

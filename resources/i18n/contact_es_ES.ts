@@ -391,6 +391,18 @@
         <source>文件中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个文件后分别导入！</source>
         <translation>El archivo contiene demasiados contactos y no se importó nada: una importación admite como máximo %1 contactos. Divídalo en varios archivos e impórtelos uno a uno.</translation>
     </message>
+    <message>
+        <source>工作簿中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个工作簿后分别导入！</source>
+        <translation>El libro contiene demasiados contactos y no se importó nada: una importación admite como máximo %1 contactos. Divídalo en varios libros e impórtelos uno a uno.</translation>
+    </message>
+    <message>
+        <source>工作簿过大，未导入任何内容：其联系人表的内容超过了一次导入所能读取的量。请将其拆分为几个工作簿后分别导入！</source>
+        <translation>El libro es demasiado grande y no se importó nada: su hoja de contactos contiene más de lo que lee una importación. Divídalo en varios libros e impórtelos uno a uno.</translation>
+    </message>
+    <message>
+        <source>有%1个联系人未能保存，未导入：本地数据无法写入，磁盘空间可能不足。请释放空间后再次导入该文件，已导入的联系人会显示为已存在。</source>
+        <translation>No se pudieron guardar %1 contactos y no se importaron: no se pueden escribir los datos locales, puede que el disco esté lleno. Libere espacio y vuelva a importar el archivo; los contactos ya importados aparecerán como existentes.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_Contact_WContactersMenu</name>
@@ -562,6 +574,10 @@
     <message>
         <source>第%1行含无法识别的字符</source>
         <translation>Línea %1: caracteres ilegibles</translation>
+    </message>
+    <message>
+        <source>未能保存，磁盘空间可能不足</source>
+        <translation>No guardado (¿disco lleno?)</translation>
     </message>
 </context>
 <context>

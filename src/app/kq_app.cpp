@@ -19,9 +19,9 @@
 #include "kq_model_uisetting.h"
 #include "kq_search.h"
 #include "kq_platform_processstarter.h"
+#include "kq_platform_writablecheck.h"
 #include "kq_recent.h"
 #include "kq_setting.h"
-#include "kq_systembaseinfoapi.h"
 #include "kq_web.h"
 #include "xs_base.h"
 #include "xs_call.h"
@@ -36,6 +36,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <climits>
@@ -60,10 +61,20 @@ void showStartNotice(const QString& text)
     delete notice;
 }
 
-void releaseInstanceLock()
+// A folder or file of the local data this user cannot write: the client does not start on it and
+// changes nothing there; the user is told which one it is and what to do.
+void tellNotWritable(const QString& path, bool folder)
 {
-    if (KQ_SystemBaseInfoApi* api = KQ_SystemBaseInfoApi::getInstance())
-        api->releaseInstance();
+    qWarning("start-up: the local data cannot be written by this user: %s", qPrintable(path));
+    if (folder) {
+        showStartNotice(KQ_App::tr("无法写入本地数据文件夹，客户端无法启动。文件夹中的内容未做任何改动：\n%1\n"
+                                   "请让当前用户可以读写该文件夹（例如 chmod u+rwx），然后再启动客户端。")
+                            .arg(path));
+    } else {
+        showStartNotice(KQ_App::tr("无法写入本地数据文件，客户端无法启动。文件未做任何改动：\n%1\n"
+                                   "请让当前用户可以读写该文件（例如 chmod u+rw），然后再启动客户端。")
+                            .arg(path));
+    }
 }
 
 // The module controllers, created through their accessors in this order (each registers itself
@@ -132,18 +143,55 @@ int KQ_App::initServices()
     };
 
     // Told already, the user is not sent to the network as well.
-    bool heldTold = false;
-    data.dataHeldElsewhere = [&heldTold](const QString& path) {
+    bool told = false;
+    data.dataHeldElsewhere = [&told](const QString& path) {
         qWarning("start-up: the local data file is held by another program: %s", qPrintable(path));
-        heldTold = true;
+        told = true;
         showStartNotice(tr("本地数据文件正被另一个程序占用，客户端无法启动。文件未做任何改动：\n%1\n请关闭占用它的程序后再启动客户端。").arg(path));
     };
+    data.dataNotWritable = [&told](const QString& path) {
+        told = true;
+        tellNotWritable(path, QFileInfo(path).isDir());
+    };
+
+    // One this version cannot use, likewise: what it is, and that it was left as it is.
+    data.unusableDataFound = [&told](const QString& path, bool newer) {
+        qWarning("start-up: the local data file cannot be used (%s): %s", newer ? "made by a newer version" : "no data file of this client",
+                 qPrintable(path));
+        told = true;
+        showStartNotice(newer ? tr("本地数据文件由较新版本的客户端创建，此版本无法使用，客户端无法启动。文件未做任何改动：\n%1\n"
+                                   "请使用较新版本的客户端；或将它移走后再启动，客户端将使用新的本地数据文件。")
+                                    .arg(path)
+                              : tr("本地数据文件不是本客户端的数据文件（其他程序的数据库、文件夹或管道），客户端无法启动。文件未做任何改动：\n%1\n"
+                                   "请将它移走后再启动客户端，客户端将使用新的本地数据文件。")
+                                    .arg(path));
+    };
+    data.strayFound = [](const QString& keptAs) {
+        qWarning("start-up: no file at the name of the local data file's log or index; kept as %s", qPrintable(keptAs));
+        showStartNotice(tr("本地数据文件的日志位置上不是文件（文件夹或管道等），它已原样移到：\n%1\n本地数据文件未受影响。").arg(keptAs));
+    };
+
+    // The world kept elsewhere through a link of the user's that leads nowhere now: nothing is
+    // made in its place.
+    data.dataUnreachable = [&told](const QString& link, const QString& pointsTo) {
+        qWarning("start-up: the local data file %s is a link to %s, where there is no file", qPrintable(link), qPrintable(pointsTo));
+        told = true;
+        showStartNotice(tr("本地数据文件是一个链接，它指向的位置没有可用的文件：\n%1\n→ %2\n文件和链接均未做任何改动，客户端无法启动。请接上它所在的磁盘或改正该链接后再启动客户端。")
+                            .arg(link, pointsTo));
+    };
+
+    // A data folder this user cannot write (or could not make) is told now, before anything is
+    // opened in it: nothing the client receives or changes could be kept there.
+    if (!QFileInfo(dataDir).isDir() || !KQ_Platform_WritableCheck::firstUnwritable({dataDir}).isEmpty()) {
+        tellNotWritable(dataDir, true);
+        return -1;
+    }
 
     // The world's key of remembered passwords, likewise.
     data.damagedKeyFound = [](const QString& keptCopy, const QStringList& accounts) {
         qWarning("start-up: the key of remembered passwords was damaged; kept as %s", qPrintable(keptCopy));
         const QString what = accounts.isEmpty() ? tr("没有记住的密码因此丢失。")
-                                                : tr("本地数据中为以下帐号记住的密码无法再读取：\n%1").arg(accounts.join(QLatin1Char('\n')));
+                                                : tr("本地数据中为以下帐号记住的密码暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：\n%1").arg(accounts.join(QLatin1Char('\n')));
         showStartNotice(tr("记住密码的密钥文件已损坏，无法读取。损坏的文件已原样保存为：\n%1\n%2\n客户端将使用新的密钥。").arg(keptCopy, what));
     };
 
@@ -154,7 +202,7 @@ int KQ_App::initServices()
         qWarning("start-up: the settings key was damaged; kept as %s", qPrintable(keptKey));
         const QStringList lost = setting->sealedValueNames();
         const QString what = lost.isEmpty() ? tr("没有记住的内容因此丢失。")
-                                            : tr("以下记住的内容无法再读取，需要重新设置：\n%1").arg(lost.join(QLatin1Char('\n')));
+                                            : tr("以下记住的内容暂时无法读取，但仍原样保留，将完好的密钥文件放回原处即可恢复：\n%1").arg(lost.join(QLatin1Char('\n')));
         showStartNotice(tr("设置密钥文件已损坏，无法读取。损坏的文件已原样保存为：\n%1\n%2\n客户端将使用新的密钥。")
                             .arg(QDir::toNativeSeparators(keptKey), what));
     }
@@ -173,7 +221,7 @@ int KQ_App::initServices()
         return 0;
 
     qDebug() << "services not started:" << failed;
-    if (heldTold)
+    if (told)
         return -1;
     showStartNotice(tr("无法连接服务器，请检查网络！"));
     return -1;
@@ -235,16 +283,15 @@ void KQ_App::releaseModules()
 
 void KQ_App::slotLogout()
 {
-    // The lock goes first, so that the new process can take it while this one shuts down.
-    releaseInstanceLock();
+    m_restarting = true;
     KQ_Platform_ProcessStarter::instance()->startDetached(QCoreApplication::applicationFilePath(),
                                                           {QStringLiteral("logout_login")});
-    leaveEventLoop();
+    slotExit();
 }
 
 void KQ_App::slotExit()
 {
-    releaseInstanceLock();
+    emit sigEnding();
     leaveEventLoop();
 }
 

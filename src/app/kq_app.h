@@ -33,15 +33,24 @@ public:
     // Whether the client ends on a request from outside (slotTerminate): nothing starts after
     // it, and the sender waits only briefly before it kills, so the shutdown does not pause.
     bool endsOnRequestFromOutside() const { return m_requestedFromOutside; }
+    // Whether the client ends to start anew after a logout (slotLogout): the new process waits
+    // for this one to end, so the shutdown does not pause either.
+    bool restartsAfterLogout() const { return m_restarting; }
 
 public slots:
-    // Gives up the single-instance lock, starts the client anew with "logout_login" (no
-    // automatic login there) and ends the event loop.
+    // Starts the client anew with "logout_login" (no automatic login there) and ends the event
+    // loop. The single-instance lock stays until this process has closed the data folder's files:
+    // the new process waits for it, so that never two clients use one data folder.
     void slotLogout();
-    // Gives up the single-instance lock and ends the event loop.
+    // Ends the event loop; the shutdown follows, the lock is let go at its end.
     void slotExit();
     // The same for a request to end from outside (the session ending, a kill with SIGTERM).
     void slotTerminate();
+
+signals:
+    // The client has been asked to end (logout, exit or a request from outside); its event loop
+    // ends next.
+    void sigEnding();
 
 private:
     // An end of a connection by name: this object, the conference module, the application
@@ -50,6 +59,7 @@ private:
 
     KQ_Conference* m_conference = nullptr;
     bool m_requestedFromOutside = false;
+    bool m_restarting = false;
     KQ_App_ConnectionTable::Result m_connections;
 };
 

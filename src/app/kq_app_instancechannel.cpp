@@ -1,6 +1,7 @@
 #include "kq_app_instancechannel.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -9,6 +10,8 @@
 namespace {
 
 const QByteArray kShowRequest = QByteArrayLiteral("show\n");
+// The running client's answer: the second start may end, the request is in good hands.
+const QByteArray kShownAnswer = QByteArrayLiteral("shown\n");
 
 // A second start says its line at once: a connection still open after this is dropped.
 constexpr int kInstanceRequestMs = 5000;
@@ -60,14 +63,20 @@ bool KQ_App_InstanceChannel::listen(const QString& directory)
 
 bool KQ_App_InstanceChannel::askRunningToShow(const QString& directory, int timeoutMs)
 {
+    const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     socket.connectToServer(socketPath(directory));
-    if (!socket.waitForConnected(timeoutMs))
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
         return false;
     socket.write(kShowRequest);
-    const bool sent = socket.waitForBytesWritten(timeoutMs);
-    socket.disconnectFromServer();
-    return sent;
+    // Heard only when answered: a client that is ending (its event loop gone) still takes the
+    // connection, but never answers.
+    bool waiting = socket.waitForBytesWritten(int(deadline.remainingTime()));
+    while (waiting && !socket.canReadLine() && !deadline.hasExpired())
+        waiting = socket.waitForReadyRead(int(deadline.remainingTime()));
+    const bool answered = socket.canReadLine() && socket.readLine(kShownAnswer.size() + 1) == kShownAnswer;
+    socket.abort();
+    return answered;
 }
 
 void KQ_App_InstanceChannel::readRequest()
@@ -83,6 +92,8 @@ void KQ_App_InstanceChannel::readRequest()
     }
     // One short line is all a second start says; anything else is dropped.
     const QByteArray line = socket->readLine(kShowRequest.size() + 1);
+    if (line == kShowRequest)
+        socket->write(kShownAnswer);
     socket->disconnectFromServer();
     if (line == kShowRequest)
         emit sigShowRequested();

@@ -8,9 +8,9 @@
 class QLocalServer;
 
 // The running client's ear for a second start: a local socket in the data directory (private to
-// the user). A second start that finds the client running asks it to show its window and exits;
-// the running client shows and raises the main window (or, before sign-in, the login window),
-// also when it was hidden in the tray or minimised.
+// the user). A second start that finds the client running asks it to show its window and, once
+// answered, exits; the running client shows and raises the main window (or, before sign-in, the
+// login window), also when it was hidden in the tray or minimised.
 class KQ_App_InstanceChannel : public QObject
 {
     Q_OBJECT
@@ -22,8 +22,8 @@ public:
     // single-instance lock calls it, so a socket left by a killed run is replaced, and so is
     // that of a run still ending after a sign-out (whose closing then leaves this one).
     bool listen(const QString& directory);
-    // From a second start: asks the client running with this folder to show its window; false
-    // when none answered within the time.
+    // From a second start: asks the client running with this folder to show its window; true
+    // once it answered, false when none did within the time (none listens, or it is ending).
     static bool askRunningToShow(const QString& directory, int timeoutMs = 2000);
     // The socket's path in a folder.
     static QString socketPath(const QString& directory);

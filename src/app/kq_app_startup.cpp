@@ -23,6 +23,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -41,6 +42,12 @@
 namespace {
 
 const char* const kInstanceKey = "kq-instance-unique-id";
+
+// A start that finds the lock held asks the holder for its window this often, each time waiting
+// this long for the answer, and looks at the lock in between.
+constexpr int kAskEveryMs = 2000;
+constexpr int kAnswerWaitMs = 1000;
+constexpr int kLockLookMs = 100;
 
 // The folder of the running executable, known before the application object exists.
 QString executableDirectory()
@@ -61,6 +68,27 @@ bool isAlreadyRunning()
 {
     KQ_SystemBaseInfoApi* api = KQ_SystemBaseInfoApi::getInstance();
     return api && api->isInstanceRunning(QString::fromLatin1(kInstanceKey));
+}
+
+bool takeInstanceLock(const QString& dataDir, bool afterLogout, int waitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // The process a logout started knows that the one holding the lock is ending.
+    qint64 nextAsk = afterLogout ? waitMs : 0;
+    while (isAlreadyRunning()) {
+        const qint64 waited = clock.elapsed();
+        if (waited >= nextAsk || waited >= waitMs) {
+            // The running client shows its window, also one hidden in the tray.
+            if (KQ_App_InstanceChannel::askRunningToShow(dataDir, kAnswerWaitMs))
+                return false;
+            nextAsk = clock.elapsed() + kAskEveryMs;
+        }
+        if (waited >= waitMs)
+            return false;
+        QThread::msleep(kLockLookMs);
+    }
+    return true;
 }
 
 int restartFlagOf(const QStringList& arguments)
@@ -151,14 +179,11 @@ int runApplication(int argc, char* argv[])
     QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
     const QString configuredName = setting->getAppName();
 
-    // 4. One instance per user.
+    // 4. One client per data folder: held until this process has let go of the folder's files.
     if (!KQ_SystemBaseInfoApi::getInstance())
         KQ_SystemBaseInfoApi::setInstance(new KQ_Platform_LockFileSystemInfoApi(getAppDataDirPath()));
-    if (isAlreadyRunning()) {
-        // The running client shows its window, also one hidden in the tray.
-        KQ_App_InstanceChannel::askRunningToShow(getAppDataDirPath());
+    if (!takeInstanceLock(getAppDataDirPath(), restartFlagOf(QCoreApplication::arguments()) == 1))
         return 0;
-    }
     KQ_App_InstanceChannel instanceChannel;
     if (!instanceChannel.listen(getAppDataDirPath()))
         qDebug() << "start-up: no instance channel";
@@ -262,10 +287,10 @@ int runApplication(int argc, char* argv[])
     // Shutdown, in this order.
     qDebug() << "shutdown: event loop ended with" << code;
     readyWindow.reset();
-    // The pause lets a client started anew (a logout) come up beside this one. Ending on a
-    // request from outside nothing starts anew, and the sender (the session, a service manager)
-    // kills a client that takes more than a moment.
-    if (!kqApp->endsOnRequestFromOutside())
+    // The pause of an exit. After a logout the new process waits for this one's lock, which goes
+    // with the process; ending on a request from outside nothing starts anew, and the sender (the
+    // session, a service manager) kills a client that takes more than a moment.
+    if (!kqApp->endsOnRequestFromOutside() && !kqApp->restartsAfterLogout())
         QThread::msleep(2000);
     kqApp->releaseModules();
     qDebug() << "shutdown: modules released";

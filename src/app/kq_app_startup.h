@@ -13,6 +13,14 @@ int runApplication(int argc, char* argv[]);
 // without a single-instance object.
 bool isAlreadyRunning();
 
+// Whether this process may run as the one client of the data folder: true once it holds the
+// single-instance lock (or none can be made there, which the start-up tells later). A client
+// holding it is asked to show its window, and once it answers this start ends (false). One that
+// does not answer is ending (or not listening yet): its lock is waited for, for waitMs at most,
+// asking again now and then. A process started by a logout waits for the ending one's lock before
+// it asks.
+bool takeInstanceLock(const QString& dataDir, bool afterLogout, int waitMs = 20000);
+
 // 1 when the process was started by a logout (its only argument is exactly "logout_login"),
 // else 0. arguments as QCoreApplication::arguments() gives them, the program first.
 int restartFlagOf(const QStringList& arguments);

@@ -20,30 +20,12 @@ bool ensureDir(const QString& path)
     return KQ_Platform_PrivateFiles::makeDir(path);
 }
 
-// True when path lies below root, also once symbolic links are resolved.
-bool staysUnder(const QString& root, const QString& path)
-{
-    const QString cleanRoot = QDir::cleanPath(QDir::fromNativeSeparators(root));
-    const QString cleanPath = QDir::cleanPath(QDir::fromNativeSeparators(path));
-    if (!cleanPath.startsWith(cleanRoot + QLatin1Char('/')))
-        return false;
-    const QFileInfo info(cleanPath);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    const QString canonicalRoot = QFileInfo(cleanRoot).canonicalFilePath();
-    const QString canonicalPath = info.canonicalFilePath();
-    return !canonicalRoot.isEmpty() && !canonicalPath.isEmpty()
-        && canonicalPath.startsWith(canonicalRoot + QLatin1Char('/'));
-}
-
-// The account's folder, checked but not created; "" for a refused account.
+// The account's folder, not created; "" for a refused account. A plain account's name stays
+// below "Userconf"; a link of the user's there (the account's files kept on another disk) is
+// followed as every link in the data folder.
 QString userFolder(const QString& account)
 {
-    if (!isPlainAccount(account))
-        return QString();
-    const QString root = getAppDataDirPath() + kUserconf;
-    const QString path = root + QLatin1Char('/') + account;
-    return staysUnder(root, path) ? path : QString();
+    return isPlainAccount(account) ? getAppDataDirPath() + kUserconf + QLatin1Char('/') + account : QString();
 }
 
 } // namespace
@@ -67,7 +49,8 @@ QString getAppDirPath()
 QString getAppDataDirPath()
 {
     // Settings, logs and dumps are private to the user: the folder is 0700, also one made before
-    // (by an older client, or by hand) with a looser mode.
+    // (by an older client, or by hand) with a looser mode. Only the group's and others' rights go:
+    // one the user made read-only stays so, and the start-up says that it cannot be written.
     constexpr QFileDevice::Permissions groupOrOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     constexpr QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -77,7 +60,7 @@ QString getAppDataDirPath()
         QDir().mkpath(info.absolutePath());
         QDir().mkdir(root, owner);
     } else if (info.isDir() && (info.permissions() & groupOrOthers)) {
-        QFile::setPermissions(root, owner);
+        QFile::setPermissions(root, info.permissions() & owner);
     }
     return QDir::toNativeSeparators(root);
 }
@@ -101,10 +84,7 @@ bool isPlainAccount(const QString& account)
 QString getUserDirPath(const QString& account)
 {
     const QString path = userFolder(account);
-    if (path.isEmpty() || !ensureDir(path))
-        return QString();
-    // Checked again once it exists: a link planted under "Userconf" must not lead elsewhere.
-    return staysUnder(getAppDataDirPath() + kUserconf, path) ? path : QString();
+    return path.isEmpty() || !ensureDir(path) ? QString() : path;
 }
 
 QString getUserIniPath(const QString& account)
@@ -130,7 +110,7 @@ QString getCustomConfigPath()
 QString getRecvDir()
 {
     const QString dir = getAppDataDirPath() + QStringLiteral("/recv/");
-    KQ_Platform_PrivateFiles::makeDirIn(getAppDataDirPath(), dir);
+    ensureDir(dir);
     return dir;
 }
 
@@ -166,7 +146,7 @@ QStringList getAccountFolderNames(const QString& account, const QString& country
 QString getSendDir()
 {
     const QString dir = getAppDataDirPath() + QStringLiteral("/send/");
-    KQ_Platform_PrivateFiles::makeDirIn(getAppDataDirPath(), dir);
+    ensureDir(dir);
     return dir;
 }
 

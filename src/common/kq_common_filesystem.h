@@ -24,8 +24,8 @@ QString getAppCfgPath();
 // "/", "\" or control character. Every per-account path function refuses other accounts ("").
 bool isPlainAccount(const QString& account);
 
-// data directory + "/Userconf/" + account, created; "" for a refused account, when the folder
-// cannot be created, or when it resolves outside "Userconf".
+// data directory + "/Userconf/" + account, created (through a link of the user's at its name);
+// "" for a refused account or when the folder cannot be created.
 QString getUserDirPath(const QString& account);
 
 // getUserDirPath(account) + "/user.ini"; "" when that is "".

@@ -1,5 +1,9 @@
 #include "kq_common_messagetime.h"
 
+#include "kq_common_clock.h"
+#include "kq_common_daywatch.h"
+
+#include <QLabel>
 #include <QTimeZone>
 
 namespace {
@@ -29,6 +33,11 @@ QString KQ_Common_MessageTime::shortTime(const QString& stored, const QDate& tod
     return local.toString(local.date() < today ? fullFormat : shortFormat);
 }
 
+QString KQ_Common_MessageTime::shortTime(const QString& stored)
+{
+    return shortTime(stored, KQ_Common_Clock::today());
+}
+
 QString KQ_Common_MessageTime::shownTime(const QString& stored)
 {
     const QString shown = shortTime(stored);
@@ -38,10 +47,24 @@ QString KQ_Common_MessageTime::shownTime(const QString& stored)
 QString KQ_Common_MessageTime::fullTime(const QString& stored)
 {
     const QDateTime local = localTime(stored);
-    return (local.isValid() ? local : QDateTime::currentDateTime()).toString(fullFormat);
+    return (local.isValid() ? local : KQ_Common_Clock::now()).toString(fullFormat);
 }
 
 QString KQ_Common_MessageTime::nowShort()
 {
-    return QDateTime::currentDateTime().toString(shortFormat);
+    return KQ_Common_Clock::now().toString(shortFormat);
+}
+
+void KQ_Common_MessageTime::show(QLabel* label, const QString& stored, const QString& before, Unreadable unreadable)
+{
+    if (!label)
+        return;
+    // Taken once: a row drawn again at midnight keeps the time it was filled at.
+    const QString standIn = unreadable == Unreadable::FillTime ? nowShort() : QString();
+    const auto draw = [label, stored, before, standIn] {
+        const QString time = shortTime(stored);
+        label->setText(before + (time.isEmpty() ? standIn : time));
+    };
+    draw();
+    KQ_Common_DayWatch::follow(label, draw);
 }

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -41,13 +42,32 @@ QFont defaultInputFont()
 }
 
 // The per-machine and per-user files hold remembered secrets: they are created readable by
-// their owner only. QSettings keeps the mode of an existing file when it writes it back, and
-// writes through a link at its name: one there is replaced by a file of the settings' own first.
+// their owner only, also where a link of the user's at their name leads (QSettings keeps the
+// mode of an existing file when it writes it back). One the user keeps read-only keeps what is
+// set until the client ends; the log says so, once.
 void ensurePrivateFile(const QString& path)
 {
+    static QSet<QString> told;
     QFile file(path);
-    if (!path.isEmpty() && KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::Append))
+    if (path.isEmpty())
+        return;
+    if (KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::Append))
         file.close();
+    else if (file.error() != QFileDevice::NoError && !told.contains(path) && (told.insert(path), true))
+        qWarning("KQ_Model_UISetting: %s cannot be written (%s); what is set holds until the client ends", qPrintable(path),
+                 qPrintable(file.errorString()));
+}
+
+// The settings of a file as QSettings keeps them. Where the name leads to no file (a link of the
+// user's to a pipe, a folder, nowhere usable), QSettings would wait on the read or save nothing:
+// the settings are kept for this run only, and the log says why.
+QSettings* openSettingsFile(const QString& path)
+{
+    const QString why = KQ_Platform_PrivateFiles::notAFile(path);
+    if (why.isEmpty())
+        return new QSettings(path, QSettings::IniFormat);
+    qWarning("KQ_Model_UISetting: %s is not read: %s; its settings are kept until the client ends", qPrintable(path), qPrintable(why));
+    return new QSettings(QString(), QSettings::IniFormat);
 }
 
 // Values past the settings files' bound (KQ_Common_IniBound) are not stored: logged, true.
@@ -133,10 +153,8 @@ QSettings* KQ_Model_UISetting::getAppSettings()
 {
     if (!m_appSettings) {
         const QString path = getAppCfgPath();
-        // Not read through a link either: what another file holds is no setting of the client's.
-        KQ_Platform_PrivateFiles::dropLink(path);
         KQ_Common_IniBound::dropOversizedLines(path);
-        m_appSettings = new QSettings(path, QSettings::IniFormat);
+        m_appSettings = openSettingsFile(path);
     }
     return m_appSettings;
 }
@@ -159,7 +177,7 @@ QStringList KQ_Model_UISetting::sealedValueNames() const
     const QDir folder(getAppDataDirPath() + QStringLiteral("/Userconf"));
     for (const QString& account : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString path = folder.filePath(account + QStringLiteral("/user.ini"));
-        if (!isPlainAccount(account) || QFileInfo(path).isSymLink() || !QFileInfo(path).isFile())
+        if (!isPlainAccount(account) || !QFileInfo(path).isFile())
             continue;
         const QSettings stored(path, QSettings::IniFormat);
         QStringList names;
@@ -181,9 +199,8 @@ void KQ_Model_UISetting::setCurrentUser(const QString& account)
     m_userIniPath.clear();
     m_userIniPath = getUserIniPath(account);
     delete m_userSettings; // writes the previous account's changes out
-    KQ_Platform_PrivateFiles::dropLink(m_userIniPath);
     KQ_Common_IniBound::dropOversizedLines(m_userIniPath);
-    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
+    m_userSettings = openSettingsFile(m_userIniPath);
 }
 
 bool KQ_Model_UISetting::openUserIfExists(const QString& account)
@@ -192,7 +209,6 @@ bool KQ_Model_UISetting::openUserIfExists(const QString& account)
         return false;
     const QStringList accounts = QDir(getAppDataDirPath() + QStringLiteral("/Userconf/"))
                                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    // A folder that leads out of "Userconf" (a planted link) does not count.
     if (!accounts.contains(account, Qt::CaseSensitive) || getUserDirPath(account).isEmpty())
         return false;
     setCurrentUser(account);
@@ -601,9 +617,8 @@ QString KQ_Model_UISetting::getFileSavePath()
     const QString stored = userValue(QStringLiteral("KQ_Setting/FileSavePath"), QString()).toString();
     if (!stored.isEmpty())
         return stored;
-    // The data directory's own folder: never a link to elsewhere.
     const QString folder = getAppDataDirPath() + QStringLiteral("/recvFile");
-    KQ_Platform_PrivateFiles::makeDirIn(getAppDataDirPath(), folder);
+    KQ_Platform_PrivateFiles::makeDir(folder);
     return folder;
 }
 

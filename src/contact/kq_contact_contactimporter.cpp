@@ -1,5 +1,6 @@
 #include "kq_contact_contactimporter.h"
 
+#include "kq_contact_sheetlimits.h"
 #include "kq_contact_wcontactdetail_rcs.h"
 #include "kq_contact_wcontactview.h"
 #include "kq_contact_wcreatenewgroup.h"
@@ -22,6 +23,7 @@ constexpr int kMaxSliceRows = 2000;
 } // namespace
 
 const char* const KQ_Contact_ContactImporter::CutNote = "cut";
+const char* const KQ_Contact_ContactImporter::NotStoredNote = "notStored";
 
 KQ_Contact_ContactImporter::KQ_Contact_ContactImporter(KQ_Contact_WContactView* tree, const QVector<Datastruct>& rows,
                                                        KQ_Contact_WLoadinDetail* window, const QString& source)
@@ -57,11 +59,7 @@ bool KQ_Contact_ContactImporter::fitToForm(Datastruct& row, const QStringList& g
     const auto fit = [&cut](QString& value, int length) {
         if (value.size() <= length)
             return;
-        // Never half of a character written as two code units.
-        int keep = length;
-        if (keep > 0 && value.at(keep - 1).isHighSurrogate())
-            --keep;
-        value.truncate(keep);
+        value.truncate(KQ_Contact_SheetLimits::cutLength(value, length));
         cut = true;
     };
     // A line break is a control character: the group name loses its breaks too.
@@ -147,6 +145,11 @@ void KQ_Contact_ContactImporter::runSlice()
     const bool stored = !entries.isEmpty() && m_import && m_import->addBatch(entries, newGroups);
     if (stored && m_tree)
         m_tree->addImportedContacts(entries);
+    // A batch the service could not write (its entries stay Pending), or an import it could not
+    // start (on a full disk it cannot write its record): each row says so.
+    const bool notStored = !entries.isEmpty() && !stored;
+    if (notStored)
+        m_notStored += int(entries.size());
     if (m_window) {
         for (int i = 0; i < entries.size(); ++i) {
             const XS_ContactImportEntry& entry = entries.at(i);
@@ -158,7 +161,7 @@ void KQ_Contact_ContactImporter::runSlice()
                 m_window->slotUpdateInfo(entry.data.name, false, QStringLiteral("haveExit"));
                 break;
             default:
-                m_window->slotUpdateInfo(entry.data.name, false, QString());
+                m_window->slotUpdateInfo(entry.data.name, false, notStored ? QLatin1String(NotStoredNote) : QString());
                 break;
             }
         }
@@ -180,6 +183,8 @@ void KQ_Contact_ContactImporter::finish()
     m_finished = true;
     if (m_import)
         m_import->finish();
+    if (m_notStored > 0)
+        emit sigRowsNotStored(m_notStored);
     emit sigFinished();
     deleteLater();
 }

@@ -30,6 +30,8 @@ class KQ_Contact_ContactImporter : public QObject
 public:
     // The failure reason and the note of a row whose values were cut (KQ_Contact_WLoadinDetail).
     static const char* const CutNote;
+    // The failure reason of a row whose batch could not be written (a full disk).
+    static const char* const NotStoredNote;
 
     // The tree adds the stored contacts to the list; the window, when given, shows each row.
     KQ_Contact_ContactImporter(KQ_Contact_WContactView* tree, const QVector<Datastruct>& rows,
@@ -56,6 +58,10 @@ signals:
     // A slice was handled: rows done of the total.
     void sigProgress(int done, int total);
     void sigFinished();
+    // Emitted before sigFinished when some rows could not be written (a full disk): how many.
+    // The import goes on with the next batches meanwhile (space may come free); the user can
+    // import the file again for them.
+    void sigRowsNotStored(int rows);
 
 private:
     void runSlice();
@@ -71,6 +77,7 @@ private:
     QPointer<KQ_Contact_WLoadinDetail> m_window;
     XS_ContactImportSP m_import;
     int m_next = 0;
+    int m_notStored = 0;   // rows of batches that could not be written
     // Rows per slice: adapted so that a slice takes about the time the event loop may wait.
     int m_sliceRows = 64;
     bool m_started = false;

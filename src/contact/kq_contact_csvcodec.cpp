@@ -24,9 +24,9 @@ bool guardedForm(const QString& cell)
     return startsLikeFormula(cell.mid(i, 1));
 }
 
-// A value as the export writes it: without the control characters that reading refuses in a value
-// (KQ_Contact_ImOrExContactInfo::isReadableRow; line breaks and tabs, which a quoted cell keeps,
-// aside). One bell in a stored name would otherwise make the whole backup unreadable.
+// A value as the export writes it: without the control characters (line breaks and tabs, which a
+// quoted cell keeps, aside) that a contact stored by an earlier version may hold: the import drops
+// them again, and a file for people and spreadsheets to read is better without them.
 QString exportedValue(const QString& value)
 {
     QString out;

@@ -59,8 +59,7 @@ QString guardCell(const QString& cell);
 QString unguardCell(const QString& cell);
 // The 16 cells of one exported contact: group, name, the account when the contact has one, the
 // e-mail in column 7, then mobile, company, home, fax and other numbers in columns 8 to 12; each
-// without the control characters that reading refuses (line breaks and tabs aside), so that
-// whatever is exported imports back.
+// without control characters (line breaks and tabs aside), which the import drops.
 QStringList exportCells(const QString& groupName, const XS_ContactData& contact);
 
 } // namespace KQ_Contact_CsvCodec

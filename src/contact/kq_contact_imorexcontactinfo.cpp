@@ -1,6 +1,7 @@
 #include "kq_contact_imorexcontactinfo.h"
 
 #include "kq_contact_csvcodec.h"
+#include "kq_platform_plaintext.h"
 
 #include <QDebug>
 #include <QFile>
@@ -79,20 +80,6 @@ bool KQ_Contact_ImOrExContactInfo::rowsOf(const QString& text, int maxRows, QVec
     return within;
 }
 
-bool KQ_Contact_ImOrExContactInfo::isReadableRow(const Datastruct& row)
-{
-    const XS_ContactData& c = row.contact;
-    for (const QString* value : {&row.groupName, &c.name, &c.email, &c.mobileNumber, &c.companyNumber, &c.homeNumber,
-                                 &c.faxNumber, &c.otherNumber}) {
-        for (const QChar ch : *value) {
-            if (ch.category() == QChar::Other_Control && ch != QLatin1Char('\n') && ch != QLatin1Char('\r')
-                && ch != QLatin1Char('\t'))
-                return false;
-        }
-    }
-    return true;
-}
-
 bool KQ_Contact_ImOrExContactInfo::ImportDateFromFile(QString path)
 {
     m_contactList.clear();
@@ -118,20 +105,19 @@ bool KQ_Contact_ImOrExContactInfo::ImportDateFromFile(QString path)
         emit sigTooManyRows(MaxRows);
         return false;
     }
-    if (!isText || !std::all_of(m_contactList.cbegin(), m_contactList.cend(), &isReadableRow)) {
-        qWarning("KQ_Contact_ImOrExContactInfo::ImportDateFromFile: %s is no contact file (%s); nothing is imported",
-                 qPrintable(QFileInfo(path).fileName()), isText ? "control characters in a row" : "not text");
+    if (!isText) {
+        qWarning("KQ_Contact_ImOrExContactInfo::ImportDateFromFile: %s is no text; nothing is imported",
+                 qPrintable(QFileInfo(path).fileName()));
         m_contactList.clear();
         emit sigUnreadableData();
         return false;
     }
-    int withoutGroup = 0;
-    for (const Datastruct& row : m_contactList) {
-        if (row.groupName.isEmpty())
-            ++withoutGroup;
-    }
+    // A group of control characters alone names none: the import drops them.
+    const auto withoutGroup = std::count_if(m_contactList.cbegin(), m_contactList.cend(), [](const Datastruct& row) {
+        return KQ_Platform_PlainText::withoutControls(row.groupName).isEmpty();
+    });
     if (withoutGroup > 0) {
-        emit sigEmptyItemCount(withoutGroup, 0);
+        emit sigEmptyItemCount(int(withoutGroup), 0);
         return false;
     }
     emit sigImportContacts(m_contactList);

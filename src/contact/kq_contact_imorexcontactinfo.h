@@ -9,13 +9,14 @@
 
 // Reads a contact CSV file: one row per data line after the title line, the columns by position
 // (0 group, 1 name, 7 e-mail, 8 mobile, 9 company, 10 home, 11 fax, 12 other). A file that is
-// not text, or a row with a control character in a value it takes (line breaks and tabs aside),
-// is unreadable data: nothing of it is handed on; so is a file over MaxFileBytes, which is not
-// read at all, and one of more than MaxRows rows, whose reading stops there. Rows without a
-// group are counted and stop the import; otherwise every row is handed on, with its line; one
-// whose quote does not close its cell (Datastruct::unclosedQuote), or whose values hold bytes
-// that are no UTF-8 in a UTF-8 file (Datastruct::badBytes), is marked for the import to report
-// instead of adding it.
+// not text is unreadable data: nothing of it is handed on; so is a file over MaxFileBytes, which
+// is not read at all, and one of more than MaxRows rows, whose reading stops there. Control
+// characters in a value are the import's to drop (KQ_Contact_ContactImporter::fitToForm), as the
+// contact form drops them: they cost the row nothing. Rows without a group (or with a group of
+// control characters alone) are counted and stop the import; otherwise every row is handed on,
+// with its line; one whose quote does not close its cell (Datastruct::unclosedQuote), or whose
+// values hold bytes that are no UTF-8 in a UTF-8 file (Datastruct::badBytes), is marked for the
+// import to report instead of adding it.
 class KQ_Contact_ImOrExContactInfo : public QObject
 {
     Q_OBJECT
@@ -37,11 +38,9 @@ public:
     // The same, reading no further than maxRows rows: false when the text has more (rows then
     // holds the first maxRows).
     static bool rowsOf(const QString& text, int maxRows, QVector<Datastruct>& rows);
-    // Whether every value the row takes is free of control characters (line breaks and tabs aside).
-    static bool isReadableRow(const Datastruct& row);
 
 signals:
-    // The file could not be opened, is not text or holds rows of unreadable data.
+    // The file could not be opened or is not text.
     void sigUnreadableData();
     // The file is larger than limit bytes (MaxFileBytes): it was not read.
     void sigFileTooLarge(qint64 limit);

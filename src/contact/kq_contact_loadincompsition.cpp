@@ -92,7 +92,7 @@ void KQ_Contact_LoadinCompsition::initUi()
 
 bool KQ_Contact_LoadinCompsition::hasRead() const
 {
-    return m_read;
+    return m_outcome == KQ_Contact_SheetLimits::Outcome::Read;
 }
 
 QString KQ_Contact_LoadinCompsition::sheetName()
@@ -107,38 +107,49 @@ QVector<Datastruct> KQ_Contact_LoadinCompsition::rowsOf(const QList<QStringList>
 {
     QVector<Datastruct> rows;
     rows.reserve(qMax(0, int(lines.size()) - 1));
-    for (int i = 1; i < lines.size(); ++i) {
-        const QStringList& cells = lines.at(i);
-        // The preview shows each value as the import keeps it (KQ_Contact_ContactImporter::fitToForm):
-        // without the bells, escapes and direction overrides a workbook's cell may hold.
-        const auto at = [&cells](int column) {
-            return column < cells.size() ? KQ_Platform_PlainText::oneLine(cells.at(column)) : QString();
-        };
-        Datastruct row;
-        row.groupName = group;
-        row.contact.name = at(3) + at(1);
-        row.contact.mobileNumber = at(40);
-        row.contact.title = at(78);
-        rows.append(row);
-    }
+    for (int i = 1; i < lines.size(); ++i)
+        rows.append(rowOf(lines.at(i), group));
     return rows;
+}
+
+Datastruct KQ_Contact_LoadinCompsition::rowOf(const QStringList& cells, const QString& group)
+{
+    // The preview shows each value as the import keeps it (KQ_Contact_ContactImporter::fitToForm):
+    // without the bells, escapes and direction overrides a workbook's cell may hold.
+    const auto at = [&cells](int column) {
+        return column < cells.size() ? KQ_Platform_PlainText::oneLine(cells.at(column)) : QString();
+    };
+    Datastruct row;
+    row.groupName = group;
+    row.contact.name = at(3) + at(1);
+    row.contact.mobileNumber = at(40);
+    row.contact.title = at(78);
+    return row;
 }
 
 void KQ_Contact_LoadinCompsition::readContactDateToExcel(const QString& file, const QString& group)
 {
-    QList<QStringList> lines;
     KQ_Contact_SheetLimits limits;
     limits.maxColumns = kOutlookColumnsRead;
+    // Each line becomes its import row as it is read; the title line is none.
+    bool title = true;
+    const KQ_Contact_SheetLimits::TakeRow take = [&](QStringList& cells) {
+        if (!title)
+            m_contactList.append(rowOf(cells, group));
+        title = false;
+    };
     // Only a plain file: opening a named pipe would wait for a writer.
-    const bool read = QFileInfo(file).isFile()
-        && (isZip(file) ? KQ_Contact_XlsxReader::readSheet(file, sheetName(), lines, limits)
-                        : KQ_Contact_XlsProcess::readSheet(file, sheetName(), lines, limits));
-    if (!read) {
-        qDebug() << "KQ_Contact_LoadinCompsition::readContactDateToExcel" << "db open failed!";
+    if (!QFileInfo(file).isFile())
+        m_outcome = KQ_Contact_SheetLimits::Outcome::Unreadable;
+    else if (isZip(file))
+        m_outcome = KQ_Contact_XlsxReader::readSheet(file, sheetName(), take, limits);
+    else
+        m_outcome = KQ_Contact_XlsProcess::readSheet(file, sheetName(), take, limits);
+    if (m_outcome != KQ_Contact_SheetLimits::Outcome::Read) {
+        qDebug() << "KQ_Contact_LoadinCompsition::readContactDateToExcel" << "db open failed!" << int(m_outcome);
+        m_contactList = QVector<Datastruct>();
         return;
     }
-    m_read = true;
-    m_contactList = rowsOf(lines, group);
     m_model = new KQ_Model_LoadTabelModel(this);
     m_model->setContactList(m_contactList);
     m_view->setModel(m_model);

@@ -2,6 +2,7 @@
 
 #include "datastruct.h"
 #include "kq_common_qssdialog.h"
+#include "kq_contact_sheetlimits.h"
 
 #include <QList>
 #include <QStringList>
@@ -26,11 +27,15 @@ public:
 
     // Whether the workbook was read (a workbook that could not be read gives no rows to show).
     bool hasRead() const;
+    // How its reading ended: read, or why not.
+    KQ_Contact_SheetLimits::Outcome readOutcome() const { return m_outcome; }
     // The sheet the translated query names ("联系人" in Chinese).
     static QString sheetName();
-    // The import rows of a sheet's lines (the title line first): name from columns 3 and 1,
-    // mobile number from column 40, title from column 78.
+    // The import rows of a sheet's lines (the title line first): each as rowOf makes it.
     static QVector<Datastruct> rowsOf(const QList<QStringList>& lines, const QString& group);
+    // The import row of a line of the sheet: name from columns 3 and 1, mobile number from column
+    // 40, title from column 78.
+    static Datastruct rowOf(const QStringList& cells, const QString& group);
 
 signals:
     void sigLoadinContact(QVector<Datastruct> datas);
@@ -51,5 +56,5 @@ private:
     QPushButton* m_cancelBtn = nullptr;
     KQ_Model_LoadTabelModel* m_model = nullptr;
     QVector<Datastruct> m_contactList;
-    bool m_read = false;
+    KQ_Contact_SheetLimits::Outcome m_outcome = KQ_Contact_SheetLimits::Outcome::Unreadable;
 };

@@ -72,9 +72,17 @@ void KQ_Contact_WContactView::slotLoadinFile(QString filename, QString groupName
 {
     m_importSource = QFileInfo(filename).fileName();
     auto* preview = new KQ_Contact_LoadinCompsition(filename, groupName);
-    if (!preview->hasRead()) {
+    const KQ_Contact_SheetLimits::Outcome outcome = preview->readOutcome();
+    if (outcome != KQ_Contact_SheetLimits::Outcome::Read) {
         delete preview;
-        showTipsDialog(settingBorderWidth(), tr("无法读取该工作簿，请检查文件后再试！"));
+        // As for a contact file: a sheet past what one import takes is told as such.
+        if (outcome == KQ_Contact_SheetLimits::Outcome::TooManyLines)
+            showTipsDialog(settingBorderWidth(), tr("工作簿中的联系人过多，未导入任何内容：一次最多导入%1个联系人。请将其拆分为几个工作簿后分别导入！")
+                                                     .arg(KQ_Contact_SheetLimits::MaxContacts));
+        else if (outcome == KQ_Contact_SheetLimits::Outcome::TooLarge)
+            showTipsDialog(settingBorderWidth(), tr("工作簿过大，未导入任何内容：其联系人表的内容超过了一次导入所能读取的量。请将其拆分为几个工作簿后分别导入！"));
+        else
+            showTipsDialog(settingBorderWidth(), tr("无法读取该工作簿，请检查文件后再试！"));
         return;
     }
     connect(preview, &KQ_Contact_LoadinCompsition::sigLoadinContact, this,
@@ -99,6 +107,15 @@ void KQ_Contact_WContactView::slotLoadinContact(QVector<Datastruct> list)
     // (this import's own reports only: the service's later answers would count rows twice).
     window->show();
     auto* importer = new KQ_Contact_ContactImporter(this, list, window.data(), m_importSource);
+    // Told once the import is over (its last slice has returned), not in the middle of a slice.
+    connect(
+        importer, &KQ_Contact_ContactImporter::sigRowsNotStored, this,
+        [](int rows) {
+            showTipsDialog(settingBorderWidth(),
+                           tr("有%1个联系人未能保存，未导入：本地数据无法写入，磁盘空间可能不足。请释放空间后再次导入该文件，已导入的联系人会显示为已存在。")
+                               .arg(rows));
+        },
+        Qt::QueuedConnection);
     importer->start();
 }
 

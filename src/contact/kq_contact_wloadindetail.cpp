@@ -217,7 +217,12 @@ void KQ_Contact_WLoadinDetail::slotUpdateInfo(QString name, bool isSuccess, QStr
         result = failRes == QLatin1String(KQ_Contact_ContactImporter::CutNote) ? tr("导入成功，过长内容已截短") : tr("导入成功");
     } else {
         ++m_failCount;
-        result = failRes == QLatin1String("haveExit") ? tr("联系人已存在") : tr("导入失败");
+        if (failRes == QLatin1String("haveExit"))
+            result = tr("联系人已存在");
+        else if (failRes == QLatin1String(KQ_Contact_ContactImporter::NotStoredNote))
+            result = tr("未能保存，磁盘空间可能不足");
+        else
+            result = tr("导入失败");
     }
     addLine(name, result);
 }

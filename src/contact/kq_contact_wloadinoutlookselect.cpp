@@ -1,5 +1,6 @@
 #include "kq_contact_wloadinoutlookselect.h"
 
+#include "kq_common_filedialog.h"
 #include "kq_common_functions.h"
 #include "kq_common_wcombobox.h"
 #include "kq_common_wtitlebar.h"
@@ -127,9 +128,9 @@ void KQ_Contact_WLoadinOutlookSelect::slotButtonClicked()
         emit sigLoadinFile(path, group);
     } else if (button == m_selectBtn) {
         const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-        const QString dir = setting ? setting->getLastOpenPath() : QString();
-        const QString path =
-            KQ_Contact_FileDialogs::openFileName(this, tr("导入文件"), dir, QStringLiteral("*.xls *.xlsx"));
+        // The folder used last, else the user's home (not the program's folder the client runs in).
+        const QString path = KQ_Contact_FileDialogs::openFileName(this, tr("导入文件"), KQ_Common_FileDialog::startFolder(),
+                                                                  QStringLiteral("*.xls *.xlsx"));
         m_lineEdit->setText(path);
         if (!path.isEmpty() && setting)
             setting->setLastOpenPath(QFileInfo(path).absolutePath());

@@ -1,5 +1,6 @@
 #include "kq_contact_wloadinselect.h"
 
+#include "kq_common_filedialog.h"
 #include "kq_common_functions.h"
 #include "kq_common_wtitlebar.h"
 #include "kq_contact_csvtemplate.h"
@@ -107,8 +108,9 @@ void KQ_Contact_WLoadinSelect::slotButtonClicked()
         close();
         emit sigLoadinFile(path);
     } else if (button == m_selectBtn) {
-        const QString dir = setting ? setting->getLastOpenPath() : QString();
-        const QString path = KQ_Contact_FileDialogs::openFileName(this, tr("导入文件"), dir, QStringLiteral("*.csv"));
+        // The folder used last, else the user's home (not the program's folder the client runs in).
+        const QString path =
+            KQ_Contact_FileDialogs::openFileName(this, tr("导入文件"), KQ_Common_FileDialog::startFolder(), QStringLiteral("*.csv"));
         m_lineEdit->setText(path);
         if (!path.isEmpty() && setting)
             setting->setLastOpenPath(QFileInfo(path).absolutePath());
@@ -120,9 +122,8 @@ void KQ_Contact_WLoadinSelect::slotButtonClicked()
 void KQ_Contact_WLoadinSelect::downloadTemplate()
 {
     const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
-    const QString last = setting ? setting->getLastOpenPath() : QString();
-    const QString name = last.isEmpty() ? QStringLiteral("contacts_template")
-                                        : QDir::toNativeSeparators(last + QStringLiteral("/contacts_template"));
+    // Where the user can write: the folder used last, else the user's home.
+    const QString name = QDir::toNativeSeparators(KQ_Common_FileDialog::startFolder() + QStringLiteral("/contacts_template"));
     const QString target = KQ_Contact_FileDialogs::saveFileName(this, tr("下载导入模板"), name, QStringLiteral("*.csv"));
     if (target.isEmpty())
         return;

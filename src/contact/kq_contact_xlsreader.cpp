@@ -2,15 +2,14 @@
 
 #include <freexl.h>
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <cmath>
+#include <vector>
+
+#include <iconv.h>
 
 namespace {
 
-// Larger files are not contact lists; freexl would read them whole into memory.
-constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+using Outcome = KQ_Contact_SheetLimits::Outcome;
 
 // Closes the handle however the read ends (freexl wants a close after a failed open too).
 struct Handle
@@ -32,19 +31,34 @@ QString KQ_Contact_XlsReader::numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-bool KQ_Contact_XlsReader::readSheetHere(const QString& path, const QString& sheetName, QList<QStringList>& rows,
-                                         const KQ_Contact_SheetLimits& limits)
+void KQ_Contact_XlsReader::loadConverters()
+{
+    // The code pages freexl knows, and the UTF-16 of a workbook's strings. Each converter stays
+    // open, so that its module stays loaded for freexl's own.
+    static std::vector<iconv_t> kept;
+    if (!kept.empty())
+        return;
+    for (const char* charset : {"UTF-16LE", "ASCII", "CP437", "CP720", "CP737", "CP775", "CP850", "CP852", "CP855", "CP857",
+                                "CP858", "CP860", "CP861", "CP862", "CP863", "CP864", "CP865", "CP866", "CP869", "CP874",
+                                "CP932", "CP936", "CP949", "CP950", "CP1250", "CP1251", "CP1252", "CP1253", "CP1254",
+                                "CP1255", "CP1256", "CP1257", "CP1258", "CP1361"}) {
+        const iconv_t converter = iconv_open("UTF-8", charset);
+        if (converter != iconv_t(-1))
+            kept.push_back(converter);
+    }
+}
+
+KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsReader::readSheetHere(const QByteArray& path, const QString& sheetName,
+                                                                    QList<QStringList>& rows,
+                                                                    const KQ_Contact_SheetLimits& limits)
 {
     rows.clear();
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxFileSize)
-        return false;
     Handle handle;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle.xls) != FREEXL_OK)
-        return false;
+    if (freexl_open(path.constData(), &handle.xls) != FREEXL_OK)
+        return Outcome::Unreadable;
     unsigned int sheets = 0;
     if (freexl_get_info(handle.xls, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
-        return false;
+        return Outcome::Unreadable;
     int found = -1;
     for (unsigned int i = 0; i < sheets && i < 0xFFFF && found < 0; ++i) {
         const char* name = nullptr;
@@ -53,11 +67,11 @@ bool KQ_Contact_XlsReader::readSheetHere(const QString& path, const QString& she
             found = int(i);
     }
     if (found < 0 || freexl_select_active_worksheet(handle.xls, static_cast<unsigned short>(found)) != FREEXL_OK)
-        return false;
+        return Outcome::Unreadable;
     unsigned int rowCount = 0;
     unsigned short columnCount = 0;
     if (freexl_worksheet_dimensions(handle.xls, &rowCount, &columnCount) != FREEXL_OK)
-        return false;
+        return Outcome::Unreadable;
     const int columns = qMin(int(columnCount), qMax(0, limits.maxColumns));
     KQ_Contact_SheetLimits::Tally kept(limits);
     for (unsigned int r = 0; r < rowCount; ++r) {
@@ -85,9 +99,10 @@ bool KQ_Contact_XlsReader::readSheetHere(const QString& path, const QString& she
                     break;
                 }
             }
+            text.truncate(KQ_Contact_SheetLimits::cutLength(text, limits.maxCellChars));
             if (!kept.keepCell(text)) {
                 rows.clear();
-                return false;
+                return kept.past();
             }
             row.append(text);
             if (!text.isEmpty())
@@ -99,9 +114,9 @@ bool KQ_Contact_XlsReader::readSheetHere(const QString& path, const QString& she
             continue;
         if (!kept.keepLine()) {
             rows.clear();
-            return false;
+            return kept.past();
         }
         rows.append(row);
     }
-    return true;
+    return Outcome::Read;
 }

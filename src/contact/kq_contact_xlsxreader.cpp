@@ -1,42 +1,46 @@
 #include "kq_contact_xlsxreader.h"
 
+#include "kq_contact_zippartdevice.h"
+
 #include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 
 #include <QFile>
 #include <QXmlStreamReader>
 
 namespace {
 
-// A sheet has at most 16384 columns (XFD); parts are read whole, up to this size each.
-constexpr int kMaxColumns = 16384;
-constexpr qint64 kMaxPartSize = 64 * 1024 * 1024;
+using Outcome = KQ_Contact_SheetLimits::Outcome;
 
-bool readPart(QuaZip& zip, const QString& name, QByteArray& out)
+// A sheet has at most 16384 columns (XFD).
+constexpr int kXlsxColumns = 16384;
+
+// Text appended up to cap characters in all, never half of a character written as two code units.
+void appendUpTo(QString& to, QStringView text, qsizetype cap)
 {
-    out.clear();
-    if (!zip.setCurrentFile(name, QuaZip::csInsensitive))
-        return false;
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    char buffer[65536];
-    for (;;) {
-        const qint64 got = file.read(buffer, sizeof buffer);
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        if (out.size() + got > kMaxPartSize)
-            return false;
-        out.append(buffer, int(got));
-    }
-    file.close();
-    return file.getZipError() == UNZ_OK;
+    to += text.first(KQ_Contact_SheetLimits::cutLength(text, cap - to.size()));
 }
 
-// The text runs (<t>) inside the element the reader stands on (<si> or <is>), up to its end.
-QString collectText(QXmlStreamReader& xml)
+// The text of the element the reader stands on (of its children too), up to cap characters; the
+// reader is left at its end.
+QString elementText(QXmlStreamReader& xml, qsizetype cap)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement())
+            ++depth;
+        else if (xml.isEndElement())
+            --depth;
+        else if (xml.isCharacters())
+            appendUpTo(text, xml.text(), cap);
+    }
+    return text;
+}
+
+// The text runs (<t>) inside the element the reader stands on (<si> or <is>), up to its end and
+// up to cap characters.
+QString collectText(QXmlStreamReader& xml, qsizetype cap)
 {
     QString text;
     int depth = 1;
@@ -44,7 +48,7 @@ QString collectText(QXmlStreamReader& xml)
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == QLatin1String("t"))
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                appendUpTo(text, elementText(xml, cap), cap);
             else if (xml.name() == QLatin1String("rPh"))
                 xml.skipCurrentElement();   // phonetic hints are not part of the text
             else
@@ -58,23 +62,28 @@ QString collectText(QXmlStreamReader& xml)
 
 // The shared strings of a workbook, kept as one text and where each string ends in it: a table of
 // millions of short strings costs a few bytes a string besides its text, not a string's own 24.
+// Each string keeps what a cell keeps of it, and the table together no more than a sheet's cells.
 class XlsxSharedStrings
 {
 public:
-    // The strings of the part; the text never needs more characters than the part has bytes.
-    explicit XlsxSharedStrings(const QByteArray& part)
+    // The table of the part: Read also for one the XML reader finds malformed (its strings up to
+    // there, as spreadsheets take them); TooLarge past the limits' characters, or as the part's
+    // bounds say, as Unreadable does.
+    Outcome read(KQ_Contact_ZipPartDevice& part, const KQ_Contact_SheetLimits& limits)
     {
-        m_text.reserve(part.size());
-        QXmlStreamReader xml(part);
+        QXmlStreamReader xml(&part);
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
-                m_text += collectText(xml);
+                m_text += collectText(xml, limits.maxCellChars);
+                if (m_text.size() > limits.maxChars)
+                    return Outcome::TooLarge;
                 m_ends.append(int(m_text.size()));
             }
         }
+        part.readToEnd();
+        return part.outcome();
     }
-    XlsxSharedStrings() = default;
 
     // A copy of the string; empty when there is none of that index.
     QString at(qsizetype index) const
@@ -87,47 +96,64 @@ public:
 
 private:
     QString m_text;
-    QList<int> m_ends;   // a part, and so the text, is far shorter than 2^31
+    QList<int> m_ends;   // the text is far shorter than 2^31 (maxChars)
 };
 
-// The path inside the zip of the sheet of that name, from the workbook and its relations.
-QString sheetPath(QuaZip& zip, const QString& sheetName)
+// The path inside the zip of the sheet of that name, from the workbook and its relations; empty
+// when there is none (outcome Unreadable) or a part is past its bounds (outcome says which).
+QString sheetPath(QuaZip& zip, qint64& budget, const QString& sheetName, Outcome& outcome)
 {
-    QByteArray part;
-    if (!readPart(zip, QStringLiteral("xl/workbook.xml"), part))
-        return QString();
+    outcome = Outcome::Unreadable;
     QString relId;
-    QXmlStreamReader book(part);
-    while (!book.atEnd() && relId.isEmpty()) {
-        book.readNext();
-        if (book.isStartElement() && book.name() == QLatin1String("sheet")
-            && book.attributes().value(QLatin1String("name")) == sheetName) {
-            for (const QXmlStreamAttribute& attribute : book.attributes()) {
-                if (attribute.name() == QLatin1String("id"))
-                    relId = attribute.value().toString();
+    {
+        KQ_Contact_ZipPartDevice part(zip, budget, KQ_Contact_XlsxReader::MaxPartBytes);
+        if (!part.openPart(QStringLiteral("xl/workbook.xml"))) {
+            outcome = part.outcome() == Outcome::TooLarge ? Outcome::TooLarge : Outcome::Unreadable;
+            return QString();
+        }
+        QXmlStreamReader book(&part);
+        while (!book.atEnd() && relId.isEmpty()) {
+            book.readNext();
+            if (book.isStartElement() && book.name() == QLatin1String("sheet")
+                && book.attributes().value(QLatin1String("name")) == sheetName) {
+                for (const QXmlStreamAttribute& attribute : book.attributes()) {
+                    if (attribute.name() == QLatin1String("id"))
+                        relId = attribute.value().toString();
+                }
             }
         }
+        if (relId.isEmpty()) {
+            outcome = part.outcome() == Outcome::TooLarge ? Outcome::TooLarge : Outcome::Unreadable;
+            return QString();
+        }
     }
-    if (relId.isEmpty() || !readPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), part))
+    KQ_Contact_ZipPartDevice part(zip, budget, KQ_Contact_XlsxReader::MaxPartBytes);
+    if (!part.openPart(QStringLiteral("xl/_rels/workbook.xml.rels"))) {
+        if (part.outcome() == Outcome::TooLarge)
+            outcome = Outcome::TooLarge;
         return QString();
-    QXmlStreamReader rels(part);
+    }
+    QXmlStreamReader rels(&part);
     while (!rels.atEnd()) {
         rels.readNext();
         if (rels.isStartElement() && rels.name() == QLatin1String("Relationship")
             && rels.attributes().value(QLatin1String("Id")) == relId) {
             QString target = rels.attributes().value(QLatin1String("Target")).toString();
+            outcome = Outcome::Read;
             if (target.startsWith(QLatin1Char('/')))
                 return target.mid(1);
             return QStringLiteral("xl/") + target;
         }
     }
+    if (part.outcome() == Outcome::TooLarge)
+        outcome = Outcome::TooLarge;
     return QString();
 }
 
-bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ_Contact_SheetLimits& limits,
-              QList<QStringList>& rows)
+Outcome readRows(KQ_Contact_ZipPartDevice& part, const XlsxSharedStrings& strings, const KQ_Contact_SheetLimits& limits,
+                 const KQ_Contact_SheetLimits::TakeRow& take)
 {
-    QXmlStreamReader xml(part);
+    QXmlStreamReader xml(&part);
     QStringList row;
     bool inRow = false;
     KQ_Contact_SheetLimits::Tally kept(limits);
@@ -142,16 +168,16 @@ bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ
                 row.removeLast();
             if (inRow && !row.isEmpty()) {
                 if (!kept.keepLine())
-                    return false;
-                rows.append(row);
+                    return kept.past();
+                take(row);
             }
             inRow = false;
         } else if (inRow && xml.isStartElement() && xml.name() == QLatin1String("c")) {
             const QString reference = xml.attributes().value(QLatin1String("r")).toString();
             const QString type = xml.attributes().value(QLatin1String("t")).toString();
             int column = reference.isEmpty() ? int(row.size()) : KQ_Contact_XlsxReader::columnOf(reference);
-            if (column < 0 || column >= kMaxColumns)
-                return false;
+            if (column < 0 || column >= kXlsxColumns)
+                return Outcome::Unreadable;
             QString value;
             QString inlineText;
             int depth = 1;
@@ -159,9 +185,9 @@ bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ
                 xml.readNext();
                 if (xml.isStartElement()) {
                     if (xml.name() == QLatin1String("v")) {
-                        value = xml.readElementText(QXmlStreamReader::SkipChildElements);
+                        value = elementText(xml, limits.maxCellChars);
                     } else if (xml.name() == QLatin1String("is")) {
-                        inlineText = collectText(xml);
+                        inlineText = collectText(xml, limits.maxCellChars);
                     } else {
                         ++depth;
                     }
@@ -183,7 +209,7 @@ bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ
                 text = value;
             }
             if (!kept.keepCell(text))
-                return false;
+                return kept.past();
             while (row.size() < column)
                 row.append(QString());
             if (row.size() == column)
@@ -192,7 +218,12 @@ bool readRows(const QByteArray& part, const XlsxSharedStrings& strings, const KQ
                 row[column] = text;
         }
     }
-    return !xml.hasError();
+    if (part.outcome() != Outcome::Read)
+        return part.outcome();
+    if (xml.hasError())
+        return Outcome::Unreadable;
+    part.readToEnd();
+    return part.outcome();
 }
 
 } // namespace
@@ -206,46 +237,63 @@ int KQ_Contact_XlsxReader::columnOf(const QString& reference)
         if (u < u'A' || u > u'Z')
             break;
         column = column * 26 + (u - u'A' + 1);
-        if (++letters > 3 || column > kMaxColumns)
+        if (++letters > 3 || column > kXlsxColumns)
             return -1;
     }
     return letters == 0 ? -1 : column - 1;
 }
 
-bool KQ_Contact_XlsxReader::readSheet(QIODevice* device, const QString& sheetName, QList<QStringList>& rows,
-                                      const KQ_Contact_SheetLimits& limits)
+KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(QIODevice* device, const QString& sheetName,
+                                                                 const KQ_Contact_SheetLimits::TakeRow& take,
+                                                                 const KQ_Contact_SheetLimits& limits)
 {
-    rows.clear();
     if (!device)
-        return false;
+        return Outcome::Unreadable;
     QuaZip zip(device);
     if (!zip.open(QuaZip::mdUnzip))
-        return false;
-    const QString path = sheetPath(zip, sheetName);
+        return Outcome::Unreadable;
+    qint64 budget = MaxReadBytes;
+    Outcome outcome = Outcome::Read;
+    const QString path = sheetPath(zip, budget, sheetName, outcome);
     if (path.isEmpty())
-        return false;
-    // One part at a time in memory: the shared strings first, then the sheet that uses them.
+        return outcome;
+    // One part at a time: the shared strings first, then the sheet that uses them.
     XlsxSharedStrings strings;
-    QByteArray part;
-    if (readPart(zip, QStringLiteral("xl/sharedStrings.xml"), part))
-        strings = XlsxSharedStrings(part);
-    if (!readPart(zip, path, part))
-        return false;
-    zip.close();
-    if (!readRows(part, strings, limits, rows)) {
-        rows.clear();
-        return false;
+    {
+        KQ_Contact_ZipPartDevice part(zip, budget, KQ_Contact_XlsxReader::MaxPartBytes);
+        if (part.openPart(QStringLiteral("xl/sharedStrings.xml")))
+            outcome = strings.read(part, limits);
+        else
+            outcome = part.outcome();   // Read for a workbook without shared strings
     }
-    return true;
+    if (outcome != Outcome::Read)
+        return outcome;
+    KQ_Contact_ZipPartDevice part(zip, budget, KQ_Contact_XlsxReader::MaxPartBytes);
+    if (!part.openPart(path))
+        return part.outcome() == Outcome::TooLarge ? Outcome::TooLarge : Outcome::Unreadable;
+    return readRows(part, strings, limits, take);
 }
 
-bool KQ_Contact_XlsxReader::readSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows,
-                                      const KQ_Contact_SheetLimits& limits)
+KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(const QString& path, const QString& sheetName,
+                                                                 const KQ_Contact_SheetLimits::TakeRow& take,
+                                                                 const KQ_Contact_SheetLimits& limits)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        rows.clear();
-        return false;
-    }
-    return readSheet(&file, sheetName, rows, limits);
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::Unreadable;
+    return readSheet(&file, sheetName, take, limits);
+}
+
+KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(QIODevice* zip, const QString& sheetName, QList<QStringList>& rows,
+                                                                 const KQ_Contact_SheetLimits& limits)
+{
+    return KQ_Contact_SheetLimits::gather(
+        rows, [&](const KQ_Contact_SheetLimits::TakeRow& take) { return readSheet(zip, sheetName, take, limits); });
+}
+
+KQ_Contact_SheetLimits::Outcome KQ_Contact_XlsxReader::readSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows,
+                                                                 const KQ_Contact_SheetLimits& limits)
+{
+    return KQ_Contact_SheetLimits::gather(
+        rows, [&](const KQ_Contact_SheetLimits::TakeRow& take) { return readSheet(path, sheetName, take, limits); });
 }

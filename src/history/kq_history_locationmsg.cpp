@@ -64,9 +64,7 @@ void KQ_History_LocationMsg::initData()
     m_linkLab->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(mapUrl.toHtmlEscaped(), historyData.text.toHtmlEscaped()));
     if (historyData.account.isEmpty())
         return;
-    const QString time = KQ_History_RowTime::shortTime(historyData.time);
-    m_perInfoLab->setText(contactServiceFormat(historyData.account, historyData.account) + QLatin1String("  ")
-                          + (time.isEmpty() ? KQ_History_RowTime::nowShort() : time));
+    KQ_History_RowTime::show(m_perInfoLab, historyData.time, contactServiceFormat(historyData.account, historyData.account) + QLatin1String("  "));
 }
 
 void KQ_History_LocationMsg::slotOpenUrl(QString)

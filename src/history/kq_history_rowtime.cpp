@@ -14,7 +14,7 @@ QString KQ_History_RowTime::shortTime(const QString& stored)
     return KQ_Common_MessageTime::shortTime(stored);
 }
 
-QString KQ_History_RowTime::nowShort()
+void KQ_History_RowTime::show(QLabel* label, const QString& stored, const QString& before, KQ_Common_MessageTime::Unreadable unreadable)
 {
-    return KQ_Common_MessageTime::nowShort();
+    KQ_Common_MessageTime::show(label, stored, before, unreadable);
 }

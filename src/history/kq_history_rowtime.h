@@ -1,6 +1,10 @@
 #pragma once
 
+#include "kq_common_messagetime.h"
+
 #include <QString>
+
+class QLabel;
 
 // The times that the history rows show. Stored times are UTC ("yyyy-MM-ddThh:mm:ssZ") and are
 // shown in local time.
@@ -11,6 +15,7 @@ struct KQ_History_RowTime
     // Today's (or a later day's) time as "hh:mm:ss", an earlier day's in full; empty when the
     // stored time cannot be read.
     static QString shortTime(const QString& stored);
-    // The current time as "hh:mm:ss".
-    static QString nowShort();
+    // before and shortTime on the label, drawn anew as the day changes (KQ_Common_MessageTime::show).
+    static void show(QLabel* label, const QString& stored, const QString& before = QString(),
+                     KQ_Common_MessageTime::Unreadable unreadable = KQ_Common_MessageTime::Unreadable::FillTime);
 };

@@ -129,14 +129,13 @@ QString KQ_History_SMSMsg::senderAvatarPath() const
 
 void KQ_History_SMSMsg::initData()
 {
-    const QString time = KQ_History_RowTime::shortTime(historyData.time);
     if (historyData.isSend) {
-        m_perInfoLab->setText(time.isEmpty() ? KQ_History_RowTime::nowShort() : time);
+        KQ_History_RowTime::show(m_perInfoLab, historyData.time);
     } else {
         if (historyData.account.isEmpty())
             return;
         const QString name = stripTelPrefix(contactServiceFormat(historyData.account, historyData.account));
-        m_perInfoLab->setText(time.isEmpty() ? KQ_History_RowTime::nowShort() : name + QLatin1String("  ") + time);
+        KQ_History_RowTime::show(m_perInfoLab, historyData.time, name + QLatin1String("  "));
     }
     setContentText(contentHtml);
 }

@@ -158,9 +158,9 @@ void KQ_History_VoiceMsg::setupUi()
 
 void KQ_History_VoiceMsg::initData()
 {
-    const QString time = KQ_History_RowTime::shortTime(historyData.time);
+    constexpr auto unreadable = KQ_Common_MessageTime::Unreadable::Nothing;
     if (historyData.isSend) {
-        m_labelPersonInfo->setText(time);
+        KQ_History_RowTime::show(m_labelPersonInfo, historyData.time, QString(), unreadable);
         return;
     }
     m_labelTimeLen->setText(QStringLiteral("%1''").arg(historyData.voiceDuration));
@@ -174,7 +174,8 @@ void KQ_History_VoiceMsg::initData()
         if (!avatar.isNull())
             m_labelHeadPic->setPixmap(makeRoundPixmap(avatar));
     }
-    m_labelPersonInfo->setText(QStringLiteral("%1  %2").arg(contactServiceFormat(historyData.account, historyData.account), time));
+    KQ_History_RowTime::show(m_labelPersonInfo, historyData.time, contactServiceFormat(historyData.account, historyData.account) + QLatin1String("  "),
+                             unreadable);
 }
 
 void KQ_History_VoiceMsg::setStatus(const char* status)

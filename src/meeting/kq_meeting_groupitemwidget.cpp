@@ -1,9 +1,9 @@
 #include "kq_meeting_groupitemwidget.h"
 
 #include "kq_common_abstractitemmodel.h"
+#include "kq_common_clock.h"
 #include "kq_common_functions.h"
 #include "kq_common_wspacer.h"
-#include "kq_meeting_clock.h"
 #include "kq_model_meetingdateitemdata.h"
 
 #include <QDebug>
@@ -85,7 +85,7 @@ void KQ_Meeting_GroupItemWidget::dataChanged(QModelIndex index)
 
 void KQ_Meeting_GroupItemWidget::redraw()
 {
-    const bool today = m_date == KQ_Meeting_Clock::today();
+    const bool today = m_date == KQ_Common_Clock::today();
     const QString value = today ? QStringLiteral("today") : QStringLiteral("notoday");
     m_groupInfoLab->setText(today ? tr("今天") : QStringLiteral("%1/%2/%3").arg(m_date.year()).arg(m_date.month()).arg(m_date.day()));
     m_groupInfoLab->setProperty("groupinfo", value);

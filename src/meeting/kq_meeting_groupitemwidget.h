@@ -19,10 +19,10 @@ public:
     // The view's entry when the model changed the row's data.
     void dataChanged(QModelIndex index);
     QDate date() const { return m_date; }
-
-private:
+    // Draws the day as the clock's today judges it now.
     void redraw();
 
+private:
     QModelIndex m_index;
     QDate m_date;
     QLabel* m_image;

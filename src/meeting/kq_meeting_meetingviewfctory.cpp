@@ -1,8 +1,9 @@
 #include "kq_meeting_meetingviewfctory.h"
 
-#include "kq_common_instancemgr.h"
 #include "kq_common_abstractitemdata.h"
+#include "kq_common_instancemgr.h"
 #include "kq_common_treemodel.h"
+#include "kq_meeting.h"
 #include "kq_meeting_groupitemwidget.h"
 #include "kq_meeting_meetingitemwidget.h"
 #include "kq_meeting_wmeetingcompsiteview.h"
@@ -33,6 +34,9 @@ QWidget* KQ_Meeting_MeetingViewFctory::createCompsiteView(QWidget* parent)
     }
     page->setView(view);
     connect(view, &KQ_Meeting_WMeetingView::sigIsEmpty, page, &KQ_Meeting_WMeetingCompsiteView::slotIsShowPromptImage);
+    // 刷新 answered: the days are judged as they are now, whatever the list held.
+    if (const QSharedPointer<KQ_Meeting> meeting = KQ_Meeting::getInstance())
+        connect(meeting.data(), &KQ_Meeting::sigRefurbishRst, view, &KQ_Meeting_WMeetingView::slotRedrawDays, Qt::QueuedConnection);
     KQ_Common_AbstractItemModel* model = createModel();
     if (!model) {
         delete page;

@@ -1,8 +1,8 @@
 #include "kq_meeting_wcalendardialog.h"
 
+#include "kq_common_clock.h"
 #include "kq_common_functions.h"
 #include "kq_common_qsswidget.h"
-#include "kq_meeting_clock.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -135,7 +135,7 @@ QString KQ_Meeting_WCalendarDialog::monthTitle(int year, int month)
 
 void KQ_Meeting_WCalendarDialog::resetToToday()
 {
-    const QDate today = KQ_Meeting_Clock::today();
+    const QDate today = KQ_Common_Clock::today();
     shownDate = today;
     shownDay = today.day();
     fillMonth(today.year(), today.month());
@@ -189,7 +189,7 @@ void KQ_Meeting_WCalendarDialog::fillMonth(int year, int month)
 
 void KQ_Meeting_WCalendarDialog::markToday()
 {
-    const QDate today = KQ_Meeting_Clock::today();
+    const QDate today = KQ_Common_Clock::today();
     if (!shownDate.isValid() || shownDate.year() != today.year() || shownDate.month() != today.month())
         return;
     shownDay = qMin(shownDay, shownDate.daysInMonth());

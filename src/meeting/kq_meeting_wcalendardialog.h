@@ -21,7 +21,7 @@ public:
     explicit KQ_Meeting_WCalendarDialog(QWidget* parent = nullptr);
     ~KQ_Meeting_WCalendarDialog() override;
 
-    // Shows the current month (KQ_Meeting_Clock) with today's day in the digits.
+    // Shows the current month (KQ_Common_Clock) with today's day in the digits.
     void resetToToday();
     // Shows the month of a date with its day in the digits; an invalid date: resetToToday.
     void showMonthOf(const QDate& date);

@@ -1,9 +1,9 @@
 #include "kq_meeting_wcreatemeeting.h"
 
+#include "kq_common_clock.h"
 #include "kq_common_functions.h"
 #include "kq_common_wcombobox.h"
 #include "kq_etpcontact_wetpcontact.h"
-#include "kq_meeting_clock.h"
 #include "kq_meeting_datepicker.h"
 #include "kq_meeting_durationcombos.h"
 #include "kq_meeting_formchecks.h"
@@ -193,7 +193,7 @@ void KQ_Meeting_WCreateMeeting::initNewMeeting()
         m_templetBox->setCurrentIndex(0);
         slotShowTemplateToUI(0);
     }
-    const QDateTime now = KQ_Meeting_Clock::now();
+    const QDateTime now = KQ_Common_Clock::now();
     slotSelectDate(now.date());
     if (const XS_ContactServiceSP contacts = XS_ContactFactory::getService()) {
         XS_ContactData own;
@@ -281,11 +281,11 @@ void KQ_Meeting_WCreateMeeting::slotCreateMeeting()
     }
     QList<XS_MeetingManagePartInfo> parts;
     m_memberModel->partInfos(parts);
-    if (!KQ_Meeting_FormChecks::startTimeOk(m_selectedDate, info.startTime.time().hour(), info.startTime.time().minute(), KQ_Meeting_Clock::now())) {
+    if (!KQ_Meeting_FormChecks::startTimeOk(m_selectedDate, info.startTime.time().hour(), info.startTime.time().minute(), KQ_Common_Clock::now())) {
         showMeetingPrompt(tr("预订会议的时间必须晚于当前时间"));
         return;
     }
-    if (KQ_Meeting_FormChecks::beyondOneYear(m_selectedDate, KQ_Meeting_Clock::today())) {
+    if (KQ_Meeting_FormChecks::beyondOneYear(m_selectedDate, KQ_Common_Clock::today())) {
         showMeetingPrompt(tr("会议日期不能大于一年"));
         return;
     }

@@ -1,10 +1,10 @@
 #include "kq_meeting_wdetail.h"
 
+#include "kq_common_clock.h"
 #include "kq_common_functions.h"
 #include "kq_common_qsswidget.h"
 #include "kq_common_wcombobox.h"
 #include "kq_etpcontact_wetpcontact.h"
-#include "kq_meeting_clock.h"
 #include "kq_meeting_datepicker.h"
 #include "kq_meeting_durationcombos.h"
 #include "kq_meeting_formchecks.h"
@@ -468,11 +468,11 @@ void KQ_Meeting_WDetail::slotSaveMeeting()
     if (m_working.attendeeCount < parts.size())
         m_working.attendeeCount = int(parts.size());
     const QDateTime start = m_working.startTime.toLocalTime();
-    if (!KQ_Meeting_FormChecks::startTimeOk(start.date(), start.time().hour(), start.time().minute(), KQ_Meeting_Clock::now())) {
+    if (!KQ_Meeting_FormChecks::startTimeOk(start.date(), start.time().hour(), start.time().minute(), KQ_Common_Clock::now())) {
         showMeetingPrompt(tr("预订会议的时间必须晚于当前时间"));
         return;
     }
-    if (KQ_Meeting_FormChecks::beyondOneYear(start.date(), KQ_Meeting_Clock::today())) {
+    if (KQ_Meeting_FormChecks::beyondOneYear(start.date(), KQ_Common_Clock::today())) {
         showMeetingPrompt(tr("会议日期不能大于一年"));
         return;
     }

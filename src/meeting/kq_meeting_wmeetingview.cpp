@@ -1,5 +1,6 @@
 #include "kq_meeting_wmeetingview.h"
 
+#include "kq_common_daywatch.h"
 #include "kq_common_scrollbar.h"
 #include "kq_meeting_groupitemwidget.h"
 #include "kq_meeting_meetingitemwidget.h"
@@ -18,6 +19,7 @@ KQ_Meeting_WMeetingView::KQ_Meeting_WMeetingView(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setVerticalScrollBar(new KQ_Common_ScrollBar(0, Qt::Vertical));
     setExpandsOnDoubleClick(false);
+    connect(KQ_Common_DayWatch::instance(), &KQ_Common_DayWatch::dayChanged, this, &KQ_Meeting_WMeetingView::slotRedrawDays);
 }
 
 KQ_Meeting_WMeetingView::~KQ_Meeting_WMeetingView() = default;
@@ -26,6 +28,13 @@ void KQ_Meeting_WMeetingView::slotHeightChanged()
 {
     expandAll();
     updateGeometries();
+}
+
+void KQ_Meeting_WMeetingView::slotRedrawDays()
+{
+    for (int row = 0; model() && row < model()->rowCount(); ++row)
+        if (auto* date = qobject_cast<KQ_Meeting_GroupItemWidget*>(indexWidget(model()->index(row, 0))))
+            date->redraw();
 }
 
 void KQ_Meeting_WMeetingView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)

@@ -131,8 +131,8 @@ void writeCrashDump(const char* path, int signalNumber, const siginfo_t* info)
 {
     if (!path || !*path)
         return;
-    // Never through a link at the name (KQ_Platform_PrivateFiles::dropLink, here with the calls a
-    // signal handler may make): the name is freed and made anew.
+    // A dump of its own at the name, with the calls a signal handler may make: the name is freed
+    // and made anew (the next start numbers it, trelvane0.dmp ...).
     ::unlink(path);
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)

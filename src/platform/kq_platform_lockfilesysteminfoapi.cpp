@@ -5,10 +5,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,38 +15,66 @@
 
 namespace {
 
-// What QLockFile cannot judge stale, since it names no owner: a lock file cut short or left empty
-// (a kill or a full disk while it was written), one made by hand, or something else at its name.
-// A live QLockFile holds an flock() on its file from the moment it makes it, so a file that no
-// process holds is no one's lock. It is removed (a link: only the link) or, when it is no file,
-// set aside as it is; true when the name is free again.
-bool clearUnheldLock(const QString& path)
+// Rounds of open, lock and look before the lock is taken as another's: a round is repeated only
+// when another process changed the name in between (a client ending, or something that was no
+// file set aside).
+constexpr int kRounds = 16;
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+int flockRetrying(int fd, int operation)
+{
+    int result = 0;
+    do {
+        result = ::flock(fd, operation);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// Opens the lock file at its name (never through a link), making it 0600 when it is not there;
+// -1 with errno when it cannot be opened. A pipe is opened without waiting for a writer.
+int openLockFile(const QByteArray& name)
+{
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EINTR);
+    // A lock file the user cannot write (its mode, a disk mounted read-only) locks all the same.
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        const int error = errno;
+        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            errno = error;
+    }
+    return fd;
+}
+
+// What no process locks, since it is no file (a link, a folder, a pipe, made by hand), is changed
+// while this process holds a lock on the folder, and only when it is still there then: two
+// clients meeting it never remove what the other has put in its place. A link is removed (what it
+// points to is left as it is); anything else is set aside as it is.
+void clearNonFile(const QString& directory, const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
+    const int folder = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || flockRetrying(folder, LOCK_EX) != 0)
+        qWarning("the folder of the instance lock %s cannot be locked: %s", name.constData(), std::strerror(errno));
     struct stat info{};
-    if (::lstat(name.constData(), &info) != 0)
-        return errno == ENOENT;
-    if (S_ISLNK(info.st_mode))
-        return ::unlink(name.constData()) == 0;
-    if (!S_ISREG(info.st_mode)) {
-        const QString kept = KQ_Platform_PrivateFiles::setAside(path, {}, QDateTime::currentDateTime());
-        if (!kept.isEmpty())
-            qWarning("the instance lock %s was no file; kept as %s", name.constData(), qPrintable(kept));
-        return !kept.isEmpty();
+    if (::lstat(name.constData(), &info) == 0) {
+        if (S_ISLNK(info.st_mode)) {
+            qWarning("the instance lock %s was a link; it is removed, what it pointed to is left as it is", name.constData());
+            ::unlink(name.constData());
+        } else if (!S_ISREG(info.st_mode)) {
+            const QString kept = KQ_Platform_PrivateFiles::setAside(path, {}, QDateTime::currentDateTime());
+            if (!kept.isEmpty())
+                qWarning("the instance lock %s was no file; kept as %s", name.constData(), qPrintable(kept));
+        }
     }
-    // A client starting at this very moment makes its file and locks it a moment later.
-    const qint64 ageMs = QDateTime::currentMSecsSinceEpoch() - (qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000);
-    if (ageMs >= 0 && ageMs < 1000)
-        return false;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
-    ::close(fd);
-    if (held)
-        return false;
-    qWarning("the instance lock %s named no running client; it is taken over", name.constData());
-    return ::unlink(name.constData()) == 0;
+    if (folder >= 0)
+        ::close(folder);
 }
 
 } // namespace
@@ -69,7 +96,7 @@ QString KQ_Platform_LockFileSystemInfoApi::lockFilePath(const QString& name) con
 
 bool KQ_Platform_LockFileSystemInfoApi::holdsLock() const
 {
-    return m_lock && m_lock->isLocked();
+    return m_fd >= 0;
 }
 
 bool KQ_Platform_LockFileSystemInfoApi::isInstanceRunning(QString name)
@@ -77,32 +104,62 @@ bool KQ_Platform_LockFileSystemInfoApi::isInstanceRunning(QString name)
     if (holdsLock())
         return false;
     const QString path = lockFilePath(name);
-    auto lock = std::make_unique<QLockFile>(path);
-    // Never stale by age: a running client may hold the lock for weeks. A lock whose owner
-    // process is gone is still recognised and taken over.
-    lock->setStaleLockTime(0);
-    // QLockFile would read a fifo at the name and wait for a writer for ever.
-    const QFileInfo found(path);
-    if (found.isSymLink() || (found.exists() && !found.isFile()))
-        clearUnheldLock(path);
-    bool locked = lock->tryLock(0);
-    if (!locked && lock->error() == QLockFile::LockFailedError && clearUnheldLock(path))
-        locked = lock->tryLock(0);
-    if (locked) {
-        // QLockFile makes the file with the mode the umask leaves.
+    const QByteArray file = QFile::encodeName(path);
+    for (int round = 0; round < kRounds; ++round) {
+        const int fd = openLockFile(file);
+        if (fd < 0) {
+            if (errno == ELOOP || errno == EISDIR || errno == ENXIO) {
+                clearNonFile(m_directory, path);
+                continue;
+            }
+            // No lock can be made here (a folder the user cannot write, or none): the start-up
+            // tells the user about the folder.
+            qWarning("the instance lock %s cannot be made: %s", file.constData(), std::strerror(errno));
+            return false;
+        }
+        struct stat opened{};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            clearNonFile(m_directory, path);
+            continue;
+        }
+        if (flockRetrying(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK)
+                return true;
+            // A file system without locks: nothing tells of another client.
+            qWarning("the instance lock %s cannot be locked: %s", file.constData(), std::strerror(error));
+            return false;
+        }
+        // Between the open and the lock a client that was ending may have removed the file from
+        // its name, and another made a new one there: only the file at the name is the lock.
+        struct stat atName{};
+        if (::lstat(file.constData(), &atName) != 0 || !sameFile(atName, opened)) {
+            ::close(fd);
+            continue;
+        }
         KQ_Platform_PrivateFiles::restrict(path);
-        m_lock = std::move(lock);
+        m_fd = fd;
+        m_path = path;
         return false;
     }
-    // Only a lock held by a live process means another instance; a folder we cannot write
-    // counts as none running.
-    return lock->error() == QLockFile::LockFailedError;
+    // The name changed under every round: other clients are taking and giving up the lock now.
+    return true;
 }
 
 void KQ_Platform_LockFileSystemInfoApi::releaseInstance()
 {
-    if (m_lock) {
-        m_lock->unlock();
-        m_lock.reset();
-    }
+    if (m_fd < 0)
+        return;
+    // The name goes while the file is still locked: a process that opened it meanwhile finds, once
+    // it has the lock, that the file is no longer at the name, and tries again.
+    const QByteArray file = QFile::encodeName(m_path);
+    struct stat held{};
+    struct stat atName{};
+    if (::fstat(m_fd, &held) == 0 && ::lstat(file.constData(), &atName) == 0 && sameFile(held, atName))
+        ::unlink(file.constData());
+    ::close(m_fd);
+    m_fd = -1;
+    m_path.clear();
 }

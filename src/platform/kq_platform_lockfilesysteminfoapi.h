@@ -4,19 +4,20 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
-// The single-instance lock as a lock file "<name>.lock" in a folder (the data directory). A lock
-// left behind by a process that was killed does not block: the file names its owner, and a
-// lock whose owner no longer runs is taken over, as is a lock file no running process holds
-// (empty, cut short or made by hand); a folder or other non-file at its name is set aside.
+// The single-instance lock as a lock file "<name>.lock" in a folder (the data directory): an
+// exclusive flock() on the open file, held until it is released or the process ends, when the
+// kernel lets it go, however the process ended. A lock file is therefore never judged stale nor
+// removed to be taken over: one that no process holds (left by a killed client, cut short, empty,
+// made by hand) is simply locked again. Only a non-file at the name (a link: removed, what it
+// points to left as it is; a folder, a pipe: set aside) is changed, and only under a lock on the
+// folder itself, so that no two processes change the name at once.
 class KQ_Platform_LockFileSystemInfoApi : public KQ_SystemBaseInfoApi
 {
 public:
     explicit KQ_Platform_LockFileSystemInfoApi(const QString& directory);
     ~KQ_Platform_LockFileSystemInfoApi() override;
+    KQ_Platform_LockFileSystemInfoApi(const KQ_Platform_LockFileSystemInfoApi&) = delete;
+    KQ_Platform_LockFileSystemInfoApi& operator=(const KQ_Platform_LockFileSystemInfoApi&) = delete;
 
     bool isInstanceRunning(QString name) override;
     void releaseInstance() override;
@@ -28,5 +29,6 @@ public:
 
 private:
     QString m_directory;
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
+    int m_fd = -1;
 };

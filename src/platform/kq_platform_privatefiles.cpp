@@ -11,14 +11,77 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool KQ_Platform_PrivateFiles::dropLink(const QString& path)
+namespace {
+
+// As the kernel counts them: past this many links in a row a name is taken for a loop.
+constexpr int kMaxLinks = 40;
+
+// Why nothing of the client's may be written at what a write at path leads to (target): a
+// folder, a pipe, or with whole files anything that is no file; "" when it may.
+QString unwritableKind(const QString& path, bool wholeFile)
 {
-    const QByteArray name = QFile::encodeName(path);
     struct stat info{};
-    if (path.isEmpty() || ::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return true;
-    qWarning("%s was a link; it is replaced by a file of its own, what it pointed to is left as it is", name.constData());
-    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return QString();
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is a folder").arg(path);
+    // Appending to a device the user pointed a log at (/dev/null) is theirs to choose; a pipe
+    // would hold the write until something reads it.
+    if (!wholeFile && S_ISCHR(info.st_mode))
+        return QString();
+    return (S_ISFIFO(info.st_mode) ? QStringLiteral("%1 is a pipe") : QStringLiteral("%1 is no file")).arg(path);
+}
+
+// The file a write at path goes to, or "" with the reason logged.
+QString writableTarget(const QString& path, bool wholeFile)
+{
+    QString why;
+    QString to = KQ_Platform_PrivateFiles::target(path, &why);
+    if (!to.isEmpty())
+        why = unwritableKind(to, wholeFile);
+    if (why.isEmpty())
+        return to;
+    qWarning("%s is not written: %s", qPrintable(path), qPrintable(why));
+    return QString();
+}
+
+} // namespace
+
+QString KQ_Platform_PrivateFiles::notAFile(const QString& path)
+{
+    QString why;
+    const QString to = target(path, &why);
+    return to.isEmpty() ? why : unwritableKind(to, true);
+}
+
+QString KQ_Platform_PrivateFiles::target(const QString& path, QString* why)
+{
+    QString ignored;
+    QString& reason = why ? *why : ignored;
+    reason.clear();
+    QString at = path;
+    for (int links = 0; !at.isEmpty() && links <= kMaxLinks; ++links) {
+        struct stat info{};
+        if (::lstat(QFile::encodeName(at).constData(), &info) != 0) {
+            // Nothing there, or a name that cannot be looked at: the write that follows says why.
+            // What a link points to that is not there is made only in a folder that is.
+            if (errno != ENOENT || links == 0 || QFileInfo(QFileInfo(at).absolutePath()).isDir())
+                return at;
+            reason = QStringLiteral("%1 points to %2, whose folder does not exist").arg(path, at);
+            return QString();
+        }
+        if (!S_ISLNK(info.st_mode))
+            return at;
+        // Only the user (or the system) can have put a link in a folder of the user's alone; one
+        // of another user's stands in a folder others can write.
+        if (info.st_uid != ::geteuid() && info.st_uid != 0) {
+            reason = QStringLiteral("%1 is a link of another user's").arg(at);
+            return QString();
+        }
+        at = QFileInfo(at).symLinkTarget();
+    }
+    reason = at.isEmpty() ? QStringLiteral("the link at %1 cannot be read").arg(path) : QStringLiteral("the links at %1 loop").arg(path);
+    return QString();
 }
 
 bool KQ_Platform_PrivateFiles::makeDir(const QString& path)
@@ -26,61 +89,34 @@ bool KQ_Platform_PrivateFiles::makeDir(const QString& path)
     if (path.isEmpty())
         return false;
     const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    if (QFileInfo(clean).isDir())
-        return true;
-    // The missing ones, outermost first.
-    QStringList missing;
-    for (QString at = clean; !at.isEmpty() && !QFileInfo::exists(at) && !QFileInfo(at).isSymLink();) {
-        missing.prepend(at);
-        const QString parent = QFileInfo(at).path();
-        if (parent == at)
-            break;
-        at = parent;
-    }
-    for (const QString& folder : missing) {
-        // mkdir() applies the umask to the mode it is given, which can only take rights away.
-        if (!QDir().mkdir(folder, FolderMode) && !QFileInfo(folder).isDir())
-            return false;
-    }
-    return QFileInfo(clean).isDir();
-}
-
-bool KQ_Platform_PrivateFiles::makeDirIn(const QString& root, const QString& path)
-{
-    const QString top = QDir::cleanPath(QDir::fromNativeSeparators(root));
-    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
-    if (top.isEmpty() || !clean.startsWith(top + QLatin1Char('/')) || !makeDir(top))
+    const QString at = target(clean);
+    if (at.isEmpty())
         return false;
-    QString at = top;
-    for (const QString& part : clean.mid(top.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        at += QLatin1Char('/') + part;
+    if (QFileInfo(at).isDir())
+        return true;
+    const QString parent = QFileInfo(clean).path();
+    if (parent == clean)
+        return false;
+    // A link (or a chain of them) pointing nowhere: its folder is made where it points, in the
+    // folder there (target() has found it).
+    if (at != clean) {
         const QByteArray name = QFile::encodeName(at);
         struct stat info{};
-        if (::lstat(name.constData(), &info) == 0) {
-            if (S_ISDIR(info.st_mode))
-                continue;
-            // Anything else there is the user's, left as it is: what needed the folder fails,
-            // and says why.
-            if (!S_ISLNK(info.st_mode))
-                return false;
-            qWarning("%s was a link; a folder of its own takes its place, what it pointed to is left as it is", name.constData());
-            if (::unlink(name.constData()) != 0 && errno != ENOENT)
-                return false;
-        } else if (errno != ENOENT) {
-            return false;
-        }
-        if (!QDir().mkdir(at, FolderMode)) {
-            struct stat made{};
-            if (::lstat(name.constData(), &made) != 0 || !S_ISDIR(made.st_mode))
-                return false;
-        }
+        if (::lstat(name.constData(), &info) == 0)
+            return S_ISDIR(info.st_mode);
+        return ::mkdir(name.constData(), 0700) == 0 || QFileInfo(at).isDir();
     }
-    return true;
+    // Anything else at the name is the user's, left as it is: what needed the folder fails, and
+    // says why.
+    if (QFileInfo::exists(clean) || !makeDir(parent))
+        return false;
+    // mkdir() applies the umask to the mode it is given, which can only take rights away.
+    return QDir().mkdir(clean, FolderMode) || QFileInfo(clean).isDir();
 }
 
 bool KQ_Platform_PrivateFiles::open(QFile& file, QIODevice::OpenMode mode)
 {
-    if ((mode & QIODevice::WriteOnly) && !dropLink(file.fileName()))
+    if ((mode & QIODevice::WriteOnly) && writableTarget(file.fileName(), false).isEmpty())
         return false;
     if (!file.open(mode, FileMode))
         return false;
@@ -94,8 +130,13 @@ bool KQ_Platform_PrivateFiles::open(QFile& file, QIODevice::OpenMode mode)
 
 bool KQ_Platform_PrivateFiles::open(QSaveFile& file, QIODevice::OpenMode mode)
 {
-    // QSaveFile would write to the link's target, replacing it.
-    if (!dropLink(file.fileName()) || !file.open(mode))
+    // The save file's new content replaces its name at commit: the file the link leads to, never
+    // the link.
+    const QString to = writableTarget(file.fileName(), true);
+    if (to.isEmpty())
+        return false;
+    file.setFileName(to);
+    if (!file.open(mode))
         return false;
     // The temporary file that replaces the name at commit: QSaveFile gives it the mode the
     // umask leaves (or the replaced file's).

@@ -12,33 +12,46 @@ class QSaveFile;
 // Folders and files of the user's data are the user's alone whatever the umask: folders 0700,
 // files 0600, so that a copy taken out of the private data folder (or the folder moved) keeps
 // them private.
+//
+// The one rule for links, kept by every writer: the data folder is the user's alone (0700), so a
+// symbolic link in it is the user's own choice (the world moved to another disk, a settings file
+// kept by a dotfile manager, the received files on a bigger disk). It is read and written through
+// and stays a link: a write lands in what it points to, which keeps the safety of a file the
+// client makes (0600, written whole where it is written whole). Care is left for what a link can
+// say that the user did not mean: one pointing nowhere makes its file (or folder) where it points
+// when the folder there exists, and fails otherwise; one that loops, or leads to a folder where a
+// file is written, fails; one of another user's (planted in a folder others can write, outside
+// the data folder) is never followed. The keys are apart (KQ_Platform_SecretBox): a key is read
+// through a link but made whole under its own name, never written through one.
 namespace KQ_Platform_PrivateFiles {
 
 constexpr QFileDevice::Permissions FileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions FolderMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
-// The one rule for every file the client writes: a link at its name is never followed. A link
-// there (planted to point a write at another of the user's files) is removed, what it points to
-// left as it is, so that the write that follows makes a file of the data folder's own. False when
-// a link stands there still.
-bool dropLink(const QString& path);
+// Where a write at path lands: path itself, or the name the links standing at it lead to (each
+// read from its own folder), which may not exist yet. "" when nothing may be written there, with
+// why (for the log): the links loop, one is another user's, or the last points into a folder
+// that does not exist.
+QString target(const QString& path, QString* why = nullptr);
+// Why what path leads to takes no file the client reads or writes whole (for the log): the links
+// at its name lead nowhere usable (target()), or to a folder, a pipe, a device, which a read would
+// wait on or which no save can replace. "" for a file, or for nothing yet (the first write makes it).
+QString notAFile(const QString& path);
 // Makes the folder and its missing parents, each one it makes 0700; folders already there keep
-// their mode. True when path is a folder afterwards.
+// their mode. A link on the way to a folder is followed; one pointing nowhere has its folder made
+// where it points when the folder above that exists. Anything else found at a folder's name (a
+// file, a link to one) is left as it is. True when path is a folder afterwards.
 bool makeDir(const QString& path);
-// The same for a folder of the client's own below root (the data directory), where the one rule
-// holds for folders too: a link found at the name of path or of a folder between root and it is
-// removed (what it points to is left as it is) and a folder of its own is made in its place;
-// anything else there that is no folder is left as it is. True when path is then such a folder;
-// a path not below root is refused.
-bool makeDirIn(const QString& root, const QString& path);
 // Opens the file; one it creates is made 0600, and one it opens for writing loses the group's
-// and others' rights. Opened for writing, a link at its name is removed first (dropLink).
+// and others' rights. Opened for writing, a link at its name is written through when target()
+// allows it; false otherwise.
 bool open(QFile& file, QIODevice::OpenMode mode);
-// Opens the save file, whose new content is 0600 when it replaces the name: the name itself,
-// never the file a link at it points to (dropLink).
+// Opens the save file for the file a link at its name leads to (target(); the save file's name
+// becomes that file's), so that the commit replaces that file whole and the link stays; the new
+// content is 0600.
 bool open(QSaveFile& file, QIODevice::OpenMode mode);
-// Writes the picture at path in the format ("PNG") through open(QSaveFile): 0600, the name
-// replaced whole, never a file a link at it points to. False when it could not be written.
+// Writes the picture at path in the format ("PNG") through open(QSaveFile): 0600, replaced whole.
+// False when it could not be written.
 bool saveImage(const QImage& image, const QString& path, const char* format);
 // Keeps a file that was found damaged aside, untouched, for the user: renames it to
 // "<name>-damaged-<yyyyMMdd-hhmmss>.<suffix>" in the same folder (now's local time; a number is

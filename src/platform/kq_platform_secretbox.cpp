@@ -70,20 +70,23 @@ QByteArray secretBoxRandom(int n)
     return out;
 }
 
-// The file's key: exactly the key's size, in a plain file of the user's, read without following
-// a planted link to elsewhere.
+// The file's key: exactly the key's size, in a plain file of the user's, also one a link of the
+// user's at the name leads to (a key kept with the user's other secrets).
 QByteArray readSecretBoxKey(const QByteArray& name)
 {
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (KQ_Platform_PrivateFiles::target(QFile::decodeName(name)).isEmpty())
+        return QByteArray();
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return QByteArray();
     QByteArray key;
     struct stat info{};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid()
         && info.st_size == KQ_Platform_SecretBox::KeyBytes) {
-        // Readable by its owner only, also when an older copy or a hand made it looser.
+        // Readable by its owner only, also when an older copy or a hand made it looser (the
+        // owner's own rights left as they are: a key kept read-only stays so).
         if ((info.st_mode & 077) != 0)
-            ::fchmod(fd, S_IRUSR | S_IWUSR);
+            ::fchmod(fd, info.st_mode & 07700);
         key.resize(KQ_Platform_SecretBox::KeyBytes);
         if (::read(fd, key.data(), size_t(key.size())) != key.size())
             key.clear();
@@ -110,9 +113,9 @@ QByteArray storeNewSecretBoxKey(const QByteArray& name)
             result = key;
         } else if (errno == EEXIST) {
             result = readSecretBoxKey(name);
-            // What is there holds no key (cut short, of another size, a link or not a file at
-            // all): values sealed with it cannot be read in any case. rename() replaces the
-            // name itself, never what a link at it points to.
+            // What is there holds no key (cut short, of another size, a link to no key or not a
+            // file at all): values sealed with it cannot be read in any case. rename() replaces
+            // the name itself, never what a link at it points to.
             if (result.isEmpty()) {
                 const QString kept = KQ_Platform_SecretBox::setAsideIfNoKey(QFile::decodeName(name));
                 if (::rename(temporary.constData(), name.constData()) == 0) {
@@ -144,9 +147,10 @@ QString KQ_Platform_SecretBox::setAsideIfNoKey(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info{};
-    // Whatever stands there that is no key (a damaged file, a folder, a link, a pipe) is moved
-    // aside as it is, never followed: the user is told where, and what it holds stays theirs.
-    if (path.isEmpty() || ::lstat(name.constData(), &info) != 0 || (S_ISREG(info.st_mode) && !readSecretBoxKey(name).isEmpty()))
+    // Whatever stands there that is no key (a damaged file, a folder, a pipe, a link to no key or
+    // to nothing) is moved aside as it is, a link as the link: the user is told where, and what
+    // it holds or points to stays theirs.
+    if (path.isEmpty() || ::lstat(name.constData(), &info) != 0 || !readSecretBoxKey(name).isEmpty())
         return QString();
     return KQ_Platform_PrivateFiles::setAside(path, {}, QDateTime::currentDateTime());
 }

@@ -13,16 +13,17 @@ class KQ_Platform_SecretBox
 public:
     static constexpr int KeyBytes = 32;
 
-    // The key in the file at path: a plain file of the user's, exactly KeyBytes long, read without
-    // following a link planted at its name (and made readable by its owner only if it was looser).
-    // When create is on and there is no such key, a new one is made in a file of its own (0600
-    // from its creation) and linked under the name: the name holds a whole key or none, two
-    // processes starting at once end with the same key, and whatever stood there that was no key
-    // (a planted link, a file cut short) is replaced: a link removed, never followed, a file that
-    // holds no key kept aside first (setAsideIfNoKey). "" when there is no key.
+    // The key in the file at path: a plain file of the user's, exactly KeyBytes long, also where a
+    // link of the user's at its name leads (KQ_Platform_PrivateFiles::target; made readable by its
+    // owner only if it was looser). When create is on and there is no such key, a new one is made
+    // in a file of its own (0600 from its creation) and linked under the name: the name holds a
+    // whole key or none, two processes starting at once end with the same key, and whatever stood
+    // there that was no key (a link to no key, a file cut short) is kept aside first
+    // (setAsideIfNoKey) and replaced, never written through. "" when there is no key.
     static QByteArray loadKey(const QString& path, bool create);
-    // A file at path (not a link) that holds no key (cut short, of another size, not the user's)
-    // is kept aside untouched as "<name>-damaged-<date>-<time>.<suffix>"
+    // Whatever stands at path that holds no key (a file cut short, of another size or not the
+    // user's, a folder, a pipe, a link to no key or to nothing) is kept aside untouched (a link as
+    // the link) as "<name>-damaged-<date>-<time>.<suffix>"
     // (KQ_Platform_PrivateFiles::setAside), so that the values sealed with the key it held are not
     // lost without a trace. Where it was kept, or "" when there was nothing of the kind.
     static QString setAsideIfNoKey(const QString& path);

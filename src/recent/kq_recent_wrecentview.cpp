@@ -2,6 +2,7 @@
 
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_abstractitemwidget.h"
+#include "kq_common_daywatch.h"
 #include "kq_common_functions.h"
 #include "kq_common_scrollbar.h"
 #include "kq_menurecent.h"
@@ -32,6 +33,7 @@ KQ_Recent_WRecentView::KQ_Recent_WRecentView(QWidget* parent)
     m_deleteAction = m_menu->addAction(tr("批量删除"));
     connect(m_deleteAction, &QAction::triggered, this, &KQ_Recent_WRecentView::slotDelSelectItem);
     connect(KQ_Recent::getInstance().data(), &KQ_Recent::sigUpdateContact, this, &KQ_Recent_WRecentView::slotUpdateContact);
+    connect(KQ_Common_DayWatch::instance(), &KQ_Common_DayWatch::dayChanged, this, &KQ_Recent_WRecentView::slotRedrawDays);
 }
 
 KQ_Recent_WRecentView::~KQ_Recent_WRecentView() = default;
@@ -53,6 +55,13 @@ void KQ_Recent_WRecentView::dataChanged(const QModelIndex& topLeft, const QModel
     // Rows are drawn by their widgets alone; the model reports one row per change.
     if (auto* row = qobject_cast<KQ_Common_AbstractItemWidget*>(indexWidget(topLeft)))
         row->refreshItem();
+}
+
+void KQ_Recent_WRecentView::slotRedrawDays()
+{
+    for (int row = 0; model() && row < model()->rowCount(); ++row)
+        if (auto* widget = qobject_cast<KQ_Common_AbstractItemWidget*>(indexWidget(model()->index(row, 0))))
+            widget->refreshItem();
 }
 
 void KQ_Recent_WRecentView::mousePressEvent(QMouseEvent* event)

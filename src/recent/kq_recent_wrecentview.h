@@ -21,6 +21,8 @@ public slots:
     void slotClick(int command);
     void slotDelSelectItem();
     void slotUpdateContact(QString id);
+    // Each row reads its time anew: at midnight today's times become "昨天", yesterday's a date.
+    void slotRedrawDays();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -27,6 +27,21 @@ struct XS_BaseInitData
     // Called when another program holds the local data file locked past a short wait, with its
     // path: the start gives up and leaves the file as it is; to tell the user.
     std::function<void(const QString& path)> dataHeldElsewhere;
+    // Called when this user cannot write the local data file (or its log, or its folder), with
+    // the path of what cannot be written: the start gives up and leaves it as it is; to tell.
+    std::function<void(const QString& path)> dataNotWritable;
+    // Called when the local data file is one this version cannot use, with its path and whether a
+    // newer version made it (else it is no data file of this client at all: another program's
+    // database, a folder): the start gives up and leaves the file as it is; to tell the user.
+    std::function<void(const QString& path, bool newer)> unusableDataFound;
+    // Called when what stood at the name of the local data file's log or index was no file (a
+    // folder, a pipe), with the path it was moved aside to, as it is; the data file opens as it
+    // is. To tell the user.
+    std::function<void(const QString& keptAs)> strayFound;
+    // Called when the local data file's name is a link (the user's) that leads to no file (its
+    // disk not there, pointing to a folder), with the link's path and what it points to: the start
+    // gives up and leaves both as they are; to tell the user.
+    std::function<void(const QString& link, const QString& pointsTo)> dataUnreachable;
     // Called when the key of the passwords remembered on this device was found damaged (cut
     // short, of another size, not the user's, a folder), with the path of the untouched copy kept
     // of it and the accounts whose remembered password it leaves unreadable (no longer offered):

@@ -65,8 +65,8 @@ void ZELQ_LogSetFilePath(const QString& path)
     if (path.isEmpty())
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // The user's alone whatever the umask, also a log an earlier version left looser; a link at
-    // its name is replaced, not written through.
+    // The user's alone whatever the umask, also a log an earlier version left looser; a link of
+    // the user's at its name is written through.
     auto* file = new QFile(path);
     if (!KQ_Platform_PrivateFiles::open(*file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         delete file;

@@ -109,8 +109,7 @@ void KQ_Wed_DownLoad::setUrl(QString url)
 
 void KQ_Wed_DownLoad::setSaveDir(QString dir)
 {
-    if (!QFileInfo::exists(dir))
-        QDir().mkpath(dir);
+    KQ_Platform_PrivateFiles::makeDir(dir);
     m_saveDir = dir;
 }
 

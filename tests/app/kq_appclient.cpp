@@ -45,6 +45,7 @@ KqAppClient::KqAppClient()
     qApp->setStyleSheet(assembleStyleSheet(QStringLiteral("zh_CN")));
     registerConnectionTypes();
     m_app = std::make_unique<KQ_App>();
+    QObject::connect(m_app.get(), &KQ_App::sigEnding, [] { events() << QStringLiteral("end"); });
     if (m_app->initServices() != 0 || m_app->initModules() != 0)
         qWarning("the client did not start");
 }

@@ -10,7 +10,7 @@ class KQ_App;
 // The whole client in the test process, as main() builds it: the composition root starts the
 // services on the demo world and creates and wires the module controllers. The instance lock and
 // the self restart are stand-ins that record what the client asked of them ("release",
-// "restart <arguments>"). Destroying it releases the modules and the services, and lets event
+// "restart <arguments>"), and the client's decision to end is recorded too ("end"). Destroying it releases the modules and the services, and lets event
 // loops run again after the client asked to end.
 class KqAppClient
 {
@@ -19,7 +19,7 @@ public:
     ~KqAppClient();
 
     KQ_App* app() const;
-    // What the client asked of the instance lock and the restart, in order.
+    // What the client asked of the instance lock and the restart, and its end, in order.
     static QStringList& events();
     // Who answers for the demo's people: the test, or the world's own scripted peers as the world
     // and the environment set them.

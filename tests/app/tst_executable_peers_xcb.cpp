@@ -434,6 +434,16 @@ private slots:
         // The new process's console answers once the old one has gone: its login window.
         const std::optional<Shown> account = waitFor(QStringLiteral("KQ_Login_WMainFrame"), QStringLiteral("edit"), QStringLiteral("m_edtUserName"), 30000);
         QVERIFY(account);
+        // The new process started on the data folder only once the old one had let go of it: its
+        // start follows the old one's end in the shared log.
+        {
+            QFile log(m_data + QStringLiteral("/appui.log"));
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            const QString lines = QString::fromUtf8(log.readAll());
+            const qsizetype oldEnd = lines.lastIndexOf(QStringLiteral("shutdown: log closed"));
+            QVERIFY(oldEnd >= 0);
+            QVERIFY2(lines.lastIndexOf(QStringLiteral("start-up: application")) > oldEnd, qPrintable(lines.right(3000)));
+        }
         QTest::qWait(1000);
         retype(*account, QStringLiteral("291000002"));
         const std::optional<Shown> password = waitFor(QStringLiteral("KQ_Login_WMainFrame"), QStringLiteral("edit"), QStringLiteral("m_edtPassWord"));

@@ -40,7 +40,8 @@ using IMMultiParamSP = QSharedPointer<QStringList>;
 namespace {
 
 // What reached the ends, in order: "KQ_MainFrame::slotLoginFinish(int)", relayed signals as
-// "KQ_Web::sigDownloadPause()", the composition root as "KQ_App::restart" / "KQ_App::release".
+// "KQ_Web::sigDownloadPause()", the composition root as "KQ_App::restart" (the restart it asked
+// for) / "KQ_App::ending" (its sigEnding()).
 QStringList g_hits;
 QStringList g_accounts;     // accounts given to KQ_Contact::slotShowContactDetail
 QStringList g_links;        // links given to KQ_MainFrame::slotNewMeeting
@@ -369,6 +370,7 @@ struct Fixture
         }
         if (auto* mainFrame = qobject_cast<FakeMainFrame*>(fakes.value(QStringLiteral("KQ_MainFrame")).data()))
             mainFrame->contact = fakes.value(QStringLiteral("KQ_Contact")).data();
+        QObject::connect(&app, &KQ_App::sigEnding, [] { g_hits << QStringLiteral("KQ_App::ending"); });
     }
     ~Fixture()
     {
@@ -434,7 +436,7 @@ QString expectedHit(const Fixture& fixture, const Row& row)
     const QString receiver = QLatin1String(row.receiver);
     QString method = QString::fromLatin1(QMetaObject::normalizedSignature(row.method));
     if (receiver == QLatin1String("KQ_App"))
-        return method == QLatin1String("slotLogout()") ? QStringLiteral("KQ_App::restart logout_login") : QStringLiteral("KQ_App::release");
+        return method == QLatin1String("slotLogout()") ? QStringLiteral("KQ_App::restart logout_login") : QStringLiteral("KQ_App::ending");
     // The signature as the receiver's meta-object spells it (qint64 reads qlonglong there).
     if (const QObject* end = fixture.end(receiver)) {
         const int index = end->metaObject()->indexOfMethod(method.toLatin1().constData());

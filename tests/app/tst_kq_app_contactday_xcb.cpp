@@ -5,6 +5,7 @@
 // client does; a remark name shows wherever the person is listed.
 
 #include "kq_appclient.h"
+#include "kq_contactfileroad.h"
 #include "kq_contact_contactitemwidget.h"
 #include "kq_contact_filedialogs.h"
 #include "kq_contact_groupitemwidget.h"
@@ -57,6 +58,9 @@ using KqUserRoad::groupIndex;
 using KqUserRoad::groupRow;
 using KqUserRoad::namesIn;
 using KqUserRoad::openGroup;
+using KqContactFileRoad::importSteps;
+using KqContactFileRoad::moreMenuSteps;
+using KqContactFileRoad::writeCsv;
 
 QWidget* mainWindow()
 {
@@ -77,36 +81,11 @@ void pointerAway()
     User::hover(mainWindow(), QPoint(mainWindow()->width() / 2, mainWindow()->height() - 5));
 }
 
-bool writeCsv(const QString& path, const QStringList& rows)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("\xEF\xBB\xBF分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7\r\n");
-    for (const QString& row : rows)
-        file.write(row.toUtf8() + "\r\n");
-    return true;
-}
-
-void moreMenuSteps(User::Script& script, const QString& entry)
-{
-    QWidget* more = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"))->findChild<QPushButton*>(QStringLiteral("m_menuButton"));
-    script.then("the more menu", [more] { User::click(more); })
-        .then(entry, [entry] { return User::menuWith(entry); }, [entry] { User::choose(entry); });
-}
-
 // The import of a CSV file through the "more" menu, up to the result window, which is closed.
 bool importCsv(const QString& path)
 {
-    KQ_Contact_FileDialogs::setChooser(
-        [path](KQ_Contact_FileDialogs::Kind, QWidget*, const QString&, const QString&, const QString&) { return path; });
     User::Script script;
-    moreMenuSteps(script, QStringLiteral("导入联系人"));
-    script
-        .then("browse", [] { return User::window("KQ_Contact_WLoadinSelect"); },
-              [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_selectBtn"))); })
-        .then("OK", [] { return !User::window("KQ_Contact_WLoadinSelect")->findChild<QLineEdit*>()->text().isEmpty(); },
-              [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_certainBtn"))); });
+    importSteps(script, path);
     if (!script.run())
         return false;
     QWidget* result = nullptr;

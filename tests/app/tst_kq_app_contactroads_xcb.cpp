@@ -2,14 +2,15 @@
 // mouse and the keyboard on the shown windows: the group counts and order of contacts without
 // presence, a new contact whose group is typed, a detail window asked for again while it is being
 // edited or while another one covers it, importing numbers that are contacts already, importing
-// names with quotes in them, a file of more rows than an import takes and a UTF-8 file with a
-// stray byte, a search row's entry with nothing to do, renaming a group to a taken
-// name, the administrator's mark on a chat group's member page, the picker's search over the
-// personal contacts, and large imports (the client answering meanwhile; the list drawing each row
+// names with quotes in them, a file whose rows hold control characters, a file of more rows than
+// an import takes and a UTF-8 file with a stray byte, a search row's entry with nothing to do,
+// renaming a group to a taken name, the administrator's mark on a chat group's member page, the
+// picker's search over the personal contacts, and large imports (the client answering meanwhile; the list drawing each row
 // once while batches move rows into order, and a row's menu acting on the contact drawn).
 // With KQ_SCREENSHOT_DIR set, the member page is saved there as a PNG.
 
 #include "kq_appclient.h"
+#include "kq_contactfileroad.h"
 #include "kq_common_button.h"
 #include "kq_common_lineedit.h"
 #include "kq_common_wcombobox.h"
@@ -82,6 +83,21 @@ using KqUserRoad::groupRow;
 using KqUserRoad::namesIn;
 using KqUserRoad::openGroup;
 using KqUserRoad::pixelsNear;
+using KqContactFileRoad::dialogSaying;
+using KqContactFileRoad::importedLines;
+using KqContactFileRoad::importSteps;
+using KqContactFileRoad::moreMenuSteps;
+using KqContactFileRoad::refusedWith;
+using KqContactFileRoad::writeCsv;
+
+// The import of the file through the "more" menu refused with a message saying the text, which is
+// answered; false when no such message came.
+bool importRefused(const QString& path, const QString& said)
+{
+    User::Script script;
+    importSteps(script, path);
+    return refusedWith(script, said);
+}
 
 QWidget* mainWindow()
 {
@@ -249,16 +265,6 @@ bool shownButton(QWidget* window, const char* name)
 }
 
 // Whether a dialog of that class is shown whose labels say the text.
-QWidget* dialogSaying(const char* className, const QString& text)
-{
-    for (QWidget* w : User::windows(className))
-        for (const QString& said : User::texts(w))
-            if (said.contains(text))
-                return w;
-    return nullptr;
-}
-
-
 // The member page of 研发交流群's detail window, opened from its row in the groups tab.
 KQ_Group_WGroupDetailWidget* openMemberPage()
 {
@@ -301,25 +307,6 @@ bool wheelTo(const QModelIndex& index)
     return false;
 }
 
-bool writeCsv(const QString& path, const QStringList& rows)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("\xEF\xBB\xBF分组,姓名,服务号码,保留1,保留2,保留3,保留4,电子邮件,手机,公司电话,家庭电话,传真,其他号码,保留5,保留6,保留7\r\n");
-    for (const QString& row : rows)
-        file.write(row.toUtf8() + "\r\n");
-    return true;
-}
-
-// The contacts tab's "more" menu and one of its entries.
-void moreMenuSteps(User::Script& script, const QString& entry)
-{
-    QWidget* more = mainWindow()->findChild<QWidget*>(QStringLiteral("contactTopBar"))->findChild<QPushButton*>(QStringLiteral("m_menuButton"));
-    script.then("the more menu", [more] { User::click(more); })
-        .then(entry, [entry] { return User::menuWith(entry); }, [entry] { User::choose(entry); });
-}
-
 // A new contact through the add dialog: name, mobile number and the group typed, then OK.
 void addContactSteps(User::Script& script, const QString& name, const QString& mobile, const QString& group)
 {
@@ -332,72 +319,6 @@ void addContactSteps(User::Script& script, const QString& name, const QString& m
         User::type(dialog->findChild<KQ_Common_WComboBox*>()->findChild<QLineEdit*>(), group, User::Typing::Replacing);
         User::click(User::control(dialog, QStringLiteral("m_saveMyInfoBtn")));
     });
-}
-
-// The import of a file through the "more" menu and the import dialog.
-void importSteps(User::Script& script, const QString& path)
-{
-    KQ_Contact_FileDialogs::setChooser(
-        [path](KQ_Contact_FileDialogs::Kind, QWidget*, const QString&, const QString&, const QString&) { return path; });
-    moreMenuSteps(script, QStringLiteral("导入联系人"));
-    script
-        .then("browse", [] { return User::window("KQ_Contact_WLoadinSelect"); },
-              [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_selectBtn"))); })
-        .then("OK", [] { return !User::window("KQ_Contact_WLoadinSelect")->findChild<QLineEdit*>()->text().isEmpty(); },
-              [] { User::click(User::control(User::window("KQ_Contact_WLoadinSelect"), QStringLiteral("m_certainBtn"))); });
-}
-
-// The import of the file through the "more" menu refused with a message saying the text, which is
-// answered; false when no such message came.
-bool importRefused(const QString& path, const QString& said)
-{
-    User::Script script;
-    importSteps(script, path);
-    script.then("the message", [said] { return dialogSaying("KQ_Common_TipsDialog", said); },
-                [said] { User::click(User::control(dialogSaying("KQ_Common_TipsDialog", said), QStringLiteral("m_certainBtn"))); });
-    if (!script.run()) {
-        qWarning("%s", qPrintable(script.failure()));
-        return false;
-    }
-    return QTest::qWaitFor([] { return !User::window("KQ_Common_TipsDialog"); });
-}
-
-// The result window's lines ("name result") and its totals line.
-QStringList importLines(QWidget* result)
-{
-    QStringList lines;
-    for (QWidget* line : result->findChildren<QWidget*>(QStringLiteral("itemwidget")))
-        lines << line->findChild<QLabel*>(QStringLiteral("nameLab"))->text() + QLatin1Char(' ')
-                     + line->findChild<QLabel*>(QStringLiteral("rtnLab"))->text();
-    lines << result->findChild<QLabel*>(QStringLiteral("m_result"))->text();
-    return lines;
-}
-
-// The import of the file through the "more" menu: the lines its result window shows ("name
-// result" lines and the totals line) once they are the lines expected, or after a wait when they
-// do not come; whileShown (when given) then looks at the window, which is closed by its title
-// bar's button. What went wrong instead of the lines when there was no window.
-QStringList importedLines(const QString& path, const QStringList& expected, const std::function<void(QWidget*)>& whileShown = {})
-{
-    User::Script script;
-    importSteps(script, path);
-    if (!script.run())
-        return {script.failure()};
-    QWidget* result = nullptr;
-    if (!QTest::qWaitFor([&] { return (result = User::window("KQ_Contact_WLoadinDetail")); }))
-        return {QStringLiteral("no result window")};
-    QStringList lines;
-    if (!QTest::qWaitFor([&] { return (lines = importLines(result)) == expected; }))
-        qWarning("the result window shows other lines than expected");
-    if (whileShown)
-        whileShown(result);
-    User::click(result->findChild<QWidget*>(QStringLiteral("m_titlebar"))->findChild<QPushButton*>(QStringLiteral("m_closeButton")));
-    if (!QTest::qWaitFor([] { return !User::window("KQ_Contact_WLoadinDetail"); })) {
-        // Left open, it would stand for the next import's window.
-        result->close();
-        lines << QStringLiteral("the result window stayed open");
-    }
-    return lines;
 }
 
 // The contact rows as the list draws them now: each contact row widget shown in the viewport
@@ -596,9 +517,9 @@ private slots:
         QCOMPARE(namesIn(QStringLiteral("同事")).count(QStringLiteral("新同事甲")), 1);
     }
 
-    // A file that is no CSV chosen in the import dialog (binary bytes, and text whose group and
-    // name hold control characters): the user is told that it holds no readable contact data, and
-    // no group and no contact of it is made.
+    // A file that is no CSV chosen in the import dialog (binary bytes, and bytes of no encoding the
+    // import reads): the user is told that it holds no readable contact data, and no group and no
+    // contact of it is made.
     void unreadableFileImportsNothing()
     {
         QTemporaryDir dir;
@@ -606,12 +527,12 @@ private slots:
         for (int i = 0; i < 4096; ++i)
             binary.append(char((i * 7919 + 13) % 256));
         binary.prepend(QByteArray("\x7f" "ELF\x02\x01\x01\x00,\x01\x02\n\x03\x00,\x05", 16));
-        const QByteArray controls = "Group,Name,Account,a,b,c,d,Mail,Mobile\r\n"
-                                    "\x01\x02junk\x1b,\x7f\x10x,,,,,,,'+375297005199\r\n";
+        const QByteArray noEncoding = "Group,Name,Account,a,b,c,d,Mail,Mobile\r\n"
+                                      "junk,\xff\xfe\xff\xfex,,,,,,,'+375297005199\r\n";
         const auto groupsNow = [] { return XS_ContactFactory::getService()->getGroupNames(); };
         const QStringList groupsBefore = groupsNow();
         const QStringList colleaguesBefore = namesIn(QStringLiteral("同事"));
-        for (const QByteArray& content : {binary, controls}) {
+        for (const QByteArray& content : {binary, noEncoding}) {
             const QString path = dir.filePath(QStringLiteral("contacts.csv"));
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -623,6 +544,36 @@ private slots:
             QCOMPARE(groupsNow(), groupsBefore);
             QCOMPARE(namesIn(QStringLiteral("同事")), colleaguesBefore);
         }
+    }
+
+    // A file whose rows hold control characters (a bell in a name, escapes around a group's name,
+    // a delete and a data-link escape before a name) among plain rows: every row goes in, each
+    // value as it reads without them, into the one group its name reads as. (The group's name
+    // sorts after those the roads below use, which stay in view.)
+    void controlCharactersAreDroppedNotTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("controls.csv"));
+        QVERIFY(writeCsv(path, {QStringLiteral("测试,控制符甲,,,,,,,'+375297005401"), QStringLiteral("测试,控制\a符乙,,,,,,,'+375297005402"),
+                                QStringLiteral("\x01\x02测试\x1b,\x7f\x10控制符丙,,,,,,kong\a@example.com,'+375297005403")}));
+        const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
+        const QStringList lines{QStringLiteral("控制符甲 导入成功"), QStringLiteral("控制符乙 导入成功"), QStringLiteral("控制符丙 导入成功"),
+                                QStringLiteral("导入结果：成功3条，失败0条")};
+        QCOMPARE(importedLines(path, lines), lines);
+        QStringList made = XS_ContactFactory::getService()->getGroupNames();
+        for (const QString& was : groupsBefore)
+            made.removeOne(was);
+        QCOMPARE(made, QStringList{QStringLiteral("测试")});
+        const XS_ContactGroupSP group = XS_ContactFactory::getService()->getGroup(QStringLiteral("测试"));
+        QVERIFY(group);
+        QStringList stored;
+        for (const ZELQ_ULONG id : group->getMemberIds()) {
+            const XS_ContactData data = group->getContact(id)->getData();
+            stored << data.name + QLatin1Char(' ') + data.email;
+        }
+        stored.sort();
+        QCOMPARE(stored, (QStringList{QStringLiteral("控制符丙 kong@example.com"), QStringLiteral("控制符乙 "), QStringLiteral("控制符甲 ")}));
+        QTRY_COMPARE(groupLine(QStringLiteral("测试")), QStringLiteral("测试 (0/3)"));
     }
 
     // A file of more rows than an import takes, each a line of one letter (a small file): the user

@@ -4,20 +4,27 @@
 // commits damaged; the settings key cut short): the client keeps the damaged files aside
 // untouched, tells the user plainly where the copy is (and, for the key, which remembered values
 // it could not read), and then starts on a fresh world or key, on which the demo administrator
-// signs in. What a killed run leaves in the log is no damage.
+// signs in. What a killed run, or one that met a full disk, leaves in the log is no damage. A world
+// this version cannot use (a newer version's, another program's database) is told for what it is
+// and left as it is; what is no file at the name of the world's log or index is moved aside.
 
 #include "kq_appclient.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_settingskey.h"
+#include "kq_fulldisk.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_secretbox.h"
 #include "kq_testenv.h"
 #include "kq_textfit.h"
 #include "kq_userroad.h"
+#include "xs_contact.h"
 #include "xs_localbackend.h"
+#include "xs_localwalcheck.h"
 #include "xs_localworld.h"
+#include "xs_login.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -31,6 +38,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -137,6 +146,27 @@ struct WorldFiles
 };
 
 constexpr int kLogHeader = 32;
+
+int rowsOf(const char* table)
+{
+    return XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)), {}, -1).toInt();
+}
+
+// A batch of rows of an import of the signed-in user's, from the row first on: whether it was stored.
+bool importRows(XS_ContactImport& import, int first, int rows)
+{
+    QList<XS_ContactImportEntry> entries;
+    for (int i = first; i < first + rows; ++i) {
+        XS_ContactImportEntry entry;
+        entry.groupName = QStringLiteral("导入");
+        entry.data.name = QStringLiteral("导入的联系人 %1").arg(i);
+        entry.data.mobileNumber = QStringLiteral("1390000%1").arg(i, 4, 10, QLatin1Char('0'));
+        entry.data.address = QString(200, QLatin1Char('a'));
+        entries << entry;
+    }
+    QStringList newGroups;
+    return import.addBatch(entries, newGroups);
+}
 
 // The frames of a log of pages of pageSize bytes.
 qsizetype frameBytes(int pageSize)
@@ -344,12 +374,192 @@ private slots:
         QVERIFY(KqUserRoad::signIn(15000));
     }
 
+    // What a sound run leaves in the log when it ends unlooked-for, past its last commit: an import
+    // whose batch failed on a full disk, its frames written over in part by the shorter commits that
+    // still fitted, then a kill; a kill inside a long transaction whose pages SQLite rewrote in
+    // place. Neither loses a commit: the next start opens the world as it was committed, its
+    // contacts and messages there, and says nothing of damage.
+    void healthyLogIsKept_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("an import on a full disk, then a kill") << "full disk";
+        QTest::newRow("a kill inside a long transaction whose pages were rewritten in place") << "long transaction";
+    }
+
+    void healthyLogIsKept()
+    {
+        QFETCH(QString, state);
+        XS_LocalBackend::instance()->closeWorld();
+        removeKeptCopies();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(worldPath() + QLatin1String(suffix));
+        WorldFiles files;
+        int contacts = 0;
+        int messages = 0;
+        {
+            const auto client = KqAppClient::signedIn();
+            QVERIFY(client);
+            XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+            QVERIFY(rowsOf("messages") > 0);
+            if (state == QLatin1String("full disk")) {
+                const XS_ContactImportSP import = XS_ContactFactory::getService()->createImport(QStringLiteral("contacts.csv"), 2000);
+                QVERIFY(import);
+                QVERIFY(importRows(*import, 0, 50));
+                // The disk fills as the log grows by a few pages more.
+                KqFullDisk full(QFileInfo(worldPath() + QStringLiteral("-wal")).size() + 64 * 1024);
+                QVERIFY(full.isSet());
+                QVERIFY(!importRows(*import, 50, 400));
+                QVERIFY(importRows(*import, 50, 3));
+                contacts = rowsOf("contacts");
+                messages = rowsOf("messages");
+                files = WorldFiles::take(QString());
+            } else {
+                // A cache of a few pages: the transaction's pages go into the log before its commit.
+                QSqlQuery(world.database()).exec(QStringLiteral("PRAGMA cache_size=10"));
+                contacts = rowsOf("contacts");
+                messages = rowsOf("messages");
+                const QString insert = QStringLiteral("INSERT INTO contacts(owner, groupName, name, address) VALUES ('+375291000001', '导入', :n, :a)");
+                world.transaction([&] {
+                    for (int i = 0; i < 400; ++i)
+                        world.exec(insert, {{QStringLiteral("n"), QStringLiteral("长事务 %1").arg(i)}, {QStringLiteral("a"), QString(900, QLatin1Char('a'))}});
+                    // Pages already in the log changed again and written again, in place.
+                    world.exec(QStringLiteral("UPDATE contacts SET address = 'b' WHERE name IN ('长事务 0', '长事务 1', '长事务 2')"));
+                    for (int i = 400; i < 500; ++i)
+                        world.exec(insert, {{QStringLiteral("n"), QStringLiteral("长事务 %1").arg(i)}, {QStringLiteral("a"), QString(900, QLatin1Char('a'))}});
+                    files = WorldFiles::take(QString());
+                    return false;
+                });
+                QSqlQuery(world.database()).exec(QStringLiteral("PRAGMA cache_size=-2000"));
+            }
+            // The log as meant: past its last commit, a frame that does not check out, and more.
+            QBuffer log(&files.log);
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            const XS_LocalWalCheck::Reading reading = XS_LocalWalCheck::read(log);
+            QVERIFY(reading.committed > 0 && reading.firstFailing == reading.committed + 1 && reading.frames > reading.firstFailing + 5);
+        }
+        XS_LocalBackend::instance()->closeWorld();
+        QVERIFY(files.put());
+
+        NoticeReader notice(QStringLiteral("healthy-log-notice"));
+        KqAppClient client;
+        QVERIFY2(notice.said().isEmpty(), qPrintable(notice.said()));
+        QCOMPARE(keptCopies(), QStringList());
+        QVERIFY(XS_LocalBackend::instance()->isReady());
+        QCOMPARE(rowsOf("contacts"), contacts);
+        QCOMPARE(rowsOf("messages"), messages);
+        if (state == QLatin1String("full disk"))
+            QCOMPARE(XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE name LIKE '导入的联系人 %'")).toInt(), 53);
+        QVERIFY(KqUserRoad::signIn(15000));
+    }
+
+    // A world this version cannot use (one of a newer version, another program's database) is told
+    // for what it is, naming the file, and left as it is; the client ends.
+    void unusableWorldIsToldAndLeftAsItIs_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("made by a newer version") << true;
+        QTest::newRow("another program's database") << false;
+    }
+
+    void unusableWorldIsToldAndLeftAsItIs()
+    {
+        QFETCH(bool, newer);
+        XS_LocalBackend::instance()->closeWorld();
+        removeKeptCopies();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(worldPath() + QLatin1String(suffix));
+        if (newer) {
+            {
+                KqAppClient client;
+            }
+            QVERIFY(XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE meta SET value = '999' WHERE key = 'schemaVersion'")));
+        } else {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
+            db.setDatabaseName(worldPath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE recipes (name TEXT)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("another program"));
+        XS_LocalBackend::instance()->closeWorld();
+        const QByteArray before = readAll(worldPath());
+        QVERIFY(!before.isEmpty());
+
+        NoticeReader notice(QString::fromLatin1(newer ? "newer-world-notice" : "other-database-notice"));
+        {
+            KqAppClient client;
+            QVERIFY(!XS_LocalBackend::instance()->isReady());
+        }
+        const QString said = notice.said();
+        QVERIFY2(said.contains(newer ? QStringLiteral("由较新版本的客户端创建") : QStringLiteral("不是本客户端的数据文件")), qPrintable(said));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(worldPath())), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("文件未做任何改动")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("无法连接服务器")), qPrintable(said));
+        QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
+        // As it was: not set aside, not seeded over.
+        QCOMPARE(keptCopies(), QStringList());
+        QCOMPARE(readAll(worldPath()), before);
+        QFile::remove(worldPath());
+    }
+
+    // Something at the name of the world's log or index that is no file (a pipe, a folder) is no
+    // log SQLite could use, nor one the world's data could be in: the start neither waits on it nor
+    // loses the world; it is moved aside as it is, the user told where, and the world opens.
+    void noFileBesideTheWorldIsMovedAside_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a pipe at the log's name") << "-wal" << true;
+        QTest::newRow("a pipe at the index's name") << "-shm" << true;
+        QTest::newRow("a folder at the log's name") << "-wal" << false;
+    }
+
+    void noFileBesideTheWorldIsMovedAside()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, pipe);
+        XS_LocalBackend::instance()->closeWorld();
+        removeKeptCopies();
+        {
+            KqAppClient client;
+        }
+        QVERIFY(XS_LocalBackend::instance()->world().setConfig(QStringLiteral("lastChange"), QStringLiteral("the user's")));
+        XS_LocalBackend::instance()->closeWorld();
+        const QString stray = worldPath() + suffix;
+        QFile::remove(stray);
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(stray).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(stray + QStringLiteral("/inside")));
+
+        NoticeReader notice(QStringLiteral("stray-log-notice"));
+        KqAppClient client;
+        const QString said = notice.said();
+        QVERIFY(XS_LocalBackend::instance()->isReady());
+        QCOMPARE(XS_LocalBackend::instance()->world().config(QStringLiteral("lastChange")), QStringLiteral("the user's"));
+        // Kept as it was, named as what is kept aside is.
+        const QStringList kept = QDir(getAppDataDirPath()).entryList({QStringLiteral("simworld-damaged-*")}, QDir::AllEntries | QDir::System);
+        QCOMPARE(kept.size(), 1);
+        const QString keptAs = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
+        QVERIFY2(keptAs.endsWith(QStringLiteral(".sqlite") + suffix), qPrintable(keptAs));
+        QCOMPARE(QFileInfo(keptAs).isDir(), !pipe);
+        QVERIFY(pipe || QFileInfo::exists(keptAs + QStringLiteral("/inside")));
+        QVERIFY2(said.contains(QStringLiteral("不是文件")) && said.contains(QDir::toNativeSeparators(keptAs)), qPrintable(said));
+        QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
+        QVERIFY(KqUserRoad::signIn(15000));
+        if (!pipe)
+            QDir(keptAs).removeRecursively();
+        else
+            QFile::remove(keptAs);
+    }
+
     // The settings key cut short: the key file is kept aside untouched, the user is told where and
     // which remembered values could not be read, and a new key serves from then on; the replies
     // the old key sealed are no longer offered, not even as an empty row.
     // The world's key of remembered passwords cut short, or a folder at its name: kept aside
     // untouched, the user told where and which accounts' remembered passwords it leaves
-    // unreadable; those are no longer offered, and the next one remembered makes a new key.
+    // unreadable; those are no longer offered but kept as they were, and the next one remembered
+    // makes a new key.
     void damagedWorldKeyIsKeptAndReported_data()
     {
         QTest::addColumn<bool>("folder");
@@ -396,10 +606,11 @@ private slots:
         for (const QString& part : {QStringLiteral("记住密码的密钥文件已损坏"), QDir::toNativeSeparators(copy), account})
             QVERIFY2(said.contains(part), qPrintable(said));
         QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
-        // No longer offered; the next password remembered is sealed with a new key.
+        // No longer offered, but kept; the next password remembered is sealed with a new key.
+        QCOMPARE(XS_LoginFactory::getService()->getSavedUser(account), QString());
         QCOMPARE(XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT password FROM saved_users WHERE account = :a"),
                                                             {{QStringLiteral("a"), account}}).toString(),
-                 QString());
+                 sealed);
         QVERIFY(!QFileInfo::exists(keyPath));
         const QString resealed = KQ_Platform_SecretBox::fromKeyFile(keyPath, true).seal(QStringLiteral("demo1234"));
         QCOMPARE(QFileInfo(keyPath).size(), 32);
@@ -412,8 +623,8 @@ private slots:
         QTest::newRow("cut short") << "cut";
         // A folder made at the key's name: it could not be replaced, and is the user's.
         QTest::newRow("a folder") << "folder";
-        // A link to a key elsewhere: never followed, kept aside as the link it is.
-        QTest::newRow("a link") << "link";
+        // A link to a key cut short elsewhere: kept aside as the link it is, what it points to left.
+        QTest::newRow("a link to a key cut short") << "link";
     }
 
     void damagedSettingsKeyIsKeptAndReported()
@@ -442,7 +653,7 @@ private slots:
             QVERIFY(QDir().mkpath(keyPath));
             QVERIFY(writeAll(keyPath + QStringLiteral("/inside"), damagedKey));
         } else if (planted == QLatin1String("link")) {
-            QVERIFY(writeAll(outside, readAll(keyPath)));
+            QVERIFY(writeAll(outside, damagedKey));
             QVERIFY(QFile::remove(keyPath));
             QVERIFY(QFile::link(outside, keyPath));
         } else {

@@ -1,20 +1,36 @@
 // The running client's channel for a second start: the request reaches the running client, which
-// shows its main window (else the login window), with or without a tray; other bytes
-// are dropped. A process that ends after the next one took the socket over leaves it.
+// answers it and shows its main window (else the login window), with or without a tray; other
+// bytes are dropped; a client that takes the request but never answers (it is ending) is no
+// answer. A process that ends after the next one took the socket over leaves it.
 
 #include "kq_app_instancechannel.h"
 #include "kq_platform_trayhost.h"
 #include "kq_testenv.h"
 
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 namespace {
+
+// A second start asks, from a process (here a thread) of its own, while the running client goes
+// on; its answer once it has one.
+bool askFromOutside(const QString& directory, int timeoutMs = 2000)
+{
+    std::future<bool> answer = std::async(std::launch::async, [directory, timeoutMs] {
+        return KQ_App_InstanceChannel::askRunningToShow(directory, timeoutMs);
+    });
+    while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    return answer.get();
+}
 
 std::unique_ptr<QWidget> hiddenWindow(const char* name)
 {
@@ -36,14 +52,20 @@ private slots:
     void secondStartReachesTheRunningClient()
     {
         QTemporaryDir dir;
-        QVERIFY(!KQ_App_InstanceChannel::askRunningToShow(dir.path(), 200));
+        QVERIFY(!askFromOutside(dir.path(), 200));
+        // A client that is ending takes the connection but never answers.
+        {
+            QLocalServer ending;
+            QVERIFY(ending.listen(KQ_App_InstanceChannel::socketPath(dir.path())));
+            QVERIFY(!askFromOutside(dir.path(), 500));
+        }
         KQ_App_InstanceChannel channel;
         QVERIFY(channel.listen(dir.path()));
         // A socket left by a killed run is replaced.
         KQ_App_InstanceChannel again;
         QVERIFY(again.listen(dir.path()));
         QSignalSpy asked(&again, &KQ_App_InstanceChannel::sigShowRequested);
-        QVERIFY(KQ_App_InstanceChannel::askRunningToShow(dir.path()));
+        QVERIFY(askFromOutside(dir.path()));
         QTRY_COMPARE(asked.size(), 1);
 
         // Anything but the request is dropped.
@@ -76,7 +98,7 @@ private slots:
         silent.connectToServer(KQ_App_InstanceChannel::socketPath(dir.path()));
         QVERIFY(silent.waitForConnected(2000));
         QTRY_VERIFY_WITH_TIMEOUT(silent.state() != QLocalSocket::ConnectedState, 10000);
-        QVERIFY(KQ_App_InstanceChannel::askRunningToShow(dir.path()));
+        QVERIFY(askFromOutside(dir.path()));
         QTRY_COMPARE(asked.size(), 2);
     }
 
@@ -92,7 +114,7 @@ private slots:
         QVERIFY(next.listen(dir.path()));
         QSignalSpy asked(&next, &KQ_App_InstanceChannel::sigShowRequested);
         ending.reset();
-        QVERIFY(KQ_App_InstanceChannel::askRunningToShow(dir.path()));
+        QVERIFY(askFromOutside(dir.path()));
         QTRY_COMPARE(asked.size(), 1);
         const QString path = KQ_App_InstanceChannel::socketPath(dir.path());
         QVERIFY(QFile::exists(path));

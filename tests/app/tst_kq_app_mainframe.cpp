@@ -89,7 +89,7 @@ private slots:
         KqAppClient::events().clear();
         window->slotMainMenuTrigger(MainMenuLogout);
         KQ_MainFrame_DialogRunner::setRunner(nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), (QStringList{QStringLiteral("release"), QStringLiteral("restart logout_login")}), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), (QStringList{QStringLiteral("restart logout_login"), QStringLiteral("end")}), 2000);
         bool serviceLogout = false;
         for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
             serviceLogout = serviceLogout || entry.op == QLatin1String("XS_LoginService::logout");

@@ -14,6 +14,7 @@
 // with and without a compositor. With KQ_SCREENSHOT_DIR set, the windows are saved.
 
 #include "kq_appclient.h"
+#include "kq_common_clock.h"
 #include "kq_common_lineedit.h"
 #include "kq_common_wcombobox.h"
 #include "kq_etpcontact_wcheckitemwidget.h"
@@ -28,7 +29,6 @@
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_meeting.h"
-#include "kq_meeting_clock.h"
 #include "kq_meeting_meetingitemwidget.h"
 #include "kq_meeting_partlistview.h"
 #include "kq_meeting_waddmeeting.h"
@@ -63,6 +63,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -342,7 +343,7 @@ private slots:
         // Ten in the morning for the client and the backend, whenever the test runs.
         const QDateTime morning(QDate::currentDate(), QTime(10, 0));
         XS_LocalControl::instance()->setClock(morning);
-        KQ_Meeting_Clock::setNow(morning);
+        KQ_Common_Clock::setNow(morning);
         QVERIFY(openMeetingPage());
         m_watcher->texts.clear();
         m_watcher->pause(true);
@@ -360,7 +361,7 @@ private slots:
         for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
             QFile::remove(world + suffix);
         XS_LocalControl::instance()->setClock(QDateTime());
-        KQ_Meeting_Clock::setNow(QDateTime());
+        KQ_Common_Clock::setNow(QDateTime());
     }
 
     // The booking form, the immediate meeting, a conference being edited and a new template each
@@ -793,7 +794,7 @@ private slots:
         QTRY_VERIFY((running = findRow([](const XS_MeetingManageConfInfo& info) { return info.immediate && info.state == 2; })));
         const QString confId = running->rowConf().conferenceId;
         XS_LocalControl::instance()->setClock(started.addSecs(70));
-        KQ_Meeting_Clock::setNow(started.addSecs(70));
+        KQ_Common_Clock::setNow(started.addSecs(70));
         QVERIFY(KqUserRoad::click(conference, "m_end"));
         QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
         QTRY_VERIFY(rowById(confId) && rowById(confId)->rowConf().state == 3);
@@ -922,7 +923,7 @@ private slots:
         QVERIFY(fifteenth);
         clickOnScreen(fifteenth, fifteenth->rect().center());
         QVERIFY(calendarClosed());
-        const QDate next = KQ_Meeting_Clock::today().addMonths(1);
+        const QDate next = KQ_Common_Clock::today().addMonths(1);
         QCOMPARE(named<QLineEdit>(form, "m_dateEdit")->text(), QDate(next.year(), next.month(), 15).toString(QStringLiteral("yyyy-MM-dd")));
         QVERIFY(openCalendar());
         QCOMPARE(named<QLabel>(calendar, "m_showDate")->text(), KQ_Meeting_WCalendarDialog::monthTitle(next.year(), next.month()));
@@ -1055,6 +1056,124 @@ private slots:
         QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
     }
 
+    // 设为主席 on 杨帆 in 季度总结会, then 保存: nothing is said, the world keeps him as the chair, and
+    // the detail opened again shows the star on him. The user, chair no more, sees what a
+    // participant sees: no chair password, no editing. Signed in as 杨帆, he sees the chair
+    // password and changes the conference.
+    void chosenChairKeepsTheChair()
+    {
+        const QString subject = QStringLiteral("季度总结会");
+        KQ_Meeting_WDetail* detail = openDetail(subject);
+        QVERIFY(detail);
+        const QString confId = row(subject)->rowConf().conferenceId;
+        QVERIFY(KqUserRoad::click(detail, "m_editeMeeting"));
+        QWidget* yang = nullptr;
+        QTRY_VERIFY((yang = participantRow(detail->personList(), kYang)));
+        QVERIFY(KqUserRoad::hover(yang));
+        QPushButton* star = named(yang, "m_meetingAdmin");
+        QTRY_VERIFY(star && star->isVisible());
+        QVERIFY(KqUserRoad::click(star));
+        QTRY_VERIFY(!named(participantRow(detail->personList(), kZhang), "m_meetingAdmin")->isVisible());
+        m_watcher->pause(false);
+        // The row is made anew for the changed conference.
+        const QPointer<KQ_Meeting_MeetingItemWidget> before = row(subject);
+        QVERIFY(KqUserRoad::click(detail, "m_createMeeting"));
+        QTRY_VERIFY(!before);
+        QTRY_COMPARE(storedRoles(confId), (QStringList{kZhang + QStringLiteral(" 0"), kYang + QStringLiteral(" 1"),
+                                                       QStringLiteral("+375291000016 0"), QStringLiteral("+375291000025 0")}));
+        QCOMPARE(XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT chairNumber FROM conferences WHERE conferenceId = :c"),
+                                                             {{QStringLiteral("c"), confId}}).toString(),
+                 kYang);
+
+        // Opened again: the star on 杨帆, none on the user; what a participant sees.
+        QTRY_VERIFY(row(subject));
+        detail = openDetail(subject);
+        QVERIFY(detail);
+        QTRY_VERIFY(participantRow(detail->personList(), kYang) && participantRow(detail->personList(), kZhang));
+        QTRY_COMPARE(starredIn(detail->personList()), QStringList{kYang});
+        QVERIFY(!named<QWidget>(detail, "m_adimnWidget")->isVisible());
+        QVERIFY(!named(detail, "m_editeMeeting")->isVisible());
+        QVERIFY(!named(detail, "m_cancelMeeting")->isVisible());
+        KqUserRoad::screenshot(detail, QStringLiteral("meeting-chair-handed-on"));
+        QVERIFY2(m_watcher->texts.isEmpty(), qPrintable(m_watcher->texts.join(QLatin1Char('|'))));
+        detail->close();
+
+        // 杨帆's side: the chair's password and the chair's buttons; his change goes through.
+        QVERIFY(signInAs(QStringLiteral("291000006")));
+        detail = openDetail(subject);
+        QVERIFY(detail);
+        auto* password = named<QLabel>(detail, "m_showAdminPasword");
+        QTRY_VERIFY(password->isVisible());
+        QCOMPARE(password->text(), QStringLiteral("102030"));
+        QTRY_COMPARE(starredIn(detail->personList()), QStringList{kYang});
+        QVERIFY(KqUserRoad::click(detail, "m_editeMeeting"));
+        QTRY_COMPARE(detail->windowTitle(), QStringLiteral("编辑会议"));
+        KqUserRoad::type(named<QLineEdit>(detail, "m_subjectEdit"), QStringLiteral("季度总结会（杨帆）"), KqUserRoad::Typing::Replacing);
+        QVERIFY(KqUserRoad::click(detail, "m_createMeeting"));
+        QTRY_VERIFY(row(QStringLiteral("季度总结会（杨帆）")));
+        QVERIFY2(m_watcher->texts.isEmpty(), qPrintable(m_watcher->texts.join(QLatin1Char('|'))));
+    }
+
+    // The name the user gave 王强 (小王) is the user's own: the form and the detail show it to the
+    // user, while the world keeps 王强 under his own name and 李娜 reads 王强. The user, invited
+    // to 李娜's conference, is in it under his name, not his number.
+    void privateNamesStayPrivate()
+    {
+        KQ_Meeting_WTopBar* bar = m_page->topBar();
+        QVERIFY(KqUserRoad::click(bar, "m_orderMeeting"));
+        KQ_Meeting_WCreateMeeting* form = bar->createMeeting();
+        QVERIFY(form && QTest::qWaitForWindowExposed(form));
+        KqUserRoad::type(named<QLineEdit>(form, "m_subjectEdit"), QStringLiteral("预算会"), KqUserRoad::Typing::Replacing);
+        QVERIFY(KqUserRoad::click(form, "m_showAddPerson"));
+        QVERIFY(choosePeople({{QStringLiteral("李娜"), kLina}, {QStringLiteral("王强"), kWang}}));
+        QTRY_COMPARE(shownName(form->personList(), kWang), QStringLiteral("小王"));
+        QVERIFY(KqUserRoad::click(form, "m_createMeeting"));
+        QTRY_VERIFY(row(QStringLiteral("预算会")));
+        const QString booked = row(QStringLiteral("预算会"))->rowConf().conferenceId;
+        QCOMPARE(storedNames(booked), (QStringList{QStringLiteral("张伟"), QStringLiteral("李娜"), QStringLiteral("王强")}));
+        KQ_Meeting_WDetail* detail = openDetail(QStringLiteral("预算会"));
+        QVERIFY(detail);
+        QTRY_COMPARE(shownName(detail->personList(), kWang), QStringLiteral("小王"));
+        detail->close();
+
+        // An immediate conference with him: the user's own window lists 小王, the world 王强.
+        QVERIFY(KqUserRoad::click(bar, "m_immediateMeetingBtn"));
+        QVERIFY(choosePeople({{QStringLiteral("王强"), kWang}}));
+        QWidget* conference = nullptr;
+        QTRY_VERIFY((conference = KqUserRoad::window("KQ_LocalConferenceWindow")));
+        QTRY_VERIFY(rosterLine(conference, QStringLiteral("小王")).size() > 0);
+        QVERIFY(rosterLine(conference, QStringLiteral("王强")).isEmpty());
+        const QString immediate = XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT conferenceId FROM conferences WHERE immediate = 1 "
+                                                                                             "ORDER BY rowid DESC LIMIT 1")).toString();
+        QVERIFY(storedNames(immediate).contains(QStringLiteral("王强")));
+        QVERIFY(!storedNames(immediate).contains(QStringLiteral("小王")));
+        QVERIFY(KqUserRoad::click(conference, "m_end"));
+        QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
+
+        // 李娜 books one with the user: he is in it under his name, in the world and on his screen.
+        QVERIFY(peer({QStringLiteral("conf-invite"), QStringLiteral("李娜"), QStringLiteral("李娜的评审会")}).ok);
+        QTRY_VERIFY(row(QStringLiteral("李娜的评审会")));
+        const QString invited = row(QStringLiteral("李娜的评审会"))->rowConf().conferenceId;
+        QCOMPARE(storedNames(invited), (QStringList{QStringLiteral("李娜"), QStringLiteral("张伟")}));
+        KqUserRoad::Script join;
+        join.then(QStringLiteral("the row's menu"), [&] { KqUserRoad::rightClick(row(QStringLiteral("李娜的评审会"))); })
+            .then(QStringLiteral("加入会议"), [] { return KqUserRoad::menuWith(QStringLiteral("加入会议")) != nullptr; },
+                  [] { KqUserRoad::choose(QStringLiteral("加入会议")); });
+        QVERIFY2(join.run(), qPrintable(join.failure()));
+        QTRY_VERIFY((conference = KqUserRoad::window("KQ_LocalConferenceWindow")));
+        QTRY_VERIFY(rosterLine(conference, QStringLiteral("张伟")).size() > 0);
+        QVERIFY(rosterLine(conference, kZhang).isEmpty());
+        QVERIFY(KqUserRoad::click(conference, "m_leave"));
+        QTRY_VERIFY(!XS_CallFactory::getService()->isInCall());
+
+        // 李娜's side: 王强, as she knows him.
+        QVERIFY(signInAs(QStringLiteral("291000002")));
+        detail = openDetail(QStringLiteral("预算会"));
+        QVERIFY(detail);
+        QTRY_COMPARE(shownName(detail->personList(), kWang), QStringLiteral("王强"));
+        KqUserRoad::screenshot(detail, QStringLiteral("meeting-names-other-side"));
+    }
+
 private:
     // The meetings tab opened with its button, its conferences listed.
     bool openMeetingPage()
@@ -1083,6 +1202,93 @@ private:
             return false;
         QTest::mouseClick(go, Qt::LeftButton);
         return true;
+    }
+
+    // The client again, signed in as that account of the demo world on the same world, at the
+    // same hour, its meetings tab open.
+    bool signInAs(const QString& account)
+    {
+        m_client.reset();
+        m_client = std::make_unique<KqAppClient>();
+        if (!KqUserRoad::signInAs(account))
+            return false;
+        const QDateTime morning(QDate::currentDate(), QTime(10, 0));
+        XS_LocalControl::instance()->setClock(morning);
+        KQ_Common_Clock::setNow(morning);
+        return openMeetingPage();
+    }
+
+    // The detail window of the conference of that subject, opened with a double click on its row.
+    KQ_Meeting_WDetail* openDetail(const QString& subject)
+    {
+        KQ_Meeting_MeetingItemWidget* conference = row(subject);
+        if (!conference)
+            return nullptr;
+        QTest::mouseDClick(conference, Qt::LeftButton);
+        const QPointer<KQ_Meeting_WDetail> detail = conference->detailWindow();
+        return detail && QTest::qWaitForWindowExposed(detail) && detail ? detail.data() : nullptr;
+    }
+
+    // The row a participant list draws for that number; null when none.
+    static QWidget* participantRow(KQ_Meeting_PartListView* list, const QString& number)
+    {
+        QList<XS_MeetingManagePartInfo> parts;
+        list->memberModel()->partInfos(parts);
+        for (int r = 0; r < parts.size() && r < list->model()->rowCount(); ++r)
+            if (parts.at(r).number == number)
+                return list->indexWidget(list->model()->index(r, 0));
+        return nullptr;
+    }
+
+    // The name a participant's row shows; empty when there is no such row.
+    static QString shownName(KQ_Meeting_PartListView* list, const QString& number)
+    {
+        auto* name = named<QLabel>(participantRow(list, number), "m_name");
+        return name && name->isVisible() ? name->text() : QString();
+    }
+
+    // The numbers of the rows that show the chair's star.
+    static QStringList starredIn(KQ_Meeting_PartListView* list)
+    {
+        QStringList out;
+        QList<XS_MeetingManagePartInfo> parts;
+        list->memberModel()->partInfos(parts);
+        for (const XS_MeetingManagePartInfo& p : parts)
+            if (QPushButton* star = named(participantRow(list, p.number), "m_meetingAdmin"); star && star->isVisible() && star->isChecked())
+                out << p.number;
+        return out;
+    }
+
+    // What the world keeps of a conference's participants: "number role", and their names.
+    static QList<QVariantMap> stored(const QString& confId)
+    {
+        return XS_LocalBackend::instance()->world().select(
+            QStringLiteral("SELECT role, name, number FROM conference_participants WHERE conferenceId = :c ORDER BY position"), {{QStringLiteral("c"), confId}});
+    }
+    static QStringList storedRoles(const QString& confId)
+    {
+        QStringList out;
+        for (const QVariantMap& p : stored(confId))
+            out << p.value(QStringLiteral("number")).toString() + QLatin1Char(' ') + p.value(QStringLiteral("role")).toString();
+        return out;
+    }
+    static QStringList storedNames(const QString& confId)
+    {
+        QStringList out;
+        for (const QVariantMap& p : stored(confId))
+            out << p.value(QStringLiteral("name")).toString();
+        return out;
+    }
+
+    // The lines of a conference window's roster that begin with the name.
+    static QStringList rosterLine(QWidget* conference, const QString& name)
+    {
+        QStringList out;
+        auto* roster = named<QListWidget>(conference, "m_people");
+        for (int i = 0; roster && i < roster->count(); ++i)
+            if (roster->item(i)->text().startsWith(name))
+                out << roster->item(i)->text();
+        return out;
     }
 
     // The conference row that fits (and the index of its day); null when none is listed.

@@ -7,13 +7,13 @@
 
 #include "kq_app_startup.h"
 #include "kq_appclient.h"
+#include "kq_common_clock.h"
 #include "kq_common_instancemgr.h"
 #include "kq_localsession.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_mainframe_wtabbar.h"
 #include "kq_meeting.h"
-#include "kq_meeting_clock.h"
 #include "kq_meeting_groupitemwidget.h"
 #include "kq_meeting_meetingitemwidget.h"
 #include "kq_meeting_wcreatemeeting.h"
@@ -204,7 +204,7 @@ private slots:
         // Ten in the morning for the client and the backend, whenever the test runs.
         const QDateTime morning(QDate::currentDate(), QTime(10, 0));
         XS_LocalControl::instance()->setClock(morning);
-        KQ_Meeting_Clock::setNow(morning);
+        KQ_Common_Clock::setNow(morning);
         // The user starts without conferences to come (the ended ones are not listed).
         const auto comingConferences = [] {
             int coming = 0;
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(watcher.texts.value(0).contains(QStringLiteral("是否取消会议")));
         QTRY_VERIFY(!rows(view).contains(QStringLiteral("临时讨论")));
         XS_LocalControl::instance()->setClock(QDateTime());
-        KQ_Meeting_Clock::setNow(QDateTime());
+        KQ_Common_Clock::setNow(QDateTime());
     }
 
     void controllerRoads()

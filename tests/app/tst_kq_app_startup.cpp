@@ -1,7 +1,9 @@
 // Start-up's decisions (restart flag, conference link, application name, translation file, style
-// sheets), the services' start and stop order, the release of the modules, logout and exit.
+// sheets, a start that finds the lock held), the services' start and stop order, the release of
+// the modules, logout and exit.
 
 #include "kq_app.h"
+#include "kq_app_instancechannel.h"
 #include "kq_app_startup.h"
 #include "kq_application.h"
 #include "kq_common_functions.h"
@@ -10,20 +12,30 @@
 #include "kq_common_sharedobject.h"
 #include "kq_common_widgetmgr.h"
 #include "kq_conf.h"
+#include "kq_platform_lockfilesysteminfoapi.h"
 #include "kq_platform_processstarter.h"
 #include "kq_systembaseinfoapi.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
 #include "xs_localcontactservice.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLocalServer>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+
+#include <chrono>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -315,34 +327,101 @@ private slots:
                                     QStringLiteral("controller")}));
     }
 
-    void logoutReleasesTheLockThenRestarts()
+    // The lock stays while the client ends: it goes with the application object, after the data
+    // folder's files are closed, so that the new process of a logout (which waits for it) never
+    // runs beside the old one.
+    void logoutRestartsKeepingTheLock()
     {
         KQ_App app;
+        QSignalSpy ending(&app, &KQ_App::sigEnding);
         app.slotLogout();
-        QCOMPARE(g_events, (QStringList{QStringLiteral("release"),
-                                        QStringLiteral("start ") + QCoreApplication::applicationFilePath()
-                                            + QStringLiteral(" logout_login")}));
+        QCOMPARE(g_events, (QStringList{QStringLiteral("start ") + QCoreApplication::applicationFilePath()
+                                        + QStringLiteral(" logout_login")}));
+        QCOMPARE(ending.size(), 1);
+        QVERIFY(app.restartsAfterLogout());
     }
 
-    void exitReleasesTheLockOnly()
+    void exitKeepsTheLockToTheEnd()
     {
         KQ_App app;
+        QSignalSpy ending(&app, &KQ_App::sigEnding);
         app.slotExit();
-        QCOMPARE(g_events, QStringList{QStringLiteral("release")});
+        QCOMPARE(g_events, QStringList());
+        QCOMPARE(ending.size(), 1);
         QVERIFY(!app.endsOnRequestFromOutside());
+        QVERIFY(!app.restartsAfterLogout());
     }
 
     // Ended from outside (SIGTERM), the client goes as on an exit, and its shutdown skips the
-    // pause that a logout's new process needs.
+    // pause of an exit; so does a logout's, whose new process waits for it.
     void terminationEndsAsAnExitWithoutThePause()
     {
         KQ_App app;
+        QSignalSpy ending(&app, &KQ_App::sigEnding);
         app.slotTerminate();
-        QCOMPARE(g_events, QStringList{QStringLiteral("release")});
+        QCOMPARE(g_events, QStringList());
+        QCOMPARE(ending.size(), 1);
         QVERIFY(app.endsOnRequestFromOutside());
         KQ_App loggingOut;
         loggingOut.slotLogout();
         QVERIFY(!loggingOut.endsOnRequestFromOutside());
+    }
+
+    // A start that finds the data folder's lock held: a client that answers keeps running and
+    // this start ends; one that takes the request but never answers (its event loop gone: it is
+    // ending) is waited for, and this start runs once it let go; one that neither answers nor
+    // lets go ends this start when the wait is over. A logout's new process does not ask the
+    // ending one for its window: it waits.
+    void startFindingTheLockHeld_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<int>("letsGoMs");
+        QTest::addColumn<bool>("afterLogout");
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("the running client answers") << true << -1 << false << false << 1;
+        QTest::newRow("the client is ending") << false << 1500 << false << true << 0;
+        QTest::newRow("the client neither answers nor ends") << false << -1 << false << false << 0;
+        QTest::newRow("after a logout") << true << 1500 << true << true << 0;
+    }
+    void startFindingTheLockHeld()
+    {
+        QFETCH(bool, answers);
+        QFETCH(int, letsGoMs);
+        QFETCH(bool, afterLogout);
+        QFETCH(bool, runs);
+        QFETCH(int, requests);
+        QTemporaryDir dir;
+        // The client already running: its lock, and its channel (answering or not).
+        auto running = std::make_unique<KQ_Platform_LockFileSystemInfoApi>(dir.path());
+        QVERIFY(!running->isInstanceRunning(QStringLiteral("kq-instance-unique-id")));
+        KQ_App_InstanceChannel channel;
+        QSignalSpy asked(&channel, &KQ_App_InstanceChannel::sigShowRequested);
+        QLocalServer mute;
+        if (answers)
+            QVERIFY(channel.listen(dir.path()));
+        else
+            QVERIFY(mute.listen(KQ_App_InstanceChannel::socketPath(dir.path())));
+        if (letsGoMs >= 0)
+            QTimer::singleShot(letsGoMs, [&running] { running.reset(); });
+
+        auto* starting = new KQ_Platform_LockFileSystemInfoApi(dir.path());
+        KQ_SystemBaseInfoApi::setInstance(starting);
+        const auto restore = qScopeGuard([this] {
+            m_lock = new FakeInstanceLock;
+            KQ_SystemBaseInfoApi::setInstance(m_lock);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        std::future<bool> started = std::async(std::launch::async, [&dir, afterLogout] { return takeInstanceLock(dir.path(), afterLogout, 4000); });
+        QTRY_VERIFY_WITH_TIMEOUT(started.wait_for(std::chrono::seconds(0)) == std::future_status::ready, 15000);
+        QCOMPARE(started.get(), runs);
+        QCOMPARE(starting->holdsLock(), runs);
+        QCOMPARE(asked.size(), requests);
+        if (runs)
+            QVERIFY(clock.elapsed() >= letsGoMs);
+        else if (!answers)
+            QVERIFY(clock.elapsed() >= 4000);
     }
 
     void singleInstanceAsksForTheClientsLock()

@@ -104,7 +104,7 @@ private slots:
         clock.start();
         QTRY_VERIFY_WITH_TIMEOUT(driver.opened.contains(QStringLiteral("KQ_Setting_WVersionUpdate")), 10000);
         QVERIFY2(clock.elapsed() >= 4500, qPrintable(QString::number(clock.elapsed())));
-        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), (QStringList{QStringLiteral("opened"), QStringLiteral("release")}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), (QStringList{QStringLiteral("opened"), QStringLiteral("end")}), 20000);
         QVERIFY(m_opened.endsWith(QStringLiteral("/Calvrenna-1.7.14.run")));
         QCOMPARE(driver.opened, (QStringList{QStringLiteral("KQ_Setting_WVersionUpdate"), QStringLiteral("KQ_Setting_WDownloadProgress")}));
         // Progress and speed reached the dialog before the package was complete.
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(speed, QStringLiteral("下载失败，已下载的部分会保留"));
         QCOMPARE(size, QStringLiteral("100.0kB/300.0kB"));
         QVERIFY(retried);
-        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), (QStringList{QStringLiteral("opened"), QStringLiteral("release")}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), (QStringList{QStringLiteral("opened"), QStringLiteral("end")}), 10000);
         QVERIFY(m_opened.endsWith(QStringLiteral("/Calvrenna-1.7.15.run")));
         QByteArray range;
         for (const KqRangeServer::Request& request : std::as_const(m_server.requests))
@@ -199,7 +199,7 @@ private slots:
         });
         XS_LocalControl::instance()->takeLog();
         QVERIFY(KqUserRoad::signIn(QStringLiteral("291000001"), QStringLiteral("demo1234")));
-        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), QStringList{QStringLiteral("release")}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(KqAppClient::events(), QStringList{QStringLiteral("end")}, 10000);
         QCOMPARE(driver.opened, QStringList{QStringLiteral("KQ_Setting_WForceVersionUpdate")});
         QVERIFY(driver.texts.first().contains(QStringLiteral("您需要更新才能登录系统")));
         bool loggedOut = false;

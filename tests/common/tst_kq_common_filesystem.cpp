@@ -64,7 +64,7 @@ private slots:
     void accountFolders();
     void refusedAccounts_data();
     void refusedAccounts();
-    void accountLinkLeavingUserconf();
+    void accountFolderLinkedElsewhere();
     void namesOfAnAccountsFolder_data();
     void namesOfAnAccountsFolder();
     void sharedFolders();
@@ -93,6 +93,14 @@ void TestFileSystem::roots()
     QVERIFY(QFile::setPermissions(dataDir(), owner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther));
     getAppDataDirPath();
     QCOMPARE(QFileInfo(dataDir()).permissions() & (owner | others), owner);
+    // One the user made read-only for all loses the others' rights only: it is not made writable
+    // behind the user's back.
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    QVERIFY(QFile::setPermissions(dataDir(), readOnly | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    getAppDataDirPath();
+    const QFileDevice::Permissions found = QFileInfo(dataDir()).permissions() & (owner | others);
+    QVERIFY(QFile::setPermissions(dataDir(), owner));
+    QCOMPARE(found, readOnly);
     QCOMPARE(getAppDirPath(), QDir::cleanPath(KqTest::appDir()));
     QCOMPARE(getCustomConfigPath(), getAppDirPath() + QStringLiteral("/AppConfig/kqconfig.ini"));
     QCOMPARE(getAppCfgPath(), dataDir() + QStringLiteral("/appcfg.ini"));
@@ -153,15 +161,21 @@ void TestFileSystem::refusedAccounts()
     QCOMPARE(created, QStringList());
 }
 
-void TestFileSystem::accountLinkLeavingUserconf()
+// An account's folder the user keeps elsewhere, linked under "Userconf": its paths lead through the
+// link, and its record folder is made where the link leads.
+void TestFileSystem::accountFolderLinkedElsewhere()
 {
     QTemporaryDir outside;
     QDir().mkpath(dataDir() + QStringLiteral("/Userconf"));
-    QVERIFY(QFile::link(outside.path(), dataDir() + QStringLiteral("/Userconf/planted")));
-    QCOMPARE(getUserDirPath(QStringLiteral("planted")), QString());
-    QCOMPARE(getUserIniPath(QStringLiteral("planted")), QString());
-    QCOMPARE(getUserConfDir(QStringLiteral("planted")), QString());
-    QCOMPARE(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    const QString linked = dataDir() + QStringLiteral("/Userconf/linked");
+    QVERIFY(QFile::link(outside.path(), linked));
+    QCOMPARE(getUserDirPath(QStringLiteral("linked")), linked);
+    QCOMPARE(getUserIniPath(QStringLiteral("linked")), linked + QStringLiteral("/user.ini"));
+    QCOMPARE(getUserConfDir(QStringLiteral("linked")), linked + QLatin1Char('/'));
+    QCOMPARE(getUserRecordDirPath(QStringLiteral("linked")), linked + QStringLiteral("/record"));
+    QVERIFY(QFileInfo(linked).isSymLink());
+    QCOMPARE(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("record")});
+    QFile::remove(linked);
 }
 
 void TestFileSystem::namesOfAnAccountsFolder_data()

@@ -1,9 +1,12 @@
+#include "kq_common_clock.h"
 #include "kq_common_messagetime.h"
 #include "kq_testenv.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <ctime>
@@ -75,6 +78,35 @@ private slots:
         QCOMPARE(KQ_Common_MessageTime::shownTime(now), QStringLiteral("12:00:00"));
         QCOMPARE(KQ_Common_MessageTime::fullTime(QStringLiteral("2015-03-02T23:30:00Z")),
                  QStringLiteral("2015-03-02 23:30:00"));
+    }
+
+    // A label showing a message's time shows it as the day is: today's time alone, and its date
+    // too once that day is over, without anything else asking; an unreadable time keeps what it
+    // stood in with.
+    void shownTimeFollowsTheDay()
+    {
+        setZone("UTC");
+        const QDate day(2031, 3, 5);
+        KQ_Common_Clock::setNow(QDateTime(day, QTime(23, 59, 40)));
+        const auto restore = qScopeGuard([] { KQ_Common_Clock::setNow(QDateTime()); });
+        QLabel sent;
+        QLabel received;
+        QLabel unreadable;
+        QLabel nothing;
+        KQ_Common_MessageTime::show(&sent, QStringLiteral("2031-03-05T23:59:30Z"));
+        KQ_Common_MessageTime::show(&received, QStringLiteral("2031-03-05T08:00:00Z"), QStringLiteral("李娜  "));
+        KQ_Common_MessageTime::show(&unreadable, QStringLiteral("garbage"), QStringLiteral("李娜  "));
+        KQ_Common_MessageTime::show(&nothing, QStringLiteral("garbage"), QString(), KQ_Common_MessageTime::Unreadable::Nothing);
+        QCOMPARE(sent.text(), QStringLiteral("23:59:30"));
+        QCOMPARE(received.text(), QStringLiteral("李娜  08:00:00"));
+        QCOMPARE(unreadable.text(), QStringLiteral("李娜  23:59:40"));
+        QCOMPARE(nothing.text(), QString());
+
+        KQ_Common_Clock::setNow(QDateTime(day.addDays(1), QTime(0, 0, 10)));
+        QCOMPARE(sent.text(), QStringLiteral("2031-03-05 23:59:30"));
+        QCOMPARE(received.text(), QStringLiteral("李娜  2031-03-05 08:00:00"));
+        QCOMPARE(unreadable.text(), QStringLiteral("李娜  23:59:40"));
+        QCOMPARE(nothing.text(), QString());
     }
 };
 

@@ -19,9 +19,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -228,6 +233,8 @@ private slots:
     void refusedAccounts();
     void privateFiles_data();
     void privateFiles();
+    void settingsFilesLeadingToNoFile_data();
+    void settingsFilesLeadingToNoFile();
     void needRemindUpgrade();
     void startupPowerOn();
     void onlineSound();
@@ -603,12 +610,16 @@ void TestUISetting::openingUserFiles()
     QVERIFY(!model.getAutoLogin());
     QVERIFY(QFileInfo::exists(userIni(QStringLiteral("Alice")))); // Alice's file was written out
 
-    // A folder that is a link out of "Userconf" is not an account's folder.
+    // An account's folder the user keeps on another disk, linked under "Userconf": it opens, and
+    // its settings are written there, the link kept.
     QTemporaryDir outside;
-    QVERIFY(QFile::link(outside.path(), getAppDataDirPath() + QStringLiteral("/Userconf/Planted")));
-    QVERIFY(!model.openUserIfExists(QStringLiteral("Planted")));
+    QVERIFY(QFile::link(outside.path(), getAppDataDirPath() + QStringLiteral("/Userconf/Linked")));
+    QVERIFY(model.openUserIfExists(QStringLiteral("Linked")));
     model.setAutoLogin(true);
-    QVERIFY(QDir(outside.path()).isEmpty());
+    QVERIFY(model.openUserIfExists(QStringLiteral("Bob")));   // Linked's file is written out
+    QVERIFY(QFileInfo(getAppDataDirPath() + QStringLiteral("/Userconf/Linked")).isSymLink());
+    QSettings kept(outside.filePath(QStringLiteral("user.ini")), QSettings::IniFormat);
+    QVERIFY(!kept.allKeys().isEmpty());
 }
 
 void TestUISetting::switchingUsersKeepsValues()
@@ -692,6 +703,83 @@ void TestUISetting::privateFiles()
         QVERIFY2((info.st_mode & 0777) == 0600, qPrintable(QStringLiteral("%1: %2").arg(path).arg(info.st_mode & 0777, 0, 8)));
         QSettings written(path, QSettings::IniFormat);
         QVERIFY2(written.contains(QStringLiteral("KQ_Setting/NoActionTime")) || foundMode == 0, qPrintable(path));
+    }
+}
+
+void TestUISetting::settingsFilesLeadingToNoFile_data()
+{
+    // What stands at both files' names (or where a link of the user's there leads).
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a link to a pipe") << "link to a pipe";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("links in a loop") << "loop";
+}
+
+// appcfg.ini and a user.ini that lead to no file: the settings neither wait for a pipe to be
+// written nor write into or over what is there; what the user sets holds while the client runs,
+// and the log says why it is not kept.
+void TestUISetting::settingsFilesLeadingToNoFile()
+{
+    QFETCH(QString, planted);
+    removeMachineFile();
+    const QString user = userIni(QStringLiteral("piped"));
+    QFile::remove(user);
+    QVERIFY(QDir().mkpath(QFileInfo(user).path()));
+    QTemporaryDir elsewhere;
+    const QStringList names{getAppCfgPath(), user};
+    for (const QString& path : names) {
+        const QString pipe = planted == QLatin1String("link to a pipe") ? elsewhere.filePath(QFileInfo(path).fileName()) : path;
+        if (planted.endsWith(QLatin1String("pipe")))
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (pipe != path)
+            QVERIFY(QFile::link(pipe, path));
+        if (planted == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        if (planted == QLatin1String("loop"))
+            QVERIFY(QFile::link(path, path));
+    }
+    // A writer that lets a read waiting on a pipe go on: one it finds, the model waited.
+    std::atomic<bool> waited{false};
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            for (const QString& path : names) {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    waited = true;
+                    ::close(fd);
+                }
+            }
+        }
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("appcfg.ini is not read: .+; its settings are kept until the client ends")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("user.ini is not read: .+; its settings are kept until the client ends")));
+    {
+        KQ_Model_UISetting model;
+        model.setCurrentUser(QStringLiteral("piped"));
+        model.slotsetNoActionTime(QStringLiteral("9"));
+        model.slotsetHotKey(QStringLiteral("Ctrl+Q"));
+        QCOMPARE(model.getNoActionTime(), QStringLiteral("9"));
+        QCOMPARE(model.getHotKey(), QStringLiteral("Ctrl+Q"));
+    }
+    done = true;
+    watchdog.join();
+    QVERIFY(!waited);
+    for (const QString& path : names) {
+        struct stat info{};
+        if (planted == QLatin1String("loop")) {
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode));
+        } else {
+            QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+            QVERIFY2(planted == QLatin1String("folder") ? S_ISDIR(info.st_mode) : S_ISFIFO(info.st_mode), qPrintable(path));
+        }
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList({QFileInfo(path).fileName() + QStringLiteral(".*")}, QDir::AllEntries | QDir::System), QStringList());
+        if (planted == QLatin1String("folder"))
+            QVERIFY(QDir(path).isEmpty() && QDir().rmdir(path));
+        else
+            QVERIFY(QFile::remove(path));
     }
 }
 

@@ -9,10 +9,10 @@
 #include "kq_contacttabworld.h"
 #include "kq_localsession.h"
 #include "kq_model_contactmodel.h"
+#include "kq_openedurls.h"
 #include "kq_testenv.h"
 #include "xs_contact.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QJsonArray>
@@ -31,15 +31,6 @@ namespace {
 const QString Ann = account(1);
 const QString Bob = account(2);
 
-class MailCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
 QStringList recipients(const QUrl& url)
 {
     return url.path().split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -52,8 +43,6 @@ class TestContactCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void collapseAndExpandAll();
@@ -69,19 +58,9 @@ private:
     void emitFromGroup(const QString& group, int value);
     void selectContacts(const QStringList& names);
 
-    MailCatcher m_mail;
+    KqOpenedUrls m_mail{{QStringLiteral("mailto")}};
     Tree* m_tree = nullptr;
 };
-
-void TestContactCommands::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_mail, "open");
-}
-
-void TestContactCommands::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-}
 
 void TestContactCommands::init()
 {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace Csv = KQ_Contact_CsvCodec;
@@ -309,7 +310,7 @@ void TestContactCsv::exportReimports()
     custom.faxNumber = QStringLiteral("@fax");
     custom.otherNumber = QStringLiteral("8 (017) 290");
     // Stored with control characters (an earlier version took them as typed): the file leaves
-    // out those that reading refuses, and keeps line breaks and tabs.
+    // them out, and keeps line breaks and tabs.
     XS_ContactData controls;
     controls.name = QStringLiteral("Bell\a, \"esc\"\x1B\nnext\tline\u0000\u0085");
     controls.mobileNumber = QStringLiteral("+375\u007F291000009");
@@ -326,8 +327,16 @@ void TestContactCsv::exportReimports()
     const QVector<Datastruct> rows = KQ_Contact_ImOrExContactInfo::rowsOf(Csv::decode(file, &isText));
     QVERIFY(isText);
     QCOMPARE(rows.size(), 3);
-    for (const Datastruct& row : rows)
-        QVERIFY2(KQ_Contact_ImOrExContactInfo::isReadableRow(row), qPrintable(row.contact.name));
+    const auto heldControl = [](const QString& value) {
+        return std::any_of(value.cbegin(), value.cend(), [](QChar c) {
+            return c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QLatin1Char('\t');
+        });
+    };
+    for (const Datastruct& row : rows) {
+        const XS_ContactData& v = row.contact;
+        for (const QString* value : {&row.groupName, &v.name, &v.email, &v.mobileNumber, &v.companyNumber, &v.homeNumber, &v.faxNumber, &v.otherNumber})
+            QVERIFY2(!heldControl(*value), qPrintable(row.contact.name));
+    }
     QCOMPARE(rows.at(0).groupName, QStringLiteral("Friends"));
     QCOMPARE(rows.at(0).contact.name, account.name);
     QCOMPARE(rows.at(0).contact.mobileNumber, account.mobileNumber);

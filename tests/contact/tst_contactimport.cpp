@@ -12,6 +12,7 @@
 #include "kq_contact_contactimporter.h"
 #include "kq_contact_contactitemwidget.h"
 #include "kq_contact_contactviewfactory.h"
+#include "kq_contact_csvcodec.h"
 #include "kq_contact_filedialogs.h"
 #include "kq_contact_headview.h"
 #include "kq_contact_loadincompsition.h"
@@ -26,6 +27,7 @@
 #include "kq_contact_xlsprocess.h"
 #include "kq_contact_xlsxreader.h"
 #include "kq_contacttabworld.h"
+#include "kq_fulldisk.h"
 #include "kq_localsession.h"
 #include "kq_model_contactmodel.h"
 #include "kq_model_uisetting.h"
@@ -35,6 +37,8 @@
 #include "xs_contact.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -225,6 +229,7 @@ private slots:
     void templateDownload();
     void csvImportAddsRowsAndReports();
     void csvImportRefusals();
+    void controlCharactersAreDropped();
     void importsOfOneSizeKeepBothWindows();
     void workbookReaders_data();
     void workbookReaders();
@@ -233,10 +238,12 @@ private slots:
     void endlessReaderIsStopped();
     void workbooksPastTheBounds_data();
     void workbooksPastTheBounds();
+    void workbookCellsKeepWhatACellHolds();
     void outlookGroupChoice();
     void previewTicks();
     void outlookImportOfContactsAlreadyPresent();
     void largeImportRunsInSlices();
+    void rowsNotStoredOnAFullDiskAreTold();
     void fitToForm_data();
     void fitToForm();
     void overLongValuesAreCutAsTheFormCuts();
@@ -251,13 +258,14 @@ private:
     QStringList runOutlookImport(const QString& path, int* listed = nullptr);
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_stored;   // the folder the file dialogs used last
     Tree* m_tree = nullptr;
 };
 
 void TestContactImport::init()
 {
     QVERIFY(start(world({person(Ann, "Ann")}, {group("Family", {member(Ann)})})));
-    KQ_Model_UISetting::getInstance()->setLastOpenPath(QStringLiteral("/stored"));
+    KQ_Model_UISetting::getInstance()->setLastOpenPath(m_stored.path());
     m_tree = new Tree;
     QVERIFY(load(*m_tree, 1));
     wire(*m_tree);
@@ -329,13 +337,13 @@ void TestContactImport::fileDialogOfTheCsvImport()
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("m_lineEdit"));
     chooser.answers << m_dir.filePath("people.csv") << QString();
     dialog.findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
-    QCOMPARE(chooser.asked.first(), QStringLiteral("导入文件|/stored|*.csv"));
+    QCOMPARE(chooser.asked.first(), QStringLiteral("导入文件|%1|*.csv").arg(m_stored.path()));
     QCOMPARE(field->text(), m_dir.filePath("people.csv"));
     QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), m_dir.path());
-    KQ_Model_UISetting::getInstance()->setLastOpenPath(QStringLiteral("/stored"));
+    KQ_Model_UISetting::getInstance()->setLastOpenPath(m_stored.path());
     dialog.findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
     QVERIFY(field->text().isEmpty());
-    QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), QStringLiteral("/stored"));
+    QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), m_stored.path());
     QCOMPARE(chosen.size(), 0);
     // A path and OK: closed, then the path handed on.
     chooser.answers << m_dir.filePath("people.csv");
@@ -345,12 +353,28 @@ void TestContactImport::fileDialogOfTheCsvImport()
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.first().first().toString(), m_dir.filePath("people.csv"));
 
+    // No folder used yet, or the one used last gone: the dialogs open in the user's home, not in the
+    // program's folder the client runs in (where the user may not write), for a file to import
+    // and for the template alike.
+    for (const QString& stored : {QString(), m_dir.filePath(QStringLiteral("gone"))}) {
+        KQ_Model_UISetting::getInstance()->setLastOpenPath(stored);
+        Chooser home;
+        KQ_Contact_WLoadinSelect again;
+        again.findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
+        again.findChild<QPushButton*>(QStringLiteral("m_downloadBtn"))->click();
+        QCOMPARE(home.asked, (QStringList{QStringLiteral("导入文件|%1|*.csv").arg(QDir::homePath()),
+                                          QStringLiteral("下载导入模板|%1/contacts_template|*.csv").arg(QDir::homePath())}));
+        KQ_Contact_WLoadinOutlookSelect outlook;
+        outlook.findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
+        QCOMPARE(home.asked.last(), QStringLiteral("导入文件|%1|*.xls *.xlsx").arg(QDir::homePath()));
+    }
+
     // Through the tree: a cancelled file dialog changes nothing, the stored folder included.
-    KQ_Model_UISetting::getInstance()->setLastOpenPath(QStringLiteral("/stored"));
+    KQ_Model_UISetting::getInstance()->setLastOpenPath(m_stored.path());
     KqUiDriver cancel;
     m_tree->view->slotContactWTopBarMenu(4);
     QCOMPARE(cancel.dialogTexts.size(), 1);
-    QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), QStringLiteral("/stored"));
+    QCOMPARE(KQ_Model_UISetting::getInstance()->getLastOpenPath(), m_stored.path());
     QVERIFY(shownWindows<KQ_Contact_WLoadinDetail>().isEmpty());
 }
 
@@ -373,7 +397,7 @@ void TestContactImport::templateDownload()
     Chooser chooser;
     // Cancelled: nothing written.
     dialog.findChild<QPushButton*>(QStringLiteral("m_downloadBtn"))->click();
-    QCOMPARE(chooser.asked.first(), QStringLiteral("下载导入模板|/stored/contacts_template|*.csv"));
+    QCOMPARE(chooser.asked.first(), QStringLiteral("下载导入模板|%1/contacts_template|*.csv").arg(m_stored.path()));
     QCOMPARE(readFile(target), QByteArray("old content that is longer than a title line"));
     // Chosen: the template of the language replaces the file.
     chooser.answers << target;
@@ -421,18 +445,14 @@ void TestContactImport::csvImportRefusals()
              QStringList{"未读取到联系人数据，请检查文件后再试！"});
     QVERIFY(shownWindows<KQ_Contact_WLoadinDetail>().isEmpty());
 
-    // Unreadable data: a file that is not text, or a row with control characters in what it takes
-    // (beside good rows), and a file that cannot be opened. Nothing of them is stored.
+    // Unreadable data: a file that is not text (a zero byte beside good rows), and a file that
+    // cannot be opened. Nothing of them is stored.
     const QString unreadable = QStringLiteral("文件中没有可读取的联系人数据，未导入任何内容。请检查文件后再试！");
     const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
     const QByteArray good = "Family,Good One,,,,,,,'+375297000021\r\n";
     const QList<QByteArray> files{
         QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00,\x01\n\x02,\x03\x04\r\n\x05\x06", 21),
         Title + good + QByteArray("Fam\x00ily,Zero,,,,,,,1\r\n", 22),
-        Title + good + "Fam\x01ily,Ctrl,,,,,,,1\r\n",
-        Title + good + "Family,Esc\x1b[31m,,,,,,,1\r\n",
-        Title + good + "Family,Bell,,,,,,x\x07@mail.example,1\r\n",
-        Title + good + "Family,C1\xc2\x85,,,,,,,1\r\n",
     };
     for (const QByteArray& content : files) {
         QCOMPARE(runCsvImport(writeFile(m_dir, QStringLiteral("binary.csv"), content)), QStringList{unreadable});
@@ -466,6 +486,37 @@ void TestContactImport::csvImportRefusals()
     QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
 }
 
+// Control characters in a row's values (a bell, an escape, a C1 control) are dropped as the
+// contact form drops them: the rows go in beside the others, with what they read as. A group of
+// controls alone names no group, which the file is told for as for an empty one.
+void TestContactImport::controlCharactersAreDropped()
+{
+    const QString path = writeFile(m_dir, QStringLiteral("controls.csv"),
+                                   Title + "Family,Good One,,,,,,,'+375297000021\r\n" + "Fam\x01ily,Ctrl,,,,,,,'+375297000023\r\n"
+                                       + "Family,Esc\x1b[31m,,,,,,,'+375297000024\r\n"
+                                       + "Family,Bell,,,,,,x\x07@mail.example,'+375297000025\r\n"
+                                       + "Family,C1\xc2\x85,,,,,,,'+375297000026\r\n");
+    QCOMPARE(runCsvImport(path), QStringList());
+    QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
+    KQ_Contact_WLoadinDetail* window = shownWindows<KQ_Contact_WLoadinDetail>().first();
+    QTRY_COMPARE(resultLines(window),
+                 (QStringList{"Good One 导入成功", "Ctrl 导入成功", "Esc[31m 导入成功", "Bell 导入成功", "C1 导入成功"}));
+    for (const char* name : {"Good One", "Ctrl", "Esc[31m", "Bell", "C1"}) {
+        QTRY_VERIFY2(contactRow(*m_tree, name), name);
+        QCOMPARE(contactIndex(m_tree->model, name).parent(), groupIndex(m_tree->model, "Family"));
+    }
+    QCOMPARE(contactRow(*m_tree, "Bell")->contactData().email, QStringLiteral("x@mail.example"));
+    QCOMPARE(contactRow(*m_tree, "Ctrl")->contactData().mobileNumber, QStringLiteral("+375297000023"));
+    window->close();
+
+    const QStringList groupsBefore = XS_ContactFactory::getService()->getGroupNames();
+    QCOMPARE(runCsvImport(writeFile(m_dir, QStringLiteral("controlgroup.csv"), Title + "Family,Zoe,,,,,,,1\r\n\x07\x1b,Yul,,,,,,,2\r\n")),
+             QStringList{"导入表格中有联系人分组或服务id未填写全，请检查文件后再试！"});
+    drain();
+    QCOMPARE(XS_ContactFactory::getService()->getGroupNames(), groupsBefore);
+    QVERIFY(!contactIndex(m_tree->model, "Zoe").isValid());
+}
+
 void TestContactImport::importsOfOneSizeKeepBothWindows()
 {
     const QString path = writeFile(m_dir, QStringLiteral("one.csv"), Title + "Family,Uma,,,,,,,+375297000011\r\n");
@@ -495,9 +546,10 @@ void TestContactImport::workbookReaders()
     QFETCH(QString, file);
     QList<QStringList> lines;
     const QString path = fixture(file.toLatin1().constData());
-    const bool read = file.endsWith(QLatin1String("x")) ? KQ_Contact_XlsxReader::readSheet(path, QStringLiteral("联系人"), lines)
-                                                        : KQ_Contact_XlsProcess::readSheet(path, QStringLiteral("联系人"), lines);
-    QVERIFY(read);
+    const KQ_Contact_SheetLimits::Outcome read = file.endsWith(QLatin1String("x"))
+        ? KQ_Contact_XlsxReader::readSheet(path, QStringLiteral("联系人"), lines)
+        : KQ_Contact_XlsProcess::readSheet(path, QStringLiteral("联系人"), lines);
+    QCOMPARE(read, KQ_Contact_SheetLimits::Outcome::Read);
     const QVector<Datastruct> rows = KQ_Contact_LoadinCompsition::rowsOf(lines, QStringLiteral("Family"));
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.at(0).contact.name, QStringLiteral("LiLei"));
@@ -512,7 +564,8 @@ void TestContactImport::workbookReaders()
     QCOMPARE(rows.at(2).contact.title, QStringLiteral("Lead"));
     QVERIFY(rows.at(2).contact.mobileNumber.isEmpty());
     // Another sheet name: nothing.
-    QVERIFY(!KQ_Contact_XlsxReader::readSheet(path, QStringLiteral("Contacts"), lines) || lines.isEmpty());
+    QVERIFY(KQ_Contact_XlsxReader::readSheet(path, QStringLiteral("Contacts"), lines) != KQ_Contact_SheetLimits::Outcome::Read
+            || lines.isEmpty());
 
     // A cell's bell, escape or right-to-left override is not shown in the preview, as it is not
     // stored: "Evil" and "ABC" read in order, not "EvilCBA".
@@ -531,15 +584,21 @@ void TestContactImport::unreadableWorkbooksAreReported_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("reader");   // a stand-in for the reader process; empty: the real one
-    QTest::newRow("no workbook") << QByteArray("not a workbook at all") << QByteArray();
-    QTest::newRow("zip, no workbook") << QByteArray("PK\x03\x04junk", 8) << QByteArray();
-    QTest::newRow("freexl reads past its buffers") << QByteArray("malformed.xls") << QByteArray();
-    QTest::newRow("the reader crashes") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\nkill -SEGV $$\n");
-    QTest::newRow("the reader fails") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\necho 'a,b'\nexit 3\n");
-    QTest::newRow("a named pipe") << QByteArray("pipe") << QByteArray();
-    // A reader printing more lines than an import takes.
+    QTest::addColumn<QString>("said");
+    const QString unreadable = QStringLiteral("无法读取该工作簿，请检查文件后再试！");
+    QTest::newRow("no workbook") << QByteArray("not a workbook at all") << QByteArray() << unreadable;
+    QTest::newRow("zip, no workbook") << QByteArray("PK\x03\x04junk", 8) << QByteArray() << unreadable;
+    QTest::newRow("freexl reads past its buffers") << QByteArray("malformed.xls") << QByteArray() << unreadable;
+    // The sample workbook with one byte changed: freexl reads wild memory and crashes, or fails.
+    QTest::newRow("a byte changed (1)") << QByteArray("mutated-1.xls") << QByteArray() << unreadable;
+    QTest::newRow("a byte changed (2)") << QByteArray("mutated-2.xls") << QByteArray() << unreadable;
+    QTest::newRow("the reader crashes") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << unreadable;
+    QTest::newRow("the reader fails") << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\necho 'a,b'\nexit 3\n") << unreadable;
+    QTest::newRow("a named pipe") << QByteArray("pipe") << QByteArray() << unreadable;
+    // A reader printing more lines than an import takes: told as the reader would tell it.
     QTest::newRow("the reader prints too many lines")
-        << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\nyes a,b | head -n 100002\n");
+        << QByteArray("outlook.xls") << QByteArray("#!/bin/sh\nyes a,b | head -n 100002\n")
+        << QStringLiteral("工作簿中的联系人过多，未导入任何内容：一次最多导入100000个联系人。请将其拆分为几个工作簿后分别导入！");
 }
 
 // A workbook that cannot be read, whatever the reader made of it (failed, crashed, or ran into
@@ -549,6 +608,7 @@ void TestContactImport::unreadableWorkbooksAreReported()
 {
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, reader);
+    QFETCH(QString, said);
     QString path = content.endsWith(".xls") ? fixture(content.constData()) : writeFile(m_dir, QStringLiteral("broken.xls"), content);
     if (content == "pipe") {
         path = m_dir.filePath(QStringLiteral("pipe.xls"));
@@ -571,20 +631,20 @@ void TestContactImport::unreadableWorkbooksAreReported()
         if (!kept[i].isEmpty())
             qputenv(options[i].constData(), kept[i] + ":log_path=stderr");
     }
-    const QStringList said = runOutlookImport(path);
+    const QStringList told = runOutlookImport(path);
     for (int i = 0; i < 2; ++i)
         if (!kept[i].isEmpty())
             qputenv(options[i].constData(), kept[i]);
     qputenv("KQ_APP_DIR", appDir);
     const bool freexlFault = QTest::currentDataTag() == QLatin1String("freexl reads past its buffers");
     // Without the sanitizers freexl may read this one without noticing: then it is a workbook.
-    if (!(freexlFault && said.isEmpty()))
-        QCOMPARE(said, QStringList{"无法读取该工作簿，请检查文件后再试！"});
+    if (!(freexlFault && told.isEmpty()))
+        QCOMPARE(told, QStringList{said});
     QVERIFY(shownWindows<KQ_Contact_LoadinCompsition>().isEmpty());
     QVERIFY(!contactIndex(m_tree->model, "LiLei").isValid());
     // The client is still there and reads a good workbook.
     QList<QStringList> lines;
-    QVERIFY(KQ_Contact_XlsProcess::readSheet(fixture("outlook.xls"), QStringLiteral("联系人"), lines));
+    QCOMPARE(KQ_Contact_XlsProcess::readSheet(fixture("outlook.xls"), QStringLiteral("联系人"), lines), KQ_Contact_SheetLimits::Outcome::Read);
     QCOMPARE(lines.size(), 4);
 }
 
@@ -605,9 +665,9 @@ void TestContactImport::endlessReaderIsStopped()
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable(QStringLiteral("KQ_Contact_XlsProcess::readSheet: the reader printed more than %1 bytes")
                                         .arg(KQ_Contact_XlsProcess::outputLimit(limits))));
-    const bool read = KQ_Contact_XlsProcess::readSheet(fixture("outlook.xls"), QStringLiteral("联系人"), lines, limits, 60000);
+    const KQ_Contact_SheetLimits::Outcome read = KQ_Contact_XlsProcess::readSheet(fixture("outlook.xls"), QStringLiteral("联系人"), lines, limits, 60000);
     qputenv("KQ_APP_DIR", appDir);
-    QVERIFY(!read);
+    QCOMPARE(read, KQ_Contact_SheetLimits::Outcome::Unreadable);
     QVERIFY(lines.isEmpty());
 }
 
@@ -616,6 +676,10 @@ void TestContactImport::workbooksPastTheBounds_data()
     using namespace KqTestWorkbook;
     QTest::addColumn<QByteArray>("workbook");
     QTest::addColumn<int>("listed");   // rows the preview lists; -1: refused, no preview
+    QTest::addColumn<QString>("said");   // the message of a refusal
+    const QString tooMany = QStringLiteral("工作簿中的联系人过多，未导入任何内容：一次最多导入100000个联系人。请将其拆分为几个工作簿后分别导入！");
+    const QString tooLarge = QStringLiteral("工作簿过大，未导入任何内容：其联系人表的内容超过了一次导入所能读取的量。请将其拆分为几个工作簿后分别导入！");
+    const QString unreadable = QStringLiteral("无法读取该工作簿，请检查文件后再试！");
     const QByteArray title = inlineCell(1, 1, QStringLiteral("名")) + inlineCell(3, 1, QStringLiteral("姓"));
     const auto rows = [&](int count, const std::function<QByteArray(int)>& row) {
         QList<QByteArray> out{title};
@@ -626,34 +690,87 @@ void TestContactImport::workbooksPastTheBounds_data()
     const auto named = [](int r) { return sharedCell(1, r, 0) + sharedCell(3, r, 1); };
     const QStringList names{QStringLiteral("Lei"), QStringLiteral("Li")};
     const int most = KQ_Contact_SheetLimits::MaxContacts;
-    QTest::newRow("as many rows as an import takes") << xlsx(QStringLiteral("联系人"), rows(most, named), names) << most;
-    QTest::newRow("one row more") << xlsx(QStringLiteral("联系人"), rows(most + 1, named), names) << -1;
+    QTest::newRow("as many rows as an import takes") << xlsx(QStringLiteral("联系人"), rows(most, named), names) << most << QString();
+    QTest::newRow("one row more") << xlsx(QStringLiteral("联系人"), rows(most + 1, named), names) << -1 << tooMany;
     // One string of 33,000 characters in two cells of each of 600 rows: 39.6 million characters.
     QTest::newRow("a long shared string in every cell")
         << xlsx(QStringLiteral("联系人"), rows(600, [](int r) { return sharedCell(1, r, 0) + sharedCell(3, r, 0); }),
                 {QString(33000, QLatin1Char('x'))})
-        << -1;
+        << -1 << tooLarge;
     // Cells past the last column the import reads are not kept: rows of such cells alone are none.
     QTest::newRow("cells right of those read")
         << xlsx(QStringLiteral("联系人"), rows(300, [&](int r) { return r == 2 ? named(r) : inlineCell(16383, r, QStringLiteral("far")); }),
                 names)
-        << 1;
+        << 1 << QString();
+    // Files of a few KB that unpack to much more than a workbook writes: a shared string of a
+    // million characters standing in 31 cells, 60 MiB of spaces between the rows or in a cell,
+    // and a sheet past what a part may inflate to (64 MiB of empty rows).
+    QTest::newRow("a string of a million characters in 31 cells")
+        << xlsx(QStringLiteral("联系人"), rows(31, [](int r) { return sharedCell(1, r, 0); }), {QString(1 << 20, QLatin1Char('x'))})
+        << -1 << tooLarge;
+    QTest::newRow("60 MiB of spaces between the rows")
+        << xlsxOfParts(QStringLiteral("联系人"), sheetXml(rows(1, named), QByteArray(60 << 20, ' ')), sharedStringsXml(names)) << -1
+        << tooLarge;
+    QTest::newRow("60 MiB of spaces in a cell")
+        << xlsxOfParts(QStringLiteral("联系人"), sheetXml(rows(1, named), inlineCell(1, 2, QString(60 << 20, QLatin1Char(' ')))),
+                       sharedStringsXml(names))
+        << -1 << tooLarge;
+    QTest::newRow("a sheet past what a part inflates to")
+        << xlsxOfParts(QStringLiteral("联系人"), sheetXml(rows(1, named), QByteArray("<row/>").repeated(12 << 20)), sharedStringsXml(names))
+        << -1 << tooLarge;
+    // What no workbook holds: entities declared in a document type.
+    QByteArray declared = sheetXml(rows(1, named));
+    declared.insert(declared.indexOf('\n') + 1, "<!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaa\">]>");
+    QTest::newRow("a document type declaration") << xlsxOfParts(QStringLiteral("联系人"), declared, sharedStringsXml(names)) << -1 << unreadable;
 }
 
-// A workbook whose sheet holds more than an import takes is refused with the workbook's message,
-// before its rows add up; one within the bounds lists its rows, and only cells the import reads
-// are kept of them.
+// A workbook whose sheet holds more than an import takes is refused with the message that says
+// so (too many contacts, too large), before its rows add up and in well under a second for a
+// file of a few KB; one within the bounds lists its rows, and only cells the import reads are
+// kept of them.
 void TestContactImport::workbooksPastTheBounds()
 {
     QFETCH(QByteArray, workbook);
     QFETCH(int, listed);
+    QFETCH(QString, said);
     QVERIFY(!workbook.isEmpty());
     int shown = -2;
-    const QStringList said = runOutlookImport(writeFile(m_dir, QStringLiteral("outlook.xlsx"), workbook), &shown);
+    const QStringList told = runOutlookImport(writeFile(m_dir, QStringLiteral("outlook.xlsx"), workbook), &shown);
     QCOMPARE(shown, listed);
     if (listed < 0)
-        QCOMPARE(said, QStringList{"无法读取该工作簿，请检查文件后再试！"});
+        QCOMPARE(told, QStringList{said});
     QVERIFY(!contactIndex(m_tree->model, "LiLei").isValid());
+}
+
+// A cell keeps one character more than a spreadsheet's cell holds (never half of one written as
+// two code units), whether a shared string, an inline string or a value, so that the import tells
+// the value cut; shorter ones are kept whole.
+void TestContactImport::workbookCellsKeepWhatACellHolds()
+{
+    using namespace KqTestWorkbook;
+    const int kept = KQ_Contact_SheetLimits().maxCellChars;
+    QCOMPARE(kept, KQ_Contact_WContactDetail_RCS::FieldMaxLength + 1);
+    const QString longer = QString(40000, QLatin1Char('a'));
+    // A character of two code units across the cut: it goes whole.
+    const QString across = QString(kept - 1, QLatin1Char('b')) + QStringLiteral("\U0001F600") + QStringLiteral("tail");
+    const QString whole = QString(kept, QLatin1Char('c'));
+    const QByteArray workbook = xlsxOfParts(QStringLiteral("联系人"),
+                                            sheetXml({sharedCell(0, 1, 0) + inlineCell(1, 1, longer)
+                                                          + "<c r=\"C1\"><v>" + longer.toLatin1() + "</v></c>" + sharedCell(3, 1, 1)
+                                                          + sharedCell(4, 1, 2)}),
+                                            sharedStringsXml({longer, across, whole}));
+    QBuffer buffer;
+    buffer.setData(workbook);
+    QList<QStringList> lines;
+    QCOMPARE(KQ_Contact_XlsxReader::readSheet(&buffer, QStringLiteral("联系人"), lines), KQ_Contact_SheetLimits::Outcome::Read);
+    QCOMPARE(lines.size(), 1);
+    const QStringList expected{longer.left(kept), longer.left(kept), longer.left(kept), across.left(kept - 1), whole};
+    QCOMPARE(lines.first(), expected);
+    // The reader process's output keeps as much of a cell.
+    QList<QStringList> printed;
+    QCOMPARE(KQ_Contact_XlsProcess::rowsOfReaderOutput(true, 0, KQ_Contact_CsvCodec::formatRow({longer, across}), printed),
+             KQ_Contact_SheetLimits::Outcome::Read);
+    QCOMPARE(printed, (QList<QStringList>{{longer.left(kept), across.left(kept - 1)}}));
 }
 
 void TestContactImport::outlookGroupChoice()
@@ -670,7 +787,7 @@ void TestContactImport::outlookGroupChoice()
     // A workbook but no group: the message.
     chooser.answers << fixture("outlook.xlsx");
     dialog.findChild<QPushButton*>(QStringLiteral("m_selectBtn"))->click();
-    QCOMPARE(chooser.asked.first(), QStringLiteral("导入文件|/stored|*.xls *.xlsx"));
+    QCOMPARE(chooser.asked.first(), QStringLiteral("导入文件|%1|*.xls *.xlsx").arg(m_stored.path()));
     dialog.findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
     QCOMPARE(driver.dialogTexts, QStringList{"请选择分组"});
 
@@ -851,6 +968,36 @@ void TestContactImport::largeImportRunsInSlices()
     QTRY_VERIFY(m_tree->view->indexWidget(m_tree->model->index(0, 0, group)));
     const int made = int(m_tree->view->viewport()->findChildren<KQ_Contact_ContactItemWidget*>().size());
     QVERIFY2(made < rows / 4, qPrintable(QStringLiteral("%1 row widgets").arg(made)));
+}
+
+// A disk full while the rows are stored: each row whose batch could not be written says so in the
+// result window, and once the import is over the user is told how many were not imported and to
+// import the file again with space free; so imported again, they all go in.
+void TestContactImport::rowsNotStoredOnAFullDiskAreTold()
+{
+    const QString path = writeFile(m_dir, QStringLiteral("full.csv"), manyRows(300));
+    {
+        KqFullDisk full;
+        QVERIFY(full.isSet());
+        QCOMPARE(runCsvImport(path), QStringList());
+        KqUiDriver driver;
+        QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
+        KQ_Contact_WLoadinDetail* window = shownWindows<KQ_Contact_WLoadinDetail>().first();
+        QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QLabel*>(QStringLiteral("m_progressLab"))->text(), QStringLiteral("300/300"), 20000);
+        QTRY_COMPARE(driver.dialogTexts,
+                     QStringList{"有300个联系人未能保存，未导入：本地数据无法写入，磁盘空间可能不足。请释放空间后再次导入该文件，已导入的联系人会显示为已存在。"});
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("m_result"))->text(), QStringLiteral("导入结果：成功0条，失败300条"));
+        QCOMPARE(resultLines(window).first(), QStringLiteral("Person 00001 未能保存，磁盘空间可能不足"));
+        window->close();
+    }
+    drain();
+    QVERIFY(!contactIndex(m_tree->model, "Person 00001").isValid());
+    QCOMPARE(runCsvImport(path), QStringList());
+    QTRY_COMPARE(shownWindows<KQ_Contact_WLoadinDetail>().size(), 1);
+    KQ_Contact_WLoadinDetail* window = shownWindows<KQ_Contact_WLoadinDetail>().first();
+    QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QLabel*>(QStringLiteral("m_result"))->text(), QStringLiteral("导入结果：成功300条，失败0条"),
+                              20000);
+    QTRY_VERIFY(contactRow(*m_tree, "Person 00300"));
 }
 
 void TestContactImport::fitToForm_data()

@@ -27,9 +27,9 @@
 #include "kq_model_historymsgitemdata.h"
 #include "kq_meetinghistoryworld.h"
 #include "kq_modalwatcher.h"
+#include "kq_openedurls.h"
 #include "kq_testenv.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -47,16 +47,6 @@
 #include <memory>
 
 namespace {
-
-// Stands in for the desktop's handlers of web addresses.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 // Which files were to be shown in their folders.
 struct FolderRecorder : KQ_Platform_ShowInFolder
@@ -167,14 +157,12 @@ class TestHistoryRows : public QObject
 {
     Q_OBJECT
 
-    UrlCatcher m_web;
+    // Stands in for the desktop's handlers of web addresses and files.
+    KqOpenedUrls m_web{{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")}};
 
 private slots:
     void initTestCase()
     {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_web, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_web, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_web, "open");
         // The picture row names its sender through the presence and contact services.
         QVERIFY(!KqMeetingWorld::start(KqMeetingWorld::world()).isEmpty());
     }

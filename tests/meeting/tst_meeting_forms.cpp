@@ -2,9 +2,9 @@
 // with the meeting clock fixed: the proposed start, the checks in their order, the duration
 // cross-trim, the start's lists as a time of day in every language, the records booked, changed and stored as templates, and the detail window's modes.
 // KQ_SCREENSHOT_DIR=<folder> saves pictures of the windows.
+#include "kq_common_clock.h"
 #include "kq_common_wcombobox.h"
 #include "kq_localsession.h"
-#include "kq_meeting_clock.h"
 #include "kq_meeting_partlistview.h"
 #include "kq_meeting_waddmeeting.h"
 #include "kq_meeting_wcreatemeeting.h"
@@ -82,7 +82,7 @@ private slots:
         m_watcher->classes.clear();
     }
 
-    void cleanup() { KQ_Meeting_Clock::setNow(QDateTime()); }
+    void cleanup() { KQ_Common_Clock::setNow(QDateTime()); }
 
     void proposedStart_data()
     {
@@ -100,7 +100,7 @@ private slots:
         QFETCH(QDateTime, now);
         QFETCH(QString, date);
         QFETCH(QString, start);
-        KQ_Meeting_Clock::setNow(now);
+        KQ_Common_Clock::setNow(now);
         KQ_Meeting_WCreateMeeting form;
         form.initNewMeeting();
         QCOMPARE(child<QLineEdit>(&form, "m_dateEdit")->text(), date);
@@ -141,7 +141,7 @@ private slots:
         QFETCH(int, hour);
         QFETCH(int, minute);
         QFETCH(QString, refusal);
-        KQ_Meeting_Clock::setNow(QDateTime(QDate(2026, 3, 15), QTime(10, 10, 40)));
+        KQ_Common_Clock::setNow(QDateTime(QDate(2026, 3, 15), QTime(10, 10, 40)));
         KQ_Meeting_WCreateMeeting form;
         form.show();
         form.initNewMeeting();
@@ -167,7 +167,7 @@ private slots:
 
     void bookedRecord()
     {
-        KQ_Meeting_Clock::setNow(QDateTime(QDate::currentDate(), QTime(8, 0)));
+        KQ_Common_Clock::setNow(QDateTime(QDate::currentDate(), QTime(8, 0)));
         KQ_Meeting_WCreateMeeting form;
         form.show();
         form.initNewMeeting();
@@ -236,7 +236,7 @@ private slots:
         const QStringList startMinutes = rows(child<KQ_Common_WComboBox>(&form, "m_startTimeMinute"));
         const QStringList lengthHours = rows(child<KQ_Common_WComboBox>(&form, "m_durTimeHour"));
         const QStringList lengthMinutes = rows(child<KQ_Common_WComboBox>(&form, "m_durTimeMinute"));
-        KQ_Meeting_Clock::setNow(QDateTime(QDate::currentDate(), QTime(8, 0)));
+        KQ_Common_Clock::setNow(QDateTime(QDate::currentDate(), QTime(8, 0)));
         KQ_Meeting_WDetail detail(QStringLiteral("C1"));
         detail.show();
         XS_MeetingManageConfInfo info = conferenceRecord(QStringLiteral("C1"));
@@ -281,7 +281,7 @@ private slots:
     {
         // A template of 23 hours 50 minutes (only a template can say so) is refused on booking and
         // on saving as template; its video type is checked.
-        KQ_Meeting_Clock::setNow(QDateTime(QDate::currentDate(), QTime(8, 0)));
+        KQ_Common_Clock::setNow(QDateTime(QDate::currentDate(), QTime(8, 0)));
         XS_LocalBackend::instance()->world().exec(QStringLiteral("UPDATE templates SET duration = 1430 WHERE name = 'Weekly'"));
         KQ_Meeting_WCreateMeeting form;
         form.show();
@@ -429,7 +429,7 @@ private slots:
 
     void detailFormAndSave()
     {
-        KQ_Meeting_Clock::setNow(QDateTime(QDate::currentDate(), QTime(8, 0)));
+        KQ_Common_Clock::setNow(QDateTime(QDate::currentDate(), QTime(8, 0)));
         KQ_Meeting_WDetail window(QStringLiteral("C1"));
         window.show();
         XS_MeetingManageConfInfo info = conferenceRecord(QStringLiteral("C1"));

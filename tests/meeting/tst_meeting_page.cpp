@@ -2,13 +2,13 @@
 // conference rows (time texts, state, subject, creator, hover buttons, menus, join answers, the join
 // area) and the tool bar (refresh, join window placement, immediate meeting).
 // KQ_SCREENSHOT_DIR=<folder> saves a picture of the page.
+#include "kq_common_clock.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_mvdfactory.h"
 #include "kq_common_objectmgr.h"
 #include "kq_etpcontact_wetpcontact.h"
 #include "kq_localsession.h"
 #include "kq_meeting.h"
-#include "kq_meeting_clock.h"
 #include "kq_meeting_groupitemwidget.h"
 #include "kq_meeting_meetingitemwidget.h"
 #include "kq_meeting_meetingviewfctory.h"
@@ -129,7 +129,7 @@ private slots:
         delete m_host;
         KQ_Common_InstanceMgr::getInstance()->slotCloseAll();
         KQ_Common_ObjectMgr::getInstance()->slotCloseAll();
-        KQ_Meeting_Clock::setNow(QDateTime());
+        KQ_Common_Clock::setNow(QDateTime());
     }
 
     void timeTexts_data()
@@ -187,7 +187,7 @@ private slots:
 
     void todayAndTheEmptyList()
     {
-        KQ_Meeting_Clock::setNow(QDateTime(QDate::currentDate().addDays(1), QTime(8, 0)));
+        KQ_Common_Clock::setNow(QDateTime(QDate::currentDate().addDays(1), QTime(8, 0)));
         delete m_host;
         KQ_Common_InstanceMgr::getInstance()->slotCloseAll();
         m_host = new QWidget;

@@ -1,12 +1,12 @@
 // Every meeting window at its fixed size in each language the client ships (Chinese, English,
 // Russian, Spanish): no caption, value, button, choice or field text is cut off; and the date
 // picker names its month and its days in one language.
+#include "kq_common_clock.h"
 #include "kq_common_fontalias.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
 #include "kq_localsession.h"
 #include "kq_meeting.h"
-#include "kq_meeting_clock.h"
 #include "kq_meeting_meetingviewfctory.h"
 #include "kq_meeting_waddmeeting.h"
 #include "kq_meeting_wcalendardialog.h"
@@ -231,10 +231,10 @@ private slots:
     {
         installFontAliases();
         QVERIFY(!KqMeetingWorld::start().isEmpty());
-        KQ_Meeting_Clock::setNow(QDateTime(QDate::currentDate(), QTime(8, 0)));
+        KQ_Common_Clock::setNow(QDateTime(QDate::currentDate(), QTime(8, 0)));
     }
 
-    void cleanupTestCase() { KQ_Meeting_Clock::setNow(QDateTime()); }
+    void cleanupTestCase() { KQ_Common_Clock::setNow(QDateTime()); }
 
     void nothingCutOff_data()
     {

@@ -1,6 +1,6 @@
 // The small building blocks of the meeting windows: the prompt box, the title bar's drag, the month
 // calendar and the save-as-template dialog.
-#include "kq_meeting_clock.h"
+#include "kq_common_clock.h"
 #include "kq_meeting_wcalendardialog.h"
 #include "kq_meeting_wcreatetitlebar.h"
 #include "kq_meeting_wprompt.h"
@@ -72,7 +72,7 @@ class TestMeetingWidgets : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { KQ_Meeting_Clock::setNow(QDateTime()); }
+    void cleanup() { KQ_Common_Clock::setNow(QDateTime()); }
 
     void promptClosesWithEitherButton_data()
     {
@@ -132,7 +132,7 @@ private slots:
 
     void calendarMonths()
     {
-        KQ_Meeting_Clock::setNow(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+        KQ_Common_Clock::setNow(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
         KQ_Meeting_WCalendarDialog calendar;
         calendar.resetToToday();
         // March 2026 begins on a Sunday: the first row is February 22 to 28, disabled.
@@ -173,7 +173,7 @@ private slots:
     void calendarLeavesNoDayBehind()
     {
         // Today on the 31st: a shorter month keeps the mark inside it.
-        KQ_Meeting_Clock::setNow(QDateTime(QDate(2026, 1, 31), QTime(9, 0)));
+        KQ_Common_Clock::setNow(QDateTime(QDate(2026, 1, 31), QTime(9, 0)));
         KQ_Meeting_WCalendarDialog calendar;
         calendar.resetToToday();
         QCOMPARE(cell(calendar, 4 + 30)->objectName(), QStringLiteral("curdays"));

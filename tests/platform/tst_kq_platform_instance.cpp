@@ -1,8 +1,11 @@
-// The single-instance lock file (held, refused, released, taken over from a killed process) and
-// the request to end from outside (SIGTERM) arriving as a Qt signal.
+// The single-instance lock file (held, refused, released, taken over from a killed process, in a
+// folder the user cannot write, by clients started together) and the request to end from outside
+// (SIGTERM) arriving as a Qt signal.
 
 #include "kq_platform_lockfilesysteminfoapi.h"
 #include "kq_platform_terminationsignal.h"
+#include "kq_plainuser.h"
+#include "kq_slowdisk.h"
 #include "kq_testenv.h"
 
 #include <QDateTime>
@@ -10,13 +13,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const QString kName = QStringLiteral("kq-instance-unique-id");
@@ -134,6 +143,78 @@ private slots:
         QVERIFY(!api.holdsLock());
     }
 
+    // A folder the user cannot write (the start-up then says so): a lock file a killed client left
+    // there, even one made read-only, still locks, so a second start hands over to the first;
+    // without one, no lock can be made and nothing is held.
+    void folderItCannotWrite()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kName + QStringLiteral(".lock"));
+        {
+            QFile left(path);
+            QVERIFY(left.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto writable = qScopeGuard([&] { QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); });
+        KqPlainUser user;
+        if (!user.isSet())
+            QSKIP("the superuser's right to write any file cannot be given up here");
+        {
+            KQ_Platform_LockFileSystemInfoApi first(dir.path());
+            KQ_Platform_LockFileSystemInfoApi second(dir.path());
+            QVERIFY(!first.isInstanceRunning(kName));
+            QVERIFY(first.holdsLock());
+            QVERIFY(second.isInstanceRunning(kName));
+            first.releaseInstance();
+            // The folder keeps it: it cannot be removed.
+            QVERIFY(QFileInfo::exists(path));
+            QVERIFY(!second.isInstanceRunning(kName));
+        }
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        KQ_Platform_LockFileSystemInfoApi none(dir.path());
+        QVERIFY(!none.isInstanceRunning(kName));
+        QVERIFY(!none.holdsLock());
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // Clients started together over a lock a killed client left (cut short, or empty), again and
+    // again: never do two hold it at once, on a disk whose locks answer at once or slowly (as a
+    // network home folder's do), started at the same moment or a moment apart.
+    void clientsTogetherHoldItOneAtATime_data()
+    {
+        QTest::addColumn<int>("slowMs");
+        QTest::addColumn<int>("apartMs");
+        QTest::addColumn<int>("tries");
+        QTest::newRow("locks answering at once") << 0 << 0 << 100;
+        QTest::newRow("locks answering in 300 ms, started 0.1 s apart") << 300 << 100 << 4;
+    }
+    void clientsTogetherHoldItOneAtATime()
+    {
+        QFETCH(int, slowMs);
+        QFETCH(int, apartMs);
+        QFETCH(int, tries);
+        QTemporaryDir dir;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (slowMs > 0)
+            KqSlowDisk::slowLocks(env, slowMs);
+        QProcess clients;
+        clients.setProcessEnvironment(env);
+        clients.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        clients.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral(KQ_TEST_NAME), QStringLiteral("--start-together"), dir.path(), QString::number(tries),
+                       QString::number(apartMs)});
+        QVERIFY(clients.waitForFinished(180000));
+        QCOMPARE(clients.exitCode(), 0);
+        const QList<QByteArray> counts = clients.readAllStandardOutput().trimmed().split(' ');
+        QCOMPARE(counts.size(), 2);
+        // Each time one of them held it, and never two.
+        QCOMPARE(counts.at(0).toInt(), tries);
+        QCOMPARE(counts.at(1).toInt(), 0);
+    }
+
     void terminationRequestBecomesASignal()
     {
         KQ_Platform_TerminationSignal* termination = KQ_Platform_TerminationSignal::install();
@@ -146,9 +227,77 @@ private slots:
     }
 };
 
+namespace {
+
+// "<this test> --start-together <folder> <tries> <apart ms>": each try leaves a lock as a killed
+// client may (cut short or empty, a minute old), then starts four clients at the same moment (or
+// that far apart), each a process of its own that tries the lock and, holding it, marks the folder
+// as being inside for a moment before it is killed. Prints how many tries one held it in, and how
+// many found another inside.
+int startTogether(const QString& folder, int tries, int apartMs)
+{
+    constexpr int kClients = 4;
+    const QByteArray inside = QFile::encodeName(folder + QStringLiteral("/inside"));
+    const QString lockFile = folder + QLatin1Char('/') + kName + QStringLiteral(".lock");
+    int held = 0;
+    int together = 0;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        {
+            QFile::remove(lockFile);
+            QFile left(lockFile);
+            if (!left.open(QIODevice::WriteOnly) || left.write(attempt % 2 ? "" : "27") < 0
+                || !left.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime))
+                return 2;
+        }
+        int go[2];
+        if (::pipe(go) != 0)
+            return 2;
+        pid_t clients[kClients];
+        for (int i = 0; i < kClients; ++i) {
+            clients[i] = ::fork();
+            if (clients[i] < 0)
+                return 2;
+            if (clients[i] == 0) {
+                ::close(go[1]);
+                char byte;
+                while (::read(go[0], &byte, 1) < 0 && errno == EINTR) {
+                }
+                ::usleep(useconds_t(i * apartMs * 1000));
+                KQ_Platform_LockFileSystemInfoApi api(folder);
+                if (api.isInstanceRunning(kName))
+                    ::_exit(1);
+                if (::mkdir(inside.constData(), 0700) != 0)
+                    ::_exit(3);
+                ::usleep(useconds_t(100000 + kClients * apartMs * 1000));
+                ::rmdir(inside.constData());
+                // Without the destructor: as a kill ends it.
+                ::_exit(0);
+            }
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        int holders = 0;
+        for (pid_t client : clients) {
+            int status = 0;
+            while (::waitpid(client, &status, 0) < 0 && errno == EINTR) {
+            }
+            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            holders += code == 0 || code == 3 ? 1 : 0;
+            together += code == 3 ? 1 : 0;
+        }
+        held += holders > 0 ? 1 : 0;
+    }
+    std::printf("%d %d\n", held, together);
+    return 0;
+}
+
+} // namespace
+
 // "<this test> --hold-lock <folder>": a helper process that takes the lock and waits to be killed.
 KQ_TEST_ENTRY(argc, argv)
 {
+    if (argc == 5 && std::strcmp(argv[1], "--start-together") == 0)
+        return startTogether(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc == 3 && std::strcmp(argv[1], "--hold-lock") == 0) {
         QCoreApplication app(argc, argv);
         KQ_Platform_LockFileSystemInfoApi api(QString::fromLocal8Bit(argv[2]));

@@ -1,7 +1,8 @@
 // Folders and files of the user's data under umask 000: the folders made are 0700 (those already
 // there keep their mode), the files made or written 0600, also a save file's new content, and a
-// file made looser is tightened without following a link to elsewhere; no write, whichever way,
-// goes through a link at the file's name.
+// file made looser is tightened without following a link to elsewhere. A link of the user's at a
+// file's or a folder's name is written through and stays; what a link cannot mean fails and
+// leaves everything as it was.
 #include "kq_platform_privatefiles.h"
 #include "kq_testenv.h"
 
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,20 +71,19 @@ private slots:
         log.close();
         QCOMPARE(modeOf(log.fileName()), 0644);
 
-        // A log name planted as a link to another file of the user's: not written through.
-        const QString victim = dir.filePath(QStringLiteral("victim"));
-        QFile other(victim);
+        // A log the user keeps elsewhere, linked at its name: appended to there, the link kept.
+        const QString elsewhere = dir.filePath(QStringLiteral("kept.log"));
+        QFile other(elsewhere);
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("kept\n");
         other.close();
-        QFile planted(dir.filePath(QStringLiteral("trelvane.log")));
-        QVERIFY(QFile::link(victim, planted.fileName()));
-        QVERIFY(KQ_Platform_PrivateFiles::open(planted, QIODevice::WriteOnly | QIODevice::Append));
-        planted.write("a log line\n");
-        planted.close();
-        QVERIFY(!QFileInfo(planted.fileName()).isSymLink());
-        QCOMPARE(modeOf(planted.fileName()), 0600);
-        QCOMPARE(other.open(QIODevice::ReadOnly) ? other.readAll() : QByteArray(), QByteArray("kept\n"));
+        QFile linked(dir.filePath(QStringLiteral("trelvane.log")));
+        QVERIFY(QFile::link(elsewhere, linked.fileName()));
+        QVERIFY(KQ_Platform_PrivateFiles::open(linked, QIODevice::WriteOnly | QIODevice::Append));
+        linked.write("a log line\n");
+        linked.close();
+        QVERIFY(QFileInfo(linked.fileName()).isSymLink());
+        QCOMPARE(other.open(QIODevice::ReadOnly) ? other.readAll() : QByteArray(), QByteArray("kept\na log line\n"));
         other.close();
 
         QSaveFile received(deep + QStringLiteral("/minutes.txt"));
@@ -106,105 +107,226 @@ private slots:
         QCOMPARE(modeOf(loose), 0600);
     }
 
-    // Whichever way a file is written (opened, a save file, a picture), a link at its name is
-    // replaced by a file of the user's own, and the file it pointed to keeps content and mode.
-    void noWriteFollowsALink_data()
+    // Whichever way a file is written (opened, a save file, a picture), a link of the user's at
+    // its name stays, and the write lands where it leads: a file there gets the new content and
+    // is the user's alone (0600), one it points to that is not there yet is made in its folder.
+    // What a link cannot mean fails, says why, and leaves the link and what it points to as they
+    // were: a folder that is not there, a folder where the file goes, a loop, a link of another
+    // user's.
+    void writesGoThroughALink_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("opened for appending") << "file";
-        QTest::newRow("a save file") << "save file";
-        QTest::newRow("a picture") << "picture";
+        QTest::addColumn<QString>("link");
+        for (const char* way : {"file", "save file", "picture"})
+            for (const char* link : {"to a file", "relative, to a file", "to a link to a file", "to nothing, in a folder", "to nothing, in no folder",
+                                     "to a folder", "in a loop", "another user's"})
+                QTest::addRow("%s, %s", way, link) << QString::fromLatin1(way) << QString::fromLatin1(link);
     }
 
-    void noWriteFollowsALink()
+    void writesGoThroughALink()
     {
         QFETCH(QString, way);
+        QFETCH(QString, link);
         QTemporaryDir dir;
-        const QString victim = dir.filePath(QStringLiteral("victim"));
-        {
-            QFile other(victim);
-            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("kept\n") == 5);
-        }
-        QVERIFY(::chmod(QFile::encodeName(victim).constData(), 0644) == 0);
+        QTemporaryDir elsewhere;
         const QString name = dir.filePath(QStringLiteral("written"));
-        QVERIFY(QFile::link(victim, name));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was a link; it is replaced")));
+        QString target = elsewhere.filePath(QStringLiteral("notes.txt"));
+        const QByteArray old = "kept\n";
+        bool lands = true;
+        const bool toFile = link.endsWith(QLatin1String("to a file")) || link == QLatin1String("another user's");
+        if (toFile) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+            file.close();
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
+        }
+        if (link == QLatin1String("relative, to a file")) {
+            QVERIFY(QFile::link(QDir(dir.path()).relativeFilePath(target), name));
+        } else if (link == QLatin1String("to a link to a file")) {
+            QVERIFY(QFile::link(target, elsewhere.filePath(QStringLiteral("middle"))));
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("middle")), name));
+        } else if (link == QLatin1String("to nothing, in no folder")) {
+            target = elsewhere.filePath(QStringLiteral("gone/notes.txt"));
+            lands = false;
+            QVERIFY(QFile::link(target, name));
+        } else if (link == QLatin1String("to a folder")) {
+            target = elsewhere.filePath(QStringLiteral("folder"));
+            QVERIFY(QDir().mkpath(target));
+            QFile inside(target + QStringLiteral("/inside"));
+            QVERIFY(inside.open(QIODevice::WriteOnly) && inside.write(old) == old.size());
+            lands = false;
+            QVERIFY(QFile::link(target, name));
+        } else if (link == QLatin1String("in a loop")) {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("other")), name));
+            QVERIFY(QFile::link(name, dir.filePath(QStringLiteral("other"))));
+            lands = false;
+        } else {
+            QVERIFY(QFile::link(target, name));
+        }
+        if (link == QLatin1String("another user's")) {
+            // Only root can give a link to another user.
+            if (::lchown(QFile::encodeName(name).constData(), 65534, 65534) != 0)
+                QSKIP("a link cannot be given to another user here");
+            lands = false;
+        }
+        if (!lands)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^%1 is not written: .+")
+                                                                       .arg(QRegularExpression::escape(name))));
+
+        bool written = false;
         if (way == QLatin1String("file")) {
             QFile file(name);
-            QVERIFY(KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::Append));
-            file.write("new\n");
+            written = KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::Append) && file.write("new\n") == 4;
         } else if (way == QLatin1String("save file")) {
             QSaveFile file(name);
-            QVERIFY(KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly));
-            file.write("new\n");
-            QVERIFY(file.commit());
+            written = KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly) && file.write("new\n") == 4 && file.commit();
         } else {
             QImage picture(4, 4, QImage::Format_RGB32);
             picture.fill(Qt::red);
-            QVERIFY(KQ_Platform_PrivateFiles::saveImage(picture, name, "PNG"));
-            QCOMPARE(QImage(name).pixelColor(1, 1), QColor(Qt::red));
+            written = KQ_Platform_PrivateFiles::saveImage(picture, name, "PNG");
         }
-        QVERIFY(!QFileInfo(name).isSymLink());
-        QCOMPARE(modeOf(name), 0600);
-        QVERIFY(QFileInfo(name).size() > 0);
-        QFile other(victim);
-        QCOMPARE(other.open(QIODevice::ReadOnly) ? other.readAll() : QByteArray(), QByteArray("kept\n"));
-        QCOMPARE(modeOf(victim), 0644);
+        QCOMPARE(written, lands);
+        QVERIFY(QFileInfo(name).isSymLink());
+        if (lands) {
+            QCOMPARE(modeOf(target), 0600);
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray now = file.readAll();
+            if (way == QLatin1String("picture"))
+                QCOMPARE(QImage::fromData(now).pixelColor(1, 1), QColor(Qt::red));
+            else
+                QCOMPARE(now, (toFile && way == QLatin1String("file") ? old : QByteArray()) + "new\n");
+        } else if (toFile) {
+            QFile file(target);
+            QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), old);
+            QCOMPARE(modeOf(target), 0644);
+        } else if (link == QLatin1String("to a folder")) {
+            QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("inside")});
+        } else {
+            QVERIFY(!QFileInfo::exists(QFileInfo(target).absolutePath()) || !QFileInfo::exists(target));
+        }
+        // Nothing else is left beside the name or the target (a save file's temporary).
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), link == QLatin1String("in a loop") ? 2 : 1);
     }
 
-    // A folder of the data folder's own: a link at its name, or at a folder on the way to it, gives
-    // way to a folder of its own, what it pointed to untouched; a file there is left as it is and
-    // no folder made; a path outside the root is refused.
-    void ownFolderIsNeverALink_data()
+    // A folder written in: a link of the user's at its name, or at a folder on the way to it, is
+    // followed and stays; one pointing nowhere has its folder made where it points (0700) when the
+    // folder there exists. A file there, a link to a file, one into a folder that is not there or
+    // one of another user's is left as it is, and no folder is made.
+    void foldersGoThroughALink_data()
     {
         QTest::addColumn<QString>("planted");   // at "a" of root/a/b
-        QTest::newRow("nothing there") << "";
-        QTest::newRow("a link to a folder elsewhere") << "link";
-        QTest::newRow("a dangling link") << "dangling";
-        QTest::newRow("a file") << "file";
-        QTest::newRow("a folder already") << "folder";
+        QTest::addColumn<bool>("made");
+        QTest::newRow("nothing there") << "" << true;
+        QTest::newRow("a folder already") << "folder" << true;
+        QTest::newRow("a link to a folder elsewhere") << "link" << true;
+        QTest::newRow("a link to nothing, in a folder") << "dangling" << true;
+        QTest::newRow("a link to nothing, in no folder") << "dangling, no folder" << false;
+        QTest::newRow("a file") << "file" << false;
+        QTest::newRow("a link to a file") << "link to a file" << false;
+        QTest::newRow("a link of another user's") << "another user's" << false;
     }
 
-    void ownFolderIsNeverALink()
+    void foldersGoThroughALink()
     {
         QFETCH(QString, planted);
+        QFETCH(bool, made);
         QTemporaryDir root;
         QTemporaryDir elsewhere;
         const QString a = root.filePath(QStringLiteral("a"));
-        if (planted == QLatin1String("link")) {
-            QVERIFY(QDir().mkpath(elsewhere.filePath(QStringLiteral("b"))));
-            QVERIFY(QFile::link(elsewhere.path(), a));
-        } else if (planted == QLatin1String("dangling")) {
-            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("gone")), a));
-        } else if (planted == QLatin1String("file")) {
-            QFile file(a);
+        const QString mine = elsewhere.filePath(QStringLiteral("mine"));
+        {
+            QFile file(mine);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+        }
+        // Where a's folder is, once made.
+        QString real = a;
+        if (planted == QLatin1String("link") || planted == QLatin1String("another user's")) {
+            real = elsewhere.filePath(QStringLiteral("disk"));
+            QVERIFY(QDir().mkpath(real));
+            QVERIFY(QFile::link(real, a));
+        } else if (planted == QLatin1String("dangling")) {
+            real = elsewhere.filePath(QStringLiteral("gone"));
+            QVERIFY(QFile::link(real, a));
+        } else if (planted == QLatin1String("dangling, no folder")) {
+            real = elsewhere.filePath(QStringLiteral("unmounted/disk"));
+            QVERIFY(QFile::link(real, a));
+        } else if (planted == QLatin1String("file")) {
+            QVERIFY(QFile::copy(mine, a));
+        } else if (planted == QLatin1String("link to a file")) {
+            QVERIFY(QFile::link(mine, a));
         } else if (planted == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(a));
-            QFile file(a + QStringLiteral("/kept.txt"));
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+            QVERIFY(QFile::copy(mine, a + QStringLiteral("/kept.txt")));
+        }
+        if (planted == QLatin1String("another user's") && ::lchown(QFile::encodeName(a).constData(), 65534, 65534) != 0)
+            QSKIP("a link cannot be given to another user here");
+
+        const QString b = a + QStringLiteral("/b");
+        QCOMPARE(KQ_Platform_PrivateFiles::makeDir(b), made);
+        QCOMPARE(KQ_Platform_PrivateFiles::makeDir(b), made);   // there already, or still refused
+        QCOMPARE(QFileInfo(a).isSymLink(), planted.contains(QLatin1String("link")) || planted.startsWith(QLatin1String("dangling"))
+                                               || planted == QLatin1String("another user's"));
+        QCOMPARE(QFileInfo(real + QStringLiteral("/b")).isDir(), made);
+        if (made) {
+            QCOMPARE(modeOf(real + QStringLiteral("/b")), 0700);
+            if (planted != QLatin1String("link") && planted != QLatin1String("folder"))
+                QCOMPARE(modeOf(real), 0700);
+        }
+        QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("unmounted"))));
+        QFile file(mine);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("mine"));
+        if (planted == QLatin1String("file") || planted == QLatin1String("folder")) {
+            QFile copy(planted == QLatin1String("file") ? a : a + QStringLiteral("/kept.txt"));
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), QByteArray("mine"));
+        }
+    }
+
+    // What a file read or written whole may be, through the user's links or not: a file, or
+    // nothing yet, also where a link points into a folder that is there; not a folder, a pipe, a
+    // device, nor what a link that loops or points into no folder leads to.
+    void whatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("aFile");
+        QTest::newRow("a file") << "file" << true;
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("a link to a file") << "link" << true;
+        QTest::newRow("a link to nothing, in a folder") << "dangling" << true;
+        QTest::newRow("a link to nothing, in no folder") << "dangling, no folder" << false;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("a pipe") << "pipe" << false;
+        QTest::newRow("a link to a device") << "device" << false;
+        QTest::newRow("links in a loop") << "loop" << false;
+    }
+
+    void whatIsNoFile()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, aFile);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("appcfg.ini"));
+        const QString other = dir.filePath(QStringLiteral("kept.ini"));
+        if (planted == QLatin1String("file") || planted == QLatin1String("link")) {
+            QFile file(planted == QLatin1String("file") ? name : other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
         }
         if (planted == QLatin1String("link") || planted == QLatin1String("dangling"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was a link; a folder of its own")));
-        const QString b = a + QStringLiteral("/b");
-        if (planted == QLatin1String("file")) {
-            QVERIFY(!KQ_Platform_PrivateFiles::makeDirIn(root.path(), b));
-            QFile file(a);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), QByteArray("mine"));
-            return;
-        }
-        QVERIFY(KQ_Platform_PrivateFiles::makeDirIn(root.path(), b));
-        for (const QString& folder : {a, b}) {
-            QVERIFY2(!QFileInfo(folder).isSymLink() && QFileInfo(folder).isDir(), qPrintable(folder));
-        }
-        QCOMPARE(modeOf(b), 0700);
-        QCOMPARE(QDir(elsewhere.filePath(QStringLiteral("b"))).exists(), planted == QLatin1String("link"));
-        QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("gone"))));
+            QVERIFY(QFile::link(other, name));
+        if (planted == QLatin1String("dangling, no folder"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone/kept.ini")), name));
         if (planted == QLatin1String("folder"))
-            QVERIFY(QFile::exists(a + QStringLiteral("/kept.txt")));
-        QVERIFY(!KQ_Platform_PrivateFiles::makeDirIn(root.filePath(QStringLiteral("a/b")), elsewhere.filePath(QStringLiteral("c"))));
-        QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("c"))));
+            QVERIFY(QDir().mkpath(name));
+        if (planted == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        if (planted == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+        if (planted == QLatin1String("loop"))
+            QVERIFY(QFile::link(name, name));
+        const QString why = KQ_Platform_PrivateFiles::notAFile(name);
+        QVERIFY2(why.isEmpty() == aFile, qPrintable(why));
     }
 
 private:

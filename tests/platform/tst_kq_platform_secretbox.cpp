@@ -140,12 +140,49 @@ private slots:
         QCOMPARE(QFileInfo(path).permissions() & QFileDevice::ReadOther, QFileDevice::Permissions());
     }
 
+    // A link of the user's at the key's name to a sound key kept elsewhere: the key is read
+    // through it, and stays where it is, the link with it; made the owner's alone if it was looser
+    // (a key kept read-only stays read-only).
+    // A key file of another user's is no key of the user's, also through a link.
+    void linkToASoundKeyIsRead()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("linked.key"));
+        QTemporaryDir elsewhere;
+        const QString kept = elsewhere.filePath(QStringLiteral("calvrenna.key"));
+        const QByteArray key(32, 'K');
+        QVERIFY(writeBytes(kept, key));
+        // Kept read-only, and readable by others.
+        QVERIFY(QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        QVERIFY(QFile::link(kept, path));
+        QCOMPARE(KQ_Platform_SecretBox::loadKey(path, false), key);
+        QCOMPARE(KQ_Platform_SecretBox::loadKey(path, true), key);
+        QCOMPARE(KQ_Platform_SecretBox::setAsideIfNoKey(path), QString());
+        QCOMPARE(QFileInfo(path).symLinkTarget(), kept);
+        QCOMPARE(fileBytes(kept), key);
+        // The owner's alone, and still read-only.
+        struct stat info{};
+        QVERIFY(::stat(QFile::encodeName(kept).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 0777), 0400);
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("linked*")}, QDir::AllEntries | QDir::System), QStringList{QStringLiteral("linked.key")});
+
+        // Only root can give the file to another user.
+        if (::chown(QFile::encodeName(kept).constData(), 65534, 65534) != 0)
+            return;
+        QVERIFY(KQ_Platform_SecretBox::loadKey(path, false).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("held no key; a new key replaces it")));
+        const QByteArray made = KQ_Platform_SecretBox::loadKey(path, true);
+        QCOMPARE(made.size(), 32);
+        QVERIFY(made != key);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(fileBytes(kept), key);
+    }
+
     // Whatever stands at the key's name that is no key of the user's own: never used, never
     // written through; with create on, a new key takes the name itself.
     void whatIsNoKeyIsReplaced_data()
     {
         QTest::addColumn<QString>("planted");
-        QTest::newRow("a link to the attacker's key") << "link";
+        QTest::newRow("a link to a key cut short") << "link";
         QTest::newRow("a link to nowhere") << "dangling";
         QTest::newRow("a file cut short") << "short";
         QTest::newRow("a file too long") << "long";
@@ -160,7 +197,7 @@ private slots:
         const QString attackers = m_dir.filePath(QStringLiteral("attacker-%1.key").arg(planted));
         const QByteArray attackerKey(32, 'A');
         if (planted == QLatin1String("link")) {
-            QVERIFY(writeBytes(attackers, attackerKey));
+            QVERIFY(writeBytes(attackers, attackerKey.left(31)));
             QVERIFY(QFile::link(attackers, path));
         } else if (planted == QLatin1String("dangling")) {
             QVERIFY(QFile::link(attackers, path));
@@ -189,7 +226,7 @@ private slots:
         QVERIFY(fileBytes(path) != attackerKey);
         // What a link pointed to is left as it was, or not made at all.
         if (planted == QLatin1String("link"))
-            QCOMPARE(fileBytes(attackers), attackerKey);
+            QCOMPARE(fileBytes(attackers), attackerKey.left(31));
         if (planted == QLatin1String("dangling"))
             QVERIFY(!QFileInfo::exists(attackers));
         // Whatever held no key is kept aside as it was, for the user: a file, a folder, a link

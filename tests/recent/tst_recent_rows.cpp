@@ -16,12 +16,12 @@
 #include "kq_recent_recentviewfctory.h"
 #include "kq_recent_rowtext.h"
 #include "kq_recent_wrecentview.h"
+#include "kq_openedurls.h"
 #include "kq_recentworld.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
 #include "xs_group.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QSignalSpy>
@@ -57,16 +57,6 @@ public slots:
     void slotScheduleConference(int media, QString chatId, int kind) { conferences.append({media, chatId, kind}); }
 };
 
-// Takes the mail links the rows open.
-class MailCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
-
 QString textOf(QWidget* row, const char* name)
 {
     auto* label = row->findChild<QLabel*>(QLatin1String(name));
@@ -100,7 +90,8 @@ private:
     QSharedPointer<FakeController> m_group = kqSharedObject(new FakeController);
     QSharedPointer<FakeController> m_meeting = kqSharedObject(new FakeController);
     QSharedPointer<FakeGroupCard> m_card = kqSharedObject(new FakeGroupCard);
-    MailCatcher m_mail;
+    // Takes the mail links the rows open.
+    KqOpenedUrls m_mail{{QStringLiteral("mailto")}};
 
     void startPage()
     {
@@ -123,12 +114,6 @@ private slots:
         QVERIFY(KQ_Common_InstanceMgr::registerInstance(QStringLiteral("KQ_Group"), m_group));
         QVERIFY(KQ_Common_InstanceMgr::registerInstance(QStringLiteral("KQ_Meeting"), m_meeting));
         QVERIFY(KQ_Common_WidgetMgr::getInstance()->addWidget(QStringLiteral("groupCard"), m_card));
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_mail, "open");
-    }
-
-    void cleanupTestCase()
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     }
 
     void cleanup()

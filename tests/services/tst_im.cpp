@@ -400,50 +400,65 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/calvrenna-absolute.txt")));
     }
 
-    // The data folder's own folders for what arrives (recvFile/, recv/) replaced by a link to a
-    // folder elsewhere: a file or picture taken lands in a folder of the data folder's own, and
-    // nothing is written through the link.
-    void receiveFoldersAreNeverLinks_data()
+    // The data folder's folders for what arrives (recvFile/, recv/) kept on another disk, linked
+    // at their names: a file or picture taken lands where the link leads, and the link stays. A
+    // link into a folder that is not there (a disk not connected) makes nothing: the taking fails.
+    void receiveFoldersGoThroughALink_data()
     {
         QTest::addColumn<int>("msgType");
         QTest::addColumn<QString>("folderName");
-        QTest::newRow("recvFile a link, a file taken") << 2 << "recvFile";
-        QTest::newRow("recv a link, a picture taken") << 3 << "recv";
+        QTest::addColumn<bool>("there");
+        QTest::newRow("recvFile a link, a file taken") << 2 << "recvFile" << true;
+        QTest::newRow("recv a link, a picture taken") << 3 << "recv" << true;
+        QTest::newRow("recvFile a link to no disk, a file taken") << 2 << "recvFile" << false;
+        QTest::newRow("recv a link to no disk, a picture taken") << 3 << "recv" << false;
     }
 
-    void receiveFoldersAreNeverLinks()
+    void receiveFoldersGoThroughALink()
     {
         QFETCH(int, msgType);
         QFETCH(QString, folderName);
+        QFETCH(bool, there);
         const QString folder = m_dataDir + QLatin1Char('/') + folderName;
         QDir(folder).removeRecursively();
         QFile::remove(folder);
         QTemporaryDir elsewhere;
-        QVERIFY(QFile::link(elsewhere.path(), folder));
+        const QString disk = there ? elsewhere.path() : elsewhere.filePath(QStringLiteral("unmounted/disk"));
+        QVERIFY(QFile::link(disk, folder));
         const QString id = control()->injectMessage(0, bob, bob, msgType, {{"fileName", "arrived.png"}, {"data", QByteArray("content")}});
         const XS_ImMessageSP message = im()->createSingleChat(bob)->getMsg(id);
         QVERIFY(message);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was a link; a folder of its own")));
         QString path;
         if (msgType == 2) {
             const XS_ImFileSP file = qSharedPointerDynamicCast<XS_ImFile>(message);
             QSignalSpy ok(file.data(), &XS_ImFile::sigFileReceiveOK);
+            QSignalSpy failed(file.data(), &XS_ImFile::sigFileReceiveFailed);
             // As the client asks: its folder for received files, the offered name after it.
-            QCOMPARE(file->accept(folder + QStringLiteral("/arrived.png")), 0);
-            QVERIFY(ok.wait(2000));
+            const int asked = file->accept(folder + QStringLiteral("/arrived.png"));
+            QVERIFY(there ? asked == 0 : asked != 0 || failed.wait(2000));
+            if (there)
+                QVERIFY(ok.wait(2000));
             path = file->getFileInfo().filePath;
         } else {
             const XS_ImImageSP image = qSharedPointerDynamicCast<XS_ImImage>(message);
             QSignalSpy ok(image.data(), &XS_ImImage::sigImageReceiveOK);
-            QCOMPARE(image->accept(QString()), 0);
-            QVERIFY(ok.wait(2000));
+            QSignalSpy failed(image.data(), &XS_ImImage::sigImageReceiveFailed);
+            const int asked = image->accept(QString());
+            QVERIFY(there ? asked == 0 : asked != 0 || failed.wait(2000));
+            if (there)
+                QVERIFY(ok.wait(2000));
             path = image->getImageInfo().filePath;
         }
-        QVERIFY(!QFileInfo(folder).isSymLink());
-        QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder).canonicalFilePath());
-        QVERIFY(QFile::exists(path));
-        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QFileInfo(folder).symLinkTarget(), disk);
+        if (there) {
+            QCOMPARE(QFileInfo(path).canonicalFilePath(), QFileInfo(elsewhere.filePath(QStringLiteral("arrived.png"))).canonicalFilePath());
+            QFile arrived(path);
+            QVERIFY(arrived.open(QIODevice::ReadOnly));
+            QCOMPARE(arrived.readAll(), QByteArray("content"));
+        } else {
+            QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("unmounted"))));
+            QVERIFY(path.isEmpty() || !QFileInfo::exists(path));
+        }
     }
 
     void sentFileAndPicture_data()

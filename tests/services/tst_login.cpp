@@ -213,24 +213,34 @@ private slots:
         QVERIFY(!world.checkPassword(QString::fromLatin1(XsSession::Alice), QStringLiteral("alice-PW")));
     }
 
-    // A link planted in place of the key of remembered passwords before its first use: the key is
-    // made in a file of its own in place of the link, the attacker's key cannot open what is kept,
-    // and the file the link pointed to is left alone.
-    void plantedKeyLinkIsNotFollowed()
+    // A link of the user's at the name of the key of remembered passwords: a sound key it leads
+    // to seals and opens the password remembered, and the link stays. One that leads to no key
+    // (a file cut short) is kept aside as the link it is, the file it points to is left alone,
+    // and a key of its own takes the name, sealing what is remembered from then on.
+    void keyBehindALink_data()
     {
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("a link to a sound key") << true;
+        QTest::newRow("a link to a key cut short") << false;
+    }
+
+    void keyBehindALink()
+    {
+        QFETCH(bool, sound);
         const QString dir = XsSession::start();
         const QString keyFile = dir + QStringLiteral("/simworld.key");
-        const QString attackers = dir + QStringLiteral("/../attacker.key");
-        const QByteArray attackerKey(32, 'A');
+        const QString elsewhere = dir + QStringLiteral("/../kept-elsewhere.key");
+        const QByteArray key = sound ? QByteArray(32, 'K') : QByteArray(31, 'K');
         {
-            QFile file(attackers);
+            QFile file(elsewhere);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QCOMPARE(file.write(attackerKey), 32);
+            QCOMPARE(file.write(key), key.size());
         }
         QFile::remove(keyFile);
-        QVERIFY(QFile::link(attackers, keyFile));
+        QVERIFY(QFile::link(elsewhere, keyFile));
         QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("held no key; a new key replaces it")));
+        if (!sound)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("held no key; a new key replaces it")));
         QCOMPARE(login()->keepSavedPassword(QString::fromLatin1(XsSession::Alice), true), 0);
 
         const QString sealed = XS_LocalBackend::instance()
@@ -239,14 +249,15 @@ private slots:
                                            {{QStringLiteral("a"), QString::fromLatin1(XsSession::Alice)}})
                                    .toString();
         QVERIFY(!sealed.isEmpty());
-        QVERIFY(KQ_Platform_SecretBox(attackerKey).open(sealed).isNull());
-        QVERIFY(!QFileInfo(keyFile).isSymLink());
+        QCOMPARE(KQ_Platform_SecretBox(QByteArray(32, 'K')).open(sealed).isNull(), !sound);
+        QCOMPARE(QFileInfo(keyFile).isSymLink(), sound);
         QCOMPARE(QFileInfo(keyFile).size(), 32);
         QCOMPARE(int(QFileInfo(keyFile).permissions() & 0x0077), 0);
-        QFile target(attackers);
+        QFile target(elsewhere);
         QVERIFY(target.open(QIODevice::ReadOnly));
-        QCOMPARE(target.readAll(), attackerKey);
+        QCOMPARE(target.readAll(), key);
         QCOMPARE(login()->getSavedUser(QString::fromLatin1(XsSession::Alice)), QStringLiteral("alice-pw"));
+        QFile::remove(elsewhere);
     }
 
     void lostConnectionRetriesUntilItReturns()

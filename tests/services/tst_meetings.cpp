@@ -152,6 +152,63 @@ private slots:
         QVERIFY(listedIds().contains(QStringLiteral("C2")));
     }
 
+    // The participant the booker marks as chair chairs: the world keeps that chair, only the new
+    // chair changes the conference afterwards, and may hand the chair on again. Each person of
+    // the directory is kept under the directory's name, whatever the booker called them.
+    void theMarkedParticipantChairs()
+    {
+        const QString dir = XsComms::start();
+        QVERIFY(!dir.isEmpty());
+        const XS_MeetingScheduleManagerSP manager = schedule();
+        QSignalSpy result(manager.data(), &XS_MeetingScheduleManager::sigScheduleRst);
+        QList<XS_MeetingManagePartInfo> people = parts({alice, bob, carol, QStringLiteral("017-1000000"), QStringLiteral("+375447777777")});
+        const QStringList given{QStringLiteral("Me"), QStringLiteral("Bobby"), QString(), QStringLiteral("Reception"), QStringLiteral("Plumber")};
+        for (int i = 0; i < people.size(); ++i)
+            people[i].name = given.at(i);
+        people[1].role = 1;
+        // The record names the booker, as the booking form sends it.
+        manager->book(booking(QDateTime(QDate::currentDate().addDays(1), QTime(9, 0))), people, 0);
+        QVERIFY(result.wait(2000));
+        QCOMPARE(result.at(0).at(0).value<XS_MeetingOperateRst>().result, 0);
+        const QString id = result.at(0).at(1).toString();
+        XS_MeetingScheduledConfSP conf = manager->getConf(id);
+        QVERIFY(conf);
+        QCOMPARE(conf->getConfInfo().chairNumber, bob);
+        QCOMPARE(conf->isChairman(), 0);
+        QStringList stored;
+        for (const XS_MeetingManagePartInfo& p : conf->getParticipants())
+            stored << QStringLiteral("%1 %2").arg(p.role).arg(p.name);
+        QCOMPARE(stored, (QStringList{"0 Alice", "1 Bob", "0 Carol", "0 Front desk", "0 Plumber"}));
+
+        // No longer the chair, the booker changes nothing.
+        QSignalSpy refused(conf.data(), &XS_MeetingScheduledConf::sigModifyResult);
+        XS_MeetingManageConfInfo info = conf->getConfInfo();
+        info.subject = QStringLiteral("taken back");
+        conf->modify(info, conf->getParticipants());
+        QVERIFY(refused.wait(2000));
+        QCOMPARE(refused.at(0).at(0).value<XS_MeetingOperateRst>().result, 1);
+        QCOMPARE(conf->getConfInfo().subject, QStringLiteral("Budget"));
+
+        // Bob chairs it: he changes it and hands the chair to Carol.
+        conf.reset();
+        QVERIFY(XsComms::restart(dir, bob, QStringLiteral("bob-pw")));
+        conf = schedule()->getConf(id);
+        QVERIFY(conf);
+        QCOMPARE(conf->isChairman(), 1);
+        QSignalSpy modified(conf.data(), &XS_MeetingScheduledConf::sigModifyResult);
+        info = conf->getConfInfo();
+        info.subject = QStringLiteral("Budget, Bob's");
+        QList<XS_MeetingManagePartInfo> now = conf->getParticipants();
+        for (XS_MeetingManagePartInfo& p : now)
+            p.role = p.number == carol ? 1 : 0;
+        conf->modify(info, now);
+        QVERIFY(modified.wait(2000));
+        QCOMPARE(modified.at(0).at(0).value<XS_MeetingOperateRst>().result, 0);
+        QCOMPARE(conf->getConfInfo().subject, QStringLiteral("Budget, Bob's"));
+        QCOMPARE(conf->getConfInfo().chairNumber, carol);
+        QCOMPARE(conf->isChairman(), 0);
+    }
+
     void bookingRefusals_data()
     {
         QTest::addColumn<int>("startInHours");
@@ -401,6 +458,11 @@ private slots:
         QVERIFY(conf);
         QCOMPARE(conf->getConfInfo().subject, QStringLiteral("Bob's call"));
         QCOMPARE(conf->isChairman(), 0);
+        // She is in its list under her name, as Bob and everybody else see it.
+        QStringList listed;
+        for (const XS_MeetingManagePartInfo& p : conf->getParticipants())
+            listed << p.name;
+        QCOMPARE(listed, (QStringList{"Bob", "Alice"}));
         // In Bob's multi-party chat the members' call state is the chair's to change: without a
         // conference nobody's, in the conference the user starts, hers.
         const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->getMultiChat(QStringLiteral("T5002"));

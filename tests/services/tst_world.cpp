@@ -24,6 +24,8 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <sys/stat.h>
+
 namespace {
 
 XS_LocalWorld& world()
@@ -255,16 +257,88 @@ private slots:
         QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
     }
 
-    void otherSchemaIsRefused()
+    // What stands at the world's name but is no world this version can use (one of a newer
+    // version, killed with its log beside it; another program's database; a world without its
+    // meta table, or one naming no version; a folder or a pipe) is refused with what it is, and
+    // left as it is: not seeded over, not set aside, its log not folded in, not even its mode
+    // changed; and no open of it waits.
+    void unusableWorldIsLeftAsItIs_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("made by a newer version, its log beside it") << "newer" << int(XS_LocalWorld::SchemaMismatch) << "newer version";
+        QTest::newRow("another program's database") << "other" << int(XS_LocalWorld::NotAWorld) << "hold no meta table";
+        QTest::newRow("a world without its meta table") << "no meta" << int(XS_LocalWorld::NotAWorld) << "hold no meta table";
+        QTest::newRow("a meta table naming no version") << "no version" << int(XS_LocalWorld::NotAWorld) << "no schema version";
+        QTest::newRow("a folder") << "folder" << int(XS_LocalWorld::NotAWorld) << "a folder, no file";
+        QTest::newRow("a pipe") << "pipe" << int(XS_LocalWorld::NotAWorld) << "a pipe, no file";
+    }
+
+    void unusableWorldIsLeftAsItIs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, result);
+        QFETCH(QString, said);
         const QString dir = XsTest::freshDataDir();
-        QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
-        QVERIFY(world().exec(QStringLiteral("UPDATE meta SET value = '99' WHERE key = 'schemaVersion'")));
+        const QString path = dir + QStringLiteral("/simworld.sqlite");
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0640), 0);
+        } else if (kind == QLatin1String("other")) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE things (name TEXT)")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO things VALUES ('kept')")));
+            db.close();
+        } else {
+            QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
+            const QString change = kind == QLatin1String("newer")        ? QStringLiteral("UPDATE meta SET value = '999' WHERE key = 'schemaVersion'")
+                                 : kind == QLatin1String("no version") ? QStringLiteral("DELETE FROM meta WHERE key = 'schemaVersion'")
+                                                                        : QStringLiteral("DROP TABLE meta");
+            QVERIFY(world().exec(change));
+        }
+        // The newer version was killed: its last change is in its log alone.
+        QByteArray killed;
+        QByteArray log;
+        if (kind == QLatin1String("newer")) {
+            QVERIFY(world().setConfig(QStringLiteral("note"), QStringLiteral("in the log")));
+            killed = readAll(path);
+            log = readAll(path + QStringLiteral("-wal"));
+            QVERIFY(log.size() > 32);
+        }
         XS_LocalBackend::instance()->closeWorld();
+        if (!log.isEmpty()) {
+            QFile::remove(path + QStringLiteral("-shm"));
+            for (const auto& [name, content] : {std::pair{path, killed}, std::pair{path + QStringLiteral("-wal"), log}}) {
+                QFile file(name);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size());
+            }
+        }
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), kind == QLatin1String("folder") ? 0750 : 0640), 0);
+        const QByteArray before = QFileInfo(path).isFile() ? readAll(path) : QByteArray();
+        const QStringList filesBefore = QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("world not opened")));
-        QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), int(XS_LocalWorld::SchemaMismatch));
-        QVERIFY(world().lastError().contains(QStringLiteral("remove the file")));
-        QVERIFY(QFile::exists(dir + QStringLiteral("/simworld.sqlite")));   // the user's data is not thrown away
+        QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), result);
+        QVERIFY(!XS_LocalBackend::instance()->isReady());
+        // As it was: the same files, bytes and mode, the log not folded in.
+        QStringList filesAfter = QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        filesAfter.removeAll(QStringLiteral("trelvane.log"));
+        filesAfter.removeAll(QStringLiteral("simworld.key"));
+        QStringList expected = filesBefore;
+        expected.removeAll(QStringLiteral("trelvane.log"));
+        expected.removeAll(QStringLiteral("simworld.key"));
+        QCOMPARE(filesAfter, expected);
+        if (!before.isNull())
+            QCOMPARE(readAll(path), before);
+        if (!log.isEmpty())
+            QCOMPARE(readAll(path + QStringLiteral("-wal")), log);
+        QCOMPARE(int(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ExeGroup)),
+                 int(kind == QLatin1String("folder") ? QFileDevice::ReadGroup | QFileDevice::ExeGroup : QFileDevice::ReadGroup));
+        QVERIFY2(world().lastError().contains(said), qPrintable(world().lastError()));
     }
 
     void olderSchemaIsBroughtForward()

@@ -2,12 +2,12 @@
 
 #include <csignal>
 
-KqFullDisk::KqFullDisk()
+KqFullDisk::KqFullDisk(qint64 bytes)
 {
     m_handler = std::signal(SIGXFSZ, SIG_IGN);
     if (::getrlimit(RLIMIT_FSIZE, &m_before) != 0)
         return;
-    const struct rlimit full{1, m_before.rlim_max};
+    const struct rlimit full{rlim_t(qMax<qint64>(1, bytes)), m_before.rlim_max};
     m_set = ::setrlimit(RLIMIT_FSIZE, &full) == 0;
 }
 

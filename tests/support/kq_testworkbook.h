@@ -35,21 +35,11 @@ inline QByteArray inlineCell(int column, int row, const QString& text)
         + "</t></is></c>";
 }
 
-// The zip of a workbook whose sheet named sheetName has these rows (each the <c> elements of one
-// <row>; the rows carry no number, which is optional) and whose shared strings are these.
-inline QByteArray xlsx(const QString& sheetName, const QList<QByteArray>& rows, const QList<QString>& strings = {})
+// The zip of a workbook whose sheet named sheetName is the XML document sheet and whose shared
+// strings are the XML document shared (no such part when empty), as they are written.
+inline QByteArray xlsxOfParts(const QString& sheetName, const QByteArray& sheet, const QByteArray& shared)
 {
-    QByteArray sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
-    for (const QByteArray& row : rows)
-        sheet += "<row>" + row + "</row>";
-    sheet += "</sheetData></worksheet>";
-    QByteArray shared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
-    for (const QString& s : strings)
-        shared += "<si><t>" + s.toHtmlEscaped().toUtf8() + "</t></si>";
-    shared += "</sst>";
-    const QList<QPair<QString, QByteArray>> parts{
+    QList<QPair<QString, QByteArray>> parts{
         {QStringLiteral("[Content_Types].xml"),
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
         {QStringLiteral("xl/workbook.xml"),
@@ -61,8 +51,9 @@ inline QByteArray xlsx(const QString& sheetName, const QList<QByteArray>& rows, 
          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
          "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
         {QStringLiteral("xl/worksheets/sheet1.xml"), sheet},
-        {QStringLiteral("xl/sharedStrings.xml"), shared},
     };
+    if (!shared.isEmpty())
+        parts.append({QStringLiteral("xl/sharedStrings.xml"), shared});
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QuaZip zip(&buffer);
@@ -76,6 +67,35 @@ inline QByteArray xlsx(const QString& sheetName, const QList<QByteArray>& rows, 
     }
     zip.close();
     return bytes;
+}
+
+// The XML document of a sheet of these rows (each the <c> elements of one <row>; the rows carry no
+// number, which is optional), between head and tail (text or markup of the test's choice).
+inline QByteArray sheetXml(const QList<QByteArray>& rows, const QByteArray& head = {}, const QByteArray& tail = {})
+{
+    QByteArray sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+        + head;
+    for (const QByteArray& row : rows)
+        sheet += "<row>" + row + "</row>";
+    return sheet + tail + "</sheetData></worksheet>";
+}
+
+// The XML document of a table of these shared strings.
+inline QByteArray sharedStringsXml(const QList<QString>& strings)
+{
+    QByteArray shared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+    for (const QString& s : strings)
+        shared += "<si><t>" + s.toHtmlEscaped().toUtf8() + "</t></si>";
+    return shared + "</sst>";
+}
+
+// The zip of a workbook whose sheet named sheetName has these rows and whose shared strings are
+// these.
+inline QByteArray xlsx(const QString& sheetName, const QList<QByteArray>& rows, const QList<QString>& strings = {})
+{
+    return xlsxOfParts(sheetName, sheetXml(rows), sharedStringsXml(strings));
 }
 
 } // namespace KqTestWorkbook

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -105,6 +106,43 @@ private slots:
         QCOMPARE(progress.last(), (QVariantList{kSize, kSize}));
         static const QRegularExpression form(QStringLiteral("^\\d+\\.\\d (bytes/sec|kB/s|MB/s)$"));
         QVERIFY2(form.match(speed.first().first().toString()).hasMatch(), qPrintable(speed.first().first().toString()));
+    }
+
+    // The folder the user chose for the package, linked to another disk, with a link of the
+    // user's at the package's name (to where the packages are kept): the package is stored where
+    // the links lead, whole, and both links stay; a link there to no folder stores nothing.
+    void packageStoredThroughTheUsersLinks()
+    {
+        KqRangeServer::Route route;
+        route.size = kSize;
+        m_server.setRoute("/pub/pkg.run", route);
+        QTemporaryDir disk;
+        const QString folder = m_saveDir.filePath(QStringLiteral("linked"));
+        QVERIFY(QFile::link(disk.path(), folder));
+        QVERIFY(QDir().mkpath(disk.filePath(QStringLiteral("packages"))));
+        const QString kept = disk.filePath(QStringLiteral("packages/calvrenna.run"));
+        QVERIFY(QFile::link(kept, folder + QStringLiteral("/pkg.run")));
+        KQ_Wed_DownLoad download(m_web->manager());
+        download.setUrl(m_server.url("/pub/pkg.run"));
+        download.setSaveDir(folder);
+        QSignalSpy finished(&download, &KQ_Wed_DownLoad::sigDownFinished);
+        download.slotstartLoad();
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(readAll(kept), KqRangeServer::package(kSize));
+        QCOMPARE(QFileInfo(folder).symLinkTarget(), disk.path());
+        QCOMPARE(QFileInfo(folder + QStringLiteral("/pkg.run")).symLinkTarget(), kept);
+        QCOMPARE(QFile::permissions(kept) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        // The packages' disk not there: nothing stored, the user told where.
+        QVERIFY(QFile::remove(folder + QStringLiteral("/pkg.run")));
+        QVERIFY(QFile::link(disk.filePath(QStringLiteral("unmounted/calvrenna.run")), folder + QStringLiteral("/pkg.run")));
+        QSignalSpy failed(&download, &KQ_Wed_DownLoad::sigSaveFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("pkg.run is not written: .+ whose folder does not exist")));
+        download.slotstartLoad();
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), download.filePath());
+        QVERIFY(!QFileInfo::exists(disk.filePath(QStringLiteral("unmounted"))));
+        QCOMPARE(QFileInfo(folder + QStringLiteral("/pkg.run")).symLinkTarget(), disk.filePath(QStringLiteral("unmounted/calvrenna.run")));
     }
 
     void headersGoToTheGivenHostsOnly()

@@ -242,10 +242,9 @@ void KQ_IM_FileReceMsg::fillRow(int chatKind)
 {
     if (chatKind == EN_CHAT_KIND_MULTI)
         fillSenderName();
-    const QString time = KQ_Common_MessageTime::shortTime(m_fileInfo.time);
     m_isSend = m_fileInfo.stCommonInfo.bSend != 0;
     if (m_fileInfo.stCommonInfo.bSend == 0) {
-        m_timeLabel->setText(time);
+        KQ_Common_MessageTime::show(m_timeLabel, m_fileInfo.time, QString(), KQ_Common_MessageTime::Unreadable::Nothing);
         relabel();
         m_infoLabel->setText(m_fileInfo.stCommonInfo.msgState == EN_FILE_STATE_TIMED_OUT ? tr("文件接收超时")
                                                                                            : tr("等待您接收"));

@@ -160,7 +160,7 @@ void KQ_IM_FileSendMsg::fillRow()
 {
     m_isSend = m_fileInfo.stCommonInfo.bSend != 0;
     if (m_fileInfo.stCommonInfo.bSend == 1) {
-        m_timeLabel->setText(KQ_Common_MessageTime::shortTime(m_fileInfo.time));
+        KQ_Common_MessageTime::show(m_timeLabel, m_fileInfo.time, QString(), KQ_Common_MessageTime::Unreadable::Nothing);
         m_fileName = KQ_Platform_FileName::shown(KQ_IM_FileRowText::nameOfPath(m_filePath));
         const QFileInfo local(m_filePath);
         if (local.isFile()) {

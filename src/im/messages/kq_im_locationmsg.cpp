@@ -125,13 +125,11 @@ void KQ_IM_LocationMsg::fill()
     m_linkLab->setText(linkHtml());
     slotResizeEvent(m_maxWidth + 44);
 
-    const QString time = KQ_Common_MessageTime::shortTime(m_locationInfo.sendTime);
     const QString& sender = m_locationInfo.stCommonInfo.senderAccount;
     if (!XS_PresenceFactory::getService() || sender.isEmpty())
         return;
     m_headPicLab->setPixmap(KQ_IM_MsgRowFrame::senderAvatar(sender));
-    m_perInfoLab->setText(KQ_IM_MsgRowFrame::senderText(sender) + QLatin1String("  ")
-                          + (time.isEmpty() ? KQ_Common_MessageTime::nowShort() : time));
+    KQ_Common_MessageTime::show(m_perInfoLab, m_locationInfo.sendTime, KQ_IM_MsgRowFrame::senderText(sender) + QLatin1String("  "));
 }
 
 void KQ_IM_LocationMsg::slotResizeEvent(int width)

@@ -3,9 +3,9 @@
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
 #include "kq_common_messagehtml.h"
+#include "kq_common_messagetime.h"
 #include "kq_common_textbrowser.h"
 #include "kq_im_bubbletext.h"
-#include "kq_common_messagetime.h"
 #include "xs_contact.h"
 #include "xs_im.h"
 #include "xs_presence.h"
@@ -150,16 +150,14 @@ bool KQ_IM_MsgRowFrame::buildFrame(const XS_ImCommonInfo& info, const QString& s
     // Without the presence service there is no header, and no bubble either.
     if (look.presenceHeader && !XS_PresenceFactory::getService())
         return false;
-    const QString time = KQ_Common_MessageTime::shortTime(sendTime);
     if (m_isSend) {
-        m_perInfoLab->setText(time.isEmpty() ? KQ_Common_MessageTime::nowShort() : time);
+        KQ_Common_MessageTime::show(m_perInfoLab, sendTime);
     } else {
         if (info.senderAccount.isEmpty())
             return false;
         m_headPicLab->setPixmap(look.presenceHeader ? senderAvatar(info.senderAccount)
                                                     : QPixmap(defaultAvatarPath(info.senderAccount)));
-        m_perInfoLab->setText(senderText(info.senderAccount) + QLatin1String("  ")
-                              + (time.isEmpty() ? KQ_Common_MessageTime::nowShort() : time));
+        KQ_Common_MessageTime::show(m_perInfoLab, sendTime, senderText(info.senderAccount) + QLatin1String("  "));
     }
     m_perInfoLab->adjustSize();
     m_framed = true;

@@ -175,15 +175,14 @@ void KQ_IM_VcardMsg::initUi()
 
 void KQ_IM_VcardMsg::fill()
 {
-    const QString time = KQ_Common_MessageTime::shownTime(m_vcardInfo.sendTime);
     if (m_vcardInfo.stCommonInfo.bSend) {
-        m_perInfoLab->setText(time);
+        KQ_Common_MessageTime::show(m_perInfoLab, m_vcardInfo.sendTime);
     } else {
         const QString sender = m_vcardInfo.stCommonInfo.senderAccount;
         if (sender.isEmpty() || !XS_PresenceFactory::getService())
             return;
         m_headPicLab->setPixmap(KQ_IM_MsgRowFrame::senderAvatar(sender));
-        m_perInfoLab->setText(QStringLiteral("%1  %2").arg(contactServiceFormat(sender, sender), time));
+        KQ_Common_MessageTime::show(m_perInfoLab, m_vcardInfo.sendTime, contactServiceFormat(sender, sender) + QLatin1String("  "));
     }
     m_titleLab->setText(tr("名片"));
     m_nameLab->setText(tr("姓名"));

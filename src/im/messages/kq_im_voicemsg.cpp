@@ -6,8 +6,8 @@
 #include "kq_common_button.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_functions.h"
-#include "kq_common_voicebubble.h"
 #include "kq_common_messagetime.h"
+#include "kq_common_voicebubble.h"
 #include "kq_common_voiceplayer.h"
 #include "kq_im_msgrowframe.h"
 #include "kq_im_receivedfile.h"
@@ -201,9 +201,9 @@ void KQ_IM_VoiceMsg::fill()
 {
     m_isSend = m_clipInfo.stCommonInfo.bSend != 0;
     // No stand-in for a time that cannot be read.
-    const QString time = KQ_Common_MessageTime::shortTime(m_clipInfo.sendTime);
+    constexpr auto unreadable = KQ_Common_MessageTime::Unreadable::Nothing;
     if (m_isSend) {
-        m_labelPersonInfo->setText(time);
+        KQ_Common_MessageTime::show(m_labelPersonInfo, m_clipInfo.sendTime, QString(), unreadable);
         return;
     }
     m_labelTimeLen->setText(QStringLiteral("%1''").arg(m_clipInfo.duration));
@@ -213,7 +213,7 @@ void KQ_IM_VoiceMsg::fill()
         return;
     const QString& sender = m_clipInfo.stCommonInfo.senderAccount;
     m_labelHeadPic->setPixmap(KQ_IM_MsgRowFrame::senderAvatar(sender));
-    m_labelPersonInfo->setText(QStringLiteral("%1  %2").arg(contactServiceFormat(sender, sender), time));
+    KQ_Common_MessageTime::show(m_labelPersonInfo, m_clipInfo.sendTime, contactServiceFormat(sender, sender) + QLatin1String("  "), unreadable);
 }
 
 void KQ_IM_VoiceMsg::applyStatus(int status)

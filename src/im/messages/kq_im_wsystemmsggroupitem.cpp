@@ -43,7 +43,7 @@ KQ_Im_WSystemMsgGroupItem::KQ_Im_WSystemMsgGroupItem(QModelIndex index, QWidget*
         m_labelAdditionalInfo->setToolTip(htmlToolTip(info));
         m_labelAdditionalInfo->show();
     }
-    m_labelTime->setText(KQ_Common_MessageTime::shownTime(m_info.time));
+    KQ_Common_MessageTime::show(m_labelTime, m_info.time);
     m_labelTitle->setText(title);
     m_labelNote->setText(note);
 

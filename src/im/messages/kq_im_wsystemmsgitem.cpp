@@ -3,8 +3,8 @@
 #include "kq_common_abstractitemmodel.h"
 #include "kq_common_functions.h"
 #include "kq_common_messagetime.h"
-#include "kq_im_noticesupport.h"
 #include "kq_common_textbrowser.h"
+#include "kq_im_noticesupport.h"
 #include "kq_model_immsgsysmsgitemdata.h"
 
 #include <QLabel>
@@ -23,7 +23,7 @@ KQ_Im_WSystemMsgItem::KQ_Im_WSystemMsgItem(QModelIndex index, QWidget* parent)
         m_labelType->setText(m_info.iSystemType == EN_SYSTEM_MSG_SYSTEM ? tr("系统公告") : tr("企业公告"));
         // The server's text, shown as it was written: never read as markup.
         m_textBrowerNote->setPlainText(m_info.content);
-        m_labelTime->setText(KQ_Common_MessageTime::shownTime(m_info.time));
+        KQ_Common_MessageTime::show(m_labelTime, m_info.time);
     }
     m_labelTitle->hide();
     m_labelType->hide();

@@ -157,7 +157,11 @@ void KQ_LocalConferenceWindow::refresh()
         case 2: state = tr("正在呼叫"); break;
         default: state = tr("未入会"); break;
         }
-        const QString who = p.name.isEmpty() ? p.number : p.name;
+        // The user's own name for a colleague here, as in the user's other windows; the world
+        // keeps the colleague's own.
+        const QString account = XS_LocalBackend::instance()->canonical(p.number);
+        const QString remark = XS_LocalImStore::instance()->isAccount(account) ? XS_LocalImStore::instance()->shownName(owner, account) : QString();
+        const QString who = !remark.isEmpty() ? remark : p.name.isEmpty() ? p.number : p.name;
         m_people->addItem(p.role == 1 ? tr("%1（主席）  %2").arg(who, state) : QStringLiteral("%1  %2").arg(who, state));
     }
     m_end->setVisible(store->isChair(m_confId, owner));

@@ -1,5 +1,6 @@
 #include "xs_localbackend.h"
 
+#include "kq_platform_privatefiles.h"
 #include "kq_platform_secretbox.h"
 #include "xs_localapplicationthread.h"
 #include "xs_localmeetingstore.h"
@@ -18,7 +19,7 @@ namespace {
 QDateTime lastWorldWrite(const QString& dataDir)
 {
     QDateTime last;
-    const QString world = XS_LocalWorld::pathIn(dataDir);
+    const QString world = KQ_Platform_PrivateFiles::target(XS_LocalWorld::pathIn(dataDir));
     for (const QString& path : {world, world + QStringLiteral("-wal")}) {
         const QFileInfo file(path);
         if (file.exists() && (!last.isValid() || file.lastModified() > last))
@@ -47,6 +48,15 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
     const QString dataDir = QDir::fromNativeSeparators(data.dataDir);
     const QDateTime lastAlive = lastWorldWrite(dataDir);
     int result = m_world.open(dataDir, worldFile(), now());
+    const QStringList strays = m_world.strays();
+    if (!strays.isEmpty()) {
+        const QByteArray kept = strays.join(QStringLiteral(", ")).toUtf8();
+        ZELQ_LogErrStr("XS_BaseService", "%s no file at the name of the world's log or index; kept as %s", "XS_LocalBackend::start", kept.constData());
+        qWarning("Local service: no file at the name of the world's log or index; kept as %s", kept.constData());
+        if (data.strayFound)
+            for (const QString& stray : strays)
+                data.strayFound(QDir::toNativeSeparators(stray));
+    }
     if (result == XS_LocalWorld::Damaged) {
         // The user hears of it first; then a fresh world takes the damaged one's place.
         const QByteArray reason = m_world.lastError().toUtf8();
@@ -58,6 +68,12 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
     }
     if (result == XS_LocalWorld::HeldElsewhere && data.dataHeldElsewhere)
         data.dataHeldElsewhere(QDir::toNativeSeparators(m_world.path()));
+    if (result == XS_LocalWorld::NotWritable && data.dataNotWritable)
+        data.dataNotWritable(QDir::toNativeSeparators(m_world.unwritable()));
+    if ((result == XS_LocalWorld::SchemaMismatch || result == XS_LocalWorld::NotAWorld) && data.unusableDataFound)
+        data.unusableDataFound(QDir::toNativeSeparators(m_world.path()), result == XS_LocalWorld::SchemaMismatch);
+    if (result == XS_LocalWorld::Unreachable && data.dataUnreachable)
+        data.dataUnreachable(QDir::toNativeSeparators(m_world.path()), QDir::toNativeSeparators(QFileInfo(m_world.path()).symLinkTarget()));
     if (result != XS_LocalWorld::Ok) {
         const QByteArray reason = m_world.lastError().toUtf8();
         ZELQ_LogErrStr("XS_BaseService", "%s world not opened (%d): %s", "XS_LocalBackend::start", result, reason.constData());
@@ -80,15 +96,15 @@ int XS_LocalBackend::start(const XS_BaseInitData& data)
 
 void XS_LocalBackend::setAsideDamagedKey(const XS_BaseInitData& data)
 {
-    const QString keyPath = QFileInfo(m_world.path()).absolutePath() + QStringLiteral("/simworld.key");
+    const QString keyPath = m_world.folder() + QStringLiteral("/simworld.key");
     const QString kept = KQ_Platform_SecretBox::setAsideIfNoKey(keyPath);
     if (kept.isEmpty())
         return;
-    // What it sealed can no longer be opened: no longer offered, as a password never remembered.
+    // What it sealed cannot be opened while it is away: not offered, as a password never
+    // remembered, but kept as it is, so that the key put back brings it back.
     QStringList accounts;
     for (const QVariantMap& row : m_world.select(QStringLiteral("SELECT account FROM saved_users WHERE password <> '' ORDER BY position DESC")))
         accounts << row.value(QStringLiteral("account")).toString();
-    m_world.exec(QStringLiteral("UPDATE saved_users SET password = '' WHERE password <> ''"));
     const QByteArray where = kept.toUtf8();
     ZELQ_LogErrStr("XS_BaseService", "%s the key of remembered passwords was damaged; kept as %s", "XS_LocalBackend::start", where.constData());
     qWarning("Local service key of remembered passwords damaged; kept as %s", where.constData());

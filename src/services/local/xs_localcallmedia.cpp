@@ -82,7 +82,7 @@ int XS_LocalCallMedia::selectMicrophone(const QString& testFile, const QString& 
     // The level test listens to the microphone and records what it hears into the test file.
     if (!testFile.isEmpty()) {
         const QString path = QDir::fromNativeSeparators(testFile);
-        if (QFileInfo(path).isSymLink() || !KQ_Platform_PrivateFiles::makeDir(QFileInfo(path).absolutePath()) || !XS_LocalMediaFiles::writeWav(path, 1000))
+        if (!KQ_Platform_PrivateFiles::makeDir(QFileInfo(path).absolutePath()) || !XS_LocalMediaFiles::writeWav(path, 1000))
             return 1;
         m_listening.reset();
         m_lastLevel = 1;

@@ -32,25 +32,6 @@ QString ownerKey(const QString& owner, const QString& part)
     return owner + QLatin1Char('\n') + part;
 }
 
-// The directory person reached by key (account, or any number of a person without one matched
-// by its digits); empty when none.
-QVariantMap personRow(const QString& anyKey)
-{
-    const QString account = backend()->canonical(anyKey);
-    if (account.isEmpty())
-        return {};
-    QVariantMap row = world().selectOne(QStringLiteral("SELECT * FROM people WHERE account = :a"), {{QStringLiteral("a"), account}});
-    if (!row.isEmpty())
-        return row;
-    const QString wanted = XS_LocalContactService::numberKey(anyKey);
-    if (wanted.isEmpty())
-        return {};
-    const qint64 personId = XS_LocalPersonNumbers::instance().find(world(), backend()->countryCode(), backend()->domain(), wanted);
-    if (personId < 0)
-        return {};
-    return world().selectOne(QStringLiteral("SELECT * FROM people WHERE personId = :p"), {{QStringLiteral("p"), personId}});
-}
-
 // The directory's late answers already given, by owner and key, with the stamp of the people
 // they were read from: a person is answered once until the people change, so that a view that
 // looks a name up each time it paints is not answered (and repainted) forever.
@@ -991,6 +972,23 @@ QString XS_LocalContactService::accountOf(const XS_ContactData& data)
 QString XS_LocalContactService::numberKey(const QString& number)
 {
     return XS_LocalPersonNumbers::keyOf(number, backend()->countryCode(), backend()->domain());
+}
+
+QVariantMap XS_LocalContactService::personRow(const QString& anyKey)
+{
+    const QString account = backend()->canonical(anyKey);
+    if (account.isEmpty())
+        return {};
+    QVariantMap row = world().selectOne(QStringLiteral("SELECT * FROM people WHERE account = :a"), {{QStringLiteral("a"), account}});
+    if (!row.isEmpty())
+        return row;
+    const QString wanted = numberKey(anyKey);
+    if (wanted.isEmpty())
+        return {};
+    const qint64 personId = XS_LocalPersonNumbers::instance().find(world(), backend()->countryCode(), backend()->domain(), wanted);
+    if (personId < 0)
+        return {};
+    return world().selectOne(QStringLiteral("SELECT * FROM people WHERE personId = :p"), {{QStringLiteral("p"), personId}});
 }
 
 bool XS_LocalContactService::restoreRow(const QString& table, const QVariantMap& row)

@@ -116,6 +116,9 @@ public:
     static QString accountOf(const XS_ContactData& data);
     // Digits of the canonical form: numbers typed or stored in any form compare equal.
     static QString numberKey(const QString& number);
+    // The directory person reached by key (account, or any number of a person without one matched
+    // by its digits); empty when none.
+    static QVariantMap personRow(const QString& anyKey);
     // Puts a deleted row of a table back as it was (a refused deletion).
     static bool restoreRow(const QString& table, const QVariantMap& row);
 

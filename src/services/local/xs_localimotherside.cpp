@@ -1,7 +1,5 @@
 #include "xs_localimotherside.h"
 
-#include "kq_platform_privatefiles.h"
-
 #include "xs_call.h"
 #include "xs_im.h"
 #include "xs_imcallresult.h"
@@ -393,9 +391,7 @@ void XS_LocalImOtherSide::peerTookFile(const QString& owner, const QString& msgI
     // The peer took it on its own machine: the file is the peer account's, kept where that account
     // finds it, apart from what the signed-in user receives.
     const QString folder = takenFilesFolder(copy.value(k("owner")).toString());
-    const QString dataDir = QFileInfo(QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir)).canonicalFilePath();
-    if (folder.isEmpty() || dataDir.isEmpty() || !KQ_Platform_PrivateFiles::makeDirIn(QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir), folder)
-        || !QFileInfo(folder).canonicalFilePath().startsWith(dataDir + QLatin1Char('/')))
+    if (folder.isEmpty())
         return;
     const QString path = XS_LocalReceivePath::newReceivedFile(folder, copy.value(k("fileName")).toString(), copy.value(k("msgId")).toString());
     const QByteArray content = store->contentOf(copy);

@@ -9,7 +9,6 @@
 #include "xs_localshared.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -353,5 +352,5 @@ void XS_LocalLoginService::retry()
 
 QString XS_LocalLoginService::sealPath() const
 {
-    return QFileInfo(world().path()).absolutePath() + QStringLiteral("/simworld.key");
+    return world().folder() + QStringLiteral("/simworld.key");
 }

@@ -107,8 +107,8 @@ void XS_LocalMeetingScheduledConf::modify(const XS_MeetingManageConfInfo& info, 
     // The chair changes a conference that has not begun.
     if (!row.isEmpty() && store->isChair(m_confId, owner) && row.value(QStringLiteral("state")).toInt() < EN_MEETING_STATE_RUNNING) {
         XS_MeetingManageConfInfo wanted = info;
-        if (wanted.chairNumber.isEmpty())
-            wanted.chairNumber = row.value(QStringLiteral("chairNumber")).toString();
+        wanted.chairNumber = XS_LocalMeetingStore::chosenChair(
+            info.chairNumber.isEmpty() ? row.value(QStringLiteral("chairNumber")).toString() : info.chairNumber, parts);
         error = store->refusal(wanted, int(parts.size()));
         if (error == 0)
             result = XS_LocalControl::instance()->resultOr(name, 0, &error);

@@ -95,6 +95,7 @@ void XS_LocalMeetingScheduleManager::book(const XS_MeetingManageConfInfo& info, 
     const QString owner = backend->currentAccount();
     const bool group = info.immediate && info.multiPartyFlag == 1;
     XS_MeetingManageConfInfo wanted = info;
+    wanted.chairNumber = XS_LocalMeetingStore::chosenChair(info.chairNumber, parts);
     int error = owner.isEmpty() || !backend->isReady() ? int(EN_MEETING_ERR_BOOK_FAILED) : store->refusal(wanted, int(parts.size()));
     int result = error ? 1 : XS_LocalControl::instance()->resultOr(name, 0, &error);
     QString confId;
@@ -125,7 +126,7 @@ void XS_LocalMeetingScheduleManager::book(const XS_MeetingManageConfInfo& info, 
     if (result != 0 || !wanted.immediate)
         return;
     // An ad-hoc conference runs at once: the user enters it and the others are called.
-    const QString chair = backend->canonical(wanted.chairNumber.isEmpty() ? owner : wanted.chairNumber);
+    const QString chair = backend->canonical(store->row(confId).value(QStringLiteral("chairNumber")).toString());
     for (const XS_MeetingManagePartInfo& p : store->participants(confId)) {
         const QString who = backend->canonical(p.number);
         if (who != owner && who != chair)

@@ -2,6 +2,7 @@
 
 #include "xs_localapplicationthread.h"
 #include "xs_localbackend.h"
+#include "xs_localcontactservice.h"
 #include "xs_localimstore.h"
 #include "xs_localshared.h"
 
@@ -36,6 +37,60 @@ QString XS_LocalMeetingStore::chatTag()
 QString XS_LocalMeetingStore::canonical(const QString& number) const
 {
     return XS_LocalBackend::instance()->canonical(number);
+}
+
+QString XS_LocalMeetingStore::chosenChair(const QString& recordChair, const QList<XS_MeetingManagePartInfo>& parts)
+{
+    // The star the booker put on a participant says who chairs; the record's chair number is
+    // who booked it, unless nobody is marked.
+    for (const XS_MeetingManagePartInfo& p : parts)
+        if (p.role == 1 && !p.number.trimmed().isEmpty())
+            return p.number;
+    return recordChair;
+}
+
+QString XS_LocalMeetingStore::publicName(const QString& number, const QString& given)
+{
+    // Every participant reads the list the world keeps: a person of the directory is in it under
+    // the directory's name, not under the name one user gave them in private.
+    const QString directoryName = XS_LocalContactService::personRow(number).value(k("name")).toString();
+    return directoryName.isEmpty() ? given : directoryName;
+}
+
+QList<XS_MeetingManagePartInfo> XS_LocalMeetingStore::withChair(QList<XS_MeetingManagePartInfo> parts, const QString& chair) const
+{
+    // The chair takes part, first in the list when not listed; only the chair is of kind 1.
+    bool chairListed = false;
+    for (XS_MeetingManagePartInfo& p : parts) {
+        p.role = canonical(p.number) == chair ? 1 : 0;
+        chairListed = chairListed || p.role == 1;
+    }
+    if (!chairListed) {
+        XS_MeetingManagePartInfo p;
+        p.role = 1;
+        p.number = chair;
+        parts.prepend(p);
+    }
+    return parts;
+}
+
+bool XS_LocalMeetingStore::insertParticipants(const QString& confId, const QList<XS_MeetingManagePartInfo>& parts)
+{
+    XS_LocalWorld& world = XS_LocalBackend::instance()->world();
+    for (int i = 0; i < parts.size(); ++i) {
+        const XS_MeetingManagePartInfo& p = parts.at(i);
+        if (!world.exec(QStringLiteral("INSERT INTO conference_participants(conferenceId, position, role, serviceNumber, name, number, email, state) "
+                                       "VALUES (:c, :p, :r, :s, :n, :num, :e, 0)"),
+                        {{k("c"), confId},
+                         {k("p"), i},
+                         {k("r"), p.role},
+                         {k("s"), p.serviceNumber},
+                         {k("n"), publicName(p.number, p.name)},
+                         {k("num"), p.number},
+                         {k("e"), p.email}}))
+            return false;
+    }
+    return true;
 }
 
 QVariantMap XS_LocalMeetingStore::row(const QString& confId)
@@ -155,21 +210,9 @@ QString XS_LocalMeetingStore::create(const QString& owner, XS_MeetingManageConfI
         do {
             id = QStringLiteral("C%1").arg(30000 + world.nextSequence(QStringLiteral("conference")));
         } while (!row(id).isEmpty());
-        const QString chair = canonical(info.chairNumber.isEmpty() ? owner : info.chairNumber);
-        // The chair takes part, first in the list.
-        bool chairListed = false;
-        for (XS_MeetingManagePartInfo& p : parts) {
-            const bool isChairPart = canonical(p.number) == chair;
-            p.role = isChairPart ? 1 : 0;
-            chairListed = chairListed || isChairPart;
-        }
-        if (!chairListed) {
-            XS_MeetingManagePartInfo p;
-            p.role = 1;
-            p.number = chair;
-            p.name = XS_LocalImStore::instance()->personName(chair);
-            parts.prepend(p);
-        }
+        const QString chosen = chosenChair(info.chairNumber, parts);
+        const QString chair = canonical(chosen.isEmpty() ? owner : chosen);
+        parts = withChair(parts, chair);
         if (info.accessId.isEmpty())
             info.accessId = accessNumber();
         if (info.chairPassword.isEmpty())
@@ -201,15 +244,8 @@ QString XS_LocalMeetingStore::create(const QString& owner, XS_MeetingManageConfI
              {k("state"), info.state},
              {k("multi"), info.multiPartyFlag},
              {k("chat"), chatId}});
-        if (!inserted)
+        if (!inserted || !insertParticipants(id, parts))
             return false;
-        for (int i = 0; i < parts.size(); ++i) {
-            const XS_MeetingManagePartInfo& p = parts.at(i);
-            if (!world.exec(QStringLiteral("INSERT INTO conference_participants(conferenceId, position, role, serviceNumber, name, number, email, state) "
-                                           "VALUES (:c, :p, :r, :s, :n, :num, :e, 0)"),
-                            {{k("c"), id}, {k("p"), i}, {k("r"), p.role}, {k("s"), p.serviceNumber}, {k("n"), p.name}, {k("num"), p.number}, {k("e"), p.email}}))
-                return false;
-        }
         return world.exec(QStringLiteral("INSERT OR REPLACE INTO conference_attendance(account, conferenceId, created, attended) VALUES (:a, :c, 1, 0)"),
                           {{k("a"), owner}, {k("c"), id}});
     });
@@ -223,7 +259,8 @@ bool XS_LocalMeetingStore::modify(const QString& confId, const XS_MeetingManageC
         const QVariantMap old = row(confId);
         if (old.isEmpty())
             return false;
-        const QString chair = canonical(info.chairNumber.isEmpty() ? old.value(k("chairNumber")).toString() : info.chairNumber);
+        const QString chosen = chosenChair(info.chairNumber.isEmpty() ? old.value(k("chairNumber")).toString() : info.chairNumber, parts);
+        const QString chair = canonical(chosen);
         if (!world.exec(QStringLiteral("UPDATE conferences SET startTime = :st, immediate = :imm, presetCode = :pc, duration = :dur, "
                                        "attendeeCount = :att, subject = :sub, mediaType = :mt, language = :lang, templateId = :tid, "
                                        "chairNumber = :chair, chairPassword = :cp, guestPassword = :gp WHERE conferenceId = :id"),
@@ -241,29 +278,8 @@ bool XS_LocalMeetingStore::modify(const QString& confId, const XS_MeetingManageC
                          {k("cp"), info.chairPassword.isEmpty() ? old.value(k("chairPassword")) : info.chairPassword},
                          {k("gp"), info.guestPassword.isEmpty() ? old.value(k("guestPassword")) : info.guestPassword}}))
             return false;
-        if (!world.exec(QStringLiteral("DELETE FROM conference_participants WHERE conferenceId = :c"), {{k("c"), confId}}))
-            return false;
-        QList<XS_MeetingManagePartInfo> list = parts;
-        bool chairListed = false;
-        for (XS_MeetingManagePartInfo& p : list) {
-            p.role = canonical(p.number) == chair ? 1 : 0;
-            chairListed = chairListed || p.role == 1;
-        }
-        if (!chairListed) {
-            XS_MeetingManagePartInfo p;
-            p.role = 1;
-            p.number = chair;
-            p.name = XS_LocalImStore::instance()->personName(chair);
-            list.prepend(p);
-        }
-        for (int i = 0; i < list.size(); ++i) {
-            const XS_MeetingManagePartInfo& p = list.at(i);
-            if (!world.exec(QStringLiteral("INSERT INTO conference_participants(conferenceId, position, role, serviceNumber, name, number, email, state) "
-                                           "VALUES (:c, :p, :r, :s, :n, :num, :e, 0)"),
-                            {{k("c"), confId}, {k("p"), i}, {k("r"), p.role}, {k("s"), p.serviceNumber}, {k("n"), p.name}, {k("num"), p.number}, {k("e"), p.email}}))
-                return false;
-        }
-        return true;
+        return world.exec(QStringLiteral("DELETE FROM conference_participants WHERE conferenceId = :c"), {{k("c"), confId}})
+            && insertParticipants(confId, withChair(parts, chair));
     });
 }
 
@@ -316,7 +332,7 @@ bool XS_LocalMeetingStore::setParticipantState(const QString& confId, const QStr
         return world.exec(QStringLiteral("INSERT INTO conference_participants(conferenceId, position, role, name, number, state) VALUES (:c, :p, 0, :n, :num, :s)"),
                           {{k("c"), confId},
                            {k("p"), next},
-                           {k("n"), name.isEmpty() ? XS_LocalImStore::instance()->personName(account) : name},
+                           {k("n"), publicName(account, name)},
                            {k("num"), account},
                            {k("s"), state}});
     });

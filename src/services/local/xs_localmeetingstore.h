@@ -50,11 +50,20 @@ public:
     // 11030 more attendees than the service takes, 11031 anything else.
     int refusal(const XS_MeetingManageConfInfo& info, int participantCount);
 
-    // A new conference owned by owner (its creator); the chair is info.chairNumber or the owner,
-    // who is added as a participant when missing. Returns the id ("" on failure). Joins the
+    // Who chairs a conference booked or changed with these participants: the first one marked as
+    // chair (kind 1), else recordChair.
+    static QString chosenChair(const QString& recordChair, const QList<XS_MeetingManagePartInfo>& parts);
+    // The name the world keeps and shows for a participant: a person of the directory (an account
+    // holder or a person reached by number) under the directory's own name, anyone else under
+    // the name given.
+    static QString publicName(const QString& number, const QString& given);
+
+    // A new conference owned by owner (its creator); the chair is the participant marked as chair,
+    // else info.chairNumber, else the owner, who is added as a participant when missing. Returns the id ("" on failure). Joins the
     // caller's transaction.
     QString create(const QString& owner, XS_MeetingManageConfInfo info, QList<XS_MeetingManagePartInfo> parts, const QString& chatId);
-    // Replaces the record (id, state and chat stay) and the participants.
+    // Replaces the record (id, state and chat stay) and the participants; the chair is chosen as
+    // for create, the old chair when nobody is.
     bool modify(const QString& confId, const XS_MeetingManageConfInfo& info, const QList<XS_MeetingManagePartInfo>& parts);
     // Ending (state 3) writes the conference's real length into its duration; a booked
     // conference ended before its start goes back to not started (0) instead.
@@ -112,6 +121,11 @@ signals:
 private:
     XS_LocalMeetingStore();
     QString canonical(const QString& number) const;
+    // The participants with the chair (a canonical number) as the only one of kind 1, prepended
+    // when missing.
+    QList<XS_MeetingManagePartInfo> withChair(QList<XS_MeetingManagePartInfo> parts, const QString& chair) const;
+    // Writes them under the conference, in order, each named as the world names it.
+    bool insertParticipants(const QString& confId, const QList<XS_MeetingManagePartInfo>& parts);
 
     QHash<QString, QSet<QString>> m_muted;
     QHash<QString, QSet<QString>> m_speaking;

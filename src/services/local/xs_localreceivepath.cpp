@@ -9,19 +9,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace {
-
-// The folder made for a write: one of the data directory's own folders is never a link there.
-bool makeFolder(const QString& folder)
-{
-    const QString dataDir = QDir::cleanPath(QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir));
-    if (!dataDir.isEmpty() && QDir::cleanPath(folder).startsWith(dataDir + QLatin1Char('/')))
-        return KQ_Platform_PrivateFiles::makeDirIn(dataDir, folder);
-    return KQ_Platform_PrivateFiles::makeDir(folder);
-}
-
-} // namespace
-
 QString XS_LocalReceivePath::defaultFolder()
 {
     return QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir) + QStringLiteral("/recv");
@@ -69,7 +56,7 @@ QString XS_LocalReceivePath::target(const QString& savePath, const QString& offe
     name = KQ_Platform_FileName::storedName(namePart(name), 0);
     if (name.isEmpty())
         name = fallbackName;
-    if (!isSafeName(name) || !makeFolder(folder))
+    if (!isSafeName(name) || !KQ_Platform_PrivateFiles::makeDir(folder))
         return QString();
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     if (canonicalFolder.isEmpty())
@@ -102,7 +89,7 @@ QString XS_LocalReceivePath::newReceivedFile(const QString& folder, const QStrin
     QString name = KQ_Platform_FileName::storedName(namePart(QDir::fromNativeSeparators(offeredName)));
     if (name.isEmpty())
         name = fallbackName;
-    if (!isSafeName(name) || !makeFolder(folder))
+    if (!isSafeName(name) || !KQ_Platform_PrivateFiles::makeDir(folder))
         return QString();
     const QFileInfo info(name);
     const QString base = info.completeBaseName();

@@ -1,6 +1,7 @@
 #include "xs_localworld.h"
 
 #include "kq_platform_privatefiles.h"
+#include "kq_platform_writablecheck.h"
 #include "xs_localpasswordhash.h"
 #include "xs_localworldcheck.h"
 #include "xs_localworldseeder.h"
@@ -82,28 +83,64 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
         setError(QStringLiteral("no usable data directory \"%1\"").arg(dataDir));
         return NoDataDir;
     }
-    m_path = pathIn(dataDir);
+    m_folder = QDir(dataDir).absolutePath();
     m_damagedCopy.clear();
-    // SQLite would follow a link at any of the world's names: each is replaced instead.
-    for (const QString& name : {m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")})
-        KQ_Platform_PrivateFiles::dropLink(name);
+    // A link of the user's at the world's name (the world moved to another disk) is followed:
+    // the check, a copy kept aside and SQLite's log and index are at the file it leads to. One
+    // that leads to no file leaves everything as it is: the world is elsewhere, not lost.
+    QString unreachable;
+    m_path = KQ_Platform_PrivateFiles::target(pathIn(dataDir), &unreachable);
+    if (m_path != pathIn(dataDir) && (m_path.isEmpty() || !QFileInfo(m_path).isFile())) {
+        if (unreachable.isEmpty())
+            unreachable = QFileInfo::exists(m_path) ? m_path + QStringLiteral(" is no file") : QStringLiteral("nothing at ") + m_path;
+        setError(QStringLiteral("%1 is a link that leads to no world file: %2").arg(pathIn(dataDir), unreachable));
+        m_path = pathIn(dataDir);
+        return Unreachable;
+    }
+    // SQLite would open a world it cannot write for reading only, and every change would then be
+    // refused: such a world (or a folder it cannot make its log in) is left as it is, untouched.
+    const QString worldFolder = QFileInfo(m_path).absolutePath();
+    m_unwritable = KQ_Platform_WritableCheck::firstUnwritable(
+        {dataDir, worldFolder, m_path, m_path + QStringLiteral("-wal"), m_path + QStringLiteral("-shm")});
+    if (!m_unwritable.isEmpty()) {
+        setError(QStringLiteral("%1 cannot be written by this user; left as it is").arg(m_unwritable));
+        return NotWritable;
+    }
     const bool existed = QFile::exists(m_path);
+    // No log SQLite could use, and none a world's data could be in: kept, out of the way. Named
+    // after the machine's clock, which the user knows, not the world's.
+    QString stray;
+    m_strays = XS_LocalWorldCheck::setAsideStrays(m_path, QDateTime::currentDateTime(), &stray);
+    if (!stray.isEmpty()) {
+        setError(QStringLiteral("%1 is no file and could not be moved aside").arg(stray));
+        return DatabaseError;
+    }
     // Before a writing connection folds the log into the file or rewrites its header.
-    bool held = false;
-    const QString damage = XS_LocalWorldCheck::damage(m_path, &held);
-    if (held) {
+    const XS_LocalWorldCheck::Finding found = XS_LocalWorldCheck::check(m_path);
+    if (found.held) {
         setError(QStringLiteral("%1 is held locked by another program").arg(m_path));
         return HeldElsewhere;
     }
-    if (!damage.isEmpty()) {
-        // Named after the machine's clock, which the user knows, not the world's.
+    if (!found.damage.isEmpty()) {
         m_damagedCopy = XS_LocalWorldCheck::setAside(m_path, QDateTime::currentDateTime());
         if (m_damagedCopy.isEmpty()) {
-            setError(QStringLiteral("%1 is damaged (%2) and could not be set aside").arg(m_path, damage));
+            setError(QStringLiteral("%1 is damaged (%2) and could not be set aside").arg(m_path, found.damage));
             return DatabaseError;
         }
-        setError(QStringLiteral("%1 is damaged (%2); kept as %3").arg(m_path, damage, m_damagedCopy));
+        setError(QStringLiteral("%1 is damaged (%2); kept as %3").arg(m_path, found.damage, m_damagedCopy));
         return Damaged;
+    }
+    // Neither opened for writing nor seeded over: not even its mode changes.
+    if (!found.notAWorld.isEmpty()) {
+        setError(QStringLiteral("%1 is no world of this program (%2); left as it is").arg(m_path, found.notAWorld));
+        return NotAWorld;
+    }
+    if (found.schemaVersion > SchemaVersion) {
+        setError(QStringLiteral("%1 was made by a newer version (schema version %2, this program reads %3 and older); left as it is")
+                     .arg(m_path)
+                     .arg(found.schemaVersion)
+                     .arg(SchemaVersion));
+        return SchemaMismatch;
     }
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -113,7 +150,7 @@ int XS_LocalWorld::open(const QString& dataDir, const QString& worldFile, const 
         close();
         return DatabaseError;
     }
-    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    KQ_Platform_PrivateFiles::restrict(m_path);
     // A program that reads it lets the check through but may keep every write waiting.
     if (XS_LocalWorldCheck::writeLockHeldElsewhere(m_db)) {
         setError(QStringLiteral("%1 is held locked by another program").arg(m_path));
@@ -247,6 +284,21 @@ QString XS_LocalWorld::lastError() const
 QString XS_LocalWorld::damagedCopy() const
 {
     return m_damagedCopy;
+}
+
+QString XS_LocalWorld::unwritable() const
+{
+    return m_unwritable;
+}
+
+QStringList XS_LocalWorld::strays() const
+{
+    return m_strays;
+}
+
+QString XS_LocalWorld::folder() const
+{
+    return m_folder;
 }
 
 QString XS_LocalWorld::pathIn(const QString& dataDir)

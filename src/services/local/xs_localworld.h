@@ -115,9 +115,12 @@ public:
         WorldFileMissing = 2,
         WorldFileInvalid = 3,
         DatabaseError = 4,
-        SchemaMismatch = 5,
+        SchemaMismatch = 5,  // the existing database is a world of a newer version: left as it is
         Damaged = 6,         // the existing database was damaged: set aside (damagedCopy()), not opened
         HeldElsewhere = 7,   // another program holds the existing database locked: left as it is
+        NotWritable = 8,     // this user cannot write the database, its log or its folder: left as it is
+        NotAWorld = 9,       // what stands at the world's name is no world of this program: left as it is
+        Unreachable = 10,    // a link at the world's name leads to no file: left as it is
     };
 
     XS_LocalWorld();
@@ -130,7 +133,12 @@ public:
     // times. Closes a world that is open already. An existing database that SQLite finds damaged
     // (or that fails its integrity check) is not opened: it is renamed aside untouched, with its
     // log, and the result is Damaged. One that another program holds locked past a short wait is
-    // left as it is: HeldElsewhere.
+    // left as it is: HeldElsewhere; so is one made by a newer version (SchemaMismatch) and what is
+    // no world of this program (NotAWorld: a folder, another program's database). One this user
+    // cannot write (the file, its log or its folder) is left as it is too: NotWritable. A link of
+    // the user's at the name is followed (path()); one that leads to no file (pointing nowhere, to
+    // a folder, in a loop) is left as it is: Unreachable. Whatever is no file at the name of the
+    // world's log or index is moved aside first (strays()).
     int open(const QString& dataDir, const QString& worldFile, const QDateTime& now);
     // Commits the deferred writes, folds the log into the database file (the log left empty: the
     // world is whole in the file alone) and closes.
@@ -141,8 +149,17 @@ public:
     // Where the last open() that gave Damaged kept the damaged database (its "-wal" and "-shm"
     // beside it); "" after any other result. The next open() starts a new world.
     QString damagedCopy() const;
+    // The file or folder the last open() that gave NotWritable found this user cannot write.
+    QString unwritable() const;
+    // Where the last open() moved what it found at the name of the world's log or index that was
+    // no file (XS_LocalWorldCheck::setAsideStrays); empty when there was none.
+    QStringList strays() const;
+    // The world's file: <dataDir>/simworld.sqlite or, where a link of the user's stands at that
+    // name, the file it leads to (its "-wal" and "-shm" beside it).
     QString path() const;
-    // The world's file in a data folder.
+    // The data folder of the last open().
+    QString folder() const;
+    // The world's name in a data folder.
     static QString pathIn(const QString& dataDir);
     QSqlDatabase database() const;
 
@@ -250,8 +267,11 @@ private:
 
     QString m_connection;
     QString m_path;
+    QString m_folder;
     QString m_error;
     QString m_damagedCopy;
+    QString m_unwritable;
+    QStringList m_strays;
     QSqlDatabase m_db;
     int m_txDepth = 0;
     bool m_txFailed = false;

@@ -283,7 +283,7 @@ QString Seeder::writeReceived(const QString& fileName, int* size)
     // yet while seeding; a file of the user's that is there already is never replaced. A name that
     // is not safe gets no file (no fallback).
     const QString path = XS_LocalReceivePath::newReceivedFile(
-        XS_LocalReceivePath::receivedFilesFolder(QFileInfo(m_world.path()).absolutePath()), fileName, QString());
+        XS_LocalReceivePath::receivedFilesFolder(m_world.folder()), fileName, QString());
     if (path.isEmpty())
         return QString();
     const QByteArray content = QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0
@@ -924,8 +924,10 @@ bool Seeder::readMessages(const QJsonObject& root)
         // A file the world says was received is where the client looks for it.
         const bool receivedFile = !send && state == 5 && (msgType == 2 || msgType == 8 || msgType == 9);
         const QString received = receivedFile ? writeReceived(fileName, &fileSize) : QString();
+        // One that cannot be written (the received files' folder read-only or full, or on a disk
+        // not there) is received all the same, as a file removed since: the world is made.
         if (receivedFile && received.isEmpty())
-            return fail(where, QStringLiteral("the received file \"%1\" cannot be written").arg(fileName));
+            qWarning("%s: the received file \"%s\" cannot be written; its message keeps no file", qPrintable(where), qPrintable(fileName));
         const QString msgId = QStringLiteral("m%1").arg(m_world.nextSequence(QStringLiteral("msg")));
         const qint64 start = at.toSecsSinceEpoch();
         if (!db(m_world.exec(QStringLiteral("INSERT INTO messages(msgId, owner, chatId, chatKind, msgType, isSend, isRead, senderAccount, "

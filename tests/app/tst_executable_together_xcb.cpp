@@ -1,0 +1,287 @@
+// Clients of one data folder started together, as a user who clicks twice or a session that
+// restores two does. Over a lock a killed client left (as it was, or cut short), also on a disk
+// whose locks answer slowly (a network home folder) with the clients started a moment apart,
+// exactly one runs and opens the world, and the others hand over to it: it is asked for its
+// window, they end with 0. On a data folder the user cannot write (a killed run's files in it,
+// with or without its lock), no client opens the world: each says so in a window of its own,
+// naming the folder, and ends with -1 once the user has answered.
+
+#include "kq_plainuser.h"
+#include "kq_slowdisk.h"
+#include "kq_testenv.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kLock = QStringLiteral("/kq-instance-unique-id.lock");
+
+QString readLog(const QString& data)
+{
+    QFile file(data + QStringLiteral("/appui.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The processes among these that have the world of that data folder open.
+QList<qint64> holdingTheWorld(const std::vector<std::unique_ptr<QProcess>>& clients, const QString& data)
+{
+    const QString world = QFileInfo(data + QStringLiteral("/simworld.sqlite")).canonicalFilePath();
+    QList<qint64> found;
+    for (const auto& client : clients) {
+        const qint64 pid = client->processId();
+        if (pid <= 0)
+            continue;
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+        for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            if (QFileInfo(fds + QLatin1Char('/') + fd).symLinkTarget() == world) {
+                found << pid;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Whether the process shows a window on the X server.
+bool showsAWindow(qint64 pid)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
+    return search.waitForFinished(10000) && !search.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// The user answers the process's message with the key its OK button takes.
+void answer(qint64 pid)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                                  QString::number(pid), QString(), QStringLiteral("windowfocus"), QStringLiteral("key"),
+                                                  QStringLiteral("Return")});
+}
+
+} // namespace
+
+class TestExecutableTogether : public QObject
+{
+    Q_OBJECT
+
+    // A fresh user: folders of its own, the data folder made.
+    QProcessEnvironment freshUser(const QTemporaryDir& root, QString* data)
+    {
+        QProcessEnvironment env = KqTest::clientEnvironment(root.path());
+        *data = root.path() + QStringLiteral("/XDG_DATA_HOME/Calvrenna");
+        return QDir().mkpath(*data) ? env : QProcessEnvironment();
+    }
+
+    static std::unique_ptr<QProcess> start(const QProcessEnvironment& env, bool plainUser = false)
+    {
+        auto client = std::make_unique<QProcess>();
+        client->setProcessEnvironment(env);
+        if (plainUser)
+            KqPlainUser::forChild(*client);
+        client->start(KqTest::appDir() + QStringLiteral("/Calvrenna"), {});
+        return client;
+    }
+
+    // A client that ran until its event loop and was killed: its world with log and index, its
+    // lock file.
+    static void runAndKill(const QProcessEnvironment& env, const QString& data)
+    {
+        const std::unique_ptr<QProcess> client = start(env);
+        QVERIFY(client->waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(readLog(data).contains(QStringLiteral("start-up: event loop")), 60000);
+        client->kill();
+        QVERIFY(client->waitForFinished(10000));
+        QVERIFY(QFile::exists(data + QStringLiteral("/simworld.sqlite-wal")));
+        QVERIFY(QFile::exists(data + kLock));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X display (run by the test command under Xvfb)");
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("needs xdotool for the user's keys");
+    }
+
+    void clientsStartedTogether_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("slowMs");
+        QTest::addColumn<int>("apartMs");
+        QTest::addColumn<int>("count");
+        QTest::newRow("over a lock a killed client left") << "killed" << 0 << 0 << 4;
+        QTest::newRow("over a lock cut short") << "cut short" << 0 << 0 << 4;
+        QTest::newRow("locks answering in 300 ms, started 0.15 s apart") << "cut short" << 300 << 150 << 3;
+        QTest::newRow("locks answering in 300 ms, a killed client's lock, started 0.15 s apart") << "killed" << 300 << 150 << 3;
+    }
+
+    void clientsStartedTogether()
+    {
+        QFETCH(QString, left);
+        QFETCH(int, slowMs);
+        QFETCH(int, apartMs);
+        QFETCH(int, count);
+        QTemporaryDir root;
+        QString data;
+        QProcessEnvironment env = freshUser(root, &data);
+        QVERIFY(!env.isEmpty());
+        if (left == QLatin1String("killed")) {
+            runAndKill(env, data);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            QFile lock(data + kLock);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write("27");
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        if (slowMs > 0)
+            KqSlowDisk::slowLocks(env, slowMs);
+        const qsizetype logBefore = readLog(data).size();
+
+        std::vector<std::unique_ptr<QProcess>> clients;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0 && apartMs > 0)
+                QTest::qWait(apartMs);
+            clients.push_back(start(env));
+        }
+        const auto ended = [&clients] {
+            int n = 0;
+            for (const auto& client : clients)
+                n += client->state() == QProcess::NotRunning ? 1 : 0;
+            return n;
+        };
+        // All but one hand over, and that one runs on.
+        QTRY_VERIFY_WITH_TIMEOUT(ended() >= count - 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(readLog(data).mid(logBefore).contains(QStringLiteral("start-up: event loop")), 60000);
+        QCOMPARE(ended(), count - 1);
+        QProcess* running = nullptr;
+        for (const auto& client : clients) {
+            if (client->state() != QProcess::NotRunning) {
+                running = client.get();
+                continue;
+            }
+            QCOMPARE(client->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(client->exitCode(), 0);
+        }
+        QVERIFY(running);
+        // It alone went through the start-up and opened the world; it was asked for its window
+        // by each of the others.
+        const QString log = readLog(data).mid(logBefore);
+        QCOMPARE(log.count(QStringLiteral("start-up: application")), 1);
+        QCOMPARE(holdingTheWorld(clients, data), QList<qint64>{running->processId()});
+        QVERIFY2(log.count(QStringLiteral("instance: a second start asked for the window")) >= count - 1, qPrintable(log));
+
+        running->terminate();
+        QVERIFY(running->waitForFinished(30000));
+        QCOMPARE(running->exitCode(), 0);
+        QVERIFY(!QFile::exists(data + kLock));
+    }
+
+    void unwritableDataFolder_data()
+    {
+        QTest::addColumn<bool>("lockLeft");
+        QTest::newRow("a killed run's world, log and index in it") << false;
+        QTest::newRow("and its lock") << true;
+    }
+
+    void unwritableDataFolder()
+    {
+        QFETCH(bool, lockLeft);
+        QTemporaryDir root;
+        QString data;
+        const QProcessEnvironment env = freshUser(root, &data);
+        QVERIFY(!env.isEmpty());
+        runAndKill(env, data);
+        if (QTest::currentTestFailed())
+            return;
+        if (!lockLeft)
+            QVERIFY(QFile::remove(data + kLock));
+        const QStringList names = QDir(data).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        QByteArray world;
+        {
+            QFile file(data + QStringLiteral("/simworld.sqlite"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            world = file.readAll();
+        }
+        QVERIFY(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto writable = qScopeGuard([&data] {
+            QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+
+        // A process of the test's, with the rights the clients get, cannot write there either.
+        QProcess probe;
+        KqPlainUser::forChild(probe);
+        probe.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("touch \"$1/probe\""), QStringLiteral("sh"), data});
+        QVERIFY(probe.waitForFinished(10000));
+        if (probe.exitCode() == 0) {
+            QFile::remove(data + QStringLiteral("/probe"));
+            QSKIP("the superuser's right to write any file cannot be given up here");
+        }
+
+        std::vector<std::unique_ptr<QProcess>> clients;
+        for (int i = 0; i < 2; ++i) {
+            clients.push_back(start(env, true));
+            QVERIFY(clients.back()->waitForStarted(10000));
+        }
+        // Each shows its message (both at once, or the second once the first has ended); while one
+        // is shown no world is open; the user answers them one by one, once no other comes up.
+        QList<qint64> told;
+        QElapsedTimer clock;
+        QElapsedTimer sinceShown;
+        clock.start();
+        sinceShown.start();
+        while (clock.elapsed() < 90000) {
+            QList<qint64> running;
+            for (const auto& client : clients) {
+                if (client->state() == QProcess::NotRunning)
+                    continue;
+                const qint64 pid = client->processId();
+                if (!showsAWindow(pid))
+                    continue;
+                running << pid;
+                QCOMPARE(holdingTheWorld(clients, data), QList<qint64>());
+                if (!told.contains(pid)) {
+                    told << pid;
+                    sinceShown.restart();
+                }
+            }
+            if (std::all_of(clients.begin(), clients.end(), [](const auto& client) { return client->state() == QProcess::NotRunning; }))
+                break;
+            if (!running.isEmpty() && sinceShown.elapsed() > 1000)
+                answer(running.first());
+            QTest::qWait(200);
+        }
+        QCOMPARE(told.size(), 2);
+        for (const auto& client : clients) {
+            QCOMPARE(client->state(), QProcess::NotRunning);
+            QCOMPARE(client->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(client->exitCode(), 255);   // -1
+            const QString said = QString::fromLocal8Bit(client->readAllStandardError());
+            QVERIFY2(said.contains(QStringLiteral("the local data cannot be written by this user: ") + data), qPrintable(said));
+        }
+        // Nothing made, removed or changed there.
+        QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), names);
+        QFile file(data + QStringLiteral("/simworld.sqlite"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), world);
+    }
+};
+
+KQ_TEST_MAIN(TestExecutableTogether)
+
+#include "tst_executable_together_xcb.moc"
