@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 // The world of the contact benchmarks: the user "me" with groups x perGroup personal contacts,
@@ -19,15 +20,17 @@ inline QString benchContactGroup(int g)
     return QStringLiteral("分组 %1").arg(g, 2, 10, QLatin1Char('0'));
 }
 
-inline QByteArray benchContactWorld(const char* me, int groupCount, int perGroup, bool signatures)
+// The same world with groups of the sizes given ("分组 00" of the first size ...), as an object a
+// benchmark may add to (stored messages, say) before it writes it.
+inline QJsonObject benchContactWorldObject(const char* me, const QList<int>& groupSizes, bool signatures)
 {
     QJsonArray people{QJsonObject{{"account", me}, {"name", "Me"}}};
     QJsonArray presence;
     QJsonArray groups;
     int n = 0;
-    for (int g = 0; g < groupCount; ++g) {
+    for (int g = 0; g < groupSizes.size(); ++g) {
         QJsonArray members;
-        for (int i = 0; i < perGroup; ++i, ++n) {
+        for (int i = 0; i < groupSizes.at(g); ++i, ++n) {
             const QString account = benchContactAccount(n);
             people.append(QJsonObject{{"account", account}, {"name", QStringLiteral("联系人 %1").arg((n * 7919) % 100000)}});
             QJsonObject record{{"account", account}, {"status", QJsonArray{0, 1, 2, 4, 4, 8}.at(n % 6)}};
@@ -40,7 +43,7 @@ inline QByteArray benchContactWorld(const char* me, int groupCount, int perGroup
         }
         groups.append(QJsonObject{{"name", benchContactGroup(g)}, {"members", members}});
     }
-    const QJsonObject root{
+    return QJsonObject{
         {"formatVersion", 1},
         {"config", QJsonObject{{"domain", "bench.example"}, {"countryCode", "+375"}}},
         {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Bench"}}}},
@@ -49,5 +52,9 @@ inline QByteArray benchContactWorld(const char* me, int groupCount, int perGroup
         {"presence", presence},
         {"contacts", QJsonArray{QJsonObject{{"owner", me}, {"groups", groups}}}},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+inline QByteArray benchContactWorld(const char* me, int groupCount, int perGroup, bool signatures)
+{
+    return QJsonDocument(benchContactWorldObject(me, QList<int>(groupCount, perGroup), signatures)).toJson(QJsonDocument::Compact);
 }

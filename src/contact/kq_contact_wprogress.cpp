@@ -6,6 +6,7 @@
 #include "xs_contact.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,12 +25,25 @@ KQ_Contact_WProgress::KQ_Contact_WProgress(QStringList groups, QString fileName,
     setAttribute(Qt::WA_TranslucentBackground, false);
     setStyleSheet(readTextFile(QStringLiteral(":/qss/kq_contact_wprogress.qss")));
     initUi();
-    saveContactDateToCsv(groups, fileName);
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("m_closeTimer"));
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, &QDialog::accept);
-    timer->start(1000);
+    m_closeTimer = new QTimer(this);
+    m_closeTimer->setObjectName(QStringLiteral("m_closeTimer"));
+    m_closeTimer->setSingleShot(true);
+    m_closeTimer->setInterval(1000);
+    // Not before the export has ended: closed early, it would be cut short.
+    connect(m_closeTimer, &QTimer::timeout, this, [this] {
+        if (m_done)
+            accept();
+    });
+    m_sliceTimer = new QTimer(this);
+    m_sliceTimer->setInterval(0);
+    connect(m_sliceTimer, &QTimer::timeout, this, &KQ_Contact_WProgress::writeSlice);
+    if (!start(groups, fileName)) {
+        finish(false);
+        return;
+    }
+    writeSlice();
+    if (!m_done)
+        m_sliceTimer->start();
 }
 
 KQ_Contact_WProgress::~KQ_Contact_WProgress() = default;
@@ -61,73 +75,95 @@ void KQ_Contact_WProgress::initUi()
     layout->addSpacing(44);
 }
 
-void KQ_Contact_WProgress::setProgressRange(const QStringList& groups)
+bool KQ_Contact_WProgress::start(const QStringList& groups, const QString& path)
 {
-    const XS_ContactServiceSP service = XS_ContactFactory::getService();
-    if (!service)
-        return;
-    int total = 0;
-    for (const QString& name : groups) {
-        const XS_ContactGroupSP group = service->getGroup(name);
-        if (!group)
-            return;
-        total += int(group->getMemberIds().size());
-    }
-    m_slider->setRange(0, total);
-}
-
-void KQ_Contact_WProgress::saveContactDateToCsv(const QStringList& groups, const QString& path)
-{
-    static const char* const caller = "KQ_Contact_WProgress::saveContactDateToCsv";
+    static const char* const caller = "KQ_Contact_WProgress::start";
     QFile templateFile(KQ_Contact_CsvTemplate::path());
     if (!templateFile.exists()) {
         qDebug() << caller << "demo csv is not exist";
-        return;
+        return false;
     }
     QByteArray head;
     if (templateFile.open(QIODevice::ReadOnly))
         head = templateFile.readAll();
-    QSaveFile out(path);
-    if (!templateFile.isOpen() || !out.open(QIODevice::WriteOnly)) {
+    m_out = std::make_unique<QSaveFile>(path);
+    if (!templateFile.isOpen() || !m_out->open(QIODevice::WriteOnly)) {
         qDebug() << caller << "copy file failed!";
-        return;
+        return false;
     }
     if (!head.isEmpty() && !head.endsWith('\n'))
         head += "\r\n";
-    if (out.write(head) != head.size()) {
+    if (m_out->write(head) != head.size()) {
         qDebug() << caller << "copy file failed!";
-        return;
+        return false;
     }
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     if (!service)
-        return;
-    setProgressRange(groups);
+        return false;
     // Nothing is replaced unless every group and contact was written (QSaveFile discards the
     // new file when it is not committed).
+    int total = 0;
     for (const QString& name : groups) {
         const XS_ContactGroupSP group = service->getGroup(name);
         if (!group)
+            return false;
+        m_pending.append({name, group, group->getMemberIds(), 0});
+        total += int(m_pending.last().ids.size());
+    }
+    m_slider->setRange(0, total);
+    return true;
+}
+
+void KQ_Contact_WProgress::writeSlice()
+{
+    static const char* const caller = "KQ_Contact_WProgress::writeSlice";
+    if (m_done)
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_pending.isEmpty()) {
+        Pending& group = m_pending.first();
+        if (group.next >= group.ids.size()) {
+            m_pending.removeFirst();
+            continue;
+        }
+        if (slice.elapsed() >= SliceMs) {
+            m_slider->setValue(m_written);
             return;
-        const QList<ZELQ_ULONG> ids = group->getMemberIds();
-        for (const ZELQ_ULONG id : ids) {
-            const XS_ContactSP contact = group->getContact(id);
-            if (!contact)
-                return;
-            // A contact without a name (as written) would come back as a row the import refuses.
-            const QStringList cells = KQ_Contact_CsvCodec::exportCells(name, contact->getData());
-            if (cells.at(1).isEmpty())
-                continue;
-            const QByteArray line = KQ_Contact_CsvCodec::formatRow(cells);
-            if (out.write(line) != line.size()) {
-                qDebug() << caller << "insert failed!" << out.errorString();
-                return;
-            }
-            m_slider->setValue(m_slider->value() + 1);
+        }
+        const XS_ContactSP contact = group.group->getContact(group.ids.at(group.next++));
+        if (!contact) {
+            finish(false);
+            return;
+        }
+        ++m_written;
+        // A contact without a name (as written) would come back as a row the import refuses.
+        const QStringList cells = KQ_Contact_CsvCodec::exportCells(group.name, contact->getData());
+        if (cells.at(1).isEmpty())
+            continue;
+        const QByteArray line = KQ_Contact_CsvCodec::formatRow(cells);
+        if (m_out->write(line) != line.size()) {
+            qDebug() << caller << "insert failed!" << m_out->errorString();
+            finish(false);
+            return;
         }
     }
-    if (!out.commit()) {
-        qDebug() << caller << "insert failed!" << out.errorString();
+    m_slider->setValue(m_written);
+    if (!m_out->commit()) {
+        qDebug() << caller << "insert failed!" << m_out->errorString();
+        finish(false);
         return;
     }
-    m_isFinished = true;
+    finish(true);
+}
+
+void KQ_Contact_WProgress::finish(bool written)
+{
+    m_sliceTimer->stop();
+    // A file not committed is discarded with its writer.
+    m_out.reset();
+    m_pending.clear();
+    m_isFinished = written;
+    m_done = true;
+    m_closeTimer->start();
 }

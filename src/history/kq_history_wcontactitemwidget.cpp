@@ -1,6 +1,6 @@
 #include "kq_history_wcontactitemwidget.h"
 
-#include "kq_common_abstractitemmodel.h"
+#include "kq_common_abstractitemdata.h"
 #include "kq_common_functions.h"
 #include "kq_common_icon.h"
 #include "kq_model_contactitemdata.h"
@@ -11,13 +11,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-KQ_History_WContactItemWidget::KQ_History_WContactItemWidget(const QModelIndex& index, int type, QWidget* parent)
+KQ_History_WContactItemWidget::KQ_History_WContactItemWidget(const QSharedPointer<KQ_Common_AbstractItemData>& item, QWidget* parent)
     : KQ_Common_AbstractItemWidget(parent)
-    , itemType(type)
+    , itemType(item ? item->type() : 0)
 {
-    const QSharedPointer<KQ_Common_AbstractItemData> item = KQ_Common_AbstractItemModel::itemDataOf(index);
     bool found = false;
-    if (itemType == 3) {
+    if (itemType == ITEM_TYPE_CONTACT) {
         if (const auto contact = qSharedPointerObjectCast<KQ_Model_ContactItemData>(item)) {
             contact->contactData(contactData);
             contact->presData(presData);
@@ -65,16 +64,26 @@ KQ_History_WContactItemWidget::~KQ_History_WContactItemWidget() = default;
 
 ZELQ_INT KQ_History_WContactItemWidget::historyKind() const
 {
-    return itemType == 3 ? 0 : 1;
+    return historyKindOf(itemType);
+}
+
+ZELQ_INT KQ_History_WContactItemWidget::historyKindOf(int itemType)
+{
+    return itemType == ITEM_TYPE_CONTACT ? 0 : 1;
 }
 
 QString KQ_History_WContactItemWidget::historyId() const
 {
+    return historyIdOf(contactData);
+}
+
+QString KQ_History_WContactItemWidget::historyIdOf(const XS_ContactData& contact)
+{
     const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
     if (!setting)
         return QString();
-    const QString last = setting->isRcsVersion() ? contactData.mobileNumber : contactData.name;
-    for (const QString& candidate : {contactData.number, contactData.serviceNumber})
+    const QString last = setting->isRcsVersion() ? contact.mobileNumber : contact.name;
+    for (const QString& candidate : {contact.number, contact.serviceNumber})
         if (!candidate.isEmpty())
             return candidate;
     return last;
@@ -85,5 +94,7 @@ void KQ_History_WContactItemWidget::updateText()
     QString text = contactServiceFormat(contactData.number, contactData.name);
     if (text.isEmpty())
         text = presData.remarkName.isEmpty() ? contactData.name : presData.remarkName;
+    if (text.isEmpty())
+        text = firstPhoneNumber(contactData);
     m_psonInfoLab->setText(extractNumberFromUri(text));
 }

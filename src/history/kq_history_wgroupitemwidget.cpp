@@ -53,10 +53,17 @@ void KQ_History_WGroupItemWidget::toggle()
     if (!m_nodePicLab)
         return;
     const bool collapsed = m_nodePicLab->property("Style").toBool();
-    m_nodePicLab->setProperty("Style", !collapsed);
-    m_nodePicLab->setEnabled(!collapsed);
-    repolishWidget(m_nodePicLab);
+    showOpen(collapsed);
     emit sigNodeEvent(nodeIndex, collapsed);
+}
+
+void KQ_History_WGroupItemWidget::showOpen(bool open)
+{
+    if (!m_nodePicLab || m_nodePicLab->property("Style").toBool() == !open)
+        return;
+    m_nodePicLab->setProperty("Style", !open);
+    m_nodePicLab->setEnabled(!open);
+    repolishWidget(m_nodePicLab);
 }
 
 void KQ_History_WGroupItemWidget::mouseReleaseEvent(QMouseEvent* event)

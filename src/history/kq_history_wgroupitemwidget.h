@@ -9,8 +9,8 @@ class KQ_Model_ContactGroupItemData;
 class QLabel;
 
 // A node with children in the history tree: a top node ("联系人", "陌生人", ...) or a contact
-// group with its count. A left release toggles the node; the arrow's "Style" property tells the
-// style sheet which way it points.
+// group with its count. A left release toggles the node; the arrow's "Style" property (true while
+// closed) tells the style sheet which way it points.
 class KQ_History_WGroupItemWidget : public KQ_Common_AbstractItemWidget
 {
     Q_OBJECT
@@ -20,6 +20,8 @@ public:
     ~KQ_History_WGroupItemWidget() override;
 
     void toggle();
+    // Points the arrow as the node stands (open or closed), without asking the tree for anything.
+    void showOpen(bool open);
 
 signals:
     void sigNodeEvent(QModelIndex index, bool expand);

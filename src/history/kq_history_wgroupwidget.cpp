@@ -21,7 +21,7 @@ KQ_History_WGroupWidget::KQ_History_WGroupWidget(const QModelIndex& index, int t
     m_headLab = new QLabel(this);
     m_headLab->setObjectName(QStringLiteral("m_headLab"));
     m_headLab->setScaledContents(true);
-    m_headLab->setProperty("Type", itemType == 40 ? 0 : 1);
+    m_headLab->setProperty("Type", itemType == ITEM_TYPE_HISTORY_FIXED_GROUP ? 0 : 1);
     m_groupInfoLab = new QLabel(this);
     m_groupInfoLab->setObjectName(QStringLiteral("m_groupInfoLab"));
     m_groupInfoLab->setTextFormat(Qt::PlainText);
@@ -39,5 +39,10 @@ KQ_History_WGroupWidget::~KQ_History_WGroupWidget() = default;
 
 ZELQ_INT KQ_History_WGroupWidget::historyKind() const
 {
-    return itemType == 40 ? 3 : 2;
+    return historyKindOf(itemType);
+}
+
+ZELQ_INT KQ_History_WGroupWidget::historyKindOf(int itemType)
+{
+    return itemType == ITEM_TYPE_HISTORY_FIXED_GROUP ? 3 : 2;
 }

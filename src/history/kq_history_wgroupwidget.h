@@ -15,6 +15,8 @@ public:
     ~KQ_History_WGroupWidget() override;
 
     ZELQ_INT historyKind() const;
+    // The history kind of a row of that item type: 3 for a fixed group, 2 for a multi-party chat.
+    static ZELQ_INT historyKindOf(int itemType);
     QString groupIdentifier() const { return groupId; }
 
 private:

@@ -7,11 +7,13 @@
 #include "kq_history_contactview.h"
 #include "kq_history_msgview.h"
 #include "kq_history_wcontactitemwidget.h"
-#include "kq_history_wgroupitemwidget.h"
 #include "kq_history_wgroupwidget.h"
 #include "kq_history_wsearchtitle.h"
 #include "kq_history_wturnpage.h"
+#include "kq_model_contactitemdata.h"
 #include "kq_model_historycontactmodel.h"
+#include "kq_model_historygroupgroupitemdata.h"
+#include "kq_model_strangercontactitemdata.h"
 #include "xs_base.h"
 
 #include <QHBoxLayout>
@@ -34,12 +36,6 @@ Layout* tight(Layout* layout)
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
-}
-
-int itemTypeOf(const QModelIndex& index)
-{
-    const QSharedPointer<KQ_Common_AbstractItemData> item = KQ_Common_AbstractItemModel::itemDataOf(index);
-    return item ? item->type() : 0;
 }
 
 } // namespace
@@ -106,68 +102,64 @@ void KQ_History_WMsgWidget::buildTree()
 {
     auto* model = new KQ_Model_HistoryContactmodel;
     m_contactview->replaceModel(model);
-    const auto widgetFor = [](const QModelIndex& index, int childCount) -> KQ_Common_AbstractItemWidget* {
-        switch (itemTypeOf(index)) {
-        case 2: return new KQ_History_WGroupItemWidget(index, childCount, false, false);
-        case 3: return new KQ_History_WContactItemWidget(index, 3);
-        case 38: return new KQ_History_WGroupItemWidget(index, 0, false, true);
-        case 39: return new KQ_History_WContactItemWidget(index, 39);
-        case 40: return new KQ_History_WGroupWidget(index, 40);
-        case 41: return new KQ_History_WGroupWidget(index, 41);
-        default: return nullptr;
-        }
+    if (historyId.isEmpty())
+        return;
+    // The row of the peer the tab was opened for is opened to, made current and shown.
+    QString leafId;
+    ZELQ_INT kind = 0;
+    const QModelIndex asked = askedForRow(*model, leafId, kind);
+    if (!asked.isValid())
+        return;
+    for (QModelIndex node = asked.parent(); node.isValid(); node = node.parent())
+        m_contactview->expand(node);
+    m_contactview->setCurrentIndex(asked);
+    slotContactHistoryShow(leafId, kind);
+}
+
+QModelIndex KQ_History_WMsgWidget::askedForRow(const KQ_Model_HistoryContactmodel& model, QString& leafId, ZELQ_INT& kind) const
+{
+    // A person is a contact, a stranger or neither; a chat's id is no person's. Contacts are
+    // looked for through the contact service rather than row by row: a book may hold tens of
+    // thousands.
+    const auto person = [&](const QModelIndex& index) {
+        const QSharedPointer<KQ_Common_AbstractItemData> item = KQ_Common_AbstractItemModel::itemDataOf(index);
+        XS_ContactData data;
+        if (const auto contact = qSharedPointerObjectCast<KQ_Model_ContactItemData>(item))
+            contact->contactData(data);
+        else if (const auto stranger = qSharedPointerObjectCast<KQ_Model_StrangerContactItemData>(item))
+            data = stranger->contactData();
+        else
+            return false;
+        leafId = KQ_History_WContactItemWidget::historyIdOf(data);
+        kind = KQ_History_WContactItemWidget::historyKindOf(item->type());
+        return isAskedFor(leafId);
     };
-    const auto placeNode = [&](const QModelIndex& index, int childCount) {
-        KQ_Common_AbstractItemWidget* widget = widgetFor(index, childCount);
-        if (!widget)
-            return static_cast<KQ_History_WGroupItemWidget*>(nullptr);
-        m_contactview->setIndexWidget(index, widget);
-        auto* node = qobject_cast<KQ_History_WGroupItemWidget*>(widget);
-        if (node)
-            connect(node, &KQ_History_WGroupItemWidget::sigNodeEvent, m_contactview, &KQ_History_ContactView::slotNodeEvent);
-        return node;
-    };
-    // A leaf is placed, then pre-selected when it is the peer the tab was opened for.
-    const auto placeLeaf = [&](const QModelIndex& index, const QList<KQ_History_WGroupItemWidget*>& path) {
-        KQ_Common_AbstractItemWidget* widget = widgetFor(index, 0);
-        if (!widget)
-            return;
-        m_contactview->setIndexWidget(index, widget);
-        if (historyId.isEmpty())
-            return;
-        ZELQ_INT kind = 0;
-        QString leafId = historyId;
-        if (auto* chat = qobject_cast<KQ_History_WGroupWidget*>(widget)) {
-            if (chat->groupIdentifier() != historyId)
-                return;
-            kind = chat->historyKind();
-        } else if (auto* person = qobject_cast<KQ_History_WContactItemWidget*>(widget)) {
-            // A person asked for by account opens on that person too.
-            leafId = person->historyId();
-            if (!isAskedFor(leafId))
-                return;
-            kind = person->historyKind();
-        }
-        for (KQ_History_WGroupItemWidget* node : path)
-            if (node)
-                node->toggle();
-        m_contactview->setCurrentIndex(index);
-        slotContactHistoryShow(leafId, kind);
-    };
-    for (int top = 0; top < 4 && top < model->rowCount(); ++top) {
-        const QModelIndex topIndex = model->index(top, 0);
-        KQ_History_WGroupItemWidget* topNode = placeNode(topIndex, 0);
-        for (int child = 0; child < model->rowCount(topIndex); ++child) {
-            const QModelIndex childIndex = model->index(child, 0, topIndex);
-            if (top != 0) {
-                placeLeaf(childIndex, {topNode});
-                continue;
-            }
-            KQ_History_WGroupItemWidget* groupNode = placeNode(childIndex, model->rowCount(childIndex));
-            for (int leaf = 0; leaf < model->rowCount(childIndex); ++leaf)
-                placeLeaf(model->index(leaf, 0, childIndex), {topNode, groupNode});
+    if (const XS_ContactServiceSP contacts = KQ_Common_ServiceAccess::contactService()) {
+        QList<ZELQ_ULONG> candidates{contacts->findContactId(historyId), contacts->findContactIdByNumber(historyId)};
+        // A contact without a number has its chats under its name (or mobile number).
+        if (candidates.at(0) == ZELQ_INVALID_ID && candidates.at(1) == ZELQ_INVALID_ID)
+            candidates = contacts->searchLocal(historyId);
+        for (const ZELQ_ULONG id : std::as_const(candidates)) {
+            const QModelIndex index = id == ZELQ_INVALID_ID ? QModelIndex() : model.contactIndex(id);
+            if (index.isValid() && person(index))
+                return index;
         }
     }
+    for (int top = 1; top < model.rowCount(); ++top) {
+        const QModelIndex topIndex = model.index(top, 0);
+        for (int row = 0; row < model.rowCount(topIndex); ++row) {
+            const QModelIndex index = model.index(row, 0, topIndex);
+            if (person(index))
+                return index;
+            const auto chat = qSharedPointerObjectCast<KQ_Model_HistoryGroupGroupItemData>(KQ_Common_AbstractItemModel::itemDataOf(index));
+            if (chat && chat->group().id == historyId) {
+                leafId = historyId;
+                kind = KQ_History_WGroupWidget::historyKindOf(chat->type());
+                return index;
+            }
+        }
+    }
+    return QModelIndex();
 }
 
 bool KQ_History_WMsgWidget::isAskedFor(const QString& leafId) const

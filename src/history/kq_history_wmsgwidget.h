@@ -6,8 +6,10 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QModelIndex>
 
 class KQ_History_ContactView;
+class KQ_Model_HistoryContactmodel;
 class KQ_History_MsgView;
 class KQ_History_WSearchTitle;
 class KQ_History_WTurnPage;
@@ -44,6 +46,9 @@ public slots:
 
 private:
     void buildTree();
+    // The row of the peer the tab was opened for, with the id and kind its history is asked by;
+    // invalid when the tree has none.
+    QModelIndex askedForRow(const KQ_Model_HistoryContactmodel& model, QString& leafId, ZELQ_INT& kind) const;
     // Whether a peer of the tree, by its id, is the one the tab was opened for.
     bool isAskedFor(const QString& leafId) const;
     // Runs the query on the shown view; the new page count.

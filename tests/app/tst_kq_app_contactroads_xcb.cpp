@@ -41,6 +41,7 @@
 #include "kq_search_contactitemwidget.h"
 #include "kq_search_wsearchcompsiteview.h"
 #include "kq_search_wsearchview.h"
+#include "kq_scrollhandle.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
 #include "xs_contact.h"
@@ -63,8 +64,6 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStringEncoder>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -177,15 +176,7 @@ void xdotool(const QString& action, const QString& what)
 // of the bar.
 void dragHandleToMiddle(QScrollBar* bar)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Vertical;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect handle = KqTest::scrollHandle(bar);
     const QPoint from = bar->mapToGlobal(handle.center());
     const QPoint to = bar->mapToGlobal(QPoint(handle.center().x(), bar->height() / 2));
     const QList<QStringList> steps{{"mousemove", QString::number(from.x()), QString::number(from.y())},

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -89,6 +90,7 @@ private slots:
     void fileContent();
     void failedExportKeepsTheOldFile();
     void progressClosesOnItsTimer();
+    void bigExportKeepsTheClientAnswering();
     void progressDrawnWithFrame_data();
     void progressDrawnWithFrame();
     void firstExportStartsAtHomeWithTheListsOrder();
@@ -205,6 +207,49 @@ void TestContactExport::progressClosesOnItsTimer()
     progress.show();
     QMetaObject::invokeMethod(timer, "timeout");
     QVERIFY(!progress.isVisible());
+    QCOMPARE(progress.result(), int(QDialog::Accepted));
+}
+
+void TestContactExport::bigExportKeepsTheClientAnswering()
+{
+    // A front desk's group of 5,000: the event loop turns while the lines are written (a ringing
+    // call could be answered), the bar moves, and the notice stays until the last line, closing
+    // itself a second later.
+    const int count = 5000;
+    QJsonArray people;
+    QJsonArray members;
+    for (int n = 0; n < count; ++n) {
+        people.append(person(account(n), QStringLiteral("Guest %1").arg(n)));
+        members.append(member(account(n)));
+    }
+    QVERIFY(start(world(people, {group("Desk", members)})));
+    const QString path = m_dir.filePath(QStringLiteral("desk.csv"));
+    KQ_Contact_WProgress* shown = nullptr;
+    int barWhenTurned = -1;
+    bool finishedWhenTurned = true;
+    QTimer::singleShot(0, this, [&] {
+        finishedWhenTurned = shown && shown->isFinished();
+        if (shown)
+            barWhenTurned = shown->findChild<QProgressBar*>(QStringLiteral("m_slider"))->value();
+    });
+    KQ_Contact_WProgress progress({"Desk"}, path);
+    shown = &progress;
+    auto* bar = progress.findChild<QProgressBar*>(QStringLiteral("m_slider"));
+    QCOMPARE(bar->maximum(), count);
+    progress.show();
+    QTRY_VERIFY(barWhenTurned >= 0);
+    QVERIFY(!finishedWhenTurned);
+    QVERIFY2(barWhenTurned < count, qPrintable(QString::number(barWhenTurned)));
+    // Its timer run early does not cut the export short.
+    QMetaObject::invokeMethod(progress.findChild<QTimer*>(QStringLiteral("m_closeTimer")), "timeout");
+    QVERIFY(progress.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(progress.isFinished(), 60000);
+    QCOMPARE(bar->value(), count);
+    const QList<QStringList> lines = KQ_Contact_CsvCodec::parse(KQ_Contact_CsvCodec::decode(readFile(path).mid(templateBytes().size())));
+    QCOMPARE(lines.size(), count);
+    QCOMPARE(lines.last().at(1), QStringLiteral("Guest %1").arg(count - 1));
+    QVERIFY(progress.isVisible());
+    QTRY_VERIFY(!progress.isVisible());
     QCOMPARE(progress.result(), int(QDialog::Accepted));
 }
 

@@ -193,19 +193,20 @@ private slots:
         QCOMPARE(kinds.value(QStringLiteral("T5001"), -1), 2);
         QCOMPARE(kinds.value(QStringLiteral("G1"), -1), 3);
 
-        // A node emits nothing; its release toggles it.
+        // A node emits nothing; its release toggles it. Its arrow follows the tree, also after the
+        // tree opened every node itself: open, then closed by the first release, open again by the
+        // second.
         shown.clear();
         const auto [friendsIndex, friends] = rowsOf<KQ_History_WGroupItemWidget>(tree).at(1);
         QVERIFY(tree->isExpanded(friendsIndex));
-        click(friendsIndex, Qt::LeftButton);
-        // The arrow says collapsed until the node's own toggle: the first release expands (it
-        // already was), the second collapses.
         QLabel* arrow = friends->findChild<QLabel*>(QStringLiteral("m_nodePicLab"));
         QVERIFY(!arrow->property("Style").toBool());
-        QVERIFY(tree->isExpanded(friendsIndex));
         click(friendsIndex, Qt::LeftButton);
         QVERIFY(arrow->property("Style").toBool());
         QVERIFY(!tree->isExpanded(friendsIndex));
+        click(friendsIndex, Qt::LeftButton);
+        QVERIFY(!arrow->property("Style").toBool());
+        QVERIFY(tree->isExpanded(friendsIndex));
         QVERIFY(shown.isEmpty());
     }
 

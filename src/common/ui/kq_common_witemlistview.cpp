@@ -2,7 +2,6 @@
 
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
-#include <QTimer>
 
 #include "kq_common_abstractitemwidget.h"
 #include "kq_common_mvdfactory.h"
@@ -37,7 +36,7 @@ KQ_Common_WItemListView::KQ_Common_WItemListView(QWidget* parent)
     : QListView(parent)
     , m_rowHeightDelegate(new RowHeightDelegate(this))
     , m_rowHeight(28)
-    , m_scheduled(false)
+    , m_rowWidgets(this, [this] { createVisibleWidgets(); })
 {
     setItemDelegate(m_rowHeightDelegate);
     setUniformItemSizes(true);
@@ -51,7 +50,7 @@ KQ_Common_WItemListView::~KQ_Common_WItemListView() = default;
 void KQ_Common_WItemListView::setFactory(KQ_Common_MVDFactory* factory)
 {
     m_factory = factory;
-    scheduleVisibleWidgets();
+    m_rowWidgets.schedule();
 }
 
 void KQ_Common_WItemListView::setRowHeight(int height)
@@ -60,7 +59,7 @@ void KQ_Common_WItemListView::setRowHeight(int height)
         return;
     m_rowHeight = height;
     scheduleDelayedItemsLayout();
-    scheduleVisibleWidgets();
+    m_rowWidgets.schedule();
 }
 
 bool KQ_Common_WItemListView::hasUniformRowHeights() const
@@ -78,7 +77,7 @@ void KQ_Common_WItemListView::doItemsLayout()
 
 void KQ_Common_WItemListView::createVisibleWidgets()
 {
-    m_scheduled = false;
+    m_rowWidgets.passStarted();
     if (!m_factory || !model())
         return;
     executeDelayedItemsLayout();
@@ -94,40 +93,20 @@ void KQ_Common_WItemListView::createVisibleWidgets()
             continue;
         if (QWidget* widget = m_factory->createItemWidget(index)) {
             setIndexWidget(index, widget);
-            m_rowsWithWidgets.emplace_back(index);
+            m_rowWidgets.add(index);
         }
     }
-    releaseFarWidgets();
-}
-
-void KQ_Common_WItemListView::releaseFarWidgets()
-{
-    // Every widget kept costs time at each layout of the view: only those within a page of the
-    // view stay, and those that hold state of their own.
-    const int page = viewport()->height();
-    auto kept = m_rowsWithWidgets.begin();
-    for (auto it = m_rowsWithWidgets.begin(); it != m_rowsWithWidgets.end(); ++it) {
-        const QModelIndex index = *it;
-        QWidget* widget = index.isValid() ? indexWidget(index) : nullptr;
-        // A removed row's widget went with the row.
-        if (!widget)
-            continue;
-        const QRect rect = visualRect(index);
-        const bool far = rect.bottom() < -page || rect.top() > 2 * page;
+    // Only the widgets within a page of the view stay, and those that hold state of their own.
+    m_rowWidgets.releaseFar(1, 1, [](const QModelIndex&, QWidget* widget) {
         const auto* row = qobject_cast<const KQ_Common_AbstractItemWidget*>(widget);
-        if (far && !(row && row->keepsState())) {
-            setIndexWidget(index, nullptr);
-            continue;
-        }
-        *kept++ = *it;
-    }
-    m_rowsWithWidgets.erase(kept, m_rowsWithWidgets.end());
+        return row && row->keepsState();
+    });
 }
 
 void KQ_Common_WItemListView::rowsInserted(const QModelIndex& parent, int start, int end)
 {
     QListView::rowsInserted(parent, start, end);
-    scheduleVisibleWidgets();
+    m_rowWidgets.schedule();
 }
 
 void KQ_Common_WItemListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -149,13 +128,13 @@ void KQ_Common_WItemListView::dataChanged(const QModelIndex& topLeft, const QMod
 void KQ_Common_WItemListView::scrollContentsBy(int dx, int dy)
 {
     QListView::scrollContentsBy(dx, dy);
-    scheduleVisibleWidgets();
+    m_rowWidgets.schedule();
 }
 
 void KQ_Common_WItemListView::updateGeometries()
 {
     QListView::updateGeometries();
-    scheduleVisibleWidgets();
+    m_rowWidgets.schedule();
 }
 
 void KQ_Common_WItemListView::resizeEvent(QResizeEvent* event)
@@ -165,17 +144,5 @@ void KQ_Common_WItemListView::resizeEvent(QResizeEvent* event)
     // bottom lays itself out again only when its height changes.
     if (!hasUniformRowHeights() && event->size().width() != event->oldSize().width())
         scheduleDelayedItemsLayout();
-    scheduleVisibleWidgets();
-}
-
-void KQ_Common_WItemListView::scheduleVisibleWidgets()
-{
-    // Many changes in one turn of the event loop (a page of rows, a scroll) make one pass.
-    if (m_scheduled)
-        return;
-    m_scheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_scheduled)
-            createVisibleWidgets();
-    });
+    m_rowWidgets.schedule();
 }

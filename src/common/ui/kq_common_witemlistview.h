@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QListView>
-#include <QPersistentModelIndex>
 #include <QPointer>
 
-#include <vector>
+#include "kq_common_rowwidgets.h"
 
 class KQ_Common_MVDFactory;
 
@@ -51,13 +50,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void scheduleVisibleWidgets();
-    void releaseFarWidgets();
-
     QPointer<KQ_Common_MVDFactory> m_factory;
     QAbstractItemDelegate* m_rowHeightDelegate;
     int m_rowHeight;
-    bool m_scheduled;
     // The rows that have a widget of this view's making.
-    std::vector<QPersistentModelIndex> m_rowsWithWidgets;
+    KQ_Common_RowWidgets m_rowWidgets;
 };

@@ -32,6 +32,92 @@ KQ_Model_HistoryContactmodel::KQ_Model_HistoryContactmodel(QObject* parent)
 
 KQ_Model_HistoryContactmodel::~KQ_Model_HistoryContactmodel() = default;
 
+QModelIndex KQ_Model_HistoryContactmodel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (const Members* members = membersUnder(parent)) {
+        if (row < 0 || column != 0 || row >= members->ids.size())
+            return QModelIndex();
+        // A contact row carries its group's members: it has no node of its own.
+        return createIndex(row, column, const_cast<Members*>(members));
+    }
+    return KQ_Common_TreeModel::index(row, column, parent);
+}
+
+QModelIndex KQ_Model_HistoryContactmodel::parent(const QModelIndex& index) const
+{
+    if (const Members* members = membersOfRow(index))
+        return createIndex(members->groupNode->row(), 0, members->groupNode);
+    return KQ_Common_TreeModel::parent(index);
+}
+
+int KQ_Model_HistoryContactmodel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0 || membersOfRow(parent))
+        return 0;
+    if (const Members* members = membersUnder(parent))
+        return int(members->ids.size());
+    return KQ_Common_TreeModel::rowCount(parent);
+}
+
+Qt::ItemFlags KQ_Model_HistoryContactmodel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = KQ_Common_TreeModel::flags(index);
+    // The tree lays out an open group of tens of thousands without asking each row for children.
+    if (membersOfRow(index))
+        flags |= Qt::ItemNeverHasChildren;
+    return flags;
+}
+
+QSharedPointer<KQ_Common_AbstractItemData> KQ_Model_HistoryContactmodel::itemData(const QModelIndex& index)
+{
+    const Members* members = membersOfRow(index);
+    if (!members)
+        return KQ_Common_TreeModel::itemData(index);
+    const ZELQ_ULONG id = members->ids.at(index.row());
+    const XS_ContactSP contact = members->group->getContact(id);
+    if (!contact)
+        return QSharedPointer<KQ_Common_AbstractItemData>();
+    auto item = QSharedPointer<KQ_Model_ContactItemData>::create();
+    item->setContactId(id);
+    item->setContact(contact);
+    const QString number = contact->getData().number;
+    const XS_PresenceServiceSP presence = XS_PresenceFactory::getService();
+    if (presence && !number.isEmpty())
+        item->setPresence(presence->getPresence(number));
+    return item;
+}
+
+KQ_Common_TreeNode* KQ_Model_HistoryContactmodel::nodeFromIndex(const QModelIndex& index) const
+{
+    if (membersOfRow(index))
+        return nullptr;
+    return KQ_Common_TreeModel::nodeFromIndex(index);
+}
+
+QModelIndex KQ_Model_HistoryContactmodel::contactIndex(ZELQ_ULONG contactId) const
+{
+    for (const std::unique_ptr<Members>& members : m_members) {
+        const qsizetype row = members->ids.indexOf(contactId);
+        if (row >= 0)
+            return createIndex(int(row), 0, members.get());
+    }
+    return QModelIndex();
+}
+
+const KQ_Model_HistoryContactmodel::Members* KQ_Model_HistoryContactmodel::membersOfRow(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return nullptr;
+    return m_membersByAnchor.value(index.internalPointer());
+}
+
+const KQ_Model_HistoryContactmodel::Members* KQ_Model_HistoryContactmodel::membersUnder(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this || index.column() != 0)
+        return nullptr;
+    return m_membersByGroup.value(static_cast<const KQ_Common_TreeNode*>(index.internalPointer()));
+}
+
 void KQ_Model_HistoryContactmodel::initTree()
 {
     auto rootItem = QSharedPointer<KQ_Model_RootItemData>::create();
@@ -74,7 +160,7 @@ bool KQ_Model_HistoryContactmodel::fillTopNodes(KQ_Common_TreeNode* root, const 
         std::unique_ptr<KQ_Common_TreeNode> node = makeNode(root, item);
         bool filled = true;
         if (name == contactsName) {
-            filled = fillContactGroups(node.get(), contacts, presence);
+            filled = fillContactGroups(node.get(), contacts);
         } else if (name == strangersName) {
             QStringList accounts;
             query->getHistoryChats(accounts);
@@ -91,8 +177,7 @@ bool KQ_Model_HistoryContactmodel::fillTopNodes(KQ_Common_TreeNode* root, const 
     return true;
 }
 
-bool KQ_Model_HistoryContactmodel::fillContactGroups(KQ_Common_TreeNode* top, const XS_ContactServiceSP& contacts,
-                                                     const XS_PresenceServiceSP& presence)
+bool KQ_Model_HistoryContactmodel::fillContactGroups(KQ_Common_TreeNode* top, const XS_ContactServiceSP& contacts)
 {
     QStringList names = contacts->getGroupNames();
     // Character code order, not the locale's: "A" before "B", upper case before lower case.
@@ -105,36 +190,14 @@ bool KQ_Model_HistoryContactmodel::fillContactGroups(KQ_Common_TreeNode* top, co
             return false;
         item->setGroup(group);
         std::unique_ptr<KQ_Common_TreeNode> node = makeNode(top, item);
-        if (!fillGroupContacts(node.get(), group, presence))
-            return false;
+        auto members = std::make_unique<Members>();
+        members->groupNode = node.get();
+        members->group = group;
+        members->ids = group->getMemberIds();
+        m_membersByGroup.insert(node.get(), members.get());
+        m_membersByAnchor.insert(members.get(), members.get());
+        m_members.push_back(std::move(members));
         top->appendChild(node.release());
-    }
-    return true;
-}
-
-bool KQ_Model_HistoryContactmodel::fillGroupContacts(KQ_Common_TreeNode* groupNode, const XS_ContactGroupSP& group,
-                                                     const XS_PresenceServiceSP& presence)
-{
-    QList<ZELQ_ULONG> ids;
-    group->getMemberIds(ids);
-    for (const ZELQ_ULONG id : std::as_const(ids)) {
-        auto item = QSharedPointer<KQ_Model_ContactItemData>::create();
-        item->setContactId(id);
-        XS_ContactSP contact;
-        group->getContact(contact, id);
-        if (!contact)
-            return false;
-        item->setContact(contact);
-        XS_ContactData data;
-        contact->getData(data);
-        if (!data.number.isEmpty()) {
-            XS_PresContactPresenceSP person;
-            presence->getPresence(person, data.number);
-            if (person)
-                item->setPresence(person);
-        }
-        if (!data.name.isEmpty())
-            groupNode->appendChild(makeNode(groupNode, item).release());
     }
     return true;
 }

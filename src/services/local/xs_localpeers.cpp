@@ -12,6 +12,8 @@
 #include "xs_localshared.h"
 
 #include <QRandomGenerator>
+#include <QSet>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <iterator>
@@ -135,47 +137,57 @@ void XS_LocalPeers::startLife()
     QTimer::singleShot(pace().callMs, m_life, [this] { callTheUser(); });
 }
 
-QStringList XS_LocalPeers::contactAccounts(bool messaging)
+QString XS_LocalPeers::contactsQuery(bool messaging, const QString& columns, const QString& order)
+{
+    // Presence is everybody's with an account of the directory; messages and calls need one of
+    // the service. Asked of the world in one query: a front desk's book holds tens of thousands,
+    // and the colleagues act every few seconds.
+    const QString known = messaging ? QStringLiteral("SELECT 1 FROM accounts a WHERE a.account = c.account")
+                                    : QStringLiteral("SELECT 1 FROM people p WHERE p.account = c.account");
+    return QStringLiteral("SELECT %1 FROM contacts c WHERE c.owner = :o AND c.temporary = 0 AND c.account <> '' AND c.account <> :o "
+                          "AND EXISTS (%2) ORDER BY %3")
+        .arg(columns, known, order);
+}
+
+QStringList XS_LocalPeers::reachableContacts()
 {
     QStringList out;
     const QString owner = XS_LocalBackend::instance()->currentAccount();
     if (owner.isEmpty() || !XS_LocalBackend::instance()->isReady())
         return out;
-    for (const QVariantMap& r : XS_LocalBackend::instance()->world().select(
-             QStringLiteral("SELECT account FROM contacts WHERE owner = :o AND temporary = 0 AND account <> '' ORDER BY groupName, position"),
-             {{k("o"), owner}})) {
-        const QString account = r.value(k("account")).toString();
-        // Presence is everybody's with an account of the directory; messages and calls need one
-        // of the service.
-        const bool counts = messaging ? XS_LocalImStore::instance()->isAccount(account)
-                                      : XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE account = :a"),
-                                                                                     {{k("a"), account}}, 0).toInt() > 0;
-        if (account != owner && counts && !out.contains(account))
-            out.append(account);
-    }
+    QSet<QString> seen;
+    XS_LocalBackend::instance()->world().forEach(
+        contactsQuery(true, QStringLiteral("c.account, COALESCE((SELECT status FROM presence WHERE account = c.account), 4)"),
+                      QStringLiteral("c.groupName, c.position")),
+        {{k("o"), owner}}, [&](const QSqlQuery& row) {
+            const QString account = row.value(0).toString();
+            if (reachable(row.value(1).toInt()) && !seen.contains(account)) {
+                seen.insert(account);
+                out.append(account);
+            }
+        });
     return out;
 }
 
 QString XS_LocalPeers::reachableContact()
 {
-    const QStringList contacts = contactAccounts(true);
-    QStringList reachableOnes;
-    for (const QString& account : contacts)
-        if (reachable(status(account)))
-            reachableOnes.append(account);
+    const QStringList reachableOnes = reachableContacts();
     return reachableOnes.isEmpty() ? QString() : reachableOnes.at(m_lifeStep++ % reachableOnes.size());
 }
 
 void XS_LocalPeers::changeSomePresence()
 {
-    if (!isEnabled())
+    const QString owner = XS_LocalBackend::instance()->currentAccount();
+    if (!isEnabled() || owner.isEmpty() || !XS_LocalBackend::instance()->isReady())
         return;
-    const QStringList contacts = contactAccounts(false);
-    if (contacts.isEmpty())
+    const QString who = XS_LocalBackend::instance()
+                            ->world()
+                            .scalar(contactsQuery(false, QStringLiteral("c.account"), QStringLiteral("RANDOM() LIMIT 1")), {{k("o"), owner}})
+                            .toString();
+    if (who.isEmpty())
         return;
     // Everybody comes and goes: online, busy, away, now and then offline for a while.
     static const int next[] = {0, 2, 1, 0, 4, 0};
-    const QString who = contacts.at(QRandomGenerator::global()->bounded(int(contacts.size())));
     const int now = status(who);
     int status = next[QRandomGenerator::global()->bounded(int(std::size(next)))];
     if (status == now)

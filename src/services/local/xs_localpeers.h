@@ -72,9 +72,11 @@ private:
     void changeSomePresence();
     void sayHello();
     void callTheUser();
-    // The user's contacts who have an account of the directory (messaging: of the service, so that
-    // they chat and call); the next of those who can chat that is online or away.
-    QStringList contactAccounts(bool messaging);
+    // The query of the user's contacts who have an account of the directory (messaging: of the
+    // service, so that they chat and call), each row giving the columns, in that order.
+    static QString contactsQuery(bool messaging, const QString& columns, const QString& order);
+    // Those who chat that are online or away, each once; the next of them.
+    QStringList reachableContacts();
     QString reachableContact();
 
     std::optional<bool> m_override;

@@ -107,6 +107,31 @@ private slots:
         QCOMPARE(model.itemData(QModelIndex())->type(), int(ITEM_TYPE_ROOT));
     }
 
+    void contactsReadWhenTheirRowsAre()
+    {
+        // A book of tens of thousands is not read to build the tree: no contact record and no
+        // presence of a contact is asked for, only the row's own when its item is.
+        XS_LocalControl::instance()->takeLog();
+        KQ_Model_HistoryContactmodel model;
+        const auto asked = [](const QStringList& ops) {
+            QStringList seen;
+            for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
+                if (ops.contains(entry.op))
+                    seen.append(entry.op + QLatin1Char(' ') + entry.args.value(entry.args.size() - 1).toString());
+            return seen;
+        };
+        const QStringList reads{"XS_ContactGroup::getContact", "XS_ContactService::getContact", "XS_Contact::getData"};
+        QCOMPARE(asked(reads), QStringList());
+        const QModelIndex contacts = model.index(0, 0);
+        const QModelIndex friends = model.index(0, 0, contacts);
+        QCOMPARE(model.rowCount(friends), 2);
+        const QModelIndex bob = model.index(0, 0, friends);
+        QCOMPARE(describe(model.itemData(bob)), QStringLiteral("Bob"));
+        QCOMPARE(asked({"XS_ContactGroup::getContact", "XS_PresenceService::getPresence"}).size(), 2);
+        QCOMPARE(bob.parent(), friends);
+        QVERIFY(model.flags(bob).testFlag(Qt::ItemNeverHasChildren));
+    }
+
     void noRowsWhenSomethingIsMissing_data()
     {
         QTest::addColumn<QString>("missing");
