@@ -84,11 +84,7 @@ int kContacts = 50000;
 // The front desk's groups: four fifths of the contacts in "分组 00", the rest in ten groups.
 QList<int> groupSizes()
 {
-    const int big = kContacts * 4 / 5;
-    QList<int> sizes{big};
-    for (int g = 0; g < 10; ++g)
-        sizes.append((kContacts - big) / 10 + (g < (kContacts - big) % 10 ? 1 : 0));
-    return sizes;
+    return benchFrontDeskGroups(kContacts);
 }
 
 // The world, with a few stored messages with the first and the last contact of the big group.
@@ -130,7 +126,7 @@ void wheel(QWidget* widget, int notches)
 // press, a move at each of the following steps of the script, the release at the end.
 void dragToEnd(BenchScript& s, const std::function<QScrollBar*()>& bar)
 {
-    const int moves = 12;
+    constexpr int moves = 12;
     const auto from = std::make_shared<QPoint>();
     const auto at = [bar, from](int step) {
         QScrollBar* b = bar();
@@ -142,7 +138,7 @@ void dragToEnd(BenchScript& s, const std::function<QScrollBar*()>& bar)
     for (int step = 1; step <= moves; ++step)
         s.act(QStringLiteral("drag the scroll bar's handle down"), [bar, at, step] { QTest::mouseMove(bar(), at(step)); });
     s.act(QStringLiteral("let the handle go at the end"),
-          [bar, at, moves] { QTest::mouseRelease(bar(), Qt::LeftButton, Qt::NoModifier, at(moves)); });
+          [bar, at] { QTest::mouseRelease(bar(), Qt::LeftButton, Qt::NoModifier, at(moves)); });
 }
 
 void typeInto(QLineEdit* field, const QString& text)

@@ -20,6 +20,17 @@ inline QString benchContactGroup(int g)
     return QStringLiteral("分组 %1").arg(g, 2, 10, QLatin1Char('0'));
 }
 
+// A front desk's book of that many contacts: four fifths in the first group, the rest shared by
+// ten more.
+inline QList<int> benchFrontDeskGroups(int contacts)
+{
+    const int big = contacts * 4 / 5;
+    QList<int> sizes{big};
+    for (int g = 0; g < 10; ++g)
+        sizes.append((contacts - big) / 10 + (g < (contacts - big) % 10 ? 1 : 0));
+    return sizes;
+}
+
 // The same world with groups of the sizes given ("分组 00" of the first size ...), as an object a
 // benchmark may add to (stored messages, say) before it writes it.
 inline QJsonObject benchContactWorldObject(const char* me, const QList<int>& groupSizes, bool signatures)

@@ -27,10 +27,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     KqTest::registerBundles();
     const int contacts = argc >= 2 ? qMax(20, atoi(argv[1])) : 50000;
-    const int big = contacts * 4 / 5;
-    QList<int> sizes{big};
-    for (int g = 0; g < 10; ++g)
-        sizes.append((contacts - big) / 10 + (g < (contacts - big) % 10 ? 1 : 0));
     XS_LocalPeers::Pace pace;
     pace.presenceMs = 500;
     pace.helloMs = 1000;
@@ -38,7 +34,7 @@ int main(int argc, char* argv[])
     pace.ringMs = 1000;
     XS_LocalPeers::setPace(pace);
     const char* me = "+375290000001";
-    QJsonObject world = benchContactWorldObject(me, sizes, false);
+    QJsonObject world = benchContactWorldObject(me, benchFrontDeskGroups(contacts), false);
     // One contact in a hundred has an account of the service: they chat and call.
     QJsonArray accounts = world.value("accounts").toArray();
     for (int n = 0; n < contacts; n += 100)
