@@ -7,12 +7,17 @@
 // opened, both after malloc_trim (so that memory the allocator merely caches is not counted).
 // "contactwindows N" runs another number of contacts (the same shape: four fifths in the first
 // group); "contactwindows N name" only the window of that name, "contactwindows N name R" R rounds
-// of it. Plain lines.
+// of it. Plain lines. The windows: the history tree, the export list, the transfer dialog of a
+// call (快速转接, whose first round is the dialog's first opening in the process, and 咨询转接),
+// the participant picker of a conference being booked and of a conference template, the chat
+// group's picker and the new-chat picker.
 //
 // The windows are rows of kWindows: each a function that appends the user's steps to a script.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -39,6 +44,7 @@
 #include "kq_benchhistorymessage.h"
 #include "kq_benchmemory.h"
 #include "kq_benchscript.h"
+#include "kq_benchwait.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_objectmgr.h"
 #include "kq_common_sharedobject.h"
@@ -47,6 +53,14 @@
 #include "kq_contact_filedialogs.h"
 #include "kq_contact_wloaditemwidget.h"
 #include "kq_contact_wloadout.h"
+#include "kq_etpcontact.h"
+#include "kq_etpcontact_modalrunner.h"
+#include "kq_etpcontact_wetpcontact.h"
+#include "kq_etpcontact_wselectview.h"
+#include "kq_etpcontact_wselectwidget.h"
+#include "kq_etpcontact_wtopwidget.h"
+#include "kq_etpcontact_wtransferview.h"
+#include "kq_etpcontact_wtransferwidget.h"
 #include "kq_history.h"
 #include "kq_history_contactview.h"
 #include "kq_history_msgview.h"
@@ -54,10 +68,13 @@
 #include "kq_history_wmsgwidget.h"
 #include "kq_history_wsearchtitle.h"
 #include "kq_localsession.h"
+#include "kq_model_callstate.h"
+#include "kq_model_etpcontactselectmodel.h"
 #include "kq_model_uisetting.h"
 #include "kq_scrollhandle.h"
 #include "kq_testenv.h"
 #include "xs_contact.h"
+#include "xs_control.h"
 
 namespace {
 
@@ -283,6 +300,134 @@ void exportList(BenchScript& s)
     s.waitFor(QStringLiteral("every box gone"), [] { return noWindowOf("QDialog"); });
 }
 
+// ---- The pickers: the transfer dialog of a call and the pickers of people ----
+
+// A call with one of the contacts, connected: the transfer dialog is opened during one.
+void ensureCall()
+{
+    const KQ_Model_CallStateSP calls = KQ_Model_CallState::getInstance();
+    if (!calls->currentCallInfo().isNull())
+        return;
+    calls->slotMakeAudioCall(benchContactAccount(7));
+    if (spinUntil([&] { return !calls->placedCallRinging().isNull(); }, 30000))
+        XS_LocalControl::instance()->peerAnswer(calls->placedCallRinging()->dwCallId, 0);
+    if (!spinUntil([&] { return !calls->currentCallInfo().isNull() && calls->placedCallRinging().isNull(); }, 30000))
+        std::printf("contactwindows: no call (the transfer dialog is opened without one)\n");
+}
+
+// What a picker's steps find in it once it is open.
+struct Picker
+{
+    QPointer<QWidget> window;
+    QPointer<QAbstractItemView> table;
+    QPointer<QLineEdit> search;
+    QPointer<QPushButton> cancel;
+    // The pickers' 添加, which takes the selected people into the chosen list; none in the transfer dialog.
+    QPointer<QPushButton> add;
+    int listed = 0;
+};
+
+int rowsOf(const Picker& p)
+{
+    return p.table && p.table->model() ? p.table->model()->rowCount() : 0;
+}
+
+// The window opened as its caller opens it, a contact's name typed key by key (the first keys
+// match every contact) and, in the transfer dialog, searched with Return; the field emptied, the
+// list dragged to its end and its last person chosen with a double click; in the pickers also 500
+// people at once (a click, a shift-click, 添加); the window closed with 取消. The transfer dialog
+// is freed by the call panel once it is finished; a picker's caller keeps the closed one until
+// it opens the next.
+void pickerScript(BenchScript& s, const QString& caller, const std::function<Picker()>& open)
+{
+    static QPointer<QWidget> keptByCaller;
+    const auto p = std::make_shared<Picker>();
+    const bool transfer = caller.contains(QStringLiteral("转接"));
+    if (transfer)
+        ensureCall();
+    s.phase(QStringLiteral("open"));
+    s.act(caller, [p, open] {
+        delete keptByCaller.data();
+        *p = open();
+        keptByCaller = p->add ? p->window : nullptr;
+    });
+    s.waitFor(QStringLiteral("the list shown"), [p] { return p->window && p->window->isVisible() && (p->listed = rowsOf(*p)) > 0; });
+    s.phase(QStringLiteral("use"));
+    s.act(QStringLiteral("click the search field"), [p] { click(p->search); });
+    for (const QChar c : QStringLiteral("联系人 7919"))
+        s.act(QStringLiteral("type a name's next key"), [p, c] { QTest::sendKeyEvent(QTest::Click, p->search, Qt::Key_unknown, QString(c), {}); });
+    if (transfer)
+        s.act(QStringLiteral("Return"), [p] { QTest::keyClick(p->search, Qt::Key_Return); });
+    s.waitFor(QStringLiteral("the person found"), [p] { return rowsOf(*p) > 0 && rowsOf(*p) < p->listed; });
+    s.act(QStringLiteral("empty the field"), [p, transfer] {
+        p->search->selectAll();
+        QTest::keyClick(p->search, Qt::Key_Backspace);
+        if (transfer)
+            QTest::keyClick(p->search, Qt::Key_Return);
+    });
+    s.waitFor(QStringLiteral("everybody listed again"), [p] { return rowsOf(*p) >= p->listed; });
+    dragToEnd(s, [p] { return p->table->verticalScrollBar(); });
+    s.act(QStringLiteral("double-click the last person"), [p] {
+        const QPoint at = p->table->visualRect(p->table->model()->index(rowsOf(*p) - 1, 0)).center();
+        QTest::mouseClick(p->table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(p->table->viewport(), Qt::LeftButton, {}, at);
+    });
+    if (!transfer) {
+        const auto view = [p] { return static_cast<KQ_EtpContact_WSelectView*>(p->table.data()); };
+        s.act(QStringLiteral("type 联系人"), [p] {
+            p->search->selectAll();
+            QTest::keyClick(p->search, Qt::Key_Backspace);
+            for (const QChar c : QStringLiteral("联系人"))
+                QTest::sendKeyEvent(QTest::Click, p->search, Qt::Key_unknown, QString(c), {});
+        });
+        s.waitFor(QStringLiteral("500 people found"), [p, view] { return !view()->selectModel()->isLoading() && rowsOf(*p) >= 500; });
+        s.act(QStringLiteral("click the first"), [view] {
+            view()->scrollToTop();
+            QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(view()->model()->index(0, 0)).center());
+        });
+        s.act(QStringLiteral("shift-click the 500th"), [view] {
+            view()->scrollTo(view()->model()->index(499, 0));
+            QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::ShiftModifier, view()->visualRect(view()->model()->index(499, 0)).center());
+        });
+        s.act(QStringLiteral("click 添加"), [p] { click(p->add); });
+    }
+    s.phase(QStringLiteral("close"));
+    s.act(QStringLiteral("click 取消"), [p, transfer] {
+        click(p->cancel);
+        if (transfer && p->window)
+            p->window->deleteLater();
+    });
+    s.waitFor(QStringLiteral("the window gone"), [p] { return p->window.isNull() || !p->window->isVisible(); });
+}
+
+// 转接 → 快速转接 (2) or 咨询转接 (1) in the call panel, whose entries end in this slot.
+Picker transferDialog(int type)
+{
+    Picker p;
+    QDialog* dialog = KQ_EtpContact::getInstance()->slotTransferEtpContact(type);
+    dialog->show();
+    p.window = dialog;
+    p.table = qobject_cast<KQ_EtpContact_WTransferWidget*>(dialog)->contactView();
+    p.search = dialog->findChild<QLineEdit*>();
+    p.cancel = dialog->findChild<QPushButton*>(QStringLiteral("m_cancelBtn"));
+    return p;
+}
+
+// A picker of people as its callers make it: the conference's participants (10), a conference
+// template's (2), a chat group's members (6), a new chat's (0x100002).
+Picker peoplePicker(int mode)
+{
+    Picker p;
+    auto* dialog = new KQ_EtpContact_WEtpContact(mode, nullptr);
+    dialog->show();
+    p.window = dialog;
+    p.table = dialog->selectWidget()->findChild<KQ_EtpContact_WSelectView*>();
+    p.search = dialog->topWidget()->findChild<QLineEdit*>();
+    p.cancel = dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"));
+    p.add = dialog->findChild<QPushButton*>(QStringLiteral("addButton"));
+    return p;
+}
+
 struct ContactWindow
 {
     const char* name;
@@ -292,6 +437,12 @@ struct ContactWindow
 const ContactWindow kWindows[] = {
     {"history tree", historyWindow},
     {"export list", exportList},
+    {"quick transfer", [](BenchScript& s) { pickerScript(s, QStringLiteral("转接 → 快速转接"), [] { return transferDialog(2); }); }},
+    {"consult transfer", [](BenchScript& s) { pickerScript(s, QStringLiteral("转接 → 咨询转接"), [] { return transferDialog(1); }); }},
+    {"conference", [](BenchScript& s) { pickerScript(s, QStringLiteral("a conference's 添加参与人"), [] { return peoplePicker(10); }); }},
+    {"template", [](BenchScript& s) { pickerScript(s, QStringLiteral("a conference template's participants"), [] { return peoplePicker(2); }); }},
+    {"chat group", [](BenchScript& s) { pickerScript(s, QStringLiteral("a chat group's members"), [] { return peoplePicker(6); }); }},
+    {"new chat", [](BenchScript& s) { pickerScript(s, QStringLiteral("发起即时消息"), [] { return peoplePicker(0x100002); }); }},
 };
 
 // Lets closed windows go, then gives what the allocator caches back to the system.
@@ -338,6 +489,15 @@ int main(int argc, char* argv[])
             for (const ZELQ_ULONG id : group->getMemberIds())
                 if (const XS_ContactSP contact = group->getContact(id))
                     contact->getData();
+    // A message box a picker's steps bring up is said here and answered at once.
+    KQ_EtpContact_ModalRunner::setDialogRunner([](QDialog* dialog) {
+        QStringList texts;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+        std::printf("contactwindows: a message box: %s\n", qPrintable(texts.join(QLatin1Char(' '))));
+        return 0;
+    });
     settle();
     std::printf("contactwindows: %d contacts (groups of %d and ten of %d), signed in: resident %ld KiB\n", kContacts, groupSizes().first(),
                 groupSizes().last(), rssKiB());

@@ -322,5 +322,17 @@
         <source>更多菜单</source>
         <translation>More</translation>
     </message>
+    <message>
+        <source>所选人总数不得大于%1</source>
+        <translation>The number of people chosen must not exceed %1</translation>
+    </message>
+    <message>
+        <source>所选人总数不得小于%1</source>
+        <translation>The number of people chosen must be at least %1</translation>
+    </message>
+    <message>
+        <source>创建临时群失败！</source>
+        <translation>Could not create the group chat!</translation>
+    </message>
 </context>
 </TS>

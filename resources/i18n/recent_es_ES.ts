@@ -322,5 +322,17 @@
         <source>更多菜单</source>
         <translation>Más</translation>
     </message>
+    <message>
+        <source>所选人总数不得大于%1</source>
+        <translation>El número de personas elegidas no debe superar %1</translation>
+    </message>
+    <message>
+        <source>所选人总数不得小于%1</source>
+        <translation>El número de personas elegidas debe ser al menos %1</translation>
+    </message>
+    <message>
+        <source>创建临时群失败！</source>
+        <translation>¡No se pudo crear el chat de grupo!</translation>
+    </message>
 </context>
 </TS>

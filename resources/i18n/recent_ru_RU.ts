@@ -322,5 +322,17 @@
         <source>更多菜单</source>
         <translation>Ещё</translation>
     </message>
+    <message>
+        <source>所选人总数不得大于%1</source>
+        <translation>Число выбранных участников не должно превышать %1</translation>
+    </message>
+    <message>
+        <source>所选人总数不得小于%1</source>
+        <translation>Число выбранных участников должно быть не меньше %1</translation>
+    </message>
+    <message>
+        <source>创建临时群失败！</source>
+        <translation>Не удалось создать групповой чат!</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,10 @@
 // those signals are connected by string.
 struct IMMultiParam
 {
+    // How many chosen participants (the user besides) the service makes a multi-party chat of.
+    static constexpr int FewestMembers = 2;
+    static constexpr int MostMembers = 40;
+
     QString subject;       // name of the new temporary group
     QStringList members;   // accounts of the chosen participants
 };

@@ -5,6 +5,7 @@
 #include "kq_etpcontact_waddtmpbar.h"
 #include "kq_etpcontact_wbottombar.h"
 #include "kq_etpcontact_wresultwidget.h"
+#include "kq_etpcontact_wselectview.h"
 #include "kq_etpcontact_wselectwidget.h"
 #include "kq_etpcontact_wstructview.h"
 #include "kq_etpcontact_wstructwidget.h"
@@ -14,6 +15,8 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -216,6 +219,22 @@ void KQ_EtpContact_WEtpContact::slotResultDataList(QList<XS_MeetingContactInfo>&
             resList.append(participant);
         }
     }
+}
+
+void KQ_EtpContact_WEtpContact::done(int result)
+{
+    KQ_Common_QssDialog::done(result);
+    if (m_mode & 0x1)
+        return;
+    m_selectWidget->selectView()->releaseRows();
+    m_listReleased = true;
+}
+
+void KQ_EtpContact_WEtpContact::showEvent(QShowEvent* event)
+{
+    if (std::exchange(m_listReleased, false))
+        m_topWidget->slotClearSearchEdit();
+    KQ_Common_QssDialog::showEvent(event);
 }
 
 void KQ_EtpContact_WEtpContact::slotFreeEtpContact()

@@ -51,6 +51,11 @@ public slots:
     void slotFreeEtpContact();
 
 protected:
+    // A select layout that is done lets its list of people go: its callers keep the dialog for
+    // what was chosen (the chosen list stays), and a front desk's list is tens of thousands. Shown
+    // again, it lists everybody anew.
+    void done(int result) override;
+    void showEvent(QShowEvent* event) override;
     virtual void initUi();
     virtual void retranslateUi();
     virtual void initConnections();
@@ -66,4 +71,5 @@ private:
     KQ_EtpContact_WBottomBar* m_bottomBar;
     QVBoxLayout* m_layout;
     KQ_EtpContact_WStructWidget* m_structWidget;
+    bool m_listReleased = false;
 };

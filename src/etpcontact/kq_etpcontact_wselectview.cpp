@@ -89,6 +89,11 @@ void KQ_EtpContact_WSelectView::initView()
         selectWholeRow(0);
 }
 
+bool KQ_EtpContact_WSelectView::hasSelection() const
+{
+    return selectionModel() && selectionModel()->hasSelection();
+}
+
 void KQ_EtpContact_WSelectView::initActions()
 {
     if ((m_mode & 0x2) && m_addAction)
@@ -105,6 +110,14 @@ void KQ_EtpContact_WSelectView::initConnections()
     connect(m_resultLabel, &KQ_EtpContact_WCheckItemWidget::sigLinkActivated, this, &KQ_EtpContact_WSelectView::slotLinkActivated);
     connect(m_delegate, &KQ_EtpContact_SelectDeleGate::sigCusorRow, this, &KQ_EtpContact_WSelectView::slotCusorRow);
     connect(m_model, &KQ_Model_EtpContactSelectModel::sigAllSearchFinished, this, &KQ_EtpContact_WSelectView::slotAllSearchFinished);
+    // Personal contacts come in a slice at a time: shown as they come, the first one chosen.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!m_model->isLoading())
+            return;
+        m_loadingLabel->stop();
+        if ((m_mode & 0x2) && !hasSelection())
+            selectWholeRow(m_model->searchState() == ETP_SEARCH_LOCAL ? 1 : 0);
+    });
     if (m_mode & 0x2) {
         connect(m_addAction, &QAction::triggered, this, &KQ_EtpContact_WSelectView::slotAddContact);
     } else if (m_mode & 0x1) {
@@ -158,6 +171,15 @@ void KQ_EtpContact_WSelectView::slotShowDepartment(QString departmentId)
     m_model->search(QString(), false, false);
 }
 
+void KQ_EtpContact_WSelectView::releaseRows()
+{
+    m_keyword.clear();
+    m_requestRunning = false;
+    m_resultLabel->hide();
+    m_loadingLabel->stop();
+    m_model->release();
+}
+
 void KQ_EtpContact_WSelectView::slotAddContact()
 {
     if (!selectionModel())
@@ -168,7 +190,7 @@ void KQ_EtpContact_WSelectView::slotAddContact()
 void KQ_EtpContact_WSelectView::slotShowStruct(bool bResult)
 {
     m_resultLabelWidth = bResult ? kNarrowLabel : kWideLabel;
-    m_resultLabel->setGeometry(0, kResultLabelY, m_resultLabelWidth, kResultLabelHeight);
+    m_resultLabel->setGeometry(0, kResultLabelY, resultLabelWidth(), kResultLabelHeight);
 }
 
 void KQ_EtpContact_WSelectView::slotDoubleClicked(QModelIndex index)
@@ -275,7 +297,8 @@ void KQ_EtpContact_WSelectView::slotSearchFinished(int rowCount, int state, bool
         if (m_mode & 0x2)
             restoreSelection();
     } else if (state == 101) {
-        if (m_mode & 0x2)
+        // People the user chose while the matches came in stay chosen.
+        if ((m_mode & 0x2) && !hasSelection())
             selectRow(1);
     }
     // The band says what the search found: after a local listing the way on to the directory,
@@ -298,7 +321,7 @@ void KQ_EtpContact_WSelectView::showResultLabel(bool link)
         const int lowest = viewport()->height() + horizontalHeader()->height() - kResultLabelHeight;
         y = qMax(kResultLabelY, qMin(below, lowest));
     }
-    m_resultLabel->setGeometry(0, y, m_resultLabelWidth, kResultLabelHeight);
+    m_resultLabel->setGeometry(0, y, resultLabelWidth(), kResultLabelHeight);
     m_resultLabel->show();
     m_resultLabel->raise();
 }
@@ -383,7 +406,9 @@ void KQ_EtpContact_WSelectView::restoreSelection()
     QList<int> rows;
     m_model->takeSavedSelection(rows);
     if (rows.isEmpty()) {
-        selectWholeRow(0);
+        // People the user chose while the list came in stay chosen.
+        if (!hasSelection())
+            selectWholeRow(0);
         return;
     }
     for (const int row : rows)
@@ -418,10 +443,17 @@ void KQ_EtpContact_WSelectView::mouseMoveEvent(QMouseEvent* event)
     KQ_Common_WTableView::mouseMoveEvent(event);
 }
 
+int KQ_EtpContact_WSelectView::resultLabelWidth() const
+{
+    // A picker made smaller than the band is wide would cut its words off at the table's edge.
+    return qMin(m_resultLabelWidth, viewport()->width());
+}
+
 void KQ_EtpContact_WSelectView::resizeEvent(QResizeEvent* event)
 {
     KQ_Common_WTableView::resizeEvent(event);
     m_loadingLabel->cover(this);
+    m_resultLabel->resize(resultLabelWidth(), kResultLabelHeight);
 }
 
 void KQ_EtpContact_WSelectView::contextMenuEvent(QContextMenuEvent* event)

@@ -35,6 +35,8 @@ public:
     KQ_EtpContact_WCheckItemWidget* resultLabel() const { return m_resultLabel; }
     KQ_EtpContact_WLoadingLabel* loadingLabel() const { return m_loadingLabel; }
     QString keyword() const { return m_keyword; }
+    // Lets the rows go and forgets what was searched (the dialog is done with them).
+    void releaseRows();
     bool isRequestRunning() const { return m_requestRunning; }
 
 signals:
@@ -68,11 +70,14 @@ protected:
 
 private:
     bool isOnAvatar(int x) const;
+    bool hasSelection() const;
     QList<int> selectedRowNumbers() const;
     void rememberSelection();
     void restoreSelection();
     // The band under the last row, with the link or the no-result text.
     void showResultLabel(bool link);
+    // The band's width: its layout's (the table beside the departments or alone), at most the table's.
+    int resultLabelWidth() const;
     // Selection mode: the row made ready to be chosen (an account as its account), or why the
     // picker's road cannot take it: a chat or chat group needs an account, a conference a
     // number; empty when it can be chosen.

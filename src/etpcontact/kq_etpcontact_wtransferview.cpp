@@ -64,8 +64,7 @@ void KQ_Etpcontact_WTransferView::initView()
 
     initConnections();
     // The personal contacts listed at construction are not told to the view.
-    if (m_model->rowCount() > 0)
-        selectRow(0);
+    selectFirstPerson();
 }
 
 void KQ_Etpcontact_WTransferView::initConnections()
@@ -80,6 +79,21 @@ void KQ_Etpcontact_WTransferView::initConnections()
     // The model rewrites the row silently: the choice is repainted here.
     connect(m_delegate, &KQ_EtpContact_TransferDelegate::sigFilterClicked, viewport(), qOverload<>(&QWidget::update));
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &KQ_Etpcontact_WTransferView::slotScrollBarPosChanged);
+    // Personal contacts come in a slice at a time: the first of a listing is chosen as it comes.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_model->isLoading())
+            selectFirstPerson();
+    });
+}
+
+void KQ_Etpcontact_WTransferView::selectFirstPerson()
+{
+    // A person the user chose stays chosen, whatever comes in after.
+    if (!selectedRowNumbers().isEmpty())
+        return;
+    const int row = m_model->isPlaceholder(0) ? 1 : 0;
+    if (row < m_model->rowCount())
+        selectRow(row);
 }
 
 void KQ_Etpcontact_WTransferView::placeResultLabel()
@@ -119,9 +133,9 @@ void KQ_Etpcontact_WTransferView::slotSearchFinished(QString, int rowCount, int 
         showResult(QStringLiteral("<a href = %1>").arg(QStringLiteral("etpcontact")) + tr("点击继续搜索企业通讯录") + QStringLiteral("</a>"));
         m_resultLabel->setCursor(Qt::PointingHandCursor);
         // Row 0 is the empty place under the link.
-        selectRow(1);
+        selectFirstPerson();
     } else {
-        selectRow(0);
+        selectFirstPerson();
     }
 }
 

@@ -52,6 +52,8 @@ protected:
 
 private:
     void showResult(const QString& text);
+    // Selects the first row of a person (under the link's place) unless a row is selected.
+    void selectFirstPerson();
     void placeResultLabel();
 
     QString m_keyword;

@@ -5,6 +5,7 @@
 #include "kq_common_instancemgr.h"
 #include "kq_common_lineedit.h"
 #include "kq_common_namevalidator.h"
+#include "kq_common_serviceaccess.h"
 #include "kq_common_wspacer.h"
 #include "kq_mainframe_wdialwidget.h"
 #include "xs_contact.h"
@@ -133,19 +134,23 @@ QString KQ_MainFrame_WSearchBar::matchDialledNumber(const QString& number)
 {
     if (number.isEmpty())
         return QString();
-    QString match;
-    forEachPersonalContact([&](const XS_ContactSP& contact) {
-        XS_ContactData data;
-        contact->getData(data);
-        const QString& service = data.serviceNumber;
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return QString();
+    // Only a contact one of whose numbers holds the dialled one can match: the local search finds
+    // those, in the list's order, without a reading of every contact (a front desk's tens of
+    // thousands) at each call.
+    for (const ZELQ_ULONG id : service->searchLocal(number)) {
+        const XS_ContactSP contact = service->getContact(id);
+        if (!contact)
+            continue;
+        const XS_ContactData data = contact->getData();
+        const QString& serviceNumber = data.serviceNumber;
         // The service number with its "+" or its "+" and a two-digit country code in front.
-        if (service.contains(number, Qt::CaseSensitive) && (service.mid(1) == number || service.mid(3) == number)) {
-            match = data.number;
-            return false;
-        }
-        return true;
-    });
-    return match;
+        if (serviceNumber.contains(number, Qt::CaseSensitive) && (serviceNumber.mid(1) == number || serviceNumber.mid(3) == number))
+            return data.number;
+    }
+    return QString();
 }
 
 void KQ_MainFrame_WSearchBar::slotDialButtonClicked(int command, QString number)

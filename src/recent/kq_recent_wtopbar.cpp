@@ -1,6 +1,8 @@
 #include "kq_recent_wtopbar.h"
 
+#include "immultiparam.h"
 #include "kq_common_menu.h"
+#include "kq_common_tipsdialog.h"
 #include "kq_common_winputgroupname.h"
 #include "kq_etpcontact_wetpcontact.h"
 #include "kq_menurecent.h"
@@ -126,15 +128,25 @@ QString KQ_Recent_WTopBar::startMultiChat(const QStringList& names, const QStrin
     const XS_ImServiceSP im = XS_ImFactory::getService();
     if (!im)
         return QString();
+    const QString tooMany = tr("所选人总数不得大于%1").arg(IMMultiParam::MostMembers);
+    // Said before a name is asked for a chat that cannot be made.
+    if (members.size() > IMMultiParam::MostMembers) {
+        tell(tooMany);
+        return QString();
+    }
     auto* dialog = new KQ_Common_WInputGroupName(nullptr);
     // The result code does not matter: leaving without a subject still makes the chat.
     KQ_Recent_ModalRunner::execDialog(dialog);
     const QString entered = dialog->text();
     const QString subject = entered.isEmpty() ? defaultSubject(names) : entered;
     delete dialog;
-    const XS_ImUnifiedChatSP chat = im->createMultiChat(subject, members);
-    if (!chat)
+    int error = 0;
+    const XS_ImUnifiedChatSP chat = im->createTempGroup(subject, members, error);
+    if (!chat) {
+        // Too few of the chosen take instant messages, too many, or the service failed.
+        tell(error == 1 ? tr("所选人总数不得小于%1").arg(IMMultiParam::FewestMembers) : error == 2 ? tooMany : tr("创建临时群失败！"));
         return QString();
+    }
     const QString chatId = chat->getChatId();
     if (!chatId.isEmpty()) {
         QSharedPointer<IMParam> param = KQ_Recent_RowActions::chatRequest(EN_CHAT_KIND_MULTI, EN_MEDIA_MODE_NONE, chatId);
@@ -142,6 +154,14 @@ QString KQ_Recent_WTopBar::startMultiChat(const QStringList& names, const QStrin
         emit sigShowIM(param);
     }
     return chatId;
+}
+
+void KQ_Recent_WTopBar::tell(const QString& text)
+{
+    auto* tips = new KQ_Common_TipsDialog(settingBorderWidth(), text, nullptr);
+    tips->hideCancelButton();
+    KQ_Recent_ModalRunner::execDialog(tips);
+    delete tips;
 }
 
 QString KQ_Recent_WTopBar::defaultSubject(const QStringList& names)

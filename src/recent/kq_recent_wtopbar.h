@@ -27,7 +27,9 @@ public:
     ~KQ_Recent_WTopBar() override;
 
     // Asks for a subject and creates a multi-party chat with the members, then opens it; the chat
-    // id, empty when there is no IM service or no chat was made.
+    // id, empty when there is no IM service or no chat was made (the user is told why: more than
+    // IMMultiParam::MostMembers chosen, before the subject is asked, too few who take instant
+    // messages, or the service's failure).
     QString startMultiChat(const QStringList& names, const QStringList& members);
     // The subject when the user gives none: "A" and "A B" for one and two names, otherwise the
     // first two names and "..." before the last ("A B...D").
@@ -49,6 +51,8 @@ public slots:
     void slotEtpDialogAccept();
 
 private:
+    void tell(const QString& text);
+
     QLabel* m_textLabel;
     QSpacerItem* m_spacer;
     QPushButton* m_addButton;

@@ -5,6 +5,7 @@
 #include "kq_common_lineedit.h"
 #include "kq_etpcontact_waddtmpbar.h"
 #include "kq_etpcontact_wbottombar.h"
+#include "kq_etpcontact_wcheckitemwidget.h"
 #include "kq_etpcontact_wetpcontact.h"
 #include "kq_etpcontact_wresultview.h"
 #include "kq_etpcontact_wresultwidget.h"
@@ -23,6 +24,7 @@
 #include "xs_localbackend.h"
 #include "xs_localworld.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -117,6 +119,31 @@ private slots:
         picker.setTitle(QStringLiteral("立即会议"));
         QCOMPARE(picker.topWidget()->title(), QStringLiteral("立即会议"));
         QCOMPARE(picker.windowTitle(), QStringLiteral("立即会议"));
+    }
+
+    // At the smallest width a window manager lets the picker have, the band that offers the
+    // directory after a local search shows its whole link inside the window.
+    void directoryLinkFitsTheNarrowestPicker()
+    {
+        KQ_EtpContact_WEtpContact picker(0x100002);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const QSize narrowest(picker.minimumSizeHint().width(), picker.height());
+        picker.resize(narrowest);
+        QTRY_COMPARE(picker.size(), narrowest);
+        KQ_COMMON_LineEdit* edit = picker.topWidget()->searchBar()->lineEdit();
+        QTest::keyClicks(edit, QStringLiteral("Delta"));
+        KQ_EtpContact_WSelectView* members = picker.selectWidget()->selectView();
+        KQ_EtpContact_WCheckItemWidget* band = members->resultLabel();
+        QTRY_VERIFY(band->isVisible() && band->isLinkShown());
+        const auto* link = band->findChild<QLabel*>(QStringLiteral("m_resultLabel"));
+        QVERIFY(link && link->isVisible());
+        // Drawn inside the table, within the window, wide enough for its words.
+        const QRect drawn(link->mapTo(&picker, QPoint(0, 0)), link->size());
+        const QRect table(members->mapTo(&picker, QPoint(0, 0)), members->size());
+        QVERIFY2(table.contains(drawn), qPrintable(QStringLiteral("link at %1,%2 %3x%4, table %5 wide from %6")
+                                                       .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height()).arg(table.width()).arg(table.x())));
+        QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->contentsRect().width());
     }
 
     void commands_data()

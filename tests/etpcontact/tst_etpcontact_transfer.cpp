@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWheelEvent>
 
 using namespace DirWorld;
 
@@ -148,6 +149,30 @@ private slots:
         QVERIFY(!d.view->loadingLabel()->isHidden());
         XS_LocalControl::instance()->release(kEab);
         QVERIFY(QTest::qWaitFor([&] { return d.view->model()->rowCount() == 80; }, 5000));
+    }
+
+    // A person chosen among the directory's people stays chosen when the next page comes in as the
+    // user scrolls on: 转接 hands the call to that person, not to the first row.
+    void choiceKeptWhilePagesCome()
+    {
+        Dialog d;
+        d.search(QStringLiteral("Charlie"));
+        QCOMPARE(d.view->model()->rowCount(), 40);
+        QTest::mouseClick(d.view->viewport(), Qt::LeftButton, {}, d.cell(5, 0));
+        QCOMPARE(d.selected(), QList<int>{5});
+        // The wheel turned over the list until the next page is in.
+        QVERIFY(QTest::qWaitFor([&] {
+            const QPointF at = d.view->viewport()->rect().center();
+            QWheelEvent wheel(at, d.view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(d.view->viewport(), &wheel);
+            return d.view->model()->rowCount() == 80;
+        }, 5000));
+        QCOMPARE(d.selected(), QList<int>{5});
+        int type = 0;
+        KQ_Model_EtpContactData chosen;
+        QVERIFY(readChoice(&d.dialog, type, chosen));
+        QCOMPARE(chosen.contactData.name, QStringLiteral("Charlie 06"));
     }
 
     void timeoutSaysSo()

@@ -1,6 +1,8 @@
 // The recent top bar: the more-menu and its list commands, "+" with the directory picker, and the
 // new conversation with the people picked (a one-to-one chat, or a multi-party chat with a subject).
+#include "immultiparam.h"
 #include "kq_common_menu.h"
+#include "kq_common_tipsdialog.h"
 #include "kq_etpcontact_wetpcontact.h"
 #include "kq_menurecent.h"
 #include "kq_model_uisetting.h"
@@ -10,6 +12,7 @@
 #include "kq_testenv.h"
 #include "xs_control.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -51,7 +54,7 @@ public:
 
 QList<QVariantList> chatsCreated()
 {
-    return operations(QStringLiteral("XS_ImService::createMultiChat"));
+    return operations(QStringLiteral("XS_ImService::createTempGroup"));
 }
 
 } // namespace
@@ -183,6 +186,44 @@ private slots:
         QCOMPARE(second.first().value(1).toStringList(), (QStringList{QString::fromLatin1(Bob), QString::fromLatin1(Carol)}));
         QCOMPARE(im.params.size(), 2);
         QVERIFY(!im.params.last().showStrangerTip);
+    }
+
+    // More people than a multi-party chat takes, or none who take instant messages: no chat, and
+    // the user is told why, before a subject is asked for when too many were chosen.
+    void aChatThatCannotBeMadeIsToldSo()
+    {
+        KQ_Recent_WTopBar bar;
+        ImSpy im;
+        QStringList told;
+        int asked = 0;
+        KQ_Recent_ModalRunner::setDialogRunner([&](QDialog* dialog) {
+            if (qobject_cast<KQ_Common_TipsDialog*>(dialog)) {
+                for (const QLabel* label : dialog->findChildren<QLabel*>())
+                    if (!label->text().isEmpty())
+                        told << label->text();
+                return int(QDialog::Accepted);
+            }
+            ++asked;
+            dialog->findChild<QPushButton*>(QStringLiteral("m_cancel"))->click();
+            return dialog->result();
+        });
+        const auto restore = qScopeGuard([] { KQ_Recent_ModalRunner::setDialogRunner({}); });
+
+        QList<KQ_Model_EtpContactData> many;
+        for (int n = 0; n <= IMMultiParam::MostMembers; ++n) {
+            const QString number = QStringLiteral("+37529%1").arg(5000000 + n);
+            many << person(QStringLiteral("P%1").arg(n), number, number);
+        }
+        bar.openChosen(many);
+        QCOMPARE(told, QStringList{QStringLiteral("所选人总数不得大于40")});
+        QCOMPARE(asked, 0);
+
+        told.clear();
+        bar.openChosen({person(QStringLiteral("Walk-in"), QStringLiteral("+375447777701"), QString()),
+                        person(QStringLiteral("Courier"), QStringLiteral("+375447777702"), QString())});
+        QCOMPARE(asked, 1);
+        QCOMPARE(told, QStringList{QStringLiteral("所选人总数不得小于2")});
+        QVERIFY(im.params.isEmpty());
     }
 
     void noChatWithoutTheImService()

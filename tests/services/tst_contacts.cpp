@@ -204,7 +204,7 @@ private slots:
     void temporaryContacts()
     {
         // A typed number met once is known by any form of any of its numbers, is added once, and
-        // is forgotten with its row.
+        // is forgotten with its row; it is no contact for the local search.
         XS_LocalWorld& world = XS_LocalBackend::instance()->world();
         const QString count = QStringLiteral("SELECT COUNT(*) FROM contacts WHERE temporary = 1 AND owner = :o");
         const QVariantMap me{{"o", QString::fromLatin1(XsSession::Alice)}};
@@ -212,9 +212,14 @@ private slots:
         typed.name = QStringLiteral("Courier");
         typed.number = QStringLiteral("+375295550001");
         typed.mobileNumber = QStringLiteral("+375445550002");
+        const QList<ZELQ_ULONG> friends = contacts()->searchLocal(QStringLiteral("290000002"));
+        QCOMPARE(friends.size(), 1);
         contacts()->addTempContact(typed);
         contacts()->addTempContact(typed);
         QCOMPARE(world.scalar(count, me).toInt(), 1);
+        // The local search looks in the contact list alone, also when it ran before the number was met.
+        QCOMPARE(contacts()->searchLocal(QStringLiteral("290000002")), friends);
+        QVERIFY(contacts()->searchLocal(QStringLiteral("Courier")).isEmpty());
         for (const char* form : {"29 555-00-01", "tel:+375295550001", "445550002"}) {
             XS_ContactData out;
             QCOMPARE(contacts()->getContactInfo(QLatin1String(form), out), 0);

@@ -436,14 +436,14 @@ void KQ_IM::slotShowIM(QSharedPointer<IMParam> imParamSP, IMMultiParamSP chatMul
 {
     if (!imParamSP || !chatMultiParam || imParamSP->chatKind != EN_CHAT_KIND_MULTI || !KQ_Model_CallState::getInstance())
         return;
-    const QString tooFew = tr("所选人总数不得小于") + QString::number(2);
-    const QString tooMany = tr("所选人总数不得大于") + QString::number(40);
+    const QString tooFew = tr("所选人总数不得小于") + QString::number(IMMultiParam::FewestMembers);
+    const QString tooMany = tr("所选人总数不得大于") + QString::number(IMMultiParam::MostMembers);
     const int count = chatMultiParam->members.size();
-    if (count < 2) {
+    if (count < IMMultiParam::FewestMembers) {
         showDlgInfo(tooFew);
         return;
     }
-    if (count > 40) {
+    if (count > IMMultiParam::MostMembers) {
         showDlgInfo(tooMany);
         return;
     }

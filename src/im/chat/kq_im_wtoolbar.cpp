@@ -5,6 +5,7 @@
 #include "kq_common_functions.h"
 #include "kq_common_menu.h"
 #include "kq_common_tipsdialog.h"
+#include "immultiparam.h"
 #include "imparam.h"
 #include "kq_im_controlstate.h"
 #include "kq_common_filedialog.h"
@@ -25,7 +26,6 @@ namespace {
 
 const char kActionId[] = "actionId";
 const QString kSheet = QStringLiteral(":/qss/kq_im_wtoolbar.qss");
-constexpr int kMemberLimit = 40;
 
 bool offersVideo()
 {
@@ -353,7 +353,7 @@ void KQ_IM_WToolBar::slotToolButtonClicked()
         if (state->chatKind == EN_CHAT_KIND_MULTI) {
             const XS_ImServiceSP im = XS_ImFactory::getService();
             const XS_ImUnifiedChatSP chat = im ? im->getUnifiedChat(state->id) : XS_ImUnifiedChatSP();
-            if (chat && chat->getMembers().size() == kMemberLimit) {
+            if (chat && chat->getMembers().size() == IMMultiParam::MostMembers) {
                 auto* tip = new KQ_Common_TipsDialog(settingBorderWidth(), tr("人数超过上限，无法再添加成员"), nullptr);
                 KQ_IM_ModalSeam::runDialog(tip);
                 delete tip;

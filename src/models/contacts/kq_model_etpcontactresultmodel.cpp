@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace {
 
 // A temporary contact is reached by its typed number only: no presence, so it starts offline.
@@ -26,6 +28,15 @@ KQ_Model_EtpContactResultModel::KQ_Model_EtpContactResultModel(QObject* parent)
     setHeaderLabels(titles);
     if (const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService())
         service->getMyContactData(m_myContact);
+    // Rows emptied by the base's removeAllRows take their keys with them.
+    connect(this, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!m_rows.isEmpty())
+            return;
+        m_rowKeys.clear();
+        m_numbers.clear();
+        m_converted.clear();
+        m_phones.clear();
+    });
 }
 
 KQ_Model_EtpContactResultModel::~KQ_Model_EtpContactResultModel() = default;
@@ -89,18 +100,36 @@ QVariant KQ_Model_EtpContactResultModel::headerData(int section, Qt::Orientation
     return KQ_Model_EtpContactRules::headerData(this, section, orientation, role);
 }
 
+KQ_Model_EtpContactResultModel::RowKey KQ_Model_EtpContactResultModel::keyOf(const XS_ContactData& contact)
+{
+    RowKey key;
+    key.number = firstBundleNumber(contact);
+    key.converted = key.number.isEmpty() ? QString() : normalizeNumber(key.number);
+    key.phone = firstPhoneNumber(contact);
+    return key;
+}
+
+void KQ_Model_EtpContactResultModel::countKey(const RowKey& key, int step)
+{
+    for (const auto& [counts, text] : {std::pair{&m_numbers, key.number}, {&m_converted, key.converted}, {&m_phones, key.phone}}) {
+        if (text.isEmpty())
+            continue;
+        int& n = (*counts)[text];
+        n += step;
+        if (n <= 0)
+            counts->remove(text);
+    }
+}
+
 bool KQ_Model_EtpContactResultModel::isPresent(const XS_ContactData& contact) const
 {
     const QString key = firstBundleNumber(contact);
     // A person without a number the service knows cannot be told apart: never added.
     if (key.isEmpty())
         return true;
-    for (int row = 0; row < rowCount(); ++row) {
-        const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
-        if (item && KQ_Model_EtpContactRules::isSameNumber(firstBundleNumber(item->etpContactData().toContactData()), key))
-            return true;
-    }
-    return false;
+    // The same number once converted by the service (the same text when it does not convert).
+    const QString converted = normalizeNumber(key);
+    return converted.isEmpty() ? m_numbers.contains(key) : m_converted.contains(converted);
 }
 
 int KQ_Model_EtpContactResultModel::appendRecord(const KQ_Model_EtpContactData& record)
@@ -110,6 +139,9 @@ int KQ_Model_EtpContactResultModel::appendRecord(const KQ_Model_EtpContactData& 
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
     appendRowData(item);
+    const RowKey key = keyOf(record.toContactData());
+    m_rowKeys.insert(rowNode(row), key);
+    countKey(key, 1);
     endInsertRows();
     return rowCount() + 1;
 }
@@ -137,11 +169,8 @@ int KQ_Model_EtpContactResultModel::addNumberPerson(const XS_ContactEabData& per
     const QString number = firstPhoneNumber(person.contactData);
     if (number.isEmpty())
         return -1;
-    for (int row = 0; row < rowCount(); ++row) {
-        const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
-        if (item && firstPhoneNumber(item->etpContactData().contactData) == number)
-            return 0;
-    }
+    if (m_phones.contains(number))
+        return 0;
     KQ_Model_EtpContactData record(person.contactData);
     // The number reached is the first one the record has; it stands in the number column.
     XS_ContactData& c = record.contactData;
@@ -212,6 +241,7 @@ void KQ_Model_EtpContactResultModel::removeRowList(QList<int> rows)
             continue;
         beginRemoveRows(QModelIndex(), now, now);
         m_rows.removeAt(now);
+        countKey(m_rowKeys.take(node), -1);
         endRemoveRows();
         delete node;
     }

@@ -4,7 +4,10 @@
 #include "kq_model_etpcontactdata.h"
 #include "xs_contact.h"
 
+#include <QHash>
 #include <QList>
+
+class KQ_Common_ListNode;
 
 // The people chosen in the directory picker (its right-hand list): directory persons taken from
 // the search results, marked, and temporary contacts typed by hand. Two columns (person, number),
@@ -39,9 +42,24 @@ public:
     void collectRows(QList<KQ_Model_EtpContactData>& out);
 
 private:
+    // The numbers by which a chosen person is found listed, worked out once per row (a bundle
+    // number costs the service a lookup): the first bundle number as it is and converted, and the
+    // first phone number.
+    struct RowKey
+    {
+        QString number;
+        QString converted;
+        QString phone;
+    };
+    static RowKey keyOf(const XS_ContactData& contact);
+    void countKey(const RowKey& key, int step);
     bool isPresent(const XS_ContactData& contact) const;
     int appendRecord(const KQ_Model_EtpContactData& record);
     bool threeColumns() const;
 
     XS_ContactData m_myContact;
+    QHash<const KQ_Common_ListNode*, RowKey> m_rowKeys;
+    QHash<QString, int> m_numbers;
+    QHash<QString, int> m_converted;
+    QHash<QString, int> m_phones;
 };

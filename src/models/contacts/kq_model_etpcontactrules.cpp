@@ -43,16 +43,23 @@ QSharedPointer<KQ_Model_EtpContactItemData> personRow(const KQ_Common_TableModel
 QVariant KQ_Model_EtpContactRules::headerData(const KQ_Common_TableModel* model, int section, Qt::Orientation orientation,
                                               int role)
 {
+    return headerData(model->headerLabels(), section, orientation, role);
+}
+
+QVariant KQ_Model_EtpContactRules::headerData(const QStringList& titles, int section, Qt::Orientation orientation, int role)
+{
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
-    const QStringList titles = model->headerLabels();
-    if (orientation == Qt::Horizontal && section >= 0 && section < titles.size()) {
+    if (section < 0 || section >= titles.size())
+        return QVariant();
+    if (orientation == Qt::Horizontal) {
         if (role == Qt::DisplayRole)
             return titles.at(section);
         if (role == Qt::DecorationRole && section > 0)
             return QIcon(QStringLiteral(":/image/group/e-search-line.png"));
     }
-    return model->KQ_Common_TableModel::headerData(section, orientation, role);
+    // As any item model numbers its sections.
+    return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
 }
 
 QString KQ_Model_EtpContactRules::statusIconPath(int status)

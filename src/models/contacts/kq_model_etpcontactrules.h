@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantHash>
 
@@ -28,6 +29,7 @@ public:
     // Left and vertically centred everywhere; the first title; the titles after it with the
     // separator icon; the rest as the table base answers.
     static QVariant headerData(const KQ_Common_TableModel* model, int section, Qt::Orientation orientation, int role);
+    static QVariant headerData(const QStringList& titles, int section, Qt::Orientation orientation, int role);
 
     // The status icon: online, busy, away, and offline for every other status.
     static QString statusIconPath(int status);

@@ -1,18 +1,24 @@
 #include "kq_model_etpcontactselectmodel.h"
 
+#include "kq_common_abstractitemdata.h"
 #include "kq_common_functions.h"
 #include "kq_common_serviceaccess.h"
 #include "kq_model_etpcontactrules.h"
-#include "kq_model_etpcontactselectitemdata.h"
+#include "kq_model_personalcontactfeed.h"
 #include "kq_model_uisetting.h"
 
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
-QSharedPointer<KQ_Model_EtpContactSelectItemData> entryRow(const KQ_Common_TableModel* model, int row)
+XS_ContactEabData entryOf(const KQ_Model_EtpContactData& record)
 {
-    return qSharedPointerDynamicCast<KQ_Model_EtpContactSelectItemData>(model->rowData(row));
+    XS_ContactEabData entry;
+    entry.contactData = record.contactData;
+    entry.status = record.eabKind;
+    return entry;
 }
 
 // Two numbers that the service dials as one telephone ("017-2900000" and "0172900000").
@@ -36,7 +42,7 @@ bool isTypedNumber(const QString& text)
 } // namespace
 
 KQ_Model_EtpContactSelectModel::KQ_Model_EtpContactSelectModel(int mode, QObject* parent)
-    : KQ_Common_TableModel(parent)
+    : KQ_Model_PeopleTable(parent)
     , m_mode(mode)
     , m_guardTimer(new QTimer(this))
 {
@@ -46,8 +52,8 @@ KQ_Model_EtpContactSelectModel::KQ_Model_EtpContactSelectModel(int mode, QObject
     titles.append(tr("手机号码"));
     setHeaderLabels(titles);
     connect(m_guardTimer, &QTimer::timeout, this, &KQ_Model_EtpContactSelectModel::slotSearchOvertime);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, [this] { m_rowKeys.clear(); });
-    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_rowKeys.clear(); });
+    connect(feed(), &KQ_Model_PersonalContactFeed::sigContacts, this, &KQ_Model_EtpContactSelectModel::slotContacts);
+    connect(feed(), &KQ_Model_PersonalContactFeed::sigFinished, this, &KQ_Model_EtpContactSelectModel::slotContactsFinished);
     if (m_mode & ModeSelection)
         addAllContacts();
     if (const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService())
@@ -73,49 +79,104 @@ QVariant KQ_Model_EtpContactSelectModel::data(const QModelIndex& index, int role
     const QVariant empty = QVariant(QString());
     if (!index.isValid() || role != Qt::DisplayRole)
         return empty;
-    const QSharedPointer<KQ_Model_EtpContactSelectItemData> item = entryRow(this, index.row());
-    if (!item)
-        return empty;
-    const XS_ContactEabData entry = item->eabData();
+    KQ_Model_EtpContactData record;
+    // The person cell stays a cell for a contact the service no longer has.
+    if (!recordAt(index.row(), record))
+        return index.column() == 0 ? QVariant(QVariantHash()) : empty;
+    const XS_ContactData& person = record.contactData;
     // The number stands in the last title's column; the edition with three titles shows the
     // service number between the person and the number.
     const bool threeColumns = headerLabels().size() == 3;
     const int numberColumn = threeColumns ? 2 : 1;
     if (index.column() == 0)
-        return KQ_Model_EtpContactRules::personCell(KQ_Model_EtpContactRules::PickerTable, entry.contactData, entry.status,
-                                                    m_ownEntry.contactData, m_ownEntry.status);
+        return KQ_Model_EtpContactRules::personCell(KQ_Model_EtpContactRules::PickerTable, person, record.eabKind, m_ownEntry.contactData,
+                                                    m_ownEntry.status);
     if (index.column() == numberColumn)
-        return firstBundleNumber(entry.contactData);
+        return firstBundleNumber(person);
     if (index.column() == 1 && threeColumns)
-        return entry.contactData.serviceNumber;
+        return person.serviceNumber;
     return empty;
 }
 
-QVariant KQ_Model_EtpContactSelectModel::headerData(int section, Qt::Orientation orientation, int role) const
+KQ_Model_EtpContactData KQ_Model_EtpContactSelectModel::contactRecord(const XS_ContactData& contact) const
 {
-    return KQ_Model_EtpContactRules::headerData(this, section, orientation, role);
+    KQ_Model_EtpContactData record;
+    record.contactData = contact;
+    record.eabKind = 0;
+    return record;
 }
 
-KQ_Model_EtpContactSelectModel::RowKey KQ_Model_EtpContactSelectModel::rowKey(const QSharedPointer<KQ_Common_AbstractItemData>& item) const
+KQ_Model_EtpContactSelectModel::RowKey KQ_Model_EtpContactSelectModel::keyOf(const XS_ContactData& person)
 {
-    const auto cached = m_rowKeys.constFind(item.data());
-    if (cached != m_rowKeys.constEnd())
-        return *cached;
     RowKey key;
-    if (const auto entry = qSharedPointerDynamicCast<KQ_Model_EtpContactSelectItemData>(item)) {
-        const XS_ContactData person = entry->eabData().contactData;
-        key.number = firstBundleNumber(person);
-        if (!key.number.isEmpty()) {
-            key.converted = normalizeNumber(key.number);
-        } else {
-            key.id = person.id;
-            for (const QString& phone : {person.mobileNumber, person.companyNumber, person.homeNumber, person.otherNumber})
-                if (!phone.isEmpty())
-                    key.phones.append(phone);
-        }
+    key.company = person.companyNumber;
+    key.number = firstBundleNumber(person);
+    if (!key.number.isEmpty()) {
+        key.converted = normalizeNumber(key.number);
+        return key;
     }
-    m_rowKeys.insert(item.data(), key);
+    key.id = person.id;
+    for (const QString& phone : {person.mobileNumber, person.companyNumber, person.homeNumber, person.otherNumber})
+        if (!phone.isEmpty())
+            key.phones.append(phone);
     return key;
+}
+
+KQ_Model_EtpContactSelectModel::RowKey KQ_Model_EtpContactSelectModel::rowKey(int row) const
+{
+    if (const QSharedPointer<KQ_Model_EtpContactData> own = ownRecordAt(row)) {
+        const auto cached = m_ownKeys.constFind(own.data());
+        if (cached != m_ownKeys.constEnd())
+            return *cached;
+        return *m_ownKeys.insert(own.data(), keyOf(own->contactData));
+    }
+    const ZELQ_ULONG id = contactIdAt(row);
+    const auto cached = m_contactKeys.constFind(id);
+    if (cached != m_contactKeys.constEnd())
+        return *cached;
+    KQ_Model_EtpContactData record;
+    return *m_contactKeys.insert(id, recordAt(row, record) ? keyOf(record.contactData) : RowKey());
+}
+
+void KQ_Model_EtpContactSelectModel::countKey(const RowKey& key, int step)
+{
+    const auto count = [step](QHash<QString, int>& counts, const QString& text) {
+        if (text.isEmpty())
+            return;
+        int& n = counts[text];
+        n += step;
+        if (n <= 0)
+            counts.remove(text);
+    };
+    count(m_listedNumbers, key.number);
+    count(m_listedConverted, key.converted);
+    if (key.number.isEmpty() && key.id != ZELQ_INVALID_ID) {
+        int& n = m_listedIds[key.id];
+        n += step;
+        if (n <= 0)
+            m_listedIds.remove(key.id);
+    }
+}
+
+void KQ_Model_EtpContactSelectModel::rowLeaving(int row)
+{
+    countKey(rowKey(row), -1);
+    if (const QSharedPointer<KQ_Model_EtpContactData> own = ownRecordAt(row))
+        m_ownKeys.remove(own.data());
+}
+
+void KQ_Model_EtpContactSelectModel::allRowsLeaving()
+{
+    m_listedNumbers.clear();
+    m_listedConverted.clear();
+    m_listedIds.clear();
+    m_ownKeys.clear();
+}
+
+bool KQ_Model_EtpContactSelectModel::isListed(const RowKey& key) const
+{
+    // The same person: equal converted numbers (equal texts when the new one does not convert).
+    return key.converted.isEmpty() ? m_listedNumbers.contains(key.number) : m_listedConverted.contains(key.converted);
 }
 
 bool KQ_Model_EtpContactSelectModel::isPresent(const XS_ContactEabData& entry) const
@@ -125,16 +186,13 @@ bool KQ_Model_EtpContactSelectModel::isPresent(const XS_ContactEabData& entry) c
         // No account among its numbers: a personal contact is the same row as its own id; anything
         // else (the typed number) is listed when no row holds its number.
         const XS_ContactData& person = entry.contactData;
+        if (person.id != ZELQ_INVALID_ID)
+            return m_listedIds.contains(person.id);
         const QString phone = firstPhoneNumber(person);
-        if (person.id == ZELQ_INVALID_ID && phone.isEmpty())
+        if (phone.isEmpty())
             return true;
         for (int row = 0; row < rowCount(); ++row) {
-            const RowKey listed = rowKey(rowData(row));
-            if (person.id != ZELQ_INVALID_ID) {
-                if (listed.id == person.id)
-                    return true;
-                continue;
-            }
+            const RowKey listed = rowKey(row);
             for (const QString& held : listed.phones)
                 if (held.contains(phone) || sameTelephone(held, phone))
                     return true;
@@ -143,80 +201,87 @@ bool KQ_Model_EtpContactSelectModel::isPresent(const XS_ContactEabData& entry) c
         }
         return false;
     }
-    // The same person: equal converted numbers (equal texts when the new one does not convert).
-    const QString converted = normalizeNumber(key);
-    for (int row = 0; row < rowCount(); ++row) {
-        const RowKey listed = rowKey(rowData(row));
-        if (listed.number.isEmpty())
-            continue;
-        if (converted.isEmpty() ? listed.number == key : listed.converted == converted)
-            return true;
-    }
-    return false;
+    RowKey listed;
+    listed.number = key;
+    listed.converted = normalizeNumber(key);
+    return isListed(listed);
 }
 
-QSharedPointer<KQ_Common_AbstractItemData> KQ_Model_EtpContactSelectModel::addPersonRow(const XS_ContactEabData& entry)
+QSharedPointer<KQ_Model_EtpContactData> KQ_Model_EtpContactSelectModel::addPersonRow(const XS_ContactEabData& entry)
 {
     if (isPresent(entry))
         return {};
     return appendPersonRow(entry);
 }
 
-QSharedPointer<KQ_Common_AbstractItemData> KQ_Model_EtpContactSelectModel::appendPersonRow(const XS_ContactEabData& entry)
+QSharedPointer<KQ_Model_EtpContactData> KQ_Model_EtpContactSelectModel::appendPersonRow(const XS_ContactEabData& entry)
 {
-    auto item = QSharedPointer<KQ_Model_EtpContactSelectItemData>::create();
-    item->setEabData(entry);
-    const int row = rowCount();
-    beginInsertRows(QModelIndex(), row, row);
-    appendRowData(item);
-    endInsertRows();
-    return item;
+    return insertEntry(rowCount(), entry);
+}
+
+QSharedPointer<KQ_Model_EtpContactData> KQ_Model_EtpContactSelectModel::insertEntry(int row, const XS_ContactEabData& entry)
+{
+    KQ_Model_EtpContactData record;
+    record.contactData = entry.contactData;
+    record.eabKind = entry.status;
+    const RowKey key = keyOf(entry.contactData);
+    // Its key is known before the views hear of the row.
+    const auto own = QSharedPointer<KQ_Model_EtpContactData>::create(record);
+    m_ownKeys.insert(own.data(), key);
+    countKey(key, 1);
+    insertRecord(row, own);
+    return own;
 }
 
 void KQ_Model_EtpContactSelectModel::addTerminalRow(const XS_ContactEabData& entry)
 {
     const QString number = entry.contactData.companyNumber;
     for (int row = 0; row < rowCount(); ++row) {
-        const QSharedPointer<KQ_Model_EtpContactSelectItemData> item = entryRow(this, row);
-        if (!item)
-            continue;
-        const QString listed = item->eabData().contactData.companyNumber;
+        const QString listed = rowKey(row).company;
         if (!listed.isEmpty() && listed == number)
             return;
     }
-    auto item = QSharedPointer<KQ_Model_EtpContactSelectItemData>::create();
-    item->setEabData(entry);
-    beginInsertRows(QModelIndex(), 0, 0);
-    prependRowData(item);
-    endInsertRows();
+    insertEntry(0, entry);
 }
 
-void KQ_Model_EtpContactSelectModel::addLocalContact(const XS_ContactSP& contact)
+void KQ_Model_EtpContactSelectModel::slotContacts(const QList<XS_ContactData>& contacts)
 {
-    if (!contact)
-        return;
-    XS_ContactEabData entry;
-    contact->getData(entry.contactData);
-    addPersonRow(entry);
+    const bool typedDigits = m_feedStage == ETP_SEARCH_LOCAL && KQ_Model_EtpContactRules::isAllDigits(m_keyword);
+    QList<ZELQ_ULONG> ids;
+    for (const XS_ContactData& contact : contacts) {
+        auto cached = m_contactKeys.find(contact.id);
+        if (cached == m_contactKeys.end())
+            cached = m_contactKeys.insert(contact.id, keyOf(contact));
+        const RowKey key = *cached;
+        // A person listed already (in another group, say) keeps the one row.
+        if (key.number.isEmpty() ? m_listedIds.contains(contact.id) : isListed(key))
+            continue;
+        countKey(key, 1);
+        ids.append(contact.id);
+        // A typed number is no row of its own when a listed person has that very telephone.
+        for (const QString& phone : key.phones)
+            m_typedHeld = m_typedHeld || (typedDigits && sameTelephone(phone, m_keyword));
+    }
+    appendContacts(ids);
+}
+
+void KQ_Model_EtpContactSelectModel::slotContactsFinished()
+{
+    const int stage = std::exchange(m_feedStage, ETP_SEARCH_NONE);
+    if (stage == ETP_SEARCH_ALL_CONTACTS)
+        emit sigSearchFinished(rowCount(), ETP_SEARCH_ALL_CONTACTS, false);
+    else if (stage == ETP_SEARCH_LOCAL)
+        finishLocalStage();
 }
 
 void KQ_Model_EtpContactSelectModel::addAllContacts()
 {
-    forEachPersonalContact([this](const XS_ContactSP& contact) {
-        addLocalContact(contact);
-        return true;
-    });
+    feed()->feedAll();
 }
 
-int KQ_Model_EtpContactSelectModel::rowOfItem(const QSharedPointer<KQ_Common_AbstractItemData>& item) const
+bool KQ_Model_EtpContactSelectModel::isLoading() const
 {
-    if (!item)
-        return -1;
-    for (int row = 0; row < rowCount(); ++row) {
-        if (rowData(row) == item)
-            return row;
-    }
-    return -1;
+    return feed()->isFeeding();
 }
 
 void KQ_Model_EtpContactSelectModel::searchText(QString keyword)
@@ -225,56 +290,61 @@ void KQ_Model_EtpContactSelectModel::searchText(QString keyword)
     m_numberRow.clear();
     m_keyword = keyword;
     m_stage = ETP_SEARCH_LOCAL;
+    m_typedHeld = false;
     if (keyword.isEmpty()) {
         m_stage = ETP_SEARCH_ALL_CONTACTS;
+        m_feedStage = ETP_SEARCH_ALL_CONTACTS;
         addAllContacts();
-        emit sigSearchFinished(rowCount(), ETP_SEARCH_ALL_CONTACTS, false);
         return;
     }
+    if (!KQ_Common_ServiceAccess::contactService())
+        return;
+    m_feedStage = ETP_SEARCH_LOCAL;
+    feed()->feedMatches(keyword);
+}
+
+void KQ_Model_EtpContactSelectModel::finishLocalStage()
+{
     const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
     if (!service)
         return;
-    QList<ZELQ_ULONG> ids;
-    service->searchLocal(ids, keyword);
-    for (const ZELQ_ULONG id : ids) {
-        XS_ContactSP contact;
-        service->getContact(contact, id);
-        addLocalContact(contact);
-    }
+    const QString keyword = m_keyword;
     // A number typed in any form names the person who has that telephone ("0172900000",
     // "017-2900000" and "+375172900000" are one): listed by name, not as a bare number.
+    QSharedPointer<KQ_Model_EtpContactData> known;
     if (isTypedNumber(keyword)) {
-        XS_ContactData known;
+        XS_ContactData person;
         // Only a person without an account: an account's digits keep their own row, which is
         // named after its person wherever it is used.
-        if (service->getContactInfo(keyword, known) == 0 && !known.name.isEmpty() && known.name != keyword
-            && firstBundleNumber(known).isEmpty()) {
-            XS_ContactEabData person;
-            person.contactData = known;
-            addPersonRow(person);
+        if (service->getContactInfo(keyword, person) == 0 && !person.name.isEmpty() && person.name != keyword
+            && firstBundleNumber(person).isEmpty()) {
+            XS_ContactEabData entry;
+            entry.contactData = person;
+            known = addPersonRow(entry);
         }
     }
     // A keyword of digits is also a number to reach, as the main search bar lists it, whatever
-    // the contacts' numbers contain.
+    // the contacts' numbers contain; not when a listed person has that very telephone.
     if (KQ_Model_EtpContactRules::isAllDigits(keyword)) {
-        XS_ContactEabData typed;
-        XS_ContactData& c = typed.contactData;
-        c.serviceNumber = c.name = c.mobileNumber = c.companyNumber = c.homeNumber = c.otherNumber = keyword;
-        // Not when a listed person has that very telephone.
-        bool held = false;
-        for (int row = 0; row < rowCount() && !held; ++row) {
-            const RowKey listed = rowKey(rowData(row));
-            for (const QString& phone : listed.phones)
+        bool held = m_typedHeld;
+        if (known)
+            for (const QString& phone : m_ownKeys.value(known.data()).phones)
                 held = held || sameTelephone(phone, keyword);
-        }
-        if (!held)
+        if (!held) {
+            XS_ContactEabData typed;
+            XS_ContactData& c = typed.contactData;
+            c.serviceNumber = c.name = c.mobileNumber = c.companyNumber = c.homeNumber = c.otherNumber = keyword;
             m_numberRow = appendPersonRow(typed);
+        }
     }
     emit sigSearchFinished(rowCount(), ETP_SEARCH_LOCAL, false);
 }
 
 void KQ_Model_EtpContactSelectModel::search(QString keyword, bool nextPage, bool keepRows)
 {
+    // Personal contacts still coming in end here: the directory's pages follow what is listed.
+    feed()->stop();
+    m_feedStage = ETP_SEARCH_NONE;
     m_directoryDone = false;
     m_directoryAllLoaded = false;
     const bool byDepartment = !m_departmentId.isEmpty();
@@ -347,10 +417,20 @@ void KQ_Model_EtpContactSelectModel::search(QString keyword, bool nextPage, bool
 
 void KQ_Model_EtpContactSelectModel::resetSearch()
 {
+    m_feedStage = ETP_SEARCH_NONE;
     dropTasks();
     m_keyword.clear();
     m_departmentId.clear();
     removeAllRows();
+}
+
+void KQ_Model_EtpContactSelectModel::release()
+{
+    resetSearch();
+    m_stage = ETP_SEARCH_NONE;
+    m_feedStage = ETP_SEARCH_NONE;
+    m_savedSelection = {};
+    m_contactKeys = {};
 }
 
 void KQ_Model_EtpContactSelectModel::setDepartment(const QString& departmentId)
@@ -360,9 +440,9 @@ void KQ_Model_EtpContactSelectModel::setDepartment(const QString& departmentId)
 
 void KQ_Model_EtpContactSelectModel::continueSearch(QString keyword)
 {
-    const QSharedPointer<KQ_Common_AbstractItemData> typed = m_numberRow.toStrongRef();
+    const QSharedPointer<KQ_Model_EtpContactData> typed = m_numberRow.toStrongRef();
     dropTasks();
-    removeRow(rowOfItem(typed));
+    removeRow(rowOfRecord(typed.data()));
     search(keyword, false, true);
 }
 
@@ -382,34 +462,58 @@ void KQ_Model_EtpContactSelectModel::dropTasks()
 
 bool KQ_Model_EtpContactSelectModel::eabDataAt(int row, XS_ContactEabData& out)
 {
-    const QSharedPointer<KQ_Model_EtpContactSelectItemData> item = entryRow(this, row);
-    if (!item)
+    KQ_Model_EtpContactData record;
+    if (!recordAt(row, record))
         return false;
-    out = item->eabData();
+    out = entryOf(record);
     return true;
+}
+
+int KQ_Model_EtpContactSelectModel::rowType(int row) const
+{
+    KQ_Model_EtpContactData record;
+    if (!recordAt(row, record))
+        return -1;
+    const QString account = record.contactData.number;
+    if (account.isEmpty())
+        return ITEM_TYPE_PERSON_NO_ACCOUNT;
+    if (contactIdAt(row) != ZELQ_INVALID_ID)
+        return ITEM_TYPE_PERSON_CONTACT;
+    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
+    if (!service)
+        return ITEM_TYPE_PERSON_CONTACT;
+    return service->getContact(service->findContactId(account)) ? ITEM_TYPE_PERSON_CONTACT : ITEM_TYPE_PERSON_STRANGER;
 }
 
 void KQ_Model_EtpContactSelectModel::removeRow(int row)
 {
-    if (row < 0 || row >= rowCount())
-        return;
-    beginRemoveRows(QModelIndex(), row, row);
-    removeRowData(row);
-    endRemoveRows();
+    removeRowAt(row);
 }
 
 void KQ_Model_EtpContactSelectModel::saveSelection(QList<int> rows)
 {
     for (const int row : rows) {
         if (row >= 0 && row < rowCount())
-            m_savedSelection.append(rowData(row).toWeakRef());
+            m_savedSelection.append(SavedRow{contactIdAt(row), ownRecordAt(row).toWeakRef()});
     }
 }
 
 void KQ_Model_EtpContactSelectModel::takeSavedSelection(QList<int>& rows)
 {
-    while (!m_savedSelection.isEmpty()) {
-        const int row = rowOfItem(m_savedSelection.takeFirst().toStrongRef());
+    if (m_savedSelection.isEmpty())
+        return;
+    // One pass over the rows finds every saved one, however many the user chose.
+    QHash<ZELQ_ULONG, int> contactRows;
+    QHash<const KQ_Model_EtpContactData*, int> ownRows;
+    for (int row = rowCount() - 1; row >= 0; --row) {
+        if (contactIdAt(row) != ZELQ_INVALID_ID)
+            contactRows.insert(contactIdAt(row), row);
+        else if (const QSharedPointer<KQ_Model_EtpContactData> own = ownRecordAt(row))
+            ownRows.insert(own.data(), row);
+    }
+    for (const SavedRow& saved : std::exchange(m_savedSelection, {})) {
+        const QSharedPointer<KQ_Model_EtpContactData> own = saved.own.toStrongRef();
+        const int row = saved.contact != ZELQ_INVALID_ID ? contactRows.value(saved.contact, -1) : own ? ownRows.value(own.data(), -1) : -1;
         if (row >= 0)
             rows.append(row);
     }
@@ -426,7 +530,7 @@ void KQ_Model_EtpContactSelectModel::slotSearchRst(ZELQ_ULONG result, ZELQ_ULONG
         m_guardTimer->stop();
     if (m_numberRowPending) {
         // Only the typed-number row this model added goes; a local match is never taken for it.
-        removeRow(rowOfItem(m_numberRow.toStrongRef()));
+        removeRow(rowOfRecord(m_numberRow.toStrongRef().data()));
         m_numberRow.clear();
         m_numberRowPending = false;
     }
@@ -466,7 +570,7 @@ void KQ_Model_EtpContactSelectModel::slotSearchFinished(int rowCount, int stage,
         return;
     XS_ContactEabData typed;
     typed.contactData.serviceNumber = typed.contactData.name = typed.contactData.mobileNumber = m_keyword;
-    if (const QSharedPointer<KQ_Common_AbstractItemData> added = addPersonRow(typed))
+    if (const QSharedPointer<KQ_Model_EtpContactData> added = addPersonRow(typed))
         m_numberRow = added;
     m_numberRowPending = true;
 }

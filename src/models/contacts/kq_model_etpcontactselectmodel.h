@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kq_common_tablemodel.h"
 #include "kq_model_etppagecounter.h"
+#include "kq_model_peopletable.h"
 #include "xs_contact.h"
 #include "xs_meeting.h"
 #include "xs_presence.h"
@@ -12,7 +12,6 @@
 #include <QString>
 #include <QWeakPointer>
 
-class KQ_Common_AbstractItemData;
 class QTimer;
 
 // What the picker's result table lists.
@@ -26,8 +25,10 @@ enum EnEtpSearchState : int {
 // The search result table of the directory picker: every personal contact (selection mode),
 // the local matches of a keyword with a row for a typed number, and directory matches page by
 // page, merged with matching conference terminals (which stand on top). It keeps the user's
-// selected rows across page loads.
-class KQ_Model_EtpContactSelectModel : public KQ_Common_TableModel
+// selected rows across page loads. The personal contacts come a slice at a time (see
+// KQ_Model_PersonalContactFeed): a listing or local stage is reported by sigSearchFinished once
+// the last of them is in.
+class KQ_Model_EtpContactSelectModel : public KQ_Model_PeopleTable
 {
     Q_OBJECT
 public:
@@ -39,7 +40,6 @@ public:
     ~KQ_Model_EtpContactSelectModel() override;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // A new local stage; it never asks the directory (the view does).
     void searchText(QString keyword);
@@ -47,6 +47,8 @@ public:
     // conference terminals. An empty keyword searches the model's own.
     void search(QString keyword, bool nextPage, bool keepRows);
     void resetSearch();
+    // Every row goes, with what is kept to tell people apart.
+    void release();
     // The directory pages that follow list the people of the department of that id, not the
     // matches of a keyword, until resetSearch().
     void setDepartment(const QString& departmentId);
@@ -55,6 +57,9 @@ public:
     // typed-number row goes), the directory's people join them once each.
     void continueSearch(QString keyword);
     bool eabDataAt(int row, XS_ContactEabData& out);
+    // What the row's person is to the user: ITEM_TYPE_PERSON_CONTACT, _STRANGER (an account of no
+    // personal contact) or _NO_ACCOUNT; -1 outside the rows.
+    int rowType(int row) const;
     void removeRow(int row);
     // The selection survives a page load: saved before, taken back (with the rows' new numbers)
     // after sigSearchFinished.
@@ -62,6 +67,8 @@ public:
     void takeSavedSelection(QList<int>& rows);
 
     int searchState() const { return m_stage; }
+    // Personal contacts are still coming in.
+    bool isLoading() const;
     bool directoryAllLoaded() const { return m_directoryAllLoaded; }
     bool terminalsAllLoaded() const { return m_terminalsAllLoaded; }
 
@@ -80,27 +87,43 @@ public slots:
     void slotOneSearchAllFinished();
     void sloPresMyInfoChanged(XS_PresMyData data);
 
+protected:
+    // A contact's row stands for the contact's whole record, status 0 until presence says more.
+    KQ_Model_EtpContactData contactRecord(const XS_ContactData& contact) const override;
+    void rowLeaving(int row) override;
+    void allRowsLeaving() override;
+
 private:
-    bool isPresent(const XS_ContactEabData& entry) const;
-    // The row's first bundle number and its converted form, worked out once per row; for a row
-    // without one, its contact id and numbers, by which it is told apart instead.
+    // How a row is told apart from another: its first bundle number and that number's converted
+    // form, worked out once per row; for a row without one, its contact id and numbers instead.
+    // The fixed number finds a terminal's row.
     struct RowKey
     {
         QString number;
         QString converted;
         ZELQ_ULONG id = ZELQ_INVALID_ID;
         QStringList phones;
+        QString company;
     };
-    RowKey rowKey(const QSharedPointer<KQ_Common_AbstractItemData>& item) const;
-    // The new row's item data; null when the person is listed already.
-    QSharedPointer<KQ_Common_AbstractItemData> addPersonRow(const XS_ContactEabData& entry);
-    QSharedPointer<KQ_Common_AbstractItemData> appendPersonRow(const XS_ContactEabData& entry);
+    static RowKey keyOf(const XS_ContactData& person);
+    RowKey rowKey(int row) const;
+    // The keys of the rows, counted, by which a new person is found listed without a look at
+    // every row.
+    void countKey(const RowKey& key, int step);
+    bool isListed(const RowKey& key) const;
+    bool isPresent(const XS_ContactEabData& entry) const;
+    // The new row's record; null when the person is listed already.
+    QSharedPointer<KQ_Model_EtpContactData> addPersonRow(const XS_ContactEabData& entry);
+    QSharedPointer<KQ_Model_EtpContactData> appendPersonRow(const XS_ContactEabData& entry);
+    QSharedPointer<KQ_Model_EtpContactData> insertEntry(int row, const XS_ContactEabData& entry);
     void addTerminalRow(const XS_ContactEabData& entry);
-    void addLocalContact(const XS_ContactSP& contact);
+    void slotContacts(const QList<XS_ContactData>& contacts);
+    void slotContactsFinished();
+    // The local stage's last rows (a typed number) and its report.
+    void finishLocalStage();
     void addAllContacts();
     // Drops the search tasks, the paging and the flags; the rows stay.
     void dropTasks();
-    int rowOfItem(const QSharedPointer<KQ_Common_AbstractItemData>& item) const;
 
     int m_mode;
     bool m_numberRowPending = false;
@@ -109,6 +132,10 @@ private:
     QString m_keyword;
     QString m_departmentId;
     int m_stage = ETP_SEARCH_NONE;
+    // The stage that the personal contacts coming in belong to (reported once they are in).
+    int m_feedStage = ETP_SEARCH_NONE;
+    // A contact listed in the local stage has the telephone of the keyword typed as digits.
+    bool m_typedHeld = false;
     bool m_directoryDone = false;
     bool m_terminalsDone = false;
     bool m_directoryAllLoaded = false;
@@ -118,13 +145,22 @@ private:
     XS_ContactEabData m_ownEntry;
     XS_ContactEabSearchSP m_directoryTask;
     XS_ConfTerminalSearchSP m_terminalTask;
-    // Rows are known by their item data, which goes with the row: a removed row is not
-    // mistaken for a later one.
-    QList<QWeakPointer<KQ_Common_AbstractItemData>> m_savedSelection;
+    // Rows are known by their contact or their own record, which goes with the row: a removed row
+    // is not mistaken for a later one.
+    struct SavedRow
+    {
+        ZELQ_ULONG contact = ZELQ_INVALID_ID;
+        QWeakPointer<KQ_Model_EtpContactData> own;
+    };
+    QList<SavedRow> m_savedSelection;
     // The typed-number row that was really added: the next directory answer removes it.
-    QWeakPointer<KQ_Common_AbstractItemData> m_numberRow;
+    QWeakPointer<KQ_Model_EtpContactData> m_numberRow;
     KQ_Model_EtpPageCounter m_pages;
-    // Each key costs the services a lookup, and every new person is compared with every row:
-    // kept until rows go (a freed row's address may come back for another).
-    mutable QHash<const KQ_Common_AbstractItemData*, RowKey> m_rowKeys;
+    // Each key costs the services lookups: a contact's is kept while the table is (a contact
+    // comes back with every search), a row record's until the row goes.
+    mutable QHash<ZELQ_ULONG, RowKey> m_contactKeys;
+    mutable QHash<const KQ_Model_EtpContactData*, RowKey> m_ownKeys;
+    QHash<QString, int> m_listedNumbers;
+    QHash<QString, int> m_listedConverted;
+    QHash<ZELQ_ULONG, int> m_listedIds;
 };

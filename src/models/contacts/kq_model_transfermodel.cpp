@@ -2,11 +2,13 @@
 
 #include "kq_common_functions.h"
 #include "kq_common_serviceaccess.h"
-#include "kq_model_etpcontactitemdata.h"
 #include "kq_model_etpcontactrules.h"
+#include "kq_model_personalcontactfeed.h"
 
 #include <QTimer>
 #include <QVariantHash>
+
+#include <utility>
 
 namespace {
 
@@ -60,7 +62,7 @@ QString transferComparable(const QString& number)
 } // namespace
 
 KQ_Model_TransferModel::KQ_Model_TransferModel(QObject* parent)
-    : KQ_Common_TableModel(parent)
+    : KQ_Model_PeopleTable(parent)
     , m_guardTimer(new QTimer(this))
 {
     setHeaderLabels({tr("联系人(工号)"), tr("部门"), tr("KQ账号"), tr("手机号码"), tr("固定号码"), tr("其它号码"), tr("短号"), tr("传真"),
@@ -68,6 +70,8 @@ KQ_Model_TransferModel::KQ_Model_TransferModel(QObject* parent)
     if (const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService())
         service->getMyContactData(m_myContact);
     connect(m_guardTimer, &QTimer::timeout, this, &KQ_Model_TransferModel::slotSearchTimeOut);
+    connect(feed(), &KQ_Model_PersonalContactFeed::sigContacts, this, &KQ_Model_TransferModel::slotContacts);
+    connect(feed(), &KQ_Model_PersonalContactFeed::sigFinished, this, &KQ_Model_TransferModel::slotContactsFinished);
     loadAllContacts();
 }
 
@@ -78,10 +82,10 @@ QVariant KQ_Model_TransferModel::data(const QModelIndex& index, int role) const
     const QVariant empty = QVariant(QString());
     if (!index.isValid() || role != Qt::DisplayRole)
         return empty;
-    const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, index.row());
-    if (!item)
-        return empty;
-    const KQ_Model_EtpContactData record = item->etpContactData();
+    KQ_Model_EtpContactData record;
+    // The person cell stays a cell for a contact the service no longer has.
+    if (!recordAt(index.row(), record))
+        return index.column() == 0 ? QVariant(QVariantHash()) : empty;
     const XS_ContactData& c = record.contactData;
     const int column = index.column();
     switch (column) {
@@ -110,22 +114,19 @@ QVariant KQ_Model_TransferModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QVariant KQ_Model_TransferModel::headerData(int section, Qt::Orientation orientation, int role) const
+KQ_Model_EtpContactData KQ_Model_TransferModel::contactRecord(const XS_ContactData& contact) const
 {
-    return KQ_Model_EtpContactRules::headerData(this, section, orientation, role);
+    KQ_Model_EtpContactData record(contact);
+    record.eabKind = kUnknownStatus;
+    // The service number is the chosen one until the user clicks another.
+    record.primaryChosen = true;
+    return record;
 }
 
 bool KQ_Model_TransferModel::containsAccount(const XS_ContactData& contact) const
 {
     // People without an account are never the same person: each of them keeps a row.
-    if (contact.number.isEmpty())
-        return false;
-    for (int row = 0; row < rowCount(); ++row) {
-        const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
-        if (item && item->etpContactData().contactData.number == contact.number)
-            return true;
-    }
-    return false;
+    return !contact.number.isEmpty() && m_accounts.contains(contact.number);
 }
 
 bool KQ_Model_TransferModel::isLeftOut(const XS_ContactData& contact) const
@@ -138,77 +139,106 @@ bool KQ_Model_TransferModel::isLeftOut(const XS_ContactData& contact) const
     return false;
 }
 
+bool KQ_Model_TransferModel::takeIn(const XS_ContactData& contact)
+{
+    if (containsAccount(contact) || isLeftOut(contact))
+        return false;
+    if (!contact.number.isEmpty())
+        ++m_accounts[contact.number];
+    return true;
+}
+
+void KQ_Model_TransferModel::rowLeaving(int row)
+{
+    KQ_Model_EtpContactData record;
+    if (!recordAt(row, record) || record.contactData.number.isEmpty())
+        return;
+    const auto listed = m_accounts.find(record.contactData.number);
+    if (listed != m_accounts.end() && --listed.value() <= 0)
+        m_accounts.erase(listed);
+}
+
+void KQ_Model_TransferModel::allRowsLeaving()
+{
+    m_accounts.clear();
+}
+
 void KQ_Model_TransferModel::setLeftOut(const QStringList& numbers)
 {
     m_leftOut.clear();
     for (const QString& number : numbers)
         if (!number.isEmpty())
             m_leftOut.append(transferComparable(number));
+    // The contacts still to come are passed over as they come.
     for (int row = rowCount() - 1; row >= 0; --row) {
-        const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
-        if (item && isLeftOut(item->etpContactData().contactData))
+        KQ_Model_EtpContactData record;
+        if (!isPlaceholder(row) && recordAt(row, record) && isLeftOut(record.contactData))
             removeRowAt(row);
     }
 }
 
 bool KQ_Model_TransferModel::appendRecord(KQ_Model_EtpContactData record)
 {
-    if (containsAccount(record.contactData) || isLeftOut(record.contactData))
+    if (!takeIn(record.contactData))
         return false;
     // The service number is the chosen one until the user clicks another.
     record.primaryChosen = true;
-    auto item = QSharedPointer<KQ_Model_EtpContactItemData>::create();
-    item->setData(record);
-    const int row = rowCount();
-    beginInsertRows(QModelIndex(), row, row);
-    appendRowData(item);
-    endInsertRows();
+    insertRecord(rowCount(), record);
     return true;
 }
 
-bool KQ_Model_TransferModel::prependRecord(const KQ_Model_EtpContactData& record)
+void KQ_Model_TransferModel::slotContacts(const QList<XS_ContactData>& contacts)
 {
-    if (containsAccount(record.contactData) || isLeftOut(record.contactData))
-        return false;
-    auto item = QSharedPointer<KQ_Model_EtpContactItemData>::create();
-    item->setData(record);
-    beginInsertRows(QModelIndex(), 0, 0);
-    prependRowData(item);
-    endInsertRows();
-    return true;
+    QList<ZELQ_ULONG> ids;
+    for (const XS_ContactData& contact : contacts)
+        if (!contact.number.isEmpty() && takeIn(contact))
+            ids.append(contact.id);
+    if (ids.isEmpty())
+        return;
+    // The first row of a local result holds the place of the dialog's link to the directory.
+    if (m_listing == LocalMatches && rowCount() == 0) {
+        // Known as the placeholder before the views hear of the row.
+        const auto placeholder = QSharedPointer<KQ_Model_EtpContactData>::create();
+        m_placeholder = placeholder;
+        insertRecord(0, placeholder);
+    }
+    appendContacts(ids);
 }
 
-void KQ_Model_TransferModel::addLocalContact(const XS_ContactSP& contact)
+void KQ_Model_TransferModel::slotContactsFinished()
 {
-    if (!contact)
+    const Listing listing = std::exchange(m_listing, NoListing);
+    if (listing == AllContacts) {
+        emit sigSearchFinished(QString(), rowCount(), 0);
         return;
-    XS_ContactData data;
-    contact->getData(data);
-    if (data.number.isEmpty())
+    }
+    if (listing != LocalMatches)
         return;
-    KQ_Model_EtpContactData record(data);
-    record.eabKind = kUnknownStatus;
-    appendRecord(record);
-}
-
-void KQ_Model_TransferModel::removeRowAt(int row)
-{
-    if (row < 0 || row >= rowCount())
+    // Matches that are all left out are no local result either.
+    if (rowCount() == 0) {
+        search(m_keyword, m_nextPage != 0, false);
         return;
-    beginRemoveRows(QModelIndex(), row, row);
-    removeRowData(row);
-    endRemoveRows();
+    }
+    emit sigSearchFinished(m_keyword, rowCount(), 1);
 }
 
 void KQ_Model_TransferModel::loadAllContacts()
 {
     if (!KQ_Common_ServiceAccess::contactService())
         return;
-    forEachPersonalContact([this](const XS_ContactSP& contact) {
-        addLocalContact(contact);
-        return true;
-    });
-    emit sigSearchFinished(QString(), rowCount(), 0);
+    m_listing = AllContacts;
+    feed()->feedAll();
+}
+
+bool KQ_Model_TransferModel::isLoading() const
+{
+    return feed()->isFeeding();
+}
+
+bool KQ_Model_TransferModel::isPlaceholder(int row) const
+{
+    const QSharedPointer<KQ_Model_EtpContactData> own = ownRecordAt(row);
+    return own && own == m_placeholder.toStrongRef();
 }
 
 void KQ_Model_TransferModel::searchText(QString keyword, int nextPage)
@@ -223,28 +253,18 @@ void KQ_Model_TransferModel::searchText(QString keyword, int nextPage)
         loadAllContacts();
         return;
     }
-    const XS_ContactServiceSP service = KQ_Common_ServiceAccess::contactService();
-    if (!service)
+    if (!KQ_Common_ServiceAccess::contactService())
         return;
-    QList<ZELQ_ULONG> ids;
-    service->searchLocal(ids, keyword);
-    for (const ZELQ_ULONG id : ids) {
-        XS_ContactSP contact;
-        service->getContact(contact, id);
-        addLocalContact(contact);
-    }
-    // Matches that are all left out are no local result either.
-    if (rowCount() == 0) {
-        search(keyword, nextPage != 0, false);
-        return;
-    }
-    // The first row holds the place of the dialog's link to the directory search.
-    prependRecord(KQ_Model_EtpContactData());
-    emit sigSearchFinished(m_keyword, rowCount(), 1);
+    m_listing = LocalMatches;
+    m_nextPage = nextPage;
+    feed()->feedMatches(keyword);
 }
 
 void KQ_Model_TransferModel::search(QString keyword, bool nextPage, bool dropFirstRow)
 {
+    // The local listing, if it still runs, ends here: the directory's pages follow what is listed.
+    feed()->stop();
+    m_listing = NoListing;
     if (dropFirstRow)
         removeRowAt(0);
     m_stage = 2;
@@ -278,6 +298,7 @@ void KQ_Model_TransferModel::search(QString keyword, bool nextPage, bool dropFir
 void KQ_Model_TransferModel::clearRows()
 {
     m_guardTimer->stop();
+    m_listing = NoListing;
     removeAllRows();
 }
 
@@ -295,19 +316,14 @@ bool KQ_Model_TransferModel::isAllLoaded(QString keyword)
 
 bool KQ_Model_TransferModel::rowData(int row, KQ_Model_EtpContactData& out)
 {
-    const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
-    if (!item)
-        return false;
-    out = item->etpContactData();
-    return true;
+    return recordAt(row, out);
 }
 
 void KQ_Model_TransferModel::slotFilterClicked(int row, int column)
 {
-    const QSharedPointer<KQ_Model_EtpContactItemData> item = personRow(this, row);
-    if (!item)
+    KQ_Model_EtpContactData record;
+    if (!recordAt(row, record))
         return;
-    KQ_Model_EtpContactData record = item->etpContactData();
     record.primaryChosen = false;
     record.mobileChosen = false;
     record.companyChosen = false;
@@ -330,7 +346,7 @@ void KQ_Model_TransferModel::slotFilterClicked(int row, int column)
     default:
         break;
     }
-    item->setData(record);
+    setRecordAt(row, record);
 }
 
 void KQ_Model_TransferModel::slotSearchRst(ZELQ_ULONG result, ZELQ_ULONG total)

@@ -143,6 +143,27 @@ struct ContactCache
         }
     }
 
+    // Takes in a temporary contact just stored while the cache was current at stampBefore.
+    void noteTemporaryAdded(const QString& forOwner, quint64 stampBefore, qint64 id, const QString& account, const QVariantMap& row)
+    {
+        const QString nowRules = backend()->countryCode() + QLatin1Char('\n') + backend()->domain();
+        if (source != &XS_LocalBackend::instance()->world() || stamp != stampBefore || owner != forOwner || rules != nowRules)
+            return;   // not current: the next lookup reads everything anyway
+        stamp = XS_LocalBackend::instance()->world().changeStamp(QStringLiteral("contacts"));
+        if (!indexed)
+            return;
+        // As index() takes in a temporary row.
+        if (!account.isEmpty() && !tempByAccount.contains(account))
+            tempByAccount.insert(account, id);
+        for (const char* column : {"number", "serviceNumber", "mobileNumber", "companyNumber", "homeNumber", "otherNumber", "extraNumber1",
+                                   "extraNumber2"}) {
+            const QString n = row.value(QLatin1String(column)).toString();
+            const QString k = n.isEmpty() ? QString() : XS_LocalContactService::numberKey(n);
+            if (!k.isEmpty() && !tempByAnyNumber.contains(k))
+                tempByAnyNumber.insert(k, id);
+        }
+    }
+
     // The records of contacts just stored, as reading their rows would give them.
     void keepRecords(const QList<XS_LocalContactService::AddedContact>& added)
     {
@@ -274,6 +295,15 @@ struct SearchIndex
                             entries.append(std::move(entry));
                         });
         digits.squeeze();
+    }
+
+    // A temporary contact was stored while the index was current at contactsBefore: it lists no
+    // temporary contact, so it stays as it is.
+    void noteTemporaryAdded(const QString& forOwner, quint64 contactsBefore)
+    {
+        const XS_LocalWorld* now = &XS_LocalBackend::instance()->world();
+        if (source == now && owner == forOwner && contactsStamp == contactsBefore)
+            contactsStamp = now->changeStamp(QStringLiteral("contacts"));
     }
 
     void makeAccounts()
@@ -754,9 +784,18 @@ void XS_LocalContactService::addTempContact(const XS_ContactData& data)
     binds.insert(QStringLiteral("account"), account);
     if (binds.value(QStringLiteral("number")).toString().isEmpty())
         binds.insert(QStringLiteral("number"), reach);
-    world().insert(QStringLiteral("INSERT INTO contacts(owner, groupName, position, account, temporary%1) VALUES (:owner, NULL, 0, :account, 1%2)")
-                       .arg(XS_LocalWorld::contactColumnList(), XS_LocalWorld::contactPlaceholderList()),
-                   binds);
+    const quint64 stampBefore = world().changeStamp(QStringLiteral("contacts"));
+    const qint64 id =
+        world().insert(QStringLiteral("INSERT INTO contacts(owner, groupName, position, account, temporary%1) VALUES (:owner, NULL, 0, :account, 1%2)")
+                           .arg(XS_LocalWorld::contactColumnList(), XS_LocalWorld::contactPlaceholderList()),
+                       binds);
+    // A person met in the directory or a typed number changes neither the contact list nor what a
+    // local search looks in: the lookups take the row in, instead of reading every contact again
+    // (a front desk's tens of thousands) at the next lookup and the next search.
+    if (id > 0) {
+        cache.noteTemporaryAdded(owner, stampBefore, id, account, binds);
+        searchIndex().noteTemporaryAdded(owner, stampBefore);
+    }
 }
 
 int XS_LocalContactService::startSync(int mode)

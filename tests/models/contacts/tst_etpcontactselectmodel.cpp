@@ -30,8 +30,7 @@ QStringList names(KQ_Model_EtpContactSelectModel& model)
 
 int typeAt(KQ_Model_EtpContactSelectModel& model, int row)
 {
-    const auto item = model.rowData(row);
-    return item ? item->type() : -1;
+    return model.rowType(row);
 }
 
 QVariantHash cell(KQ_Model_EtpContactSelectModel& model, int row)
