@@ -314,9 +314,13 @@ XS_LocalContactService::XS_LocalContactService(QObject* parent)
     connect(backend(), &XS_LocalBackend::sigAccountChanged, this, &XS_LocalContactService::reloadGroupNames);
     connect(backend(), &XS_LocalBackend::sigWorldClosed, this, &XS_LocalContactService::reloadGroupNames);
     // The rows of imports that finished while the disk was full, tried again as the user signs
-    // out and as the world closes.
+    // out and as the world closes; what is left then is the marks' to tell (another world may
+    // open next).
     connect(backend(), &XS_LocalBackend::sigAccountChanged, this, &XS_LocalContactService::dropFinishedImportRows);
-    connect(backend(), &XS_LocalBackend::sigWorldClosing, this, &XS_LocalContactService::dropFinishedImportRows);
+    connect(backend(), &XS_LocalBackend::sigWorldClosing, this, [this] {
+        dropFinishedImportRows();
+        m_finishedImportRows.clear();
+    });
     reloadGroupNames();
 }
 
