@@ -324,7 +324,11 @@ XS_LocalContactService::XS_LocalContactService(QObject* parent)
     reloadGroupNames();
 }
 
-XS_LocalContactService::~XS_LocalContactService() = default;
+// The client's exit lets the service go before the world closes.
+XS_LocalContactService::~XS_LocalContactService()
+{
+    dropFinishedImportRows();
+}
 
 void XS_LocalContactService::setDefaultGroupName(const QString& name)
 {
