@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -37,13 +36,10 @@ bool XS_LocalImportMarkers::make(const QString& owner, qint64 importId)
     return KQ_Platform_PrivateFiles::open(mark, QIODevice::WriteOnly);
 }
 
-bool XS_LocalImportMarkers::remove(const QString& owner, qint64 importId)
+void XS_LocalImportMarkers::remove(const QString& owner, qint64 importId)
 {
-    const QString path = markOf(owner, importId);
-    if (path.isEmpty())
-        return true;
-    QFile::remove(path);
-    return !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    if (const QString path = markOf(owner, importId); !path.isEmpty())
+        QFile::remove(path);
 }
 
 QList<qint64> XS_LocalImportMarkers::marked(const QString& owner)

@@ -14,8 +14,8 @@ namespace XS_LocalImportMarkers {
 
 // Makes the mark of owner's import; false when it could not be made.
 bool make(const QString& owner, qint64 importId);
-// Removes it; true when no mark of that import is left.
-bool remove(const QString& owner, qint64 importId);
+// Removes it (a link at its name as the link).
+void remove(const QString& owner, qint64 importId);
 // The imports of owner that have a mark.
 QList<qint64> marked(const QString& owner);
 
