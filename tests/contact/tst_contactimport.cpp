@@ -1112,6 +1112,10 @@ void TestContactImport::importCutShortIsToldAtTheNextStart()
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     }
 
+    // The import's mark stays in the account's folder: the import did not finish.
+    const QDir marks(data + QStringLiteral("/Userconf/") + QLatin1String(Me) + QStringLiteral("/imports"));
+    QCOMPARE(marks.entryList(QDir::Files).size(), 1);
+
     // The next start in that folder.
     delete m_tree;
     m_tree = nullptr;
@@ -1134,6 +1138,7 @@ void TestContactImport::importCutShortIsToldAtTheNextStart()
     QVERIFY2(done > 0 && done < rows, qPrintable(driver.dialogTexts.first()));
     QCOMPARE(told.captured(3).toInt(), done);
     QCOMPARE(told.captured(4).toInt(), rows - done);
+    QCOMPARE(marks.entryList(QDir::Files), QStringList());
     // In the store: exactly the file's first rows, as many as the message says.
     const XS_ContactGroupSP imported = XS_ContactFactory::getService()->getGroup(QStringLiteral("Imported"));
     QVERIFY(imported);

@@ -14,6 +14,7 @@
 #include "xs_testworld.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <future>
@@ -727,6 +728,115 @@ private slots:
         QVERIFY(!finished->addBatch(one, newGroups));
         finished.reset();
         QCOMPARE(contacts()->takeUnfinishedImports().size(), 0);
+    }
+
+    // What the next start makes of an import's row: one cut short (dropped before its end) is told
+    // once, also when a full disk keeps its row at that sign-in, and so is a row of an earlier
+    // version or of an import whose mark could not be made (the account's folder a file); one
+    // that finished is never told, also when a full disk kept its row through the sign-out and the
+    // exit, and such a row goes at the next import of the same run. No mark is left behind.
+    void importsLeftBehind_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("told");
+        const QStringList people{QStringLiteral("people.csv")};
+        QTest::newRow("cut short") << "cut short" << people;
+        QTest::newRow("finished on a full disk") << "finished on a full disk" << QStringList();
+        QTest::newRow("finished on a full disk, then another cut short")
+            << "finished on a full disk, another" << QStringList{QStringLiteral("other.csv")};
+        QTest::newRow("cut short, told on a full disk") << "cut short, told on a full disk" << people;
+        QTest::newRow("cut short, its mark not made") << "no mark, cut short" << people;
+        QTest::newRow("finished, its mark not made") << "no mark, finished" << QStringList();
+        QTest::newRow("of an earlier version") << "earlier version" << QStringList{QStringLiteral("old.csv")};
+    }
+
+    void importsLeftBehind()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, told);
+        const QString dataDir = QDir::fromNativeSeparators(XS_LocalBackend::instance()->initData().dataDir);
+        const QString accountFolder = dataDir + QStringLiteral("/Userconf/") + QLatin1String(XsSession::Alice);
+        const auto rows = [] { return XS_LocalBackend::instance()->world().scalar(QStringLiteral("SELECT COUNT(*) FROM contact_imports")).toInt(); };
+        const auto marks = [&] { return QDir(accountFolder + QStringLiteral("/imports")).entryList(QDir::Files).size(); };
+        const auto restart = [&] {
+            XS_LoginFactory::getService()->logout();
+            XsSession::drain();
+            XS_LocalBackend::instance()->closeWorld();
+        };
+        const auto startAgain = [&] {
+            QCOMPARE(XsTest::startBase(dataDir), 0);
+            QVERIFY(XsSession::signIn(XsSession::Alice, QStringLiteral("alice-pw")));
+        };
+        const auto sources = [](const QList<XS_ContactImportState>& states) {
+            QStringList out;
+            for (const XS_ContactImportState& state : states)
+                out << state.source;
+            return out;
+        };
+        QStringList newGroups;
+        QList<XS_ContactImportEntry> batch(1);
+        batch[0].groupName = QStringLiteral("Imported");
+        batch[0].data.name = QStringLiteral("Ann");
+        batch[0].data.mobileNumber = QStringLiteral("+375297000001");
+
+        if (road.startsWith(QLatin1String("no mark"))) {
+            QVERIFY(QDir().mkpath(dataDir + QStringLiteral("/Userconf")));
+            QFile blocker(accountFolder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        if (road == QLatin1String("earlier version")) {
+            QVERIFY(XS_LocalBackend::instance()->world().exec(
+                QStringLiteral("INSERT INTO contact_imports(owner, importId, source, total, done, added) VALUES (:o, 7, 'old.csv', 10, 4, 4)"),
+                {{QStringLiteral("o"), QString::fromLatin1(XsSession::Alice)}}));
+            restart();
+        } else {
+            XS_ContactImportSP import = contacts()->createImport(QStringLiteral("people.csv"), 2);
+            QVERIFY(import);
+            QCOMPARE(marks(), road.startsWith(QLatin1String("no mark")) ? 0 : 1);
+            QVERIFY(import->addBatch(batch, newGroups));
+            if (road.startsWith(QLatin1String("finished on a full disk"))) {
+                KqFullDisk full;
+                QVERIFY(full.isSet());
+                batch[0].data.mobileNumber = QStringLiteral("+375297000002");
+                QVERIFY(!import->addBatch(batch, newGroups));
+                import->finish();
+                QCOMPARE(rows(), 1);
+                if (!road.endsWith(QLatin1String("another")))
+                    restart();
+            } else if (road.endsWith(QLatin1String("finished"))) {
+                import->finish();
+            }
+            import.reset();
+            if (road.endsWith(QLatin1String("another"))) {
+                // With room again: the next import drops the row the full disk kept.
+                import = contacts()->createImport(QStringLiteral("other.csv"), 2);
+                QVERIFY(import);
+                QCOMPARE(rows(), 1);
+                import.reset();
+                restart();
+            } else if (XS_LocalBackend::instance()->isReady()) {
+                restart();
+            }
+        }
+
+        startAgain();
+        if (road.endsWith(QLatin1String("told on a full disk"))) {
+            {
+                KqFullDisk full;
+                QVERIFY(full.isSet());
+                QCOMPARE(sources(contacts()->takeUnfinishedImports()), told);
+                restart();
+            }
+            startAgain();
+            told.clear();
+        }
+        QCOMPARE(sources(contacts()->takeUnfinishedImports()), told);
+        QCOMPARE(contacts()->takeUnfinishedImports().size(), 0);
+        QCOMPARE(rows(), 0);
+        QCOMPARE(marks(), 0);
+        // What the batches stored is there whatever the import's end.
+        if (road != QLatin1String("earlier version"))
+            QVERIFY(contacts()->findContactIdByNumber(QStringLiteral("+375297000001")) != ZELQ_INVALID_ID);
     }
 
     void changesSurviveARestart()

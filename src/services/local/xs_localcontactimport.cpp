@@ -2,6 +2,7 @@
 
 #include "xs_control.h"
 #include "xs_localcontactservice.h"
+#include "xs_localimportmarkers.h"
 #include "xs_localsession.h"
 #include "xs_localshared.h"
 
@@ -56,10 +57,11 @@ struct BatchKeys
 
 } // namespace
 
-XS_LocalContactImport::XS_LocalContactImport(const QString& owner, qint64 importId, QObject* parent)
+XS_LocalContactImport::XS_LocalContactImport(const QString& owner, qint64 importId, bool marked, QObject* parent)
     : XS_ContactImport(parent)
     , m_owner(owner)
     , m_importId(importId)
+    , m_marked(marked)
 {
 }
 
@@ -209,7 +211,13 @@ void XS_LocalContactImport::finish()
     if (m_finished)
         return;
     m_finished = true;
-    if (backend()->isReady())
-        world().exec(QStringLiteral("DELETE FROM contact_imports WHERE owner = :o AND importId = :i"),
-                     {{QStringLiteral("o"), m_owner}, {QStringLiteral("i"), m_importId}});
+    // The mark first: its removal needs no space, so the import is known as finished even when a
+    // full disk keeps its row from being deleted now.
+    if (m_marked)
+        XS_LocalImportMarkers::remove(m_owner, m_importId);
+    if (XS_LocalContactService::dropImportRows(m_owner, {m_importId}))
+        return;
+    // Tried again later in this run (the next import, the sign-out, the exit).
+    if (const auto service = XS_LocalContactService::active())
+        service->keepFinishedImportRow(m_owner, m_importId);
 }

@@ -8,6 +8,7 @@
 #include "xs_localcontactimport.h"
 #include "xs_localcontactsync.h"
 #include "xs_localcontactstructuresearch.h"
+#include "xs_localimportmarkers.h"
 #include "xs_localnumbers.h"
 #include "xs_localpersonnumbers.h"
 #include "xs_localpresenceservice.h"
@@ -17,6 +18,7 @@
 #include <QHash>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -341,10 +343,22 @@ XS_LocalContactService::XS_LocalContactService(QObject* parent)
 {
     connect(backend(), &XS_LocalBackend::sigAccountChanged, this, &XS_LocalContactService::reloadGroupNames);
     connect(backend(), &XS_LocalBackend::sigWorldClosed, this, &XS_LocalContactService::reloadGroupNames);
+    // The rows of imports that finished while the disk was full, tried again as the user signs
+    // out and as the world closes; what is left then is the marks' to tell (another world may
+    // open next).
+    connect(backend(), &XS_LocalBackend::sigAccountChanged, this, &XS_LocalContactService::dropFinishedImportRows);
+    connect(backend(), &XS_LocalBackend::sigWorldClosing, this, [this] {
+        dropFinishedImportRows();
+        m_finishedImportRows.clear();
+    });
     reloadGroupNames();
 }
 
-XS_LocalContactService::~XS_LocalContactService() = default;
+// The client's exit lets the service go before the world closes.
+XS_LocalContactService::~XS_LocalContactService()
+{
+    dropFinishedImportRows();
+}
 
 void XS_LocalContactService::setDefaultGroupName(const QString& name)
 {
@@ -442,14 +456,26 @@ XS_ContactImportSP XS_LocalContactService::createImport(const QString& source, i
     const QString owner = XS_LocalSession::account();
     if (owner.isEmpty() || !backend()->isReady() || XS_LocalControl::instance()->isGetterNull(op))
         return {};
+    dropFinishedImportRows();
     const qint64 importId = world().nextSequence(QStringLiteral("contactImports"));
-    if (importId <= 0
-        || !world().exec(QStringLiteral("INSERT INTO contact_imports(owner, importId, source, total, startedAt) VALUES (:o, :i, :s, :t, :at)"),
-                         {{QStringLiteral("o"), owner}, {QStringLiteral("i"), importId}, {QStringLiteral("s"), source},
-                          {QStringLiteral("t"), qMax(0, total)},
-                          {QStringLiteral("at"), backend()->now().toUTC().toString(Qt::ISODate)}}))
+    if (importId <= 0)
         return {};
-    auto import = QSharedPointer<XS_LocalContactImport>::create(owner, importId);
+    // Without its mark (the account's folder cannot be written) the import runs all the same, its
+    // row alone saying that it runs, as in earlier versions.
+    const bool marked = XS_LocalImportMarkers::make(owner, importId);
+    if (!marked)
+        ZELQ_LogErrStr("XS_LocalContactService", "%s the mark of import %lld could not be made: its row alone tells it", "createImport",
+                       importId);
+    if (!world().exec(QStringLiteral("INSERT INTO contact_imports(owner, importId, source, total, startedAt, marked) "
+                                     "VALUES (:o, :i, :s, :t, :at, :m)"),
+                      {{QStringLiteral("o"), owner}, {QStringLiteral("i"), importId}, {QStringLiteral("s"), source},
+                       {QStringLiteral("t"), qMax(0, total)}, {QStringLiteral("at"), backend()->now().toUTC().toString(Qt::ISODate)},
+                       {QStringLiteral("m"), marked ? 1 : 0}})) {
+        if (marked)
+            XS_LocalImportMarkers::remove(owner, importId);
+        return {};
+    }
+    auto import = QSharedPointer<XS_LocalContactImport>::create(owner, importId, marked);
     m_imports.insert(ownerKey(owner, QString::number(importId)), import);
     return import;
 }
@@ -461,25 +487,61 @@ QList<XS_ContactImportState> XS_LocalContactService::takeUnfinishedImports()
     const QString owner = XS_LocalSession::account();
     if (owner.isEmpty() || !backend()->isReady())
         return states;
-    QList<qint64> told;
-    world().forEach(QStringLiteral("SELECT importId, source, total, done, added FROM contact_imports WHERE owner = :o ORDER BY importId"),
+    const auto running = [&](qint64 id) {
+        const auto import = m_imports.value(ownerKey(owner, QString::number(id))).toStrongRef();
+        return import && !import->isFinished();
+    };
+    const QList<qint64> marks = XS_LocalImportMarkers::marked(owner);
+    const QSet<qint64> finishedHere = m_finishedImportRows.value(owner);
+    QList<qint64> dropped;
+    world().forEach(QStringLiteral("SELECT importId, source, total, done, added, marked FROM contact_imports WHERE owner = :o ORDER BY importId"),
                     {{QStringLiteral("o"), owner}}, [&](const QSqlQuery& q) {
                         const qint64 id = q.value(0).toLongLong();
-                        // One still running is no import cut short.
-                        const auto running = m_imports.value(ownerKey(owner, QString::number(id))).toStrongRef();
-                        if (running && !running->isFinished())
+                        if (running(id))
                             return;
-                        told.append(id);
+                        dropped.append(id);
+                        // A marked import whose mark is gone finished, and so did one that finished
+                        // in this run: only its row could not be deleted then.
+                        if (finishedHere.contains(id) || (q.value(5).toInt() != 0 && !marks.contains(id)))
+                            return;
                         states.append({q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()});
                     });
-    world().transaction([&] {
-        for (const qint64 id : std::as_const(told))
+    // The marks of the imports told go now, so that each is told once even when a full disk keeps
+    // its row; so do marks without a row (the row's write failed, or the world was set aside).
+    for (const qint64 id : marks)
+        if (!running(id))
+            XS_LocalImportMarkers::remove(owner, id);
+    if (dropImportRows(owner, dropped))
+        m_finishedImportRows.remove(owner);
+    return states;
+}
+
+bool XS_LocalContactService::dropImportRows(const QString& owner, const QList<qint64>& ids)
+{
+    if (!backend()->isReady())
+        return false;
+    return world().transaction([&] {
+        for (const qint64 id : ids)
             if (!world().exec(QStringLiteral("DELETE FROM contact_imports WHERE owner = :o AND importId = :i"),
                               {{QStringLiteral("o"), owner}, {QStringLiteral("i"), id}}))
                 return false;
         return true;
     });
-    return states;
+}
+
+void XS_LocalContactService::keepFinishedImportRow(const QString& owner, qint64 importId)
+{
+    m_finishedImportRows[owner].insert(importId);
+}
+
+void XS_LocalContactService::dropFinishedImportRows()
+{
+    for (auto it = m_finishedImportRows.begin(); it != m_finishedImportRows.end();) {
+        if (dropImportRows(it.key(), it.value().values()))
+            it = m_finishedImportRows.erase(it);
+        else
+            ++it;
+    }
 }
 
 XS_ContactSP XS_LocalContactService::getContact(ZELQ_ULONG id)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVariantMap>
@@ -122,12 +123,21 @@ public:
     // Puts a deleted row of a table back as it was (a refused deletion).
     static bool restoreRow(const QString& table, const QVariantMap& row);
 
+    // Deletes owner's rows of those imports in contact_imports, all or none; false when they could
+    // not be deleted (no world, a full disk).
+    static bool dropImportRows(const QString& owner, const QList<qint64>& ids);
+    // The import finished but its row could not be deleted: it is deleted later in this run (the
+    // next import, the sign-out, the exit) and never told as cut short.
+    void keepFinishedImportRow(const QString& owner, qint64 importId);
+
     // Emitted from delivered answers: a contact appeared in or left a group (service and group object).
     void emitContactAdded(const QString& owner, const QString& group, ZELQ_ULONG id);
     void emitContactDeleted(const QString& owner, const QString& group, ZELQ_ULONG id);
 
 private:
     QString uniqueDefaultName(const QString& owner);
+    // Deletes the rows kept by keepFinishedImportRow that can be deleted now.
+    void dropFinishedImportRows();
 
     QString m_defaultGroupName;
     mutable QMutex m_groupNamesMutex;
@@ -135,5 +145,6 @@ private:
     QHash<QString, QWeakPointer<XS_LocalContactGroup>> m_groups;   // owner + '\n' + name
     QHash<QString, QWeakPointer<XS_LocalContact>> m_contacts;      // owner + '\n' + id
     QHash<QString, QWeakPointer<XS_LocalContactImport>> m_imports;   // owner + '\n' + import id, while running
+    QHash<QString, QSet<qint64>> m_finishedImportRows;   // by owner: imports finished whose row is left
 };
 typedef QSharedPointer<XS_LocalContactService> XS_LocalContactServiceSP;

@@ -936,6 +936,11 @@ QStringList XS_LocalWorld::schemaAdditions(int version)
         return {text("CREATE TABLE IF NOT EXISTS contact_imports (owner TEXT NOT NULL, importId INTEGER NOT NULL, "
                      "source TEXT NOT NULL DEFAULT '', total INTEGER NOT NULL DEFAULT 0, done INTEGER NOT NULL DEFAULT 0, "
                      "added INTEGER NOT NULL DEFAULT 0, startedAt TEXT NOT NULL DEFAULT '', PRIMARY KEY (owner, importId))")};
+    case 4:
+        // Whether the import has its mark in the account's folder (XS_LocalImportMarkers): a row
+        // that stays because a full disk kept it from being deleted is then no import cut short.
+        // Rows of earlier versions have none and are told as before.
+        return {text("ALTER TABLE contact_imports ADD COLUMN marked INTEGER NOT NULL DEFAULT 0")};
     default: return {};
     }
 }

@@ -48,8 +48,9 @@ class QObject;
 //   contact_backups(owner, takenAt)  the server's copy of owner's list exists (schema 2)
 //   contact_backup_groups(owner, name, position)
 //   contact_backup_contacts(id, owner, groupName, position, account, subscribed, C)
-//   contact_imports(owner, importId, source, total, done, added, startedAt)
-//                                    an import under way; gone once it finished (schema 3)
+//   contact_imports(owner, importId, source, total, done, added, startedAt, marked)
+//                                    an import under way; gone once it finished (schema 3);
+//                                    marked 1 = its mark was made (XS_LocalImportMarkers, schema 4)
 // Presence
 //   presence(account, status, nickname, signature, phone, note, avatarPath, spare, markState)
 //   presence_remarks(owner, account, remarkName)
@@ -106,7 +107,7 @@ class QObject;
 class XS_LocalWorld
 {
 public:
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     // Results of open().
     enum OpenResult {
