@@ -1,6 +1,7 @@
 // The picker dialog: one layout for browsing and one for choosing, the commands of its bottom
 // bar, the department toggle, the choice read back as records and as meeting participants, and
-// a user's road through the select layout (a keyword, a double click, a typed number, Finish).
+// a user's road through the select layout (a keyword, a double click, a typed number, Finish),
+// and a person chosen under the user's own name for him.
 #include "directoryworld.h"
 #include "kq_common_lineedit.h"
 #include "kq_etpcontact_waddtmpbar.h"
@@ -298,6 +299,26 @@ private slots:
         QVERIFY(first.f4.isEmpty() && first.f5.isEmpty() && first.f8.isEmpty() && first.f10.isEmpty());
         QCOMPARE(first.f11, 0);
         QCOMPARE(participants.last().f6, QStringLiteral("80171234567"));
+    }
+
+    // A person the user gave a name of his own (Delta 001 is "Dee") reads so in the chosen table
+    // as he does in the list he was chosen from, not under the directory's name.
+    void chosenPersonKeepsTheUsersName()
+    {
+        KQ_EtpContact_WEtpContact picker(0x100002);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        KQ_EtpContact_WSelectView* members = picker.selectWidget()->selectView();
+        QTest::keyClicks(picker.topWidget()->searchBar()->lineEdit(), QStringLiteral("Delta"));
+        int dee = -1;
+        for (int row = 0; row < members->model()->rowCount(); ++row)
+            if (members->model()->index(row, 0).data().toHash().value(QStringLiteral("account")).toString() == QStringLiteral("Dee E4001"))
+                dee = row;
+        QVERIFY(dee >= 0);
+        doubleClick(members->viewport(), members->visualRect(members->model()->index(dee, 0)).center());
+        KQ_EtpContact_WResultView* result = picker.resultWidget()->resultView();
+        QTRY_COMPARE(result->model()->rowCount(), 1);
+        QCOMPARE(result->model()->index(0, 0).data().toHash().value(QStringLiteral("account")).toString(), QStringLiteral("Dee E4001"));
     }
 
     void choosingPeopleAndATypedNumber()

@@ -104,8 +104,9 @@ QVariantHash KQ_Model_EtpContactRules::personCell(TableKind kind, const XS_Conta
             const XS_PresData data = found->getData();
             avatar = data.avatarPath.isEmpty() ? fallback() : data.avatarPath;
             status = data.status;
-            // The user's own name for the person, as every other list shows it.
-            if ((picker || kind == TransferTable) && !data.remarkName.isEmpty())
+            // The user's own name for the person, as every other list shows it: also the
+            // chosen table, so that one person reads the same in both tables of a picker.
+            if (!data.remarkName.isEmpty())
                 name = data.remarkName;
         } else if (!person.number.isEmpty() && person.number == own.number) {
             if (const XS_PresMyPresenceSP mine = presence->getMyPresence()) {
