@@ -183,6 +183,12 @@
         <translation>The message could not be stored and was not sent (the disk may be full).
 It is still in the input box; you can send it later.</translation>
     </message>
+    <message>
+        <source>文件未能保存，没有发出（磁盘可能已满）。
+请腾出空间后再发送。</source>
+        <translation>The file could not be stored and was not sent (the disk may be full).
+Free some space and send it again.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WPersonInfo</name>

@@ -183,6 +183,12 @@
         <translation>No se pudo guardar el mensaje y no se envió (puede que el disco esté lleno).
 Sigue en el cuadro de entrada; puede enviarlo más tarde.</translation>
     </message>
+    <message>
+        <source>文件未能保存，没有发出（磁盘可能已满）。
+请腾出空间后再发送。</source>
+        <translation>No se pudo guardar el archivo y no se envió (puede que el disco esté lleno).
+Libere espacio y vuelva a enviarlo.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_WPersonInfo</name>

@@ -3,7 +3,8 @@
 // that chat; a chat asked for from the main window opens centred at 439 x 590, comes forward when
 // asked again, and a second one cascades by (20, 50); an accepted incoming call opens the caller's
 // chat in the call layout. Written in a chat: typed text, a pasted picture and a dropped file go
-// out; a number's chat is in SMS mode and signs the SMS; a stranger's chat shows its tip until it is
+// out, and one dropped while the disk is full is told as not sent; a number's chat is in SMS mode
+// and signs the SMS; a stranger's chat shows its tip until it is
 // closed. With KQ_SCREENSHOT_DIR set, the screen is saved at each step.
 
 #include "imparam.h"
@@ -109,6 +110,18 @@ QPair<int, QString> lastMessage(const QString& peer)
     else if (const auto file = qSharedPointerObjectCast<XS_ImFile>(message))
         text = QFileInfo(file->getFileInfo().filePath).fileName();
     return {message->getMsgType(), text};
+}
+
+// A file dragged from the file manager and dropped on the chat's input.
+void dropFile(KQW_IM_WINPUTEDITER* editor, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at(40, 20);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &drop);
 }
 
 } // namespace
@@ -244,13 +257,7 @@ private slots:
         QFile file(folder.filePath(QStringLiteral("agenda.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1. lunch\n") > 0);
         file.close();
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(file.fileName())});
-        const QPoint at(40, 20);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(editor->viewport(), &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(editor->viewport(), &drop);
+        dropFile(editor, file.fileName());
         QTRY_COMPARE(lastMessage(Colleague), qMakePair(int(EN_IM_MSG_FILE), QStringLiteral("agenda.txt")));
         KqUserRoad::screenshot(QStringLiteral("chat-sent"), SettleMs);
         registry()->slotCloseAll();
@@ -319,6 +326,37 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(lastMessage(Colleague).first, int(EN_IM_MSG_IMAGE));
         QVERIFY(window->inputWidget()->pendingPicture().isEmpty());
+        QCOMPARE(watcher.texts.size(), 1);
+        registry()->slotCloseAll();
+        QTRY_VERIFY(registry()->imWidgets().isEmpty());
+    }
+
+    // A file dropped while the disk is full cannot be stored: no row shows it, so the user is told
+    // that it did not go; once there is room, the same drop sends it.
+    void fullDiskTellsTheFileNotSent()
+    {
+        KQ_IM_WIMWidget* window = shownColleagueChat();
+        QVERIFY(window);
+        KQW_IM_WINPUTEDITER* editor = window->inputWidget()->editor();
+        QTRY_VERIFY(editor->hasFocus());
+        const auto before = lastMessage(Colleague);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("minutes.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1. budget\n") > 0);
+        file.close();
+        KqModalWatcher watcher;
+        watcher.acceptDialogs = true;
+        {
+            KqFullDisk full;
+            QVERIFY(full.isSet());
+            dropFile(editor, file.fileName());
+        }
+        QCOMPARE(watcher.texts.size(), 1);
+        QVERIFY2(watcher.texts.at(0).contains(QStringLiteral("文件未能保存")), qPrintable(watcher.texts.at(0)));
+        QCOMPARE(lastMessage(Colleague), before);
+
+        dropFile(editor, file.fileName());
+        QTRY_COMPARE(lastMessage(Colleague), qMakePair(int(EN_IM_MSG_FILE), QStringLiteral("minutes.txt")));
         QCOMPARE(watcher.texts.size(), 1);
         registry()->slotCloseAll();
         QTRY_VERIFY(registry()->imWidgets().isEmpty());

@@ -380,9 +380,14 @@ void KQ_IM_WInputWidget::notStored(const QString& draft)
         m_editArea->setHtml(draft);
         m_editArea->moveCursor(QTextCursor::End);
     }
-    m_editArea->setFocus(Qt::OtherFocusReason);
     qWarning("chat: a message could not be stored and was not sent; it is left in the input");
-    KQ_Common_TipsDialog tip(settingBorderWidth(), tr("消息未能保存，没有发出（磁盘可能已满）。\n消息仍在输入框中，可以稍后再发送。"), nullptr);
+    tellNotStored(tr("消息未能保存，没有发出（磁盘可能已满）。\n消息仍在输入框中，可以稍后再发送。"));
+}
+
+void KQ_IM_WInputWidget::tellNotStored(const QString& text)
+{
+    m_editArea->setFocus(Qt::OtherFocusReason);
+    KQ_Common_TipsDialog tip(settingBorderWidth(), text, nullptr);
     tip.hideCancelButton();
     KQ_IM_ModalSeam::runDialog(&tip);
 }
@@ -583,8 +588,13 @@ void KQ_IM_WInputWidget::slotSendFile(QUrl url)
         return;
     }
     m_lastFile = chat->sendFile(path, path);
-    if (m_lastFile)
+    if (m_lastFile) {
         connect(m_lastFile.data(), SIGNAL(sigFileSendFailed()), this, SLOT(slotSendFailed()));
+    } else {
+        // Not stored (a full disk): no row shows it, so the user is told it did not go.
+        qWarning("chat: a file could not be stored and was not sent");
+        tellNotStored(tr("文件未能保存，没有发出（磁盘可能已满）。\n请腾出空间后再发送。"));
+    }
     ZELQ_LogInfoStr(FileTag, "%s leave ", FileFn);
 }
 

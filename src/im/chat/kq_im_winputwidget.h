@@ -54,6 +54,8 @@ public:
     bool sendImage(QString path);
     // A message the service could not store: the typed draft back in the editor, the user told.
     void notStored(const QString& draft);
+    // Tells the user that what was sent could not be stored, and so did not go.
+    void tellNotStored(const QString& text);
 
     // The process-wide send mode: 0 Enter sends, 1 Ctrl+Enter sends.
     static int sendMode();
