@@ -12,6 +12,7 @@
 class XS_LocalContact;
 class XS_LocalContactGroup;
 class XS_LocalContactImport;
+class XS_LocalContactSearchIndex;
 
 // The local contact service: the signed-in user's personal contact groups and contacts (tables
 // contact_groups and contacts, owner = the account), the own record, number helpers and the
@@ -53,6 +54,8 @@ public:
     // Re-reads the signed-in user's group names from the world into the cache that getGroupNames
     // serves to every thread. Call on the GUI thread after any change of the groups.
     void reloadGroupNames();
+    // What searchLocal looks in (made ahead of the first search, kept current after changes).
+    XS_LocalContactSearchIndex* searchIndex() const;
 
     QStringList getGroupNames() override;
     XS_ContactGroupSP getGroup(const QString& name) override;
@@ -130,6 +133,7 @@ private:
     QString uniqueDefaultName(const QString& owner);
 
     QString m_defaultGroupName;
+    XS_LocalContactSearchIndex* m_searchIndex;   // a child
     mutable QMutex m_groupNamesMutex;
     QStringList m_groupNames;   // of the signed-in user, guarded by m_groupNamesMutex
     QHash<QString, QWeakPointer<XS_LocalContactGroup>> m_groups;   // owner + '\n' + name
