@@ -101,30 +101,31 @@ void XS_LocalContactSearchIndex::worldChanged(const QString& table)
 void XS_LocalContactSearchIndex::startSoon()
 {
     m_building = true;
-    // A burst of writes (an import, a sync) starts one build after it, not one per write.
-    if (!m_slice.isActive())
-        m_slice.start(20);
+    // A burst of writes (an import's, a sync's) is followed by one build once it pauses, not by
+    // one begun and thrown away after each write.
+    m_slice.start(20);
 }
 
 void XS_LocalContactSearchIndex::nextSlice()
 {
+    if (!m_dropping.isEmpty()) {
+        m_dropping.resize(qMax<qsizetype>(0, m_dropping.size() - 5000));
+        if (m_dropping.isEmpty())
+            m_dropping.squeeze();
+    }
     const QString owner = XS_LocalSession::account();
     if (owner.isEmpty() || isCurrent(owner)) {
         if (owner.isEmpty())
-            m_current = Content();   // signed out: nobody's contacts are kept
+            startBuild(owner);   // signed out: nobody's contacts are kept
         m_build = Build();
         m_building = false;
-        return;
+    } else {
+        if (!m_build.started || !(m_build.content.source == sourceNow(owner)))
+            startBuild(owner);
+        if (read(false))
+            finish();
     }
-    if (!m_build.started || !(m_build.content.source == sourceNow(owner))) {
-        m_build = Build();
-        m_build.content.source = sourceNow(owner);
-        // The index read before is of no use any more: a search now finishes this build.
-        m_current = Content();
-    }
-    if (read(false))
-        finish();
-    else
+    if (m_building || !m_dropping.isEmpty())
         m_slice.start(0);
 }
 
@@ -132,14 +133,22 @@ void XS_LocalContactSearchIndex::make(const QString& owner)
 {
     if (isCurrent(owner))
         return;
-    m_slice.stop();
-    if (!m_build.started || !(m_build.content.source == sourceNow(owner))) {
-        m_build = Build();
-        m_build.content.source = sourceNow(owner);
-        m_current = Content();
-    }
+    if (!m_build.started || !(m_build.content.source == sourceNow(owner)))
+        startBuild(owner);
     read(true);
     finish();
+}
+
+void XS_LocalContactSearchIndex::startBuild(const QString& owner)
+{
+    m_build = Build();
+    m_build.content.source = sourceNow(owner);
+    // The index read before is of no use any more (a search now finishes this build): its
+    // entries are given back over the next slices.
+    m_dropping.append(std::move(m_current.entries));
+    m_current = Content();
+    if (!m_dropping.isEmpty() && !m_slice.isActive())
+        m_slice.start(0);
 }
 
 void XS_LocalContactSearchIndex::finish()

@@ -41,7 +41,7 @@ public:
     // Whether the index is that of owner's contacts as they are now.
     bool isCurrent(const QString& owner) const;
     // The rows one slice reads at most, and the time after which a slice stops reading
-    // (for the benchmark and the tests; 1,000 and 8 ms by default).
+    // (for the tests; 200 and 8 ms by default).
     void setSlice(int rows, int milliseconds);
     // Whether a build in slices is under way or due.
     bool isBuilding() const;
@@ -96,6 +96,7 @@ private:
     void worldChanged(const QString& table);
     void startSoon();
     void nextSlice();
+    void startBuild(const QString& owner);
     // Reads on; true when the build is done. Stops after the slice's rows or time unless whole.
     bool read(bool whole);
     void readAllInOnePass();
@@ -106,7 +107,11 @@ private:
     Build m_build;
     bool m_building = false;
     QTimer m_slice;
-    int m_sliceRows = 1000;
+    int m_sliceRows = 200;
     int m_sliceMs = 8;
+    // The entries of an index out of date, given back a slice at a time (freeing a front desk's
+    // tens of thousands at once held the client some tens of ms).
+    QList<Entry> m_dropping;
     qsizetype m_lastSize = 0;
 };
+Q_DECLARE_TYPEINFO(XS_LocalContactSearchIndex::Entry, Q_RELOCATABLE_TYPE);

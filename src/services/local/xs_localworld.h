@@ -204,8 +204,8 @@ public:
     quint64 contentStamp(const QString& table) const;
     // Calls fn each time changeStamp() moves: with the table's lower-case name, or "" when every
     // table may have changed. fn must not query the world (it may run inside a write or a
-    // transaction): it notes that a cache is due, to be rebuilt when the event loop turns. The
-    // key, any value, takes the listener away again.
+    // transaction): it notes that a cache is due, to be rebuilt when the event loop turns. One
+    // listener per key (the listener's own address); an empty fn takes the key's away.
     void setChangeListener(const void* key, std::function<void(const QString& table)> fn);
     // Runs fn in one transaction: committed when fn returns true, rolled back otherwise. Nested
     // calls join the outer transaction; a failing inner call makes the outer one roll back.
