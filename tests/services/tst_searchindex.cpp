@@ -103,6 +103,49 @@ private slots:
         QCOMPARE(ids, listOrder());
     }
 
+    void editTakenInAtOnce_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QString>("searched");
+        QTest::newRow("name") << "Work" << "Zed Desk" << "+375 (29) 555-01-01" << "Zed";
+        QTest::newRow("number, longer digits") << "Work" << "Ann 1" << "+375 (29) 777-88-99 ext. 12" << "777 88 99";
+        QTest::newRow("number, shorter digits") << "Work" << "Ann 1" << "12" << "Ann 1";
+        QTest::newRow("number emptied") << "Work" << "Ann 1" << "" << "Ann 1";
+        QTest::newRow("a contact with an account") << "Friends" << "Bobby" << "+375 29 444-00-00" << "444";
+    }
+
+    // A contact's edit, saved while the index is current, is in it at once: no reading of every
+    // contact follows, and the next search finds what such a reading would.
+    void editTakenInAtOnce()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, name);
+        QFETCH(QString, mobile);
+        QFETCH(QString, searched);
+        const QString me = XS_LocalSession::account();
+        QTRY_VERIFY(index()->isCurrent(me) && !index()->isBuilding());
+        service()->searchLocal(QStringLiteral("+375295550101"));   // the numbers' accounts made, as a whole number's search does
+        const ZELQ_ULONG id = service()->getGroup(group)->getMemberIds().constFirst();
+        const XS_ContactSP contact = service()->getContact(id);
+        XS_ContactData data = contact->getData();
+        data.name = name;
+        data.mobileNumber = mobile;
+        QCOMPARE(contact->modify(data), 0);
+        QVERIFY(index()->isCurrent(me));
+        QVERIFY(service()->searchLocal(searched).contains(id));
+        QCOMPARE(linesOf(*index()), readNow());
+        // The numbers in account form, which a whole number's search had made, are the edit's.
+        for (const XS_LocalContactSearchIndex::Entry& e : index()->entries())
+            if (e.id == qint64(id)) {
+                QStringList accounts;
+                for (const QString& n : e.numbers)
+                    accounts << XS_LocalBackend::instance()->canonical(n);
+                QCOMPARE(e.accounts, accounts);
+            }
+    }
+
     void changeMetByNextSearch_data()
     {
         QTest::addColumn<Change>("change");

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -162,24 +163,59 @@ void XS_LocalContactSearchIndex::finish()
 }
 
 // Columns 0 to 10 of both reads: id, name, account and the eight numbers.
-void XS_LocalContactSearchIndex::appendRow(const QSqlQuery& q)
+XS_LocalContactSearchIndex::Entry XS_LocalContactSearchIndex::entryOf(const QSqlQuery& q, QString& digits)
 {
-    Content& c = m_build.content;
     Entry entry;
     entry.id = q.value(0).toLongLong();
     entry.name = q.value(1).toString();
     entry.account = q.value(2).toString();
-    const qsizetype digitsFrom = c.digits.size();
+    const qsizetype digitsFrom = digits.size();
     for (int i = 3; i <= 10; ++i) {
         QString n = q.value(i).toString();
         if (n.isEmpty())
             continue;
-        XS_LocalNumbers::appendSearchDigits(c.digits, n, digitsFrom);
+        XS_LocalNumbers::appendSearchDigits(digits, n, digitsFrom);
         entry.numbers.append(std::move(n));
     }
-    XS_LocalNumbers::appendSearchDigits(c.digits, entry.account, digitsFrom);
+    XS_LocalNumbers::appendSearchDigits(digits, entry.account, digitsFrom);
+    return entry;
+}
+
+void XS_LocalContactSearchIndex::appendRow(const QSqlQuery& q)
+{
+    Content& c = m_build.content;
+    c.entries.append(entryOf(q, c.digits));
     c.digitsEnds.append(c.digits.size());
-    c.entries.append(std::move(entry));
+}
+
+void XS_LocalContactSearchIndex::noteEdited(const QString& owner, quint64 contactsBefore, qint64 id)
+{
+    Source before = sourceNow(owner);
+    before.contacts = contactsBefore;
+    if (!m_current.valid || !(m_current.source == before))
+        return;   // not current before the edit: read again anyway
+    const qsizetype i = std::find_if(m_current.entries.cbegin(), m_current.entries.cend(), [id](const Entry& e) { return e.id == id; })
+                        - m_current.entries.cbegin();
+    if (i == m_current.entries.size())
+        return;
+    QString digits;
+    std::optional<Entry> entry;
+    backend()->world().forEach(QStringLiteral("SELECT id, name, account, number, serviceNumber, mobileNumber, companyNumber, homeNumber, "
+                                              "otherNumber, extraNumber1, extraNumber2 FROM contacts WHERE owner = :o AND id = :id AND temporary = 0"),
+                               {{QStringLiteral("o"), owner}, {QStringLiteral("id"), id}},
+                               [&](const QSqlQuery& q) { entry = entryOf(q, digits); });
+    if (!entry)
+        return;
+    if (m_current.accountsMade)
+        for (const QString& n : std::as_const(entry->numbers))
+            entry->accounts.append(backend()->canonical(n));
+    m_current.entries[i] = std::move(*entry);
+    const qsizetype from = i == 0 ? 0 : m_current.digitsEnds.at(i - 1);
+    const qsizetype delta = digits.size() - (m_current.digitsEnds.at(i) - from);
+    m_current.digits.replace(from, m_current.digitsEnds.at(i) - from, digits);
+    for (qsizetype j = i; j < m_current.digitsEnds.size(); ++j)
+        m_current.digitsEnds[j] += delta;
+    m_current.source.contacts = backend()->world().changeStamp(QStringLiteral("contacts"));
 }
 
 bool XS_LocalContactSearchIndex::read(bool whole)

@@ -56,6 +56,10 @@ public:
     // A temporary contact was stored while the index was current at contactsBefore: it lists no
     // temporary contact, so it stays as it is.
     void noteTemporaryAdded(const QString& owner, quint64 contactsBefore);
+    // Contact id's name or numbers were just changed by an edit while the index was current at
+    // contactsBefore: its entry is read again alone (a front desk that edits a contact then
+    // searches at once would otherwise wait for every contact to be read again).
+    void noteEdited(const QString& owner, quint64 contactsBefore, qint64 id);
 
 private:
     // What the index was read from.
@@ -101,6 +105,8 @@ private:
     bool read(bool whole);
     void readAllInOnePass();
     void appendRow(const QSqlQuery& q);
+    // The entry of a row of id, name, account and the eight numbers; its digits appended to digits.
+    static Entry entryOf(const QSqlQuery& q, QString& digits);
     void finish();
 
     Content m_current;

@@ -324,6 +324,12 @@ void XS_LocalContactService::noteContactsAdded(const QString& owner, quint64 sta
     contactCache().noteAdded(owner, stampBefore, added);
 }
 
+void XS_LocalContactService::noteContactEdited(const QString& owner, quint64 stampBefore, ZELQ_ULONG id)
+{
+    if (const auto service = active())
+        service->m_searchIndex->noteEdited(owner, stampBefore, qint64(id));
+}
+
 void XS_LocalContactService::answerSubscription(const QString& owner, ZELQ_ULONG id, const QString& account)
 {
     static const QString subscribe = QStringLiteral("XS_PresenceService::sigPresAddRst");

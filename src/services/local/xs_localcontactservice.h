@@ -113,6 +113,8 @@ public:
         XS_ContactData record;
     };
     static void noteContactsAdded(const QString& owner, quint64 stampBefore, const QList<AddedContact>& added);
+    // The contact's name or numbers were just changed while the contacts were at stampBefore.
+    static void noteContactEdited(const QString& owner, quint64 stampBefore, ZELQ_ULONG id);
     // The subscription to a new contact's presence, answered later (sigPresAddRst).
     static void answerSubscription(const QString& owner, ZELQ_ULONG id, const QString& account);
     // The account of the service a record names (its number, service number or address), or "".
