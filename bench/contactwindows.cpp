@@ -10,7 +10,9 @@
 // of it. Plain lines. The windows: the history tree, the export list, the transfer dialog of a
 // call (快速转接, whose first round is the dialog's first opening in the process, and 咨询转接),
 // the participant picker of a conference being booked and of a conference template, the chat
-// group's picker and the new-chat picker.
+// group's picker and the new-chat picker; the transfer dialog and the new-chat picker also
+// right after a contact's edit is saved. Before them, the time the local search's index takes to
+// be read after sign-in, and the longest stop meanwhile.
 //
 // The windows are rows of kWindows: each a function that appends the user's steps to a script.
 
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +78,9 @@
 #include "kq_testenv.h"
 #include "xs_contact.h"
 #include "xs_control.h"
+#include "xs_localcontactsearchindex.h"
+#include "xs_localcontactservice.h"
+#include "xs_localsession.h"
 
 namespace {
 
@@ -428,6 +434,28 @@ Picker peoplePicker(int mode)
     return p;
 }
 
+// Whether the local search's index is that of the user's contacts as they are now.
+bool searchIndexCurrent()
+{
+    const auto service = XS_LocalContactService::active();
+    return service && service->searchIndex()->isCurrent(XS_LocalSession::account());
+}
+
+// A front desk saves an edit of a contact (as the contact's form does) just before opening the
+// window: the local search's index is out of date then.
+void editContact(BenchScript& s)
+{
+    s.phase(QStringLiteral("edit"));
+    s.act(QStringLiteral("save a contact's edit"), [] {
+        const XS_ContactServiceSP contacts = XS_ContactFactory::getService();
+        const XS_ContactSP contact = contacts->getContact(contacts->findContactId(benchContactAccount(1)));
+        XS_ContactData data = contact->getData();
+        static int edits = 0;
+        data.department = QStringLiteral("前台 %1").arg(++edits);
+        contact->modify(data);
+    });
+}
+
 struct ContactWindow
 {
     const char* name;
@@ -443,6 +471,16 @@ const ContactWindow kWindows[] = {
     {"template", [](BenchScript& s) { pickerScript(s, QStringLiteral("a conference template's participants"), [] { return peoplePicker(2); }); }},
     {"chat group", [](BenchScript& s) { pickerScript(s, QStringLiteral("a chat group's members"), [] { return peoplePicker(6); }); }},
     {"new chat", [](BenchScript& s) { pickerScript(s, QStringLiteral("发起即时消息"), [] { return peoplePicker(0x100002); }); }},
+    {"quick transfer after an edit",
+     [](BenchScript& s) {
+         editContact(s);
+         pickerScript(s, QStringLiteral("转接 → 快速转接"), [] { return transferDialog(2); });
+     }},
+    {"new chat after an edit",
+     [](BenchScript& s) {
+         editContact(s);
+         pickerScript(s, QStringLiteral("发起即时消息"), [] { return peoplePicker(0x100002); });
+     }},
 };
 
 // Lets closed windows go, then gives what the allocator caches back to the system.
@@ -501,6 +539,20 @@ int main(int argc, char* argv[])
     settle();
     std::printf("contactwindows: %d contacts (groups of %d and ten of %d), signed in: resident %ld KiB\n", kContacts, groupSizes().first(),
                 groupSizes().last(), rssKiB());
+    // As the client idles after sign-in, the local search's index is read between turns of its
+    // event loop: how long that takes and the longest stop it makes.
+    {
+        BenchScript script;
+        script.phase(QStringLiteral("index"));
+        script.waitFor(QStringLiteral("the search index read"), searchIndexCurrent, 60000);
+        QElapsedTimer clock;
+        clock.start();
+        const bool read = script.run();
+        const BenchScript::Stop stop = script.longestStop(QStringLiteral("index"));
+        std::printf("contactwindows: the local search's index %s after %lld ms; longest stop meanwhile %.0f ms [%.0f ms busy]\n",
+                    read ? "read" : "NOT read", clock.elapsed(), stop.ms, stop.cpuMs);
+        settle();
+    }
     std::fflush(stdout);
 
     bool ok = true;

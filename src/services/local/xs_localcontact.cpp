@@ -56,9 +56,11 @@ int XS_LocalContact::modify(XS_ContactData& data)
         sets.append(column + QStringLiteral(" = :") + column);
     binds.insert(QStringLiteral("o"), m_owner);
     binds.insert(QStringLiteral("id"), qint64(m_id));
+    const quint64 stampBefore = XS_LocalBackend::instance()->world().changeStamp(QStringLiteral("contacts"));
     if (!XS_LocalBackend::instance()->world().exec(
             QStringLiteral("UPDATE contacts SET %1 WHERE owner = :o AND id = :id").arg(sets.join(QStringLiteral(", "))), binds))
         return 1;
+    XS_LocalContactService::noteContactEdited(m_owner, stampBefore, m_id);
     data = record;
     const ZELQ_ULONG id = m_id;
     XS_LocalBackend::instance()->post(op, this, [this, id, record] {

@@ -6,6 +6,7 @@
 #include "xs_localcontacteabsearch.h"
 #include "xs_localcontactgroup.h"
 #include "xs_localcontactimport.h"
+#include "xs_localcontactsearchindex.h"
 #include "xs_localcontactsync.h"
 #include "xs_localcontactstructuresearch.h"
 #include "xs_localimportmarkers.h"
@@ -221,112 +222,6 @@ ContactCache& contactCache()
     return cache;
 }
 
-// What the local search looks in: the signed-in user's non-temporary contacts in the order of the
-// contact list (by group, then by place in the group), each with its numbers, name and account,
-// and the digits of its numbers, which a keyword written as a number is matched against.
-// Kept while the contacts, their groups, the owner and the number rules stay the same, so that a
-// keystroke in the search bar matches in memory instead of reading every contact again.
-struct SearchIndex
-{
-    struct Entry
-    {
-        qint64 id = 0;
-        QStringList numbers;    // the non-empty ones of its eight numbers, by which it can be reached
-        QString name;
-        QString account;
-        QStringList accounts;   // the numbers in account form, made when a whole number is first searched
-    };
-
-    const XS_LocalWorld* source = nullptr;
-    quint64 contactsStamp = 0;
-    quint64 groupsStamp = 0;
-    QString owner;
-    QString rules;
-    bool accountsMade = false;
-    QList<Entry> entries;
-    // The digits of each entry's numbers and account (XS_LocalNumbers::appendSearchDigits), one
-    // entry after the other: entry i's run from digitsEnds[i - 1] (0 for the first) to
-    // digitsEnds[i]. One string for all spares each contact an allocation of its own, which made
-    // every keystroke's pass over the entries slower, and keeps a number's search in order in memory.
-    QString digits;
-    QList<qsizetype> digitsEnds;
-
-    // The digits of entry i's numbers.
-    QStringView digitsOf(qsizetype i) const
-    {
-        const qsizetype from = i == 0 ? 0 : digitsEnds.at(i - 1);
-        return QStringView(digits).mid(from, digitsEnds.at(i) - from);
-    }
-
-    void check(const QString& forOwner)
-    {
-        const XS_LocalWorld* now = &XS_LocalBackend::instance()->world();
-        const quint64 contacts = now->changeStamp(QStringLiteral("contacts"));
-        const quint64 groups = now->changeStamp(QStringLiteral("contact_groups"));
-        const QString nowRules = backend()->countryCode() + QLatin1Char('\n') + backend()->domain();
-        if (source == now && contactsStamp == contacts && groupsStamp == groups && owner == forOwner && rules == nowRules)
-            return;
-        source = now;
-        contactsStamp = contacts;
-        groupsStamp = groups;
-        owner = forOwner;
-        rules = nowRules;
-        accountsMade = false;
-        entries.clear();
-        digits.clear();
-        digitsEnds.clear();
-        world().forEach(QStringLiteral("SELECT c.id, c.name, c.account, c.number, c.serviceNumber, c.mobileNumber, c.companyNumber, "
-                                       "c.homeNumber, c.otherNumber, c.extraNumber1, c.extraNumber2 FROM contacts c "
-                                       "JOIN contact_groups g ON g.owner = c.owner AND g.name = c.groupName "
-                                       "WHERE c.owner = :o AND c.temporary = 0 ORDER BY g.position, c.position, c.id"),
-                        {{QStringLiteral("o"), owner}}, [&](const QSqlQuery& q) {
-                            Entry entry;
-                            entry.id = q.value(0).toLongLong();
-                            entry.name = q.value(1).toString();
-                            entry.account = q.value(2).toString();
-                            const qsizetype digitsFrom = digits.size();
-                            for (int i = 3; i <= 10; ++i) {
-                                const QString n = q.value(i).toString();
-                                if (n.isEmpty())
-                                    continue;
-                                entry.numbers.append(n);
-                                XS_LocalNumbers::appendSearchDigits(digits, n, digitsFrom);
-                            }
-                            XS_LocalNumbers::appendSearchDigits(digits, entry.account, digitsFrom);
-                            digitsEnds.append(digits.size());
-                            entries.append(std::move(entry));
-                        });
-        digits.squeeze();
-    }
-
-    // A temporary contact was stored while the index was current at contactsBefore: it lists no
-    // temporary contact, so it stays as it is.
-    void noteTemporaryAdded(const QString& forOwner, quint64 contactsBefore)
-    {
-        const XS_LocalWorld* now = &XS_LocalBackend::instance()->world();
-        if (source == now && owner == forOwner && contactsStamp == contactsBefore)
-            contactsStamp = now->changeStamp(QStringLiteral("contacts"));
-    }
-
-    void makeAccounts()
-    {
-        if (accountsMade)
-            return;
-        accountsMade = true;
-        for (Entry& entry : entries) {
-            entry.accounts.clear();
-            for (const QString& n : std::as_const(entry.numbers))
-                entry.accounts.append(backend()->canonical(n));
-        }
-    }
-};
-
-SearchIndex& searchIndex()
-{
-    static SearchIndex index;
-    return index;
-}
-
 // The lowest id of ids that is not except.
 qint64 lowestBut(const QList<qint64>& ids, qint64 except, qint64 below)
 {
@@ -340,6 +235,7 @@ qint64 lowestBut(const QList<qint64>& ids, qint64 except, qint64 below)
 
 XS_LocalContactService::XS_LocalContactService(QObject* parent)
     : XS_ContactService(parent)
+    , m_searchIndex(new XS_LocalContactSearchIndex(this))
 {
     connect(backend(), &XS_LocalBackend::sigAccountChanged, this, &XS_LocalContactService::reloadGroupNames);
     connect(backend(), &XS_LocalBackend::sigWorldClosed, this, &XS_LocalContactService::reloadGroupNames);
@@ -358,6 +254,11 @@ XS_LocalContactService::XS_LocalContactService(QObject* parent)
 XS_LocalContactService::~XS_LocalContactService()
 {
     dropFinishedImportRows();
+}
+
+XS_LocalContactSearchIndex* XS_LocalContactService::searchIndex() const
+{
+    return m_searchIndex;
 }
 
 void XS_LocalContactService::setDefaultGroupName(const QString& name)
@@ -435,6 +336,12 @@ ZELQ_ULONG XS_LocalContactService::findContactByAnyNumber(const QString& owner, 
 void XS_LocalContactService::noteContactsAdded(const QString& owner, quint64 stampBefore, const QList<AddedContact>& added)
 {
     contactCache().noteAdded(owner, stampBefore, added);
+}
+
+void XS_LocalContactService::noteContactEdited(const QString& owner, quint64 stampBefore, ZELQ_ULONG id)
+{
+    if (const auto service = active())
+        service->m_searchIndex->noteEdited(owner, stampBefore, qint64(id));
 }
 
 void XS_LocalContactService::answerSubscription(const QString& owner, ZELQ_ULONG id, const QString& account)
@@ -604,8 +511,8 @@ QList<ZELQ_ULONG> XS_LocalContactService::searchLocal(const QString& text)
     const QString needle = text.trimmed();
     if (owner.isEmpty() || needle.isEmpty() || !backend()->isReady())
         return ids;
-    SearchIndex& index = searchIndex();
-    index.check(owner);
+    XS_LocalContactSearchIndex& index = *m_searchIndex;
+    index.make(owner);
     // A whole number typed in another form than the stored one ("0172900000", "+375172900000"
     // for "017-2900000") names the same telephone.
     // A number is digits and "-"; an international one, written with its "+", may also be spaced as
@@ -620,8 +527,9 @@ QList<ZELQ_ULONG> XS_LocalContactService::searchLocal(const QString& text)
     // ("25 100-00-40", "1000040" for "+375 (25) 100-00-40").
     const QString wantedDigits = XS_LocalNumbers::searchDigits(needle);
     const auto has = [&needle](const QString& t) { return t.contains(needle, Qt::CaseInsensitive); };
-    for (qsizetype i = 0; i < index.entries.size(); ++i) {
-        const SearchIndex::Entry& entry = index.entries.at(i);
+    const QList<XS_LocalContactSearchIndex::Entry>& entries = index.entries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const XS_LocalContactSearchIndex::Entry& entry = entries.at(i);
         // A name or an account equal to one of the numbers names the same telephone as that number.
         const bool found = std::any_of(entry.numbers.cbegin(), entry.numbers.cend(), has) || has(entry.name) || has(entry.account)
                            || (wholeNumber && entry.accounts.contains(typedAccount))
@@ -856,7 +764,7 @@ void XS_LocalContactService::addTempContact(const XS_ContactData& data)
     // (a front desk's tens of thousands) at the next lookup and the next search.
     if (id > 0) {
         cache.noteTemporaryAdded(owner, stampBefore, id, account, binds);
-        searchIndex().noteTemporaryAdded(owner, stampBefore);
+        m_searchIndex->noteTemporaryAdded(owner, stampBefore);
     }
 }
 

@@ -13,6 +13,7 @@
 class XS_LocalContact;
 class XS_LocalContactGroup;
 class XS_LocalContactImport;
+class XS_LocalContactSearchIndex;
 
 // The local contact service: the signed-in user's personal contact groups and contacts (tables
 // contact_groups and contacts, owner = the account), the own record, number helpers and the
@@ -54,6 +55,8 @@ public:
     // Re-reads the signed-in user's group names from the world into the cache that getGroupNames
     // serves to every thread. Call on the GUI thread after any change of the groups.
     void reloadGroupNames();
+    // What searchLocal looks in (made ahead of the first search, kept current after changes).
+    XS_LocalContactSearchIndex* searchIndex() const;
 
     QStringList getGroupNames() override;
     XS_ContactGroupSP getGroup(const QString& name) override;
@@ -111,6 +114,8 @@ public:
         XS_ContactData record;
     };
     static void noteContactsAdded(const QString& owner, quint64 stampBefore, const QList<AddedContact>& added);
+    // The contact's name or numbers were just changed while the contacts were at stampBefore.
+    static void noteContactEdited(const QString& owner, quint64 stampBefore, ZELQ_ULONG id);
     // The subscription to a new contact's presence, answered later (sigPresAddRst).
     static void answerSubscription(const QString& owner, ZELQ_ULONG id, const QString& account);
     // The account of the service a record names (its number, service number or address), or "".
@@ -140,6 +145,7 @@ private:
     void dropFinishedImportRows();
 
     QString m_defaultGroupName;
+    XS_LocalContactSearchIndex* m_searchIndex;   // a child
     mutable QMutex m_groupNamesMutex;
     QStringList m_groupNames;   // of the signed-in user, guarded by m_groupNamesMutex
     QHash<QString, QWeakPointer<XS_LocalContactGroup>> m_groups;   // owner + '\n' + name

@@ -465,6 +465,7 @@ void XS_LocalWorld::noteWrite(const Statement& statement)
         m_tableChanged.insert(statement.writes, ++m_stampClock);
         if (!statement.removes)
             m_tableContent.insert(statement.writes, m_stampClock);
+        tellChanged(statement.writes);
     } else if (statement.mayChangeAny)
         changedAll();
 }
@@ -472,6 +473,21 @@ void XS_LocalWorld::noteWrite(const Statement& statement)
 void XS_LocalWorld::changedAll()
 {
     m_allChanged = ++m_stampClock;
+    tellChanged(QString());
+}
+
+void XS_LocalWorld::tellChanged(const QString& table)
+{
+    for (const auto& fn : std::as_const(m_changeListeners))
+        fn(table);
+}
+
+void XS_LocalWorld::setChangeListener(const void* key, std::function<void(const QString& table)> fn)
+{
+    if (fn)
+        m_changeListeners.insert(key, std::move(fn));
+    else
+        m_changeListeners.remove(key);
 }
 
 quint64 XS_LocalWorld::changeStamp(const QString& table) const

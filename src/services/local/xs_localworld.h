@@ -203,6 +203,11 @@ public:
     // their key that keeps a row once it is gone, which only a change or an insertion can make
     // out of date.
     quint64 contentStamp(const QString& table) const;
+    // Calls fn each time changeStamp() moves: with the table's lower-case name, or "" when every
+    // table may have changed. fn must not query the world (it may run inside a write or a
+    // transaction): it notes that a cache is due, to be rebuilt when the event loop turns. One
+    // listener per key (the listener's own address); an empty fn takes the key's away.
+    void setChangeListener(const void* key, std::function<void(const QString& table)> fn);
     // Runs fn in one transaction: committed when fn returns true, rolled back otherwise. Nested
     // calls join the outer transaction; a failing inner call makes the outer one roll back.
     bool transaction(const std::function<bool()>& fn);
@@ -264,6 +269,7 @@ private:
     std::shared_ptr<Statement> prepared(const QString& sql);
     void noteWrite(const Statement& statement);
     void changedAll();
+    void tellChanged(const QString& table);
     void dropStatements();
 
     QString m_connection;
@@ -282,6 +288,7 @@ private:
     quint64 m_allChanged = 0;
     QHash<QString, quint64> m_tableChanged;   // lower-case table name -> stamp of its last write
     QHash<QString, quint64> m_tableContent;   // the same, without deletions
+    QHash<const void*, std::function<void(const QString&)>> m_changeListeners;
     bool m_deferredOpen = false;
     quint64 m_deferredBatch = 0;        // the open one, or the last one
     quint64 m_lastBatchOfWrite = 0;
