@@ -7,7 +7,7 @@
 #include <QModelIndex>
 #include <QSharedPointer>
 
-class IMParam;
+struct IMParam;
 class KQ_IM_ControlState;
 class KQ_IM_WAttendeePartSpeak;
 class KQ_Model_ImGroupChatMemberItemData;

@@ -64,7 +64,7 @@ KQ_IM_WToolBar::~KQ_IM_WToolBar() = default;
 void KQ_IM_WToolBar::initUi()
 {
     setObjectName(QStringLiteral("KQ_IM_WToolBar"));
-    const auto button = [this](QPushButton* b, const char* name, int actionId, bool checkable) {
+    const auto button = [](QPushButton* b, const char* name, int actionId, bool checkable) {
         b->setObjectName(QString::fromLatin1(name));
         b->setProperty(kActionId, actionId);
         b->setCheckable(checkable);
