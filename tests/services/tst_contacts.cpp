@@ -6,6 +6,7 @@
 #include "xs_contact.h"
 #include "xs_control.h"
 #include "xs_localbackend.h"
+#include "xs_localcontactservice.h"
 #include "xs_localpersonnumbers.h"
 #include "xs_localworld.h"
 #include "xs_login.h"
@@ -400,6 +401,99 @@ private slots:
         QVERIFY(XsSession::signIn(XsSession::Bob, QStringLiteral("bob-pw")));
         QCOMPARE(contacts()->findContactId(QStringLiteral("296660003")), ZELQ_INVALID_ID);
         QVERIFY(contacts()->getContact(id).isNull());
+    }
+
+    // A contact's edit, move or removal is taken into the kept lookups in place (at 50,000
+    // contacts reading them all again held the client a third of a second): after each, every
+    // lookup answers as lookups read afresh do. The contacts share numbers, so that the next
+    // contact of a number is found when the first leaves it.
+    void lookupsAfterAChangeEqualFreshOnes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("number changed") << QStringLiteral("number");
+        QTest::newRow("shared number dropped") << QStringLiteral("shared");
+        QTest::newRow("number made an account's") << QStringLiteral("account");
+        QTest::newRow("edited on another device") << QStringLiteral("remote");
+        QTest::newRow("moved") << QStringLiteral("moved");
+        QTest::newRow("removed") << QStringLiteral("removed");
+        QTest::newRow("removed on another device") << QStringLiteral("remoteRemoved");
+        QTest::newRow("person of the service removed") << QStringLiteral("bobRemoved");
+    }
+
+    void lookupsAfterAChangeEqualFreshOnes()
+    {
+        QFETCH(QString, change);
+        const XS_ContactGroupSP work = contacts()->getGroup(QStringLiteral("Work"));
+        const XS_ContactGroupSP friends = contacts()->getGroup(QStringLiteral("Friends"));
+        const ZELQ_ULONG bob = friends->getMemberIds().first();
+        const auto add = [&](const char* name, const char* number, const char* mobile) {
+            XS_ContactData data;
+            data.name = QString::fromLatin1(name);
+            data.number = QString::fromLatin1(number);
+            data.mobileNumber = QString::fromLatin1(mobile);
+            return work->addContact(data);
+        };
+        const ZELQ_ULONG first = add("First", "+375296660001", "+375296660002");
+        const ZELQ_ULONG second = add("Second", "29 666-00-03", "296660002");   // shares First's mobile
+        add("Third", "+375296660004", "+375296660001");                         // First's number as its mobile
+        XS_ContactData typed;
+        typed.number = QStringLiteral("+375296660005");
+        contacts()->addTempContact(typed);
+        XsSession::drain();
+
+        const QStringList keys{QStringLiteral("+375296660001"), QStringLiteral("296660002"), QStringLiteral("29 666-00-03"),
+                               QStringLiteral("296660004"),    QStringLiteral("296660005"), QStringLiteral("296660006"),
+                               QString::fromLatin1(XsSession::Bob), QString::fromLatin1(XsSession::Carol), QStringLiteral("290000002")};
+        const QString owner = QString::fromLatin1(XsSession::Alice);
+        const auto answers = [&] {
+            QStringList out;
+            for (const QString& key : keys) {
+                XS_ContactData info;
+                const int found = contacts()->getContactInfo(key, info);
+                out.append(QStringLiteral("%1: %2 %3 %4 %5 %6 %7 [%8]")
+                               .arg(key)
+                               .arg(contacts()->findContactId(key))
+                               .arg(contacts()->findContactIdByNumber(key))
+                               .arg(XS_LocalContactService::findContact(owner, key, first))
+                               .arg(XS_LocalContactService::findContact(owner, key, second))
+                               .arg(found)
+                               .arg(info.name, contacts()->getGroupNameByAccount(key)));
+            }
+            return out;
+        };
+        answers();   // the lookups read once, as before any change
+
+        XS_ContactData edit = contacts()->getContact(first)->getData();
+        if (change == QLatin1String("number")) {
+            edit.number = QStringLiteral("+375296660006");
+            QCOMPARE(contacts()->getContact(first)->modify(edit), 0);
+        } else if (change == QLatin1String("shared")) {
+            edit.mobileNumber.clear();
+            QCOMPARE(contacts()->getContact(first)->modify(edit), 0);
+        } else if (change == QLatin1String("account")) {
+            edit.number = QString::fromLatin1(XsSession::Carol);
+            QCOMPARE(contacts()->getContact(first)->modify(edit), 0);
+        } else if (change == QLatin1String("remote")) {
+            XS_ContactData bobs = contacts()->getContact(bob)->getData();
+            bobs.mobileNumber = QStringLiteral("+375296660003");
+            XS_LocalControl::instance()->contactEvent(QStringLiteral("sigContactInfoChanged"), {QVariant::fromValue(bob), QVariant::fromValue(bobs)});
+        } else if (change == QLatin1String("moved")) {
+            QCOMPARE(contacts()->moveContact(first, QStringLiteral("Work"), QStringLiteral("Friends")), 0);
+        } else if (change == QLatin1String("removed")) {
+            QCOMPARE(work->removeContact(first), 1);
+        } else if (change == QLatin1String("remoteRemoved")) {
+            XS_LocalControl::instance()->contactEvent(QStringLiteral("sigContactDel"), {QStringLiteral("Work"), QVariant::fromValue(second)});
+        } else {
+            QCOMPARE(friends->removeContact(bob), 1);
+        }
+        XsSession::drain();
+        const QStringList kept = answers();
+
+        // Read afresh: the number rules changed and back.
+        XS_LoginFactory::getService()->setCountryCode(QStringLiteral("+7"));
+        answers();
+        XS_LoginFactory::getService()->setCountryCode(QStringLiteral("+375"));
+        QCOMPARE(kept, answers());
     }
 
     // The disk full as a contact is added: refused, not found afterwards by its number either;

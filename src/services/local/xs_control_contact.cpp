@@ -53,7 +53,7 @@ void XS_LocalControl::contactEvent(const QString& signal, const QVariantList& ar
     } else if (signal == QLatin1String("sigContactInfoChanged")) {
         const ZELQ_ULONG id = idArg(args, 0);
         XS_ContactData data = args.value(1).value<XS_ContactData>();
-        if (args.size() > 1 && !XS_LocalContactService::contactRow(owner, id).isEmpty()) {
+        if (const QVariantMap before = XS_LocalContactService::contactRow(owner, id); args.size() > 1 && !before.isEmpty()) {
             data.id = id;
             QVariantMap binds = XS_LocalWorld::contactBinds(data);
             QStringList sets;
@@ -61,7 +61,9 @@ void XS_LocalControl::contactEvent(const QString& signal, const QVariantList& ar
                 sets.append(column + QStringLiteral(" = :") + column);
             binds.insert(QStringLiteral("o"), owner);
             binds.insert(QStringLiteral("id"), qint64(id));
-            world().exec(QStringLiteral("UPDATE contacts SET %1 WHERE owner = :o AND id = :id").arg(sets.join(QStringLiteral(", "))), binds);
+            const quint64 stampBefore = world().changeStamp(QStringLiteral("contacts"));
+            if (world().exec(QStringLiteral("UPDATE contacts SET %1 WHERE owner = :o AND id = :id").arg(sets.join(QStringLiteral(", "))), binds))
+                XS_LocalContactService::noteContactEdited(owner, stampBefore, id, before);
         }
         const XS_ContactData record = XS_LocalWorld::contactFromRow(XS_LocalContactService::contactRow(owner, id));
         const QSharedPointer<XS_LocalContact> object = contacts->contactObject(owner, id);
@@ -122,7 +124,11 @@ void XS_LocalControl::contactEvent(const QString& signal, const QVariantList& ar
         const ZELQ_ULONG id = idArg(args, 1);
         if (XS_LocalContactService::contactRow(owner, id).value(QStringLiteral("groupName")).toString() != group)
             return;
-        world().exec(QStringLiteral("DELETE FROM contacts WHERE owner = :o AND id = :id"), {{QStringLiteral("o"), owner}, {QStringLiteral("id"), qint64(id)}});
+        const QVariantMap before = XS_LocalContactService::contactRow(owner, id);
+        const quint64 stampBefore = world().changeStamp(QStringLiteral("contacts"));
+        if (world().exec(QStringLiteral("DELETE FROM contacts WHERE owner = :o AND id = :id"),
+                         {{QStringLiteral("o"), owner}, {QStringLiteral("id"), qint64(id)}}))
+            XS_LocalContactService::noteContactChanged(owner, stampBefore, id, before);
         post([owner, group, id](XS_LocalContactService* s) { s->emitContactDeleted(owner, group, id); });
     } else if (signal == QLatin1String("sigContactAddAnomaly") || signal == QLatin1String("sigContactDelAnomaly")) {
         const QString account = backend->canonical(arg(args, 0));

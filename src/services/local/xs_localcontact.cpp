@@ -60,7 +60,7 @@ int XS_LocalContact::modify(XS_ContactData& data)
     if (!XS_LocalBackend::instance()->world().exec(
             QStringLiteral("UPDATE contacts SET %1 WHERE owner = :o AND id = :id").arg(sets.join(QStringLiteral(", "))), binds))
         return 1;
-    XS_LocalContactService::noteContactEdited(m_owner, stampBefore, m_id);
+    XS_LocalContactService::noteContactEdited(m_owner, stampBefore, m_id, row);
     data = record;
     const ZELQ_ULONG id = m_id;
     XS_LocalBackend::instance()->post(op, this, [this, id, record] {

@@ -149,9 +149,11 @@ int XS_LocalContactGroup::removeContact(ZELQ_ULONG id)
     const QVariantMap row = XS_LocalContactService::contactRow(m_owner, id);
     if (row.isEmpty() || row.value(QStringLiteral("temporary")).toInt() != 0 || row.value(QStringLiteral("groupName")).toString() != m_name)
         return 0;
+    const quint64 stampBefore = world().changeStamp(QStringLiteral("contacts"));
     if (!world().exec(QStringLiteral("DELETE FROM contacts WHERE owner = :o AND id = :id"),
                       {{QStringLiteral("o"), m_owner}, {QStringLiteral("id"), qint64(id)}}))
         return 0;
+    XS_LocalContactService::noteContactChanged(m_owner, stampBefore, id, row);
     const QSharedPointer<XS_LocalContactGroup> self = sharedFromThis();
     const QString account = row.value(QStringLiteral("account")).toString();
     XS_LocalBackend::instance()->post(op, nullptr, [self, row, id, account] {

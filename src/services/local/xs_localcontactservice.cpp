@@ -17,12 +17,14 @@
 #include "xs_localshared.h"
 
 #include <QHash>
+#include <QMultiHash>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -57,10 +59,81 @@ XS_ContactData personRecord(const QVariantMap& row)
     return data;
 }
 
+// The columns of a contact's eight numbers, in the order of XS_ContactData's.
+constexpr std::array<const char*, 8> kNumberColumns{"number",     "serviceNumber", "mobileNumber", "companyNumber",
+                                                   "homeNumber", "otherNumber",   "extraNumber1", "extraNumber2"};
+using Numbers = std::array<QString, 8>;
+
+// Ids by key with the lowest of each at hand. Most keys name one contact; the others of a key that
+// several share are kept apart, so that the next lowest is known when the lowest leaves the key.
+struct IdsByKey
+{
+    QHash<QString, qint64> lowest;
+    QMultiHash<QString, qint64> others;
+
+    void add(const QString& key, qint64 id)
+    {
+        const auto it = lowest.find(key);
+        if (it == lowest.end()) {
+            lowest.insert(key, id);
+        } else if (id < it.value()) {
+            others.insert(key, it.value());
+            it.value() = id;
+        } else {
+            others.insert(key, id);
+        }
+    }
+    void remove(const QString& key, qint64 id)
+    {
+        const auto it = lowest.find(key);
+        if (it == lowest.end())
+            return;
+        if (it.value() != id) {
+            others.remove(key, id);
+            return;
+        }
+        const QList<qint64> rest = others.values(key);
+        if (rest.isEmpty()) {
+            lowest.erase(it);
+            return;
+        }
+        const qint64 next = *std::min_element(rest.cbegin(), rest.cend());
+        it.value() = next;
+        others.remove(key, next);
+    }
+    void removeKey(const QString& key)
+    {
+        lowest.remove(key);
+        others.remove(key);
+    }
+    qint64 value(const QString& key) const { return lowest.value(key, -1); }
+    // The lowest id of key that is not except, or below when that is lower; -1 for none.
+    qint64 lowestBut(const QString& key, qint64 except, qint64 below) const
+    {
+        qint64 found = lowest.value(key, -1);
+        if (found == except) {
+            found = -1;
+            for (auto it = others.constFind(key); it != others.cend() && it.key() == key; ++it)
+                if (it.value() != except && (found < 0 || it.value() < found))
+                    found = it.value();
+        }
+        if (found < 0)
+            return below;
+        return below < 0 ? found : qMin(found, below);
+    }
+    void clear()
+    {
+        lowest.clear();
+        others.clear();
+    }
+};
+
 // The signed-in user's contacts as the lookups see them, kept while the contacts table, the
 // owner and the number rules stay the same: rows by id, read when first asked for, and the
 // non-temporary contacts by account, by the number key of a contact without one, and by the key
-// of any of their numbers, each with the lowest id first.
+// of any of their numbers, each with the lowest id first. A contact's addition, edit, move or
+// removal is taken in where it is made, so that one change does not cost the next lookup a read
+// of every contact (a front desk's tens of thousands).
 struct ContactCache
 {
     const XS_LocalWorld* source = nullptr;
@@ -75,19 +148,21 @@ struct ContactCache
     // The accounts of contacts just stored (the whole row of each is read only when asked for).
     QHash<qint64, QString> accounts;
     bool indexed = false;
-    QHash<QString, QList<qint64>> byAccount;
-    QHash<QString, QList<qint64>> byNumber;   // contacts without an account, by the key of "number"
-    QHash<QString, qint64> byAnyNumber;
+    IdsByKey byAccount;
+    IdsByKey byNumber;   // contacts without an account, by the key of "number"
+    IdsByKey byAnyNumber;
     // Temporary contacts (typed numbers, people met before) by account and by any number's key.
-    QHash<QString, qint64> tempByAccount;
-    QHash<QString, qint64> tempByAnyNumber;
+    IdsByKey tempByAccount;
+    IdsByKey tempByAnyNumber;
+
+    static QString rulesNow() { return backend()->countryCode() + QLatin1Char('\n') + backend()->domain(); }
 
     // The first temporary contact with the account or a number of the key; -1 when none.
     qint64 findTemporary(const QString& account, const QString& key)
     {
         index();
-        const qint64 byAccount = account.isEmpty() ? -1 : tempByAccount.value(account, -1);
-        const qint64 byKey = key.isEmpty() ? -1 : tempByAnyNumber.value(key, -1);
+        const qint64 byAccount = account.isEmpty() ? -1 : tempByAccount.value(account);
+        const qint64 byKey = key.isEmpty() ? -1 : tempByAnyNumber.value(key);
         if (byAccount < 0 || byKey < 0)
             return qMax(byAccount, byKey);
         return qMin(byAccount, byKey);
@@ -97,7 +172,7 @@ struct ContactCache
     bool check(const QString& forOwner)
     {
         const quint64 now = XS_LocalBackend::instance()->world().changeStamp(QStringLiteral("contacts"));
-        const QString nowRules = backend()->countryCode() + QLatin1Char('\n') + backend()->domain();
+        const QString nowRules = rulesNow();
         if (source == &XS_LocalBackend::instance()->world() && stamp == now && owner == forOwner && rules == nowRules)
             return true;
         source = &XS_LocalBackend::instance()->world();
@@ -117,54 +192,106 @@ struct ContactCache
         return false;
     }
 
+    // Whether the cache is that of forOwner's contacts at stampBefore; when so it takes the
+    // contacts' stamp of now, the caller taking in the one write made since.
+    bool takeWrite(const QString& forOwner, quint64 stampBefore)
+    {
+        if (source != &XS_LocalBackend::instance()->world() || stamp != stampBefore || owner != forOwner || rules != rulesNow())
+            return false;   // not current: the next lookup reads everything anyway
+        stamp = XS_LocalBackend::instance()->world().changeStamp(QStringLiteral("contacts"));
+        return true;
+    }
+
+    // Files contact id under its keys (or takes it out of them, add false) as index() reads it.
+    void file(qint64 id, bool temporary, const QString& account, const Numbers& numbers, bool add)
+    {
+        const QString cc = backend()->countryCode();
+        const QString domain = backend()->domain();
+        QString keys[8];
+        for (size_t i = 0; i < numbers.size(); ++i)
+            if (!numbers[i].isEmpty())
+                keys[i] = XS_LocalPersonNumbers::keyOf(numbers[i], cc, domain);
+        const auto put = [id, add](IdsByKey& map, const QString& key) {
+            if (add)
+                map.add(key, id);
+            else
+                map.remove(key, id);
+        };
+        if (temporary) {
+            if (!account.isEmpty())
+                put(tempByAccount, account);
+        } else if (!account.isEmpty()) {
+            put(byAccount, account);
+        } else if (!keys[0].isEmpty()) {
+            put(byNumber, keys[0]);
+        }
+        IdsByKey& any = temporary ? tempByAnyNumber : byAnyNumber;
+        // A key two of its numbers share is filed once.
+        for (size_t i = 0; i < numbers.size(); ++i)
+            if (!keys[i].isEmpty() && std::find(keys, keys + i, keys[i]) == keys + i)
+                put(any, keys[i]);
+    }
+
+    static Numbers numbersOf(const XS_ContactData& r)
+    {
+        return {r.number,      r.serviceNumber, r.mobileNumber, r.companyNumber, r.homeNumber, r.otherNumber, r.extraNumber1,
+                r.extraNumber2};
+    }
+
+    static Numbers numbersOf(const QVariantMap& row)
+    {
+        Numbers numbers;
+        for (size_t i = 0; i < kNumberColumns.size(); ++i)
+            numbers[i] = row.value(QLatin1String(kNumberColumns[i])).toString();
+        return numbers;
+    }
+
     // Takes in contacts just stored while the cache was current at stampBefore.
     void noteAdded(const QString& forOwner, quint64 stampBefore, const QList<XS_LocalContactService::AddedContact>& added)
     {
-        const QString nowRules = backend()->countryCode() + QLatin1Char('\n') + backend()->domain();
-        if (source != &XS_LocalBackend::instance()->world() || stamp != stampBefore || owner != forOwner || rules != nowRules)
-            return;   // not current: the next lookup reads everything anyway
-        stamp = XS_LocalBackend::instance()->world().changeStamp(QStringLiteral("contacts"));
+        if (!takeWrite(forOwner, stampBefore))
+            return;
         keepRecords(added);
         if (!indexed)
             return;
         for (const XS_LocalContactService::AddedContact& contact : added) {
-            const XS_ContactData& r = contact.record;
-            if (!contact.account.isEmpty()) {
-                byAccount[contact.account].append(contact.id);
-            } else if (const QString k = XS_LocalContactService::numberKey(r.number); !k.isEmpty()) {
-                byNumber[k].append(contact.id);
-            }
-            for (const QString* n : {&r.number, &r.serviceNumber, &r.mobileNumber, &r.companyNumber, &r.homeNumber, &r.otherNumber,
-                                     &r.extraNumber1, &r.extraNumber2}) {
-                const QString k = n->isEmpty() ? QString() : XS_LocalContactService::numberKey(*n);
-                if (!k.isEmpty() && !byAnyNumber.contains(k))
-                    byAnyNumber.insert(k, contact.id);
-            }
+            file(contact.id, false, contact.account, numbersOf(contact.record), true);
             // A temporary contact of the same person became this one.
             if (!contact.account.isEmpty())
-                tempByAccount.remove(contact.account);
+                tempByAccount.removeKey(contact.account);
         }
     }
 
     // Takes in a temporary contact just stored while the cache was current at stampBefore.
     void noteTemporaryAdded(const QString& forOwner, quint64 stampBefore, qint64 id, const QString& account, const QVariantMap& row)
     {
-        const QString nowRules = backend()->countryCode() + QLatin1Char('\n') + backend()->domain();
-        if (source != &XS_LocalBackend::instance()->world() || stamp != stampBefore || owner != forOwner || rules != nowRules)
-            return;   // not current: the next lookup reads everything anyway
-        stamp = XS_LocalBackend::instance()->world().changeStamp(QStringLiteral("contacts"));
-        if (!indexed)
+        if (!takeWrite(forOwner, stampBefore))
             return;
-        // As index() takes in a temporary row.
-        if (!account.isEmpty() && !tempByAccount.contains(account))
-            tempByAccount.insert(account, id);
-        for (const char* column : {"number", "serviceNumber", "mobileNumber", "companyNumber", "homeNumber", "otherNumber", "extraNumber1",
-                                   "extraNumber2"}) {
-            const QString n = row.value(QLatin1String(column)).toString();
-            const QString k = n.isEmpty() ? QString() : XS_LocalContactService::numberKey(n);
-            if (!k.isEmpty() && !tempByAnyNumber.contains(k))
-                tempByAnyNumber.insert(k, id);
-        }
+        if (indexed)
+            file(id, true, account, numbersOf(row), true);
+    }
+
+    // Contact id, whose row was rowBefore while the cache was current at stampBefore, was just
+    // edited, moved or removed: its keys are taken out and those of its row now filed.
+    void noteChanged(const QString& forOwner, quint64 stampBefore, qint64 id, const QVariantMap& rowBefore)
+    {
+        if (!takeWrite(forOwner, stampBefore))
+            return;
+        rows.remove(id);
+        records.remove(id);
+        accounts.remove(id);
+        if (!indexed || rowBefore.isEmpty())
+            return;
+        file(id, rowBefore.value(QStringLiteral("temporary")).toInt() != 0, rowBefore.value(QStringLiteral("account")).toString(),
+             numbersOf(rowBefore), false);
+        world().forEach(QStringLiteral("SELECT account, number, serviceNumber, mobileNumber, companyNumber, homeNumber, otherNumber, "
+                                       "extraNumber1, extraNumber2, temporary FROM contacts WHERE owner = :o AND id = :id"),
+                        {{QStringLiteral("o"), owner}, {QStringLiteral("id"), id}}, [&](const QSqlQuery& q) {
+                            Numbers numbers;
+                            for (int i = 0; i < 8; ++i)
+                                numbers[size_t(i)] = q.value(i + 1).toString();
+                            file(id, q.value(9).toInt() != 0, q.value(0).toString(), numbers, true);
+                        });
     }
 
     // The records of contacts just stored, as reading their rows would give them.
@@ -186,32 +313,10 @@ struct ContactCache
         world().forEach(QStringLiteral("SELECT id, account, number, serviceNumber, mobileNumber, companyNumber, homeNumber, otherNumber, "
                                        "extraNumber1, extraNumber2, temporary FROM contacts WHERE owner = :o ORDER BY id"),
                         {{QStringLiteral("o"), owner}}, [&](const QSqlQuery& q) {
-                            const qint64 id = q.value(0).toLongLong();
-                            const QString account = q.value(1).toString();
-                            if (q.value(10).toInt() != 0) {
-                                if (!account.isEmpty() && !tempByAccount.contains(account))
-                                    tempByAccount.insert(account, id);
-                                for (int i = 2; i <= 9; ++i) {
-                                    const QString n = q.value(i).toString();
-                                    const QString k = n.isEmpty() ? QString() : XS_LocalContactService::numberKey(n);
-                                    if (!k.isEmpty() && !tempByAnyNumber.contains(k))
-                                        tempByAnyNumber.insert(k, id);
-                                }
-                                return;
-                            }
-                            if (!account.isEmpty()) {
-                                byAccount[account].append(id);
-                            } else if (const QString k = XS_LocalContactService::numberKey(q.value(2).toString()); !k.isEmpty()) {
-                                byNumber[k].append(id);
-                            }
-                            for (int i = 2; i <= 9; ++i) {
-                                const QString n = q.value(i).toString();
-                                if (n.isEmpty())
-                                    continue;
-                                const QString k = XS_LocalContactService::numberKey(n);
-                                if (!k.isEmpty() && !byAnyNumber.contains(k))
-                                    byAnyNumber.insert(k, id);
-                            }
+                            Numbers numbers;
+                            for (int i = 0; i < 8; ++i)
+                                numbers[size_t(i)] = q.value(i + 2).toString();
+                            file(q.value(0).toLongLong(), q.value(10).toInt() != 0, q.value(1).toString(), numbers, true);
                         });
     }
 };
@@ -220,15 +325,6 @@ ContactCache& contactCache()
 {
     static ContactCache cache;
     return cache;
-}
-
-// The lowest id of ids that is not except.
-qint64 lowestBut(const QList<qint64>& ids, qint64 except, qint64 below)
-{
-    for (const qint64 id : ids)
-        if (id != except)
-            return below < 0 ? id : qMin(id, below);
-    return below;
 }
 
 } // namespace
@@ -329,7 +425,7 @@ ZELQ_ULONG XS_LocalContactService::findContactByAnyNumber(const QString& owner, 
     ContactCache& cache = contactCache();
     cache.check(owner);
     cache.index();
-    const qint64 id = cache.byAnyNumber.value(wanted, -1);
+    const qint64 id = cache.byAnyNumber.value(wanted);
     return id >= 0 ? ZELQ_ULONG(id) : ZELQ_INVALID_ID;
 }
 
@@ -338,8 +434,14 @@ void XS_LocalContactService::noteContactsAdded(const QString& owner, quint64 sta
     contactCache().noteAdded(owner, stampBefore, added);
 }
 
-void XS_LocalContactService::noteContactEdited(const QString& owner, quint64 stampBefore, ZELQ_ULONG id)
+void XS_LocalContactService::noteContactChanged(const QString& owner, quint64 stampBefore, ZELQ_ULONG id, const QVariantMap& rowBefore)
 {
+    contactCache().noteChanged(owner, stampBefore, qint64(id), rowBefore);
+}
+
+void XS_LocalContactService::noteContactEdited(const QString& owner, quint64 stampBefore, ZELQ_ULONG id, const QVariantMap& rowBefore)
+{
+    noteContactChanged(owner, stampBefore, id, rowBefore);
     if (const auto service = active())
         service->m_searchIndex->noteEdited(owner, stampBefore, qint64(id));
 }
@@ -722,6 +824,7 @@ int XS_LocalContactService::moveContact(ZELQ_ULONG id, const QString& oldGroup, 
         || row.value(QStringLiteral("groupName")).toString() != oldGroup || oldGroup == newGroup
         || !world().contactGroupNames(owner).contains(newGroup))
         return 1;
+    const quint64 stampBefore = world().changeStamp(QStringLiteral("contacts"));
     const bool ok = world().transaction([&] {
         const qint64 position = world()
                                     .scalar(QStringLiteral("SELECT COALESCE(MAX(position), -1) + 1 FROM contacts WHERE owner = :o AND groupName = :g"),
@@ -731,6 +834,8 @@ int XS_LocalContactService::moveContact(ZELQ_ULONG id, const QString& oldGroup, 
                             {{QStringLiteral("g"), newGroup}, {QStringLiteral("p"), position}, {QStringLiteral("o"), owner},
                              {QStringLiteral("id"), qint64(id)}});
     });
+    if (ok)
+        noteContactChanged(owner, stampBefore, id, row);
     return ok ? 0 : 1;
 }
 
@@ -920,9 +1025,9 @@ ZELQ_ULONG XS_LocalContactService::findContact(const QString& owner, const QStri
     // A contact with an account is found by it; one without by the key of its number.
     qint64 found = -1;
     if (!account.isEmpty())
-        found = lowestBut(cache.byAccount.value(account), qint64(except), found);
+        found = cache.byAccount.lowestBut(account, qint64(except), found);
     if (!wanted.isEmpty())
-        found = lowestBut(cache.byNumber.value(wanted), qint64(except), found);
+        found = cache.byNumber.lowestBut(wanted, qint64(except), found);
     return found < 0 ? ZELQ_INVALID_ID : ZELQ_ULONG(found);
 }
 

@@ -114,8 +114,12 @@ public:
         XS_ContactData record;
     };
     static void noteContactsAdded(const QString& owner, quint64 stampBefore, const QList<AddedContact>& added);
-    // The contact's name or numbers were just changed while the contacts were at stampBefore.
-    static void noteContactEdited(const QString& owner, quint64 stampBefore, ZELQ_ULONG id);
+    // The contact's name or numbers were just changed while the contacts were at stampBefore and
+    // its row was rowBefore: the lookups and the local search take the change in.
+    static void noteContactEdited(const QString& owner, quint64 stampBefore, ZELQ_ULONG id, const QVariantMap& rowBefore);
+    // The contact, whose row was rowBefore, was just moved to another group or removed while the
+    // contacts were at stampBefore: the lookups take it in.
+    static void noteContactChanged(const QString& owner, quint64 stampBefore, ZELQ_ULONG id, const QVariantMap& rowBefore);
     // The subscription to a new contact's presence, answered later (sigPresAddRst).
     static void answerSubscription(const QString& owner, ZELQ_ULONG id, const QString& account);
     // The account of the service a record names (its number, service number or address), or "".
