@@ -9,6 +9,7 @@
 // and left as it is; what is no file at the name of the world's log or index is moved aside.
 
 #include "kq_appclient.h"
+#include "kq_filebytes.h"
 #include "kq_common_filesystem.h"
 #include "kq_common_settingskey.h"
 #include "kq_fulldisk.h"
@@ -46,18 +47,6 @@ namespace {
 QString worldPath()
 {
     return getAppDataDirPath() + QStringLiteral("/simworld.sqlite");
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 // The page of a table in the world database, and the database's page size.
@@ -133,15 +122,15 @@ struct WorldFiles
 
     static WorldFiles take(const QString& note)
     {
-        return {readAll(worldPath()), readAll(worldPath() + QStringLiteral("-wal")), readAll(worldPath() + QStringLiteral("-shm")), note};
+        return {KqFileBytes::read(worldPath()), KqFileBytes::read(worldPath() + QStringLiteral("-wal")), KqFileBytes::read(worldPath() + QStringLiteral("-shm")), note};
     }
     bool put() const
     {
         const QString path = worldPath();
         QFile::remove(path + QStringLiteral("-wal"));
         QFile::remove(path + QStringLiteral("-shm"));
-        return writeAll(path, world) && (log.isNull() || writeAll(path + QStringLiteral("-wal"), log))
-            && (index.isNull() || writeAll(path + QStringLiteral("-shm"), index));
+        return KqFileBytes::write(path, world) && (log.isNull() || KqFileBytes::write(path + QStringLiteral("-wal"), log))
+            && (index.isNull() || KqFileBytes::write(path + QStringLiteral("-shm"), index));
     }
 };
 
@@ -209,10 +198,10 @@ private slots:
         }
         // The log of a running world, with its last commits in it.
         QVERIFY(XS_LocalBackend::instance()->world().setConfig(QStringLiteral("lastChange"), QStringLiteral("in the log only")));
-        const QByteArray runningLog = readAll(worldPath() + QStringLiteral("-wal"));
+        const QByteArray runningLog = KqFileBytes::read(worldPath() + QStringLiteral("-wal"));
         // As at the end of a run: the log folded into the file.
         XS_LocalBackend::instance()->closeWorld();
-        QByteArray world = readAll(worldPath());
+        QByteArray world = KqFileBytes::read(worldPath());
         QVERIFY(world.size() > 8192);
         // The file's own damage: no log beside it, which would be found first.
         QByteArray log;
@@ -239,9 +228,9 @@ private slots:
         // emptied log and index: the folder holds what this case says, nothing more.
         QFile::remove(worldPath() + QStringLiteral("-wal"));
         QFile::remove(worldPath() + QStringLiteral("-shm"));
-        QVERIFY(writeAll(worldPath(), world));
+        QVERIFY(KqFileBytes::write(worldPath(), world));
         if (!log.isEmpty())
-            QVERIFY(writeAll(worldPath() + QStringLiteral("-wal"), log));
+            QVERIFY(KqFileBytes::write(worldPath() + QStringLiteral("-wal"), log));
 
         // The user reads the message and answers it with the mouse.
         NoticeReader notice(QStringLiteral("damaged-world-notice"));
@@ -254,11 +243,11 @@ private slots:
         const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
         QVERIFY2(copy.endsWith(QLatin1String(".sqlite")), qPrintable(copy));
         // Untouched: the bytes as they were, the log with them.
-        QVERIFY(readAll(copy) == world);
+        QVERIFY(KqFileBytes::read(copy) == world);
         QVERIFY(QFileInfo::exists(copy));
         if (!log.isEmpty()) {
             QCOMPARE(kept.at(1), kept.at(0) + QStringLiteral("-wal"));
-            QVERIFY(readAll(copy + QStringLiteral("-wal")) == log);
+            QVERIFY(KqFileBytes::read(copy + QStringLiteral("-wal")) == log);
         }
         // Told plainly, with the copy's place, in a message shown whole.
         QVERIFY2(said.contains(QStringLiteral("本地数据文件已损坏")), qPrintable(said));
@@ -363,9 +352,9 @@ private slots:
         // Kept untouched, its log and the log's index with it.
         QCOMPARE(kept.size(), files.index.isEmpty() ? 2 : 3);
         const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
-        QVERIFY(readAll(copy) == files.world);
-        QVERIFY(readAll(copy + QStringLiteral("-wal")) == files.log);
-        QVERIFY(files.index.isEmpty() || readAll(copy + QStringLiteral("-shm")) == files.index);
+        QVERIFY(KqFileBytes::read(copy) == files.world);
+        QVERIFY(KqFileBytes::read(copy + QStringLiteral("-wal")) == files.log);
+        QVERIFY(files.index.isEmpty() || KqFileBytes::read(copy + QStringLiteral("-shm")) == files.index);
         QVERIFY2(said.contains(QStringLiteral("本地数据文件已损坏")), qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(copy)), qPrintable(said));
         QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
@@ -482,7 +471,7 @@ private slots:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("another program"));
         XS_LocalBackend::instance()->closeWorld();
-        const QByteArray before = readAll(worldPath());
+        const QByteArray before = KqFileBytes::read(worldPath());
         QVERIFY(!before.isEmpty());
 
         NoticeReader notice(QString::fromLatin1(newer ? "newer-world-notice" : "other-database-notice"));
@@ -498,7 +487,7 @@ private slots:
         QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
         // As it was: not set aside, not seeded over.
         QCOMPARE(keptCopies(), QStringList());
-        QCOMPARE(readAll(worldPath()), before);
+        QCOMPARE(KqFileBytes::read(worldPath()), before);
         QFile::remove(worldPath());
     }
 
@@ -586,14 +575,14 @@ private slots:
                                           "ON CONFLICT(account) DO UPDATE SET password = excluded.password"),
                            {{QStringLiteral("a"), account}, {QStringLiteral("p"), sealed}}));
         XS_LocalBackend::instance()->closeWorld();
-        const QByteArray damagedKey = readAll(keyPath).left(10);
+        const QByteArray damagedKey = KqFileBytes::read(keyPath).left(10);
         QCOMPARE(damagedKey.size(), 10);
         if (folder) {
             QVERIFY(QFile::remove(keyPath));
             QVERIFY(QDir().mkpath(keyPath));
-            QVERIFY(writeAll(keyPath + QStringLiteral("/inside"), damagedKey));
+            QVERIFY(KqFileBytes::write(keyPath + QStringLiteral("/inside"), damagedKey));
         } else {
-            QVERIFY(writeAll(keyPath, damagedKey));
+            QVERIFY(KqFileBytes::write(keyPath, damagedKey));
         }
 
         NoticeReader notice(QStringLiteral("damaged-world-key-notice"));
@@ -602,7 +591,7 @@ private slots:
         const QStringList kept = QDir(getAppDataDirPath()).entryList({QStringLiteral("simworld-damaged-*.key")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(kept.size(), 1);
         const QString copy = getAppDataDirPath() + QLatin1Char('/') + kept.at(0);
-        QCOMPARE(readAll(folder ? copy + QStringLiteral("/inside") : copy), damagedKey);
+        QCOMPARE(KqFileBytes::read(folder ? copy + QStringLiteral("/inside") : copy), damagedKey);
         for (const QString& part : {QStringLiteral("记住密码的密钥文件已损坏"), QDir::toNativeSeparators(copy), account})
             QVERIFY2(said.contains(part), qPrintable(said));
         QVERIFY2(notice.cut().isEmpty(), qPrintable(notice.cut().join(QLatin1Char('\n'))));
@@ -644,20 +633,20 @@ private slots:
             setting->setCurrentUser(QStringLiteral("+375291000002"));
         }
         const QString keyPath = KQ_Common_SettingsKey::keyFilePath();
-        QCOMPARE(readAll(keyPath).size(), 32);
-        const QByteArray damagedKey = readAll(keyPath).left(10);
+        QCOMPARE(KqFileBytes::read(keyPath).size(), 32);
+        const QByteArray damagedKey = KqFileBytes::read(keyPath).left(10);
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(QStringLiteral("other.key"));
         if (folder) {
             QVERIFY(QFile::remove(keyPath));
             QVERIFY(QDir().mkpath(keyPath));
-            QVERIFY(writeAll(keyPath + QStringLiteral("/inside"), damagedKey));
+            QVERIFY(KqFileBytes::write(keyPath + QStringLiteral("/inside"), damagedKey));
         } else if (planted == QLatin1String("link")) {
-            QVERIFY(writeAll(outside, damagedKey));
+            QVERIFY(KqFileBytes::write(outside, damagedKey));
             QVERIFY(QFile::remove(keyPath));
             QVERIFY(QFile::link(outside, keyPath));
         } else {
-            QVERIFY(writeAll(keyPath, damagedKey));
+            QVERIFY(KqFileBytes::write(keyPath, damagedKey));
         }
 
         NoticeReader notice(QStringLiteral("damaged-key-notice"));
@@ -670,7 +659,7 @@ private slots:
         if (planted == QLatin1String("link"))
             QCOMPARE(QFileInfo(copy).symLinkTarget(), outside);
         else
-            QCOMPARE(readAll(folder ? copy + QStringLiteral("/inside") : copy), damagedKey);
+            QCOMPARE(KqFileBytes::read(folder ? copy + QStringLiteral("/inside") : copy), damagedKey);
         QVERIFY2(said.contains(QStringLiteral("设置密钥文件已损坏")), qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(copy)), qPrintable(said));
         for (const QString& lost : {account, QStringLiteral("快捷回复"), QStringLiteral("记住的密码")})
@@ -681,7 +670,7 @@ private slots:
         setting->setCurrentUser(account);
         QCOMPARE(setting->getCustomReplyList(), QStringList());
         setting->setCustomReplyList({QStringLiteral("马上到")});
-        QCOMPARE(readAll(keyPath).size(), 32);
+        QCOMPARE(KqFileBytes::read(keyPath).size(), 32);
         QCOMPARE(setting->getCustomReplyList(), QStringList{QStringLiteral("马上到")});
         QCOMPARE(QDir(getAppDataDirPath()).entryList({QStringLiteral("settings-damaged-*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), kept);
         QCOMPARE(QFileInfo(outside).exists(), planted == QLatin1String("link"));

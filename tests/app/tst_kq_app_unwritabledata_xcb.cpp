@@ -5,6 +5,7 @@
 // network as well. Once the user has made it writable, the client starts on the world as it was.
 
 #include "kq_appclient.h"
+#include "kq_filebytes.h"
 #include "kq_common_filesystem.h"
 #include "kq_plainuser.h"
 #include "kq_testenv.h"
@@ -27,18 +28,6 @@ QString worldPath()
     return getAppDataDirPath() + QStringLiteral("/simworld.sqlite");
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // The world's files with their bytes and modes, and the data folder's mode.
 struct Kept
 {
@@ -49,7 +38,7 @@ struct Kept
     {
         Kept kept;
         for (const QString& path : {worldPath(), worldPath() + QStringLiteral("-wal"), worldPath() + QStringLiteral("-shm")}) {
-            kept.bytes.insert(path, readAll(path));
+            kept.bytes.insert(path, KqFileBytes::read(path));
             kept.modes.insert(path, QFileInfo(path).permissions());
         }
         kept.modes.insert(getAppDataDirPath(), QFileInfo(getAppDataDirPath()).permissions());
@@ -95,13 +84,13 @@ private slots:
             KqAppClient client;
         }
         QVERIFY(XS_LocalBackend::instance()->world().setConfig(QStringLiteral("lastChange"), QStringLiteral("the user's")));
-        const QByteArray world = readAll(worldPath());
-        const QByteArray log = readAll(worldPath() + QStringLiteral("-wal"));
-        const QByteArray index = readAll(worldPath() + QStringLiteral("-shm"));
+        const QByteArray world = KqFileBytes::read(worldPath());
+        const QByteArray log = KqFileBytes::read(worldPath() + QStringLiteral("-wal"));
+        const QByteArray index = KqFileBytes::read(worldPath() + QStringLiteral("-shm"));
         QVERIFY(log.size() > 32);
         XS_LocalBackend::instance()->closeWorld();
-        QVERIFY(writeAll(worldPath(), world) && writeAll(worldPath() + QStringLiteral("-wal"), log)
-                && writeAll(worldPath() + QStringLiteral("-shm"), index));
+        QVERIFY(KqFileBytes::write(worldPath(), world) && KqFileBytes::write(worldPath() + QStringLiteral("-wal"), log)
+                && KqFileBytes::write(worldPath() + QStringLiteral("-shm"), index));
 
         // The user takes the right to write it away.
         const QString path = unwritable.isEmpty() ? getAppDataDirPath() : getAppDataDirPath() + QLatin1Char('/') + unwritable;

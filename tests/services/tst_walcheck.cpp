@@ -6,6 +6,7 @@
 // by a shorter one, a long transaction whose pages SQLite rewrote in place) is no damage.
 
 #include "kq_sqliterecovery.h"
+#include "kq_filebytes.h"
 #include "kq_testenv.h"
 #include "xs_localwalcheck.h"
 
@@ -21,18 +22,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // A database's files as a run killed at that moment leaves them.
 struct LogFiles
@@ -82,7 +71,7 @@ public:
     }
     LogFiles take() const
     {
-        return {readAll(m_path), readAll(m_path + QStringLiteral("-wal")), readAll(m_path + QStringLiteral("-shm"))};
+        return {KqFileBytes::read(m_path), KqFileBytes::read(m_path + QStringLiteral("-wal")), KqFileBytes::read(m_path + QStringLiteral("-shm"))};
     }
 
 private:
@@ -97,7 +86,7 @@ qint64 sqliteCommitted(const QByteArray& database, const QByteArray& log)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("copy.sqlite"));
-    if (!writeAll(path, database) || !writeAll(path + QStringLiteral("-wal"), log))
+    if (!KqFileBytes::write(path, database) || !KqFileBytes::write(path + QStringLiteral("-wal"), log))
         return -3;
     return KqSqliteRecovery::committedBeside(path);
 }
@@ -373,9 +362,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("world.sqlite"));
         const Logs& made = logs();
-        QVERIFY(writeAll(path, made.at80.database));
-        QVERIFY(writeAll(path + QStringLiteral("-wal"), made.at80.log));
-        QVERIFY(writeAll(path + QStringLiteral("-shm"), made.at80.index));
+        QVERIFY(KqFileBytes::write(path, made.at80.database));
+        QVERIFY(KqFileBytes::write(path + QStringLiteral("-wal"), made.at80.log));
+        QVERIFY(KqFileBytes::write(path + QStringLiteral("-shm"), made.at80.index));
         QVERIFY(QFile::remove(path + suffix));
         if (pipe)
             QCOMPARE(::mkfifo(QFile::encodeName(path + suffix).constData(), 0600), 0);

@@ -1,6 +1,7 @@
 // The world database: seeding from the shipped and from faulty world files, restarts,
 // transactions, relative times, identities and the group-name cache read from another thread.
 #include "kq_testenv.h"
+#include "kq_filebytes.h"
 #include "xs_control.h"
 #include "xs_contact.h"
 #include "xs_localbackend.h"
@@ -38,19 +39,13 @@ int count(const QString& sql, const QVariantMap& binds = QVariantMap())
     return world().scalar(sql, binds, -1).toInt();
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 const QString kSmall = QStringLiteral("small-world.json");
 
 // The size the shipped demo world gives the message of that file name; -1 when none.
 qint64 declaredFileSize(const QString& fileName)
 {
     const QJsonObject root =
-        QJsonDocument::fromJson(readAll(KqTest::sourceDir() + QStringLiteral("/resources/appdir/world/world.json"))).object();
+        QJsonDocument::fromJson(KqFileBytes::read(KqTest::sourceDir() + QStringLiteral("/resources/appdir/world/world.json"))).object();
     for (const QJsonValue& message : root.value(QStringLiteral("messages")).toArray()) {
         if (message.toObject().value(QStringLiteral("fileName")).toString() == fileName)
             return qint64(message.toObject().value(QStringLiteral("fileSize")).toDouble(-1));
@@ -140,8 +135,8 @@ private slots:
         QVERIFY(world().checkPassword(QStringLiteral("+375291000002"), QStringLiteral("demo1234")));
         QVERIFY(!world().checkPassword(QStringLiteral("+375291000002"), QStringLiteral("demo12345")));
         XS_LocalBackend::instance()->closeWorld();
-        QVERIFY(!readAll(dir + QStringLiteral("/simworld.sqlite")).contains("demo1234"));
-        QVERIFY(readAll(dir + QStringLiteral("/trelvane.log")).contains("world open"));
+        QVERIFY(!KqFileBytes::read(dir + QStringLiteral("/simworld.sqlite")).contains("demo1234"));
+        QVERIFY(KqFileBytes::read(dir + QStringLiteral("/trelvane.log")).contains("world open"));
     }
 
     void worldSurvivesRestart()
@@ -251,7 +246,7 @@ private slots:
         QCOMPARE(XsTest::startBase(dir, file), result);
         QVERIFY(!XS_LocalBackend::instance()->isReady());
         QVERIFY2(world().lastError().contains(message), qPrintable(world().lastError()));
-        QVERIFY(readAll(dir + QStringLiteral("/trelvane.log")).contains(message.toUtf8()));
+        QVERIFY(KqFileBytes::read(dir + QStringLiteral("/trelvane.log")).contains(message.toUtf8()));
         // Nothing is left half-built: the next start with a good file works in the same folder.
         QVERIFY(!QFile::exists(dir + QStringLiteral("/simworld.sqlite")));
         QCOMPARE(XsTest::startBase(dir, XsTest::fixture(kSmall)), 0);
@@ -305,8 +300,8 @@ private slots:
         QByteArray log;
         if (kind == QLatin1String("newer")) {
             QVERIFY(world().setConfig(QStringLiteral("note"), QStringLiteral("in the log")));
-            killed = readAll(path);
-            log = readAll(path + QStringLiteral("-wal"));
+            killed = KqFileBytes::read(path);
+            log = KqFileBytes::read(path + QStringLiteral("-wal"));
             QVERIFY(log.size() > 32);
         }
         XS_LocalBackend::instance()->closeWorld();
@@ -318,7 +313,7 @@ private slots:
             }
         }
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), kind == QLatin1String("folder") ? 0750 : 0640), 0);
-        const QByteArray before = QFileInfo(path).isFile() ? readAll(path) : QByteArray();
+        const QByteArray before = QFileInfo(path).isFile() ? KqFileBytes::read(path) : QByteArray();
         const QStringList filesBefore = QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("world not opened")));
@@ -333,9 +328,9 @@ private slots:
         expected.removeAll(QStringLiteral("simworld.key"));
         QCOMPARE(filesAfter, expected);
         if (!before.isNull())
-            QCOMPARE(readAll(path), before);
+            QCOMPARE(KqFileBytes::read(path), before);
         if (!log.isEmpty())
-            QCOMPARE(readAll(path + QStringLiteral("-wal")), log);
+            QCOMPARE(KqFileBytes::read(path + QStringLiteral("-wal")), log);
         QCOMPARE(int(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ExeGroup)),
                  int(kind == QLatin1String("folder") ? QFileDevice::ReadGroup | QFileDevice::ExeGroup : QFileDevice::ReadGroup));
         QVERIFY2(world().lastError().contains(said), qPrintable(world().lastError()));
@@ -553,16 +548,16 @@ private slots:
         const QString path = file.value(QStringLiteral("filePath")).toString();
         QCOMPARE(file.value(QStringLiteral("state")).toInt(), 5);
         QCOMPARE(path, dir + QStringLiteral("/recvFile/升级报告(1).pdf"));
-        QVERIFY(readAll(path).startsWith("%PDF-1.4"));
+        QVERIFY(KqFileBytes::read(path).startsWith("%PDF-1.4"));
         QCOMPARE(file.value(QStringLiteral("doneSize")).toLongLong(), QFileInfo(path).size());
         QCOMPARE(file.value(QStringLiteral("totalSize")).toLongLong(), QFileInfo(path).size());
         // What the world declares is what is written, and still a PDF that ends as one.
         QCOMPARE(QFileInfo(path).size(), declaredFileSize(QStringLiteral("升级报告.pdf")));
-        const QByteArray pdf = readAll(path);
+        const QByteArray pdf = KqFileBytes::read(path);
         QVERIFY(pdf.endsWith("%%EOF\n"));
         const qsizetype start = pdf.lastIndexOf("startxref\n") + 10;
         QCOMPARE(pdf.mid(pdf.mid(start).split('\n').first().toLongLong(), 4), QByteArray("xref"));
-        QCOMPARE(readAll(dir + QStringLiteral("/recvFile/升级报告.pdf")), QByteArray("mine"));
+        QCOMPARE(KqFileBytes::read(dir + QStringLiteral("/recvFile/升级报告.pdf")), QByteArray("mine"));
     }
 
     void canonicalAccounts_data()
