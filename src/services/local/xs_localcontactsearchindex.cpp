@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QThread>
 
 #include <algorithm>
@@ -17,6 +18,20 @@
 namespace {
 
 using XS_LocalShared::backend;
+
+// What an entry is read from (columns 0 to 10 of every read, entryOf()), each prefixed by the
+// contacts table's name in the query when it names one.
+QString entryColumns(const QString& table = QString())
+{
+    static const QStringList columns = {QStringLiteral("id"),           QStringLiteral("name"),          QStringLiteral("account"),
+                                        QStringLiteral("number"),       QStringLiteral("serviceNumber"), QStringLiteral("mobileNumber"),
+                                        QStringLiteral("companyNumber"), QStringLiteral("homeNumber"),   QStringLiteral("otherNumber"),
+                                        QStringLiteral("extraNumber1"), QStringLiteral("extraNumber2")};
+    if (table.isEmpty())
+        return columns.join(QStringLiteral(", "));
+    const QString dotted = table + QLatin1Char('.');
+    return dotted + columns.join(QStringLiteral(", ") + dotted);
+}
 
 } // namespace
 
@@ -162,7 +177,7 @@ void XS_LocalContactSearchIndex::finish()
     m_building = false;
 }
 
-// Columns 0 to 10 of both reads: id, name, account and the eight numbers.
+// Columns 0 to 10 of every read (entryColumns()): id, name, account and the eight numbers.
 XS_LocalContactSearchIndex::Entry XS_LocalContactSearchIndex::entryOf(const QSqlQuery& q, QString& digits)
 {
     Entry entry;
@@ -200,8 +215,7 @@ void XS_LocalContactSearchIndex::noteEdited(const QString& owner, quint64 contac
         return;
     QString digits;
     std::optional<Entry> entry;
-    backend()->world().forEach(QStringLiteral("SELECT id, name, account, number, serviceNumber, mobileNumber, companyNumber, homeNumber, "
-                                              "otherNumber, extraNumber1, extraNumber2 FROM contacts WHERE owner = :o AND id = :id AND temporary = 0"),
+    backend()->world().forEach(QStringLiteral("SELECT %1 FROM contacts WHERE owner = :o AND id = :id AND temporary = 0").arg(entryColumns()),
                                {{QStringLiteral("o"), owner}, {QStringLiteral("id"), id}},
                                [&](const QSqlQuery& q) { entry = entryOf(q, digits); });
     if (!entry)
@@ -247,10 +261,10 @@ bool XS_LocalContactSearchIndex::read(bool whole)
     while (m_build.group < m_build.groups.size()) {
         int rows = 0;
         // In the group's order, from the row after the last one read (contacts_owner serves it).
-        world.forEach(QStringLiteral("SELECT id, name, account, number, serviceNumber, mobileNumber, companyNumber, homeNumber, otherNumber, "
-                                     "extraNumber1, extraNumber2, position FROM contacts "
+        world.forEach(QStringLiteral("SELECT %1, position FROM contacts "
                                      "WHERE owner = :o AND groupName = :g AND temporary = 0 AND (position, id) > (:p, :i) "
-                                     "ORDER BY position, id LIMIT :n"),
+                                     "ORDER BY position, id LIMIT :n")
+                          .arg(entryColumns()),
                       {{QStringLiteral("o"), c.source.owner},
                        {QStringLiteral("g"), m_build.groups.at(m_build.group)},
                        {QStringLiteral("p"), m_build.afterPosition},
@@ -277,10 +291,10 @@ void XS_LocalContactSearchIndex::readAllInOnePass()
 {
     Content& c = m_build.content;
     backend()->world().forEach(
-        QStringLiteral("SELECT c.id, c.name, c.account, c.number, c.serviceNumber, c.mobileNumber, c.companyNumber, "
-                       "c.homeNumber, c.otherNumber, c.extraNumber1, c.extraNumber2 FROM contacts c "
+        QStringLiteral("SELECT %1 FROM contacts c "
                        "JOIN contact_groups g ON g.owner = c.owner AND g.name = c.groupName "
-                       "WHERE c.owner = :o AND c.temporary = 0 ORDER BY g.position, c.position, c.id"),
+                       "WHERE c.owner = :o AND c.temporary = 0 ORDER BY g.position, c.position, c.id")
+            .arg(entryColumns(QStringLiteral("c"))),
         {{QStringLiteral("o"), c.source.owner}}, [this](const QSqlQuery& q) { appendRow(q); });
     m_build.group = m_build.groups.size();
 }
