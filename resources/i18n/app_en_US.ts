@@ -116,6 +116,20 @@ Neither the file nor the link has been changed, and the client cannot start. Con
         <translation>These remembered values cannot be read for now, but they are kept as they are; put a sound key file back in its place to restore them:
 %1</translation>
     </message>
+    <message>
+        <source>占用它的进程：%1（%2）
+</source>
+        <translation>Held by process %1 (%2)
+</translation>
+    </message>
+    <message>
+        <source>另一个客户端（或其他程序）正占用本地数据文件夹，且没有响应，客户端无法启动。文件夹中的内容未做任何改动：
+%1
+%2请等它结束或将它结束，然后再启动客户端。</source>
+        <translation>Another client (or another program) holds the local data folder and does not answer, so the client cannot start. Nothing in the folder was changed:
+%1
+%2Wait for it to end, or end it, then start the client again.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

@@ -116,6 +116,20 @@ Ni el archivo ni el enlace se han modificado y el cliente no puede iniciarse. Co
         <translation>Estos valores recordados no se pueden leer por ahora, pero se conservan tal cual; vuelva a colocar un archivo de clave en buen estado en su sitio para recuperarlos:
 %1</translation>
     </message>
+    <message>
+        <source>占用它的进程：%1（%2）
+</source>
+        <translation>La ocupa el proceso %1 (%2)
+</translation>
+    </message>
+    <message>
+        <source>另一个客户端（或其他程序）正占用本地数据文件夹，且没有响应，客户端无法启动。文件夹中的内容未做任何改动：
+%1
+%2请等它结束或将它结束，然后再启动客户端。</source>
+        <translation>Otro cliente (u otro programa) ocupa la carpeta de datos locales y no responde, por lo que el cliente no puede iniciarse. No se ha cambiado nada en la carpeta:
+%1
+%2Espere a que termine, o termínelo, y vuelva a iniciar el cliente.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

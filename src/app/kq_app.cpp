@@ -18,6 +18,7 @@
 #include "kq_meeting.h"
 #include "kq_model_uisetting.h"
 #include "kq_search.h"
+#include "kq_platform_lockholder.h"
 #include "kq_platform_processstarter.h"
 #include "kq_platform_writablecheck.h"
 #include "kq_recent.h"
@@ -76,6 +77,22 @@ void tellNotWritable(const QString& path, bool folder)
                             .arg(path));
     }
 }
+
+} // namespace
+
+void KQ_App::tellDataFolderHeld(const QString& dataDir, const QString& lockPath)
+{
+    const KQ_Platform_LockHolder::Holder holder = KQ_Platform_LockHolder::find(lockPath);
+    qWarning("start-up: the data folder %s is held by process %lld (%s), which does not answer; the client ends", qPrintable(dataDir),
+             holder.pid, qPrintable(holder.program));
+    // The process to end, where the kernel names it.
+    const QString who = holder.pid > 0 ? tr("占用它的进程：%1（%2）\n").arg(holder.pid).arg(holder.program) : QString();
+    showStartNotice(tr("另一个客户端（或其他程序）正占用本地数据文件夹，且没有响应，客户端无法启动。文件夹中的内容未做任何改动：\n%1\n"
+                       "%2请等它结束或将它结束，然后再启动客户端。")
+                        .arg(QDir::toNativeSeparators(dataDir), who));
+}
+
+namespace {
 
 // The module controllers, created through their accessors in this order (each registers itself
 // in the instance registry under its class name):

@@ -26,6 +26,10 @@ public:
     // Deletes the conference module and clears the widget, object and instance registries.
     void releaseModules();
 
+    // Tells the user (modal) that the data folder is held by the process holding the instance lock
+    // at lockPath, which did not answer a start: the start ends. Before any module exists.
+    static void tellDataFolderHeld(const QString& dataDir, const QString& lockPath);
+
     // Null before initModules and after releaseModules.
     KQ_Conference* conferenceModule() const;
     // What the last initModules connected.

@@ -70,7 +70,7 @@ bool isAlreadyRunning()
     return api && api->isInstanceRunning(QString::fromLatin1(kInstanceKey));
 }
 
-bool takeInstanceLock(const QString& dataDir, bool afterLogout, int waitMs)
+InstanceStart takeInstanceLock(const QString& dataDir, bool afterLogout, int waitMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -81,14 +81,14 @@ bool takeInstanceLock(const QString& dataDir, bool afterLogout, int waitMs)
         if (waited >= nextAsk || waited >= waitMs) {
             // The running client shows its window, also one hidden in the tray.
             if (KQ_App_InstanceChannel::askRunningToShow(dataDir, kAnswerWaitMs))
-                return false;
+                return InstanceStart::HandedOver;
             nextAsk = clock.elapsed() + kAskEveryMs;
         }
         if (waited >= waitMs)
-            return false;
+            return InstanceStart::HeldWithoutAnswer;
         QThread::msleep(kLockLookMs);
     }
-    return true;
+    return InstanceStart::Runs;
 }
 
 int restartFlagOf(const QStringList& arguments)
@@ -161,6 +161,40 @@ void registerConnectionTypes()
     qRegisterMetaType<KQ_Model_EtpContactData>("KQ_Model_EtpContactData");
 }
 
+namespace {
+
+// The look and the language of every window: the font, the translator of the chosen language,
+// the resource bundles and the application-wide style sheet.
+void prepareInterface(QApplication& app, const QString& language, const QString& appDir)
+{
+    // 11. Font: the sheets and texts ask for "Microsoft YaHei", an alias of the installed CJK font.
+    installFontAliases();
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    QApplication::setFont(font);
+    qDebug() << "ntVer:" << QSysInfo::kernelType() << QSysInfo::kernelVersion();
+    qDebug() << "codecName" << QString::fromLatin1(QStringConverter::nameForEncoding(QStringConverter::System));
+
+    // 12. Sources and translations are UTF-8: there is no codec to choose.
+    qDebug() << "QLocale::system().name():" << QLocale::system().name();
+
+    // 13. The translator of the chosen language.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(translationFileFor(language), appDir + QStringLiteral("/res/lang/")))
+        QCoreApplication::installTranslator(translator);
+    else
+        qDebug() << "start-up: no translation" << translationFileFor(language);
+
+    // 14. The resource bundles; a missing one is skipped.
+    for (const QString& bundle : resourceBundleNames())
+        QResource::registerResource(appDir + bundle);
+
+    // 15. The application-wide style sheet.
+    app.setStyleSheet(assembleStyleSheet(language));
+}
+
+} // namespace
+
 int runApplication(int argc, char* argv[])
 {
     // 1. Who we are; plug-ins only from beside the executable, never from the current folder.
@@ -182,8 +216,18 @@ int runApplication(int argc, char* argv[])
     // 4. One client per data folder: held until this process has let go of the folder's files.
     if (!KQ_SystemBaseInfoApi::getInstance())
         KQ_SystemBaseInfoApi::setInstance(new KQ_Platform_LockFileSystemInfoApi(getAppDataDirPath()));
-    if (!takeInstanceLock(getAppDataDirPath(), restartFlagOf(QCoreApplication::arguments()) == 1))
+    switch (takeInstanceLock(getAppDataDirPath(), restartFlagOf(QCoreApplication::arguments()) == 1)) {
+    case InstanceStart::Runs:
+        break;
+    case InstanceStart::HandedOver:
         return 0;
+    case InstanceStart::HeldWithoutAnswer:
+        // Said in the user's language and look; the log is the holder's, so nothing is written.
+        prepareInterface(app, setting->getLanguage(), getAppDirPath());
+        KQ_App::tellDataFolderHeld(getAppDataDirPath(),
+                                   KQ_Platform_LockFileSystemInfoApi(getAppDataDirPath()).lockFilePath(QString::fromLatin1(kInstanceKey)));
+        return -1;
+    }
     KQ_App_InstanceChannel instanceChannel;
     if (!instanceChannel.listen(getAppDataDirPath()))
         qDebug() << "start-up: no instance channel";
@@ -218,31 +262,8 @@ int runApplication(int argc, char* argv[])
     // 10. Only logout and exit end the client, not its last window.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // 11. Font: the sheets and texts ask for "Microsoft YaHei", an alias of the installed CJK font.
-    installFontAliases();
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("Microsoft YaHei"));
-    QApplication::setFont(font);
-    qDebug() << "ntVer:" << QSysInfo::kernelType() << QSysInfo::kernelVersion();
-    qDebug() << "codecName" << QString::fromLatin1(QStringConverter::nameForEncoding(QStringConverter::System));
-
-    // 12. Sources and translations are UTF-8: there is no codec to choose.
-    qDebug() << "QLocale::system().name():" << QLocale::system().name();
-
-    // 13. The translator of the chosen language.
-    const QString language = setting->getLanguage();
-    auto* translator = new QTranslator(&app);
-    if (translator->load(translationFileFor(language), appDir + QStringLiteral("/res/lang/")))
-        QCoreApplication::installTranslator(translator);
-    else
-        qDebug() << "start-up: no translation" << translationFileFor(language);
-
-    // 14. The resource bundles; a missing one is skipped.
-    for (const QString& bundle : resourceBundleNames())
-        QResource::registerResource(appDir + bundle);
-
-    // 15. The application-wide style sheet.
-    app.setStyleSheet(assembleStyleSheet(language));
+    // 11.-15. Fonts, translation, resources and the style sheet.
+    prepareInterface(app, setting->getLanguage(), appDir);
 
     // 16. The composition root.
     registerConnectionTypes();

@@ -5,21 +5,31 @@
 
 // The process from start to end: prepares the process and the user interface, starts the
 // services, hands over to the composition root and the login, runs the event loop and takes
-// everything down in a fixed order. Returns 0 when another instance runs, -1 when a service
-// fails to start, else the event loop's exit code.
+// everything down in a fixed order. Returns 0 when another instance runs and shows its window, -1
+// when one holds the data folder without answering (the user is told) or a service fails to
+// start, else the event loop's exit code.
 int runApplication(int argc, char* argv[]);
 
 // Whether another instance of the client runs for this user (takes the lock when not); false
 // without a single-instance object.
 bool isAlreadyRunning();
 
-// Whether this process may run as the one client of the data folder: true once it holds the
-// single-instance lock (or none can be made there, which the start-up tells later). A client
-// holding it is asked to show its window, and once it answers this start ends (false). One that
-// does not answer is ending (or not listening yet): its lock is waited for, for waitMs at most,
-// asking again now and then. A process started by a logout waits for the ending one's lock before
-// it asks.
-bool takeInstanceLock(const QString& dataDir, bool afterLogout, int waitMs = 20000);
+// How a start ends up with the data folder's single-instance lock.
+enum class InstanceStart {
+    // This process holds the lock (or none can be made there, which the start-up tells later).
+    Runs,
+    // A client holding it answered and shows its window: this start ends.
+    HandedOver,
+    // A process holds it and neither answered nor let it go in time (a client frozen or stopped,
+    // another program keeping the lock file): the user is told, and this start ends.
+    HeldWithoutAnswer,
+};
+
+// Whether this process may run as the one client of the data folder. A client holding the lock
+// is asked to show its window, and once it answers this start ends. One that does not answer is
+// ending (or not listening yet): its lock is waited for, for waitMs at most, asking again now and
+// then. A process started by a logout waits for the ending one's lock before it asks.
+InstanceStart takeInstanceLock(const QString& dataDir, bool afterLogout, int waitMs = 20000);
 
 // 1 when the process was started by a logout (its only argument is exactly "logout_login"),
 // else 0. arguments as QCoreApplication::arguments() gives them, the program first.

@@ -5,9 +5,12 @@
 // exactly one runs and opens the world, and the others hand over to it: it is asked for its
 // window, they end with 0. On a data folder the user cannot write (a killed run's files in it,
 // with or without its lock), no client opens the world: each says so in a window of its own,
-// naming the folder, and ends with -1 once the user has answered.
+// naming the folder, and ends with -1 once the user has answered. Behind a client that holds the
+// folder and does not answer (stopped, or another program keeping its lock), a start waits for it,
+// then says so, naming the process, and ends with -1; the holder and its world are left as they are.
 
 #include "kq_plainuser.h"
+#include "kq_platform_lockholder.h"
 #include "kq_slowdisk.h"
 #include "kq_testenv.h"
 
@@ -25,6 +28,8 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include <csignal>
 
 namespace {
 
@@ -196,6 +201,63 @@ private slots:
         QVERIFY(running->waitForFinished(30000));
         QCOMPARE(running->exitCode(), 0);
         QVERIFY(!QFile::exists(data + kLock));
+    }
+
+    void startBehindAHolderThatDoesNotAnswer_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("a client stopped by the user") << "stopped client";
+        QTest::newRow("another program keeping the lock file") << "flock";
+    }
+
+    void startBehindAHolderThatDoesNotAnswer()
+    {
+        QFETCH(QString, holder);
+        if (holder == QLatin1String("flock") && QStandardPaths::findExecutable(QStringLiteral("flock")).isEmpty())
+            QSKIP("needs flock(1)");
+        QTemporaryDir root;
+        QString data;
+        const QProcessEnvironment env = freshUser(root, &data);
+        QVERIFY(!env.isEmpty());
+
+        std::unique_ptr<QProcess> holding;
+        if (holder == QLatin1String("flock")) {
+            holding = std::make_unique<QProcess>();
+            holding->start(QStringLiteral("flock"), {data + kLock, QStringLiteral("sleep"), QStringLiteral("600")});
+            QVERIFY(holding->waitForStarted(10000));
+        } else {
+            holding = start(env);
+            QVERIFY(holding->waitForStarted(10000));
+            QTRY_VERIFY_WITH_TIMEOUT(readLog(data).contains(QStringLiteral("start-up: event loop")), 60000);
+        }
+        const auto cleanUp = qScopeGuard([&holding] {
+            ::kill(pid_t(holding->processId()), SIGCONT);
+            holding->kill();
+            holding->waitForFinished(10000);
+        });
+        // The kernel names the holder of the lock.
+        QTRY_COMPARE_WITH_TIMEOUT(KQ_Platform_LockHolder::find(data + kLock).pid, holding->processId(), 10000);
+        if (holder != QLatin1String("flock"))
+            QCOMPARE(::kill(pid_t(holding->processId()), SIGSTOP), 0);
+        const QString logBefore = readLog(data);
+
+        std::vector<std::unique_ptr<QProcess>> clients;
+        clients.push_back(start(env));
+        QProcess& second = *clients.back();
+        QVERIFY(second.waitForStarted(10000));
+        // It waits for the holder to answer or end, then tells the user in a window of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(showsAWindow(second.processId()) || second.state() == QProcess::NotRunning, 60000);
+        QVERIFY2(second.state() != QProcess::NotRunning, "the start ended without a word");
+        QCOMPARE(holdingTheWorld(clients, data), QList<qint64>());
+        answer(second.processId());
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 255);   // -1
+        const QString said = QString::fromLocal8Bit(second.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("the data folder %1 is held by process %2").arg(data).arg(holding->processId())), qPrintable(said));
+        // The holder's folder and log are left as they were.
+        QCOMPARE(readLog(data), logBefore);
+        QVERIFY(holding->state() == QProcess::Running);
     }
 
     void unwritableDataFolder_data()

@@ -3,7 +3,8 @@
 // with their buttons; the colleagues on the other side are played through the backend's control
 // object. Two calls at once offer no merge the panels could not show; a chat's conference calling
 // the user in is announced and answered as that conference; the second call's dialog shows its
-// caller as the single call's does; a colleague's hold is shown in a voice call as in a video call.
+// caller as the single call's does, and a video call's dialog marks it in a row of its own between
+// its lines; a colleague's hold is shown in a voice call as in a video call.
 
 #include "imparam.h"
 #include "kq_appclient.h"
@@ -19,6 +20,7 @@
 #include "xs_control.h"
 #include "xs_localcallservice.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -167,17 +169,62 @@ private slots:
         QVERIFY(!mark->property("STATUS").toString().isEmpty());
         auto* videoMark = dialog->findChild<QLabel*>(QStringLiteral("m_labelIconVideo"));
         QCOMPARE(unreachable(videoMark).isEmpty(), video);
-        if (video) {
+        if (video)
             screenshot(QStringLiteral("calls-waiting-video-dialog"));
-            // With the caller's lines, above the choices for the current call, not under them.
-            const QRect name = dialog->findChild<QLabel*>(QStringLiteral("m_labelUserName"))->geometry();
-            const QWidget* firstChoice = control(dialog, "m_radioKeeping");
-            QVERIFY(firstChoice && firstChoice->isVisible());
-            const QRect shown = videoMark->geometry();
-            QVERIFY2(shown.top() > name.top() && shown.bottom() < firstChoice->geometry().top(),
-                     qPrintable(QStringLiteral("video mark at y %1-%2, name at y %3, first choice at y %4")
-                                    .arg(shown.top()).arg(shown.bottom()).arg(name.top()).arg(firstChoice->geometry().top())));
+
+        QVERIFY(click(control(dialog, "m_btnRefuse")));
+        QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));
+    }
+
+    // A video call's dialog, alone or waiting behind a call: "视频" in a row of its own between the
+    // two lines, under the caller's lines and a waiting call's choices, drawn whole and centred.
+    void videoMarkHasItsRowBetweenTheLines_data()
+    {
+        QTest::addColumn<bool>("waiting");
+        QTest::newRow("an incoming video call") << false;
+        QTest::newRow("a video call waiting behind a call") << true;
+    }
+
+    void videoMarkHasItsRowBetweenTheLines()
+    {
+        QFETCH(bool, waiting);
+        if (waiting) {
+            KQ_IM_WIMWidget* window = openRecent(LiNa);
+            QVERIFY(window);
+            QVERIFY(placeAnsweredCall(window));
         }
+        const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(WangQiangAccount, true);
+        QVERIFY(call != ZELQ_INVALID_ID);
+        KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
+        QVERIFY(dialog);
+        screenshot(waiting ? QStringLiteral("calls-waiting-video-mark") : QStringLiteral("calls-incoming-video-mark"));
+        auto* videoMark = dialog->findChild<QLabel*>(QStringLiteral("m_labelIconVideo"));
+        QVERIFY2(unreachable(videoMark).isEmpty(), qPrintable(unreachable(videoMark)));
+        QVERIFY(videoMark->text().contains(QStringLiteral("视频")));
+        const auto drawn = [dialog](const QWidget* widget) { return QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size()); };
+        const QRect mark = drawn(videoMark);
+        const QRect upper = drawn(control(dialog, "m_btnLineUp"));
+        const QRect lower = drawn(control(dialog, "m_btnLineDown"));
+        QRect above = drawn(dialog->findChild<QLabel*>(QStringLiteral("m_labelDepartMent")))
+                          .united(drawn(dialog->findChild<QLabel*>(QStringLiteral("m_labelUserName"))));
+        if (waiting)
+            above = above.united(drawn(control(dialog, "m_radioHangUp")));
+        const QString where = QStringLiteral("video mark at %1,%2 %3x%4; upper line at y %5, lower line at y %6, above it to y %7")
+                                  .arg(mark.x()).arg(mark.y()).arg(mark.width()).arg(mark.height())
+                                  .arg(upper.y()).arg(lower.y()).arg(above.bottom());
+        QVERIFY2(upper.isValid() && lower.isValid() && upper.bottom() < mark.top() && mark.bottom() < lower.top(), qPrintable(where));
+        QVERIFY2(above.bottom() < mark.top(), qPrintable(where));
+        // Centred in the dialog, the text wide enough to be read whole.
+        QVERIFY2(qAbs(mark.center().x() - dialog->rect().center().x()) <= 2, qPrintable(where));
+        QVERIFY2(videoMark->fontMetrics().horizontalAdvance(videoMark->text()) <= videoMark->contentsRect().width(), qPrintable(where));
+        // Something is drawn there: the mark and the text, not the dialog's plain background.
+        const QImage shot = dialog->grab(mark).toImage();
+        const QRgb background = shot.pixel(0, 0);
+        int inked = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                inked += shot.pixel(x, y) != background ? 1 : 0;
+        QVERIFY2(inked > 20, qPrintable(where));
 
         QVERIFY(click(control(dialog, "m_btnRefuse")));
         QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));

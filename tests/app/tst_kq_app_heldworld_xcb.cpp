@@ -1,10 +1,15 @@
 // A local data file another program holds locked at start (the world database in a long
 // exclusive transaction of a connection of its own, or under its exclusive locking): the client
 // gives up after a short wait and tells the user plainly which file is held, changes nothing of
-// it, and starts on it as it was once the lock is let go.
+// it, and starts on it as it was once the lock is let go. The data folder held by a process that
+// does not answer a start (a client stopped, another program keeping the instance lock) is told
+// the same way, naming the folder and the process to end, in the user's language.
 
+#include "kq_app.h"
 #include "kq_appclient.h"
+#include "kq_clientlanguage.h"
 #include "kq_common_filesystem.h"
+#include "kq_platform_lockholder.h"
 #include "kq_testenv.h"
 #include "kq_textfit.h"
 #include "kq_userroad.h"
@@ -13,6 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -130,6 +139,52 @@ private slots:
         QVERIFY(XS_LocalBackend::instance()->isReady());
         QCOMPARE(XS_LocalBackend::instance()->world().config(QStringLiteral("lastChange")), QStringLiteral("the user's"));
         QVERIFY(KqUserRoad::signIn(15000));
+    }
+
+    void heldDataFolderNamesItsHolder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Chinese") << "zh_CN" << "另一个客户端（或其他程序）正占用本地数据文件夹";
+        QTest::newRow("English") << "en_US" << "Another client (or another program) holds the local data folder";
+    }
+
+    void heldDataFolderNamesItsHolder()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, said);
+        if (QStandardPaths::findExecutable(QStringLiteral("flock")).isEmpty())
+            QSKIP("needs flock(1)");
+        KqClientLanguage inLanguage(language);
+        QVERIFY(inLanguage.loaded());
+        QTemporaryDir folder;
+        const QString lock = folder.path() + QStringLiteral("/kq-instance-unique-id.lock");
+        QProcess holder;
+        holder.start(QStringLiteral("flock"), {lock, QStringLiteral("sleep"), QStringLiteral("600")});
+        QVERIFY(holder.waitForStarted(10000));
+        const auto letGo = qScopeGuard([&holder] {
+            holder.kill();
+            holder.waitForFinished(10000);
+        });
+        // The kernel names the holder once flock(1) has the lock.
+        QTRY_COMPARE_WITH_TIMEOUT(KQ_Platform_LockHolder::find(lock).pid, holder.processId(), 10000);
+
+        const auto shown = std::make_shared<QString>();
+        const auto cut = std::make_shared<QStringList>();
+        KqUserRoad::whenModalShows([shown, cut](QWidget* dialog) {
+            *shown = KqUserRoad::texts(dialog).join(QLatin1Char('|'));
+            *cut = KqTextFit::clipped(dialog);
+            KqTest::saveScreenshot(dialog, QStringLiteral("held-data-folder-notice"));
+            return KqUserRoad::click(dialog, QStringLiteral("m_certainBtn"));
+        });
+        KQ_App::tellDataFolderHeld(folder.path(), lock);
+
+        QVERIFY2(shown->contains(said), qPrintable(*shown));
+        QVERIFY2(shown->contains(QDir::toNativeSeparators(folder.path())), qPrintable(*shown));
+        QVERIFY2(shown->contains(QString::number(holder.processId()) + QStringLiteral("（flock）"))
+                     || shown->contains(QString::number(holder.processId()) + QStringLiteral(" (flock)")),
+                 qPrintable(*shown));
+        QVERIFY2(cut->isEmpty(), qPrintable(cut->join(QLatin1Char('\n'))));
     }
 };
 

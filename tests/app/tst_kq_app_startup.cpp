@@ -370,27 +370,29 @@ private slots:
     // A start that finds the data folder's lock held: a client that answers keeps running and
     // this start ends; one that takes the request but never answers (its event loop gone: it is
     // ending) is waited for, and this start runs once it let go; one that neither answers nor
-    // lets go ends this start when the wait is over. A logout's new process does not ask the
+    // lets go ends this start when the wait is over, as one held without an answer (the user is
+    // told, and the start fails), not as one handed over. A logout's new process does not ask the
     // ending one for its window: it waits.
     void startFindingTheLockHeld_data()
     {
         QTest::addColumn<bool>("answers");
         QTest::addColumn<int>("letsGoMs");
         QTest::addColumn<bool>("afterLogout");
-        QTest::addColumn<bool>("runs");
+        QTest::addColumn<InstanceStart>("outcome");
         QTest::addColumn<int>("requests");
-        QTest::newRow("the running client answers") << true << -1 << false << false << 1;
-        QTest::newRow("the client is ending") << false << 1500 << false << true << 0;
-        QTest::newRow("the client neither answers nor ends") << false << -1 << false << false << 0;
-        QTest::newRow("after a logout") << true << 1500 << true << true << 0;
+        QTest::newRow("the running client answers") << true << -1 << false << InstanceStart::HandedOver << 1;
+        QTest::newRow("the client is ending") << false << 1500 << false << InstanceStart::Runs << 0;
+        QTest::newRow("the client neither answers nor ends") << false << -1 << false << InstanceStart::HeldWithoutAnswer << 0;
+        QTest::newRow("after a logout") << true << 1500 << true << InstanceStart::Runs << 0;
     }
     void startFindingTheLockHeld()
     {
         QFETCH(bool, answers);
         QFETCH(int, letsGoMs);
         QFETCH(bool, afterLogout);
-        QFETCH(bool, runs);
+        QFETCH(InstanceStart, outcome);
         QFETCH(int, requests);
+        const bool runs = outcome == InstanceStart::Runs;
         QTemporaryDir dir;
         // The client already running: its lock, and its channel (answering or not).
         auto running = std::make_unique<KQ_Platform_LockFileSystemInfoApi>(dir.path());
@@ -413,9 +415,10 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        std::future<bool> started = std::async(std::launch::async, [&dir, afterLogout] { return takeInstanceLock(dir.path(), afterLogout, 4000); });
+        std::future<InstanceStart> started =
+            std::async(std::launch::async, [&dir, afterLogout] { return takeInstanceLock(dir.path(), afterLogout, 4000); });
         QTRY_VERIFY_WITH_TIMEOUT(started.wait_for(std::chrono::seconds(0)) == std::future_status::ready, 15000);
-        QCOMPARE(started.get(), runs);
+        QCOMPARE(started.get(), outcome);
         QCOMPARE(starting->holdsLock(), runs);
         QCOMPARE(asked.size(), requests);
         if (runs)

@@ -3,6 +3,7 @@
 // (SIGTERM) arriving as a Qt signal.
 
 #include "kq_platform_lockfilesysteminfoapi.h"
+#include "kq_platform_lockholder.h"
 #include "kq_platform_terminationsignal.h"
 #include "kq_plainuser.h"
 #include "kq_slowdisk.h"
@@ -64,11 +65,43 @@ private slots:
         QCOMPARE(holder.readAll().trimmed(), QByteArray("locked"));
         KQ_Platform_LockFileSystemInfoApi api(dir.path());
         QVERIFY(api.isInstanceRunning(kName));
+        // The kernel names the process that holds it, for the user to end.
+        const KQ_Platform_LockHolder::Holder named = KQ_Platform_LockHolder::find(api.lockFilePath(kName));
+        QCOMPARE(named.pid, holder.processId());
+        QCOMPARE(named.program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         holder.kill();
         QVERIFY(holder.waitForFinished(10000));
+        QCOMPARE(KQ_Platform_LockHolder::find(api.lockFilePath(kName)).pid, 0);
         QVERIFY(QFile::exists(api.lockFilePath(kName)));
         QVERIFY(!api.isInstanceRunning(kName));
         QVERIFY(api.holdsLock());
+    }
+
+    // The kernel's list of locks: the holder of the file's flock, not a process waiting behind it
+    // nor a lock of another kind, device or file; device numbers are hexadecimal there.
+    void holderOfALockFromTheKernelsList_data()
+    {
+        QTest::addColumn<QByteArray>("locks");
+        QTest::addColumn<qint64>("holder");
+        const QByteArray held = "1: FLOCK  ADVISORY  WRITE 4242 fd:1a:9001 0 EOF\n";
+        QTest::newRow("held") << held << qint64(4242);
+        QTest::newRow("among others") << QByteArray("1: POSIX  ADVISORY  WRITE 11 fd:1a:9001 0 EOF\n2: FLOCK  ADVISORY  WRITE 12 fd:1a:9002 0 EOF\n3: ")
+                                             + held.mid(3) << qint64(4242);
+        QTest::newRow("a waiter behind it") << QByteArray("1: FLOCK  ADVISORY  WRITE 4242 fd:1a:9001 0 EOF\n1: -> FLOCK  ADVISORY  WRITE 77 fd:1a:9001 0 EOF\n")
+                                            << qint64(4242);
+        QTest::newRow("only a waiter") << QByteArray("1: -> FLOCK  ADVISORY  WRITE 77 fd:1a:9001 0 EOF\n") << qint64(0);
+        QTest::newRow("another device") << QByteArray("1: FLOCK  ADVISORY  WRITE 4242 fd:1b:9001 0 EOF\n") << qint64(0);
+        QTest::newRow("a record lock") << QByteArray("1: POSIX  ADVISORY  WRITE 4242 fd:1a:9001 0 EOF\n") << qint64(0);
+        QTest::newRow("another namespace's holder") << QByteArray("1: FLOCK  ADVISORY  WRITE 0 fd:1a:9001 0 EOF\n") << qint64(0);
+        QTest::newRow("cut short") << QByteArray("1: FLOCK  ADVISORY  WRITE 4242 fd:1a") << qint64(0);
+        QTest::newRow("empty") << QByteArray() << qint64(0);
+    }
+
+    void holderOfALockFromTheKernelsList()
+    {
+        QFETCH(QByteArray, locks);
+        QFETCH(qint64, holder);
+        QCOMPARE(KQ_Platform_LockHolder::holderIn(locks, 0xfd, 0x1a, 9001), holder);
     }
 
     // What no running client holds at the lock's name, as a kill while it was written, a full disk

@@ -82,7 +82,7 @@ void KQ_IM_WIncomeArrived::initUi()
     m_btnLineDown->setFocusPolicy(Qt::NoFocus);
     m_labelIconVideo = new QLabel(this);
     m_labelIconVideo->setObjectName(QStringLiteral("m_labelIconVideo"));
-    m_labelIconVideo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_labelIconVideo->setAlignment(Qt::AlignCenter);
     m_radioKeeping = new QRadioButton(this);
     m_radioKeeping->setObjectName(QStringLiteral("m_radioKeeping"));
     m_radioHangUp = new QRadioButton(this);
@@ -101,8 +101,6 @@ void KQ_IM_WIncomeArrived::initUi()
     nameColumn->addSpacing(8);
     nameColumn->addWidget(m_labelUserName);
     nameColumn->addWidget(m_labelDepartMent);
-    // The video mark belongs to the caller's lines, not below a waiting call's choices.
-    nameColumn->addWidget(m_labelIconVideo);
     auto* closeColumn = new QVBoxLayout;
     closeColumn->setContentsMargins(0, 4, 4, 0);
     closeColumn->addWidget(m_btnClose);
@@ -114,10 +112,17 @@ void KQ_IM_WIncomeArrived::initUi()
     callerRow->addLayout(nameColumn, 1);
     callerRow->addLayout(closeColumn);
 
+    // The video mark takes a row of its own between the two lines, centred and only as wide as its
+    // text, so that the mark drawn at its left stays beside the text.
+    auto* videoRow = new QHBoxLayout;
+    videoRow->addStretch(1);
+    videoRow->addWidget(m_labelIconVideo);
+    videoRow->addStretch(1);
     auto* choiceBlock = new QVBoxLayout;
     choiceBlock->setContentsMargins(11, 4, 11, 4);
     choiceBlock->addWidget(m_radioKeeping);
     choiceBlock->addWidget(m_radioHangUp);
+    choiceBlock->addLayout(videoRow);
 
     auto* lowerLine = new QVBoxLayout;
     lowerLine->setContentsMargins(0, 0, 0, 5);

@@ -1,0 +1,62 @@
+#include "kq_platform_lockholder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace {
+
+QByteArray readProcFile(const QString& path)
+{
+    QFile file(path);
+    // The files of /proc tell a size of 0: read until the end.
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+qint64 KQ_Platform_LockHolder::holderIn(const QByteArray& locks, unsigned deviceMajor, unsigned deviceMinor, quint64 inode)
+{
+    // A line: "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; one blocked behind another has
+    // "->" after its number and is not a holder.
+    for (const QByteArray& line : locks.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields.at(1) != "FLOCK")
+            continue;
+        const QList<QByteArray> file = fields.at(5).split(':');
+        if (file.size() != 3)
+            continue;
+        bool ok = true;
+        bool all = true;
+        const unsigned major = file.at(0).toUInt(&ok, 16);
+        all = all && ok;
+        const unsigned minor = file.at(1).toUInt(&ok, 16);
+        all = all && ok;
+        const quint64 node = file.at(2).toULongLong(&ok);
+        all = all && ok;
+        const qint64 pid = fields.at(4).toLongLong(&ok);
+        if (all && ok && major == deviceMajor && minor == deviceMinor && node == inode && pid > 0)
+            return pid;
+    }
+    return 0;
+}
+
+KQ_Platform_LockHolder::Holder KQ_Platform_LockHolder::find(const QString& path)
+{
+    Holder holder;
+    struct stat info{};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return holder;
+    holder.pid = holderIn(readProcFile(QStringLiteral("/proc/locks")), major(info.st_dev), minor(info.st_dev), info.st_ino);
+    if (holder.pid <= 0)
+        return holder;
+    // The program as started (its first argument), else the kernel's short name of it.
+    const QByteArray commandLine = readProcFile(QStringLiteral("/proc/%1/cmdline").arg(holder.pid));
+    const QByteArray program = commandLine.left(commandLine.indexOf('\0'));
+    holder.program = program.isEmpty() ? QString::fromUtf8(readProcFile(QStringLiteral("/proc/%1/comm").arg(holder.pid))).trimmed()
+                                       : QFileInfo(QFile::decodeName(program)).fileName();
+    return holder;
+}
