@@ -49,6 +49,39 @@ QLabel* labelSaying(QWidget* inside, const QString& text)
     return nullptr;
 }
 
+// A video call's dialog, alone or waiting behind a call: "视频" in a row of its own between the two
+// lines, under the caller's lines and a waiting call's choices, drawn whole and centred.
+void checkVideoMarkRow(KQ_IM_WIncomeArrived* dialog, bool waiting)
+{
+    auto* videoMark = dialog->findChild<QLabel*>(QStringLiteral("m_labelIconVideo"));
+    QVERIFY2(unreachable(videoMark).isEmpty(), qPrintable(unreachable(videoMark)));
+    QVERIFY(videoMark->text().contains(QStringLiteral("视频")));
+    const auto drawn = [dialog](const QWidget* widget) { return QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size()); };
+    const QRect mark = drawn(videoMark);
+    const QRect upper = drawn(control(dialog, "m_btnLineUp"));
+    const QRect lower = drawn(control(dialog, "m_btnLineDown"));
+    QRect above = drawn(dialog->findChild<QLabel*>(QStringLiteral("m_labelDepartMent")))
+                      .united(drawn(dialog->findChild<QLabel*>(QStringLiteral("m_labelUserName"))));
+    if (waiting)
+        above = above.united(drawn(control(dialog, "m_radioHangUp")));
+    const QString where = QStringLiteral("video mark at %1,%2 %3x%4; upper line at y %5, lower line at y %6, above it to y %7")
+                              .arg(mark.x()).arg(mark.y()).arg(mark.width()).arg(mark.height())
+                              .arg(upper.y()).arg(lower.y()).arg(above.bottom());
+    QVERIFY2(upper.isValid() && lower.isValid() && upper.bottom() < mark.top() && mark.bottom() < lower.top(), qPrintable(where));
+    QVERIFY2(above.bottom() < mark.top(), qPrintable(where));
+    // Centred in the dialog, the text wide enough to be read whole.
+    QVERIFY2(qAbs(mark.center().x() - dialog->rect().center().x()) <= 2, qPrintable(where));
+    QVERIFY2(videoMark->fontMetrics().horizontalAdvance(videoMark->text()) <= videoMark->contentsRect().width(), qPrintable(where));
+    // Something is drawn there: the mark and the text, not the dialog's plain background.
+    const QImage shot = dialog->grab(mark).toImage();
+    const QRgb background = shot.pixel(0, 0);
+    int inked = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            inked += shot.pixel(x, y) != background ? 1 : 0;
+    QVERIFY2(inked > 20, qPrintable(where));
+}
+
 } // namespace
 
 class TestAppCallWindows : public QObject
@@ -169,62 +202,24 @@ private slots:
         QVERIFY(!mark->property("STATUS").toString().isEmpty());
         auto* videoMark = dialog->findChild<QLabel*>(QStringLiteral("m_labelIconVideo"));
         QCOMPARE(unreachable(videoMark).isEmpty(), video);
-        if (video)
+        if (video) {
             screenshot(QStringLiteral("calls-waiting-video-dialog"));
+            checkVideoMarkRow(dialog, true);
+        }
 
         QVERIFY(click(control(dialog, "m_btnRefuse")));
         QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));
     }
 
-    // A video call's dialog, alone or waiting behind a call: "视频" in a row of its own between the
-    // two lines, under the caller's lines and a waiting call's choices, drawn whole and centred.
-    void videoMarkHasItsRowBetweenTheLines_data()
+    // A video call alone: its dialog marks it as a waiting one does.
+    void incomingVideoCallIsMarked()
     {
-        QTest::addColumn<bool>("waiting");
-        QTest::newRow("an incoming video call") << false;
-        QTest::newRow("a video call waiting behind a call") << true;
-    }
-
-    void videoMarkHasItsRowBetweenTheLines()
-    {
-        QFETCH(bool, waiting);
-        if (waiting) {
-            KQ_IM_WIMWidget* window = openRecent(LiNa);
-            QVERIFY(window);
-            QVERIFY(placeAnsweredCall(window));
-        }
         const ZELQ_ULONG call = XS_LocalControl::instance()->incomingCall(WangQiangAccount, true);
         QVERIFY(call != ZELQ_INVALID_ID);
         KQ_IM_WIncomeArrived* dialog = incomingDialog(call);
         QVERIFY(dialog);
-        screenshot(waiting ? QStringLiteral("calls-waiting-video-mark") : QStringLiteral("calls-incoming-video-mark"));
-        auto* videoMark = dialog->findChild<QLabel*>(QStringLiteral("m_labelIconVideo"));
-        QVERIFY2(unreachable(videoMark).isEmpty(), qPrintable(unreachable(videoMark)));
-        QVERIFY(videoMark->text().contains(QStringLiteral("视频")));
-        const auto drawn = [dialog](const QWidget* widget) { return QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size()); };
-        const QRect mark = drawn(videoMark);
-        const QRect upper = drawn(control(dialog, "m_btnLineUp"));
-        const QRect lower = drawn(control(dialog, "m_btnLineDown"));
-        QRect above = drawn(dialog->findChild<QLabel*>(QStringLiteral("m_labelDepartMent")))
-                          .united(drawn(dialog->findChild<QLabel*>(QStringLiteral("m_labelUserName"))));
-        if (waiting)
-            above = above.united(drawn(control(dialog, "m_radioHangUp")));
-        const QString where = QStringLiteral("video mark at %1,%2 %3x%4; upper line at y %5, lower line at y %6, above it to y %7")
-                                  .arg(mark.x()).arg(mark.y()).arg(mark.width()).arg(mark.height())
-                                  .arg(upper.y()).arg(lower.y()).arg(above.bottom());
-        QVERIFY2(upper.isValid() && lower.isValid() && upper.bottom() < mark.top() && mark.bottom() < lower.top(), qPrintable(where));
-        QVERIFY2(above.bottom() < mark.top(), qPrintable(where));
-        // Centred in the dialog, the text wide enough to be read whole.
-        QVERIFY2(qAbs(mark.center().x() - dialog->rect().center().x()) <= 2, qPrintable(where));
-        QVERIFY2(videoMark->fontMetrics().horizontalAdvance(videoMark->text()) <= videoMark->contentsRect().width(), qPrintable(where));
-        // Something is drawn there: the mark and the text, not the dialog's plain background.
-        const QImage shot = dialog->grab(mark).toImage();
-        const QRgb background = shot.pixel(0, 0);
-        int inked = 0;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                inked += shot.pixel(x, y) != background ? 1 : 0;
-        QVERIFY2(inked > 20, qPrintable(where));
+        screenshot(QStringLiteral("calls-incoming-video-dialog"));
+        checkVideoMarkRow(dialog, false);
 
         QVERIFY(click(control(dialog, "m_btnRefuse")));
         QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));
