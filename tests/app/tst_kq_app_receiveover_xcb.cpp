@@ -229,8 +229,8 @@ private slots:
     }
 
     // 接收 while the disk is full: the offer cannot be marked taken, so the row says at once that
-    // the file was not received instead of waiting for ever; the offer is kept, and the chat
-    // opened again offers it anew.
+    // the file was not received instead of waiting for ever; the offer is kept, and 接收 takes it
+    // once there is room.
     void acceptOnAFullDiskSaysSoAndKeepsTheOffer()
     {
         const QString name = QStringLiteral("full-disk.txt");
@@ -248,11 +248,7 @@ private slots:
         QTRY_VERIFY2(labelText(row, "m_infoLabel").startsWith(QStringLiteral("接收失败")), qPrintable(labelText(row, "m_infoLabel")));
         QVERIFY(!QFileInfo::exists(folder() + QLatin1Char('/') + name));
 
-        chat->close();
-        QTRY_VERIFY(!registry()->getImWidget(EN_CHAT_KIND_SINGLE, Lina));
-        chat = User::openRecent(QStringLiteral("李娜"));
-        QVERIFY(chat);
-        QTRY_VERIFY((row = offerRow(chat, name)) && row->isVisible());
+        QTRY_VERIFY(row->findChild<QPushButton*>(QStringLiteral("m_receFile"))->isVisible());
         User::click(row->findChild<QPushButton*>(QStringLiteral("m_receFile")));
         QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("接收成功"));
         QCOMPARE(readFile(folder() + QLatin1Char('/') + name), QByteArray(4000, 'f'));

@@ -2,7 +2,8 @@
 // own over the folder, seen by this process alone), on a real X server, 李娜 played from outside by
 // the peer console. A file of 1 MB with 20 KB free, or of 1.5 MB with 100 KB free, taken with 接收
 // in the chat or in the notice, is not received: the row or the notice says why, no file (whole or
-// cut) lies under its name, the offer still stands, and once space is freed 接收 takes it whole. A
+// cut) lies under its name, the offer still stands, and once space is freed 接收 takes it whole;
+// the chat closed meanwhile refuses it, as it refuses any offer still open. A
 // picture, a voice clip or a card that could not be written is shown as not arrived, leaves no
 // file, and arrives when the chat is opened again after space was freed.
 
@@ -162,8 +163,8 @@ private slots:
     void cleanup() { closeChat(); }
 
     // In the chat: 接收 fails with the reason and leaves nothing under the name; the row offers
-    // the file again (also once the chat was closed meanwhile), and once space is freed 接收
-    // takes it whole.
+    // the file again, and once space is freed 接收 takes it whole. The chat closed meanwhile
+    // refuses the offer (李娜's console sees it refused), and the chat opened again shows it so.
     void fileInTheChat_data()
     {
         QTest::addColumn<qint64>("free");
@@ -205,11 +206,16 @@ private slots:
 
         if (reopened) {
             closeChat();
-            QVERIFY(stillOffered(id));
+            QCOMPARE(offeredFile(id)->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_FAILED));
+            QVERIFY2(User::peerConsole({QStringLiteral("files"), QStringLiteral("李娜")}).contains(name + QStringLiteral("  refused")),
+                     qPrintable(User::peerConsole({QStringLiteral("files"), QStringLiteral("李娜")})));
             chat = User::openRecent(QStringLiteral("李娜"));
             QVERIFY(chat);
             QTRY_VERIFY((row = fileRow(chat, name)) && row->isVisible());
-            QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("等待您接收"));
+            QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("您拒绝了接收"));
+            QVERIFY(!button(row, "m_receFile")->isVisible());
+            QCOMPARE(filesIn(folder), QStringList());
+            return;
         }
         disk.freeSpace();
         QVERIFY(User::atRest(button(row, "m_receFile")));
