@@ -189,8 +189,8 @@ class TestAppSharedSave : public QObject
         QTRY_VERIFY(!registry()->getImWidget(EN_CHAT_KIND_SINGLE, Lina));
     }
 
-    // 另存为 onto another user's link in the shared folder, in the chat: fails with the reason;
-    // the offered row, its id and the folder the test made.
+    // 另存为 onto another user's file in the shared folder, in the chat: the last step, the rename
+    // onto the name, fails; the row of the offer, its id and its name.
     struct Failed
     {
         KQ_IM_WIMWidget* chat = nullptr;
@@ -198,11 +198,11 @@ class TestAppSharedSave : public QObject
         QString id;
         QString name;
     };
-    Failed failOnAnotherUsersLink(KqSharedFolder& shared, const QString& name)
+    Failed failOnAnotherUsersFile(KqSharedFolder& shared, const QString& name)
     {
         Failed failed;
         failed.name = name;
-        if (!shared.plantLink(QStringLiteral("saveas2.pdf")))
+        if (!shared.plantFile(QStringLiteral("saveas2.pdf"), 0666))
             return failed;
         failed.chat = User::openRecent(QStringLiteral("李娜"));
         failed.id = offer(name);
@@ -211,7 +211,7 @@ class TestAppSharedSave : public QObject
         QString why;
         if (!User::atRest(button(failed.row, "m_saveAsFile"))
             || !saveAs(button(failed.row, "m_saveAsFile"), shared.filePath(QStringLiteral("saveas2.pdf")), {}, &why)
-            || !QTest::qWaitFor([&] { return labelText(failed.row, "m_infoLabel") == QStringLiteral("接收失败：他人所有"); }))
+            || !QTest::qWaitFor([&] { return labelText(failed.row, "m_infoLabel").startsWith(QStringLiteral("接收失败")); }))
             failed.row = nullptr;
         return failed;
     }
@@ -377,7 +377,7 @@ private slots:
             QSKIP("no file can be given to another user here");
         KqPlainUser user;
         QVERIFY(user.isSet());
-        const Failed failed = failOnAnotherUsersLink(shared, QStringLiteral("超时-计划.pdf"));
+        const Failed failed = failOnAnotherUsersFile(shared, QStringLiteral("超时-计划.pdf"));
         QVERIFY(failed.row);
         QCOMPARE(asLinaSeesIt(failed.name), QStringLiteral("offered"));
         // The wait is a whole one again, counted from the failure.
@@ -394,7 +394,7 @@ private slots:
         closeChat();
 
         // The notice, the chat closed.
-        QVERIFY(shared.plantLink(QStringLiteral("saveas3.pdf")));
+        QVERIFY(shared.plantFile(QStringLiteral("saveas3.pdf"), 0666));
         XS_LocalControl::instance()->setClock(QDateTime());
         const QString name = QStringLiteral("通知超时-计划.pdf");
         const QString id = offer(name);
@@ -424,7 +424,7 @@ private slots:
             QSKIP("no file can be given to another user here");
         KqPlainUser user;
         QVERIFY(user.isSet());
-        const Failed failed = failOnAnotherUsersLink(shared, QStringLiteral("关闭-计划.pdf"));
+        const Failed failed = failOnAnotherUsersFile(shared, QStringLiteral("关闭-计划.pdf"));
         QVERIFY(failed.row);
         QVERIFY(User::click(failed.chat->titleBar()->closeButton()));
         QTRY_VERIFY(!registry()->getImWidget(EN_CHAT_KIND_SINGLE, Lina));

@@ -400,9 +400,9 @@ private slots:
         if (at == QLatin1String("link to others"))
             QVERIFY(QFile::link(shared.bashrc(), path));
         if (at == QLatin1String("others folder link")) {
-            QVERIFY(shared.plantFolderLink(QStringLiteral("docs")));
+            QVERIFY(shared.plantFolderLink(QStringLiteral("home")));
             QVERIFY(QFile::copy(file, shared.inbox() + QStringLiteral("/saved.pdf")));
-            path = shared.filePath(QStringLiteral("docs/saved.pdf"));
+            path = shared.filePath(QStringLiteral("home/inbox/saved.pdf"));
         }
         QCOMPARE(KQ_Platform_PrivateFiles::isOwnFile(path), own);
         if (own)

@@ -448,8 +448,8 @@ private slots:
         } else if (atTheName.startsWith(QLatin1String("others file"))) {
             QVERIFY(shared.plantFile(name, atTheName.endsWith(QLatin1String("0666")) ? 0666 : 0644));
         } else if (atTheName == QLatin1String("others folder link")) {
-            QVERIFY(shared.plantFolderLink(QStringLiteral("inbox")));
-            savePath = shared.filePath(QStringLiteral("inbox/") + name);
+            QVERIFY(shared.plantFolderLink(QStringLiteral("home")));
+            savePath = shared.filePath(QStringLiteral("home/inbox/") + name);
         } else if (atTheName == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(savePath));
         } else if (atTheName == QLatin1String("pipe")) {

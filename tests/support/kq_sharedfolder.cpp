@@ -36,7 +36,7 @@ bool KqSharedFolder::plantLink(const QString& name)
 
 bool KqSharedFolder::plantFolderLink(const QString& name)
 {
-    return m_set && QFile::link(inbox(), filePath(name)) && give(filePath(name));
+    return m_set && QFile::link(m_victim, filePath(name)) && give(filePath(name));
 }
 
 bool KqSharedFolder::plantFile(const QString& name, mode_t mode)

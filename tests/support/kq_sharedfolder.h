@@ -28,7 +28,8 @@ public:
     QString bashrc() const { return m_victim + QStringLiteral("/.bashrc"); }
     QString inbox() const { return m_victim + QStringLiteral("/inbox"); }
 
-    // The other user's link at name: to their .bashrc, or to their inbox folder.
+    // The other user's link at name: to their .bashrc, or to their home (whose inbox takes
+    // anyone's files).
     bool plantLink(const QString& name);
     bool plantFolderLink(const QString& name);
     // The other user's file at name, of that mode.
