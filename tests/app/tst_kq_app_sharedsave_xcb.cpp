@@ -11,6 +11,8 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_filebytes.h"
+#include "kq_fileoffers.h"
 #include "kq_im_filerecemsg.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_receivedfile.h"
@@ -26,12 +28,9 @@
 #include "xs_control.h"
 #include "xs_im.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -52,46 +51,22 @@ QSharedPointer<KQ_IM_IMWidgetMgr> registry()
     return KQ_IM_IMWidgetMgr::getInstance();
 }
 
-QString labelText(QWidget* w, const char* name)
-{
-    const auto* label = w ? w->findChild<QLabel*>(QLatin1String(name)) : nullptr;
-    return label ? label->text() : QString();
-}
-
-QPushButton* button(QWidget* w, const char* name)
-{
-    return w ? w->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using KqFileOffers::button;
+using KqFileOffers::labelText;
 
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// The id in the console's answer "message <id>"; "" when it said something else.
-QString messageId(const QString& said)
-{
-    return said.startsWith(QStringLiteral("message ")) ? said.mid(8).trimmed() : QString();
-}
-
 XS_ImFileSP offeredFile(const QString& id)
 {
-    const XS_ImServiceSP im = XS_ImFactory::getService();
-    const XS_ImUnifiedChatSP chat = im ? im->createSingleChat(Lina) : XS_ImUnifiedChatSP();
-    return qSharedPointerDynamicCast<XS_ImFile>(chat ? chat->getMsg(id) : XS_ImMessageSP());
+    return KqFileOffers::offered(Lina, id);
 }
 
-// The offer still stands as the service keeps it: waiting, not taken.
 bool stillOffered(const QString& id)
 {
-    const XS_ImFileSP file = offeredFile(id);
-    return file && file->isReceived() == 0 && file->getFileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
+    return KqFileOffers::stillOffered(Lina, id);
 }
 
 // How 李娜's own client tells her file stands, as her console lists it ("offered", "failed",
@@ -107,25 +82,6 @@ QString asLinaSeesIt(const QString& name)
     return QString();
 }
 
-// The name field of the save dialog, as shown.
-QLineEdit* fileNameEdit()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
-            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit && edit->isVisible())
-                return edit;
-    return nullptr;
-}
-
-// The save dialog's question whether to replace the file there.
-QWidget* replaceQuestion()
-{
-    for (QWidget* w : User::windows("KQ_Common_TipsDialog"))
-        if (w->isVisible() && User::texts(w).join(QLatin1Char(' ')).contains(QStringLiteral("要替换它吗")))
-            return w;
-    return nullptr;
-}
-
 } // namespace
 
 class TestAppSharedSave : public QObject
@@ -134,6 +90,9 @@ class TestAppSharedSave : public QObject
 
     std::unique_ptr<KqAppClient> m_client;
     QTemporaryDir m_offered;
+    // Each test's own folders: the shared folder and the other user's home, the user's own.
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<KqSharedFolder> m_shared;
 
     QString offer(const QString& name)
     {
@@ -142,7 +101,7 @@ class TestAppSharedSave : public QObject
         if (!file.open(QIODevice::WriteOnly) || file.write(Offered) != Offered.size())
             return QString();
         file.close();
-        return messageId(User::peerConsole({QStringLiteral("file"), QStringLiteral("李娜"), path}));
+        return KqFileOffers::messageId(User::peerConsole({QStringLiteral("file"), QStringLiteral("李娜"), path}));
     }
 
     // The row of the offer in the chat with 李娜.
@@ -163,19 +122,19 @@ class TestAppSharedSave : public QObject
         const bool asks = QFileInfo(path).isFile();
         User::Script script;
         script.then("另存为", [opener] { User::click(opener); })
-            .then("the save dialog", [] { return fileNameEdit() != nullptr; },
+            .then("the save dialog", [] { return KqFileOffers::saveDialogNameEdit() != nullptr; },
                   [path, asks, meanwhile] {
-                      QLineEdit* edit = fileNameEdit();
+                      QLineEdit* edit = KqFileOffers::saveDialogNameEdit();
                       User::type(edit, path, User::Typing::Replacing);
                       if (!asks && meanwhile)
                           meanwhile();
                       QTest::keyClick(edit, Qt::Key_Return);
                   });
         if (asks)
-            script.then("the replace question", [] { return replaceQuestion() != nullptr; }, [meanwhile] {
+            script.then("the replace question", [] { return KqFileOffers::replaceQuestion() != nullptr; }, [meanwhile] {
                 if (meanwhile)
                     meanwhile();
-                User::click(replaceQuestion()->findChild<QPushButton*>(QStringLiteral("m_certainBtn")));
+                User::click(KqFileOffers::replaceQuestion()->findChild<QPushButton*>(QStringLiteral("m_certainBtn")));
             });
         const bool ran = script.run();
         *failure = script.failure();
@@ -228,6 +187,12 @@ private slots:
 
     void cleanupTestCase() { m_client.reset(); }
 
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>(KqTest::tempRoot() + QStringLiteral("/shared-XXXXXX"));
+        m_shared = std::make_unique<KqSharedFolder>(m_root->path());
+    }
+
     void cleanup()
     {
         closeChat();
@@ -250,8 +215,8 @@ private slots:
     {
         QFETCH(QString, atTheName);
         QFETCH(QString, status);
-        QTemporaryDir root(KqTest::tempRoot() + QStringLiteral("/shared-XXXXXX"));
-        KqSharedFolder shared(root.path());
+        KqSharedFolder& shared = *m_shared;
+        QTemporaryDir& root = *m_root;
         const bool others = atTheName.startsWith(QLatin1String("others"));
         if (others && !shared.isSet())
             QSKIP("no file can be given to another user here");
@@ -297,13 +262,13 @@ private slots:
         QCOMPARE(entries(folder), before);
         QCOMPARE(shared.victimChanged(), QString());
         if (atTheName == QLatin1String("others file"))
-            QCOMPARE(readFile(chosen), KqSharedFolder::Bashrc);
+            QCOMPARE(KqFileBytes::read(chosen), KqSharedFolder::Bashrc);
         if (atTheName == QLatin1String("read-only"))
-            QCOMPARE(readFile(chosen), OwnBytes);
+            QCOMPARE(KqFileBytes::read(chosen), OwnBytes);
 
         if (atTheName == QLatin1String("own link")) {
             QVERIFY(QFileInfo(chosen).isSymLink());
-            QCOMPARE(readFile(linked), Offered);
+            QCOMPARE(KqFileBytes::read(linked), Offered);
             QCOMPARE(entries(elsewhere), QStringList{QStringLiteral("real.pdf")});
             QVERIFY(User::click(button(row, "m_openFile")));
             QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(chosen)});
@@ -319,7 +284,7 @@ private slots:
         const QString received = KQ_Model_UISetting::getInstance()->getFileSavePath() + QLatin1Char('/') + name;
         QVERIFY(User::click(button(row, "m_receFile")));
         QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("接收成功"));
-        QCOMPARE(readFile(received), Offered);
+        QCOMPARE(KqFileBytes::read(received), Offered);
         QVERIFY(User::click(button(row, "m_openFile")));
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(received)});
         QCOMPARE(asLinaSeesIt(name), QStringLiteral("taken"));
@@ -330,8 +295,7 @@ private slots:
     // there takes it; 打开文件 opens the file the client wrote.
     void saveAsInTheNotice()
     {
-        QTemporaryDir root(KqTest::tempRoot() + QStringLiteral("/shared-XXXXXX"));
-        KqSharedFolder shared(root.path());
+        KqSharedFolder& shared = *m_shared;
         if (!shared.isSet())
             QSKIP("no file can be given to another user here");
         QVERIFY(shared.plantLink(QStringLiteral("saveas2.pdf")));
@@ -361,7 +325,7 @@ private slots:
         QVERIFY(User::click(button(notice, "m_buttonAccept")));
         QTRY_COMPARE(notice->page(), int(KQ_IM_WFileArrivedNotify::PageSuccess));
         const QString received = KQ_Model_UISetting::getInstance()->getFileSavePath() + QLatin1Char('/') + name;
-        QCOMPARE(readFile(received), Offered);
+        QCOMPARE(KqFileBytes::read(received), Offered);
         QVERIFY(User::atRest(button(notice, "m_buttonOpenFile")));
         QVERIFY(User::click(button(notice, "m_buttonOpenFile")));
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(received)});
@@ -371,8 +335,7 @@ private slots:
     // client tells her the file failed. The notice's the same.
     void failedOfferTimesOutAnew()
     {
-        QTemporaryDir root(KqTest::tempRoot() + QStringLiteral("/shared-XXXXXX"));
-        KqSharedFolder shared(root.path());
+        KqSharedFolder& shared = *m_shared;
         if (!shared.isSet())
             QSKIP("no file can be given to another user here");
         KqPlainUser user;
@@ -418,8 +381,7 @@ private slots:
     // touched is, and 李娜's client tells her so; the chat opened again shows it refused.
     void closingTheChatRefusesAFailedOffer()
     {
-        QTemporaryDir root(KqTest::tempRoot() + QStringLiteral("/shared-XXXXXX"));
-        KqSharedFolder shared(root.path());
+        KqSharedFolder& shared = *m_shared;
         if (!shared.isSet())
             QSKIP("no file can be given to another user here");
         KqPlainUser user;

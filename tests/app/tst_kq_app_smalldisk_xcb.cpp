@@ -9,6 +9,7 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_fileoffers.h"
 #include "kq_im_filerecemsg.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_picturemsg.h"
@@ -52,16 +53,9 @@ QSharedPointer<KQ_IM_IMWidgetMgr> registry()
     return KQ_IM_IMWidgetMgr::getInstance();
 }
 
-QString labelText(QWidget* w, const char* name)
-{
-    const auto* label = w ? w->findChild<QLabel*>(QLatin1String(name)) : nullptr;
-    return label ? label->text() : QString();
-}
-
-QPushButton* button(QWidget* w, const char* name)
-{
-    return w ? w->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
-}
+using KqFileOffers::button;
+using KqFileOffers::labelText;
+using KqFileOffers::messageId;
 
 QByteArray readFile(const QString& path)
 {
@@ -87,24 +81,14 @@ QByteArray randomBytes(qint64 size)
     return bytes;
 }
 
-// The id in the console's answer "message <id>"; "" when it said something else.
-QString messageId(const QString& said)
-{
-    return said.startsWith(QStringLiteral("message ")) ? said.mid(8).trimmed() : QString();
-}
-
 XS_ImFileSP offeredFile(const QString& id)
 {
-    const XS_ImServiceSP im = XS_ImFactory::getService();
-    const XS_ImUnifiedChatSP chat = im ? im->createSingleChat(Lina) : XS_ImUnifiedChatSP();
-    return qSharedPointerDynamicCast<XS_ImFile>(chat ? chat->getMsg(id) : XS_ImMessageSP());
+    return KqFileOffers::offered(Lina, id);
 }
 
-// The offer still stands as the service keeps it: waiting, not taken.
 bool stillOffered(const QString& id)
 {
-    const XS_ImFileSP file = offeredFile(id);
-    return file && file->isReceived() == 0 && file->getFileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
+    return KqFileOffers::stillOffered(Lina, id);
 }
 
 } // namespace
