@@ -166,6 +166,14 @@
         <source>接收失败：空间不足</source>
         <translation>Failed: disk too full</translation>
     </message>
+    <message>
+        <source>接收失败：他人所有</source>
+        <translation>Failed: not your name</translation>
+    </message>
+    <message>
+        <source>接收失败：名称无效</source>
+        <translation>Failed: invalid name</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_RecordingMsg</name>

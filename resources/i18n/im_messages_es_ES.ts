@@ -166,6 +166,14 @@
         <source>接收失败：空间不足</source>
         <translation>Error: sin espacio</translation>
     </message>
+    <message>
+        <source>接收失败：他人所有</source>
+        <translation>Error: nombre ajeno</translation>
+    </message>
+    <message>
+        <source>接收失败：名称无效</source>
+        <translation>Error: mal nombre</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_RecordingMsg</name>

@@ -166,6 +166,14 @@
         <source>接收失败：空间不足</source>
         <translation>Сбой: нет места</translation>
     </message>
+    <message>
+        <source>接收失败：他人所有</source>
+        <translation>Сбой: имя чужое</translation>
+    </message>
+    <message>
+        <source>接收失败：名称无效</source>
+        <translation>Сбой: неверное имя</translation>
+    </message>
 </context>
 <context>
     <name>KQ_IM_RecordingMsg</name>

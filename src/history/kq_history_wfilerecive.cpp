@@ -10,6 +10,7 @@
 #include "kq_model_historymsgitemdata.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_filename.h"
+#include "kq_platform_privatefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,7 +175,9 @@ void KQ_History_WFileRecive::wrapToLines(QStringList& lines, QString text, int p
 
 bool KQ_History_WFileRecive::checkFileExists(const QString& path)
 {
-    if (QFile::exists(path))
+    // Only the file the client saved, still the user's: never something another user has put at
+    // its name since.
+    if (KQ_Platform_PrivateFiles::isOwnFile(path))
         return true;
     auto* tips = new KQ_Common_TipsDialog(KQ_Model_UISetting::getInstance()->getBorderWidth(), tr("文件不存在"));
     tips->hideCancelButton();

@@ -21,7 +21,8 @@ public:
     static QString formatFileSize(unsigned int bytes);
     // Cuts the text into lines that fit the width in "Microsoft YaHei" at the pixel size.
     static void wrapToLines(QStringList& lines, QString text, int pixelSize, int width);
-    // True when the file is there; otherwise tells the user "文件不存在" and answers false.
+    // True when the file the client saved is there, still the user's; otherwise tells the user
+    // "文件不存在" and answers false.
     static bool checkFileExists(const QString& path);
     // The header, the file line and the button line that both file rows share; the buttons are
     // those of the state in the table, by object name and text.

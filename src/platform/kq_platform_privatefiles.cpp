@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,13 @@ QString unwritableKind(const QString& path, bool wholeFile)
     if (!wholeFile && S_ISCHR(info.st_mode))
         return QString();
     return (S_ISFIFO(info.st_mode) ? QStringLiteral("%1 is a pipe") : QStringLiteral("%1 is no file")).arg(path);
+}
+
+// Only the user (or the system) can have put a link in a folder of the user's alone; one of
+// another user's stands in a folder others can write, and is never followed.
+bool isOthersLink(const struct stat& info)
+{
+    return info.st_uid != ::geteuid() && info.st_uid != 0;
 }
 
 // The file a write at path goes to, or "" with the reason logged.
@@ -73,9 +81,7 @@ QString KQ_Platform_PrivateFiles::target(const QString& path, QString* why)
         }
         if (!S_ISLNK(info.st_mode))
             return at;
-        // Only the user (or the system) can have put a link in a folder of the user's alone; one
-        // of another user's stands in a folder others can write.
-        if (info.st_uid != ::geteuid() && info.st_uid != 0) {
+        if (isOthersLink(info)) {
             reason = QStringLiteral("%1 is a link of another user's").arg(at);
             return QString();
         }
@@ -83,6 +89,66 @@ QString KQ_Platform_PrivateFiles::target(const QString& path, QString* why)
     }
     reason = at.isEmpty() ? QStringLiteral("the link at %1 cannot be read").arg(path) : QStringLiteral("the links at %1 loop").arg(path);
     return QString();
+}
+
+QString KQ_Platform_PrivateFiles::resolved(const QString& path, QString* why)
+{
+    QString ignored;
+    QString& reason = why ? *why : ignored;
+    reason.clear();
+    if (path.isEmpty())
+        return QString();
+    QStringList rest = QDir::cleanPath(QFileInfo(path).absoluteFilePath()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString at;   // what is resolved so far; "" for the root
+    int links = 0;
+    while (!rest.isEmpty()) {
+        const QString part = rest.takeFirst();
+        if (part == QLatin1String("."))
+            continue;
+        // Taken from where the links have led, as the system takes it.
+        if (part == QLatin1String("..")) {
+            at.truncate(qMax<qsizetype>(0, at.lastIndexOf(QLatin1Char('/'))));
+            continue;
+        }
+        const QString next = at + QLatin1Char('/') + part;
+        struct stat info{};
+        if (::lstat(QFile::encodeName(next).constData(), &info) != 0) {
+            // The last name may be made; a folder on the way must be there.
+            if (errno == ENOENT && rest.isEmpty())
+                return next;
+            reason = QStringLiteral("%1 does not exist").arg(next);
+            return QString();
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            at = next;
+            continue;
+        }
+        if (isOthersLink(info)) {
+            reason = QStringLiteral("%1 is a link of another user's").arg(next);
+            return QString();
+        }
+        char said[PATH_MAX];
+        const ssize_t size = ::readlink(QFile::encodeName(next).constData(), said, sizeof said);
+        if (size <= 0 || size >= ssize_t(sizeof said) || ++links > kMaxLinks) {
+            reason = size <= 0 || size >= ssize_t(sizeof said) ? QStringLiteral("the link at %1 cannot be read").arg(next)
+                                                               : QStringLiteral("the links at %1 loop").arg(path);
+            return QString();
+        }
+        // What the link says is read from the folder it stands in, its ".." too, as the system
+        // reads it.
+        const QString to = QFile::decodeName(QByteArray(said, int(size)));
+        if (to.startsWith(QLatin1Char('/')))
+            at.clear();
+        rest = to.split(QLatin1Char('/'), Qt::SkipEmptyParts) + rest;
+    }
+    return at.isEmpty() ? QStringLiteral("/") : at;
+}
+
+bool KQ_Platform_PrivateFiles::isOwnFile(const QString& path)
+{
+    const QString at = resolved(path);
+    struct stat info{};
+    return !at.isEmpty() && ::stat(QFile::encodeName(at).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
 }
 
 bool KQ_Platform_PrivateFiles::makeDir(const QString& path)

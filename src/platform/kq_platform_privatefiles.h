@@ -34,6 +34,15 @@ constexpr QFileDevice::Permissions FolderMode = QFileDevice::ReadOwner | QFileDe
 // why (for the log): the links loop, one is another user's, or the last points into a folder
 // that does not exist.
 QString target(const QString& path, QString* why = nullptr);
+// Where path leads once every link on the way to it is followed, its folders' too (each read from
+// its own folder): the path of the file or folder, or of the name not there yet in a folder that
+// is. "" when nothing of the user's may be there, with why (for the log): a link on the way is
+// another user's, the links loop, or a folder on the way does not exist.
+QString resolved(const QString& path, QString* why = nullptr);
+// Whether path leads to a plain file of the user's own, reached through no link of another
+// user's: the file the client wrote for the user is still there, not something another user has
+// put at its name since (a link of theirs, a file of theirs), which is never opened for the user.
+bool isOwnFile(const QString& path);
 // Why what path leads to takes no file the client reads or writes whole (for the log): the links
 // at its name lead nowhere usable (target()), or to a folder, a pipe, a device, which a read would
 // wait on or which no save can replace. "" for a file, or for nothing yet (the first write makes it).

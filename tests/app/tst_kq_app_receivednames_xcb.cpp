@@ -416,6 +416,7 @@ private slots:
         const QList<std::pair<const char*, const char*>> ends = {
             {"KQ_IM_ReceivedFile", "接收失败：无文件夹"}, {"KQ_IM_ReceivedFile", "接收失败：名称过长"},
             {"KQ_IM_ReceivedFile", "接收失败：不可写入"}, {"KQ_IM_ReceivedFile", "接收失败：空间不足"},
+            {"KQ_IM_ReceivedFile", "接收失败：他人所有"}, {"KQ_IM_ReceivedFile", "接收失败：名称无效"},
             {"KQ_IM_FileReceMsg", "文件接收超时"},        {"KQ_IM_FileReceMsg", "您拒绝了接收"}};
         for (const auto& [context, text] : ends) {
             const QString shown = QCoreApplication::translate(context, text);

@@ -8,6 +8,7 @@
 #include "imparam.h"
 #include "kq_appclient.h"
 #include "kq_common_tipsdialog.h"
+#include "kq_fileoffers.h"
 #include "kq_fulldisk.h"
 #include "kq_im_filerecemsg.h"
 #include "kq_im_imwidgetmgr.h"
@@ -24,9 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -66,11 +65,7 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QString labelText(QWidget* w, const char* name)
-{
-    const auto* label = w ? w->findChild<QLabel*>(QLatin1String(name)) : nullptr;
-    return label ? label->text() : QString();
-}
+using KqFileOffers::labelText;
 
 // The overwrite question, as shown.
 KQ_Common_TipsDialog* question()
@@ -78,25 +73,6 @@ KQ_Common_TipsDialog* question()
     for (QWidget* w : User::windows("KQ_Common_TipsDialog"))
         if (w->isVisible() && User::texts(w).contains(QStringLiteral("接收文件存在是否覆盖")))
             return qobject_cast<KQ_Common_TipsDialog*>(w);
-    return nullptr;
-}
-
-// The name field of the save dialog, as shown.
-QLineEdit* fileNameEdit()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
-            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit && edit->isVisible())
-                return edit;
-    return nullptr;
-}
-
-// The save dialog's question whether to replace the file there.
-QWidget* replaceQuestion()
-{
-    for (QWidget* w : User::windows("KQ_Common_TipsDialog"))
-        if (w->isVisible() && User::texts(w).join(QLatin1Char(' ')).contains(QStringLiteral("要替换它吗")))
-            return w;
     return nullptr;
 }
 
@@ -215,22 +191,22 @@ private slots:
 
         User::Script script;
         script.then("另存为", [row] { User::click(row->findChild<QPushButton*>(QStringLiteral("m_saveAsFile"))); })
-            .then("the file dialog", [] { return fileNameEdit() != nullptr; },
+            .then("the file dialog", [] { return KqFileOffers::saveDialogNameEdit() != nullptr; },
                   [path] {
-                      QLineEdit* edit = fileNameEdit();
+                      QLineEdit* edit = KqFileOffers::saveDialogNameEdit();
                       User::type(edit, path, User::Typing::Replacing);
                       QTest::keyClick(edit, Qt::Key_Return);
                   })
-            .then("the replace question", [] { return replaceQuestion() != nullptr; },
-                  [] { User::click(replaceQuestion()->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))); });
+            .then("the replace question", [] { return KqFileOffers::replaceQuestion() != nullptr; },
+                  [] { User::click(KqFileOffers::replaceQuestion()->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))); });
         QVERIFY2(script.run(), qPrintable(script.failure()));
         QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("接收失败"));
         QCOMPARE(readFile(path), OldBytes);
     }
 
     // 接收 while the disk is full: the offer cannot be marked taken, so the row says at once that
-    // the file was not received instead of waiting for ever; the offer is kept, and the chat
-    // opened again offers it anew.
+    // the file was not received instead of waiting for ever; the offer is kept, and 接收 takes it
+    // once there is room.
     void acceptOnAFullDiskSaysSoAndKeepsTheOffer()
     {
         const QString name = QStringLiteral("full-disk.txt");
@@ -248,11 +224,7 @@ private slots:
         QTRY_VERIFY2(labelText(row, "m_infoLabel").startsWith(QStringLiteral("接收失败")), qPrintable(labelText(row, "m_infoLabel")));
         QVERIFY(!QFileInfo::exists(folder() + QLatin1Char('/') + name));
 
-        chat->close();
-        QTRY_VERIFY(!registry()->getImWidget(EN_CHAT_KIND_SINGLE, Lina));
-        chat = User::openRecent(QStringLiteral("李娜"));
-        QVERIFY(chat);
-        QTRY_VERIFY((row = offerRow(chat, name)) && row->isVisible());
+        QTRY_VERIFY(row->findChild<QPushButton*>(QStringLiteral("m_receFile"))->isVisible());
         User::click(row->findChild<QPushButton*>(QStringLiteral("m_receFile")));
         QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("接收成功"));
         QCOMPARE(readFile(folder() + QLatin1Char('/') + name), QByteArray(4000, 'f'));

@@ -2,12 +2,14 @@
 // own over the folder, seen by this process alone), on a real X server, 李娜 played from outside by
 // the peer console. A file of 1 MB with 20 KB free, or of 1.5 MB with 100 KB free, taken with 接收
 // in the chat or in the notice, is not received: the row or the notice says why, no file (whole or
-// cut) lies under its name, the offer still stands, and once space is freed 接收 takes it whole. A
+// cut) lies under its name, the offer still stands, and once space is freed 接收 takes it whole;
+// the chat closed meanwhile refuses it, as it refuses any offer still open. A
 // picture, a voice clip or a card that could not be written is shown as not arrived, leaves no
 // file, and arrives when the chat is opened again after space was freed.
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_fileoffers.h"
 #include "kq_im_filerecemsg.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_picturemsg.h"
@@ -51,16 +53,9 @@ QSharedPointer<KQ_IM_IMWidgetMgr> registry()
     return KQ_IM_IMWidgetMgr::getInstance();
 }
 
-QString labelText(QWidget* w, const char* name)
-{
-    const auto* label = w ? w->findChild<QLabel*>(QLatin1String(name)) : nullptr;
-    return label ? label->text() : QString();
-}
-
-QPushButton* button(QWidget* w, const char* name)
-{
-    return w ? w->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
-}
+using KqFileOffers::button;
+using KqFileOffers::labelText;
+using KqFileOffers::messageId;
 
 QByteArray readFile(const QString& path)
 {
@@ -86,24 +81,14 @@ QByteArray randomBytes(qint64 size)
     return bytes;
 }
 
-// The id in the console's answer "message <id>"; "" when it said something else.
-QString messageId(const QString& said)
-{
-    return said.startsWith(QStringLiteral("message ")) ? said.mid(8).trimmed() : QString();
-}
-
 XS_ImFileSP offeredFile(const QString& id)
 {
-    const XS_ImServiceSP im = XS_ImFactory::getService();
-    const XS_ImUnifiedChatSP chat = im ? im->createSingleChat(Lina) : XS_ImUnifiedChatSP();
-    return qSharedPointerDynamicCast<XS_ImFile>(chat ? chat->getMsg(id) : XS_ImMessageSP());
+    return KqFileOffers::offered(Lina, id);
 }
 
-// The offer still stands as the service keeps it: waiting, not taken.
 bool stillOffered(const QString& id)
 {
-    const XS_ImFileSP file = offeredFile(id);
-    return file && file->isReceived() == 0 && file->getFileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
+    return KqFileOffers::stillOffered(Lina, id);
 }
 
 } // namespace
@@ -162,8 +147,8 @@ private slots:
     void cleanup() { closeChat(); }
 
     // In the chat: 接收 fails with the reason and leaves nothing under the name; the row offers
-    // the file again (also once the chat was closed meanwhile), and once space is freed 接收
-    // takes it whole.
+    // the file again, and once space is freed 接收 takes it whole. The chat closed meanwhile
+    // refuses the offer (李娜's console sees it refused), and the chat opened again shows it so.
     void fileInTheChat_data()
     {
         QTest::addColumn<qint64>("free");
@@ -205,11 +190,16 @@ private slots:
 
         if (reopened) {
             closeChat();
-            QVERIFY(stillOffered(id));
+            QCOMPARE(offeredFile(id)->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_FAILED));
+            QVERIFY2(User::peerConsole({QStringLiteral("files"), QStringLiteral("李娜")}).contains(name + QStringLiteral("  refused")),
+                     qPrintable(User::peerConsole({QStringLiteral("files"), QStringLiteral("李娜")})));
             chat = User::openRecent(QStringLiteral("李娜"));
             QVERIFY(chat);
             QTRY_VERIFY((row = fileRow(chat, name)) && row->isVisible());
-            QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("等待您接收"));
+            QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("您拒绝了接收"));
+            QVERIFY(!button(row, "m_receFile")->isVisible());
+            QCOMPARE(filesIn(folder), QStringList());
+            return;
         }
         disk.freeSpace();
         QVERIFY(User::atRest(button(row, "m_receFile")));

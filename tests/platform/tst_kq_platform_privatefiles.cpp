@@ -6,6 +6,7 @@
 // disk takes only a part of it.
 #include "kq_fulldisk.h"
 #include "kq_platform_privatefiles.h"
+#include "kq_sharedfolder.h"
 #include "kq_testenv.h"
 
 #include <QBuffer>
@@ -330,6 +331,82 @@ private slots:
             QVERIFY(QFile::link(name, name));
         const QString why = KQ_Platform_PrivateFiles::notAFile(name);
         QVERIFY2(why.isEmpty() == aFile, qPrintable(why));
+    }
+
+    // A file saved for the user is still the one the client wrote while it is the user's, reached
+    // through the user's links only (to it, or to a folder on the way); what another user has put
+    // at the name, their link or their file, or a link of theirs on the way, is not, nor what is no
+    // file.
+    void ownFileOnly_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("the user's file") << "file" << true;
+        QTest::newRow("the user's link to his file") << "link" << true;
+        QTest::newRow("his file through his link to its folder") << "folder link" << true;
+        QTest::newRow("his link, relative, up and across") << "relative link" << true;
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("links in a loop") << "loop" << false;
+        QTest::newRow("another user's link") << "others link" << false;
+        QTest::newRow("another user's file") << "others file" << false;
+        QTest::newRow("the user's link to another user's file") << "link to others" << false;
+        QTest::newRow("through another user's link to a folder") << "others folder link" << false;
+    }
+
+    void ownFileOnly()
+    {
+        QFETCH(QString, at);
+        QFETCH(bool, own);
+        QTemporaryDir root;
+        KqSharedFolder shared(root.path());
+        if (at.contains(QLatin1String("others")) && !shared.isSet())
+            QSKIP("no file can be given to another user here");
+        const QString mine = root.filePath(QStringLiteral("mine"));
+        QVERIFY(QDir().mkpath(mine + QStringLiteral("/docs")));
+        const QString file = mine + QStringLiteral("/docs/saved.pdf");
+        {
+            QFile saved(file);
+            QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write("saved") == 5);
+        }
+        QString path = file;
+        if (at == QLatin1String("link") || at == QLatin1String("loop") || at == QLatin1String("link to others"))
+            path = mine + QStringLiteral("/saved-link.pdf");
+        if (at == QLatin1String("link"))
+            QVERIFY(QFile::link(file, path));
+        if (at == QLatin1String("folder link")) {
+            QVERIFY(QFile::link(mine + QStringLiteral("/docs"), mine + QStringLiteral("/short")));
+            path = mine + QStringLiteral("/short/saved.pdf");
+        }
+        if (at == QLatin1String("relative link")) {
+            QVERIFY(QDir().mkpath(mine + QStringLiteral("/a")));
+            path = mine + QStringLiteral("/a/up.pdf");
+            QCOMPARE(::symlink("../docs/saved.pdf", QFile::encodeName(path).constData()), 0);
+        }
+        if (at.isEmpty())
+            path = mine + QStringLiteral("/none.pdf");
+        if (at == QLatin1String("folder"))
+            path = mine + QStringLiteral("/docs");
+        if (at == QLatin1String("loop"))
+            QVERIFY(QFile::link(path, path));
+        if (at == QLatin1String("others link")) {
+            QVERIFY(shared.plantLink(QStringLiteral("saved.pdf")));
+            path = shared.filePath(QStringLiteral("saved.pdf"));
+        }
+        if (at == QLatin1String("others file")) {
+            QVERIFY(shared.plantFile(QStringLiteral("saved.pdf"), 0644));
+            path = shared.filePath(QStringLiteral("saved.pdf"));
+        }
+        if (at == QLatin1String("link to others"))
+            QVERIFY(QFile::link(shared.bashrc(), path));
+        if (at == QLatin1String("others folder link")) {
+            QVERIFY(shared.plantFolderLink(QStringLiteral("home")));
+            QVERIFY(QFile::copy(file, shared.inbox() + QStringLiteral("/saved.pdf")));
+            path = shared.filePath(QStringLiteral("home/inbox/saved.pdf"));
+        }
+        QCOMPARE(KQ_Platform_PrivateFiles::isOwnFile(path), own);
+        if (own)
+            QCOMPARE(KQ_Platform_PrivateFiles::resolved(path), QFileInfo(file).canonicalFilePath());
     }
 
     // The disk takes a part of the data, none of it, or all: what was at the name stays unless

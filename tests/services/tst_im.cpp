@@ -1,7 +1,10 @@
 // Instant messages through the IM service and the control object: sending and what is stored and
 // listed, arrivals of every kind in every chat kind, file offers with every outcome, received file
-// names that try to leave the receive folder, multi-party chats, unread counts and the system chat.
+// names that try to leave the receive folder, a last step onto the chosen name that cannot be made,
+// multi-party chats, unread counts and the system chat.
 #include "kq_fulldisk.h"
+#include "kq_plainuser.h"
+#include "kq_sharedfolder.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
 #include "xs_conversation.h"
@@ -19,6 +22,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -398,6 +403,122 @@ private slots:
         QCOMPARE(QDir(root + QStringLiteral("/a/b")).entryList(QDir::Files).size(), 0);
         QCOMPARE(QDir(root + QStringLiteral("/a")).entryList(QDir::Files).size(), 0);
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/calvrenna-absolute.txt")));
+    }
+
+    // The last step onto the name the user chose cannot be made: another user's link there (to
+    // their .bashrc) or their file, in a shared folder whose sticky bit keeps them theirs; a folder
+    // on the way that is another user's link; a folder, a pipe or links that loop at the name; the
+    // folder made read-only once the file was taken. Done as a plain user, the file is not
+    // received: the failure is told, nothing is kept under another name, nothing of the other
+    // user's is touched, and the offer stands to be taken again. A link of the user's own at the
+    // name is written through, and stays.
+    void finalStepOntoTheChosenName_data()
+    {
+        QTest::addColumn<QString>("atTheName");
+        QTest::addColumn<bool>("received");
+        QTest::newRow("another user's link") << "others link" << false;
+        QTest::newRow("another user's file, writable by all") << "others file 0666" << false;
+        QTest::newRow("another user's file") << "others file 0644" << false;
+        QTest::newRow("a folder on the way another user's link") << "others folder link" << false;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("a pipe") << "pipe" << false;
+        QTest::newRow("links that loop") << "loop" << false;
+        QTest::newRow("the folder made read-only once taken") << "read-only" << false;
+        QTest::newRow("the user's own link to his file") << "own link" << true;
+        QTest::newRow("the user's own link to a name not there yet") << "own link to nothing" << true;
+    }
+
+    void finalStepOntoTheChosenName()
+    {
+        QFETCH(QString, atTheName);
+        QFETCH(bool, received);
+        QTemporaryDir root(KqTest::tempRoot() + QStringLiteral("/final-XXXXXX"));
+        KqSharedFolder shared(root.path());
+        const bool others = atTheName.startsWith(QLatin1String("others"));
+        if (others && !shared.isSet())
+            QSKIP("no file can be given to another user here");
+        const QString name = QStringLiteral("saveas2.pdf");
+        const QString folder = others ? shared.path() : root.filePath(QStringLiteral("mine"));
+        const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+        QString savePath = folder + QLatin1Char('/') + name;
+        QString linked;   // where the user's own link leads
+        if (atTheName == QLatin1String("others link")) {
+            QVERIFY(shared.plantLink(name));
+        } else if (atTheName.startsWith(QLatin1String("others file"))) {
+            QVERIFY(shared.plantFile(name, atTheName.endsWith(QLatin1String("0666")) ? 0666 : 0644));
+        } else if (atTheName == QLatin1String("others folder link")) {
+            QVERIFY(shared.plantFolderLink(QStringLiteral("home")));
+            savePath = shared.filePath(QStringLiteral("home/inbox/") + name);
+        } else if (atTheName == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(savePath));
+        } else if (atTheName == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(savePath).constData(), 0600), 0);
+        } else if (atTheName == QLatin1String("loop")) {
+            QVERIFY(QFile::link(folder + QStringLiteral("/other.pdf"), savePath));
+            QVERIFY(QFile::link(savePath, folder + QStringLiteral("/other.pdf")));
+        } else if (atTheName.startsWith(QLatin1String("own link"))) {
+            linked = elsewhere + QStringLiteral("/real.pdf");
+            if (atTheName == QLatin1String("own link")) {
+                QFile old(linked);
+                QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+            }
+            QVERIFY(QFile::link(linked, savePath));
+        }
+        const auto entries = [](const QString& at) {
+            return QDir(at).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        const QStringList before = entries(folder);
+
+        const QByteArray offered("the offered bytes");
+        const QString id = control()->injectMessage(0, bob, bob, 2, {{"fileName", QStringLiteral("季度计划.pdf")}, {"data", offered}});
+        const XS_ImFileSP file = qSharedPointerDynamicCast<XS_ImFile>(im()->createSingleChat(bob)->getMsg(id));
+        QVERIFY(file);
+        QSignalSpy ok(file.data(), &XS_ImFile::sigFileReceiveOK);
+        QSignalSpy failed(file.data(), &XS_ImFile::sigFileReceiveFailed);
+        int asked = -1;
+        {
+            KqPlainUser user;
+            QVERIFY(user.isSet());
+            asked = file->accept(savePath);
+            if (atTheName == QLatin1String("read-only"))
+                QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            XsComms::drain();
+        }
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        QCOMPARE(entries(folder), before);
+        QCOMPARE(shared.victimChanged(), QString());
+        if (received) {
+            QCOMPARE(asked, 0);
+            QCOMPARE(ok.count(), 1);
+            QCOMPARE(failed.count(), 0);
+            QCOMPARE(file->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_RECEIVED));
+            QVERIFY(QFileInfo(savePath).isSymLink());
+            QCOMPARE(QFileInfo(file->getFileInfo().filePath).canonicalFilePath(), QFileInfo(linked).canonicalFilePath());
+            QFile arrived(linked);
+            QVERIFY(arrived.open(QIODevice::ReadOnly));
+            QCOMPARE(arrived.readAll(), offered);
+            QCOMPARE(entries(elsewhere), QStringList{QStringLiteral("real.pdf")});
+            return;
+        }
+        QCOMPARE(ok.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        // Not taken: the offer stands, naming no file.
+        QCOMPARE(file->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_WAITING));
+        QCOMPARE(file->isReceived(), 0);
+        QCOMPARE(file->getFileInfo().filePath, QStringLiteral("季度计划.pdf"));
+        if (atTheName.startsWith(QLatin1String("others file"))) {
+            QFile theirs(savePath);
+            QVERIFY(theirs.open(QIODevice::ReadOnly));
+            QCOMPARE(theirs.readAll(), KqSharedFolder::Bashrc);
+        }
+        // Taken again, into a folder that takes it.
+        QCOMPARE(file->accept(elsewhere + QLatin1Char('/') + name), 0);
+        QVERIFY(ok.wait(2000));
+        QFile arrived(elsewhere + QLatin1Char('/') + name);
+        QVERIFY(arrived.open(QIODevice::ReadOnly));
+        QCOMPARE(arrived.readAll(), offered);
     }
 
     // The data folder's folders for what arrives (recvFile/, recv/) kept on another disk, linked

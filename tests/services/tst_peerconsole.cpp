@@ -201,6 +201,7 @@ private slots:
         QTest::newRow("a group as a multi-party chat") << QStringList{"chat-add", "G1001", "李娜"} << 1 << "\"G1001\" is no multi-party chat";
         QTest::newRow("a member again") << QStringList{"chat-add", "T5001", "李娜"} << 1 << "李娜 is a member";
         QTest::newRow("missing file") << QStringList{"file", "李娜", missing} << 2 << "cannot read the file";
+        QTest::newRow("files of nobody") << QStringList{"files", "王五"} << 1 << "nobody with an account is \"王五\"";
         QTest::newRow("no call to answer") << QStringList{"answer", "李娜"} << 1 << "the user has no call with 李娜";
         QTest::newRow("bad presence") << QStringList{"presence", "李娜", "sleeping"} << 1 << "presence is \"online\"";
         QTest::newRow("bad place") << QStringList{"location", "李娜", "x", "91", "0"} << 1 << "the latitude lies between";
@@ -496,6 +497,17 @@ private slots:
         const QVariantMap row = store->messageRow(demoAdmin, offered.out.trimmed().section(QLatin1Char(' '), 1));
         QCOMPARE(row.value(QStringLiteral("fileName")).toString(), path.section(QLatin1Char('/'), -1));
         QCOMPARE(store->contentOf(row), QByteArray("the plan"));
+        // How the file stands for 李娜, as her client tells her: offered, then refused.
+        const QString offeredName = path.section(QLatin1Char('/'), -1);
+        QVERIFY2(console({QStringLiteral("files"), QStringLiteral("李娜")}).out.contains(QStringLiteral("  %1  offered").arg(offeredName)),
+                 qPrintable(console({QStringLiteral("files"), QStringLiteral("李娜")}).out));
+        const XS_ImFileSP file = qSharedPointerDynamicCast<XS_ImFile>(
+            XS_ImFactory::getService()->createSingleChat(lina)->getMsg(offered.out.trimmed().section(QLatin1Char(' '), 1)));
+        QVERIFY(file);
+        QCOMPARE(file->reject(), 0);
+        XsComms::drain();
+        QVERIFY2(console({QStringLiteral("files"), QStringLiteral("李娜")}).out.contains(QStringLiteral("  %1  refused").arg(offeredName)),
+                 qPrintable(console({QStringLiteral("files"), QStringLiteral("李娜")}).out));
 
         const Run called = console({QStringLiteral("call"), QStringLiteral("李娜"), QStringLiteral("video")});
         QCOMPARE(called.exitCode, 0);

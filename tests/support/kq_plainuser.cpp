@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kOverrides[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
+constexpr int kOverrides[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
 
 bool capabilities(__user_cap_data_struct* data, bool write)
 {

@@ -102,10 +102,10 @@ KQ_IM_FileReceMsg::~KQ_IM_FileReceMsg()
     if (!m_item)
         return;
     const int state = m_item->fileInfo().stCommonInfo.msgState;
-    // An offer nobody answered goes with its row (the chat window closes): it is refused. One the
-    // user took but that could not be written stays for the next try.
+    // An offer still open goes with its row (the chat window closes): it is refused, also one the
+    // user took but that could not be written, so that the sender does not wait for ever.
     const bool ended = state == EN_FILE_STATE_PEER_RECEIVED || (state >= EN_FILE_STATE_RECEIVED && state <= EN_FILE_STATE_TIMED_OUT);
-    if (!ended && !m_finished && !m_tried)
+    if (!ended && !m_finished)
         m_item->rejectFile();
 }
 
@@ -356,10 +356,7 @@ void KQ_IM_FileReceMsg::slotControlFile()
 
 bool KQ_IM_FileReceMsg::checkFileExists() const
 {
-    if (!m_savePath.isEmpty() && QFileInfo(m_savePath).isFile())
-        return true;
-    showTipsDialog(settingBorderWidth(), tr("文件不存在"));
-    return false;
+    return KQ_IM_ReceivedFile::stillThere(m_savePath, tr("文件不存在"));
 }
 
 void KQ_IM_FileReceMsg::control(int action)
@@ -464,10 +461,9 @@ void KQ_IM_FileReceMsg::receiveSuccessfully(bool arrived)
     m_recvTimer.stop();
     m_finished = true;
     const QString chosen = m_savePath;
-    if (m_savePath.isEmpty() || !QFileInfo::exists(m_savePath)) {
-        m_fileInfo = m_item->fileInfo();
-        m_savePath = m_fileInfo.filePath;
-    }
+    // What the service wrote is what the row offers to open.
+    m_fileInfo = m_item->fileInfo();
+    m_savePath = KQ_IM_ReceivedFile::receivedPath(chosen, m_fileInfo.filePath);
     const QByteArray logged = m_savePath.toUtf8();
     ZELQ_LogInfoStr(LogTag, "%s file real save Path : %s", "KQ_IM_FileReceMsg::slotReceiveSuccessfully", logged.constData());
     // A card file is converted once, when it arrives, and only where this client saved it.
@@ -504,8 +500,8 @@ void KQ_IM_FileReceMsg::showEnded(const QString& status)
 void KQ_IM_FileReceMsg::showOfferedAgain(const QString& status)
 {
     m_finished = false;
-    m_tried = true;
-    m_recvTimer.stop();
+    // The offer's wait runs anew from the failure, and ends as an untouched offer's does.
+    m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
     // The row names the file as offered again: the name it was to be saved under may be free
     // by the next 接收 (which chooses it anew).
     m_fileInfo = m_item->fileInfo();

@@ -23,7 +23,8 @@ class QPushButton;
 // line, its buttons in the time's place offering it again. In a multi-party chat it names the
 // sender. Offered names
 // become local paths only through KQ_IM_ReceivedFile. A row that goes away while the offer is
-// unanswered rejects it (closing the chat window ends its waiting offers).
+// still open (unanswered, or offered again after a failed receive) rejects it: closing the chat
+// window ends its open offers.
 class KQ_IM_FileReceMsg : public KQ_Common_AbstractItemWidget
 {
     Q_OBJECT
@@ -75,8 +76,8 @@ private:
     void fillSenderName();
     void showEnded(const QString& status);
     // The file could not be received and the offer still stands: the status says why, and the
-    // buttons offer it again (to take once there is room, or elsewhere) for as long as the user
-    // needs.
+    // buttons offer it again (to take once there is room, or elsewhere) for the offer's wait, run
+    // anew from the failure.
     void showOfferedAgain(const QString& status);
     void showArriving();
     // The buttons in their place below the time, or in the time's place (the time hidden), which
@@ -88,9 +89,6 @@ private:
     QPushButton* button(const char* name, int value);
 
     bool m_finished = false;
-    // The user took the file and it could not be written: closing the chat leaves the offer for
-    // the next try, and no wait runs out on it meanwhile.
-    bool m_tried = false;
     QString m_presenceName;
     QString m_contactName;
     int m_width = 0;

@@ -1,11 +1,13 @@
 #include "kq_im_receivedfile.h"
 
 #include "kq_common_filedialog.h"
+#include "kq_common_functions.h"
 #include "kq_common_opener.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_filename.h"
 #include "kq_platform_privatefiles.h"
+#include "kq_platform_writablecheck.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,6 +18,9 @@
 #include <QStringEncoder>
 #include <QUrl>
 #include <QtDebug>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,14 +78,59 @@ QString KQ_IM_ReceivedFile::failureText(const QString& path, qint64 size)
         return tr("接收失败：名称过长");
     if (!folder.isDir())
         return tr("接收失败：无文件夹");
-    if (!folder.isWritable())
+    const QString taken = nameTakenText(file.absoluteFilePath());
+    if (!taken.isEmpty())
+        return taken;
+    // Asked with this process's own rights, also a read-only disk.
+    if (!KQ_Platform_WritableCheck::firstUnwritable({folder.absoluteFilePath()}).isEmpty())
         return tr("接收失败：不可写入");
     const QStorageInfo storage(folder.absoluteFilePath());
-    if (storage.isValid() && storage.isReadOnly())
-        return tr("接收失败：不可写入");
     if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < size)
         return tr("接收失败：空间不足");
     return tr("接收失败");
+}
+
+QString KQ_IM_ReceivedFile::nameTakenText(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat at{};
+    struct stat folder{};
+    if (::lstat(name.constData(), &at) != 0 || ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) != 0)
+        return QString();
+    // Never followed nor replaced: another user's link, or their file in a folder whose sticky
+    // bit keeps each file its owner's.
+    const bool others = at.st_uid != ::geteuid();
+    const bool kept = (folder.st_mode & S_ISVTX) && folder.st_uid != ::geteuid();
+    if (others && (S_ISLNK(at.st_mode) || (S_ISREG(at.st_mode) && kept)))
+        return tr("接收失败：他人所有");
+    // A folder, a pipe, or links that lead to none of a file.
+    if (!KQ_Platform_PrivateFiles::notAFile(path).isEmpty())
+        return tr("接收失败：名称无效");
+    return QString();
+}
+
+QString KQ_IM_ReceivedFile::receivedPath(const QString& chosen, const QString& written)
+{
+    // The same file: the same inode on the same disk, whatever links lead there.
+    const auto sameFile = [](const QString& a, const QString& b) {
+        struct stat one{};
+        struct stat two{};
+        return ::stat(QFile::encodeName(a).constData(), &one) == 0 && ::stat(QFile::encodeName(b).constData(), &two) == 0
+            && one.st_dev == two.st_dev && one.st_ino == two.st_ino;
+    };
+    const QString writtenFile = QDir::fromNativeSeparators(written);
+    const QString chosenFile = QDir::fromNativeSeparators(chosen);
+    if (!chosenFile.isEmpty() && (!QFileInfo::exists(writtenFile) || sameFile(chosenFile, writtenFile)))
+        return QDir::toNativeSeparators(chosenFile);
+    return QDir::toNativeSeparators(writtenFile);
+}
+
+bool KQ_IM_ReceivedFile::stillThere(const QString& path, const QString& missingText)
+{
+    if (KQ_Platform_PrivateFiles::isOwnFile(QDir::fromNativeSeparators(path)))
+        return true;
+    showTipsDialog(settingBorderWidth(), missingText);
+    return false;
 }
 
 bool KQ_IM_ReceivedFile::isInside(const QString& path, const QString& folder)

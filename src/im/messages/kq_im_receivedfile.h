@@ -25,8 +25,20 @@ public:
     static QString safeName(const QString& offered);
     // What the user is told when a file of size bytes could not be written to path: "接收失败",
     // followed by the reason where one can be seen (the name longer than the file system takes,
-    // the folder missing or not writable, too little free space).
+    // the folder missing, the name another user's (their link, or their file in a folder whose
+    // sticky bit keeps it theirs), something at the name that is no file, the folder not
+    // writable, too little free space).
     static QString failureText(const QString& path, qint64 size);
+    // The file a receipt offers to open: the path the user chose (native separators) while it
+    // leads to the file the service wrote, else the service's own path (written). A name the
+    // file did not get is never offered.
+    static QString receivedPath(const QString& chosen, const QString& written);
+    // Whether the file at path is still the one the client saved for the user (a plain file of
+    // the user's, reached through no link of another user's); else the user is told "文件不存在"
+    // (borderWidth, OK only) and nothing is opened. The message comes in the caller's words.
+    static bool stillThere(const QString& path, const QString& missingText);
+    // Why the name at path could not take a file, as the user is told; "" when it could.
+    static QString nameTakenText(const QString& path);
     // Whether path lies inside folder once both are resolved (links followed; a path that does
     // not exist yet is resolved through its folder). False when either folder does not exist.
     static bool isInside(const QString& path, const QString& folder);

@@ -349,11 +349,17 @@ void KQ_IM_WFileArrivedNotify::showPage()
     // The mark belongs to the avatar: without the sender's block it would float alone.
     if (ended && !offeredAgain)
         m_labelState->hide();
-    // No wait runs out on a file that could not be written, also while the user makes room.
-    if (m_page == PageFailed)
-        m_waitTimer.stop();
+    // An offer that could not be received stands as any other: its wait runs anew from the
+    // failure and ends in the time-out. A failure that ended it waits for nothing.
     if (offeredAgain)
+        m_waitTimer.start(WaitMs);
+    else if (m_page == PageFailed)
+        m_waitTimer.stop();
+    // Named as offered again, as the row does: the name it was to take it did not get.
+    if (offeredAgain) {
         m_fileInfo = m_file->getFileInfo();
+        showFileName(m_fileInfo.filePath);
+    }
     // A page of another height: the notice takes its size, and the stack of notices its place
     // again, so that no page runs past the screen's edge.
     if (isVisible()) {
@@ -452,9 +458,10 @@ void KQ_IM_WFileArrivedNotify::slotFileReceiveOK()
 {
     m_waitTimer.stop();
     const QString chosen = m_savePath;
-    if ((m_savePath.isEmpty() || !QFileInfo::exists(m_savePath)) && m_file) {
+    // What the service wrote is what the notice offers to open.
+    if (m_file) {
         m_fileInfo = m_file->getFileInfo();
-        m_savePath = m_fileInfo.filePath;
+        m_savePath = KQ_IM_ReceivedFile::receivedPath(chosen, m_fileInfo.filePath);
     }
     logPath("%s file real save Path : %s", "KQ_IM_WFileArrivedNotify::slotFileReceiveOK", m_savePath);
     // A card file is converted once, as it arrives, and only where this client saved it.
@@ -512,10 +519,7 @@ void KQ_IM_WFileArrivedNotify::slotOk()
 
 bool KQ_IM_WFileArrivedNotify::checkFileExists()
 {
-    if (!m_savePath.isEmpty() && QFileInfo(m_savePath).isFile())
-        return true;
-    showTipsDialog(settingBorderWidth(), tr("文件不存在"));
-    return false;
+    return KQ_IM_ReceivedFile::stillThere(m_savePath, tr("文件不存在"));
 }
 
 void KQ_IM_WFileArrivedNotify::slotOpenFile()

@@ -38,10 +38,14 @@ int XS_LocalImFile::accept(const QString& savePath)
     const QVariantMap r = row();
     if (r.isEmpty() || r.value(k("isSend")).toInt() || r.value(k("state")).toInt() != EN_FILE_STATE_WAITING || r.value(k("fetched")).toInt())
         return 1;
-    const QString target = XS_LocalReceivePath::target(savePath, r.value(k("fileName")).toString(), QStringLiteral("file-") + m_msgId);
+    // The file is received under the name the client asks for, or not at all: never kept under
+    // another name the user was not told of.
+    const QString target = XS_LocalReceivePath::target(savePath, r.value(k("fileName")).toString(), QStringLiteral("file-") + m_msgId,
+                                                       XS_LocalReceivePath::AtTheName::Chosen);
     XS_ImMessageSP self = XS_LocalImStore::instance()->liveMessage(m_msgId);
-    // No file can be made there (no folder, a name it does not take): nothing is taken, and the
-    // offer stands for another try, as for a file the disk could not hold.
+    // No file can be made there (no folder, a name it does not take: another user's link, a
+    // folder): nothing is taken, and the offer stands for another try, as for a file the disk
+    // could not hold.
     if (target.isEmpty()) {
         XS_LocalBackend::instance()->post(op, nullptr, [self] {
             if (auto* file = qobject_cast<XS_LocalImFile*>(self.data()))
@@ -72,8 +76,9 @@ void XS_LocalImFile::finishReceiving()
     const QString path = r.value(k("filePath")).toString();
     const qint64 total = r.value(k("totalSize")).toLongLong();
     if (!XS_LocalReceivePath::write(path, XS_LocalImStore::instance()->contentOf(r))) {
-        // Nothing of it was kept (a full disk, say): the offer stands as before it was taken, to
-        // be taken again once there is room, or elsewhere.
+        // Nothing of it was kept (a full disk, a name the last step could not take: another
+        // user's file in a shared folder, a folder made read-only meanwhile): the offer stands as
+        // before it was taken, to be taken again once there is room, or elsewhere.
         store({{k("fetched"), 0}, {k("filePath"), QString()}, {k("doneSize"), 0}});
         emit sigFileReceiveFailed();
         return;

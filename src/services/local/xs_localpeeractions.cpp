@@ -62,6 +62,7 @@ XS_LocalPeerActions::Answer XS_LocalPeerActions::dispatch()
         {k("calls"), &A::listCalls},
         {k("chats"), &A::listChats},
         {k("windows"), &A::listWindows},
+        {k("files"), &A::listFiles},
         {k("say"), [](A& a) { return a.message(EN_IM_MSG_TEXT); }},
         {k("picture"), [](A& a) { return a.message(EN_IM_MSG_IMAGE); }},
         {k("file"), [](A& a) { return a.message(EN_IM_MSG_FILE); }},
@@ -286,6 +287,30 @@ XS_LocalPeerActions::Answer XS_LocalPeerActions::listChats()
                                                {{k("o"), m_owner}})) {
         const QString id = r.value(k("groupId")).toString();
         lines.append(k("%1  group  %2  %3").arg(id, store->groupName(id), store->groupMembers(id).join(QLatin1Char(','))));
+    }
+    return done(lines.join(QLatin1Char('\n')));
+}
+
+XS_LocalPeerActions::Answer XS_LocalPeerActions::listFiles()
+{
+    const QString who = person(m_command.args.at(0));
+    if (who.isEmpty())
+        return failed();
+    // WHO's copies of what WHO sent the user, read as WHO's sent-file rows read their states.
+    const QHash<int, QString> states = {{EN_FILE_STATE_SENDING, k("sending")},  {EN_FILE_STATE_SENT, k("offered")},
+                                        {EN_FILE_STATE_PEER_RECEIVED, k("taken")}, {EN_FILE_STATE_SEND_FAILED, k("failed")},
+                                        {EN_FILE_STATE_FAILED, k("refused")},      {EN_FILE_STATE_CANCELED, k("cancelled")}};
+    QStringList lines;
+    for (const QVariantMap& r : world().select(k("SELECT time, fileName, state FROM messages WHERE owner = :w AND chatId = :u AND chatKind = 0 "
+                                                 "AND isSend = 1 AND msgType IN (:f1, :f2, :f3) ORDER BY seq"),
+                                               {{k("w"), who},
+                                                {k("u"), m_owner},
+                                                {k("f1"), int(EN_IM_MSG_FILE)},
+                                                {k("f2"), int(EN_IM_MSG_FILE2)},
+                                                {k("f3"), int(EN_IM_MSG_FILE3)}})) {
+        const int state = r.value(k("state")).toInt();
+        lines.append(k("%1  %2  %3").arg(r.value(k("time")).toString(), r.value(k("fileName")).toString(),
+                                         states.value(state, QString::number(state))));
     }
     return done(lines.join(QLatin1Char('\n')));
 }

@@ -54,6 +54,10 @@ private:
     Answer listCalls();
     Answer listChats();
     Answer listWindows();
+    // The files WHO offered the user, oldest first, as WHO's own client tells how each stands:
+    // the time, the name and sending, offered (waiting for the user), taken, failed (timed out,
+    // or not sent), refused or cancelled.
+    Answer listFiles();
     Answer message(int msgType);
     Answer call();
     Answer answerCall(int how);

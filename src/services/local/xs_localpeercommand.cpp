@@ -18,6 +18,7 @@ const QList<XS_LocalPeerCommand::Spec>& XS_LocalPeerCommand::specs()
         {"calls", "", "list the user's calls: peer, direction, state", 0, 0, -1},
         {"chats", "", "list the user's multi-party chats and chat groups", 0, 0, -1},
         {"windows", "", "list the client's visible windows with their buttons, labels and fields (for checks)", 0, 0, -1},
+        {"files", "WHO", "list the files WHO offered the user and how each stands for WHO", 1, 1, -1},
         {"say", "WHO TEXT", "WHO sends the user a text", 2, 2, -1},
         {"picture", "WHO [FILE]", "WHO sends a picture (a small built-in one without FILE)", 1, 2, 1},
         {"file", "WHO FILE", "WHO offers the user a file (its content is copied)", 2, 2, 1},

@@ -25,7 +25,7 @@ QString XS_LocalReceivePath::namePart(const QString& offeredName)
     return name.section(QLatin1Char('/'), -1);
 }
 
-QString XS_LocalReceivePath::target(const QString& savePath, const QString& offeredName, const QString& fallbackName)
+QString XS_LocalReceivePath::target(const QString& savePath, const QString& offeredName, const QString& fallbackName, AtTheName atTheName)
 {
     const QString path = QDir::fromNativeSeparators(savePath);
     const QString offered = QDir::fromNativeSeparators(offeredName);
@@ -57,11 +57,24 @@ QString XS_LocalReceivePath::target(const QString& savePath, const QString& offe
         name = fallbackName;
     if (!isSafeName(name) || !KQ_Platform_PrivateFiles::makeDir(folder))
         return QString();
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    if (canonicalFolder.isEmpty())
+    QString why;
+    const QString canonicalFolder = KQ_Platform_PrivateFiles::resolved(folder, &why);
+    if (canonicalFolder.isEmpty() || !QFileInfo(canonicalFolder).isDir()) {
+        qWarning("nothing is received into %s: %s", qPrintable(folder), qPrintable(why.isEmpty() ? QStringLiteral("no folder") : why));
         return QString();
+    }
     QString result = canonicalFolder + QLatin1Char('/') + name;
     const QFileInfo info(result);
+    if (atTheName == AtTheName::Chosen) {
+        // Only what the user's own links lead to, a file or nothing yet, is written at the name.
+        why = info.isSymLink() ? KQ_Platform_PrivateFiles::notAFile(result)
+                               : (info.exists() && !info.isFile() ? QStringLiteral("%1 is no file").arg(result) : QString());
+        if (!why.isEmpty()) {
+            qWarning("nothing is received at %s: %s", qPrintable(result), qPrintable(why));
+            return QString();
+        }
+        return result;
+    }
     // A link (or anything else than a plain file) standing at that name is not written through.
     if (info.isSymLink() || (info.exists() && !info.isFile()))
         result = canonicalFolder + QLatin1Char('/') + fallbackName;
@@ -101,7 +114,6 @@ QString XS_LocalReceivePath::newReceivedFile(const QString& folder, const QStrin
 
 bool XS_LocalReceivePath::write(const QString& path, const QByteArray& data)
 {
-    if (path.isEmpty() || QFileInfo(path).isSymLink())
-        return false;
-    return KQ_Platform_PrivateFiles::writeWhole(path, data);
+    // A link of another user's at the name is refused there (target()).
+    return !path.isEmpty() && KQ_Platform_PrivateFiles::writeWhole(path, data);
 }

@@ -15,12 +15,25 @@ public:
     // Folder for a save path without a folder: <data directory>/recv.
     static QString defaultFolder();
 
+    // What becomes of the name when something stands there that a new file does not simply
+    // replace (a link, a folder, a pipe).
+    enum class AtTheName {
+        // Another name is taken, fallbackName: for what the client names itself (a picture, a
+        // clip, a card arriving).
+        Fallback,
+        // The name is the user's choice, the file's or none: a link of the user's own is written
+        // through (the file it leads to replaced whole, the link staying); anything else (another
+        // user's link, a folder, a pipe, links that loop) makes it fail, never another name.
+        Chosen,
+    };
+
     // The file to write for a client's savePath (the client's receive folder + "/" + the offered
     // name, or a path of the user's choice). When savePath ends with the raw offered name, the
-    // folder is what comes before it; otherwise the folder of savePath. fallbackName (itself
-    // safe) replaces a name that is not safe. "" when the folder cannot be made or the result
-    // would leave it.
-    static QString target(const QString& savePath, const QString& offeredName, const QString& fallbackName);
+    // folder is what comes before it; otherwise the folder of savePath, reached through no link
+    // of another user's. fallbackName (itself safe) replaces a name that is not safe. "" when the
+    // folder cannot be made, the result would leave it, or the name cannot be written (atTheName).
+    static QString target(const QString& savePath, const QString& offeredName, const QString& fallbackName,
+                          AtTheName atTheName = AtTheName::Fallback);
 
     // One plain file name: not empty nor blank, not "." or "..", no separator and no control
     // character.
@@ -38,8 +51,9 @@ public:
     // directory).
     static QString newReceivedFile(const QString& folder, const QString& offeredName, const QString& fallbackName);
 
-    // Writes data to path (created or replaced, never through a link), into a file beside it
-    // renamed over path once whole: a write that fails (a full disk) leaves what was there and no
-    // part of the new file. false on failure.
+    // Writes data to path (created or replaced; through a link only of the user's own, the link
+    // staying), into a file beside it renamed over path once whole: a write that fails (a full
+    // disk, a name the rename cannot take) leaves what was there and no part of the new file, under
+    // no name. false on failure.
     static bool write(const QString& path, const QByteArray& data);
 };

@@ -24,7 +24,9 @@ public:
     int accept(const QString& savePath) override
     {
         accepted.append(savePath);
-        received = 1;
+        // A refused accept takes nothing.
+        if (acceptResult == 0)
+            received = 1;
         return acceptResult;
     }
     int reject() override { return ++rejects, 0; }

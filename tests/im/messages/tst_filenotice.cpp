@@ -226,6 +226,33 @@ private slots:
         QVERIFY(shown(n.get(), "m_wFileSuccess"));
     }
 
+    // A file the notice could not have written, the offer still standing, is offered again and
+    // its wait runs anew from the failure: when it runs out the service is told, and the notice
+    // shows the time-out.
+    void failedOfferWaitsOutAnew()
+    {
+        const QString id = offer(Bob, QStringLiteral("anew.txt"));
+        const auto n = notice(Bob, id);
+        QVERIFY(writeFile(KqTest::tempRoot() + QStringLiteral("/not-a-folder"), "x"));
+        KQ_IM_ReceivedFile::setSaveDialog([](const QString&, const QString&, const QString&) {
+            return KqTest::tempRoot() + QStringLiteral("/not-a-folder/anew.txt");
+        });
+        n->waitTimer()->stop();
+        n->slotSaveAs();
+        settle();
+        QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageFailed));
+        QVERIFY(shown(n.get(), "m_wFileArrive"));
+        QCOMPARE(n->findChild<QLabel*>(QStringLiteral("m_labelFileName"))->text(), QStringLiteral("anew.txt"));
+        QVERIFY(n->waitTimer()->isActive());
+        QVERIFY2(n->waitTimer()->remainingTime() > 50000, qPrintable(QString::number(n->waitTimer()->remainingTime())));
+        control()->setClock(m_now.addSecs(60));
+        KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::timeOut"));
+        fire(n->waitTimer(), 55000);
+        QCOMPARE(KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::timeOut")).size(), 1);
+        QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageTimedOut));
+        QCOMPARE(fileOf(Bob, id)->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_TIMED_OUT));
+    }
+
     // An accept the service refuses shows the failed page.
     void acceptRefused()
     {

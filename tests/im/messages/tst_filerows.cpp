@@ -569,6 +569,35 @@ private slots:
         QCOMPARE(accepted->rejects, 0);
     }
 
+    // A file that could not be received keeps the offer's life: offered again, its wait runs anew
+    // from the failure and ends in the time-out the service is told of; and the row going away
+    // (its chat closed) refuses the offer, as one never answered.
+    void failedReceiveKeepsTheOffersLife()
+    {
+        KqFakeFile* fake = nullptr;
+        const auto row = receiveRow(fileInfo(false, QStringLiteral("l.txt"), EN_FILE_STATE_WAITING, 100), &fake);
+        fake->acceptResult = 1;
+        row->recvTimer()->stop();
+        row->control(KQ_IM_FileReceMsg::Accept);
+        QCoreApplication::processEvents();
+        QVERIFY(shown(row.get(), "m_receFile") && shown(row.get(), "m_saveAsFile"));
+        QVERIFY(row->recvTimer()->isActive());
+        QVERIFY2(row->recvTimer()->remainingTime() > 50000, qPrintable(QString::number(row->recvTimer()->remainingTime())));
+        fire(row->recvTimer());
+        QCOMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("文件接收超时"));
+        QCOMPARE(fake->timeOuts, 1);
+        QVERIFY(!shown(row.get(), "m_receFile"));
+
+        KqFakeFile* closed = nullptr;
+        auto other = receiveRow(fileInfo(false, QStringLiteral("m.txt"), EN_FILE_STATE_WAITING, 100), &closed);
+        closed->acceptResult = 1;
+        other->control(KQ_IM_FileReceMsg::Accept);
+        QCoreApplication::processEvents();
+        QVERIFY(shown(other.get(), "m_receFile"));
+        other.reset();
+        QCOMPARE(closed->rejects, 1);
+    }
+
     // The copy of a selected row: a multi-party chat's begins with the sender and seven spaces,
     // a one-to-one chat's with the time.
     void receivedCopy()

@@ -3,6 +3,8 @@
 
 #include "kq_filefixture.h"
 #include "kq_im_receivedfile.h"
+#include "kq_plainuser.h"
+#include "kq_sharedfolder.h"
 #include "kq_testenv.h"
 
 #include <QDir>
@@ -10,6 +12,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace KqFileFixture;
 
@@ -148,7 +152,8 @@ private slots:
         QCOMPARE(readFile(dir + QLatin1Char('/') + numbered), QByteArray("second"));
     }
 
-    // What the user is told of a file that could not be written: the reason where it shows.
+    // What a plain user is told of a file that could not be written: the reason where it shows,
+    // also what stands at the name (shared/ is a folder others share, another user's).
     void failureText_data()
     {
         QTest::addColumn<QString>("path");   // under the test's folder; "" for none
@@ -161,19 +166,38 @@ private slots:
         QTest::newRow("folder is a file") << "ok/file/a.txt" << qint64(10) << "接收失败：无文件夹";
         QTest::newRow("no room") << "ok/a.txt" << (qint64(1) << 60) << "接收失败：空间不足";
         QTest::newRow("folder not writable") << "locked/a.txt" << qint64(10) << "接收失败：不可写入";
+        QTest::newRow("a folder at the name") << "ok/folder" << qint64(10) << "接收失败：名称无效";
+        QTest::newRow("a pipe at the name") << "ok/pipe" << qint64(10) << "接收失败：名称无效";
+        QTest::newRow("links that loop at the name") << "ok/loop" << qint64(10) << "接收失败：名称无效";
+        QTest::newRow("the user's own link at the name") << "ok/mine" << qint64(10) << "接收失败";
+        QTest::newRow("another user's link at the name") << "shared/link" << qint64(10) << "接收失败：他人所有";
+        QTest::newRow("another user's file in the shared folder") << "shared/file" << qint64(10) << "接收失败：他人所有";
     }
     void failureText()
     {
         QFETCH(QString, path);
         QFETCH(qint64, size);
         QFETCH(QString, text);
-        folder(QStringLiteral("ok"));
-        QVERIFY(writeFile(m_root.filePath(QStringLiteral("ok/file")), "x"));
+        const QString ok = folder(QStringLiteral("ok"));
+        QVERIFY(writeFile(ok + QStringLiteral("/file"), "x"));
+        QDir().mkpath(ok + QStringLiteral("/folder"));
+        ::mkfifo(QFile::encodeName(ok + QStringLiteral("/pipe")).constData(), 0600);
+        QFile::link(ok + QStringLiteral("/loop"), ok + QStringLiteral("/loop"));
+        QFile::link(ok + QStringLiteral("/file"), ok + QStringLiteral("/mine"));
         const QString locked = folder(QStringLiteral("locked"));
         QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        if (QByteArray(QTest::currentDataTag()) == "folder not writable" && QFileInfo(locked).isWritable())
-            QSKIP("the superuser writes into any folder");
-        QCOMPARE(KQ_IM_ReceivedFile::failureText(path.isEmpty() ? path : m_root.filePath(path), size), text);
+        QTemporaryDir others;
+        KqSharedFolder shared(others.path());
+        QString full = path.isEmpty() ? path : m_root.filePath(path);
+        if (path.startsWith(QLatin1String("shared/"))) {
+            if (!shared.isSet())
+                QSKIP("no file can be given to another user here");
+            QVERIFY(shared.plantLink(QStringLiteral("link")) && shared.plantFile(QStringLiteral("file"), 0666));
+            full = shared.filePath(path.mid(7));
+        }
+        KqPlainUser user;
+        QVERIFY(user.isSet());
+        QCOMPARE(KQ_IM_ReceivedFile::failureText(full, size), text);
     }
 
     // Here the local encoding is UTF-8: a card stays byte for byte and nothing is left beside it.

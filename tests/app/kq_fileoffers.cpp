@@ -1,0 +1,55 @@
+#include "kq_fileoffers.h"
+
+#include "kq_userroad.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QString KqFileOffers::labelText(QWidget* w, const char* name)
+{
+    const auto* label = w ? w->findChild<QLabel*>(QLatin1String(name)) : nullptr;
+    return label ? label->text() : QString();
+}
+
+QPushButton* KqFileOffers::button(QWidget* w, const char* name)
+{
+    return w ? w->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
+}
+
+QString KqFileOffers::messageId(const QString& said)
+{
+    return said.startsWith(QStringLiteral("message ")) ? said.mid(8).trimmed() : QString();
+}
+
+XS_ImFileSP KqFileOffers::offered(const QString& peer, const QString& id)
+{
+    const XS_ImServiceSP im = XS_ImFactory::getService();
+    const XS_ImUnifiedChatSP chat = im ? im->createSingleChat(peer) : XS_ImUnifiedChatSP();
+    return qSharedPointerDynamicCast<XS_ImFile>(chat ? chat->getMsg(id) : XS_ImMessageSP());
+}
+
+bool KqFileOffers::stillOffered(const QString& peer, const QString& id)
+{
+    const XS_ImFileSP file = offered(peer, id);
+    return file && file->isReceived() == 0 && file->getFileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
+}
+
+QLineEdit* KqFileOffers::saveDialogNameEdit()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit && edit->isVisible())
+                return edit;
+    return nullptr;
+}
+
+QWidget* KqFileOffers::replaceQuestion()
+{
+    for (QWidget* w : KqUserRoad::windows("KQ_Common_TipsDialog"))
+        if (w->isVisible() && KqUserRoad::texts(w).join(QLatin1Char(' ')).contains(QStringLiteral("要替换它吗")))
+            return w;
+    return nullptr;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "xs_im.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Files a colleague offers the user, as the road tests of taking them see them: what a row or a
+// notice shows, the offer as the service keeps it, and the save dialog's parts a user types into
+// and answers.
+namespace KqFileOffers {
+
+// The text of the label of that object name inside w; "" when there is none.
+QString labelText(QWidget* w, const char* name);
+// The button of that object name inside w; null when there is none.
+QPushButton* button(QWidget* w, const char* name);
+// The id in the peer console's answer "message <id>"; "" when it said something else.
+QString messageId(const QString& said);
+// The file message id of the one-to-one chat with peer; null when there is none.
+XS_ImFileSP offered(const QString& peer, const QString& id);
+// The offer still stands as the service keeps it: waiting, not taken.
+bool stillOffered(const QString& peer, const QString& id);
+// The name field of the shown save dialog; null while none shows.
+QLineEdit* saveDialogNameEdit();
+// The save dialog's shown question whether to replace the file at the name; null while none shows.
+QWidget* replaceQuestion();
+
+} // namespace KqFileOffers
