@@ -193,8 +193,8 @@ int XS_LocalImUnifiedChat::markUnreadTaken()
     XS_LocalControl::instance()->record(name, {m_chatId});
     if (!XS_LocalBackend::instance()->isReady())
         return 1;
-    // The caller shows them now: they are read, and the conversation's count follows.
-    if (XS_LocalImStore::instance()->markChatRead(m_owner, m_chatId, false))
+    // The caller shows them now: they are read, and the conversation's counts follow.
+    if (XS_LocalImStore::instance()->markRead(m_owner, m_chatId))
         XS_LocalConversationService::postUpdated(m_owner, m_chatId, name);
     return 0;
 }
