@@ -28,6 +28,7 @@
 #include "xs_control.h"
 #include "xs_im.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -117,13 +118,17 @@ QString badge(const QString& rowName, const char* which)
     return label ? label->text().trimmed() : QString();
 }
 
-// The chat windows closed, those of a merged window split out of it first.
+// The chat windows closed, those of a merged window split out of it first, and the toasts still
+// up, which would keep a later notice (an incoming call) waiting for their place.
 void closeChats()
 {
     if (KQ_IM_WIMContainer* container = registry()->imContainer())
         container->slotSplitImWidgetAll();
     for (const QSharedPointer<KQ_IM_WIMWidget>& window : registry()->imWidgets())
         window->close();
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->isVisible() && (shown->inherits("KQ_IM_WTextArrivedNotify") || shown->inherits("KQ_IM_WGroupTextArrivedNotify")))
+            shown->close();
     QTRY_VERIFY(registry()->imWidgets().isEmpty());
 }
 
@@ -202,7 +207,9 @@ private slots:
         for (int n = 1; n <= 200; ++n)
             last = XS_LocalControl::instance()->injectMessage(kind, chatId, from, EN_IM_MSG_TEXT, {{QStringLiteral("text"), unreadText(tag, n)}});
         QVERIFY(!last.isEmpty());
-        QTRY_COMPARE(badge(rowName, "m_msgInfoLab").isEmpty(), false);
+        // Opened once every message has come: the row tells the last one.
+        QTRY_VERIFY_WITH_TIMEOUT(recentRow(rowName) && rowMessage(recentRow(rowName)).contains(unreadText(tag, 200)), 30000);
+        QVERIFY(!badge(rowName, "m_msgInfoLab").isEmpty());
 
         KQ_IM_WIMWidget* chat = nullptr;
         if (road == QLatin1String("recent")) {
@@ -258,6 +265,9 @@ private slots:
         bool isId = false;
         const ZELQ_ULONG call = called.section(QLatin1Char(' '), 1).toULongLong(&isId);
         QVERIFY2(isId, qPrintable(called));
+        // The backend may still be busy with the messages of the roads before: the call rings once
+        // it is through.
+        QTRY_VERIFY_WITH_TIMEOUT(registry()->getWidget(QStringLiteral("CallArrive-") + QString::number(call)), 30000);
         QVERIFY(incomingDialog(call));
         QVERIFY(!peerConsole({QStringLiteral("hangup"), LiNa}).startsWith(QLatin1String("failed")));
         if (merged) {

@@ -174,7 +174,10 @@ private slots:
         const XS_ImMessageSP record = chat->getMsg(newest.first());
         QCOMPARE(record->getMsgType(), int(EN_IM_MSG_CALL));
         QCOMPARE(record->isRead(), missedMore ? 0 : 1);
-        QCOMPARE(chat->getUnreadMsgs().contains(newest.first()), missedMore > 0);
+        QVERIFY(!chat->getUnreadMsgs().contains(newest.first()));
+        // Opening the chat takes the unread messages; the record is read only where it is shown.
+        chat->markUnreadTaken();
+        QCOMPARE(record->isRead(), missedMore ? 0 : 1);
         record->setRead();
         QTRY_COMPARE(missedCountOf(bob), missedBefore);
         QCOMPARE(unreadCountOf(bob), unreadBefore);

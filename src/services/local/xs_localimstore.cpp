@@ -424,9 +424,13 @@ bool XS_LocalImStore::markRead(const QString& owner, const QString& chatId, cons
     w.transaction([&] {
         QVariantMap binds{{k("o"), owner}, {k("c"), chatId}};
         QString which = QStringLiteral(" WHERE owner = :o AND chatId = :c AND isRead = 0");
+        // A missed call's record is read only where it is shown, by itself: the chat, opening,
+        // shows the unread messages, not every call record before them.
         if (!msgId.isEmpty()) {
             which += QStringLiteral(" AND msgId = :m");
             binds.insert(k("m"), msgId);
+        } else {
+            which += QStringLiteral(" AND NOT ") + missedCallRecord();
         }
         const QVariantMap read = w.selectOne(QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(") + missedCallRecord()
                                                  + QStringLiteral("), 0) AS missed FROM messages") + which,

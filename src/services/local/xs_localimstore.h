@@ -100,12 +100,14 @@ public:
     int touchConversation(const QString& owner, int chatKind, const QString& chatId, const QDateTime& time, const QString& lastText,
                           int lastMsgType, int lastSystemType, int unreadDelta, int missedDelta);
     // The condition on a row of messages that makes it the record of a call that came in and was
-    // not answered: stored unread, it counts on the conversation's missed calls until it is seen.
+    // not answered: stored unread, it counts on the conversation's missed calls, not among its
+    // unread messages, until it is seen in the chat.
     static QString missedCallRecord();
-    // Marks the chat's unread messages read (only msgId when given): they were shown in the chat.
-    // The conversation's counts go down by what was read, a missed call's record from its missed
-    // calls and any other message from its unread ones; the whole chat read leaves no unread
-    // message to count. true when the conversation changed.
+    // Marks the chat's unread messages read (only msgId when given; without it every one but the
+    // missed calls' records, which are not among the unread messages): they were shown in the
+    // chat. The conversation's counts go down by what was read, a missed call's record from its
+    // missed calls and any other message from its unread ones; the whole chat read leaves no
+    // unread message to count. true when the conversation changed.
     bool markRead(const QString& owner, const QString& chatId, const QString& msgId = QString());
     // The conversation's unread and missed-call counts to 0, the messages left unread: the user
     // has seen that they are there, and the chat, when it opens, still shows them from the oldest

@@ -180,7 +180,8 @@ QStringList XS_LocalImUnifiedChat::getUnreadMsgs()
     if (!XS_LocalBackend::instance()->isReady())
         return out;
     const QList<QVariantMap> rows = XS_LocalImStore::instance()->world().select(
-        QStringLiteral("SELECT msgId FROM messages WHERE owner = :o AND chatId = :c AND isRead = 0 AND msgType <> 6 ORDER BY seq"),
+        QStringLiteral("SELECT msgId FROM messages WHERE owner = :o AND chatId = :c AND isRead = 0 AND msgType <> 6 AND NOT ")
+            + XS_LocalImStore::missedCallRecord() + QStringLiteral(" ORDER BY seq"),
         {{k("o"), m_owner}, {k("c"), m_chatId}});
     for (const QVariantMap& r : rows)
         out.append(r.value(k("msgId")).toString());
