@@ -192,8 +192,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     drainAnswers("messagelist");
-    benchList();
     benchUnread();
+    benchList();
     benchResize();
     KqLocalSession::stop();
     return 0;

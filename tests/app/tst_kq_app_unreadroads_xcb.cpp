@@ -66,12 +66,13 @@ QStringList unreadTexts(const QString& tag, int count)
     return out;
 }
 
-// The texts of the chat's text rows that carry the tag, in list order.
+// The texts of the chat's text rows that carry the tag, in list order, the list scrolled through
+// from the top as a user scrolls (a row gets its widget as it comes into view).
 QStringList listedTexts(KQ_IM_WIMWidget* chat, const QString& tag)
 {
     QStringList out;
-    for (KQ_IM_TextMsg* row : rowsIn<KQ_IM_TextMsg>(chat)) {
-        const QString text = row->contentEdit()->toPlainText();
+    for (QWidget* row : shownRowsOf(chat->findChild<KQ_IM_WImView*>(), "KQ_IM_TextMsg")) {
+        const QString text = static_cast<KQ_IM_TextMsg*>(row)->contentEdit()->toPlainText();
         if (text.contains(tag))
             out << text;
     }
@@ -98,7 +99,6 @@ QString unreachableScrolledTo(KQ_IM_WIMWidget* chat, const QString& text)
 // The chat lists the count texts of the tag, in order, and the first of them can be scrolled to.
 bool listsEveryUnread(KQ_IM_WIMWidget* chat, const QString& tag, int count)
 {
-    (void)QTest::qWaitFor([&] { return listedTexts(chat, tag).size() >= count; }, 20000);
     const QStringList listed = listedTexts(chat, tag);
     if (listed != unreadTexts(tag, count)) {
         qWarning().noquote() << "listed" << listed.size() << "of" << count << ":" << listed.mid(0, 3) << "...";
@@ -207,8 +207,9 @@ private slots:
         for (int n = 1; n <= 200; ++n)
             last = XS_LocalControl::instance()->injectMessage(kind, chatId, from, EN_IM_MSG_TEXT, {{QStringLiteral("text"), unreadText(tag, n)}});
         QVERIFY(!last.isEmpty());
-        // Opened once every message has come: the row tells the last one.
-        QTRY_VERIFY_WITH_TIMEOUT(recentRow(rowName) && rowMessage(recentRow(rowName)).contains(unreadText(tag, 200)), 30000);
+        // Opened once every message has come, and been told of: the row tells the last one.
+        QTRY_COMPARE_WITH_TIMEOUT(XS_LocalControl::instance()->pending(), 0, 30000);
+        QTRY_VERIFY(recentRow(rowName) && rowMessage(recentRow(rowName)).contains(unreadText(tag, 200)));
         QVERIFY(!badge(rowName, "m_msgInfoLab").isEmpty());
 
         KQ_IM_WIMWidget* chat = nullptr;
