@@ -4,6 +4,12 @@
 // messages are unread (every one of them is listed), and one resize of a list of 150 text rows
 // with a dictionary of 100 codes (every bubble is wrapped, measured and built again). Prints plain
 // lines.
+//
+// Figures on the shared 8-core machine (RelWithDebInfo, under other builds' load), before and after
+// rows inserted at once got their widgets only in view and the delegate kept each text's measured
+// height:
+//   first screen of a chat with 1,500 unread texts (all listed):  6,000-7,300 ms  ->  960-1,280 ms
+//   "查看更多" at 511 / 1,011 rows:                                 6,500 / 25,100 ms  ->  126 / 282 ms
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -173,9 +173,12 @@ private slots:
         for (int n = 1; n <= 30; ++n)
             QVERIFY(!peerConsole({QStringLiteral("say"), ZhaoMin, unreadText(tag, n)}).startsWith(QLatin1String("failed")));
         QTRY_COMPARE(badge(ZhaoMin, "m_msgInfoLab"), QStringLiteral("30"));
+        // Her video call of some days ago, missed, is counted on the row too.
+        QCOMPARE(badge(ZhaoMin, "m_callInfoLab"), QStringLiteral("1"));
         KQ_IM_WIMWidget* chat = openRecent(ZhaoMin);
         QVERIFY(chat);
         QTRY_COMPARE(badge(ZhaoMin, "m_msgInfoLab"), QString());
+        QTRY_COMPARE(badge(ZhaoMin, "m_callInfoLab"), QString());
         QVERIFY(listsEveryUnread(chat, tag, 30));
         screenshot(QStringLiteral("unread-30-from-the-recent-row"));
     }
