@@ -1,8 +1,15 @@
 // The message list of a chat on the local backend, over a chat of 10,000 stored texts with
 // emoticons: the time until the first screen shows, the time of each "查看更多" as the list grows
-// to 2,000 rows, the memory each row widget costs, and one resize of a list of 150 text rows with
-// a dictionary of 100 codes (every bubble is wrapped, measured and built again). Prints plain
+// to 2,000 rows, the memory each row widget costs, the first screen of a chat whose last 1,500
+// messages are unread (every one of them is listed), and one resize of a list of 150 text rows
+// with a dictionary of 100 codes (every bubble is wrapped, measured and built again). Prints plain
 // lines.
+//
+// Figures on the shared 8-core machine (RelWithDebInfo, under other builds' load), before and after
+// rows inserted at once got their widgets only in view and the delegate kept each text's measured
+// height:
+//   first screen of a chat with 1,500 unread texts (all listed):  6,000-7,300 ms  ->  960-1,280 ms
+//   "查看更多" at 511 / 1,011 rows:                                 6,500 / 25,100 ms  ->  126 / 282 ms
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,11 +37,16 @@ namespace {
 const char* kMe = "+375290000001";
 const char* kPeer = "+375290000002";
 const int kStored = 10000;
+// Who wrote kUnread messages the user has not read yet, after kStored / 10 read ones.
+const char* kUnreadPeer = "+375290000003";
+const int kUnread = 1500;
 
 QByteArray worldJson(const QStringList& codes)
 {
-    QJsonArray people{QJsonObject{{"account", kMe}, {"name", "Me"}}, QJsonObject{{"account", kPeer}, {"name", "Peer"}}};
-    QJsonArray accounts{QJsonObject{{"account", kMe}, {"password", "pw"}}, QJsonObject{{"account", kPeer}, {"password", "pw"}}};
+    QJsonArray people{QJsonObject{{"account", kMe}, {"name", "Me"}}, QJsonObject{{"account", kPeer}, {"name", "Peer"}},
+                      QJsonObject{{"account", kUnreadPeer}, {"name", "Writer"}}};
+    QJsonArray accounts{QJsonObject{{"account", kMe}, {"password", "pw"}}, QJsonObject{{"account", kPeer}, {"password", "pw"}},
+                        QJsonObject{{"account", kUnreadPeer}, {"password", "pw"}}};
     QJsonArray messages;
     for (int i = 0; i < kStored; ++i) {
         const QString text = QStringLiteral("message %1 %2 of a long chat with www.example.com/%1 and %3")
@@ -44,6 +56,11 @@ QByteArray worldJson(const QStringList& codes)
                                     {"time", QStringLiteral("day-2 10:%1").arg(i % 60, 2, 10, QLatin1Char('0'))},
                                     {"text", text}});
     }
+    const int read = kStored / 10;
+    for (int i = 0; i < read + kUnread; ++i)
+        messages.append(QJsonObject{{"owner", kMe}, {"chatKind", 0}, {"chatId", kUnreadPeer}, {"from", kUnreadPeer},
+                                    {"time", QStringLiteral("day-1 %1:%2").arg(8 + i / 600).arg(i / 10 % 60, 2, 10, QLatin1Char('0'))},
+                                    {"text", QStringLiteral("unread %1 %2").arg(i).arg(codes.at(i % codes.size()))}, {"read", i < read}});
     const QJsonObject root{
         {"formatVersion", 1},
         {"config", QJsonObject{{"domain", "bench.example"}, {"countryCode", "+375"}}},
@@ -83,14 +100,14 @@ struct Chat
     KQ_IM_WImView* list;
     KQ_Model_ImMessageModel* model;
 
-    Chat()
+    explicit Chat(const char* peer = kPeer)
     {
         window.resize(440, 400);
         frame = new KQ_IM_WIMMsgView(&window);
         frame->setGeometry(0, 0, 440, 400);
         list = new KQ_IM_WImView(nullptr, nullptr);
         frame->setView(list);
-        model = new KQ_Model_ImMessageModel(QString::fromLatin1(kPeer), EN_CHAT_TYPE_SINGLE);
+        model = new KQ_Model_ImMessageModel(QString::fromLatin1(peer), EN_CHAT_TYPE_SINGLE);
         list->setModel(model);
     }
 };
@@ -135,6 +152,18 @@ void benchList()
     std::printf("messagelist: resident %ld KiB\n", rssKiB());
 }
 
+void benchUnread()
+{
+    Chat chat(kUnreadPeer);
+    QElapsedTimer clock;
+    clock.start();
+    chat.model->init();
+    chat.window.show();
+    QCoreApplication::processEvents();
+    std::printf("messagelist: first screen of a chat with %d unread texts (%d rows): %.1f ms\n", kUnread, chat.model->rowCount(),
+                clock.nsecsElapsed() / 1e6);
+}
+
 void benchResize()
 {
     useDictionary(hundredCodes());
@@ -169,6 +198,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     drainAnswers("messagelist");
+    benchUnread();
     benchList();
     benchResize();
     KqLocalSession::stop();

@@ -49,6 +49,12 @@ int missedCountOf(const QString& peer)
     return conv ? conv->getMissedCallCount() : -1;
 }
 
+int unreadCountOf(const QString& peer)
+{
+    const auto conv = qSharedPointerDynamicCast<XS_ConversationContactConver>(XS_ConversationFactory::getService()->getConversation(peer));
+    return conv ? conv->getUnreadCount() : -1;
+}
+
 } // namespace
 
 class TestCalls : public QObject
@@ -158,6 +164,23 @@ private slots:
         QCOMPARE(connected.count(), road.startsWith(QLatin1String("answer")) ? 1 : 0);
         QCOMPARE(newestHistoryType(), historyType);
         QTRY_COMPARE(missedCountOf(bob), missedBefore + missedMore);
+
+        // The call's record in the chat with bob waits unread only when the call was missed, and
+        // counts as a missed call, not as an unread message; seen in the chat, it counts no more.
+        const int unreadBefore = unreadCountOf(bob);
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(bob);
+        const QStringList newest = chat->getMsgs(QString(), 1);
+        QCOMPARE(newest.size(), 1);
+        const XS_ImMessageSP record = chat->getMsg(newest.first());
+        QCOMPARE(record->getMsgType(), int(EN_IM_MSG_CALL));
+        QCOMPARE(record->isRead(), missedMore ? 0 : 1);
+        QVERIFY(!chat->getUnreadMsgs().contains(newest.first()));
+        // Opening the chat takes the unread messages; the record is read only where it is shown.
+        chat->markUnreadTaken();
+        QCOMPARE(record->isRead(), missedMore ? 0 : 1);
+        record->setRead();
+        QTRY_COMPARE(missedCountOf(bob), missedBefore);
+        QCOMPARE(unreadCountOf(bob), unreadBefore);
     }
 
     // The peer's answer chosen through the control, and what the network cannot route at all: a

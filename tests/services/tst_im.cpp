@@ -739,6 +739,15 @@ private slots:
         };
         QCOMPARE(unreadOf(bob), 2);
         QCOMPARE(chat->getUnreadMsgs(), (QStringList{first, second}));
+        // The recent row's clearing: the count goes, the messages wait unread for the chat; one
+        // that arrives then is counted alone.
+        conversations()->getConversation(bob)->markRead();
+        XsComms::drain();
+        QCOMPARE(unreadOf(bob), 0);
+        const QString third = control()->injectMessage(0, bob, bob, 0, {{"text", "three"}});
+        XsComms::drain();
+        QCOMPARE(unreadOf(bob), 1);
+        QCOMPARE(chat->getUnreadMsgs(), (QStringList{first, second, third}));
         QSignalSpy updated(conversations().data(), &XS_ConversationService::sigConversationUpdated);
         chat->markUnreadTaken();
         QCOMPARE(unreadOf(bob), 0);

@@ -22,6 +22,9 @@ KQ_IM_CallMsg::KQ_IM_CallMsg(const QModelIndex& index, QWidget* parent)
     if (!data)
         return;
     m_callInfo = data->callInfo();
+    // Seen here, as every message of the list is: a missed call's record no longer counts on the
+    // conversation's missed calls.
+    data->setRead();
 
     auto* center = new KQ_Common_QssWidget(this);
     center->setObjectName(QStringLiteral("m_centerWidget"));

@@ -74,8 +74,18 @@ QSize KQ_IM_IMMsgDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     if (!data)
         return hint;
     const int base = hint.height();
+    const int type = data->type();
+    const bool measured = type == ITEM_TYPE_IM_TEXT || type == ITEM_TYPE_IM_SMS || type == ITEM_TYPE_IM_LOCATION;
+    const void* faces = measured ? chatEmotionDictionary().data() : nullptr;
+    if (measured) {
+        const auto known = m_measured.constFind(data.data());
+        if (known != m_measured.constEnd() && known->item == data.data() && known->width == m_width && known->faces == faces) {
+            hint.setHeight(known->height);
+            return hint;
+        }
+    }
     int height = base;
-    switch (data->type()) {
+    switch (type) {
     case ITEM_TYPE_IM_TEXT:
         if (const auto text = qSharedPointerObjectCast<KQ_Model_ImMsgTextItemData>(data)) {
             const XS_ImTextInfo info = text->textInfo();
@@ -119,6 +129,13 @@ QSize KQ_IM_IMMsgDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
         break;
     default:
         break;
+    }
+    if (measured) {
+        // Rows gone since leave their entries; they are swept when the table has grown past twice
+        // the rows there are.
+        if (m_measured.size() > 2 * qMax(64, index.model()->rowCount()))
+            m_measured.removeIf([](const auto& entry) { return entry.value().item.isNull(); });
+        m_measured.insert(data.data(), Measured{data.data(), faces, m_width, height});
     }
     hint.setHeight(height);
     return hint;

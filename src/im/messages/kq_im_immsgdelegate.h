@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 // The item delegate of the message lists: it gives every message row its height, fixed for the
@@ -35,4 +37,16 @@ private:
 
     // The width a bubble may use: the list's width less 44.
     int m_width;
+
+    // Heights measured from a row's text, by its item, at the width they were measured for: a
+    // list of hundreds of rows lays itself out several times as it opens, and each text is read
+    // and measured once.
+    struct Measured
+    {
+        QPointer<const QObject> item;   // null once the item is gone (its address may be reused)
+        const void* faces = nullptr;    // the emoticon dictionary measured with (none: the fallback)
+        int width = 0;
+        int height = 0;
+    };
+    mutable QHash<const QObject*, Measured> m_measured;
 };

@@ -90,20 +90,82 @@ void KQ_IM_WImView::rowsInserted(const QModelIndex& parent, int start, int end)
 
 void KQ_IM_WImView::createRowWidgets(const QModelIndex& parent, int start, int end)
 {
-    const QSharedPointer<KQ_IM_ImViewFctory> factory = KQ_IM_ImViewFctory::getInstance();
-    if (!factory || !model())
+    if (!model() || parent.isValid())
+        return;
+    // Hundreds of rows at once (a chat opened with that many unread messages): a widget each only
+    // as it comes into view, so that the chat opens at once; the first ones once the list is laid
+    // out (updateGeometries).
+    if (end - start + 1 > EagerRows)
         return;
     for (int row = start; row <= end; ++row) {
-        const QModelIndex index = model()->index(row, 0, parent);
-        QWidget* widget = factory->createItemWidget(index, width(), m_owner.data());
-        if (!widget)
-            continue;
-        setIndexWidget(index, widget);
-        connectRow(widget, index);
-        const auto* item = qobject_cast<KQ_Common_AbstractItemWidget*>(widget);
+        const auto* item = qobject_cast<KQ_Common_AbstractItemWidget*>(rowWidget(model()->index(row, 0)));
         if (item && item->m_isSend)
             verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
+}
+
+QWidget* KQ_IM_WImView::rowWidget(const QModelIndex& index)
+{
+    if (QWidget* made = indexWidget(index))
+        return made;
+    const QSharedPointer<KQ_IM_ImViewFctory> factory = KQ_IM_ImViewFctory::getInstance();
+    QWidget* widget = factory ? factory->createItemWidget(index, width(), m_owner.data()) : nullptr;
+    if (!widget)
+        return nullptr;
+    setIndexWidget(index, widget);
+    connectRow(widget, index);
+    return widget;
+}
+
+void KQ_IM_WImView::createShownRowWidgets()
+{
+    if (!model())
+        return;
+    const int rows = model()->rowCount(rootIndex());
+    const int height = viewport()->height();
+    const QRect near = viewport()->rect().adjusted(0, -height, 0, height);
+    // The rows are all found before any widget is made: a new index widget lays the list out
+    // again, and a place asked for after it would wait for that each time.
+    QList<QModelIndex> missing;
+    const auto note = [&](int row) {
+        const QModelIndex index = model()->index(row, 0, rootIndex());
+        if (!indexWidget(index))
+            missing.append(index);
+    };
+    // From the row at the top of the view up and down while the rows lie near it; every row when
+    // none is there yet.
+    const QModelIndex top = indexAt(QPoint(viewport()->width() / 2, 0));
+    if (!top.isValid()) {
+        for (int row = 0; row < rows; ++row) {
+            if (visualRect(model()->index(row, 0, rootIndex())).intersects(near))
+                note(row);
+        }
+    } else {
+        for (int row = top.row(); row >= 0 && visualRect(model()->index(row, 0, rootIndex())).bottom() >= near.top(); --row)
+            note(row);
+        for (int row = top.row() + 1; row < rows && visualRect(model()->index(row, 0, rootIndex())).top() <= near.bottom(); ++row)
+            note(row);
+    }
+    for (const QModelIndex& index : std::as_const(missing))
+        rowWidget(index);
+}
+
+void KQ_IM_WImView::createAllRowWidgets()
+{
+    for (int row = 0; model() && row < model()->rowCount(rootIndex()); ++row)
+        rowWidget(model()->index(row, 0, rootIndex()));
+}
+
+void KQ_IM_WImView::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    createShownRowWidgets();
+}
+
+void KQ_IM_WImView::updateGeometries()
+{
+    QListView::updateGeometries();
+    createShownRowWidgets();
 }
 
 void KQ_IM_WImView::connectRow(QWidget* row, const QModelIndex& index)
@@ -230,6 +292,7 @@ void KQ_IM_WImView::slotClickViewMenu(int value)
     }
     if (value != 1 || !model())
         return;
+    createAllRowWidgets();
     for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
         if (auto* widget = qobject_cast<KQ_Common_AbstractItemWidget*>(indexWidget(model()->index(row, 0, rootIndex()))))
             widget->selectAllText(0, 0, 0, 0);
@@ -243,6 +306,7 @@ void KQ_IM_WImView::slotShortCutCopy()
     if (m_hasSelection) {
         text = m_selectedText;
     } else if (model()) {
+        createAllRowWidgets();
         for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
             if (auto* widget = qobject_cast<KQ_Common_AbstractItemWidget*>(indexWidget(model()->index(row, 0, rootIndex()))))
                 widget->appendSelectedText(text);

@@ -11,7 +11,9 @@ class KQ_IM_MenuImView;
 class QShortcut;
 
 // The message list of a chat window: every message of the chat's model is a row widget of its
-// kind (made by the message-view factory when the row is inserted) on a row the delegate sizes.
+// kind (made by the message-view factory when the row is inserted; of many rows inserted at once,
+// those of a chat opened with hundreds of unread messages, only when the row comes into view) on a
+// row the delegate sizes.
 // It stays at the newest message, loads older ones from the view-more row, lets the mouse select
 // whole rows (and text inside one), and copies the selection as plain text and as "TextfromIm",
 // in which the emoticons stand as <img src="…"/> tags that the chat input turns back into
@@ -21,6 +23,9 @@ class KQ_IM_WImView : public QListView
     Q_OBJECT
 
 public:
+    // Rows inserted at once beyond this many get their widgets as they come into view.
+    static constexpr int EagerRows = 40;
+
     // owner: the chat window, handed to the factory for every row widget.
     explicit KQ_IM_WImView(QObject* owner, QWidget* parent = nullptr);
     ~KQ_IM_WImView() override;
@@ -60,9 +65,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
     void createRowWidgets(const QModelIndex& parent, int start, int end);
+    // The row's widget, made and connected when it has none yet; null for a row without one.
+    QWidget* rowWidget(const QModelIndex& index);
+    // The widgets of the rows in view and of a screen's height above and below it.
+    void createShownRowWidgets();
+    // The widgets of every row: select all and copy take every row.
+    void createAllRowWidgets();
     void connectRow(QWidget* row, const QModelIndex& index);
     void toggleRow(const QModelIndex& index, const QPoint& at);
     void setCopyEnabled(bool enabled);

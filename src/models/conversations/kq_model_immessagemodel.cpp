@@ -55,8 +55,7 @@ void KQ_Model_ImMessageModel::openChat()
         return;
     const QStringList unread = m_chat->getUnreadMsgs();
     m_chat->markUnreadTaken();
-    for (const QString& id : shownFromOldestUnread(unread))
-        insertMsg(id, true);
+    appendMsgs(shownFromOldestUnread(unread));
     loadOlderPage();
 }
 
@@ -66,19 +65,41 @@ QStringList KQ_Model_ImMessageModel::shownFromOldestUnread(const QStringList& un
         return {};
     // Every message from the oldest unread one on: a read message among the unread ones (an
     // announcement read before a newer one arrived unread) would otherwise be above none of the
-    // rows loaded and below the older page, shown nowhere.
+    // rows loaded and below the older page, shown nowhere. The unread ones are mostly the newest:
+    // the first question asks for as many, and each further one for twice as many as the last.
     QStringList shown;
     QString anchor;
+    int count = qMax(PageSize, int(unread.size()));
     for (;;) {
-        const QStringList page = m_chat->getMsgs(anchor, PageSize);
+        const QStringList page = m_chat->getMsgs(anchor, count);
         if (page.isEmpty())
             return unread;
         shown = page + shown;
-        const qsizetype oldest = shown.indexOf(unread.first());
+        const qsizetype oldest = page.indexOf(unread.first());
         if (oldest >= 0)
             return shown.mid(oldest);
         anchor = page.first();
+        if (count < (1 << 20))
+            count *= 2;
     }
+}
+
+void KQ_Model_ImMessageModel::appendMsgs(const QStringList& ids)
+{
+    // One insertion for them all, and no trimming: every unread message stays listed however many
+    // there are, and the list lays itself out once.
+    QList<KQ_Common_AbstractItemNode*> nodes;
+    nodes.reserve(ids.size());
+    for (const QString& id : ids) {
+        if (KQ_Common_ListNode* node = newNode(id))
+            nodes.append(node);
+    }
+    if (nodes.isEmpty())
+        return;
+    const int at = rowCount();
+    beginInsertRows(QModelIndex(), at, at + int(nodes.size()) - 1);
+    m_rows.append(nodes);
+    endInsertRows();
 }
 
 void KQ_Model_ImMessageModel::connectChatSignals()
@@ -260,23 +281,31 @@ QSharedPointer<KQ_Model_ImMsgAbstractData> KQ_Model_ImMessageModel::createRow(co
     }
 }
 
-bool KQ_Model_ImMessageModel::insertMsg(const QString& msgId, bool append)
+KQ_Common_ListNode* KQ_Model_ImMessageModel::newNode(const QString& msgId)
 {
     if (!m_chat)
-        return false;
+        return nullptr;
     const XS_ImMessageSP message = m_chat->getMsg(msgId);
     if (!message) {
         ZELQ_LogErrStr(Tag, "%s get XS_ImMessageSP fail msgid:%s", "KQ_Model_ImMessageModel::insertMsg", msgId.toLocal8Bit().constData());
-        return false;
+        return nullptr;
     }
     const QSharedPointer<KQ_Model_ImMsgAbstractData> row = createRow(message);
     if (!row) {
         ZELQ_LogErrStr(Tag, "%s new datasp fail msgtype:%d", "KQ_Model_ImMessageModel::insertMsg", message->getMsgType());
-        return false;
+        return nullptr;
     }
     row->setMessage(message);
     auto* node = new KQ_Common_ListNode;
     node->setItemData(row);
+    return node;
+}
+
+bool KQ_Model_ImMessageModel::insertMsg(const QString& msgId, bool append)
+{
+    KQ_Common_ListNode* node = newNode(msgId);
+    if (!node)
+        return false;
     if (append) {
         const int at = rowCount();
         beginInsertRows(QModelIndex(), at, at);

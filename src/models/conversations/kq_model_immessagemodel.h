@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class KQ_Common_ListNode;
 class KQ_Model_ImMsgAbstractData;
 
 // The chat types of the message model (they differ from the IM service's chat kinds).
@@ -16,7 +17,7 @@ enum EnChatType : int {
     EN_CHAT_TYPE_SYSTEM = 3,     // the system messages; no chat id
 };
 
-// The message list of one chat: its unread messages and a page of older ones at first, then each
+// The message list of one chat: every unread message and a page of older ones at first, then each
 // message that arrives or that the user sends; older pages come on request behind the view-more
 // row at the top. Rows run from the oldest message to the newest, one row object per message
 // (item types 5 to 17); a received file has at most one row.
@@ -49,6 +50,11 @@ private:
     void openChat();
     // The ids the first load shows: from the oldest unread message to the newest.
     QStringList shownFromOldestUnread(const QStringList& unread);
+    // Appends the rows of the messages at once, untrimmed.
+    void appendMsgs(const QStringList& ids);
+    // The node of a message's row, not yet inserted; null (and a log line) for an id the chat does
+    // not have or a type without a row.
+    KQ_Common_ListNode* newNode(const QString& msgId);
     void connectChatSignals();
     void loadOlderPage();
     bool fetchOlderMsgIds(QStringList& ids);

@@ -63,13 +63,14 @@ public:
         XS_LocalControl::instance()->record(QStringLiteral("XS_ConversationConver::refresh"), {m_id});
         reload();
     }
-    // Unread messages and missed calls to 0; the service reports the update later.
+    // The counts of unread messages and missed calls to 0; the service reports the update later.
+    // The messages stay unread: the chat still shows them all when it opens.
     void markRead() override
     {
         XS_LocalControl::instance()->record(QStringLiteral("XS_ConversationConver::markRead"), {m_id});
         if (!XS_LocalBackend::instance()->isReady())
             return;
-        XS_LocalImStore::instance()->markChatRead(m_owner, m_id, true);
+        XS_LocalImStore::instance()->clearCounts(m_owner, m_id);
         reload();
         postUpdated();
     }

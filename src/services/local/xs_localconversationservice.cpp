@@ -130,7 +130,10 @@ void XS_LocalConversationService::clearAllUnread(const QString& owner, const QSt
                                                                   "ORDER BY time DESC, convId"),
                                                    binds))
             changed.append(row.value(QStringLiteral("convId")).toString());
-        return world.exec(QStringLiteral("UPDATE messages SET isRead = 1 WHERE owner = :o AND isRead = 0"), binds)
+        // A missed call's record is no unread message: its chat still reads it, and clears the
+        // missed-call count with it.
+        return world.exec(QStringLiteral("UPDATE messages SET isRead = 1 WHERE owner = :o AND isRead = 0 AND NOT ") + XS_LocalImStore::missedCallRecord(),
+                          binds)
             && world.exec(QStringLiteral("UPDATE conversations SET unreadCount = 0 WHERE owner = :o"), binds);
     });
     if (!ok)

@@ -65,25 +65,16 @@ public:
     int isRead() override { return row().value(QStringLiteral("isRead")).toInt() ? 1 : 0; }
     QString getSender() override { return row().value(QStringLiteral("senderAccount")).toString(); }
 
-    // Read here: the conversation's unread count follows (reported later).
+    // Shown to the user: read, and the conversation's count follows (reported later).
     void setRead() override
     {
         XS_LocalControl::instance()->record(QStringLiteral("XS_ImMessage::setRead"), {m_msgId});
         const QVariantMap r = row();
-        if (r.isEmpty() || r.value(QStringLiteral("isRead")).toInt())
+        if (r.isEmpty() || r.value(QStringLiteral("isRead")).toInt() || !XS_LocalBackend::instance()->isReady())
             return;
-        XS_LocalImStore* store = XS_LocalImStore::instance();
         const QString chat = r.value(QStringLiteral("chatId")).toString();
-        const QString owner = m_owner;
-        bool changed = false;
-        XS_LocalBackend::instance()->world().transaction([&] {
-            if (!store->updateMessage(m_msgId, {{QStringLiteral("isRead"), 1}}))
-                return false;
-            changed = store->recountUnread(owner, chat);
-            return true;
-        });
-        if (changed)
-            announceConversation(owner, chat);
+        if (XS_LocalImStore::instance()->markRead(m_owner, chat, m_msgId))
+            announceConversation(m_owner, chat);
     }
     // Kinds that can be sent again override this.
     void resend() override { XS_LocalControl::instance()->record(QStringLiteral("XS_ImMessage::resend"), {m_msgId}); }

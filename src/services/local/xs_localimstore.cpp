@@ -1,5 +1,6 @@
 #include "xs_localimstore.h"
 
+#include "xs_imcallresult.h"
 #include "xs_localapplicationthread.h"
 #include "xs_localbackend.h"
 #include "xs_localconversationservice.h"
@@ -411,40 +412,60 @@ int XS_LocalImStore::touchConversation(const QString& owner, int chatKind, const
     return ok ? 0 : -1;
 }
 
-bool XS_LocalImStore::recountUnread(const QString& owner, const QString& chatId)
+QString XS_LocalImStore::missedCallRecord()
 {
-    XS_LocalWorld& w = world();
-    const QVariantMap binds{{k("o"), owner}, {k("c"), chatId}};
-    const QVariant before = w.scalar(QStringLiteral("SELECT unreadCount FROM conversations WHERE owner = :o AND convId = :c"), binds);
-    if (!before.isValid())
-        return false;
-    const int count = w.scalar(QStringLiteral("SELECT COUNT(*) FROM messages WHERE owner = :o AND chatId = :c AND isRead = 0"), binds, 0).toInt();
-    if (count == before.toInt())
-        return false;
-    return w.exec(QStringLiteral("UPDATE conversations SET unreadCount = :n WHERE owner = :o AND convId = :c"),
-                  {{k("o"), owner}, {k("c"), chatId}, {k("n"), count}});
+    return QStringLiteral("(msgType = %1 AND state = %2)").arg(int(EN_IM_MSG_CALL)).arg(int(EN_IM_CALL_MISSED));
 }
 
-bool XS_LocalImStore::markChatRead(const QString& owner, const QString& chatId, bool clearMissed)
+bool XS_LocalImStore::markRead(const QString& owner, const QString& chatId, const QString& msgId)
 {
     XS_LocalWorld& w = world();
     bool changed = false;
     w.transaction([&] {
-        const QVariantMap binds{{k("o"), owner}, {k("c"), chatId}};
-        if (!w.exec(QStringLiteral("UPDATE messages SET isRead = 1 WHERE owner = :o AND chatId = :c AND isRead = 0"), binds))
-            return false;
-        changed = recountUnread(owner, chatId);
-        if (clearMissed) {
-            const int missed = w.scalar(QStringLiteral("SELECT missedCallCount FROM conversations WHERE owner = :o AND convId = :c"), binds, 0).toInt();
-            if (missed > 0) {
-                if (!w.exec(QStringLiteral("UPDATE conversations SET missedCallCount = 0 WHERE owner = :o AND convId = :c"), binds))
-                    return false;
-                changed = true;
-            }
+        QVariantMap binds{{k("o"), owner}, {k("c"), chatId}};
+        QString which = QStringLiteral(" WHERE owner = :o AND chatId = :c AND isRead = 0");
+        // A missed call's record is read only where it is shown, by itself: the chat, opening,
+        // shows the unread messages, not every call record before them.
+        if (!msgId.isEmpty()) {
+            which += QStringLiteral(" AND msgId = :m");
+            binds.insert(k("m"), msgId);
+        } else {
+            which += QStringLiteral(" AND NOT ") + missedCallRecord();
         }
-        return true;
+        const QVariantMap read = w.selectOne(QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(") + missedCallRecord()
+                                                 + QStringLiteral("), 0) AS missed FROM messages") + which,
+                                             binds);
+        const int missed = read.value(k("missed")).toInt();
+        const int unread = read.value(k("n")).toInt() - missed;
+        // One message already read changes nothing; the whole chat still sets its count right.
+        if (!msgId.isEmpty() && unread + missed == 0)
+            return true;
+        if (unread + missed > 0 && !w.exec(QStringLiteral("UPDATE messages SET isRead = 1") + which, binds))
+            return false;
+        const QVariantMap counts = w.selectOne(QStringLiteral("SELECT unreadCount, missedCallCount FROM conversations WHERE owner = :o AND convId = :c"),
+                                               {{k("o"), owner}, {k("c"), chatId}});
+        if (counts.isEmpty())
+            return true;
+        const int unreadBefore = counts.value(k("unreadCount")).toInt();
+        const int missedBefore = counts.value(k("missedCallCount")).toInt();
+        const int unreadAfter = msgId.isEmpty() ? 0 : qMax(0, unreadBefore - unread);
+        const int missedAfter = qMax(0, missedBefore - missed);
+        if (unreadAfter == unreadBefore && missedAfter == missedBefore)
+            return true;
+        changed = true;
+        return w.exec(QStringLiteral("UPDATE conversations SET unreadCount = :u, missedCallCount = :m WHERE owner = :o AND convId = :c"),
+                      {{k("o"), owner}, {k("c"), chatId}, {k("u"), unreadAfter}, {k("m"), missedAfter}});
     });
     return changed;
+}
+
+bool XS_LocalImStore::clearCounts(const QString& owner, const QString& chatId)
+{
+    XS_LocalWorld& w = world();
+    const QVariantMap binds{{k("o"), owner}, {k("c"), chatId}};
+    if (w.scalar(QStringLiteral("SELECT unreadCount + missedCallCount FROM conversations WHERE owner = :o AND convId = :c"), binds, 0).toInt() <= 0)
+        return false;
+    return w.exec(QStringLiteral("UPDATE conversations SET unreadCount = 0, missedCallCount = 0 WHERE owner = :o AND convId = :c"), binds);
 }
 
 // ---- Arrivals ----
@@ -479,11 +500,15 @@ QString XS_LocalImStore::arrive(QVariantMap values, const QString& op, bool toSe
         return QString();
     if (!values.contains(k("time")))
         values.insert(k("time"), utc(now()));
+    const int missed = values.value(k("missed")).toInt();
+    // A call's record is unread only when the call was missed: it counts on the conversation's
+    // missed calls, not its unread messages, until the user sees it in the chat.
+    if (msgType == EN_IM_MSG_CALL)
+        values.insert(k("isRead"), missed ? 0 : 1);
     const bool read = values.value(k("isRead")).toInt() != 0;
     const QString text = values.value(k("text")).toString();
     const QString lastText = text.isEmpty() ? values.value(k("fileName")).toString() : text;
     const int systemType = values.value(k("systemType")).toInt();
-    const int missed = values.value(k("missed")).toInt();
     QString msgId;
     int conv = -1;
     // A commit that fails (a full disk) takes back what its statements did: the message is not
@@ -498,7 +523,7 @@ QString XS_LocalImStore::arrive(QVariantMap values, const QString& op, bool toSe
         if (msgId.isEmpty())
             return false;
         conv = touchConversation(owner, chatKind, chatId, fromUtc(values.value(k("time")).toString()), lastText, msgType, systemType,
-                                 read ? 0 : 1, missed);
+                                 (read || msgType == EN_IM_MSG_CALL) ? 0 : 1, missed);
         return conv >= 0;
     });
     if (!stored || msgId.isEmpty() || conv < 0)

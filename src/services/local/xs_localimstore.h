@@ -99,11 +99,20 @@ public:
     // stored one changes only the counts. 1 = created, 0 = updated, -1 = not stored.
     int touchConversation(const QString& owner, int chatKind, const QString& chatId, const QDateTime& time, const QString& lastText,
                           int lastMsgType, int lastSystemType, int unreadDelta, int missedDelta);
-    // Counts the conversation's unread messages again; true when the count changed.
-    bool recountUnread(const QString& owner, const QString& chatId);
-    // Marks the messages of a chat read and counts the conversation's unread messages again (and,
-    // with clearMissed, its missed calls to 0). true when the conversation changed.
-    bool markChatRead(const QString& owner, const QString& chatId, bool clearMissed);
+    // The condition on a row of messages that makes it the record of a call that came in and was
+    // not answered: stored unread, it counts on the conversation's missed calls, not among its
+    // unread messages, until it is seen in the chat.
+    static QString missedCallRecord();
+    // Marks the chat's unread messages read (only msgId when given; without it every one but the
+    // missed calls' records, which are not among the unread messages): they were shown in the
+    // chat. The conversation's counts go down by what was read, a missed call's record from its
+    // missed calls and any other message from its unread ones; the whole chat read leaves no
+    // unread message to count. true when the conversation changed.
+    bool markRead(const QString& owner, const QString& chatId, const QString& msgId = QString());
+    // The conversation's unread and missed-call counts to 0, the messages left unread: the user
+    // has seen that they are there, and the chat, when it opens, still shows them from the oldest
+    // unread one on. true when a count changed.
+    bool clearCounts(const QString& owner, const QString& chatId);
 
     // ---- Arrivals ----
     // Stores a message that arrived and posts its signals under op: the live chat's per-kind

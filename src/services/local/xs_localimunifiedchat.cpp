@@ -180,7 +180,8 @@ QStringList XS_LocalImUnifiedChat::getUnreadMsgs()
     if (!XS_LocalBackend::instance()->isReady())
         return out;
     const QList<QVariantMap> rows = XS_LocalImStore::instance()->world().select(
-        QStringLiteral("SELECT msgId FROM messages WHERE owner = :o AND chatId = :c AND isRead = 0 AND msgType <> 6 ORDER BY seq"),
+        QStringLiteral("SELECT msgId FROM messages WHERE owner = :o AND chatId = :c AND isRead = 0 AND msgType <> 6 AND NOT ")
+            + XS_LocalImStore::missedCallRecord() + QStringLiteral(" ORDER BY seq"),
         {{k("o"), m_owner}, {k("c"), m_chatId}});
     for (const QVariantMap& r : rows)
         out.append(r.value(k("msgId")).toString());
@@ -193,8 +194,8 @@ int XS_LocalImUnifiedChat::markUnreadTaken()
     XS_LocalControl::instance()->record(name, {m_chatId});
     if (!XS_LocalBackend::instance()->isReady())
         return 1;
-    // The caller shows them now: they are read, and the conversation's count follows.
-    if (XS_LocalImStore::instance()->markChatRead(m_owner, m_chatId, false))
+    // The caller shows them now: they are read, and the conversation's counts follow.
+    if (XS_LocalImStore::instance()->markRead(m_owner, m_chatId))
         XS_LocalConversationService::postUpdated(m_owner, m_chatId, name);
     return 0;
 }

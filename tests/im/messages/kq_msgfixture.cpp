@@ -21,8 +21,16 @@
 
 void KqRowModel::add(const QSharedPointer<KQ_Common_AbstractItemData>& data)
 {
-    beginInsertRows(QModelIndex(), rowCount(), rowCount());
-    appendItemData(data);
+    addAll({data});
+}
+
+void KqRowModel::addAll(const QList<QSharedPointer<KQ_Common_AbstractItemData>>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), rowCount(), rowCount() + int(rows.size()) - 1);
+    for (const QSharedPointer<KQ_Common_AbstractItemData>& data : rows)
+        appendItemData(data);
     endInsertRows();
 }
 

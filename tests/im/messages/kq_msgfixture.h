@@ -61,6 +61,8 @@ class KqRowModel : public KQ_Common_ListModel
 public:
     using KQ_Common_ListModel::KQ_Common_ListModel;
     void add(const QSharedPointer<KQ_Common_AbstractItemData>& data);
+    // The rows added at once, as a chat opened with many unread messages lists them.
+    void addAll(const QList<QSharedPointer<KQ_Common_AbstractItemData>>& rows);
 };
 
 namespace KqMsgFixture {

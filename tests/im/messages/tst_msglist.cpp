@@ -146,6 +146,37 @@ private slots:
         QCOMPARE(copiedMarkup(), expected);
     }
 
+    // Hundreds of rows at once (a chat opened with that many unread messages): the rows near the
+    // newest at the bottom get their widgets, the others as the list is scrolled to them; select
+    // all and copy still take every row.
+    void manyRowsGetTheirWidgetsInView()
+    {
+        auto* model = new KqRowModel;
+        QList<QSharedPointer<KQ_Common_AbstractItemData>> rows;
+        for (int i = 0; i < 300; ++i)
+            rows << textItem(textInfo(false, QStringLiteral("row %1").arg(i)));
+        model->addAll(rows);
+        ListWindow w(model);
+        QTRY_COMPARE(w.bar()->value(), w.bar()->maximum());
+        QTRY_VERIFY(w.textRow(299) && w.textRow(299)->isVisible());
+        QVERIFY(!w.textRow(0));
+        int made = 0;
+        for (int row = 0; row < 300; ++row)
+            made += w.textRow(row) ? 1 : 0;
+        QVERIFY2(made < 300 - KQ_IM_WImView::EagerRows, qPrintable(QString::number(made)));
+
+        w.bar()->setValue(0);
+        QTRY_VERIFY(w.textRow(0) && w.textRow(0)->isVisible());
+        QCOMPARE(w.textRow(0)->contentEdit()->toPlainText(), QStringLiteral("row 0"));
+
+        w.list->slotShortCutSelectAll();
+        w.list->slotShortCutCopy();
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.contains(QStringLiteral("\nrow 0\n")));
+        QVERIFY(copied.contains(QStringLiteral("\nrow 150\n")));
+        QVERIFY(copied.endsWith(QStringLiteral("\nrow 299")));
+    }
+
     // Shift+click keeps the selection; a plain click clears it.
     void shiftClickKeepsTheSelection()
     {

@@ -14,6 +14,7 @@
 #include "kq_model_immsgtextitemdata.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
+#include "xs_conversation.h"
 #include "xs_im.h"
 
 #include <QAbstractItemModelTester>
@@ -106,8 +107,8 @@ private:
     QString m_dir;
 
     // Bob: 25 read texts and 3 unread; Carol: 5 texts; Zed: none; extra(0): 24 texts; extra(1):
-    // 17; extra(2): 150, the last 139 unread; extra(3): 10; extra(4): 11; the group G1 and the multi-party chat T1 with one
-    // text each; one system message.
+    // 17; extra(2): 150, the last 139 unread; extra(3): 10; extra(4): 11; extra(5): 210, the last
+    // 200 unread; the group G1 and the multi-party chat T1 with one text each; one system message.
     void startWorld()
     {
         QJsonArray messages;
@@ -118,6 +119,7 @@ private:
         addTexts(messages, 0, extra(2), extra(2), QStringLiteral("r"), 150, 139);
         addTexts(messages, 0, extra(3), extra(3), QStringLiteral("s"), 10);
         addTexts(messages, 0, extra(4), extra(4), QStringLiteral("u"), 11);
+        addTexts(messages, 0, extra(5), extra(5), QStringLiteral("w"), 210, 200);
         messages.append(message(2, QStringLiteral("G1"), bob, QStringLiteral("day-1 07:00"), QStringLiteral("g0")));
         messages.append(message(1, QStringLiteral("T1"), bob, QStringLiteral("day-1 07:00"), QStringLiteral("t0")));
         const QJsonObject lists{
@@ -127,7 +129,7 @@ private:
             {"messages", messages},
             {"systemMessages", QJsonArray{QJsonObject{{"owner", Me}, {"systemType", 0}, {"content", "maintenance"}, {"time", "day-3 07:00"}}}},
         };
-        m_dir = start(world(lists, 5));
+        m_dir = start(world(lists, 6));
         QVERIFY(!m_dir.isEmpty());
     }
 
@@ -146,6 +148,9 @@ private slots:
         QTest::newRow("a whole page, nothing older") << extra(3) << texts("s", 0, 9);
         QTest::newRow("one older than the page") << extra(4) << QStringList{more} + texts("u", 1, 10);
         QTest::newRow("a chat without messages") << zed << QStringList();
+        // More unread than the list keeps after an arrival: every one, from the oldest on, and
+        // the ten before them, all there is.
+        QTest::newRow("200 unread") << extra(5) << texts("w", 0, 209);
     }
 
     void firstLoad()
@@ -161,6 +166,20 @@ private slots:
         KQ_Model_ImMessageModel again(peer, EN_CHAT_TYPE_SINGLE);
         again.init();
         QCOMPARE(again.rowCount(), qMin(rows.size(), 11));
+    }
+
+    // The recent row clears its conversation's badge before it opens the chat: the chat still
+    // lists every unread message from the oldest on.
+    void unreadListedAfterTheConversationWasMarkedRead()
+    {
+        startWorld();
+        const XS_ConversationConverSP conversation = XS_ConversationFactory::getService()->getConversation(extra(5));
+        QVERIFY(conversation);
+        conversation->markRead();
+        drain();
+        KQ_Model_ImMessageModel model(extra(5), EN_CHAT_TYPE_SINGLE);
+        model.init();
+        QCOMPARE(shown(model), texts("w", 0, 209));
     }
 
     void loadMore_data()

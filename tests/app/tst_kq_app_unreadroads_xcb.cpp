@@ -1,0 +1,308 @@
+// Unread messages and missed calls as they reach a chat in the whole client on a real X server:
+// 赵敏 writes more messages than a page while her chat is closed, played from the peer console, and
+// her recent row opens the chat with every one of them, the oldest first, while its badge clears;
+// 200 unread messages reach their chat whichever road opens it (the recent row of a one-to-one chat,
+// a chat group or a multi-party chat, the toast, the tray icon, the contact list); a call 李娜 gives
+// up while her chat is shown (in front, or in a merged window once her tab is clicked) is read
+// there, and her row's missed-call badge stays cleared after the user signs in again.
+
+#include "imparam.h"
+#include "kq_appclient.h"
+#include "kq_common_objectmgr.h"
+#include "kq_common_textbrowser.h"
+#include "kq_contact_contactitemwidget.h"
+#include "kq_im_draplistitem.h"
+#include "kq_im_draplistwidget.h"
+#include "kq_im_imwidgetmgr.h"
+#include "kq_im_textmsg.h"
+#include "kq_im_wimcontainer.h"
+#include "kq_im_wimview.h"
+#include "kq_im_wimwidget.h"
+#include "kq_im_wincomearrived.h"
+#include "kq_im_wtextarrivednotify.h"
+#include "kq_mainframe.h"
+#include "kq_mainframe_wmainframe.h"
+#include "kq_mainframe_wtranicon.h"
+#include "kq_testenv.h"
+#include "kq_userroad.h"
+#include "xs_control.h"
+#include "xs_im.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+#include <memory>
+
+using namespace KqUserRoad;
+
+namespace {
+
+const QString ZhaoMin = QStringLiteral("赵敏");
+const QString ZhaoMinAccount = QStringLiteral("+375291000007");
+const QString LiNa = QStringLiteral("李娜");
+const QString LiNaAccount = QStringLiteral("+375291000002");
+const QString Group = QStringLiteral("G1001");
+const QString GroupName = QStringLiteral("研发交流群");
+const QString Multi = QStringLiteral("T5001");
+const QString MultiName = QStringLiteral("周末活动讨论");
+
+QSharedPointer<KQ_IM_IMWidgetMgr> registry()
+{
+    return KQ_IM_IMWidgetMgr::getInstance();
+}
+
+QString unreadText(const QString& tag, int n)
+{
+    return QStringLiteral("%1未读第%2条").arg(tag).arg(n);
+}
+
+QStringList unreadTexts(const QString& tag, int count)
+{
+    QStringList out;
+    for (int n = 1; n <= count; ++n)
+        out << unreadText(tag, n);
+    return out;
+}
+
+// The texts of the chat's text rows that carry the tag, in list order, the list scrolled through
+// from the top as a user scrolls (a row gets its widget as it comes into view).
+QStringList listedTexts(KQ_IM_WIMWidget* chat, const QString& tag)
+{
+    QStringList out;
+    for (QWidget* row : shownRowsOf(chat->findChild<KQ_IM_WImView*>(), "KQ_IM_TextMsg")) {
+        const QString text = static_cast<KQ_IM_TextMsg*>(row)->contentEdit()->toPlainText();
+        if (text.contains(tag))
+            out << text;
+    }
+    return out;
+}
+
+// Why the user cannot see the text row that shows the text once the list is scrolled to it, as a
+// user scrolls up to it; empty when the user can.
+QString unreachableScrolledTo(KQ_IM_WIMWidget* chat, const QString& text)
+{
+    auto* list = chat->findChild<KQ_IM_WImView*>();
+    for (int r = 0; list && r < list->model()->rowCount(); ++r) {
+        const QModelIndex index = list->model()->index(r, 0);
+        auto* row = qobject_cast<KQ_IM_TextMsg*>(list->indexWidget(index));
+        if (!row || row->contentEdit()->toPlainText() != text)
+            continue;
+        list->scrollTo(index);
+        (void)QTest::qWaitFor([row] { return unreachable(row).isEmpty(); }, 5000);
+        return unreachable(row);
+    }
+    return QStringLiteral("no row shows ") + text;
+}
+
+// The chat lists the count texts of the tag, in order, and the first of them can be scrolled to.
+bool listsEveryUnread(KQ_IM_WIMWidget* chat, const QString& tag, int count)
+{
+    const QStringList listed = listedTexts(chat, tag);
+    if (listed != unreadTexts(tag, count)) {
+        qWarning().noquote() << "listed" << listed.size() << "of" << count << ":" << listed.mid(0, 3) << "...";
+        return false;
+    }
+    const QString why = unreachableScrolledTo(chat, unreadText(tag, 1));
+    if (!why.isEmpty())
+        qWarning().noquote() << why;
+    return why.isEmpty();
+}
+
+// The row's badge of unread messages or of missed calls, "" when it shows none.
+QString badge(const QString& rowName, const char* which)
+{
+    QWidget* row = recentRow(rowName);
+    auto* label = row ? qobject_cast<QLabel*>(control(row, QString::fromLatin1(which))) : nullptr;
+    return label ? label->text().trimmed() : QString();
+}
+
+// The chat windows closed, those of a merged window split out of it first, and the toasts still
+// up, which would keep a later notice (an incoming call) waiting for their place.
+void closeChats()
+{
+    if (KQ_IM_WIMContainer* container = registry()->imContainer())
+        container->slotSplitImWidgetAll();
+    for (const QSharedPointer<KQ_IM_WIMWidget>& window : registry()->imWidgets())
+        window->close();
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->isVisible() && (shown->inherits("KQ_IM_WTextArrivedNotify") || shown->inherits("KQ_IM_WGroupTextArrivedNotify")))
+            shown->close();
+    QTRY_VERIFY(registry()->imWidgets().isEmpty());
+}
+
+// The chat window of that chat once it shows; null when none does within the time.
+KQ_IM_WIMWidget* shownChat(int kind, const QString& id)
+{
+    KQ_IM_WIMWidget* window = nullptr;
+    (void)QTest::qWaitFor([&] {
+        window = registry()->getImWidget(kind, id);
+        return window && window->isVisible() && window->window()->isVisible();
+    }, 10000);
+    return window && window->isVisible() ? window : nullptr;
+}
+
+} // namespace
+
+class TestAppUnreadRoads : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KqAppClient> m_client;
+
+private slots:
+    void initTestCase()
+    {
+        m_client = KqAppClient::signedIn();
+        QVERIFY(m_client);
+    }
+
+    void cleanupTestCase()
+    {
+        m_client.reset();
+    }
+
+    void cleanup() { closeChats(); }
+
+    // 赵敏 sends 30 messages while her chat is closed; the user double-clicks her recent row: the
+    // chat shows all 30, the first of them reached by scrolling up, and the row's badge clears.
+    void recentRowShowsEveryUnreadMessage()
+    {
+        const QString tag = QStringLiteral("row");
+        for (int n = 1; n <= 30; ++n)
+            QVERIFY(!peerConsole({QStringLiteral("say"), ZhaoMin, unreadText(tag, n)}).startsWith(QLatin1String("failed")));
+        QTRY_COMPARE(badge(ZhaoMin, "m_msgInfoLab"), QStringLiteral("30"));
+        // Her video call of some days ago, missed, is counted on the row too.
+        QCOMPARE(badge(ZhaoMin, "m_callInfoLab"), QStringLiteral("1"));
+        KQ_IM_WIMWidget* chat = openRecent(ZhaoMin);
+        QVERIFY(chat);
+        QTRY_COMPARE(badge(ZhaoMin, "m_msgInfoLab"), QString());
+        QTRY_COMPARE(badge(ZhaoMin, "m_callInfoLab"), QString());
+        QVERIFY(listsEveryUnread(chat, tag, 30));
+        screenshot(QStringLiteral("unread-30-from-the-recent-row"));
+    }
+
+    // 200 unread messages, more than the list keeps after an arrival, reach the chat whichever road
+    // opens it: every one is listed, from the oldest on.
+    void everyRoadShowsEveryUnreadMessage_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("chatId");
+        QTest::addColumn<QString>("road");
+        QTest::newRow("one-to-one, recent row") << int(EN_CHAT_KIND_SINGLE) << ZhaoMinAccount << "recent";
+        QTest::newRow("one-to-one, toast") << int(EN_CHAT_KIND_SINGLE) << ZhaoMinAccount << "toast";
+        QTest::newRow("one-to-one, tray icon") << int(EN_CHAT_KIND_SINGLE) << ZhaoMinAccount << "tray";
+        QTest::newRow("one-to-one, contact list") << int(EN_CHAT_KIND_SINGLE) << ZhaoMinAccount << "contact";
+        QTest::newRow("chat group, recent row") << int(EN_CHAT_KIND_GROUP) << Group << "recent";
+        QTest::newRow("multi-party chat, recent row") << int(EN_CHAT_KIND_MULTI) << Multi << "recent";
+    }
+
+    void everyRoadShowsEveryUnreadMessage()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, chatId);
+        QFETCH(QString, road);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 1).trimmed();
+        const QString from = kind == EN_CHAT_KIND_SINGLE ? chatId : LiNaAccount;
+        const QString rowName = kind == EN_CHAT_KIND_SINGLE ? ZhaoMin : kind == EN_CHAT_KIND_GROUP ? GroupName : MultiName;
+        QString last;
+        for (int n = 1; n <= 200; ++n)
+            last = XS_LocalControl::instance()->injectMessage(kind, chatId, from, EN_IM_MSG_TEXT, {{QStringLiteral("text"), unreadText(tag, n)}});
+        QVERIFY(!last.isEmpty());
+        // Opened once every message has come, and been told of: the row tells the last one.
+        QTRY_COMPARE_WITH_TIMEOUT(XS_LocalControl::instance()->pending(), 0, 30000);
+        QTRY_VERIFY(recentRow(rowName) && rowMessage(recentRow(rowName)).contains(unreadText(tag, 200)));
+        QVERIFY(!badge(rowName, "m_msgInfoLab").isEmpty());
+
+        KQ_IM_WIMWidget* chat = nullptr;
+        if (road == QLatin1String("recent")) {
+            chat = openRecent(rowName);
+        } else if (road == QLatin1String("toast")) {
+            auto* toast = registered<KQ_IM_WTextArrivedNotify>(QStringLiteral("TextArrivedNotify-") + chatId, 5000);
+            QVERIFY(toast);
+            QTRY_COMPARE(toast->msgId(), last);
+            click(toast);
+            chat = shownChat(kind, chatId);
+        } else if (road == QLatin1String("tray")) {
+            auto* tray = qobject_cast<KQ_MainFrame_wTranIcon*>(KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("tranIconLogo")).data());
+            QVERIFY(tray);
+            tray->tranIconClicked(QSystemTrayIcon::Trigger);
+            chat = shownChat(kind, chatId);
+        } else {
+            QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bContactButton")));
+            QVERIFY(openGroup(QStringLiteral("同事")));
+            KQ_Contact_ContactItemWidget* row = nullptr;
+            QTRY_VERIFY((row = contactRow(ZhaoMin)) != nullptr);
+            QVERIFY(doubleClick(row));
+            chat = shownChat(kind, chatId);
+            QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bRecentButton")));
+        }
+        QVERIFY2(chat, "no chat window opened");
+        QVERIFY(listsEveryUnread(chat, tag, 200));
+        QTRY_COMPARE(badge(rowName, "m_msgInfoLab"), QString());
+    }
+
+    // 李娜 calls while her chat is shown and gives up: the chat shows the missed call, which is read
+    // there; her row's missed-call badge clears and stays cleared after the user signs in again.
+    // In a merged window her chat is shown once her tab is clicked.
+    void missedCallShownInTheChatIsRead_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("her chat in front") << false;
+        QTest::newRow("her tab of a merged window, then clicked") << true;
+    }
+
+    void missedCallShownInTheChatIsRead()
+    {
+        QFETCH(bool, merged);
+        KQ_IM_WIMWidget* chat = openRecent(LiNa);
+        QVERIFY(chat);
+        if (merged) {
+            // A second chat draws hers into the container, where the second one is in front.
+            QVERIFY(openRecent(ZhaoMin));
+            KQ_IM_WIMContainer* container = registry()->imContainer();
+            QVERIFY(container);
+            QTRY_VERIFY(container->isVisible());
+        }
+        const QString called = peerConsole({QStringLiteral("call"), LiNa});
+        bool isId = false;
+        const ZELQ_ULONG call = called.section(QLatin1Char(' '), 1).toULongLong(&isId);
+        QVERIFY2(isId, qPrintable(called));
+        // The backend may still be busy with the messages of the roads before: the call rings once
+        // it is through.
+        QTRY_VERIFY_WITH_TIMEOUT(registry()->getWidget(QStringLiteral("CallArrive-") + QString::number(call)), 30000);
+        QVERIFY(incomingDialog(call));
+        QVERIFY(!peerConsole({QStringLiteral("hangup"), LiNa}).startsWith(QLatin1String("failed")));
+        if (merged) {
+            KQ_IM_WIMContainer* container = registry()->imContainer();
+            KQ_IM_DrapListItem* tab = nullptr;
+            for (int i = 0; i < container->chatCount(); ++i) {
+                KQ_IM_DrapListItem* entry = container->chatList()->entry(i);
+                if (entry && entry->info().serviceNum == LiNaAccount)
+                    tab = entry;
+            }
+            QVERIFY(tab);
+            QVERIFY(click(tab));
+            QTRY_VERIFY(chat->isVisible());
+        }
+        auto* list = chat->findChild<KQ_IM_WImView*>();
+        QTRY_VERIFY(!shownRowsOf(list, "KQ_IM_CallMsg").isEmpty());
+        QWidget* record = shownRowsOf(list, "KQ_IM_CallMsg").constLast();
+        QVERIFY2(unreachable(record).isEmpty(), qPrintable(unreachable(record)));
+        QVERIFY(texts(record).join(QLatin1Char('|')).contains(QStringLiteral("未接来电")));
+        QTRY_COMPARE(badge(LiNa, "m_callInfoLab"), QString());
+        screenshot(merged ? QStringLiteral("missed-call-read-in-a-merged-tab") : QStringLiteral("missed-call-read-in-front"));
+
+        // Signed in again: the badge stays cleared.
+        closeChats();
+        m_client.reset();
+        m_client = KqAppClient::signedIn();
+        QVERIFY(m_client);
+        QTRY_VERIFY(recentRow(LiNa));
+        QCOMPARE(badge(LiNa, "m_callInfoLab"), QString());
+    }
+};
+
+KQ_TEST_MAIN(TestAppUnreadRoads)
+#include "tst_kq_app_unreadroads_xcb.moc"
