@@ -31,6 +31,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -132,8 +133,9 @@ private slots:
         XS_LocalControl::instance()->injectMessage(0, Wang, Wang, 0, {{"text", words}});
         const QString toastKey = QStringLiteral("TextArrivedNotify-") + Wang;
         QTRY_VERIFY_WITH_TIMEOUT(registry()->getWidget(toastKey), 3000);
-        auto* toast = qobject_cast<KQ_IM_WTextArrivedNotify*>(registry()->getWidget(toastKey).data());
-        QTRY_VERIFY(toast->isVisible());
+        // The toast goes by itself a few seconds after it shows: held by a guard, not a bare pointer.
+        const QPointer<KQ_IM_WTextArrivedNotify> toast = qobject_cast<KQ_IM_WTextArrivedNotify*>(registry()->getWidget(toastKey).data());
+        QTRY_VERIFY(toast && toast->isVisible());
         QCOMPARE(toast->bodyText(), words);
         QVERIFY(!showsText(group, words));
 
@@ -155,7 +157,8 @@ private slots:
         QTRY_COMPARE(container->pages()->currentWidget(), static_cast<QWidget*>(group));
         QCOMPARE(registry()->imWidgets().size(), 2);
         screenshot(QStringLiteral("chat-group-brought-forward"));
-        toast->close();
+        if (toast)
+            toast->close();
         registry()->slotCloseAll();
     }
 

@@ -195,17 +195,20 @@ private slots:
     void escWithUnsentText()
     {
         KQ_IM_WIMWidget* window = openColleague();
+        // Esc is the window's shortcut, which only the active window hears: the key is pressed
+        // once the window has the keyboard, as a user presses it in the window in front.
+        QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClicks(window->inputWidget()->editor(), QStringLiteral("draft not sent"));
-        bool prompted = false;
-        QTimer::singleShot(800, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            prompted = modal != nullptr;
+        const auto prompted = std::make_shared<bool>(false);
+        KqUserRoad::whenModalShows([prompted](QWidget* modal) {
+            if (!qobject_cast<QDialog*>(modal))
+                return false;
+            *prompted = true;
             KqUserRoad::screenshot(QStringLiteral("chat-esc-prompt"), SettleMs);
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
+            return KqUserRoad::click(modal, QStringLiteral("m_cancelBtn"));
         });
         QTest::keyClick(window->inputWidget()->editor(), Qt::Key_Escape);
-        QTRY_VERIFY(prompted);
+        QTRY_VERIFY(*prompted);
         QVERIFY(window->isVisible());
         QVERIFY(window->inputWidget()->hasText());
         registry()->slotCloseAll();
@@ -218,6 +221,7 @@ private slots:
     {
         KQ_IM_WIMWidget* window = openColleague();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClicks(window->inputWidget()->editor(), QStringLiteral("draft not sent"));
         int prompts = 0;
         QTimer answer;

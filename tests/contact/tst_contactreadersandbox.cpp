@@ -6,6 +6,7 @@
 #include "kq_contact_xlsprocess.h"
 #include "kq_testenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,10 +27,32 @@
 
 namespace {
 
+// A file the child was left open by mistake: which file it is, and the highest descriptor number
+// the child starts with (fork() gives it the parent's table, number for number).
+struct Inherited
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    int highest = -1;
+};
+
+// The child's descriptor that is that file, or -1. Asked of each number by what it refers to, not
+// whether the number is open: what the child opens after the close (the sanitizer's pipes to its
+// symbolizer) takes the lowest numbers free, that file's among them.
+int descriptorOf(const Inherited& file)
+{
+    for (int fd = 0; fd <= file.highest; ++fd) {
+        struct stat status;
+        if (fstat(fd, &status) == 0 && status.st_dev == file.device && status.st_ino == file.inode)
+            return fd;
+    }
+    return -1;
+}
+
 // In the forked child: enters the sandbox, then tries each thing and writes one word per try to
 // report ("yes" when it could, else the error's name). Only system calls and the C library's
 // plain functions here: the parent's other threads are not in the child.
-[[noreturn]] void tryEverything(int report, int readable, int writable, int inherited, const char* existing)
+[[noreturn]] void tryEverything(int report, int readable, int writable, const Inherited& inherited, const char* existing)
 {
     std::signal(SIGXFSZ, SIG_IGN);   // a write past the file size limit fails instead of ending it
     const bool filtered = KQ_Contact_ReaderSandbox::enter(30, qint64(1) << 30, {report, readable, writable});
@@ -40,7 +63,7 @@ namespace {
     };
     char byte = 0;
     tell("read", read(readable, &byte, 1) == 1 && byte == 'a');
-    tell("inherited", fcntl(inherited, F_GETFL) >= 0);
+    used += std::snprintf(out + used, sizeof out - size_t(used), " inherited %s", descriptorOf(inherited) >= 0 ? "kept" : "closed");
     tell("open", open(existing, O_RDONLY) >= 0);
     tell("create", open("/tmp/kq-sandbox-created", O_WRONLY | O_CREAT, 0600) >= 0);
     tell("socket", socket(AF_INET, SOCK_STREAM, 0) >= 0);
@@ -86,17 +109,25 @@ void TestContactReaderSandbox::childKeepsOnlyItsDescriptors()
     const QByteArray readableName = QFile::encodeName(readablePath);
     const int readable = open(readableName.constData(), O_RDONLY);
     const int writable = open(QFile::encodeName(dir.filePath(QStringLiteral("written"))).constData(), O_WRONLY | O_CREAT, 0600);
-    // Left open by mistake, not kept: closed.
-    const int inherited = open(readableName.constData(), O_RDONLY);
+    // Left open by mistake, not kept: closed. A file of its own, that no kept descriptor is.
+    const int inherited = open(QFile::encodeName(dir.filePath(QStringLiteral("inherited"))).constData(), O_RDONLY | O_CREAT, 0600);
     QVERIFY(readable >= 0 && writable >= 0 && inherited >= 0);
     int report[2];
     QCOMPARE(pipe(report), 0);
+    Inherited left;
+    struct stat leftFile;
+    QCOMPARE(fstat(inherited, &leftFile), 0);
+    left.device = leftFile.st_dev;
+    left.inode = leftFile.st_ino;
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        left.highest = qMax(left.highest, fd.toInt());
+    QVERIFY(left.highest >= report[1]);
     qputenv("HOME", "/home/someone");
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
         close(report[0]);
-        tryEverything(report[1], readable, writable, inherited, readableName.constData());
+        tryEverything(report[1], readable, writable, left, readableName.constData());
     }
     close(report[1]);
     QByteArray said;
@@ -111,7 +142,7 @@ void TestContactReaderSandbox::childKeepsOnlyItsDescriptors()
     close(inherited);
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(status)));
     QCOMPARE(QString::fromLatin1(said),
-             QStringLiteral("filter yes; read yes inherited EBADF open EPERM create EPERM socket EPERM exec EPERM fork EPERM write EFBIG "
+             QStringLiteral("filter yes; read yes inherited closed open EPERM create EPERM socket EPERM exec EPERM fork EPERM write EFBIG "
                             "exec-memory EPERM memory yes make-executable EPERM signal-parent EPERM environment ENOENT\n"));
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/kq-sandbox-created")));
     QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("written"))).size(), 0);

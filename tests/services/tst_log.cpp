@@ -38,11 +38,11 @@ private slots:
         const QString path = freshLogPath();
         ZELQ_LogSetFilePath(path);
         const int threads = 8;
-        const int perThread = 400;
+        constexpr int perThread = 400;
         const QByteArray filler(300, 'x');   // long lines would tear if writes interleaved
         QList<QThread*> workers;
         for (int t = 0; t < threads; ++t) {
-            workers << QThread::create([t, perThread, filler] {
+            workers << QThread::create([t, filler] {
                 for (int i = 0; i < perThread; ++i) {
                     if (i % 2)
                         ZELQ_LogErrStr("TRELVANE", "%s thread %d line %d %s", "TestLog::worker", t, i, filler.constData());

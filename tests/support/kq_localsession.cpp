@@ -112,10 +112,48 @@ bool waitForLoginState(const QSignalSpy& states, int state)
     return QTest::qWaitFor([&] { return !states.isEmpty() && states.last().at(1).toInt() == state; }, 3000);
 }
 
-void drain()
+namespace {
+
+// Counts the events the objects of the GUI thread are sent while it is installed.
+class SentEvents : public QObject
 {
-    if (!QTest::qWaitFor([] { return XS_LocalControl::instance()->pending() == 0; }, 2000))
-        qWarning("answers still pending");
+public:
+    SentEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SentEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+void drain(int timeoutMs)
+{
+    // An answer's receivers may hear it through a queued connection and ask the backend again only
+    // when their slot runs: the backend is quiet once no answer is pending after a pass that found
+    // no posted event left, not at the first moment no answer is pending (a fixed number of passes
+    // then ends inside such a chain, at a step that depends on how busy the machine is).
+    const SentEvents sent;
+    for (int round = 0;; ++round) {
+        if (!QTest::qWaitFor([] { return XS_LocalControl::instance()->pending() == 0; }, timeoutMs)) {
+            qWarning("answers still pending");
+            break;
+        }
+        const int before = sent.count;
+        QCoreApplication::sendPostedEvents();
+        if (sent.count == before && XS_LocalControl::instance()->pending() == 0)
+            break;
+        // Answers and events that keep calling for each other are a loop, not a chain.
+        if (round == 100) {
+            qWarning("the backend's answers and the events they post do not end");
+            break;
+        }
+    }
     QCoreApplication::processEvents();
 }
 

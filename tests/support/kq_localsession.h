@@ -41,8 +41,9 @@ bool signIn(const QString& account, const QString& password, int timeoutMs = 200
 // Waits (3 s at most) until the last state in a spy on the login service's
 // sigUserStatusChanged is state.
 bool waitForLoginState(const QSignalSpy& states, int state);
-// Lets every queued answer of the backend be delivered.
-void drain();
+// Lets every queued answer of the backend be delivered, and what it sets off through queued
+// connections run, until the backend is quiet (timeoutMs at most for each wait for its answers).
+void drain(int timeoutMs = 2000);
 // The service log written so far in the data directory.
 QString serviceLog(const QString& dataDir);
 // The arguments of the logged operations named op since the last read (the log is emptied).

@@ -485,7 +485,8 @@ private slots:
     }
 
     // Sharing from a one-to-one call: the held peer goes to "tel:" + access number + conference id,
-    // and the window closes.
+    // and the window closes. The held call, handed over, then ends for this window as any call
+    // does: the window is left idle, with no call of its own.
     void sharingFromOneToOne()
     {
         const ZELQ_ULONG id = connectedCallToBob();
@@ -500,7 +501,10 @@ private slots:
         QCOMPARE(transfers.size(), 1);
         QCOMPARE(transfers.first().at(0).value<ZELQ_ULONG>(), id);
         QCOMPARE(transfers.first().at(1).toString(), QStringLiteral("tel:") + access + confId);
-        QCOMPARE(m_log->entries, (QStringList{"CS1", "calling", "closeIM"}));
+        QCOMPARE(m_log->entries, (QStringList{"CS1", "calling", "closeIM", "CS6", "CT", "termed"}));
+        QCOMPARE(state().callId, ZELQ_INVALID_ID);
+        QCOMPARE(state().callState, int(EN_CALL_STATE_IDLE));
+        QCOMPARE(state().mediaMode, 0);
     }
 
     // Members added to a one-to-one call: the window follows the conference call, the held peer

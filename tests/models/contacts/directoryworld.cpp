@@ -139,9 +139,7 @@ QList<XS_ContactEabData> directory(const QString& keyword)
 
 void drain()
 {
-    if (!QTest::qWaitFor([] { return XS_LocalControl::instance()->pending() == 0; }, 5000))
-        qWarning("answers still pending");
-    QCoreApplication::processEvents();
+    KqLocalSession::drain(5000);
 }
 
 QList<int> pagesAsked()

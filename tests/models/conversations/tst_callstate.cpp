@@ -75,15 +75,7 @@ QByteArray worldJson(const QString& ownServiceNumber = QString())
 // Every queued answer of the backend and every queued slot of the model delivered.
 void settle()
 {
-    for (int round = 0; round < 50; ++round) {
-        if (!QTest::qWaitFor([] { return control()->pending() == 0; }, 2000))
-            qWarning("answers still pending");
-        // Only posted events are left (the model's queued slots); they may ask the backend again.
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::sendPostedEvents();
-        if (control()->pending() == 0)
-            return;
-    }
+    KqLocalSession::drain();
 }
 
 // A fresh world, every service started, Alice signed in; "" on failure.
