@@ -2,7 +2,7 @@
 // user's, as /tmp is), on a real X server, 李娜 played from outside by the peer console: the name
 // typed into the save dialog, the replacement confirmed when the dialog asks. Where the last step
 // onto that name cannot be made (another user's link there to their .bashrc, another user's file,
-// the folder made read-only meanwhile) the file is not received: the row or the notice says why,
+// a folder reached through another user's link, the folder made read-only meanwhile) the file is not received: the row or the notice says why,
 // nothing lies in the folder under another name, the other user's files are as they were, and
 // 接收 takes the file afterwards, 打开文件 opening only what the client wrote. A link of the
 // user's own at the name is written through, and stays. After such a failure the offer lives as an
@@ -208,6 +208,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("another user's link to their .bashrc") << "others link" << QStringLiteral("接收失败：他人所有");
         QTest::newRow("another user's file") << "others file" << QStringLiteral("接收失败：他人所有");
+        QTest::newRow("a folder reached through another user's link") << "others folder link" << QStringLiteral("接收失败：他人所有");
         QTest::newRow("the folder made read-only meanwhile") << "read-only" << QStringLiteral("接收失败：不可写入");
         QTest::newRow("the user's own link, in his folder") << "own link" << QStringLiteral("接收成功");
     }
@@ -224,12 +225,16 @@ private slots:
         const QString folder = others ? shared.path() : root.filePath(QStringLiteral("mine"));
         const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
         QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
-        const QString chosen = folder + QStringLiteral("/saveas2.pdf");
+        // Through another user's link to their home, into the folder there that takes anyone's files.
+        const QString chosen = atTheName == QLatin1String("others folder link") ? folder + QStringLiteral("/home/inbox/saveas2.pdf")
+                                                                                 : folder + QStringLiteral("/saveas2.pdf");
         const QString linked = elsewhere + QStringLiteral("/real.pdf");
         if (atTheName == QLatin1String("others link")) {
             QVERIFY(shared.plantLink(QStringLiteral("saveas2.pdf")));
         } else if (atTheName == QLatin1String("others file")) {
             QVERIFY(shared.plantFile(QStringLiteral("saveas2.pdf"), 0666));
+        } else if (atTheName == QLatin1String("others folder link")) {
+            QVERIFY(shared.plantFolderLink(QStringLiteral("home")));
         } else {
             QFile own(atTheName == QLatin1String("own link") ? linked : chosen);
             QVERIFY(own.open(QIODevice::WriteOnly) && own.write(OwnBytes) == OwnBytes.size());
