@@ -7,7 +7,8 @@
 // 接收 takes the file afterwards, 打开文件 opening only what the client wrote. A link of the
 // user's own at the name is written through, and stays. After such a failure the offer lives as an
 // untouched one does: its wait runs anew and ends in 文件接收超时, and closing the chat refuses it;
-// 李娜's console sees both.
+// 李娜's console sees both. An offer whose wait runs out while the save dialog or the question
+// whether to replace a file is open stays timed out, whatever the user answers then.
 
 #include "imparam.h"
 #include "kq_appclient.h"
@@ -380,6 +381,79 @@ private slots:
         QCOMPARE(labelText(notice, "m_labelFileFailText"), QStringLiteral("文件接收超时"));
         QCOMPARE(asLinaSeesIt(name), QStringLiteral("failed"));
         QVERIFY(User::click(button(notice, "m_buttonFileFailOk")));
+    }
+
+    // The save dialog, or the question whether to replace a received file of the offered name,
+    // is still open when the offer's wait runs out: the offer has timed out, and what the user
+    // answers then takes nothing. The row or the notice goes on saying 文件接收超时, nothing is
+    // written, the user's file of that name stays, and 李娜's client tells her the file failed.
+    void offerTimedOutWhileAsking_data()
+    {
+        QTest::addColumn<bool>("inNotice");
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("the row's 另存为") << false << true;
+        QTest::newRow("the notice's 另存为") << true << true;
+        QTest::newRow("the notice's 接收 onto a received file's name") << true << false;
+    }
+    void offerTimedOutWhileAsking()
+    {
+        QFETCH(bool, inNotice);
+        QFETCH(bool, saveAs);
+        KqPlainUser user;
+        QVERIFY(user.isSet());
+        const QString name = QStringLiteral("迟到-%1-%2.pdf").arg(inNotice ? QStringLiteral("通知") : QStringLiteral("会话"),
+                                                              saveAs ? QStringLiteral("另存为") : QStringLiteral("接收"));
+        const QString chosen = m_root->filePath(QStringLiteral("late.pdf"));
+        const QString received = KQ_Model_UISetting::getInstance()->getFileSavePath() + QLatin1Char('/') + name;
+        if (!saveAs)
+            KqFileBytes::write(received, OwnBytes);
+        KQ_IM_WIMWidget* chat = inNotice ? nullptr : User::openRecent(QStringLiteral("李娜"));
+        QVERIFY(inNotice || chat);
+        const QString id = offer(name);
+        QVERIFY(!id.isEmpty());
+        QPointer<KQ_IM_WFileArrivedNotify> notice;
+        QPointer<KQ_IM_FileReceMsg> row;
+        if (inNotice)
+            QVERIFY((notice = User::registered<KQ_IM_WFileArrivedNotify>(QStringLiteral("FileArrivedNotify-") + Lina + id)));
+        else
+            QTRY_VERIFY((row = offerRow(chat, id)) && row->isVisible());
+        QPushButton* opener = inNotice ? button(notice, saveAs ? "m_buttonSaveAs" : "m_buttonAccept") : button(row, "m_saveAsFile");
+        QTimer* wait = inNotice ? notice->waitTimer() : row->recvTimer();
+        const auto status = [&] { return inNotice ? labelText(notice, "m_labelFileFailText") : labelText(row, "m_infoLabel"); };
+        QVERIFY(User::atRest(opener));
+
+        // A minute goes by while the user thinks: the service's clock and the wait run out.
+        const auto timesOut = [&] {
+            XS_LocalControl::instance()->setClock(QDateTime::currentDateTime().addSecs(60));
+            QMetaObject::invokeMethod(wait, "timeout");
+            QVERIFY(QTest::qWaitFor([&] { return status() == QStringLiteral("文件接收超时"); }));
+        };
+        if (saveAs) {
+            QString failure;
+            QVERIFY2(this->saveAs(opener, chosen, timesOut, &failure), qPrintable(failure));
+        } else {
+            const auto question = [] {
+                for (QWidget* w : User::windows("KQ_Common_TipsDialog"))
+                    if (w->isVisible() && User::texts(w).contains(QStringLiteral("接收文件存在是否覆盖")))
+                        return w;
+                return static_cast<QWidget*>(nullptr);
+            };
+            User::Script script;
+            script.then("接收", [opener] { User::click(opener); })
+                .then("the question whether to replace the received file", [&] { return question() != nullptr; }, [&] {
+                    timesOut();
+                    User::click(question(), QStringLiteral("覆盖"));
+                });
+            QVERIFY2(script.run(), qPrintable(script.failure()));
+        }
+        // The console answers once the client has dealt with what the answer set going.
+        QCOMPARE(asLinaSeesIt(name), QStringLiteral("failed"));
+        QCOMPARE(status(), QStringLiteral("文件接收超时"));
+        QVERIFY(!QFileInfo::exists(chosen));
+        if (!saveAs)
+            QCOMPARE(KqFileBytes::read(received), OwnBytes);
+        if (notice)
+            QVERIFY(User::click(button(notice, "m_buttonFileFailOk")));
     }
 
     // After the failure the user closes the chat: the offer still open is refused, as one never
