@@ -1,5 +1,6 @@
 #include "kq_fileoffers.h"
 
+#include "kq_common_tipsdialog.h"
 #include "kq_userroad.h"
 
 #include <QApplication>
@@ -51,5 +52,13 @@ QWidget* KqFileOffers::replaceQuestion()
     for (QWidget* w : KqUserRoad::windows("KQ_Common_TipsDialog"))
         if (w->isVisible() && KqUserRoad::texts(w).join(QLatin1Char(' ')).contains(QStringLiteral("要替换它吗")))
             return w;
+    return nullptr;
+}
+
+KQ_Common_TipsDialog* KqFileOffers::overwriteQuestion()
+{
+    for (QWidget* w : KqUserRoad::windows("KQ_Common_TipsDialog"))
+        if (w->isVisible() && KqUserRoad::texts(w).contains(QStringLiteral("接收文件存在是否覆盖")))
+            return qobject_cast<KQ_Common_TipsDialog*>(w);
     return nullptr;
 }

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class KQ_Common_TipsDialog;
 class QPushButton;
 class QWidget;
 
@@ -28,5 +29,8 @@ bool stillOffered(const QString& peer, const QString& id);
 QLineEdit* saveDialogNameEdit();
 // The save dialog's shown question whether to replace the file at the name; null while none shows.
 QWidget* replaceQuestion();
+// The client's shown question whether to overwrite a received file of the offered name ("接收文件
+// 存在是否覆盖", answered 覆盖 or 保留两个); null while none shows.
+KQ_Common_TipsDialog* overwriteQuestion();
 
 } // namespace KqFileOffers

@@ -12,6 +12,7 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_common_tipsdialog.h"
 #include "kq_filebytes.h"
 #include "kq_fileoffers.h"
 #include "kq_im_filerecemsg.h"
@@ -432,17 +433,11 @@ private slots:
             QString failure;
             QVERIFY2(this->saveAs(opener, chosen, timesOut, &failure), qPrintable(failure));
         } else {
-            const auto question = [] {
-                for (QWidget* w : User::windows("KQ_Common_TipsDialog"))
-                    if (w->isVisible() && User::texts(w).contains(QStringLiteral("接收文件存在是否覆盖")))
-                        return w;
-                return static_cast<QWidget*>(nullptr);
-            };
             User::Script script;
             script.then("接收", [opener] { User::click(opener); })
-                .then("the question whether to replace the received file", [&] { return question() != nullptr; }, [&] {
+                .then("the question whether to replace the received file", [] { return KqFileOffers::overwriteQuestion() != nullptr; }, [&] {
                     timesOut();
-                    User::click(question(), QStringLiteral("覆盖"));
+                    User::click(KqFileOffers::overwriteQuestion(), QStringLiteral("覆盖"));
                 });
             QVERIFY2(script.run(), qPrintable(script.failure()));
         }
