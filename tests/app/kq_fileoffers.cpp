@@ -38,6 +38,17 @@ bool KqFileOffers::stillOffered(const QString& peer, const QString& id)
     return file && file->isReceived() == 0 && file->getFileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
 }
 
+QString KqFileOffers::asTheyTellIt(const QString& who, const QString& name)
+{
+    // "<time>  <name>  <how it stands>"
+    for (const QString& line : KqUserRoad::peerConsole({QStringLiteral("files"), who}).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QStringLiteral("  "));
+        if (parts.size() == 3 && parts.at(1) == name)
+            return parts.at(2);
+    }
+    return QString();
+}
+
 QLineEdit* KqFileOffers::saveDialogNameEdit()
 {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -92,16 +92,6 @@ ZELQ_ULONG placedCall(const QString& said)
     return said.startsWith(QLatin1String("call ")) ? said.mid(5).toULong() : 0;
 }
 
-// How the console tells the call with that colleague stands ("+375291000002  李娜  incoming
-// connected  held"), from the colleague's side; "" while there is none.
-QString callAsTheyTellIt(const QString& name)
-{
-    for (const QString& line : peerConsole({QStringLiteral("calls")}).split(QLatin1Char('\n')))
-        if (line.section(QStringLiteral("  "), 1, 1) == name)
-            return line;
-    return QString();
-}
-
 } // namespace
 
 class TestAppCallWindows : public QObject
@@ -273,7 +263,7 @@ private slots:
         QVERIFY(!control(waiting, "m_radioHangUp"));
 
         QVERIFY(click(control(firstDialog, "m_btnAccept")));
-        QTRY_VERIFY(callAsTheyTellIt(QStringLiteral("黄磊")).contains(QStringLiteral("connected")));
+        QTRY_VERIFY(callAsTheyTellIt(QStringLiteral("黄磊")).startsWith(QStringLiteral("connected")));
         QTRY_VERIFY(waiting && control(waiting, "m_radioHangUp"));
         QVERIFY(atRest(control(waiting, "m_btnAccept")));
         screenshot(video ? QStringLiteral("calls-waiting-behind-video") : QStringLiteral("calls-waiting-behind-voice"));
@@ -286,8 +276,8 @@ private slots:
 
         QVERIFY(click(control(waiting, choice)));
         QVERIFY(click(control(waiting, "m_btnAccept")));
-        QTRY_VERIFY(callAsTheyTellIt(LiNa).endsWith(QStringLiteral("connected")));
-        QTRY_COMPARE(callAsTheyTellIt(QStringLiteral("黄磊")).section(QStringLiteral("  "), 3).remove(QStringLiteral("  video")), firstAfter);
+        QTRY_COMPARE(callAsTheyTellIt(LiNa), QStringLiteral("connected"));
+        QTRY_COMPARE(callAsTheyTellIt(QStringLiteral("黄磊")).remove(QStringLiteral("  video")), firstAfter);
         QVERIFY(!waiting);
     }
 

@@ -58,16 +58,7 @@ QString written(KQ_IM_WIMWidget* chat)
 // "offered", ...); "" while there is none.
 QString asHuangLeiTellsIt(const QString& file)
 {
-    const QStringList said = file.isEmpty() ? User::peerConsole({QStringLiteral("calls")}).split(QLatin1Char('\n'))
-                                            : User::peerConsole({QStringLiteral("files"), HuangLei}).split(QLatin1Char('\n'));
-    for (const QString& line : said) {
-        const QStringList parts = line.split(QStringLiteral("  "));
-        if (file.isEmpty() && parts.size() >= 4 && parts.at(1) == HuangLei)
-            return parts.at(3);
-        if (!file.isEmpty() && parts.size() == 3 && parts.at(1) == file)
-            return parts.at(2);
-    }
-    return QString();
+    return file.isEmpty() ? User::callAsTheyTellIt(HuangLei) : KqFileOffers::asTheyTellIt(HuangLei, file);
 }
 
 } // namespace

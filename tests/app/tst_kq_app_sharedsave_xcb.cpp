@@ -71,17 +71,10 @@ bool stillOffered(const QString& id)
     return KqFileOffers::stillOffered(Lina, id);
 }
 
-// How 李娜's own client tells her file stands, as her console lists it ("offered", "failed",
-// "refused", ...); "" when the console lists no file of that name.
+// How 李娜's own client tells her file stands ("offered", "failed", "refused", ...).
 QString asLinaSeesIt(const QString& name)
 {
-    const QStringList lines = User::peerConsole({QStringLiteral("files"), QStringLiteral("李娜")}).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        const QStringList parts = line.split(QStringLiteral("  "));
-        if (parts.size() == 3 && parts.at(1) == name)
-            return parts.at(2);
-    }
-    return QString();
+    return KqFileOffers::asTheyTellIt(QStringLiteral("李娜"), name);
 }
 
 } // namespace
