@@ -291,8 +291,7 @@ void KQ_Contact_WContactView::slotContactRecvAddReq(QString serNumber)
     if (m_setting && m_setting->getNewMsgVoice())
         KQ_Model_UISetting::playOnlineSound();
     auto* box = new KQ_Contact_WAddFriendBox(serNumber);
-    box->show();
-    KQ_Common_NotifyWidgetMgr::getInstance()->addWidget(box);
+    KQ_Common_NotifyWidgetMgr::getInstance()->present(box);
     connect(box, SIGNAL(sigAddContact(XS_ContactData,QString)), this, SLOT(slotAddContact(XS_ContactData,QString)));
 }
 
@@ -313,8 +312,7 @@ void KQ_Contact_WContactView::showNetAnomaly(const QString& title, const QString
     if (!serviceNum.isEmpty())
         box->setServiceNumber(serviceNum);
     box->setMessage(message.arg(name));
-    box->show();
-    KQ_Common_NotifyWidgetMgr::getInstance()->addWidget(box);
+    KQ_Common_NotifyWidgetMgr::getInstance()->present(box);
 }
 
 void KQ_Contact_WContactView::slotAddContactNetAnomaly(QString serviceNum, ZELQ_ULONG deContactId)

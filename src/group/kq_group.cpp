@@ -118,7 +118,7 @@ void KQ_Group::playNoticeSound()
 
 void KQ_Group::showNotice(QWidget* notice)
 {
-    KQ_Common_NotifyWidgetMgr::getInstance()->addWidget(notice);
+    KQ_Common_NotifyWidgetMgr::getInstance()->present(notice);
 }
 
 void KQ_Group::showPrompt(const QString& groupName, const QString& message, const QString& account, bool sound)
@@ -128,7 +128,6 @@ void KQ_Group::showPrompt(const QString& groupName, const QString& message, cons
     if (!account.isEmpty())
         box->setAccount(account);
     box->setMessage(message);
-    box->show();
     showNotice(box);
     if (sound)
         playNoticeSound();
@@ -182,7 +181,6 @@ void KQ_Group::slotInvitationComing(QString strGroupId)
     notice->setMessage(tr("管理员%1邀请您加入该群").arg(memberDisplayName(info.adminAccount)));
     connect(notice, &KQ_Group_WPromptDoubleKey::sigAccept, this, [this](QString groupId, QString) { slotAcceptInvite(groupId); });
     connect(notice, &KQ_Group_WPromptDoubleKey::sigCancel, this, [this](QString groupId, QString) { slotRejectInvite(groupId); });
-    notice->show();
     showNotice(notice);
 }
 
@@ -255,7 +253,6 @@ void KQ_Group::slotRequestComing(QString strGroupId, QString strNumber, QString 
     notice->setAdditionalInfo(tr("附加信息：%1").arg(strRequestBrief));
     connect(notice, &KQ_Group_WPromptDoubleKey::sigAccept, this, &KQ_Group::slotAcceptRequest);
     connect(notice, &KQ_Group_WPromptDoubleKey::sigCancel, this, &KQ_Group::slotRejectRequest);
-    notice->show();
     showNotice(notice);
 }
 

@@ -1,11 +1,15 @@
 #include "kq_platform_lockholder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,6 +18,37 @@ QByteArray readProcFile(const QString& path)
     QFile file(path);
     // The files of /proc tell a size of 0: read until the end.
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the process has the file open (one of its descriptors leads to it).
+bool hasOpen(qint64 pid, const struct stat& file)
+{
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat info{};
+        if (::stat(QFile::encodeName(descriptors.filePath(fd)).constData(), &info) == 0 && info.st_dev == file.st_dev
+            && info.st_ino == file.st_ino)
+            return true;
+    }
+    return false;
+}
+
+// The first process (by number) other than this one that has the file open; 0 when none can be
+// seen.
+qint64 openedBy(const struct stat& file)
+{
+    QList<qint64> pids;
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = name.toLongLong(&number);
+        if (number && pid != ::getpid())
+            pids.append(pid);
+    }
+    std::sort(pids.begin(), pids.end());
+    for (qint64 pid : pids)
+        if (hasOpen(pid, file))
+            return pid;
+    return 0;
 }
 
 } // namespace
@@ -51,6 +86,15 @@ KQ_Platform_LockHolder::Holder KQ_Platform_LockHolder::find(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return holder;
     holder.pid = holderIn(readProcFile(QStringLiteral("/proc/locks")), major(info.st_dev), minor(info.st_dev), info.st_ino);
+    if (holder.pid <= 0)
+        return holder;
+    // The kernel lists the process that took the lock; once that one has ended, the lock is held
+    // by whoever inherited its descriptor (the program a "flock FILE program" started, say): the
+    // process to end is one that still has the file open.
+    const QFileInfo descriptors(QStringLiteral("/proc/%1/fd").arg(holder.pid));
+    // Another user's process, whose descriptors cannot be read, is taken as the kernel lists it.
+    if (!descriptors.exists() || (descriptors.isReadable() && !hasOpen(holder.pid, info)))
+        holder.pid = openedBy(info);
     if (holder.pid <= 0)
         return holder;
     // The program as started (its first argument), else the kernel's short name of it.

@@ -14,8 +14,10 @@ public:
         QString program;
     };
 
-    // The process holding an flock() on the file at path, from the kernel's list of locks; pid 0
-    // when none is listed (the lock is let go, or the holder lives in another pid namespace).
+    // The process holding an flock() on the file at path, from the kernel's list of locks; when
+    // the process listed there has ended (its lock lives on in a descriptor a process it started
+    // inherited), the process that has the file open. pid 0 when none is listed (the lock is let
+    // go, or the holder lives in another pid namespace) or none can be seen.
     static Holder find(const QString& path);
     // The same, out of a list of locks in the kernel's format, for the file of that device and inode.
     static qint64 holderIn(const QByteArray& locks, unsigned deviceMajor, unsigned deviceMinor, quint64 inode);

@@ -1,5 +1,6 @@
 #include "kq_fileoffers.h"
 
+#include "kq_common_tipsdialog.h"
 #include "kq_userroad.h"
 
 #include <QApplication>
@@ -37,6 +38,17 @@ bool KqFileOffers::stillOffered(const QString& peer, const QString& id)
     return file && file->isReceived() == 0 && file->getFileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
 }
 
+QString KqFileOffers::asTheyTellIt(const QString& who, const QString& name)
+{
+    // "<time>  <name>  <how it stands>"
+    for (const QString& line : KqUserRoad::peerConsole({QStringLiteral("files"), who}).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QStringLiteral("  "));
+        if (parts.size() == 3 && parts.at(1) == name)
+            return parts.at(2);
+    }
+    return QString();
+}
+
 QLineEdit* KqFileOffers::saveDialogNameEdit()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -51,5 +63,13 @@ QWidget* KqFileOffers::replaceQuestion()
     for (QWidget* w : KqUserRoad::windows("KQ_Common_TipsDialog"))
         if (w->isVisible() && KqUserRoad::texts(w).join(QLatin1Char(' ')).contains(QStringLiteral("要替换它吗")))
             return w;
+    return nullptr;
+}
+
+KQ_Common_TipsDialog* KqFileOffers::overwriteQuestion()
+{
+    for (QWidget* w : KqUserRoad::windows("KQ_Common_TipsDialog"))
+        if (w->isVisible() && KqUserRoad::texts(w).contains(QStringLiteral("接收文件存在是否覆盖")))
+            return qobject_cast<KQ_Common_TipsDialog*>(w);
     return nullptr;
 }

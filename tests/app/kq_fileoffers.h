@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class KQ_Common_TipsDialog;
 class QPushButton;
 class QWidget;
 
@@ -24,9 +25,16 @@ QString messageId(const QString& said);
 XS_ImFileSP offered(const QString& peer, const QString& id);
 // The offer still stands as the service keeps it: waiting, not taken.
 bool stillOffered(const QString& peer, const QString& id);
+// How the colleague's own client tells the file of that name the colleague offered stands, as
+// the colleague's console lists it ("offered", "taken", "failed", "refused", ...); "" when it
+// lists no file of that name.
+QString asTheyTellIt(const QString& who, const QString& name);
 // The name field of the shown save dialog; null while none shows.
 QLineEdit* saveDialogNameEdit();
 // The save dialog's shown question whether to replace the file at the name; null while none shows.
 QWidget* replaceQuestion();
+// The client's shown question whether to overwrite a received file of the offered name ("接收文件
+// 存在是否覆盖", answered 覆盖 or 保留两个); null while none shows.
+KQ_Common_TipsDialog* overwriteQuestion();
 
 } // namespace KqFileOffers

@@ -646,6 +646,15 @@ QString peerConsole(const QStringList& args)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+QString callAsTheyTellIt(const QString& name)
+{
+    // "+375291000002  李娜  incoming  connected  held"
+    for (const QString& line : peerConsole({QStringLiteral("calls")}).split(QLatin1Char('\n')))
+        if (line.section(QStringLiteral("  "), 1, 1) == name)
+            return line.section(QStringLiteral("  "), 3);
+    return QString();
+}
+
 // ---- Calls, the colleague played through the backend's control object ----
 
 bool placeAnsweredCall(KQ_IM_WIMWidget* window, bool video)

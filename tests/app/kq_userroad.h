@@ -169,6 +169,10 @@ KQ_IM_WIMWidget* shownMultiPartyWindow();
 // runs it, on the data folder of the client in this process, which answers while the test waits.
 // A failure reads "failed:" and what the console said.
 QString peerConsole(const QStringList& args);
+// How the console tells the user's call with that colleague (named as the console names people)
+// stands for the colleague, the words after the direction ("ringing", "connected  held",
+// "connected  video"); "" while there is none.
+QString callAsTheyTellIt(const QString& name);
 
 // ---- Calls, the colleague played through the backend's control object ----
 

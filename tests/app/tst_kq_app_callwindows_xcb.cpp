@@ -4,7 +4,8 @@
 // object. Two calls at once offer no merge the panels could not show; a chat's conference calling
 // the user in is announced and answered as that conference; the second call's dialog shows its
 // caller as the single call's does, and a video call's dialog marks it in a row of its own between
-// its lines; a colleague's hold is shown in a voice call as in a video call.
+// its lines; a call still ringing when the user answers another becomes a waiting call, so that
+// the two never go on at once; a colleague's hold is shown in a voice call as in a video call.
 
 #include "imparam.h"
 #include "kq_appclient.h"
@@ -20,9 +21,12 @@
 #include "xs_control.h"
 #include "xs_localcallservice.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include <memory>
 
@@ -80,6 +84,12 @@ void checkVideoMarkRow(KQ_IM_WIncomeArrived* dialog, bool waiting)
         for (int x = 0; x < shot.width(); ++x)
             inked += shot.pixel(x, y) != background ? 1 : 0;
     QVERIFY2(inked > 20, qPrintable(where));
+}
+
+// The id of the call a console command placed ("call 1006"); 0 when it placed none.
+ZELQ_ULONG placedCall(const QString& said)
+{
+    return said.startsWith(QLatin1String("call ")) ? said.mid(5).toULong() : 0;
 }
 
 } // namespace
@@ -223,6 +233,52 @@ private slots:
 
         QVERIFY(click(control(dialog, "m_btnRefuse")));
         QTRY_VERIFY(!XS_CallFactory::getService()->getCall(call));
+    }
+
+    // 黄磊 and 李娜 call the user at once, from their consoles, and the user answers 黄磊: 李娜's
+    // dialog, still ringing, turns into a waiting call's, its choices whole on the screen (ending
+    // a video call is the only one: it cannot be held). Answered, it holds or ends 黄磊's call
+    // first, so that the user never talks in two calls at once.
+    void ringingCallWaitsOnceAnotherIsAnswered_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("firstAfter");
+        QTest::newRow("voice, held first") << false << QStringLiteral("m_radioKeeping") << QStringLiteral("connected  held");
+        QTest::newRow("voice, ended first") << false << QStringLiteral("m_radioHangUp") << QString();
+        QTest::newRow("video, ended first") << true << QStringLiteral("m_radioHangUp") << QString();
+    }
+
+    void ringingCallWaitsOnceAnotherIsAnswered()
+    {
+        QFETCH(bool, video);
+        QFETCH(QString, choice);
+        QFETCH(QString, firstAfter);
+        const ZELQ_ULONG first = placedCall(peerConsole({QStringLiteral("call"), QStringLiteral("黄磊"), video ? QStringLiteral("video") : QStringLiteral("audio")}));
+        KQ_IM_WIncomeArrived* firstDialog = incomingDialog(first);
+        QVERIFY(firstDialog);
+        const ZELQ_ULONG second = placedCall(peerConsole({QStringLiteral("call"), LiNa}));
+        QPointer<KQ_IM_WIncomeArrived> waiting = incomingDialog(second);
+        QVERIFY(waiting);
+        QVERIFY(!control(waiting, "m_radioHangUp"));
+
+        QVERIFY(click(control(firstDialog, "m_btnAccept")));
+        QTRY_VERIFY(callAsTheyTellIt(QStringLiteral("黄磊")).startsWith(QStringLiteral("connected")));
+        QTRY_VERIFY(waiting && control(waiting, "m_radioHangUp"));
+        QVERIFY(atRest(control(waiting, "m_btnAccept")));
+        screenshot(video ? QStringLiteral("calls-waiting-behind-video") : QStringLiteral("calls-waiting-behind-voice"));
+        for (const char* shown : {"m_labelUserName", "m_radioHangUp", "m_btnAccept", "m_btnRefuse"})
+            QVERIFY2(unreachable(waiting->findChild<QWidget*>(QLatin1String(shown))).isEmpty(), shown);
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(waiting->frameGeometry()));
+        QCOMPARE(control(waiting, "m_radioKeeping") != nullptr, !video);
+        // 李娜 calls for a voice call.
+        QVERIFY(!control(waiting, "m_labelIconVideo"));
+
+        QVERIFY(click(control(waiting, choice)));
+        QVERIFY(click(control(waiting, "m_btnAccept")));
+        QTRY_COMPARE(callAsTheyTellIt(LiNa), QStringLiteral("connected"));
+        QTRY_COMPARE(callAsTheyTellIt(QStringLiteral("黄磊")).remove(QStringLiteral("  video")), firstAfter);
+        QVERIFY(!waiting);
     }
 
     // 李娜 holds the call and resumes it: a voice call's panel says so (its sound controls away

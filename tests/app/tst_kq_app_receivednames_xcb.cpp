@@ -9,6 +9,7 @@
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_fileoffers.h"
 #include "kq_common_elidedlabel.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_history_msgview.h"
@@ -118,14 +119,7 @@ private:
     bool m_blocked = false;
 };
 
-// The overwrite question, as shown.
-KQ_Common_TipsDialog* question()
-{
-    for (QWidget* w : User::windows("KQ_Common_TipsDialog"))
-        if (w->isVisible() && User::texts(w).contains(QStringLiteral("接收文件存在是否覆盖")))
-            return qobject_cast<KQ_Common_TipsDialog*>(w);
-    return nullptr;
-}
+using KqFileOffers::overwriteQuestion;
 
 } // namespace
 
@@ -156,7 +150,7 @@ class TestAppReceivedNames : public QObject
             return User::click(button);
         User::Script script;
         script.then("接收", [button] { User::click(button); })
-            .then("the question", [] { return question() != nullptr; }, [answer] { User::click(User::control(question(), answer)); });
+            .then("the question", [] { return overwriteQuestion() != nullptr; }, [answer] { User::click(User::control(overwriteQuestion(), answer)); });
         return script.run();
     }
 

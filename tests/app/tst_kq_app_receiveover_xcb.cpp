@@ -67,14 +67,7 @@ QByteArray readFile(const QString& path)
 
 using KqFileOffers::labelText;
 
-// The overwrite question, as shown.
-KQ_Common_TipsDialog* question()
-{
-    for (QWidget* w : User::windows("KQ_Common_TipsDialog"))
-        if (w->isVisible() && User::texts(w).contains(QStringLiteral("接收文件存在是否覆盖")))
-            return qobject_cast<KQ_Common_TipsDialog*>(w);
-    return nullptr;
-}
+using KqFileOffers::overwriteQuestion;
 
 } // namespace
 
@@ -103,9 +96,9 @@ class TestAppReceiveOver : public QObject
     {
         User::Script script;
         script.then("接收", [opener] { User::click(opener); })
-            .then("the question", [] { return question() != nullptr; },
+            .then("the question", [] { return overwriteQuestion() != nullptr; },
                   [buttons, answer] {
-                      KQ_Common_TipsDialog* box = question();
+                      KQ_Common_TipsDialog* box = overwriteQuestion();
                       for (const char* name : {"m_certainBtn", "m_cancelBtn"})
                           if (auto* b = box->findChild<QPushButton*>(QLatin1String(name)); b && b->isVisible())
                               *buttons << b->text();

@@ -2,15 +2,17 @@
 // user's, as /tmp is), on a real X server, 李娜 played from outside by the peer console: the name
 // typed into the save dialog, the replacement confirmed when the dialog asks. Where the last step
 // onto that name cannot be made (another user's link there to their .bashrc, another user's file,
-// the folder made read-only meanwhile) the file is not received: the row or the notice says why,
+// a folder reached through another user's link, the folder made read-only meanwhile) the file is not received: the row or the notice says why,
 // nothing lies in the folder under another name, the other user's files are as they were, and
 // 接收 takes the file afterwards, 打开文件 opening only what the client wrote. A link of the
 // user's own at the name is written through, and stays. After such a failure the offer lives as an
 // untouched one does: its wait runs anew and ends in 文件接收超时, and closing the chat refuses it;
-// 李娜's console sees both.
+// 李娜's console sees both. An offer whose wait runs out while the save dialog or the question
+// whether to replace a file is open stays timed out, whatever the user answers then.
 
 #include "imparam.h"
 #include "kq_appclient.h"
+#include "kq_common_tipsdialog.h"
 #include "kq_filebytes.h"
 #include "kq_fileoffers.h"
 #include "kq_im_filerecemsg.h"
@@ -69,17 +71,10 @@ bool stillOffered(const QString& id)
     return KqFileOffers::stillOffered(Lina, id);
 }
 
-// How 李娜's own client tells her file stands, as her console lists it ("offered", "failed",
-// "refused", ...); "" when the console lists no file of that name.
+// How 李娜's own client tells her file stands ("offered", "failed", "refused", ...).
 QString asLinaSeesIt(const QString& name)
 {
-    const QStringList lines = User::peerConsole({QStringLiteral("files"), QStringLiteral("李娜")}).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        const QStringList parts = line.split(QStringLiteral("  "));
-        if (parts.size() == 3 && parts.at(1) == name)
-            return parts.at(2);
-    }
-    return QString();
+    return KqFileOffers::asTheyTellIt(QStringLiteral("李娜"), name);
 }
 
 } // namespace
@@ -208,6 +203,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("another user's link to their .bashrc") << "others link" << QStringLiteral("接收失败：他人所有");
         QTest::newRow("another user's file") << "others file" << QStringLiteral("接收失败：他人所有");
+        QTest::newRow("a folder reached through another user's link") << "others folder link" << QStringLiteral("接收失败：他人所有");
         QTest::newRow("the folder made read-only meanwhile") << "read-only" << QStringLiteral("接收失败：不可写入");
         QTest::newRow("the user's own link, in his folder") << "own link" << QStringLiteral("接收成功");
     }
@@ -224,12 +220,16 @@ private slots:
         const QString folder = others ? shared.path() : root.filePath(QStringLiteral("mine"));
         const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
         QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
-        const QString chosen = folder + QStringLiteral("/saveas2.pdf");
+        // Through another user's link to their home, into the folder there that takes anyone's files.
+        const QString chosen = atTheName == QLatin1String("others folder link") ? folder + QStringLiteral("/home/inbox/saveas2.pdf")
+                                                                                 : folder + QStringLiteral("/saveas2.pdf");
         const QString linked = elsewhere + QStringLiteral("/real.pdf");
         if (atTheName == QLatin1String("others link")) {
             QVERIFY(shared.plantLink(QStringLiteral("saveas2.pdf")));
         } else if (atTheName == QLatin1String("others file")) {
             QVERIFY(shared.plantFile(QStringLiteral("saveas2.pdf"), 0666));
+        } else if (atTheName == QLatin1String("others folder link")) {
+            QVERIFY(shared.plantFolderLink(QStringLiteral("home")));
         } else {
             QFile own(atTheName == QLatin1String("own link") ? linked : chosen);
             QVERIFY(own.open(QIODevice::WriteOnly) && own.write(OwnBytes) == OwnBytes.size());
@@ -375,6 +375,73 @@ private slots:
         QCOMPARE(labelText(notice, "m_labelFileFailText"), QStringLiteral("文件接收超时"));
         QCOMPARE(asLinaSeesIt(name), QStringLiteral("failed"));
         QVERIFY(User::click(button(notice, "m_buttonFileFailOk")));
+    }
+
+    // The save dialog, or the question whether to replace a received file of the offered name,
+    // is still open when the offer's wait runs out: the offer has timed out, and what the user
+    // answers then takes nothing. The row or the notice goes on saying 文件接收超时, nothing is
+    // written, the user's file of that name stays, and 李娜's client tells her the file failed.
+    void offerTimedOutWhileAsking_data()
+    {
+        QTest::addColumn<bool>("inNotice");
+        QTest::addColumn<bool>("saveAs");
+        QTest::newRow("the row's 另存为") << false << true;
+        QTest::newRow("the notice's 另存为") << true << true;
+        QTest::newRow("the notice's 接收 onto a received file's name") << true << false;
+    }
+    void offerTimedOutWhileAsking()
+    {
+        QFETCH(bool, inNotice);
+        QFETCH(bool, saveAs);
+        KqPlainUser user;
+        QVERIFY(user.isSet());
+        const QString name = QStringLiteral("迟到-%1-%2.pdf").arg(inNotice ? QStringLiteral("通知") : QStringLiteral("会话"),
+                                                              saveAs ? QStringLiteral("另存为") : QStringLiteral("接收"));
+        const QString chosen = m_root->filePath(QStringLiteral("late.pdf"));
+        const QString received = KQ_Model_UISetting::getInstance()->getFileSavePath() + QLatin1Char('/') + name;
+        if (!saveAs)
+            KqFileBytes::write(received, OwnBytes);
+        KQ_IM_WIMWidget* chat = inNotice ? nullptr : User::openRecent(QStringLiteral("李娜"));
+        QVERIFY(inNotice || chat);
+        const QString id = offer(name);
+        QVERIFY(!id.isEmpty());
+        QPointer<KQ_IM_WFileArrivedNotify> notice;
+        QPointer<KQ_IM_FileReceMsg> row;
+        if (inNotice)
+            QVERIFY((notice = User::registered<KQ_IM_WFileArrivedNotify>(QStringLiteral("FileArrivedNotify-") + Lina + id)));
+        else
+            QTRY_VERIFY((row = offerRow(chat, id)) && row->isVisible());
+        QPushButton* opener = inNotice ? button(notice, saveAs ? "m_buttonSaveAs" : "m_buttonAccept") : button(row, "m_saveAsFile");
+        QTimer* wait = inNotice ? notice->waitTimer() : row->recvTimer();
+        const auto status = [&] { return inNotice ? labelText(notice, "m_labelFileFailText") : labelText(row, "m_infoLabel"); };
+        QVERIFY(User::atRest(opener));
+
+        // A minute goes by while the user thinks: the service's clock and the wait run out.
+        const auto timesOut = [&] {
+            XS_LocalControl::instance()->setClock(QDateTime::currentDateTime().addSecs(60));
+            QMetaObject::invokeMethod(wait, "timeout");
+            QVERIFY(QTest::qWaitFor([&] { return status() == QStringLiteral("文件接收超时"); }));
+        };
+        if (saveAs) {
+            QString failure;
+            QVERIFY2(this->saveAs(opener, chosen, timesOut, &failure), qPrintable(failure));
+        } else {
+            User::Script script;
+            script.then("接收", [opener] { User::click(opener); })
+                .then("the question whether to replace the received file", [] { return KqFileOffers::overwriteQuestion() != nullptr; }, [&] {
+                    timesOut();
+                    User::click(KqFileOffers::overwriteQuestion(), QStringLiteral("覆盖"));
+                });
+            QVERIFY2(script.run(), qPrintable(script.failure()));
+        }
+        // The console answers once the client has dealt with what the answer set going.
+        QCOMPARE(asLinaSeesIt(name), QStringLiteral("failed"));
+        QCOMPARE(status(), QStringLiteral("文件接收超时"));
+        QVERIFY(!QFileInfo::exists(chosen));
+        if (!saveAs)
+            QCOMPARE(KqFileBytes::read(received), OwnBytes);
+        if (notice)
+            QVERIFY(User::click(button(notice, "m_buttonFileFailOk")));
     }
 
     // After the failure the user closes the chat: the offer still open is refused, as one never

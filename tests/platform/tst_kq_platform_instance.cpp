@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +77,28 @@ private slots:
         QVERIFY(QFile::exists(api.lockFilePath(kName)));
         QVERIFY(!api.isInstanceRunning(kName));
         QVERIFY(api.holdsLock());
+    }
+
+    // The process that took the lock has ended, its lock living on in a process it started (as
+    // "flock FILE program" leaves it when flock is killed): that process, which still has the
+    // file open, is the one named, not the one gone.
+    void holderWhoseLockPassedToItsChild()
+    {
+        QTemporaryDir dir;
+        KQ_Platform_LockFileSystemInfoApi api(dir.path());
+        QProcess locker;
+        locker.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral(KQ_TEST_NAME), QStringLiteral("--hold-lock-in-child"), api.lockFilePath(kName)});
+        QVERIFY(locker.waitForFinished(10000));
+        const QByteArray said = locker.readAll().trimmed();
+        QVERIFY2(said.startsWith("locked "), said.constData());
+        const pid_t child = pid_t(said.mid(7).toLongLong());
+        QVERIFY(child > 0);
+        const auto endChild = qScopeGuard([child] { ::kill(child, SIGKILL); });
+        QVERIFY(api.isInstanceRunning(kName));
+        const KQ_Platform_LockHolder::Holder named = KQ_Platform_LockHolder::find(api.lockFilePath(kName));
+        QCOMPARE(named.pid, qint64(child));
+        QCOMPARE(named.program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     }
 
     // The kernel's list of locks: the holder of the file's flock, not a process waiting behind it
@@ -327,8 +351,25 @@ int startTogether(const QString& folder, int tries, int apartMs)
 } // namespace
 
 // "<this test> --hold-lock <folder>": a helper process that takes the lock and waits to be killed.
+// "<this test> --hold-lock-in-child <lock file>": one that locks the file, starts a process of its
+// own that inherits the lock and waits to be killed, tells that process's number and ends.
 KQ_TEST_ENTRY(argc, argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--hold-lock-in-child") == 0) {
+        const int fd = ::open(argv[2], O_RDWR | O_CREAT, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            return 1;
+        const pid_t child = ::fork();
+        if (child < 0)
+            return 1;
+        if (child == 0) {
+            for (;;)
+                ::pause();
+        }
+        std::printf("locked %lld\n", static_cast<long long>(child));
+        std::fflush(stdout);
+        return 0;
+    }
     if (argc == 5 && std::strcmp(argv[1], "--start-together") == 0)
         return startTogether(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc == 3 && std::strcmp(argv[1], "--hold-lock") == 0) {

@@ -72,10 +72,26 @@ void KQ_Common_NotifyWidgetMgr::addWidget(QWidget* widget)
     if (!notice)
         return;
     notice->setAttribute(Qt::WA_DeleteOnClose);
+    // A notice comes by itself: it leaves the keyboard with the window the user types in (a Return
+    // meant for a chat must not answer a call), until the user clicks it.
+    notice->setAttribute(Qt::WA_ShowWithoutActivating);
     m_newest = notice;
     m_notices.append(notice);
     connect(notice.data(), SIGNAL(destroyed(QObject*)), this, SLOT(slotObjectDestroyed(QObject*)));
     layoutWidgets();
+}
+
+void KQ_Common_NotifyWidgetMgr::present(QWidget* notice)
+{
+    if (!notice)
+        return;
+    // Placed in the stack (the slide-in starts below the screen's edge) before it shows, so that
+    // it is never seen where it was made; sized first as showing would size it.
+    notice->ensurePolished();
+    if (!notice->testAttribute(Qt::WA_Resized))
+        notice->adjustSize();
+    addWidget(notice);
+    showNotice(notice);
 }
 
 void KQ_Common_NotifyWidgetMgr::showNotice(QWidget* notice)

@@ -27,9 +27,12 @@ public:
     static QSharedPointer<KQ_Common_NotifyWidgetMgr> getInstance();
 
     // Takes the notice (sized by the caller; null is ignored), places every notice again; the
-    // caller shows it. A caller that keeps the notice holds a QPointer or kqSharedObject(notice),
+    // caller shows it after this (present() does both), and it shows without taking the keyboard. A caller that keeps the notice holds a QPointer or kqSharedObject(notice),
     // which is the manager's own pointer.
     void addWidget(QWidget* notice);
+    // Sizes the notice as showing would, takes it (addWidget) and shows it (showNotice): placed in
+    // the stack before it is seen, and without taking the keyboard.
+    void present(QWidget* notice);
     void layoutWidgets();
     // Shows the notice, or, while a menu or another popup is open, once that has closed: a
     // window that shows closes the open popups, which would take a menu away from under the

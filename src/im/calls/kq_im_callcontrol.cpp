@@ -336,8 +336,8 @@ void KQ_IM_CallControl::slotAddVideoHint()
     connect(prompt.data(), &KQ_IM_WIncomeArrived::sigRejectCall, this, &KQ_IM_CallControl::slotRejectVideo);
     connect(this, &KQ_IM_CallControl::sigCloseAddVideoPrompt, prompt.data(), &QWidget::close);
     prompt->slotSetVideoPrompt();
-    prompt->show();
-    KQ_Common_NotifyWidgetMgr::getInstance()->addWidget(prompt.data());
+    // Shown without taking the keyboard: a Return typed in the chat does not turn the camera on.
+    KQ_Common_NotifyWidgetMgr::getInstance()->present(prompt.data());
 }
 
 void KQ_IM_CallControl::slotAccpetVideo(ZELQ_ULONG callId)

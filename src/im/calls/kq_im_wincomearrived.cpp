@@ -1,6 +1,7 @@
 #include "kq_im_wincomearrived.h"
 
 #include "kq_common_functions.h"
+#include "kq_common_notifywidgetmgr.h"
 #include "kq_model_callstate.h"
 #include "xs_call.h"
 #include "xs_im.h"
@@ -206,13 +207,16 @@ void KQ_IM_WIncomeArrived::fill()
     const KQ_Model_CallStateSP model = KQ_Model_CallState::getInstance();
     const KQ_CallInfoSP current = model ? model->currentCallInfo() : KQ_CallInfoSP();
     m_waitingCall = current && current->bValid && current->dwCallId != call->getCallId();
+    m_canHoldOther = m_waitingCall && current->iCallType == CALL_TYPE_AUDIO;
     // The user's own call still ringing is another call too: answering this one ends it, so that
     // the two do not both go on.
     if (!m_waitingCall && model) {
         const KQ_CallInfoSP ringing = model->placedCallRinging();
-        m_besideRingingCall = ringing && ringing->dwCallId != call->getCallId();
-        m_waitingCall = m_besideRingingCall;
+        m_waitingCall = ringing && ringing->dwCallId != call->getCallId();
     }
+    // Nor may a call the user answers while this one rings go on beside it.
+    if (!m_waitingCall && model)
+        connect(model.data(), &KQ_Model_CallState::sigCallConnected, this, [this](KQ_CallInfoSP other) { waitBehind(other); });
     // A chat's conference calls in as a group call of that conference: it is announced as the
     // conference it is, not as a personal call of whoever rang.
     m_conferenceCall = call->isMeetingCall() != 0 || (call->isGroupCall() != 0 && !call->getConfId().isEmpty());
@@ -345,8 +349,8 @@ void KQ_IM_WIncomeArrived::fillWaiting(const QString& number)
     }
     m_btnLineUp->show();
     m_radioHangUp->show();
-    // A call that still rings cannot be held: ending it is the one choice.
-    if (call->isMeetingCall() == 0 && !m_besideRingingCall) {
+    // A call that cannot be held (one still ringing, a video call): ending it is the one choice.
+    if (call->isMeetingCall() == 0 && m_canHoldOther) {
         m_radioKeeping->show();
         m_radioKeeping->setChecked(true);
         setLayoutSize(210);
@@ -356,6 +360,25 @@ void KQ_IM_WIncomeArrived::fillWaiting(const QString& number)
     }
     // Hanging the current call up is the preselected choice.
     m_radioHangUp->setChecked(true);
+}
+
+void KQ_IM_WIncomeArrived::waitBehind(const KQ_CallInfoSP& other)
+{
+    const XS_CallCallSP call = callOf(m_callId);
+    if (m_waitingCall || !call || !other || other->dwCallId == m_callId)
+        return;
+    m_waitingCall = true;
+    m_canHoldOther = other->iCallType == CALL_TYPE_AUDIO;
+    // Answered with the plain buttons, which take the waiting-call step first.
+    m_btnMeetingvideo->hide();
+    m_btnMeetingaudio->hide();
+    m_btnMeetingRefuse->hide();
+    m_btnAccept->show();
+    m_btnRefuse->show();
+    fillWaiting(normalisedNumber(call->getPeerNumber()));
+    // Taller now: the stack of notices is placed again, so that none runs past the screen.
+    if (isVisible())
+        KQ_Common_NotifyWidgetMgr::getInstance()->layoutWidgets();
 }
 
 void KQ_IM_WIncomeArrived::slotPresInfoChanged(XS_PresData data)

@@ -12,8 +12,9 @@ class QPushButton;
 class QRadioButton;
 
 // The small always-on-top pop-up that announces one arriving call (the caller, or a conference's
-// name and creator) and lets the user answer or refuse it; with another call running it asks
-// whether to hold or hang that one up first. It also serves as the prompt of a peer's request to
+// name and creator) and lets the user answer or refuse it; with another call running, also one
+// the user answers while this one still rings, it asks whether to hold or hang that one up first.
+// It also serves as the prompt of a peer's request to
 // add video. It decides nothing about chat windows: it only reports the call id.
 class KQ_IM_WIncomeArrived : public KQ_Common_QssDialog
 {
@@ -59,6 +60,8 @@ private:
     void fillOneToOne(const QString& number);
     void fillConference(const QString& number);
     void fillWaiting(const QString& number);
+    // Another call has connected while this one rings: this one becomes a waiting call.
+    void waitBehind(const KQ_CallInfoSP& other);
     // The caller's avatar and presence mark (a mark for contacts only); returns the remark name
     // the user gave the caller, empty when none.
     QString showCallerPresence(const QString& number);
@@ -82,8 +85,9 @@ private:
     ZELQ_ULONG m_callId;
     XS_ContactData peerContact;
     bool m_waitingCall = false;
-    // The waiting call arrived while the user's own call still rang: ending it is the choice.
-    bool m_besideRingingCall = false;
+    // The call a waiting call waits behind can be held: a voice call that talks (the user's own
+    // call still ringing, a video call or a conference can only be ended).
+    bool m_canHoldOther = false;
     bool m_conferenceCall = false;
 
     QLabel* m_labelIcon = nullptr;

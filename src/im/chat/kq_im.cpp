@@ -32,13 +32,7 @@ const char* const ImLogTag = "TRELVANE";
 
 void showNotice(const QSharedPointer<QWidget>& notice)
 {
-    // Placed in the stack (the slide-in starts below the screen's edge) before it shows, so that
-    // it is never seen where it was made; sized first as showing would size it.
-    notice->ensurePolished();
-    if (!notice->testAttribute(Qt::WA_Resized))
-        notice->adjustSize();
-    KQ_Common_NotifyWidgetMgr::getInstance()->addWidget(notice.data());
-    KQ_Common_NotifyWidgetMgr::showNotice(notice.data());
+    KQ_Common_NotifyWidgetMgr::getInstance()->present(notice.data());
 }
 
 // A one-to-one request whose id is the number of someone without an account asks for the chat with

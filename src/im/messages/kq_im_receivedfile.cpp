@@ -78,6 +78,11 @@ QString KQ_IM_ReceivedFile::failureText(const QString& path, qint64 size)
         return tr("接收失败：名称过长");
     if (!folder.isDir())
         return tr("接收失败：无文件夹");
+    // A folder there that cannot be resolved is reached through another user's link (a loop, a
+    // link that cannot be read or a folder missing on the way would be no folder), which is never
+    // followed.
+    if (KQ_Platform_PrivateFiles::resolved(folder.absoluteFilePath()).isEmpty())
+        return tr("接收失败：他人所有");
     const QString taken = nameTakenText(file.absoluteFilePath());
     if (!taken.isEmpty())
         return taken;

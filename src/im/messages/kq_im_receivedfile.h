@@ -25,8 +25,8 @@ public:
     static QString safeName(const QString& offered);
     // What the user is told when a file of size bytes could not be written to path: "接收失败",
     // followed by the reason where one can be seen (the name longer than the file system takes,
-    // the folder missing, the name another user's (their link, or their file in a folder whose
-    // sticky bit keeps it theirs), something at the name that is no file, the folder not
+    // the folder missing, the name another user's (their link, their file in a folder whose
+    // sticky bit keeps it theirs, or a folder reached through their link), something at the name that is no file, the folder not
     // writable, too little free space).
     static QString failureText(const QString& path, qint64 size);
     // The file a receipt offers to open: the path the user chose (native separators) while it

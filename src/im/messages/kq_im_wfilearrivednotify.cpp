@@ -392,10 +392,14 @@ void KQ_IM_WFileArrivedNotify::slotAccept()
         const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_WFileArrivedNotify> self(this);
         const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
-        // The question runs its own event loop: the notice may have closed (the peer cancelled)
-        // meanwhile.
+        // The question runs its own event loop: the notice may have closed (the peer cancelled),
+        // or the offer ended (its wait ran out), meanwhile. An offer that ended takes nothing.
         if (!self)
             return;
+        if (!offerStands()) {
+            dropUnread();
+            return;
+        }
         const QString path = QDir(folder).filePath(name);
         m_fileInfo.filePath = name;
         m_savePath = QDir::toNativeSeparators(path);
@@ -418,7 +422,9 @@ void KQ_IM_WFileArrivedNotify::slotSaveAs()
     if (!chosen.isEmpty())
         showFileName(QFileInfo(QDir::fromNativeSeparators(chosen)).fileName());
     logPath("%s file savePath : %s", "KQ_IM_WFileArrivedNotify::slotSaveAs", m_savePath);
-    if (!m_savePath.isEmpty() && m_file)
+    // An offer that ended while the dialog was open (its wait ran out) takes nothing: the notice
+    // goes on telling how it ended.
+    if (!m_savePath.isEmpty() && m_file && offerStands())
         showAcceptResult(m_file->accept(m_savePath));
     dropUnread();
 }

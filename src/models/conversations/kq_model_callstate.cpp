@@ -14,6 +14,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace {
 
 // Bit numbers of the flag word's values.
@@ -171,7 +173,9 @@ KQ_CallInfoSP KQ_Model_CallState::findCallInfo(ZELQ_ULONG callId) const
 void KQ_Model_CallState::checkCalls(int endCode)
 {
     callInfoSPIsValid(m_startedCall, endCode);
-    callInfoSPIsValid(m_arrivedCall, endCode);
+    for (const KQ_CallInfoSP& info : QList<KQ_CallInfoSP>(m_arrivedCalls))
+        if (!callInfoSPIsValid(info, endCode))
+            m_arrivedCalls.removeAll(info);
     if (!callInfoSPIsValid(m_currentCall, endCode))
         clearCallFlag(kTransferBit);
     callInfoSPIsValid(m_transferCall, endCode);
@@ -186,7 +190,8 @@ QList<KQ_CallInfoSP> KQ_Model_CallState::knownRecords() const
 {
     QList<KQ_CallInfoSP> all{m_currentCall};
     all += m_heldCalls;
-    all << m_transferCall << m_startedCall << m_arrivedCall;
+    all << m_transferCall << m_startedCall;
+    all += m_arrivedCalls;
     return all;
 }
 
@@ -228,13 +233,13 @@ void KQ_Model_CallState::slotCallArrived(ZELQ_ULONG callId)
     info->iCallState = CALLINFO_STATE_NEW;
     info->bOutgoing = false;
     info->strPeerNumber = call->getPeerNumber();
-    m_arrivedCall = info;
+    m_arrivedCalls.append(info);
     setCallFlag(kNewCallBit);
     clearCallFlag(kOutgoingBit);
     connectCallSignals(call);
     connect(call.data(), &XS_CallCall::sigCallTermed, this, &KQ_Model_CallState::slotCallTermed,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-    emit sigCallArrived(m_arrivedCall);
+    emit sigCallArrived(info);
     logLine("slotCallArrived", QStringLiteral(" sigCallArrived is emited !"));
 }
 
@@ -297,11 +302,12 @@ void KQ_Model_CallState::slotCallConnected(ZELQ_INT callType)
         logLine("slotCallConnected", QStringLiteral("sigTransferCallConnected is emited  !"));
         connected = m_transferCall;
     } else {
-        const KQ_CallInfoSP info = recordOfSender({m_startedCall, m_arrivedCall});
+        const KQ_CallInfoSP info = recordOfSender(QList<KQ_CallInfoSP>{m_startedCall} + m_arrivedCalls);
         if (!info || !callInfoSPIsValid(info, 0)) {
             logLine("slotCallConnected", QStringLiteral("no announced call sent this connection"));
             return;
         }
+        m_arrivedCalls.removeAll(info);
         m_currentCall = info;
         m_currentCall->iCallState = CALLINFO_STATE_CONNECTED;
         m_currentCall->bValid = 1;
@@ -780,7 +786,7 @@ int KQ_Model_CallState::checkCanMakeCall(bool showTips)
     const auto live = [](const KQ_CallInfoSP& info) { return info && info->bValid == 1; };
     const auto ringing = [&](const KQ_CallInfoSP& info) { return live(info) && info->iCallState == CALLINFO_STATE_NEW; };
 
-    if (ringing(m_startedCall) || ringing(m_arrivedCall)) {
+    if (ringing(m_startedCall) || std::any_of(m_arrivedCalls.cbegin(), m_arrivedCalls.cend(), ringing)) {
         if (showTips)
             emit sigShowDlgInfo(tr("正在呼叫中，不能发起新的呼叫！"));
         return 6;

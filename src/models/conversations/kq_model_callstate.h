@@ -150,7 +150,9 @@ protected:
     KQ_CallInfoSP m_transferCall;
     ZELQ_ULONG m_multiCallId = ZELQ_INVALID_ID;
     KQ_CallInfoSP m_startedCall;
-    KQ_CallInfoSP m_arrivedCall;
+    // The calls announced to the user and not yet connected or ended, oldest first: one that
+    // rings on while another arrives is still known when it is answered.
+    QList<KQ_CallInfoSP> m_arrivedCalls;
     QList<KQ_CallInfoSP> m_heldCalls;
     XS_RecordInfoData m_recordInfo;
     KQ_Common_TipsDialog* m_pInfoDlg = nullptr;

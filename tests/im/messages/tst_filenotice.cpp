@@ -253,18 +253,33 @@ private slots:
         QCOMPARE(fileOf(Bob, id)->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_TIMED_OUT));
     }
 
-    // An accept the service refuses shows the failed page.
-    void acceptRefused()
+    // A transfer that fails on its way shows the failed page.
+    void transferFailed()
     {
-        const QString id = offer(Bob, QStringLiteral("taken.txt"));
+        const QString id = offer(Bob, QStringLiteral("broken.txt"));
         const auto n = notice(Bob, id);
-        // Taken elsewhere first: the service refuses a second accept.
-        QCOMPARE(fileOf(Bob, id)->accept(KQ_Model_UISetting::getInstance()->getFileSavePath() + QStringLiteral("/other.txt")), 0);
+        control()->scriptTransfer(id, {QStringLiteral("30"), QStringLiteral("fail")});
         n->slotAccept();
+        settle();
         QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageFailed));
         QVERIFY(shown(n.get(), "m_wFileFail") && !shown(n.get(), "m_wUserInfo"));
         // Nor the sender's presence mark, which would stand alone where the avatar was.
         QVERIFY(!shown(n.get(), "m_labelState"));
+    }
+
+    // An offer taken elsewhere (in the chat's row) before the notice's 接收: the notice takes
+    // nothing more, tells of no failure, and follows that transfer to its end.
+    void acceptOfAnOfferTakenElsewhere()
+    {
+        const QString id = offer(Bob, QStringLiteral("taken.txt"));
+        const auto n = notice(Bob, id);
+        QCOMPARE(fileOf(Bob, id)->accept(KQ_Model_UISetting::getInstance()->getFileSavePath() + QStringLiteral("/other.txt")), 0);
+        KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::accept"));
+        n->slotAccept();
+        QVERIFY(KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::accept")).isEmpty());
+        QVERIFY(n->page() != int(KQ_IM_WFileArrivedNotify::PageFailed));
+        settle();
+        QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageSuccess));
     }
 
     // A progress report on the arrived page switches to the transfer page.

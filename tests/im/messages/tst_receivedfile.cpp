@@ -172,6 +172,7 @@ private slots:
         QTest::newRow("the user's own link at the name") << "ok/mine" << qint64(10) << "接收失败";
         QTest::newRow("another user's link at the name") << "shared/link" << qint64(10) << "接收失败：他人所有";
         QTest::newRow("another user's file in the shared folder") << "shared/file" << qint64(10) << "接收失败：他人所有";
+        QTest::newRow("a folder reached through another user's link") << "shared/home/inbox/a.txt" << qint64(10) << "接收失败：他人所有";
     }
     void failureText()
     {
@@ -192,7 +193,8 @@ private slots:
         if (path.startsWith(QLatin1String("shared/"))) {
             if (!shared.isSet())
                 QSKIP("no file can be given to another user here");
-            QVERIFY(shared.plantLink(QStringLiteral("link")) && shared.plantFile(QStringLiteral("file"), 0666));
+            QVERIFY(shared.plantLink(QStringLiteral("link")) && shared.plantFile(QStringLiteral("file"), 0666)
+                    && shared.plantFolderLink(QStringLiteral("home")));
             full = shared.filePath(path.mid(7));
         }
         KqPlainUser user;

@@ -167,7 +167,7 @@ public:
     int heldCount() const { return int(m_heldCalls.size()); }
     KQ_CallInfoSP transferRecord() const { return m_transferCall; }
     KQ_CallInfoSP startedRecord() const { return m_startedCall; }
-    KQ_CallInfoSP arrivedRecord() const { return m_arrivedCall; }
+    QList<KQ_CallInfoSP> arrivedRecords() const { return m_arrivedCalls; }
     KQ_CallInfoSP currentRecord() const { return m_currentCall; }
 };
 
@@ -291,6 +291,59 @@ private slots:
         QList<ZELQ_ULONG> ids{7};
         m->collectCallIds(ids);
         QCOMPARE(ids, (QList<ZELQ_ULONG>{7, b->getCallId(), a->getCallId()}));
+    }
+
+    // Carol and Dan call at once: whichever the user answers first becomes the current call,
+    // the other still ringing, and answering that one later connects it too. Either one hung up
+    // while it rings is reported once and forgotten.
+    void ringingCallsEachConnect_data()
+    {
+        QTest::addColumn<bool>("firstAnswered");
+        QTest::newRow("the first caller answered first") << true;
+        QTest::newRow("the last caller answered first") << false;
+    }
+
+    void ringingCallsEachConnect()
+    {
+        QFETCH(bool, firstAnswered);
+        QSignalSpy arrived(m.get(), &KQ_Model_CallState::sigCallArrived);
+        QSignalSpy connected(m.get(), &KQ_Model_CallState::sigCallConnected);
+        QSignalSpy termed(m.get(), &KQ_Model_CallState::sigCallTermed);
+        const XS_CallCallSP c = arrive(carol, false);
+        const XS_CallCallSP d = arrive(dan, false);
+        QVERIFY(c && d);
+        QCOMPARE(arrived.size(), 2);
+        const XS_CallCallSP answered = firstAnswered ? c : d;
+        const XS_CallCallSP ringing = firstAnswered ? d : c;
+        const KQ_CallInfoSP answeredRecord = records(arrived).at(firstAnswered ? 0 : 1);
+        const KQ_CallInfoSP ringingRecord = records(arrived).at(firstAnswered ? 1 : 0);
+
+        answered->answer();
+        settle();
+        QCOMPARE(records(connected), QList<KQ_CallInfoSP>{answeredRecord});
+        QCOMPARE(m->currentCallInfo(), answeredRecord);
+        QCOMPARE(ringingRecord->iCallState, int(CALLINFO_STATE_NEW));
+        QCOMPARE(m->arrivedRecords(), QList<KQ_CallInfoSP>{ringingRecord});
+        QCOMPARE(m->checkCanMakeCall(false), 6);
+
+        // The one still ringing is held behind, then taken.
+        hold();
+        QCOMPARE(answeredRecord->iCallState, int(CALLINFO_STATE_HELD));
+        ringing->answer();
+        settle();
+        QCOMPARE(records(connected), (QList<KQ_CallInfoSP>{answeredRecord, ringingRecord}));
+        QCOMPARE(m->currentCallInfo(), ringingRecord);
+        QVERIFY(m->arrivedRecords().isEmpty());
+        QCOMPARE(termed.size(), 0);
+
+        // A third call given up while it rings is reported once and forgotten.
+        const XS_CallCallSP z = arrive(zed, false);
+        control()->peerHangup(z->getCallId(), 0);
+        settle();
+        m->checkCalls(0);
+        QCOMPARE(termed.size(), 1);
+        QCOMPARE(records(termed).at(0)->dwCallId, z->getCallId());
+        QVERIFY(m->arrivedRecords().isEmpty());
     }
 
     void startChecks_data()
