@@ -3,8 +3,8 @@
 // her recent row opens the chat with every one of them, the oldest first, while its badge clears;
 // 200 unread messages reach their chat whichever road opens it (the recent row of a one-to-one chat,
 // a chat group or a multi-party chat, the toast, the tray icon, the contact list); a call 李娜 gives
-// up while her chat is shown (in front, or in a merged window once her tab is clicked) is read
-// there, and her row's missed-call badge stays cleared after the user signs in again. Rows keep the
+// up while her chat is shown (in front, or in a merged window once her tab is clicked, not before)
+// is read there, and her row's missed-call badge stays cleared after the user signs in again. Rows keep the
 // chat's order however late the service tells of a message (李娜's answer stored before the user's
 // next text, 赵敏's messages read by "忽略所有未读提醒" before their notices came), and the rows the
 // list drops as 孙鹏 writes on stay behind "查看更多".
@@ -15,6 +15,7 @@
 #include "kq_common_serviceaccess.h"
 #include "kq_common_textbrowser.h"
 #include "kq_contact_contactitemwidget.h"
+#include "kq_im_callmsg.h"
 #include "kq_im_draplistitem.h"
 #include "kq_im_draplistwidget.h"
 #include "kq_im_imwidgetmgr.h"
@@ -362,7 +363,7 @@ private slots:
 
     // 李娜 calls while her chat is shown and gives up: the chat shows the missed call, which is read
     // there; her row's missed-call badge clears and stays cleared after the user signs in again.
-    // In a merged window her chat is shown once her tab is clicked.
+    // In a merged window her chat is shown once her tab is clicked: until then the badge stays.
     void missedCallShownInTheChatIsRead_data()
     {
         QTest::addColumn<bool>("merged");
@@ -392,6 +393,13 @@ private slots:
         QVERIFY(incomingDialog(call));
         QVERIFY(!peerConsole({QStringLiteral("hangup"), LiNa}).startsWith(QLatin1String("failed")));
         if (merged) {
+            // Her record is listed on her page behind the other chat, which the user has not
+            // seen: her row keeps its missed-call badge until her tab is clicked.
+            QTRY_VERIFY(chat->findChild<KQ_IM_CallMsg*>());
+            QTRY_COMPARE(XS_LocalControl::instance()->pending(), 0);
+            QCoreApplication::processEvents();
+            QVERIFY(!chat->isVisible());
+            QCOMPARE(badge(LiNa, "m_callInfoLab"), QStringLiteral("1"));
             KQ_IM_WIMContainer* container = registry()->imContainer();
             KQ_IM_DrapListItem* tab = nullptr;
             for (int i = 0; i < container->chatCount(); ++i) {
