@@ -3,22 +3,30 @@
 // her recent row opens the chat with every one of them, the oldest first, while its badge clears;
 // 200 unread messages reach their chat whichever road opens it (the recent row of a one-to-one chat,
 // a chat group or a multi-party chat, the toast, the tray icon, the contact list); a call 李娜 gives
-// up while her chat is shown (in front, or in a merged window once her tab is clicked) is read
-// there, and her row's missed-call badge stays cleared after the user signs in again.
+// up while her chat is shown (in front, or in a merged window once her tab is clicked, not before)
+// is read there, and her row's missed-call badge stays cleared after the user signs in again. Rows keep the
+// chat's order however late the service tells of a message (李娜's answer stored before the user's
+// next text, 赵敏's messages read by "忽略所有未读提醒" before their notices came), and the rows the
+// list drops as 孙鹏 writes on stay behind "查看更多".
 
 #include "imparam.h"
 #include "kq_appclient.h"
 #include "kq_common_objectmgr.h"
+#include "kq_common_serviceaccess.h"
 #include "kq_common_textbrowser.h"
 #include "kq_contact_contactitemwidget.h"
+#include "kq_im_callmsg.h"
 #include "kq_im_draplistitem.h"
 #include "kq_im_draplistwidget.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_textmsg.h"
+#include "kq_im_whistorymsg.h"
 #include "kq_im_wimcontainer.h"
 #include "kq_im_wimview.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wincomearrived.h"
+#include "kq_im_winputwidget.h"
+#include "kqw_im_winputediter.h"
 #include "kq_im_wtextarrivednotify.h"
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
@@ -30,7 +38,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
+#include <QToolButton>
 #include <QTest>
 
 #include <memory>
@@ -43,6 +53,8 @@ const QString ZhaoMin = QStringLiteral("赵敏");
 const QString ZhaoMinAccount = QStringLiteral("+375291000007");
 const QString LiNa = QStringLiteral("李娜");
 const QString LiNaAccount = QStringLiteral("+375291000002");
+const QString SunPeng = QStringLiteral("孙鹏");
+const QString SunPengAccount = QStringLiteral("+375291000012");
 const QString Group = QStringLiteral("G1001");
 const QString GroupName = QStringLiteral("研发交流群");
 const QString Multi = QStringLiteral("T5001");
@@ -94,6 +106,25 @@ QString unreachableScrolledTo(KQ_IM_WIMWidget* chat, const QString& text)
         return unreachable(row);
     }
     return QStringLiteral("no row shows ") + text;
+}
+
+// Scrolls the chat's list to its top, as a user drags its scroll bar up, and clicks "查看更多"
+// there; false when the top row is no view-more row the user can reach.
+bool clickViewMore(KQ_IM_WIMWidget* chat)
+{
+    auto* list = chat->findChild<KQ_IM_WImView*>();
+    if (!list || list->model()->rowCount() == 0)
+        return false;
+    list->scrollToTop();
+    KQ_IM_WhistoryMsg* more = nullptr;
+    if (!QTest::qWaitFor([&] {
+            more = qobject_cast<KQ_IM_WhistoryMsg*>(list->indexWidget(list->model()->index(0, 0)));
+            return more && unreachable(more->button()).isEmpty();
+        }, 5000)) {
+        qWarning().noquote() << (more ? unreachable(more->button()) : QStringLiteral("the top row is no view-more row"));
+        return false;
+    }
+    return click(more->button());
 }
 
 // The chat lists the count texts of the tag, in order, and the first of them can be scrolled to.
@@ -243,9 +274,96 @@ private slots:
         QTRY_COMPARE(badge(rowName, "m_msgInfoLab"), QString());
     }
 
+    // 李娜 answers the user's text after a pause; the user writes again once her answer is stored:
+    // the chat lists her answer above the second text, as the chat keeps them and shows them when
+    // opened again, not below it.
+    void aReplyShowsAboveTheUsersNextText()
+    {
+        XS_LocalControl* backend = XS_LocalControl::instance();
+        const QString pause = QStringLiteral("XS_LocalPeers::reply");
+        backend->setScriptedPeers(true);
+        backend->setDelay(pause, 1500);
+        const auto quiet = qScopeGuard([backend, pause] {
+            backend->setScriptedPeers(false);
+            backend->setDelay(pause, -1);
+        });
+        KQ_IM_WIMWidget* chat = openRecent(LiNa);
+        QVERIFY(chat);
+        KQW_IM_WINPUTEDITER* editor = chat->inputWidget()->editor();
+        const QString first = QStringLiteral("第一句先到");
+        const QString second = QStringLiteral("第二句后到");
+        const QString answer = QStringLiteral("收到：") + first;
+        type(editor, first);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The second text is written once her answer is kept by the service.
+        const XS_ImUnifiedChatSP stored = KQ_Common_ServiceAccess::imService()->createSingleChat(LiNaAccount);
+        const auto newestKept = [stored] {
+            const QStringList newest = stored->getMsgs(QString(), 1);
+            auto* text = newest.isEmpty() ? nullptr : qobject_cast<XS_ImText*>(stored->getMsg(newest.constFirst()).data());
+            return text ? text->getTextInfo().text : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(newestKept(), answer, 5000);
+        type(editor, second);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // Her answer to the second text comes last.
+        QTRY_COMPARE_WITH_TIMEOUT(listedTexts(chat, QStringLiteral("句")), (QStringList{first, answer, second, QStringLiteral("收到：") + second}), 5000);
+        screenshot(QStringLiteral("reply-above-the-next-text"));
+    }
+
+    // 赵敏 sends 30 messages while the service tells them late; the user ignores every unread
+    // reminder and opens her chat, and only then do the notices come: the chat lists her last ten
+    // under "查看更多", each once, the newest at the bottom, and "查看更多" brings the others above, in
+    // order.
+    void lateNoticesOfReadMessagesStayInOrder()
+    {
+        XS_LocalControl* backend = XS_LocalControl::instance();
+        const QString told = QStringLiteral("XS_LocalControl::injectMessage");
+        const QString tag = QStringLiteral("late");
+        backend->withhold(told);
+        auto release = qScopeGuard([backend, told] { backend->release(told); });
+        for (int n = 1; n <= 30; ++n)
+            QVERIFY(!peerConsole({QStringLiteral("say"), ZhaoMin, unreadText(tag, n)}).startsWith(QLatin1String("failed")));
+        auto* topBar = KQ_MainFrame::mainFrame()->findChild<QWidget*>(QStringLiteral("KQ_Recent_WTopBar"));
+        QVERIFY(topBar);
+        QVERIFY(choose(control(topBar, QStringLiteral("m_menuButton")), QStringLiteral("忽略所有未读提醒")));
+        KQ_IM_WIMWidget* chat = openRecent(ZhaoMin);
+        QVERIFY(chat);
+        QTRY_COMPARE(listedTexts(chat, tag), unreadTexts(tag, 30).mid(20));
+        release.dismiss();
+        backend->release(told);
+        QTRY_COMPARE_WITH_TIMEOUT(backend->pending(), 0, 10000);
+        QCoreApplication::processEvents();
+        QCOMPARE(listedTexts(chat, tag), unreadTexts(tag, 30).mid(20));
+        QVERIFY(clickViewMore(chat));
+        QTRY_COMPARE(listedTexts(chat, tag), unreadTexts(tag, 30));
+        screenshot(QStringLiteral("late-notices-in-order"));
+    }
+
+    // 孙鹏, who never wrote before, writes once; the user opens his chat, and 150 more messages
+    // come: the list keeps its newest rows, and "查看更多" at its top brings back his first one.
+    void rowsTheListDropsAreBehindViewMore()
+    {
+        const QString tag = QStringLiteral("more");
+        QVERIFY(!peerConsole({QStringLiteral("say"), SunPeng, unreadText(tag, 0)}).startsWith(QLatin1String("failed")));
+        QTRY_VERIFY(recentRow(SunPeng));
+        KQ_IM_WIMWidget* chat = openRecent(SunPeng);
+        QVERIFY(chat);
+        auto* list = chat->findChild<KQ_IM_WImView*>();
+        QVERIFY(shownRowsOf(list, "KQ_IM_WhistoryMsg").isEmpty());
+        for (int n = 1; n <= 150; ++n)
+            QVERIFY(!XS_LocalControl::instance()
+                         ->injectMessage(EN_CHAT_KIND_SINGLE, SunPengAccount, SunPengAccount, EN_IM_MSG_TEXT, {{QStringLiteral("text"), unreadText(tag, n)}})
+                         .isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(XS_LocalControl::instance()->pending(), 0, 30000);
+        QTRY_VERIFY(listedTexts(chat, tag).value(listedTexts(chat, tag).size() - 1) == unreadText(tag, 150));
+        QVERIFY(!listedTexts(chat, tag).contains(unreadText(tag, 0)));
+        QVERIFY(clickViewMore(chat));
+        QTRY_COMPARE(listedTexts(chat, tag).value(0), unreadText(tag, 0));
+    }
+
     // 李娜 calls while her chat is shown and gives up: the chat shows the missed call, which is read
     // there; her row's missed-call badge clears and stays cleared after the user signs in again.
-    // In a merged window her chat is shown once her tab is clicked.
+    // In a merged window her chat is shown once her tab is clicked: until then the badge stays.
     void missedCallShownInTheChatIsRead_data()
     {
         QTest::addColumn<bool>("merged");
@@ -275,6 +393,13 @@ private slots:
         QVERIFY(incomingDialog(call));
         QVERIFY(!peerConsole({QStringLiteral("hangup"), LiNa}).startsWith(QLatin1String("failed")));
         if (merged) {
+            // Her record is listed on her page behind the other chat, which the user has not
+            // seen: her row keeps its missed-call badge until her tab is clicked.
+            QTRY_VERIFY(chat->findChild<KQ_IM_CallMsg*>());
+            QTRY_COMPARE(XS_LocalControl::instance()->pending(), 0);
+            QCoreApplication::processEvents();
+            QVERIFY(!chat->isVisible());
+            QCOMPARE(badge(LiNa, "m_callInfoLab"), QStringLiteral("1"));
             KQ_IM_WIMContainer* container = registry()->imContainer();
             KQ_IM_DrapListItem* tab = nullptr;
             for (int i = 0; i < container->chatCount(); ++i) {

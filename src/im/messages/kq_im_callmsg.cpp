@@ -22,9 +22,10 @@ KQ_IM_CallMsg::KQ_IM_CallMsg(const QModelIndex& index, QWidget* parent)
     if (!data)
         return;
     m_callInfo = data->callInfo();
-    // Seen here, as every message of the list is: a missed call's record no longer counts on the
-    // conversation's missed calls.
-    data->setRead();
+    // Read once the user sees it (showEvent): a missed call's record then no longer counts on the
+    // conversation's missed calls. A row made on a merged chat's page behind another is not seen
+    // until its tab is clicked.
+    m_item = data;
 
     auto* center = new KQ_Common_QssWidget(this);
     center->setObjectName(QStringLiteral("m_centerWidget"));
@@ -38,6 +39,15 @@ KQ_IM_CallMsg::KQ_IM_CallMsg(const QModelIndex& index, QWidget* parent)
 }
 
 KQ_IM_CallMsg::~KQ_IM_CallMsg() = default;
+
+void KQ_IM_CallMsg::showEvent(QShowEvent* event)
+{
+    KQ_Common_AbstractItemWidget::showEvent(event);
+    if (const QSharedPointer<KQ_Model_ImMsgCallItemData> item = m_item.toStrongRef()) {
+        m_item.clear();
+        item->setRead();
+    }
+}
 
 
 void KQ_IM_CallMsg::fill()

@@ -307,17 +307,57 @@ bool KQ_Model_ImMessageModel::insertMsg(const QString& msgId, bool append)
     if (!node)
         return false;
     if (append) {
-        const int at = rowCount();
+        // Where the chat's order puts it, which for a notice on time is the bottom; a message
+        // older than every listed one is left to the view-more row.
+        const int at = arrivalRow(msgId);
+        if (at < 0) {
+            delete node;
+            return false;
+        }
+        // A list opened longer than the limit (hundreds of unread messages) stays as long.
+        const int keep = qMax(int(MaxRows), rowCount());
         beginInsertRows(QModelIndex(), at, at);
-        m_rows.append(node);
+        m_rows.insert(at, node);
         endInsertRows();
-        trimRows();
+        trimRows(keep);
     } else {
         beginInsertRows(QModelIndex(), 0, 0);
         m_rows.prepend(node);
         endInsertRows();
     }
     return true;
+}
+
+int KQ_Model_ImMessageModel::arrivalRow(const QString& msgId)
+{
+    const int first = itemTypeAt(0) == ITEM_TYPE_IM_MORE_MSG ? 1 : 0;
+    const int last = int(m_rows.size()) - 1;
+    if (last < first)
+        return int(m_rows.size());
+    // A notice can come late (a busy service, a reply stored before the user's next message):
+    // the row goes below the newest listed message older than it. The usual one is of a message
+    // right after the last row.
+    QStringList older = m_chat->getMsgs(msgId, 1);
+    if (!older.isEmpty() && older.constFirst() == msgIdAt(last))
+        return last + 1;
+    QHash<QString, int> listed;
+    for (int row = first; row <= last; ++row)
+        listed.insert(msgIdAt(row), row);
+    const QString top = msgIdAt(first);
+    for (int span = PageSize;; span = qMin(span * 2, 1 << 20)) {
+        older = m_chat->getMsgs(msgId, span);
+        for (auto it = older.crbegin(); it != older.crend(); ++it) {
+            const auto row = listed.constFind(*it);
+            if (row != listed.constEnd())
+                return *row + 1;
+        }
+        // Older than every listed message: above the top, where "查看更多" leads, unless the
+        // chat holds nothing older than it (a list the user cleared, or a chat's first message).
+        if (older.size() < span)
+            return older.isEmpty() && first == 0 ? 0 : -1;
+        if (m_chat->getMsgs(top, span).contains(msgId))
+            return -1;
+    }
 }
 
 void KQ_Model_ImMessageModel::removeMsgRows(const QString& msgId)
@@ -336,12 +376,16 @@ void KQ_Model_ImMessageModel::removeMoreRow()
         removeRowAt(0);
 }
 
-void KQ_Model_ImMessageModel::trimRows()
+void KQ_Model_ImMessageModel::trimRows(int keep)
 {
-    if (m_rows.size() <= MaxRows)
+    if (m_rows.size() <= keep)
         return;
-    // The oldest message goes, never the view-more row.
-    removeRowAt(itemTypeAt(0) == ITEM_TYPE_IM_MORE_MSG ? 1 : 0);
+    // The oldest messages go, never the view-more row, which then leads back to them: a chat that
+    // began with its whole history listed has none yet.
+    if (itemTypeAt(0) != ITEM_TYPE_IM_MORE_MSG)
+        insertMoreRow();
+    while (m_rows.size() > keep)
+        removeRowAt(1);
 }
 
 void KQ_Model_ImMessageModel::slotMsgArrived(QString msgId)

@@ -18,15 +18,15 @@ enum EnChatType : int {
 };
 
 // The message list of one chat: every unread message and a page of older ones at first, then each
-// message that arrives or that the user sends; older pages come on request behind the view-more
-// row at the top. Rows run from the oldest message to the newest, one row object per message
+// message that arrives or that the user sends, in its place in the chat's order however late its
+// notice comes; older pages come on request behind the view-more row at the top. Rows run from the oldest message to the newest, one row object per message
 // (item types 5 to 17); a received file has at most one row.
 class KQ_Model_ImMessageModel : public KQ_Common_ListModel
 {
     Q_OBJECT
 
 public:
-    // Rows kept after an append.
+    // Rows kept after an append (a list first loaded longer keeps its length).
     static constexpr int MaxRows = 150;
     // Message ids asked for per page.
     static constexpr int PageSize = 10;
@@ -36,7 +36,8 @@ public:
 
     // Opens the chat and loads the first rows, then follows the chat.
     void init();
-    // Creates and inserts the row of one message, at the bottom or at the top; true when inserted.
+    // Creates and inserts the row of one message: arrived (in the chat's order, at the bottom for
+    // the newest) or at the top; true when inserted.
     bool insertMsg(const QString& msgId, bool append);
     // Loads older messages above the current top (the view-more row was activated).
     void loadMoreMessages();
@@ -61,7 +62,11 @@ private:
     void removeMsgRows(const QString& msgId);
     bool isListedAlready(const QString& msgId) const;
     void removeMoreRow();
-    void trimRows();
+    // Drops the oldest messages beyond keep rows, behind the view-more row.
+    void trimRows(int keep);
+    // The row an arriving message is inserted at so that the rows keep the chat's order; -1 when
+    // it is older than every listed message (the view-more row leads to it).
+    int arrivalRow(const QString& msgId);
 
     // Prepends the ids so that the list's first element ends at the top.
     void prependMsgs(const QStringList& ids);

@@ -28,6 +28,14 @@ const QString& replyOp()
     return op;
 }
 
+// A reply's notices: the pause was the colleague's, before the reply was written; once stored it
+// is told at once, as any message is, not after a second pause behind what came meanwhile.
+const QString& repliedOp()
+{
+    static const QString op = QStringLiteral("XS_LocalPeers::replied");
+    return op;
+}
+
 const QString& answerOp()
 {
     static const QString op = QStringLiteral("XS_LocalPeers::answer");
@@ -284,7 +292,7 @@ void XS_LocalPeers::messageSent(const QString& owner, int chatKind, const QStrin
                    {k("senderAccount"), who},
                    {k("senderName"), s->personName(who)},
                    {k("text"), reply}},
-                  replyOp());
+                  repliedOp());
     });
 }
 

@@ -436,6 +436,81 @@ private slots:
         QCOMPARE(shown(model).mid(shown(model).size() - 2), (QStringList{QStringLiteral("late"), QStringLiteral("next")}));
     }
 
+    // Notices that come late, as a busy service or a colleague's delayed reply delivers them,
+    // put no row out of the chat's order and none twice: a message read before the chat opened
+    // stays behind "查看更多", a reply stored before the user's next message is listed above it.
+    void lateNoticesKeepTheChatsOrder_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("rows");
+        // extra(3) holds s0 ... s9; 30 more come and are read everywhere before their notices.
+        QTest::newRow("read before the chat opened") << "read" << QStringList{more} + texts("n", 21, 30);
+        // Carol's c0 ... c4; her reply's notice is held until the user's next text was told.
+        QTest::newRow("a reply told after the user's next text") << "reply"
+                                                                 << texts("c", 0, 4) + QStringList{QStringLiteral("reply"), QStringLiteral("next")};
+    }
+
+    void lateNoticesKeepTheChatsOrder()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, rows);
+        startWorld();
+        XS_LocalControl* control = XS_LocalControl::instance();
+        const QString peer = road == QLatin1String("read") ? extra(3) : carol;
+        const QString held = QStringLiteral("XS_LocalControl::injectMessage");
+        std::unique_ptr<KQ_Model_ImMessageModel> model;
+        if (road == QLatin1String("read")) {
+            for (int n = 1; n <= 30; ++n)
+                QVERIFY(!control->injectMessage(0, peer, peer, 0, {{"text", QStringLiteral("n%1").arg(n)}}).isEmpty());
+            control->markAllRead();
+            model = std::make_unique<KQ_Model_ImMessageModel>(peer, EN_CHAT_TYPE_SINGLE);
+            model->init();
+        } else {
+            model = std::make_unique<KQ_Model_ImMessageModel>(peer, EN_CHAT_TYPE_SINGLE);
+            model->init();
+            control->withhold(held);
+            QVERIFY(!control->injectMessage(0, peer, peer, 0, {{"text", "reply"}}).isEmpty());
+            QVERIFY(!XS_ImFactory::getService()->createSingleChat(peer)->sendText(QStringLiteral("next")).isNull());
+            QTRY_VERIFY(shown(*model).contains(QStringLiteral("next")));
+            control->release(held);
+        }
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTRY_COMPARE_WITH_TIMEOUT(control->pending(), 0, 20000);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown(*model), rows);
+    }
+
+    // What an arrival pushes out of a list whose whole history was listed stays behind a view-more
+    // row; a list opened with more unread messages than the limit keeps its length, one arrival
+    // pushing out only the oldest rows.
+    void theLimitDropsRowsBehindTheViewMoreRow_data()
+    {
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<int>("arrivals");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("older");   // the first rows once "查看更多" was used
+        QTest::newRow("five texts, then 150") << carol << 150 << QStringList{more} + texts("a", 2, 150) << texts("c", 0, 4) + texts("a", 1, 3);
+        QTest::newRow("200 unread, then one") << extra(5) << 1 << QStringList{more} + texts("w", 2, 209) + texts("a", 1, 1) << texts("w", 0, 4);
+    }
+
+    void theLimitDropsRowsBehindTheViewMoreRow()
+    {
+        QFETCH(QString, peer);
+        QFETCH(int, arrivals);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, older);
+        startWorld();
+        KQ_Model_ImMessageModel model(peer, EN_CHAT_TYPE_SINGLE);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.init();
+        QVERIFY(!shown(model).contains(more));
+        for (int n = 1; n <= arrivals; ++n)
+            QVERIFY(!XS_LocalControl::instance()->injectMessage(0, peer, peer, 0, {{"text", QStringLiteral("a%1").arg(n)}}).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(shown(model), rows, 20000);
+        model.loadMoreMessages();
+        QCOMPARE(shown(model).mid(0, older.size()), older);
+    }
+
     void messagesWithoutARow()
     {
         auto im = QSharedPointer<FakeImService>::create();
