@@ -376,6 +376,16 @@ KQ_IM_WIMWidget* openRecent(const QString& name)
     return window;
 }
 
+KQ_IM_WIMWidget* shownChat(int kind, const QString& id, int timeoutMs)
+{
+    KQ_IM_WIMWidget* window = nullptr;
+    (void)QTest::qWaitFor([&] {
+        window = KQ_IM_IMWidgetMgr::getInstance()->getImWidget(kind, id);
+        return window && window->isVisible() && window->window()->isVisible();
+    }, timeoutMs);
+    return window && window->isVisible() ? window : nullptr;
+}
+
 KQ_IM_WSystemMsgWidget* openSystemMessages()
 {
     QWidget* main = KQ_MainFrame::mainFrame().data();

@@ -84,6 +84,9 @@ int rowPlace(QWidget* row);
 // Double-clicks the row of that name on its name and waits until the chat window of that chat
 // is shown; null when it does not come.
 KQ_IM_WIMWidget* openRecent(const QString& name);
+// The chat window the registry keeps for that chat (kind and id as the registry keys it), once it
+// and its window are shown; null when they are not within the time.
+KQ_IM_WIMWidget* shownChat(int kind, const QString& id, int timeoutMs = 10000);
 // Shows the recent tab, double-clicks the system-message row and waits until the system-message
 // window is shown; null when it does not come.
 KQ_IM_WSystemMsgWidget* openSystemMessages();

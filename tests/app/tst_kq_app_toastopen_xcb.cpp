@@ -31,17 +31,6 @@ QSharedPointer<KQ_IM_IMWidgetMgr> registry()
     return KQ_IM_IMWidgetMgr::getInstance();
 }
 
-// The chat window of that chat, once it shows; null when none shows within 3 s.
-KQ_IM_WIMWidget* shownChat(int kind, const QString& id)
-{
-    KQ_IM_WIMWidget* window = nullptr;
-    (void)QTest::qWaitFor([&] {
-        window = registry()->getImWidget(kind, id);
-        return window && window->isVisible() && window->window()->isVisible();
-    }, 3000);
-    return window && window->isVisible() ? window : nullptr;
-}
-
 } // namespace
 
 class TestAppToastOpen : public QObject
@@ -77,7 +66,7 @@ private slots:
         QVERIFY(!toast->bodyText().isEmpty());
         // The press closes the toast: nothing is left to let the button go on.
         KqUserRoad::click(toast);
-        KQ_IM_WIMWidget* window = shownChat(EN_CHAT_KIND_MULTI, chatId);
+        KQ_IM_WIMWidget* window = KqUserRoad::shownChat(EN_CHAT_KIND_MULTI, chatId, 3000);
         QVERIFY2(window, "the click opened no chat window");
         QCOMPARE(window->getControlState()->chatKind, int(EN_CHAT_KIND_MULTI));
         QTRY_VERIFY(registry()->getWidget(QStringLiteral("GroupArrivedNotify-") + chatId).isNull());
@@ -105,7 +94,7 @@ private slots:
         QTRY_COMPARE(toast->msgId(), last);
         // The press closes the toast: nothing is left to let the button go on.
         KqUserRoad::click(toast);
-        QVERIFY2(shownChat(EN_CHAT_KIND_SINGLE, ChenJing), "the click opened no chat window");
+        QVERIFY2(KqUserRoad::shownChat(EN_CHAT_KIND_SINGLE, ChenJing, 3000), "the click opened no chat window");
         QTRY_VERIFY(registry()->getWidget(key).isNull());
     }
 
@@ -125,7 +114,7 @@ private slots:
         QTest::qWait(KQ_IM_WTextArrivedNotify::CloseAfterMs + 500);
         QVERIFY2(toast && toast->isVisible(), "the toast closed under the pointer");
         KqUserRoad::click(toast);
-        QVERIFY2(shownChat(EN_CHAT_KIND_SINGLE, ChenJing), "the click opened no chat window");
+        QVERIFY2(KqUserRoad::shownChat(EN_CHAT_KIND_SINGLE, ChenJing, 3000), "the click opened no chat window");
     }
 
 private:

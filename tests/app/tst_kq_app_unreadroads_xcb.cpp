@@ -163,17 +163,6 @@ void closeChats()
     QTRY_VERIFY(registry()->imWidgets().isEmpty());
 }
 
-// The chat window of that chat once it shows; null when none does within the time.
-KQ_IM_WIMWidget* shownChat(int kind, const QString& id)
-{
-    KQ_IM_WIMWidget* window = nullptr;
-    (void)QTest::qWaitFor([&] {
-        window = registry()->getImWidget(kind, id);
-        return window && window->isVisible() && window->window()->isVisible();
-    }, 10000);
-    return window && window->isVisible() ? window : nullptr;
-}
-
 } // namespace
 
 class TestAppUnreadRoads : public QObject
@@ -254,19 +243,19 @@ private slots:
             QVERIFY(toast);
             QTRY_COMPARE(toast->msgId(), last);
             click(toast);
-            chat = shownChat(kind, chatId);
+            chat = KqUserRoad::shownChat(kind, chatId);
         } else if (road == QLatin1String("tray")) {
             auto* tray = qobject_cast<KQ_MainFrame_wTranIcon*>(KQ_Common_ObjectMgr::getInstance()->getObject(QStringLiteral("tranIconLogo")).data());
             QVERIFY(tray);
             tray->tranIconClicked(QSystemTrayIcon::Trigger);
-            chat = shownChat(kind, chatId);
+            chat = KqUserRoad::shownChat(kind, chatId);
         } else {
             QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bContactButton")));
             QVERIFY(openGroup(QStringLiteral("同事")));
             KQ_Contact_ContactItemWidget* row = nullptr;
             QTRY_VERIFY((row = contactRow(ZhaoMin)) != nullptr);
             QVERIFY(doubleClick(row));
-            chat = shownChat(kind, chatId);
+            chat = KqUserRoad::shownChat(kind, chatId);
             QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bRecentButton")));
         }
         QVERIFY2(chat, "no chat window opened");
