@@ -406,6 +406,63 @@ private slots:
         QCOMPARE(console({QStringLiteral("say"), QStringLiteral("李娜"), QStringLiteral("still there?")}).exitCode, 0);
     }
 
+    // Two requests at once: one that comes in pieces, each a while after the last, over longer
+    // than a request may stand still, is served, as a large file offered on a busy machine comes
+    // slowly but is served; one that stops coming half-way is dropped once it stood still that
+    // long, without an answer.
+    void slowRequestsAreServedAndStalledOnesDropped()
+    {
+        QVERIFY(startDemo());
+        const QString path = XS_LocalPeerServer::instance()->path();
+        XS_LocalPeerCommand say;
+        say.name = QStringLiteral("say");
+        say.args = QStringList{QStringLiteral("李娜"), QStringLiteral("slowly but whole")};
+        const QByteArray whole = say.encode();
+        RawConnection slow;
+        RawConnection stalled;
+        slow.fd = connectRaw(path);
+        stalled.fd = connectRaw(path);
+        QVERIFY(slow.fd >= 0 && stalled.fd >= 0);
+        const auto put = [](RawConnection& c, const QByteArray& bytes) {
+            QCOMPARE(::send(c.fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL), ssize_t(bytes.size()));
+            c.sent += bytes.size();
+        };
+        const auto take = [](RawConnection& c) {
+            char in[256];
+            ssize_t got = 0;
+            while (!c.ended && (got = ::recv(c.fd, in, sizeof in, MSG_DONTWAIT)) != 0) {
+                if (got < 0) {
+                    c.ended = errno != EAGAIN && errno != EWOULDBLOCK;
+                    return;
+                }
+                c.answer.append(in, qsizetype(got));
+            }
+            c.ended = true;
+        };
+        put(stalled, whole.left(whole.size() / 2));
+        constexpr int Pieces = 6;
+        constexpr int PauseMs = 2500;   // the pieces together take longer than the 10 s a request may stand still
+        QElapsedTimer clock;
+        clock.start();
+        for (int piece = 0; piece < Pieces; ++piece) {
+            const qsizetype from = whole.size() * piece / Pieces;
+            put(slow, whole.mid(from, whole.size() * (piece + 1) / Pieces - from));
+            if (piece + 1 < Pieces)
+                QTest::qWait(PauseMs);   // the sender's pace, not a wait for the backend
+        }
+        QVERIFY(clock.elapsed() > 10000);
+        QVERIFY(QTest::qWaitFor([&] { take(slow); return slow.ended; }, 20000));
+        bool ok = false;
+        QString text;
+        QVERIFY2(XS_LocalPeerCommand::decodeAnswer(slow.answer.trimmed(), &ok, &text), slow.answer.constData());
+        QVERIFY2(ok, qPrintable(text));
+        QVERIFY(QTest::qWaitFor([&] { take(stalled); return stalled.ended; }, 20000));
+        QCOMPARE(stalled.answer, QByteArray());
+        ::close(slow.fd);
+        ::close(stalled.fd);
+        QCOMPARE(XS_LocalPeerServer::instance()->heldBytes(), 0);
+    }
+
     // Many connections that each send a long unfinished request (no line break), all at once: the
     // ones past the bound on their number and on what they hold together are refused ("busy"),
     // the client's memory (its peak, read from /proc) grows by far less than they sent, and the

@@ -21,8 +21,11 @@
 
 namespace {
 
-// A request that has not come whole by then is dropped.
-constexpr int RequestMs = 10000;
+// A request of which nothing more came for IdleMs is dropped, and one that has not come whole in
+// RequestMs however it goes: a long one (an offered file of many MB) may take a while to come
+// through on a busy machine, and is not cut off while it still comes.
+constexpr int IdleMs = 10000;
+constexpr int RequestMs = 120000;
 
 // What the socket itself may hold of a request: its own buffer is a chain of small blocks that,
 // filled with a request of many MB, stay with the process after they are freed.
@@ -42,11 +45,15 @@ constexpr qint64 MaxHeldBytes = XS_LocalPeerCommand::MaxLine + 2 * 1024 * 1024;
 class PeerRequestBuffer : public QObject
 {
 public:
-    PeerRequestBuffer(QObject* socket, qint64* held)
+    PeerRequestBuffer(QLocalSocket* socket, qint64* held)
         : QObject(socket)
         , m_held(held)
     {
         setObjectName(name());
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(IdleMs);
+        connect(&m_idle, &QTimer::timeout, socket, &QLocalSocket::abort);
+        m_idle.start();
     }
     ~PeerRequestBuffer() override { release(); }
     // The bytes read so far go back to the common bound.
@@ -61,10 +68,13 @@ public:
     {
         return static_cast<PeerRequestBuffer*>(socket->findChild<QObject*>(name(), Qt::FindDirectChildrenOnly));
     }
+    // More of the request came: its idle time starts anew.
+    void cameOn() { m_idle.start(); }
     QByteArray bytes;
 
 private:
     qint64* m_held;
+    QTimer m_idle;
 };
 
 } // namespace
@@ -192,6 +202,8 @@ void XS_LocalPeerServer::serve(QLocalSocket* socket)
         const qint64 n = socket->readLine(pending.data() + at, pending.size() - at + 1);
         pending.resize(at + qMax<qint64>(n, 0));
         m_held += pending.size() - at;
+        if (n > 0)
+            buffer->cameOn();
         complete = pending.endsWith('\n');
         if (n <= 0)
             break;
