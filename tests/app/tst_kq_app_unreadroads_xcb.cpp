@@ -288,7 +288,9 @@ private slots:
         const XS_ImUnifiedChatSP stored = KQ_Common_ServiceAccess::imService()->createSingleChat(LiNaAccount);
         const auto newestKept = [stored] {
             const QStringList newest = stored->getMsgs(QString(), 1);
-            auto* text = newest.isEmpty() ? nullptr : qobject_cast<XS_ImText*>(stored->getMsg(newest.constFirst()).data());
+            // Held while read: nothing else may hold the message, which then goes with the pointer.
+            const XS_ImMessageSP message = newest.isEmpty() ? XS_ImMessageSP() : stored->getMsg(newest.constFirst());
+            auto* text = qobject_cast<XS_ImText*>(message.data());
             return text ? text->getTextInfo().text : QString();
         };
         QTRY_COMPARE_WITH_TIMEOUT(newestKept(), answer, 5000);
