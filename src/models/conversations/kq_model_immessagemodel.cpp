@@ -319,7 +319,8 @@ bool KQ_Model_ImMessageModel::insertMsg(const QString& msgId, bool append)
         beginInsertRows(QModelIndex(), at, at);
         m_rows.insert(at, node);
         endInsertRows();
-        trimRows(keep);
+        if (!m_rowsHeld)
+            trimRows(keep);
     } else {
         beginInsertRows(QModelIndex(), 0, 0);
         m_rows.prepend(node);
@@ -358,6 +359,11 @@ int KQ_Model_ImMessageModel::arrivalRow(const QString& msgId)
         if (m_chat->getMsgs(top, span).contains(msgId))
             return -1;
     }
+}
+
+void KQ_Model_ImMessageModel::setRowsHeld(bool held)
+{
+    m_rowsHeld = held;
 }
 
 void KQ_Model_ImMessageModel::removeMsgRows(const QString& msgId)

@@ -41,6 +41,10 @@ public:
     bool insertMsg(const QString& msgId, bool append);
     // Loads older messages above the current top (the view-more row was activated).
     void loadMoreMessages();
+    // Held while the user reads above the newest rows: no row is dropped from under the reader as
+    // messages arrive; once released, arrivals trim again, the list keeping the length it has.
+    void setRowsHeld(bool held);
+    bool rowsHeld() const { return m_rowsHeld; }
 
 public slots:
     void slotRemoveAllMsg();
@@ -81,4 +85,5 @@ private:
     int m_chatType;
     QString m_chatId;
     XS_ImUnifiedChatSP m_chat;
+    bool m_rowsHeld = false;
 };
