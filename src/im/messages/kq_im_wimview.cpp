@@ -22,6 +22,8 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
+#include <utility>
+
 namespace {
 
 bool hasSlot(const QObject* object, const char* signature)
@@ -82,6 +84,7 @@ KQ_IM_WImView::~KQ_IM_WImView()
 
 void KQ_IM_WImView::setModel(QAbstractItemModel* model)
 {
+    m_deferredRows.clear();
     QListView::setModel(model);
     // Rows the model holds already get their widgets as inserted rows do.
     if (model && model->rowCount(rootIndex()) > 0)
@@ -103,11 +106,34 @@ void KQ_IM_WImView::createRowWidgets(const QModelIndex& parent, int start, int e
     // out (updateGeometries).
     if (end - start + 1 > EagerRows)
         return;
+    // A row's widget reads its message: on a page the user cannot see (a merged chat behind
+    // another) it is made when the page shows, so the chat's unread count stays until then.
+    if (!isVisible()) {
+        for (int row = start; row <= end; ++row)
+            m_deferredRows.append(QPersistentModelIndex(model()->index(row, 0)));
+        return;
+    }
     for (int row = start; row <= end; ++row) {
         const auto* item = qobject_cast<KQ_Common_AbstractItemWidget*>(rowWidget(model()->index(row, 0)));
         if (item && item->m_isSend)
             verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
+}
+
+void KQ_IM_WImView::createDeferredRowWidgets()
+{
+    const QList<QPersistentModelIndex> deferred = std::exchange(m_deferredRows, {});
+    for (const QPersistentModelIndex& index : deferred) {
+        if (index.isValid() && model() && index.model() == model())
+            rowWidget(index);
+    }
+}
+
+void KQ_IM_WImView::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
+    createDeferredRowWidgets();
+    createShownRowWidgets();
 }
 
 QWidget* KQ_IM_WImView::rowWidget(const QModelIndex& index)
@@ -125,7 +151,7 @@ QWidget* KQ_IM_WImView::rowWidget(const QModelIndex& index)
 
 void KQ_IM_WImView::createShownRowWidgets()
 {
-    if (!model())
+    if (!model() || !isVisible())
         return;
     const int rows = model()->rowCount(rootIndex());
     const int height = viewport()->height();
