@@ -424,11 +424,20 @@ private slots:
         screenshot(QStringLiteral("arrivals-leave-the-read-rows"));
     }
 
-    // 李娜's chat is a tab of a merged window behind 赵敏's when she writes three messages: her
-    // recent row counts them until the user clicks her tab, which shows them, and clears then.
+    // 李娜's chat is a tab of a merged window behind 赵敏's when she writes: her recent row counts
+    // her messages until the user clicks her tab, which shows them, and clears then, a few as
+    // many more than the list makes at once.
+    void messagesOnABackgroundTabStayUnreadUntilItIsClicked_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("three") << 3;
+        QTest::newRow("sixty") << 60;
+    }
+
     void messagesOnABackgroundTabStayUnreadUntilItIsClicked()
     {
-        const QString tag = QStringLiteral("behind");
+        QFETCH(int, count);
+        const QString tag = QStringLiteral("behind%1x").arg(count);
         KQ_IM_WIMWidget* chat = openRecent(LiNa);
         QVERIFY(chat);
         QVERIFY(openRecent(ZhaoMin));
@@ -436,12 +445,12 @@ private slots:
         QVERIFY(container);
         QTRY_VERIFY(container->isVisible());
         QVERIFY(!chat->isVisible());
-        for (int n = 1; n <= 3; ++n)
+        for (int n = 1; n <= count; ++n)
             QVERIFY(!peerConsole({QStringLiteral("say"), LiNa, unreadText(tag, n)}).startsWith(QLatin1String("failed")));
-        QTRY_VERIFY(rowMessage(recentRow(LiNa)).contains(unreadText(tag, 3)));
+        QTRY_VERIFY(rowMessage(recentRow(LiNa)).contains(unreadText(tag, count)));
         QTRY_COMPARE(XS_LocalControl::instance()->pending(), 0);
         QCoreApplication::processEvents();
-        QCOMPARE(badge(LiNa, "m_msgInfoLab"), QStringLiteral("3"));
+        QCOMPARE(badge(LiNa, "m_msgInfoLab"), QString::number(count));
 
         KQ_IM_DrapListItem* tab = nullptr;
         for (int i = 0; i < container->chatCount(); ++i) {
@@ -452,8 +461,8 @@ private slots:
         QVERIFY(tab);
         QVERIFY(click(tab));
         QTRY_VERIFY(chat->isVisible());
-        QTRY_COMPARE(listedTexts(chat, tag), unreadTexts(tag, 3));
         QTRY_COMPARE(badge(LiNa, "m_msgInfoLab"), QString());
+        QCOMPARE(listedTexts(chat, tag), unreadTexts(tag, count));
     }
 
     // 李娜 calls while her chat is shown and gives up: the chat shows the missed call, which is read

@@ -123,6 +123,14 @@ void KQ_IM_WImView::createRowWidgets(const QModelIndex& parent, int start, int e
 void KQ_IM_WImView::createDeferredRowWidgets()
 {
     const QList<QPersistentModelIndex> deferred = std::exchange(m_deferredRows, {});
+    // Hundreds came while hidden (a flood on a page behind another): as for hundreds inserted at
+    // once, those in view get theirs, the others as they come into view, and the chat now shown
+    // has read them all, as a chat opened with them has.
+    if (deferred.size() > EagerRows) {
+        if (auto* messages = qobject_cast<KQ_Model_ImMessageModel*>(model()))
+            messages->markUnreadShown();
+        return;
+    }
     for (const QPersistentModelIndex& index : deferred) {
         if (index.isValid() && model() && index.model() == model())
             rowWidget(index);

@@ -41,6 +41,9 @@ public:
     bool insertMsg(const QString& msgId, bool append);
     // Loads older messages above the current top (the view-more row was activated).
     void loadMoreMessages();
+    // The chat's unread messages are shown to the user at once (a list that was hidden shows):
+    // they are read, as at the first load.
+    void markUnreadShown();
     // Held while the user reads above the newest rows: no row is dropped from under the reader as
     // messages arrive; once released, arrivals trim again, the list keeping the length it has.
     void setRowsHeld(bool held);
