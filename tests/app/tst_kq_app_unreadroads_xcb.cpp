@@ -41,7 +41,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QTest>
@@ -58,8 +57,6 @@ const QString LiNa = QStringLiteral("李娜");
 const QString LiNaAccount = QStringLiteral("+375291000002");
 const QString SunPeng = QStringLiteral("孙鹏");
 const QString SunPengAccount = QStringLiteral("+375291000012");
-const QString HuangLei = QStringLiteral("黄磊");
-const QString HuangLeiAccount = QStringLiteral("+375291000008");
 const QString Group = QStringLiteral("G1001");
 const QString GroupName = QStringLiteral("研发交流群");
 const QString Multi = QStringLiteral("T5001");
@@ -80,21 +77,6 @@ QStringList unreadTexts(const QString& tag, int count)
     QStringList out;
     for (int n = 1; n <= count; ++n)
         out << unreadText(tag, n);
-    return out;
-}
-
-// The texts of the text rows drawn in the list's view as it stands, top to bottom (nothing is
-// scrolled).
-QStringList textsInView(KQ_IM_WImView* list)
-{
-    QStringList out;
-    const QRect view = list->viewport()->rect();
-    for (int r = 0; r < list->model()->rowCount(); ++r) {
-        const QModelIndex index = list->model()->index(r, 0);
-        auto* row = qobject_cast<KQ_IM_TextMsg*>(list->indexWidget(index));
-        if (row && row->isVisible() && list->visualRect(index).intersects(view))
-            out << row->contentEdit()->toPlainText();
-    }
     return out;
 }
 
@@ -390,38 +372,6 @@ private slots:
         QVERIFY(!listedTexts(chat, tag).contains(unreadText(tag, 0)));
         QVERIFY(clickViewMore(chat));
         QTRY_COMPARE(listedTexts(chat, tag).value(0), unreadText(tag, 0));
-    }
-
-    // 黄磊 has written more than the list keeps; the user opens his chat and turns the wheel up to
-    // his first messages, and he writes on meanwhile: the rows the user reads stay where they are,
-    // none of them dropped from under the reader, and his new ones are at the bottom.
-    void arrivalsLeaveTheRowsTheUserReadsInPlace()
-    {
-        const QString tag = QStringLiteral("read");
-        for (int n = 1; n <= 160; ++n)
-            QVERIFY(!XS_LocalControl::instance()
-                         ->injectMessage(EN_CHAT_KIND_SINGLE, HuangLeiAccount, HuangLeiAccount, EN_IM_MSG_TEXT, {{QStringLiteral("text"), unreadText(tag, n)}})
-                         .isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(XS_LocalControl::instance()->pending(), 0, 30000);
-        QTRY_VERIFY(recentRow(HuangLei) && rowMessage(recentRow(HuangLei)).contains(unreadText(tag, 160)));
-        KQ_IM_WIMWidget* chat = openRecent(HuangLei);
-        QVERIFY(chat);
-        auto* list = chat->findChild<KQ_IM_WImView*>();
-        QVERIFY(list);
-        QScrollBar* bar = list->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
-        QVERIFY(QTest::qWaitFor([&] { return wheel(list->viewport(), -20) && bar->value() == 0; }, 30000));
-        QTRY_VERIFY(textsInView(list).contains(unreadText(tag, 1)));
-        const QStringList read = textsInView(list);
-        for (int n = 161; n <= 163; ++n)
-            QVERIFY(!peerConsole({QStringLiteral("say"), HuangLei, unreadText(tag, n)}).startsWith(QLatin1String("failed")));
-        QTRY_VERIFY(rowMessage(recentRow(HuangLei)).contains(unreadText(tag, 163)));
-        QTRY_COMPARE(XS_LocalControl::instance()->pending(), 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(textsInView(list), read);
-        QCOMPARE(bar->value(), 0);
-        QCOMPARE(listedTexts(chat, tag), unreadTexts(tag, 163));
-        screenshot(QStringLiteral("arrivals-leave-the-read-rows"));
     }
 
     // 李娜's chat is a tab of a merged window behind 赵敏's when she writes: her recent row counts

@@ -54,12 +54,6 @@ KQ_IM_WImView::KQ_IM_WImView(QObject* owner, QWidget* parent)
     m_delegate = new KQ_IM_IMMsgDelegate(this);
     setItemDelegate(m_delegate);
     connect(bar, &KQ_Common_ScrollBar::sigRangeChange, this, &KQ_IM_WImView::slotNewMsgArrived);
-    // Scrolled up from the newest message the user reads older rows: arrivals must not drop them
-    // from under the reader (they would slide away, and the rows below with them).
-    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
-        if (auto* messages = qobject_cast<KQ_Model_ImMessageModel*>(model()))
-            messages->setRowsHeld(value < bar->maximum());
-    });
     connect(this, &KQ_IM_WImView::sigResizeEvent, m_delegate, &KQ_IM_IMMsgDelegate::slotResizeEvent);
     m_menu = new KQ_IM_MenuImView(this);
     connect(m_menu, &KQ_IM_MenuImView::sigImViewRightMenuAction, this, &KQ_IM_WImView::slotClickViewMenu);

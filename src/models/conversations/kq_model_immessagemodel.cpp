@@ -319,8 +319,7 @@ bool KQ_Model_ImMessageModel::insertMsg(const QString& msgId, bool append)
         beginInsertRows(QModelIndex(), at, at);
         m_rows.insert(at, node);
         endInsertRows();
-        if (!m_rowsHeld)
-            trimRows(keep);
+        trimRows(keep);
     } else {
         beginInsertRows(QModelIndex(), 0, 0);
         m_rows.prepend(node);
@@ -365,11 +364,6 @@ void KQ_Model_ImMessageModel::markUnreadShown()
 {
     if (m_chat)
         m_chat->markUnreadTaken();
-}
-
-void KQ_Model_ImMessageModel::setRowsHeld(bool held)
-{
-    m_rowsHeld = held;
 }
 
 void KQ_Model_ImMessageModel::removeMsgRows(const QString& msgId)

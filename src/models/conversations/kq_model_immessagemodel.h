@@ -44,10 +44,6 @@ public:
     // The chat's unread messages are shown to the user at once (a list that was hidden shows):
     // they are read, as at the first load.
     void markUnreadShown();
-    // Held while the user reads above the newest rows: no row is dropped from under the reader as
-    // messages arrive; once released, arrivals trim again, the list keeping the length it has.
-    void setRowsHeld(bool held);
-    bool rowsHeld() const { return m_rowsHeld; }
 
 public slots:
     void slotRemoveAllMsg();
@@ -88,5 +84,4 @@ private:
     int m_chatType;
     QString m_chatId;
     XS_ImUnifiedChatSP m_chat;
-    bool m_rowsHeld = false;
 };

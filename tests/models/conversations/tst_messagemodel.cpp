@@ -219,25 +219,6 @@ private slots:
         QCOMPARE(shown(model), QStringList{more} + texts("r", 2, 150));
     }
 
-    // While the rows are held (the user reads above the newest), arrivals drop none of them; once
-    // released, the next arrival trims again, the list keeping the length it had.
-    void heldRowsAreNotDropped()
-    {
-        startWorld();
-        KQ_Model_ImMessageModel model(extra(2), EN_CHAT_TYPE_SINGLE);
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.init();
-        model.setRowsHeld(true);
-        for (const char* text : {"r150", "r151"})
-            QVERIFY(!XS_LocalControl::instance()->injectMessage(0, extra(2), extra(2), 0, {{"text", text}}).isEmpty());
-        drain();
-        QCOMPARE(shown(model), QStringList{more} + texts("r", 1, 151));
-        model.setRowsHeld(false);
-        QVERIFY(!XS_LocalControl::instance()->injectMessage(0, extra(2), extra(2), 0, {{"text", "r152"}}).isEmpty());
-        drain();
-        QCOMPARE(shown(model), QStringList{more} + texts("r", 2, 152));
-    }
-
     void aReceivedFileHasOneRow()
     {
         KQ_Model_ImMessageModel model(bob, EN_CHAT_TYPE_SINGLE);
