@@ -79,6 +79,7 @@ KQ_IM_WImView::~KQ_IM_WImView()
 void KQ_IM_WImView::setModel(QAbstractItemModel* model)
 {
     m_deferredRows.clear();
+    m_deferredFlood = false;
     QListView::setModel(model);
     // Rows the model holds already get their widgets as inserted rows do.
     if (model && model->rowCount(rootIndex()) > 0)
@@ -103,8 +104,16 @@ void KQ_IM_WImView::createRowWidgets(const QModelIndex& parent, int start, int e
     // A row's widget reads its message: on a page the user cannot see (a merged chat behind
     // another) it is made when the page shows, so the chat's unread count stays until then.
     if (!isVisible()) {
+        // Past EagerRows the page reads them all when it shows (see below): no more need be kept,
+        // however long a busy chat stays behind another.
+        if (m_deferredFlood)
+            return;
         for (int row = start; row <= end; ++row)
             m_deferredRows.append(QPersistentModelIndex(model()->index(row, 0)));
+        if (m_deferredRows.size() > EagerRows) {
+            m_deferredRows.clear();
+            m_deferredFlood = true;
+        }
         return;
     }
     for (int row = start; row <= end; ++row) {
@@ -117,10 +126,11 @@ void KQ_IM_WImView::createRowWidgets(const QModelIndex& parent, int start, int e
 void KQ_IM_WImView::createDeferredRowWidgets()
 {
     const QList<QPersistentModelIndex> deferred = std::exchange(m_deferredRows, {});
+    const bool flood = std::exchange(m_deferredFlood, false);
     // Hundreds came while hidden (a flood on a page behind another): as for hundreds inserted at
     // once, those in view get theirs, the others as they come into view, and the chat now shown
     // has read them all, as a chat opened with them has.
-    if (deferred.size() > EagerRows) {
+    if (flood) {
         if (auto* messages = qobject_cast<KQ_Model_ImMessageModel*>(model()))
             messages->markUnreadShown();
         return;

@@ -98,4 +98,6 @@ private:
     // Rows inserted while the list was hidden (a merged chat's page behind another): their widgets,
     // which read their messages, wait until the user can see them.
     QList<QPersistentModelIndex> m_deferredRows;
+    // More than EagerRows came while hidden: the page reads them all as it shows.
+    bool m_deferredFlood = false;
 };
