@@ -10,6 +10,8 @@
 // list drops as 孙鹏 writes on stay behind "查看更多".
 
 #include "imparam.h"
+#include "kq_common_abstractitemdata.h"
+#include "kq_common_abstractitemmodel.h"
 #include "kq_appclient.h"
 #include "kq_common_objectmgr.h"
 #include "kq_common_serviceaccess.h"
@@ -139,6 +141,17 @@ bool listsEveryUnread(KQ_IM_WIMWidget* chat, const QString& tag, int count)
     if (!why.isEmpty())
         qWarning().noquote() << why;
     return why.isEmpty();
+}
+
+// Whether the list's model holds a call record's row (its widget may not be made yet).
+bool listsACallRecord(KQ_IM_WImView* list)
+{
+    for (int r = 0; list && r < list->model()->rowCount(); ++r) {
+        const QSharedPointer<KQ_Common_AbstractItemData> data = KQ_Common_AbstractItemModel::itemDataOf(list->model()->index(r, 0));
+        if (data && data->type() == ITEM_TYPE_IM_CALL)
+            return true;
+    }
+    return false;
 }
 
 // The row's badge of unread messages or of missed calls, "" when it shows none.
@@ -352,6 +365,47 @@ private slots:
         QTRY_COMPARE(listedTexts(chat, tag).value(0), unreadText(tag, 0));
     }
 
+    // 李娜's chat is a tab of a merged window behind 赵敏's when she writes: her recent row counts
+    // her messages until the user clicks her tab, which shows them, and clears then, a few as
+    // many more than the list makes at once.
+    void messagesOnABackgroundTabStayUnreadUntilItIsClicked_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("three") << 3;
+        QTest::newRow("sixty") << 60;
+    }
+
+    void messagesOnABackgroundTabStayUnreadUntilItIsClicked()
+    {
+        QFETCH(int, count);
+        const QString tag = QStringLiteral("behind%1x").arg(count);
+        KQ_IM_WIMWidget* chat = openRecent(LiNa);
+        QVERIFY(chat);
+        QVERIFY(openRecent(ZhaoMin));
+        KQ_IM_WIMContainer* container = registry()->imContainer();
+        QVERIFY(container);
+        QTRY_VERIFY(container->isVisible());
+        QVERIFY(!chat->isVisible());
+        for (int n = 1; n <= count; ++n)
+            QVERIFY(!peerConsole({QStringLiteral("say"), LiNa, unreadText(tag, n)}).startsWith(QLatin1String("failed")));
+        QTRY_VERIFY(rowMessage(recentRow(LiNa)).contains(unreadText(tag, count)));
+        QTRY_COMPARE(XS_LocalControl::instance()->pending(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(badge(LiNa, "m_msgInfoLab"), QString::number(count));
+
+        KQ_IM_DrapListItem* tab = nullptr;
+        for (int i = 0; i < container->chatCount(); ++i) {
+            KQ_IM_DrapListItem* entry = container->chatList()->entry(i);
+            if (entry && entry->info().serviceNum == LiNaAccount)
+                tab = entry;
+        }
+        QVERIFY(tab);
+        QVERIFY(click(tab));
+        QTRY_VERIFY(chat->isVisible());
+        QTRY_COMPARE(badge(LiNa, "m_msgInfoLab"), QString());
+        QCOMPARE(listedTexts(chat, tag), unreadTexts(tag, count));
+    }
+
     // 李娜 calls while her chat is shown and gives up: the chat shows the missed call, which is read
     // there; her row's missed-call badge clears and stays cleared after the user signs in again.
     // In a merged window her chat is shown once her tab is clicked: until then the badge stays.
@@ -386,7 +440,7 @@ private slots:
         if (merged) {
             // Her record is listed on her page behind the other chat, which the user has not
             // seen: her row keeps its missed-call badge until her tab is clicked.
-            QTRY_VERIFY(chat->findChild<KQ_IM_CallMsg*>());
+            QTRY_VERIFY(listsACallRecord(chat->findChild<KQ_IM_WImView*>()));
             QTRY_COMPARE(XS_LocalControl::instance()->pending(), 0);
             QCoreApplication::processEvents();
             QVERIFY(!chat->isVisible());

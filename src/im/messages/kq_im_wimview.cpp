@@ -22,6 +22,8 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
+#include <utility>
+
 namespace {
 
 bool hasSlot(const QObject* object, const char* signature)
@@ -76,6 +78,8 @@ KQ_IM_WImView::~KQ_IM_WImView()
 
 void KQ_IM_WImView::setModel(QAbstractItemModel* model)
 {
+    m_deferredRows.clear();
+    m_deferredFlood = false;
     QListView::setModel(model);
     // Rows the model holds already get their widgets as inserted rows do.
     if (model && model->rowCount(rootIndex()) > 0)
@@ -97,11 +101,51 @@ void KQ_IM_WImView::createRowWidgets(const QModelIndex& parent, int start, int e
     // out (updateGeometries).
     if (end - start + 1 > EagerRows)
         return;
+    // A row's widget reads its message: on a page the user cannot see (a merged chat behind
+    // another) it is made when the page shows, so the chat's unread count stays until then.
+    if (!isVisible()) {
+        // Past EagerRows the page reads them all when it shows (see below): no more need be kept,
+        // however long a busy chat stays behind another.
+        if (m_deferredFlood)
+            return;
+        for (int row = start; row <= end; ++row)
+            m_deferredRows.append(QPersistentModelIndex(model()->index(row, 0)));
+        if (m_deferredRows.size() > EagerRows) {
+            m_deferredRows.clear();
+            m_deferredFlood = true;
+        }
+        return;
+    }
     for (int row = start; row <= end; ++row) {
         const auto* item = qobject_cast<KQ_Common_AbstractItemWidget*>(rowWidget(model()->index(row, 0)));
         if (item && item->m_isSend)
             verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
+}
+
+void KQ_IM_WImView::createDeferredRowWidgets()
+{
+    const QList<QPersistentModelIndex> deferred = std::exchange(m_deferredRows, {});
+    const bool flood = std::exchange(m_deferredFlood, false);
+    // Hundreds came while hidden (a flood on a page behind another): as for hundreds inserted at
+    // once, those in view get theirs, the others as they come into view, and the chat now shown
+    // has read them all, as a chat opened with them has.
+    if (flood) {
+        if (auto* messages = qobject_cast<KQ_Model_ImMessageModel*>(model()))
+            messages->markUnreadShown();
+        return;
+    }
+    for (const QPersistentModelIndex& index : deferred) {
+        if (index.isValid() && model() && index.model() == model())
+            rowWidget(index);
+    }
+}
+
+void KQ_IM_WImView::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
+    createDeferredRowWidgets();
+    createShownRowWidgets();
 }
 
 QWidget* KQ_IM_WImView::rowWidget(const QModelIndex& index)
@@ -119,7 +163,7 @@ QWidget* KQ_IM_WImView::rowWidget(const QModelIndex& index)
 
 void KQ_IM_WImView::createShownRowWidgets()
 {
-    if (!model())
+    if (!model() || !isVisible())
         return;
     const int rows = model()->rowCount(rootIndex());
     const int height = viewport()->height();

@@ -11,9 +11,9 @@ class KQ_IM_MenuImView;
 class QShortcut;
 
 // The message list of a chat window: every message of the chat's model is a row widget of its
-// kind (made by the message-view factory when the row is inserted; of many rows inserted at once,
-// those of a chat opened with hundreds of unread messages, only when the row comes into view) on a
-// row the delegate sizes.
+// kind (made by the message-view factory when the row is inserted, or when a hidden list shows,
+// since a row's widget reads its message; of many rows inserted at once, those of a chat opened
+// with hundreds of unread messages, only when the row comes into view) on a row the delegate sizes.
 // It stays at the newest message, loads older ones from the view-more row, lets the mouse select
 // whole rows (and text inside one), and copies the selection as plain text and as "TextfromIm",
 // in which the emoticons stand as <img src="…"/> tags that the chat input turns back into
@@ -67,9 +67,12 @@ protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createRowWidgets(const QModelIndex& parent, int start, int end);
+    // The widgets of rows inserted while the list was hidden, once it shows.
+    void createDeferredRowWidgets();
     // The row's widget, made and connected when it has none yet; null for a row without one.
     QWidget* rowWidget(const QModelIndex& index);
     // The widgets of the rows in view and of a screen's height above and below it.
@@ -92,4 +95,9 @@ private:
     bool m_shiftPressed = false;
     // The rows the mouse crossed in the current drag, in the order entered.
     QList<QPersistentModelIndex> m_dragRows;
+    // Rows inserted while the list was hidden (a merged chat's page behind another): their widgets,
+    // which read their messages, wait until the user can see them.
+    QList<QPersistentModelIndex> m_deferredRows;
+    // More than EagerRows came while hidden: the page reads them all as it shows.
+    bool m_deferredFlood = false;
 };

@@ -54,7 +54,7 @@ void KQ_Model_ImMessageModel::openChat()
     if (!m_chat)
         return;
     const QStringList unread = m_chat->getUnreadMsgs();
-    m_chat->markUnreadTaken();
+    markUnreadShown();
     appendMsgs(shownFromOldestUnread(unread));
     loadOlderPage();
 }
@@ -358,6 +358,12 @@ int KQ_Model_ImMessageModel::arrivalRow(const QString& msgId)
         if (m_chat->getMsgs(top, span).contains(msgId))
             return -1;
     }
+}
+
+void KQ_Model_ImMessageModel::markUnreadShown()
+{
+    if (m_chat)
+        m_chat->markUnreadTaken();
 }
 
 void KQ_Model_ImMessageModel::removeMsgRows(const QString& msgId)

@@ -41,6 +41,9 @@ public:
     bool insertMsg(const QString& msgId, bool append);
     // Loads older messages above the current top (the view-more row was activated).
     void loadMoreMessages();
+    // The chat's unread messages are shown to the user at once (a list that was hidden shows):
+    // they are read, as at the first load.
+    void markUnreadShown();
 
 public slots:
     void slotRemoveAllMsg();
