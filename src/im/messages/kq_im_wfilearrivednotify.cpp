@@ -177,7 +177,9 @@ void KQ_IM_WFileArrivedNotify::initUi()
 
     m_wFileFail = block(this, "m_wFileFail");
     m_buttonFileFailOk = button(m_wFileFail, "m_buttonFileFailOk");
-    QHBoxLayout* fail = blockRow(m_wFileFail, QMargins(0, 5, 0, 5));
+    // Kept off the panel's right edge as the other pages' buttons are: without a margin there the
+    // button, which takes the row's room, ran into the edge.
+    QHBoxLayout* fail = blockRow(m_wFileFail, QMargins(0, 5, 11, 5));
     fail->addSpacing(69);
     fail->addWidget(m_buttonFileFailOk);
 
