@@ -3,9 +3,11 @@
 // 李娜, and 黄磊 calls, or offers a file while his chat is closed, meanwhile. The words typed on and
 // the Return that ends them go into 李娜's chat, which sends them; the call still rings and the file
 // is still offered. A click on the call's dialog takes the keyboard there: Return then answers.
+// Nor does the dialog where the user chooses where to save a file keep a call from being answered.
 
 #include "kq_appclient.h"
 #include "kq_fileoffers.h"
+#include "kq_im_filerecemsg.h"
 #include "kq_im_wfilearrivednotify.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wincomearrived.h"
@@ -14,9 +16,11 @@
 #include "kq_windowmanager.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <memory>
@@ -26,6 +30,7 @@ namespace {
 namespace User = KqUserRoad;
 
 const QString LiNa = QStringLiteral("李娜");
+const QString LiNaAccount = QStringLiteral("+375291000002");
 const QString HuangLei = QStringLiteral("黄磊");
 const QString HuangLeiAccount = QStringLiteral("+375291000008");
 
@@ -143,6 +148,65 @@ private slots:
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
             QTRY_COMPARE(asHuangLeiTellsIt(file), QStringLiteral("connected"));
         }
+    }
+
+    // The user is choosing where to save 李娜's file (另存为 on its notice, or in her chat's row)
+    // when 黄磊 calls: the call's 接听 still answers, the save dialog waiting meanwhile.
+    void callAnsweredWhileSavingAs_data()
+    {
+        QTest::addColumn<bool>("inChat");
+        QTest::newRow("另存为 on the notice") << false;
+        QTest::newRow("另存为 in the chat") << true;
+    }
+
+    void callAnsweredWhileSavingAs()
+    {
+        QFETCH(bool, inChat);
+        const QString file = inChat ? QStringLiteral("minutes-chat.txt") : QStringLiteral("minutes-notice.txt");
+        QFile offered(m_offered.filePath(file));
+        QVERIFY(offered.open(QIODevice::WriteOnly) && offered.write("minutes\n") == 8);
+        offered.close();
+        KQ_IM_WIMWidget* chat = inChat ? User::openRecent(LiNa) : nullptr;
+        QVERIFY(!inChat || chat);
+        const QString id = KqFileOffers::messageId(User::peerConsole({QStringLiteral("file"), LiNa, offered.fileName()}));
+        QVERIFY(!id.isEmpty());
+        QWidget* saveAs = nullptr;
+        if (inChat) {
+            const auto row = [chat, id]() -> KQ_IM_FileReceMsg* {
+                for (KQ_IM_FileReceMsg* r : User::rowsIn<KQ_IM_FileReceMsg>(chat))
+                    if (r->msgId() == id)
+                        return r;
+                return nullptr;
+            };
+            QTRY_VERIFY(row() && User::atRest(KqFileOffers::button(row(), "m_saveAsFile")));
+            saveAs = KqFileOffers::button(row(), "m_saveAsFile");
+        } else {
+            auto* notice = User::registered<KQ_IM_WFileArrivedNotify>(QStringLiteral("FileArrivedNotify-") + LiNaAccount + id);
+            QVERIFY(notice && User::atRest(notice));
+            saveAs = User::control(notice, QStringLiteral("m_buttonSaveAs"));
+        }
+        QVERIFY(saveAs);
+
+        KQ_IM_WIncomeArrived* dialog = nullptr;
+        User::Script script;
+        script.then("另存为", [saveAs] { User::click(saveAs); })
+            .then("the save dialog", [] { return KqFileOffers::saveDialogNameEdit() != nullptr; },
+                  [&dialog] {
+                      const QString said = User::peerConsole({QStringLiteral("call"), HuangLei});
+                      dialog = said.startsWith(QLatin1String("call ")) ? User::incomingDialog(said.mid(5).toUInt()) : nullptr;
+                      User::screenshot(QStringLiteral("call-while-saving-as"));
+                      handClick(dialog ? dialog->findChild<QWidget*>(QStringLiteral("m_btnAccept")) : nullptr);
+                  })
+            .then("the call answered", [] { return asHuangLeiTellsIt(QString()) == QLatin1String("connected"); },
+                  [] {
+                      // Cancelled: nothing chosen.
+                      QWidget* dialog = KqFileOffers::saveDialogNameEdit()->window();
+                      auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+                      User::click(buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr);
+                  });
+        QVERIFY2(script.run(), qPrintable(script.failure() + QStringLiteral(", the call ") + asHuangLeiTellsIt(QString())));
+        // The dialog let go, the file is still offered, to take or to save elsewhere.
+        QCOMPARE(KqFileOffers::asTheyTellIt(LiNa, file), QStringLiteral("offered"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTreeView>
 
 namespace {
@@ -15,8 +16,8 @@ namespace {
 class ClientFileDialog : public QFileDialog
 {
 public:
-    ClientFileDialog(const QString& caption, const QString& start, const QString& filter, AcceptMode mode)
-        : QFileDialog(nullptr, caption, start, filter)
+    ClientFileDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter, AcceptMode mode)
+        : QFileDialog(parent, caption, start, filter)
     {
         setAcceptMode(mode);
         setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
@@ -39,12 +40,22 @@ public:
     }
 };
 
-QString runFileDialog(const QString& caption, const QString& start, const QString& filter, QFileDialog::AcceptMode mode)
+QString runFileDialog(QWidget* asking, const QString& caption, const QString& start, const QString& filter,
+                      QFileDialog::AcceptMode mode)
 {
-    ClientFileDialog dialog(caption, start, filter, mode);
-    if (dialog.exec() != QDialog::Accepted)
+    // Asked for a window, the dialog holds that window alone: the rest of the client, and the
+    // notices that come meanwhile (a call to answer), stay in the user's hands. That window may
+    // close while the dialog is open (its chat closed, its offer gone), taking the dialog along.
+    QWidget* parent = asking ? asking->window() : nullptr;
+    QPointer<ClientFileDialog> dialog = new ClientFileDialog(parent, caption, start, filter, mode);
+    if (parent)
+        dialog->setWindowModality(Qt::WindowModal);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
         return QString();
-    return dialog.selectedFiles().value(0);
+    const QString path = chosen ? dialog->selectedFiles().value(0) : QString();
+    delete dialog.data();
+    return path;
 }
 
 } // namespace
@@ -79,10 +90,11 @@ void KQ_Common_FileDialog::remember(const QString& chosenFile)
 
 QString KQ_Common_FileDialog::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return runFileDialog(caption, folder, filter, QFileDialog::AcceptOpen);
+    return runFileDialog(nullptr, caption, folder, filter, QFileDialog::AcceptOpen);
 }
 
-QString KQ_Common_FileDialog::saveFileName(const QString& caption, const QString& start, const QString& filter)
+QString KQ_Common_FileDialog::saveFileName(const QString& caption, const QString& start, const QString& filter,
+                                           QWidget* asking)
 {
-    return runFileDialog(caption, start, filter, QFileDialog::AcceptSave);
+    return runFileDialog(asking, caption, start, filter, QFileDialog::AcceptSave);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QFileDialog;
+class QWidget;
 
 // The file dialogs the client opens on the user's own files (a file to send, a received file to
 // save): titled in the client's language, starting where the user last chose a file, sizes in
@@ -24,6 +25,9 @@ public:
     static void fitDetailColumns(QFileDialog* dialog);
 
     static QString openFileName(const QString& caption, const QString& folder, const QString& filter);
-    // start: a folder, or a proposed path (folder and name).
-    static QString saveFileName(const QString& caption, const QString& start, const QString& filter);
+    // start: a folder, or a proposed path (folder and name). With asking, the dialog holds only
+    // the window of that widget while it is open, not the whole client; "" also when that window
+    // closed meanwhile.
+    static QString saveFileName(const QString& caption, const QString& start, const QString& filter,
+                                QWidget* asking = nullptr);
 };

@@ -394,7 +394,7 @@ void KQ_IM_FileReceMsg::control(int action)
     case SaveAs: {
         m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
         const QPointer<KQ_IM_FileReceMsg> self(this);
-        const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath);
+        const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this);
         if (!self || m_finished || chosen.isEmpty())
             return;
         m_savePath = QDir::toNativeSeparators(chosen);

@@ -216,19 +216,20 @@ void KQ_IM_ReceivedFile::setSaveDialog(SaveDialog dialog)
     saveDialog() = std::move(dialog);
 }
 
-QString KQ_IM_ReceivedFile::askSaveFileName(const QString& caption, const QString& start, const QString& filter)
+QString KQ_IM_ReceivedFile::askSaveFileName(const QString& caption, const QString& start, const QString& filter,
+                                            QWidget* asking)
 {
     if (saveDialog())
         return saveDialog()(caption, start, filter);
-    return KQ_Common_FileDialog::saveFileName(caption, start, filter);
+    return KQ_Common_FileDialog::saveFileName(caption, start, filter, asking);
 }
 
-QString KQ_IM_ReceivedFile::askSaveAs(const QString& offered)
+QString KQ_IM_ReceivedFile::askSaveAs(const QString& offered, QWidget* asking)
 {
     const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
     const QString received = setting ? setting->getFileSavePath() : QString();
     const QString start = QDir(KQ_Common_FileDialog::startFolder(received)).filePath(safeName(offered));
-    const QString chosen = askSaveFileName(tr("另存为"), QDir::toNativeSeparators(start), QString());
+    const QString chosen = askSaveFileName(tr("另存为"), QDir::toNativeSeparators(start), QString(), asking);
     if (chosen.isEmpty())
         return QString();
     // A file already there (the dialog has asked about it) is replaced only when the new one

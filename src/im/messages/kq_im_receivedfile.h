@@ -64,16 +64,20 @@ public:
     static void setOverwriteQuestion(OverwriteQuestion question);
     static bool askOverwrite();
 
-    // The save-file dialog (no parent); tests replace it. "" when cancelled.
+    // The save-file dialog, holding only the window of asking when given (else the whole
+    // client); tests replace it. "" when cancelled.
     using SaveDialog = std::function<QString(const QString& caption, const QString& start, const QString& filter)>;
     static void setSaveDialog(SaveDialog dialog);
-    static QString askSaveFileName(const QString& caption, const QString& start, const QString& filter);
+    static QString askSaveFileName(const QString& caption, const QString& start, const QString& filter,
+                                   QWidget* asking = nullptr);
 
     // Asks where to save an offered file ("另存为"): the dialog starts in the last folder the user
     // chose (else the received-files folder) with the offered name made safe. The chosen folder
     // is kept for the next dialog; a file already at the chosen path, which the dialog has asked
-    // about, stays until the new one has arrived whole. "" when cancelled.
-    static QString askSaveAs(const QString& offered);
+    // about, stays until the new one has arrived whole. "" when cancelled. The dialog holds the
+    // window of asking (the notice or the chat that offers the file) alone: a call that comes
+    // meanwhile can be answered.
+    static QString askSaveAs(const QString& offered, QWidget* asking = nullptr);
 
     // Shows the file selected in the desktop's file manager, through the platform stand-in (no
     // command line, no wait on the GUI thread).

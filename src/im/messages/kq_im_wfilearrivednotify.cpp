@@ -417,7 +417,7 @@ void KQ_IM_WFileArrivedNotify::slotSaveAs()
 {
     m_waitTimer.start(WaitMs);
     const QPointer<KQ_IM_WFileArrivedNotify> self(this);
-    const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath);
+    const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this);
     if (!self)
         return;
     m_savePath = QDir::toNativeSeparators(chosen);
