@@ -6,8 +6,10 @@
 // Nor does the dialog where the user chooses where to save a file keep a call from being answered.
 
 #include "kq_appclient.h"
+#include "kq_common_tipsdialog.h"
 #include "kq_fileoffers.h"
 #include "kq_im_filerecemsg.h"
+#include "kq_im_receivedfile.h"
 #include "kq_im_wfilearrivednotify.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wincomearrived.h"
@@ -17,6 +19,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -150,27 +154,36 @@ private slots:
         }
     }
 
-    // The user is choosing where to save 李娜's file (另存为 on its notice, or in her chat's row)
-    // when 黄磊 calls: the call's 接听 still answers, the save dialog waiting meanwhile.
-    void callAnsweredWhileSavingAs_data()
+    // The user is answering a question about 李娜's file when 黄磊 calls: where to save it (另存为
+    // on its notice, or in her chat's row), or whether to overwrite the file of its name (接收 on
+    // the notice). The call's 接听 still answers, the question waiting meanwhile; cancelled, the
+    // save leaves the file offered, and kept apart, the file is taken under a numbered name.
+    void callAnsweredWhileAsked_data()
     {
         QTest::addColumn<bool>("inChat");
-        QTest::newRow("另存为 on the notice") << false;
-        QTest::newRow("另存为 in the chat") << true;
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<QString>("thenStands");
+        QTest::newRow("另存为 on the notice") << false << false << QStringLiteral("offered");
+        QTest::newRow("另存为 in the chat") << true << false << QStringLiteral("offered");
+        QTest::newRow("接收 onto a name taken, on the notice") << false << true << QStringLiteral("taken");
     }
 
-    void callAnsweredWhileSavingAs()
+    void callAnsweredWhileAsked()
     {
         QFETCH(bool, inChat);
-        const QString file = inChat ? QStringLiteral("minutes-chat.txt") : QStringLiteral("minutes-notice.txt");
+        QFETCH(bool, overwrite);
+        QFETCH(QString, thenStands);
+        const QString file = QStringLiteral("minutes-%1.txt").arg(int(inChat) + 2 * int(overwrite));
         QFile offered(m_offered.filePath(file));
         QVERIFY(offered.open(QIODevice::WriteOnly) && offered.write("minutes\n") == 8);
         offered.close();
+        if (overwrite)
+            QVERIFY(QFile::copy(offered.fileName(), QDir(KQ_IM_ReceivedFile::folderForFiles()).filePath(file)));
         KQ_IM_WIMWidget* chat = inChat ? User::openRecent(LiNa) : nullptr;
         QVERIFY(!inChat || chat);
         const QString id = KqFileOffers::messageId(User::peerConsole({QStringLiteral("file"), LiNa, offered.fileName()}));
         QVERIFY(!id.isEmpty());
-        QWidget* saveAs = nullptr;
+        QWidget* opener = nullptr;
         if (inChat) {
             const auto row = [chat, id]() -> KQ_IM_FileReceMsg* {
                 for (KQ_IM_FileReceMsg* r : User::rowsIn<KQ_IM_FileReceMsg>(chat))
@@ -179,34 +192,42 @@ private slots:
                 return nullptr;
             };
             QTRY_VERIFY(row() && User::atRest(KqFileOffers::button(row(), "m_saveAsFile")));
-            saveAs = KqFileOffers::button(row(), "m_saveAsFile");
+            opener = KqFileOffers::button(row(), "m_saveAsFile");
         } else {
             auto* notice = User::registered<KQ_IM_WFileArrivedNotify>(QStringLiteral("FileArrivedNotify-") + LiNaAccount + id);
             QVERIFY(notice && User::atRest(notice));
-            saveAs = User::control(notice, QStringLiteral("m_buttonSaveAs"));
+            opener = User::control(notice, overwrite ? QStringLiteral("m_buttonAccept") : QStringLiteral("m_buttonSaveAs"));
         }
-        QVERIFY(saveAs);
+        QVERIFY(opener);
 
-        KQ_IM_WIncomeArrived* dialog = nullptr;
+        // The question on the screen, and how the user lets it go.
+        const auto question = [overwrite]() -> QWidget* {
+            if (overwrite)
+                return KqFileOffers::overwriteQuestion();
+            QLineEdit* edit = KqFileOffers::saveDialogNameEdit();
+            return edit ? edit->window() : nullptr;
+        };
+        const auto cancel = [question, overwrite] {
+            if (overwrite) {
+                User::click(question(), QStringLiteral("m_cancelBtn"));
+                return;
+            }
+            auto* buttons = question()->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            User::click(buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr);
+        };
         User::Script script;
-        script.then("另存为", [saveAs] { User::click(saveAs); })
-            .then("the save dialog", [] { return KqFileOffers::saveDialogNameEdit() != nullptr; },
-                  [&dialog] {
+        script.then("the file's button", [opener] { User::click(opener); })
+            .then("the question", [question] { return question() != nullptr; },
+                  [] {
                       const QString said = User::peerConsole({QStringLiteral("call"), HuangLei});
-                      dialog = said.startsWith(QLatin1String("call ")) ? User::incomingDialog(said.mid(5).toUInt()) : nullptr;
-                      User::screenshot(QStringLiteral("call-while-saving-as"));
+                      KQ_IM_WIncomeArrived* dialog =
+                          said.startsWith(QLatin1String("call ")) ? User::incomingDialog(said.mid(5).toUInt()) : nullptr;
+                      User::screenshot(QStringLiteral("call-while-asked"));
                       handClick(dialog ? dialog->findChild<QWidget*>(QStringLiteral("m_btnAccept")) : nullptr);
                   })
-            .then("the call answered", [] { return asHuangLeiTellsIt(QString()) == QLatin1String("connected"); },
-                  [] {
-                      // Cancelled: nothing chosen.
-                      QWidget* dialog = KqFileOffers::saveDialogNameEdit()->window();
-                      auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-                      User::click(buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr);
-                  });
+            .then("the call answered", [] { return asHuangLeiTellsIt(QString()) == QLatin1String("connected"); }, cancel);
         QVERIFY2(script.run(), qPrintable(script.failure() + QStringLiteral(", the call ") + asHuangLeiTellsIt(QString())));
-        // The dialog let go, the file is still offered, to take or to save elsewhere.
-        QCOMPARE(KqFileOffers::asTheyTellIt(LiNa, file), QStringLiteral("offered"));
+        QTRY_COMPARE(KqFileOffers::asTheyTellIt(LiNa, file), thenStands);
     }
 };
 

@@ -30,10 +30,14 @@ public:
     {
         const QString chosen = selectedFiles().value(0);
         if (acceptMode() == AcceptSave && QFileInfo(chosen).isFile()) {
-            KQ_Common_TipsDialog question(settingBorderWidth(),
-                                          KQ_Common_FileDialog::tr("%1 已存在，要替换它吗？").arg(QFileInfo(chosen).fileName()));
-            question.setWindowTitle(windowTitle());
-            if (question.exec() != QDialog::Accepted)
+            // Held as the dialog holds: no more of the client than the window that asked.
+            QPointer<KQ_Common_TipsDialog> question = new KQ_Common_TipsDialog(
+                settingBorderWidth(), KQ_Common_FileDialog::tr("%1 已存在，要替换它吗？").arg(QFileInfo(chosen).fileName()),
+                parentWidget() ? this : nullptr);
+            question->setWindowTitle(windowTitle());
+            const int answer = KQ_Common_FileDialog::execHolding(question);
+            delete question.data();
+            if (answer != QDialog::Accepted)
                 return;
         }
         QFileDialog::accept();
@@ -46,11 +50,8 @@ QString runFileDialog(QWidget* asking, const QString& caption, const QString& st
     // Asked for a window, the dialog holds that window alone: the rest of the client, and the
     // notices that come meanwhile (a call to answer), stay in the user's hands. That window may
     // close while the dialog is open (its chat closed, its offer gone), taking the dialog along.
-    QWidget* parent = asking ? asking->window() : nullptr;
-    QPointer<ClientFileDialog> dialog = new ClientFileDialog(parent, caption, start, filter, mode);
-    if (parent)
-        dialog->setWindowModality(Qt::WindowModal);
-    const bool chosen = dialog->exec() == QDialog::Accepted;
+    QPointer<ClientFileDialog> dialog = new ClientFileDialog(asking ? asking->window() : nullptr, caption, start, filter, mode);
+    const bool chosen = KQ_Common_FileDialog::execHolding(dialog) == QDialog::Accepted;
     if (!dialog)
         return QString();
     const QString path = chosen ? dialog->selectedFiles().value(0) : QString();
@@ -59,6 +60,15 @@ QString runFileDialog(QWidget* asking, const QString& caption, const QString& st
 }
 
 } // namespace
+
+int KQ_Common_FileDialog::execHolding(QDialog* dialog)
+{
+    if (dialog->parentWidget())
+        dialog->setWindowModality(Qt::WindowModal);
+    const QPointer<QDialog> guard(dialog);
+    const int result = dialog->exec();
+    return guard ? result : int(QDialog::Rejected);
+}
 
 void KQ_Common_FileDialog::fitDetailColumns(QFileDialog* dialog)
 {

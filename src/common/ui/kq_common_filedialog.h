@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QDialog;
 class QFileDialog;
 class QWidget;
 
@@ -20,6 +21,13 @@ public:
     static QString startFolder(const QString& fallback = QString());
     // Keeps the folder of a chosen file as the next dialog's start.
     static void remember(const QString& chosenFile);
+
+    // exec() of a dialog made on the heap as a child of the window that asked (or of none): it
+    // holds that window alone, the rest of the client, and the notices that come meanwhile (a
+    // call to answer), staying in the user's hands; without a parent it holds the whole client.
+    // The window may close meanwhile and take the dialog along: Rejected then, and the caller's
+    // pointer to the dialog is null.
+    static int execHolding(QDialog* dialog);
 
     // The detail view's size, type and date columns as wide as their texts.
     static void fitDetailColumns(QFileDialog* dialog);

@@ -367,7 +367,7 @@ void KQ_IM_FileReceMsg::control(int action)
     case Accept: {
         const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_FileReceMsg> self(this);
-        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
+        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this);
         // The question runs its own event loop: the row may have gone (its chat closed), or
         // the offer ended, meanwhile.
         if (!self || m_finished)

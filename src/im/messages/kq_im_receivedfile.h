@@ -56,13 +56,16 @@ public:
     // asks whether to overwrite: Yes keeps the name (when the old one is a plain file inside the
     // folder), the old file staying until the new one has arrived whole; anything else numbers
     // it. The name is made safe first. Nothing is removed here.
-    static QString acceptName(const QString& folder, const QString& offered);
+    // The question holds the window of asking alone (see askOverwrite).
+    static QString acceptName(const QString& folder, const QString& offered, QWidget* asking = nullptr);
 
     // The overwrite question ("接收文件存在是否覆盖" in the client's question box, titled "文件提示框";
     // 覆盖 overwrites, 保留两个 keeps both); tests replace it.
     using OverwriteQuestion = std::function<bool()>;
     static void setOverwriteQuestion(OverwriteQuestion question);
-    static bool askOverwrite();
+    // Asked for the window of asking, the question holds that window alone: a call that comes
+    // meanwhile can be answered. False also when that window closed meanwhile.
+    static bool askOverwrite(QWidget* asking = nullptr);
 
     // The save-file dialog, holding only the window of asking when given (else the whole
     // client); tests replace it. "" when cancelled.

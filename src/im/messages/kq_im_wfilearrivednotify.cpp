@@ -393,7 +393,7 @@ void KQ_IM_WFileArrivedNotify::slotAccept()
     if (m_file) {
         const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_WFileArrivedNotify> self(this);
-        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
+        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this);
         // The question runs its own event loop: the notice may have closed (the peer cancelled),
         // or the offer ended (its wait ran out), meanwhile. An offer that ended takes nothing.
         if (!self)
