@@ -3,9 +3,13 @@
 // 李娜, and 黄磊 calls, or offers a file while his chat is closed, meanwhile. The words typed on and
 // the Return that ends them go into 李娜's chat, which sends them; the call still rings and the file
 // is still offered. A click on the call's dialog takes the keyboard there: Return then answers.
+// Nor does the dialog where the user chooses where to save a file keep a call from being answered.
 
 #include "kq_appclient.h"
+#include "kq_common_tipsdialog.h"
 #include "kq_fileoffers.h"
+#include "kq_im_filerecemsg.h"
+#include "kq_im_receivedfile.h"
 #include "kq_im_wfilearrivednotify.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wincomearrived.h"
@@ -14,9 +18,13 @@
 #include "kq_windowmanager.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <memory>
@@ -26,6 +34,7 @@ namespace {
 namespace User = KqUserRoad;
 
 const QString LiNa = QStringLiteral("李娜");
+const QString LiNaAccount = QStringLiteral("+375291000002");
 const QString HuangLei = QStringLiteral("黄磊");
 const QString HuangLeiAccount = QStringLiteral("+375291000008");
 
@@ -143,6 +152,82 @@ private slots:
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
             QTRY_COMPARE(asHuangLeiTellsIt(file), QStringLiteral("connected"));
         }
+    }
+
+    // The user is answering a question about 李娜's file when 黄磊 calls: where to save it (另存为
+    // on its notice, or in her chat's row), or whether to overwrite the file of its name (接收 on
+    // the notice). The call's 接听 still answers, the question waiting meanwhile; cancelled, the
+    // save leaves the file offered, and kept apart, the file is taken under a numbered name.
+    void callAnsweredWhileAsked_data()
+    {
+        QTest::addColumn<bool>("inChat");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<QString>("thenStands");
+        QTest::newRow("另存为 on the notice") << false << false << QStringLiteral("offered");
+        QTest::newRow("另存为 in the chat") << true << false << QStringLiteral("offered");
+        QTest::newRow("接收 onto a name taken, on the notice") << false << true << QStringLiteral("taken");
+    }
+
+    void callAnsweredWhileAsked()
+    {
+        QFETCH(bool, inChat);
+        QFETCH(bool, overwrite);
+        QFETCH(QString, thenStands);
+        const QString file = QStringLiteral("minutes-%1.txt").arg(int(inChat) + 2 * int(overwrite));
+        QFile offered(m_offered.filePath(file));
+        QVERIFY(offered.open(QIODevice::WriteOnly) && offered.write("minutes\n") == 8);
+        offered.close();
+        if (overwrite)
+            QVERIFY(QFile::copy(offered.fileName(), QDir(KQ_IM_ReceivedFile::folderForFiles()).filePath(file)));
+        KQ_IM_WIMWidget* chat = inChat ? User::openRecent(LiNa) : nullptr;
+        QVERIFY(!inChat || chat);
+        const QString id = KqFileOffers::messageId(User::peerConsole({QStringLiteral("file"), LiNa, offered.fileName()}));
+        QVERIFY(!id.isEmpty());
+        QWidget* opener = nullptr;
+        if (inChat) {
+            const auto row = [chat, id]() -> KQ_IM_FileReceMsg* {
+                for (KQ_IM_FileReceMsg* r : User::rowsIn<KQ_IM_FileReceMsg>(chat))
+                    if (r->msgId() == id)
+                        return r;
+                return nullptr;
+            };
+            QTRY_VERIFY(row() && User::atRest(KqFileOffers::button(row(), "m_saveAsFile")));
+            opener = KqFileOffers::button(row(), "m_saveAsFile");
+        } else {
+            auto* notice = User::registered<KQ_IM_WFileArrivedNotify>(QStringLiteral("FileArrivedNotify-") + LiNaAccount + id);
+            QVERIFY(notice && User::atRest(notice));
+            opener = User::control(notice, overwrite ? QStringLiteral("m_buttonAccept") : QStringLiteral("m_buttonSaveAs"));
+        }
+        QVERIFY(opener);
+
+        // The question on the screen, and how the user lets it go.
+        const auto question = [overwrite]() -> QWidget* {
+            if (overwrite)
+                return KqFileOffers::overwriteQuestion();
+            QLineEdit* edit = KqFileOffers::saveDialogNameEdit();
+            return edit ? edit->window() : nullptr;
+        };
+        const auto cancel = [question, overwrite] {
+            if (overwrite) {
+                User::click(question(), QStringLiteral("m_cancelBtn"));
+                return;
+            }
+            auto* buttons = question()->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            User::click(buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr);
+        };
+        User::Script script;
+        script.then("the file's button", [opener] { User::click(opener); })
+            .then("the question", [question] { return question() != nullptr; },
+                  [] {
+                      const QString said = User::peerConsole({QStringLiteral("call"), HuangLei});
+                      KQ_IM_WIncomeArrived* dialog =
+                          said.startsWith(QLatin1String("call ")) ? User::incomingDialog(said.mid(5).toUInt()) : nullptr;
+                      User::screenshot(QStringLiteral("call-while-asked"));
+                      handClick(dialog ? dialog->findChild<QWidget*>(QStringLiteral("m_btnAccept")) : nullptr);
+                  })
+            .then("the call answered", [] { return asHuangLeiTellsIt(QString()) == QLatin1String("connected"); }, cancel);
+        QVERIFY2(script.run(), qPrintable(script.failure() + QStringLiteral(", the call ") + asHuangLeiTellsIt(QString())));
+        QTRY_COMPARE(KqFileOffers::asTheyTellIt(LiNa, file), thenStands);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTreeView>
 
 namespace {
@@ -15,8 +16,8 @@ namespace {
 class ClientFileDialog : public QFileDialog
 {
 public:
-    ClientFileDialog(const QString& caption, const QString& start, const QString& filter, AcceptMode mode)
-        : QFileDialog(nullptr, caption, start, filter)
+    ClientFileDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter, AcceptMode mode)
+        : QFileDialog(parent, caption, start, filter)
     {
         setAcceptMode(mode);
         setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
@@ -29,25 +30,45 @@ public:
     {
         const QString chosen = selectedFiles().value(0);
         if (acceptMode() == AcceptSave && QFileInfo(chosen).isFile()) {
-            KQ_Common_TipsDialog question(settingBorderWidth(),
-                                          KQ_Common_FileDialog::tr("%1 已存在，要替换它吗？").arg(QFileInfo(chosen).fileName()));
-            question.setWindowTitle(windowTitle());
-            if (question.exec() != QDialog::Accepted)
+            // Held as the dialog holds: no more of the client than the window that asked.
+            QPointer<KQ_Common_TipsDialog> question = new KQ_Common_TipsDialog(
+                settingBorderWidth(), KQ_Common_FileDialog::tr("%1 已存在，要替换它吗？").arg(QFileInfo(chosen).fileName()),
+                parentWidget() ? this : nullptr);
+            question->setWindowTitle(windowTitle());
+            const int answer = KQ_Common_FileDialog::execHolding(question);
+            delete question.data();
+            if (answer != QDialog::Accepted)
                 return;
         }
         QFileDialog::accept();
     }
 };
 
-QString runFileDialog(const QString& caption, const QString& start, const QString& filter, QFileDialog::AcceptMode mode)
+QString runFileDialog(QWidget* asking, const QString& caption, const QString& start, const QString& filter,
+                      QFileDialog::AcceptMode mode)
 {
-    ClientFileDialog dialog(caption, start, filter, mode);
-    if (dialog.exec() != QDialog::Accepted)
+    // Asked for a window, the dialog holds that window alone: the rest of the client, and the
+    // notices that come meanwhile (a call to answer), stay in the user's hands. That window may
+    // close while the dialog is open (its chat closed, its offer gone), taking the dialog along.
+    QPointer<ClientFileDialog> dialog = new ClientFileDialog(asking ? asking->window() : nullptr, caption, start, filter, mode);
+    const bool chosen = KQ_Common_FileDialog::execHolding(dialog) == QDialog::Accepted;
+    if (!dialog)
         return QString();
-    return dialog.selectedFiles().value(0);
+    const QString path = chosen ? dialog->selectedFiles().value(0) : QString();
+    delete dialog.data();
+    return path;
 }
 
 } // namespace
+
+int KQ_Common_FileDialog::execHolding(QDialog* dialog)
+{
+    if (dialog->parentWidget())
+        dialog->setWindowModality(Qt::WindowModal);
+    const QPointer<QDialog> guard(dialog);
+    const int result = dialog->exec();
+    return guard ? result : int(QDialog::Rejected);
+}
 
 void KQ_Common_FileDialog::fitDetailColumns(QFileDialog* dialog)
 {
@@ -79,10 +100,11 @@ void KQ_Common_FileDialog::remember(const QString& chosenFile)
 
 QString KQ_Common_FileDialog::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return runFileDialog(caption, folder, filter, QFileDialog::AcceptOpen);
+    return runFileDialog(nullptr, caption, folder, filter, QFileDialog::AcceptOpen);
 }
 
-QString KQ_Common_FileDialog::saveFileName(const QString& caption, const QString& start, const QString& filter)
+QString KQ_Common_FileDialog::saveFileName(const QString& caption, const QString& start, const QString& filter,
+                                           QWidget* asking)
 {
-    return runFileDialog(caption, start, filter, QFileDialog::AcceptSave);
+    return runFileDialog(asking, caption, start, filter, QFileDialog::AcceptSave);
 }

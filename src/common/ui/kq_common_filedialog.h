@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QDialog;
 class QFileDialog;
+class QWidget;
 
 // The file dialogs the client opens on the user's own files (a file to send, a received file to
 // save): titled in the client's language, starting where the user last chose a file, sizes in
@@ -20,10 +22,20 @@ public:
     // Keeps the folder of a chosen file as the next dialog's start.
     static void remember(const QString& chosenFile);
 
+    // exec() of a dialog made on the heap as a child of the window that asked (or of none): it
+    // holds that window alone, the rest of the client, and the notices that come meanwhile (a
+    // call to answer), staying in the user's hands; without a parent it holds the whole client.
+    // The window may close meanwhile and take the dialog along: Rejected then, and the caller's
+    // pointer to the dialog is null.
+    static int execHolding(QDialog* dialog);
+
     // The detail view's size, type and date columns as wide as their texts.
     static void fitDetailColumns(QFileDialog* dialog);
 
     static QString openFileName(const QString& caption, const QString& folder, const QString& filter);
-    // start: a folder, or a proposed path (folder and name).
-    static QString saveFileName(const QString& caption, const QString& start, const QString& filter);
+    // start: a folder, or a proposed path (folder and name). With asking, the dialog holds only
+    // the window of that widget while it is open, not the whole client; "" also when that window
+    // closed meanwhile.
+    static QString saveFileName(const QString& caption, const QString& start, const QString& filter,
+                                QWidget* asking = nullptr);
 };

@@ -367,7 +367,7 @@ void KQ_IM_FileReceMsg::control(int action)
     case Accept: {
         const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_FileReceMsg> self(this);
-        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
+        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this);
         // The question runs its own event loop: the row may have gone (its chat closed), or
         // the offer ended, meanwhile.
         if (!self || m_finished)
@@ -394,7 +394,7 @@ void KQ_IM_FileReceMsg::control(int action)
     case SaveAs: {
         m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
         const QPointer<KQ_IM_FileReceMsg> self(this);
-        const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath);
+        const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this);
         if (!self || m_finished || chosen.isEmpty())
             return;
         m_savePath = QDir::toNativeSeparators(chosen);

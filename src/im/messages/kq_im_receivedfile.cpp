@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStorageInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -177,7 +178,7 @@ QString KQ_IM_ReceivedFile::numberedName(const QString& folder, const QString& n
     return safeName(QString());
 }
 
-QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& offered)
+QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& offered, QWidget* asking)
 {
     const QString name = safeName(offered);
     QDir().mkpath(folder);
@@ -188,7 +189,7 @@ QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& off
     // Only a file of the folder itself is ever replaced, and only once the new one has arrived
     // whole (the service writes beside it and renames over it): a transfer that ends otherwise
     // leaves the old file as it was. A folder of that name is numbered.
-    if (askOverwrite() && existing.isFile() && !existing.isSymLink() && isInside(path, folder))
+    if (askOverwrite(asking) && existing.isFile() && !existing.isSymLink() && isInside(path, folder))
         return name;
     return numberedName(folder, name);
 }
@@ -198,17 +199,20 @@ void KQ_IM_ReceivedFile::setOverwriteQuestion(OverwriteQuestion question)
     overwriteQuestion() = std::move(question);
 }
 
-bool KQ_IM_ReceivedFile::askOverwrite()
+bool KQ_IM_ReceivedFile::askOverwrite(QWidget* asking)
 {
     if (overwriteQuestion())
         return overwriteQuestion()();
     // The client's own question box, as every other question of the client looks.
-    KQ_Common_TipsDialog question(settingBorderWidth(), tr("接收文件存在是否覆盖"));
-    question.setWindowTitle(tr("文件提示框"));
+    QPointer<KQ_Common_TipsDialog> question =
+        new KQ_Common_TipsDialog(settingBorderWidth(), tr("接收文件存在是否覆盖"), asking ? asking->window() : nullptr);
+    question->setWindowTitle(tr("文件提示框"));
     // The buttons say what they do: the other answer keeps both files, the new one numbered.
-    question.setCertainText(tr("覆盖"));
-    question.setCancelText(tr("保留两个"));
-    return question.exec() == QDialog::Accepted;
+    question->setCertainText(tr("覆盖"));
+    question->setCancelText(tr("保留两个"));
+    const bool yes = KQ_Common_FileDialog::execHolding(question) == QDialog::Accepted;
+    delete question.data();
+    return yes;
 }
 
 void KQ_IM_ReceivedFile::setSaveDialog(SaveDialog dialog)
@@ -216,19 +220,20 @@ void KQ_IM_ReceivedFile::setSaveDialog(SaveDialog dialog)
     saveDialog() = std::move(dialog);
 }
 
-QString KQ_IM_ReceivedFile::askSaveFileName(const QString& caption, const QString& start, const QString& filter)
+QString KQ_IM_ReceivedFile::askSaveFileName(const QString& caption, const QString& start, const QString& filter,
+                                            QWidget* asking)
 {
     if (saveDialog())
         return saveDialog()(caption, start, filter);
-    return KQ_Common_FileDialog::saveFileName(caption, start, filter);
+    return KQ_Common_FileDialog::saveFileName(caption, start, filter, asking);
 }
 
-QString KQ_IM_ReceivedFile::askSaveAs(const QString& offered)
+QString KQ_IM_ReceivedFile::askSaveAs(const QString& offered, QWidget* asking)
 {
     const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
     const QString received = setting ? setting->getFileSavePath() : QString();
     const QString start = QDir(KQ_Common_FileDialog::startFolder(received)).filePath(safeName(offered));
-    const QString chosen = askSaveFileName(tr("另存为"), QDir::toNativeSeparators(start), QString());
+    const QString chosen = askSaveFileName(tr("另存为"), QDir::toNativeSeparators(start), QString(), asking);
     if (chosen.isEmpty())
         return QString();
     // A file already there (the dialog has asked about it) is replaced only when the new one

@@ -56,24 +56,31 @@ public:
     // asks whether to overwrite: Yes keeps the name (when the old one is a plain file inside the
     // folder), the old file staying until the new one has arrived whole; anything else numbers
     // it. The name is made safe first. Nothing is removed here.
-    static QString acceptName(const QString& folder, const QString& offered);
+    // The question holds the window of asking alone (see askOverwrite).
+    static QString acceptName(const QString& folder, const QString& offered, QWidget* asking = nullptr);
 
     // The overwrite question ("接收文件存在是否覆盖" in the client's question box, titled "文件提示框";
     // 覆盖 overwrites, 保留两个 keeps both); tests replace it.
     using OverwriteQuestion = std::function<bool()>;
     static void setOverwriteQuestion(OverwriteQuestion question);
-    static bool askOverwrite();
+    // Asked for the window of asking, the question holds that window alone: a call that comes
+    // meanwhile can be answered. False also when that window closed meanwhile.
+    static bool askOverwrite(QWidget* asking = nullptr);
 
-    // The save-file dialog (no parent); tests replace it. "" when cancelled.
+    // The save-file dialog, holding only the window of asking when given (else the whole
+    // client); tests replace it. "" when cancelled.
     using SaveDialog = std::function<QString(const QString& caption, const QString& start, const QString& filter)>;
     static void setSaveDialog(SaveDialog dialog);
-    static QString askSaveFileName(const QString& caption, const QString& start, const QString& filter);
+    static QString askSaveFileName(const QString& caption, const QString& start, const QString& filter,
+                                   QWidget* asking = nullptr);
 
     // Asks where to save an offered file ("另存为"): the dialog starts in the last folder the user
     // chose (else the received-files folder) with the offered name made safe. The chosen folder
     // is kept for the next dialog; a file already at the chosen path, which the dialog has asked
-    // about, stays until the new one has arrived whole. "" when cancelled.
-    static QString askSaveAs(const QString& offered);
+    // about, stays until the new one has arrived whole. "" when cancelled. The dialog holds the
+    // window of asking (the notice or the chat that offers the file) alone: a call that comes
+    // meanwhile can be answered.
+    static QString askSaveAs(const QString& offered, QWidget* asking = nullptr);
 
     // Shows the file selected in the desktop's file manager, through the platform stand-in (no
     // command line, no wait on the GUI thread).

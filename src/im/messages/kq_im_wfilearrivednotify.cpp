@@ -177,7 +177,9 @@ void KQ_IM_WFileArrivedNotify::initUi()
 
     m_wFileFail = block(this, "m_wFileFail");
     m_buttonFileFailOk = button(m_wFileFail, "m_buttonFileFailOk");
-    QHBoxLayout* fail = blockRow(m_wFileFail, QMargins(0, 5, 0, 5));
+    // Kept off the panel's right edge as the other pages' buttons are: without a margin there the
+    // button, which takes the row's room, ran into the edge.
+    QHBoxLayout* fail = blockRow(m_wFileFail, QMargins(0, 5, 11, 5));
     fail->addSpacing(69);
     fail->addWidget(m_buttonFileFailOk);
 
@@ -391,7 +393,7 @@ void KQ_IM_WFileArrivedNotify::slotAccept()
     if (m_file) {
         const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_WFileArrivedNotify> self(this);
-        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath);
+        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this);
         // The question runs its own event loop: the notice may have closed (the peer cancelled),
         // or the offer ended (its wait ran out), meanwhile. An offer that ended takes nothing.
         if (!self)
@@ -415,7 +417,7 @@ void KQ_IM_WFileArrivedNotify::slotSaveAs()
 {
     m_waitTimer.start(WaitMs);
     const QPointer<KQ_IM_WFileArrivedNotify> self(this);
-    const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath);
+    const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this);
     if (!self)
         return;
     m_savePath = QDir::toNativeSeparators(chosen);

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -204,6 +205,59 @@ private slots:
         QVERIFY(n->isVisible());
         fire(n->closeTimer(), 20000);
         QVERIFY(!n->isVisible());
+    }
+
+    // Every page's buttons are drawn inside the notice's panel (the window less its layout's
+    // margins), clear of its edges: at a button's height the panel's first and last columns show
+    // the panel's white, not the button running into the edge.
+    void buttonsInsideThePanel_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("arrived") << int(KQ_IM_WFileArrivedNotify::PageArrived)
+                                 << QStringList{QStringLiteral("m_buttonAccept"), QStringLiteral("m_buttonReject")};
+        QTest::newRow("received") << int(KQ_IM_WFileArrivedNotify::PageSuccess)
+                                  << QStringList{QStringLiteral("m_buttonOpenFile"), QStringLiteral("m_buttonOpenFileDir")};
+        QTest::newRow("failed") << int(KQ_IM_WFileArrivedNotify::PageFailed) << QStringList{QStringLiteral("m_buttonFileFailOk")};
+        QTest::newRow("timed out") << int(KQ_IM_WFileArrivedNotify::PageTimedOut)
+                                   << QStringList{QStringLiteral("m_buttonFileFailOk")};
+    }
+    void buttonsInsideThePanel()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, buttons);
+        const QString id = offer(Bob, QStringLiteral("framed-%1.txt").arg(page));
+        const auto n = notice(Bob, id);
+        if (page == KQ_IM_WFileArrivedNotify::PageSuccess) {
+            n->slotAccept();
+            settle();
+        } else if (page == KQ_IM_WFileArrivedNotify::PageFailed) {
+            control()->scriptTransfer(id, {QStringLiteral("fail")});
+            n->slotAccept();
+            settle();
+        } else if (page == KQ_IM_WFileArrivedNotify::PageTimedOut) {
+            control()->setClock(m_now.addSecs(60));
+            fire(n->waitTimer(), 55000);
+        }
+        QCOMPARE(n->page(), page);
+        QVERIFY(QTest::qWaitForWindowExposed(n.get()));
+        const QImage drawn = n->grab().toImage();
+        const QRect surface = n->rect().marginsRemoved(n->layout()->contentsMargins());
+        const QColor panel(Qt::white);
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
+        };
+        for (const QString& name : buttons) {
+            auto* button = n->findChild<QPushButton*>(name);
+            QVERIFY2(button && button->isVisible(), qPrintable(name));
+            const QRect at(button->mapTo(n.get(), QPoint()), button->size());
+            const int y = at.center().y();
+            for (const int x : {surface.left(), surface.right()}) {
+                const QColor seen = drawn.pixelColor(x * drawn.width() / n->width(), y * drawn.height() / n->height());
+                QVERIFY2(near(seen, panel), qPrintable(QStringLiteral("%1 (%2..%3) at the panel's edge %4: %5")
+                                                            .arg(name).arg(at.left()).arg(at.right()).arg(x).arg(seen.name())));
+            }
+        }
     }
 
     // Accept: the file arrives under a numbered name in the folder for received files, the page
