@@ -176,6 +176,17 @@ void closeChats()
     QTRY_VERIFY(registry()->imWidgets().isEmpty());
 }
 
+// The tab of a merged window that holds the chat with that account; null when none does.
+KQ_IM_DrapListItem* tabOf(KQ_IM_WIMContainer* container, const QString& account)
+{
+    for (int i = 0; container && i < container->chatCount(); ++i) {
+        KQ_IM_DrapListItem* entry = container->chatList()->entry(i);
+        if (entry && entry->info().serviceNum == account)
+            return entry;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestAppUnreadRoads : public QObject
@@ -393,14 +404,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(badge(LiNa, "m_msgInfoLab"), QString::number(count));
 
-        KQ_IM_DrapListItem* tab = nullptr;
-        for (int i = 0; i < container->chatCount(); ++i) {
-            KQ_IM_DrapListItem* entry = container->chatList()->entry(i);
-            if (entry && entry->info().serviceNum == LiNaAccount)
-                tab = entry;
-        }
-        QVERIFY(tab);
-        QVERIFY(click(tab));
+        QVERIFY(click(tabOf(container, LiNaAccount)));
         QTRY_VERIFY(chat->isVisible());
         QTRY_COMPARE(badge(LiNa, "m_msgInfoLab"), QString());
         QCOMPARE(listedTexts(chat, tag), unreadTexts(tag, count));
@@ -445,15 +449,7 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(!chat->isVisible());
             QCOMPARE(badge(LiNa, "m_callInfoLab"), QStringLiteral("1"));
-            KQ_IM_WIMContainer* container = registry()->imContainer();
-            KQ_IM_DrapListItem* tab = nullptr;
-            for (int i = 0; i < container->chatCount(); ++i) {
-                KQ_IM_DrapListItem* entry = container->chatList()->entry(i);
-                if (entry && entry->info().serviceNum == LiNaAccount)
-                    tab = entry;
-            }
-            QVERIFY(tab);
-            QVERIFY(click(tab));
+            QVERIFY(click(tabOf(registry()->imContainer(), LiNaAccount)));
             QTRY_VERIFY(chat->isVisible());
         }
         auto* list = chat->findChild<KQ_IM_WImView*>();
