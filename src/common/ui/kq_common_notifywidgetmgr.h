@@ -27,8 +27,9 @@ public:
     static QSharedPointer<KQ_Common_NotifyWidgetMgr> getInstance();
 
     // Takes the notice (sized by the caller; null is ignored), places every notice again; the
-    // caller shows it after this (present() does both), and it shows without taking the keyboard. A caller that keeps the notice holds a QPointer or kqSharedObject(notice),
-    // which is the manager's own pointer.
+    // caller shows it after this (present() does both), and it shows without taking the keyboard. A
+    // caller that keeps the notice holds a QPointer or kqSharedObject(notice), which is the
+    // manager's own pointer.
     void addWidget(QWidget* notice);
     // Sizes the notice as showing would, takes it (addWidget) and shows it (showNotice): placed in
     // the stack before it is seen, and without taking the keyboard.

@@ -12,10 +12,10 @@ class QPushButton;
 class QRadioButton;
 
 // The small always-on-top pop-up that announces one arriving call (the caller, or a conference's
-// name and creator) and lets the user answer or refuse it; with another call running, also one
-// the user answers while this one still rings, it asks whether to hold or hang that one up first.
-// It also serves as the prompt of a peer's request to
-// add video. It decides nothing about chat windows: it only reports the call id.
+// name and creator) and lets the user answer or refuse it; with another call running, also one the
+// user answers while this one still rings, it asks whether to hold or hang that one up first. It
+// also serves as the prompt of a peer's request to add video. It decides nothing about chat
+// windows: it only reports the call id.
 class KQ_IM_WIncomeArrived : public KQ_Common_QssDialog
 {
     Q_OBJECT

@@ -49,7 +49,6 @@ void KQ_IM_CallMsg::showEvent(QShowEvent* event)
     }
 }
 
-
 void KQ_IM_CallMsg::fill()
 {
     XS_ContactData contact;

@@ -17,14 +17,13 @@ class QProgressBar;
 class QPushButton;
 
 // The row of a file offered to the user (item type 7). While the offer waits (55 s at most) it
-// offers accept into the folder for received files, save as and reject; while the file arrives
-// a bar with its percentage; after receipt, open the file and show it in its folder. Failure,
+// offers accept into the folder for received files, save as and reject; while the file arrives a
+// bar with its percentage; after receipt, open the file and show it in its folder. Failure,
 // rejection and time-out show in words; a file that could not be written says why on the status
 // line, its buttons in the time's place offering it again. In a multi-party chat it names the
-// sender. Offered names
-// become local paths only through KQ_IM_ReceivedFile. A row that goes away while the offer is
-// still open (unanswered, or offered again after a failed receive) rejects it: closing the chat
-// window ends its open offers.
+// sender. Offered names become local paths only through KQ_IM_ReceivedFile. A row that goes away
+// while the offer is still open (unanswered, or offered again after a failed receive) rejects it:
+// closing the chat window ends its open offers.
 class KQ_IM_FileReceMsg : public KQ_Common_AbstractItemWidget
 {
     Q_OBJECT

@@ -24,10 +24,10 @@ public:
     // ("received-" and the current time to the millisecond) when nothing plain is left.
     static QString safeName(const QString& offered);
     // What the user is told when a file of size bytes could not be written to path: "接收失败",
-    // followed by the reason where one can be seen (the name longer than the file system takes,
-    // the folder missing, the name another user's (their link, their file in a folder whose
-    // sticky bit keeps it theirs, or a folder reached through their link), something at the name that is no file, the folder not
-    // writable, too little free space).
+    // followed by the reason where one can be seen (the name longer than the file system takes, the
+    // folder missing, the name another user's (their link, their file in a folder whose sticky bit
+    // keeps it theirs, or a folder reached through their link), something at the name that is no
+    // file, the folder not writable, too little free space).
     static QString failureText(const QString& path, qint64 size);
     // The file a receipt offers to open: the path the user chose (native separators) while it
     // leads to the file the service wrote, else the service's own path (written). A name the

@@ -19,8 +19,9 @@ enum EnChatType : int {
 
 // The message list of one chat: every unread message and a page of older ones at first, then each
 // message that arrives or that the user sends, in its place in the chat's order however late its
-// notice comes; older pages come on request behind the view-more row at the top. Rows run from the oldest message to the newest, one row object per message
-// (item types 5 to 17); a received file has at most one row.
+// notice comes; older pages come on request behind the view-more row at the top. Rows run from the
+// oldest message to the newest, one row object per message (item types 5 to 17); a received file
+// has at most one row.
 class KQ_Model_ImMessageModel : public KQ_Common_ListModel
 {
     Q_OBJECT
