@@ -1074,7 +1074,11 @@ private slots:
                           // The user says no.
                           User::click(User::control(question, QStringLiteral("m_cancelBtn")));
                       });
-            QVERIFY2(menu.run(), qPrintable(menu.failure()));
+            // A failure says whether a menu came at all, and over which row: what tells a menu too
+            // slow on a busy machine from a click that found no contact under the pointer.
+            QVERIFY2(menu.run(), qPrintable(menu.failure()
+                                            + (watch.shown ? QStringLiteral("; a menu showed over \"%1\"").arg(watch.drawn)
+                                                           : QStringLiteral("; no menu showed"))));
             QVERIFY2(watch.fault.isEmpty(), qPrintable(QStringLiteral("as the menu showed: ") + watch.fault));
             QCOMPARE(asked, QStringLiteral("确定删除联系人: ") + watch.drawn);
             ++menus;
