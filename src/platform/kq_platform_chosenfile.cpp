@@ -275,8 +275,11 @@ bool follow(Walk& walk, Folder& at, QByteArray& name, struct stat* found)
         QList<Part> parts = partsOf(text, Making::None);
         // A link to "dir/" names the folder itself.
         name = parts.isEmpty() || text.endsWith('/') ? QByteArray(".") : parts.takeLast().name;
-        if (!walkTo(walk, at, parts))
+        if (!walkTo(walk, at, parts)) {
+            if (walk.failure == Failure::NoFolder)
+                walk.detail = QStringLiteral("%1 points to %2, whose folder does not exist").arg(shown(path), QFile::decodeName(text));
             return false;
+        }
     }
 }
 
@@ -361,9 +364,10 @@ QByteArray hiddenName()
 
 } // namespace
 
-KQ_Platform_ChosenFile::KQ_Platform_ChosenFile(const QString& path, Folders folders)
+KQ_Platform_ChosenFile::KQ_Platform_ChosenFile(const QString& path, Folders folders, Existing existing)
     : m_path(path)
     , m_folders(folders)
+    , m_existing(existing)
 {
 }
 
@@ -419,6 +423,8 @@ bool KQ_Platform_ChosenFile::open()
     m_name = name;
     m_target = shown(at.path + '/' + name);
     m_replaces = found.st_mode != 0;
+    if (m_replaces && m_existing == Existing::Kept)
+        return fail(Failure::Other, QStringLiteral("a file stands at %1, and is kept").arg(m_target));
 
     int file = ::openat(m_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (file < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
@@ -539,9 +545,9 @@ bool KQ_Platform_ChosenFile::commit()
     return true;
 }
 
-bool KQ_Platform_ChosenFile::writeWhole(const QString& path, const QByteArray& bytes, Failure* why, Folders folders)
+bool KQ_Platform_ChosenFile::writeWhole(const QString& path, const QByteArray& bytes, Failure* why, Folders folders, Existing existing)
 {
-    KQ_Platform_ChosenFile file(path, folders);
+    KQ_Platform_ChosenFile file(path, folders, existing);
     const bool written = file.open() && file.write(bytes) && file.commit();
     if (!written)
         qWarning("%s is not written: %s", qPrintable(path), qPrintable(file.detail()));

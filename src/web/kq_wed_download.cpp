@@ -288,12 +288,11 @@ void KQ_Wed_DownLoad::storePackage()
     // The folder is the user's choice (the receive folder): written whole or not at all, and
     // never through another user's link there; an older file of the same name is never taken
     // for the new package.
-    KQ_Platform_ChosenFile file(path);
-    const bool stored = file.open() && file.write(m_buffer) && file.commit();
+    const bool stored = KQ_Platform_ChosenFile::writeWhole(path, m_buffer);
     m_offset = 0;
     m_buffer.clear();
     if (!stored) {
-        qDebug() << "upgrade package not stored:" << path << file.detail();
+        qDebug() << "upgrade package not stored:" << path;
         emit sigSaveFailed(path);
         return;
     }

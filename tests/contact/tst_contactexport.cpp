@@ -83,6 +83,54 @@ QStringList groupsInList(const Tree& tree)
     return names;
 }
 
+// The dialogs of the export's and the template's roads answered as a user does: the groups ticked,
+// typed (when not null) into the file dialog's name field and Enter, a question whether to replace
+// a file answered No (its text kept in question), the progress closed on its timer.
+std::function<void(QDialog*)> answering(const QStringList& groups, const QString& typed, QString* question)
+{
+    return [groups, typed, question](QDialog* d) {
+        if (auto* choice = qobject_cast<KQ_Contact_WLoadOut*>(d)) {
+            tick(choice, groups);
+            d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(d)) {
+            auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!typed.isNull()) {
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, typed);
+            }
+            QTest::keyClick(field, Qt::Key_Return);
+        } else if (auto* replace = qobject_cast<QMessageBox*>(d)) {
+            if (question)
+                *question = replace->text();
+            const QPointer<QWidget> files = replace->parentWidget();
+            replace->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, files, [files] { qobject_cast<QDialog*>(files.data())->reject(); });
+        } else if (auto* progress = qobject_cast<KQ_Contact_WProgress*>(d)) {
+            QMetaObject::invokeMethod(progress->findChild<QTimer*>(QStringLiteral("m_closeTimer")), "timeout");
+        } else {
+            d->accept();
+        }
+    };
+}
+
+// The export from the tree's menu, or the template's download from the import's choice; false
+// when the tree did not load.
+bool takeRoad(bool exporting)
+{
+    if (exporting) {
+        Tree tree;
+        if (!load(tree, 4))
+            return false;
+        wire(tree);
+        tree.view->slotContactWTopBarMenu(5);
+        return true;
+    }
+    KQ_Contact_WLoadinSelect choice;
+    choice.show();
+    QTest::mouseClick(choice.findChild<QPushButton*>(QStringLiteral("m_downloadBtn")), Qt::LeftButton);
+    return true;
+}
+
 } // namespace
 
 class TestContactExport : public QObject
@@ -443,38 +491,8 @@ void TestContactExport::savedNameEndsInTheFiltersSuffix()
     KQ_Contact_FileDialogs::setChooser(nullptr);
     QString question;
     KqUiDriver driver;
-    driver.onDialog = [&](QDialog* d) {
-        if (auto* groups = qobject_cast<KQ_Contact_WLoadOut*>(d)) {
-            tick(groups, {"Family"});
-            d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
-        } else if (auto* files = qobject_cast<QFileDialog*>(d)) {
-            auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!typed.isNull()) {
-                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(field, typed);
-            }
-            QTest::keyClick(field, Qt::Key_Return);
-        } else if (auto* replace = qobject_cast<QMessageBox*>(d)) {
-            question = replace->text();
-            const QPointer<QWidget> files = replace->parentWidget();
-            replace->button(QMessageBox::No)->click();
-            QTimer::singleShot(0, files, [files] { qobject_cast<QDialog*>(files.data())->reject(); });
-        } else if (auto* progress = qobject_cast<KQ_Contact_WProgress*>(d)) {
-            QMetaObject::invokeMethod(progress->findChild<QTimer*>(QStringLiteral("m_closeTimer")), "timeout");
-        } else {
-            d->accept();
-        }
-    };
-    if (exporting) {
-        Tree tree;
-        QVERIFY(load(tree, 4));
-        wire(tree);
-        tree.view->slotContactWTopBarMenu(5);
-    } else {
-        KQ_Contact_WLoadinSelect choice;
-        choice.show();
-        QTest::mouseClick(choice.findChild<QPushButton*>(QStringLiteral("m_downloadBtn")), Qt::LeftButton);
-    }
+    driver.onDialog = answering({"Family"}, typed, &question);
+    QVERIFY(takeRoad(exporting));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
     if (taken) {
         QVERIFY2(question.contains(written), qPrintable(question));
@@ -586,31 +604,11 @@ void TestContactExport::anotherUsersLinkAtTheName()
     KqPlainUser user;
     QVERIFY(user.isSet());
     KqUiDriver driver;
-    driver.onDialog = [&](QDialog* d) {
-        if (auto* groups = qobject_cast<KQ_Contact_WLoadOut*>(d)) {
-            tick(groups, {"Family", "Work"});
-            d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
-        } else if (auto* files = qobject_cast<QFileDialog*>(d)) {
-            auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(field, QFileInfo(name).fileName());
-            QTest::keyClick(field, Qt::Key_Return);
-        } else if (auto* progress = qobject_cast<KQ_Contact_WProgress*>(d)) {
-            QMetaObject::invokeMethod(progress->findChild<QTimer*>(QStringLiteral("m_closeTimer")), "timeout");
-        } else {
-            d->accept();
-        }
-    };
+    driver.onDialog = answering({"Family", "Work"}, QFileInfo(name).fileName(), nullptr);
+    QVERIFY(takeRoad(exporting));
     if (exporting) {
-        Tree tree;
-        QVERIFY(load(tree, 4));
-        wire(tree);
-        tree.view->slotContactWTopBarMenu(5);
         QCOMPARE(driver.dialogTexts.last(), QStringLiteral("导出联系人失败！"));
     } else {
-        KQ_Contact_WLoadinSelect choice;
-        choice.show();
-        QTest::mouseClick(choice.findChild<QPushButton*>(QStringLiteral("m_downloadBtn")), Qt::LeftButton);
         // The file dialog alone: the download says nothing either way.
         QCOMPARE(driver.dialogTexts.size(), 1);
     }

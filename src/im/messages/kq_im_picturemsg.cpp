@@ -214,10 +214,12 @@ void KQ_IM_PictureMsg::slotSaveAction()
         setting->setLastOpenPath(QFileInfo(chosen).dir().path());
     if (chosen.isEmpty())
         return;
-    // Written as every file at a place the user chose: a file of the user's there (the dialog has
-    // asked about it) is replaced whole, another user's link or file is never written through.
+    // Written as every file at a place the user chose, never through another user's link; a copy
+    // that replaces nothing: a file already at the name stays.
     QFile picture(m_picturePath);
-    if (!picture.open(QIODevice::ReadOnly) || !KQ_Platform_ChosenFile::writeWhole(chosen, picture.readAll()))
+    if (!picture.open(QIODevice::ReadOnly)
+        || !KQ_Platform_ChosenFile::writeWhole(chosen, picture.readAll(), nullptr, KQ_Platform_ChosenFile::Folders::MustExist,
+                                               KQ_Platform_ChosenFile::Existing::Kept))
         qDebug() << "KQ_IM_PictureMsg::slotSaveAction" << "save picture failed! ";
 }
 
