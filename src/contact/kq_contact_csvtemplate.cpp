@@ -2,11 +2,10 @@
 
 #include "kq_common_filesystem.h"
 #include "kq_model_uisetting.h"
-#include "kq_platform_privatefiles.h"
+#include "kq_platform_chosenfile.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 QString KQ_Contact_CsvTemplate::path()
 {
@@ -27,9 +26,9 @@ bool KQ_Contact_CsvTemplate::copyTo(const QString& target, const char* caller)
         qDebug() << caller << "demo csv is not exist";
         return false;
     }
-    QSaveFile out(target);
-    if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || !KQ_Platform_PrivateFiles::writeAll(out, source.readAll())
-        || !out.commit()) {
+    // Another user's link or file at the name is never written through; the user's own file there
+    // (the dialog has asked) is replaced whole.
+    if (!source.open(QIODevice::ReadOnly) || !KQ_Platform_ChosenFile::writeWhole(target, source.readAll())) {
         qDebug() << caller << "copy file failed!";
         return false;
     }

@@ -70,6 +70,7 @@ public:
         setAcceptMode(mode);
         setFileMode(mode == AcceptSave ? AnyFile : ExistingFile);
         KQ_Common_FileDialog::fitDetailColumns(this);
+        KQ_Common_FileDialog::listByName(this);
         // A platform's dialog, without Qt's name field, still gets the suffix for a name with none.
         if (mode == AcceptSave)
             setDefaultSuffix(m_suffix);

@@ -3,6 +3,7 @@
 #include "kq_common_functions.h"
 #include "kq_contact_csvcodec.h"
 #include "kq_contact_csvtemplate.h"
+#include "kq_platform_chosenfile.h"
 #include "xs_contact.h"
 
 #include <QDebug>
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -86,22 +86,24 @@ bool KQ_Contact_WProgress::start(const QStringList& groups, const QString& path)
     QByteArray head;
     if (templateFile.open(QIODevice::ReadOnly))
         head = templateFile.readAll();
-    m_out = std::make_unique<QSaveFile>(path);
-    if (!templateFile.isOpen() || !m_out->open(QIODevice::WriteOnly)) {
-        qDebug() << caller << "copy file failed!";
+    // The list goes only where the user chose: another user's link or file at the name is never
+    // written through, the user's own file there (the dialog has asked) is replaced whole.
+    m_out = std::make_unique<KQ_Platform_ChosenFile>(path);
+    if (!templateFile.isOpen() || !m_out->open()) {
+        qDebug() << caller << "copy file failed!" << m_out->detail();
         return false;
     }
     if (!head.isEmpty() && !head.endsWith('\n'))
         head += "\r\n";
-    if (m_out->write(head) != head.size()) {
-        qDebug() << caller << "copy file failed!";
+    if (!m_out->write(head)) {
+        qDebug() << caller << "copy file failed!" << m_out->detail();
         return false;
     }
     const XS_ContactServiceSP service = XS_ContactFactory::getService();
     if (!service)
         return false;
-    // Nothing is replaced unless every group and contact was written (QSaveFile discards the
-    // new file when it is not committed).
+    // Nothing is replaced unless every group and contact was written (the new file goes with its
+    // writer when it is not committed).
     int total = 0;
     for (const QString& name : groups) {
         const XS_ContactGroupSP group = service->getGroup(name);
@@ -142,15 +144,15 @@ void KQ_Contact_WProgress::writeSlice()
         if (cells.at(1).isEmpty())
             continue;
         const QByteArray line = KQ_Contact_CsvCodec::formatRow(cells);
-        if (m_out->write(line) != line.size()) {
-            qDebug() << caller << "insert failed!" << m_out->errorString();
+        if (!m_out->write(line)) {
+            qDebug() << caller << "insert failed!" << m_out->detail();
             finish(false);
             return;
         }
     }
     m_slider->setValue(m_written);
     if (!m_out->commit()) {
-        qDebug() << caller << "insert failed!" << m_out->errorString();
+        qDebug() << caller << "insert failed!" << m_out->detail();
         finish(false);
         return;
     }

@@ -10,7 +10,7 @@
 
 class QLabel;
 class QProgressBar;
-class QSaveFile;
+class KQ_Platform_ChosenFile;
 class QTimer;
 
 // Writes the contacts of the chosen groups to a CSV file (the template's title line, then one line
@@ -56,7 +56,7 @@ private:
     QProgressBar* m_slider = nullptr;
     QTimer* m_closeTimer = nullptr;
     QTimer* m_sliceTimer = nullptr;
-    std::unique_ptr<QSaveFile> m_out;
+    std::unique_ptr<KQ_Platform_ChosenFile> m_out;
     QList<Pending> m_pending;
     int m_written = 0;
     bool m_isFinished = false;

@@ -1,15 +1,15 @@
 #include "kq_platform_privatefiles.h"
 
+#include "kq_platform_chosenfile.h"
+
 #include <QBuffer>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,92 +93,18 @@ QString KQ_Platform_PrivateFiles::target(const QString& path, QString* why)
 
 QString KQ_Platform_PrivateFiles::resolved(const QString& path, QString* why)
 {
-    QString ignored;
-    QString& reason = why ? *why : ignored;
-    reason.clear();
-    if (path.isEmpty())
-        return QString();
-    QStringList rest = QDir::cleanPath(QFileInfo(path).absoluteFilePath()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString at;   // what is resolved so far; "" for the root
-    int links = 0;
-    while (!rest.isEmpty()) {
-        const QString part = rest.takeFirst();
-        if (part == QLatin1String("."))
-            continue;
-        // Taken from where the links have led, as the system takes it.
-        if (part == QLatin1String("..")) {
-            at.truncate(qMax<qsizetype>(0, at.lastIndexOf(QLatin1Char('/'))));
-            continue;
-        }
-        const QString next = at + QLatin1Char('/') + part;
-        struct stat info{};
-        if (::lstat(QFile::encodeName(next).constData(), &info) != 0) {
-            // The last name may be made; a folder on the way must be there.
-            if (errno == ENOENT && rest.isEmpty())
-                return next;
-            reason = QStringLiteral("%1 does not exist").arg(next);
-            return QString();
-        }
-        if (!S_ISLNK(info.st_mode)) {
-            at = next;
-            continue;
-        }
-        if (isOthersLink(info)) {
-            reason = QStringLiteral("%1 is a link of another user's").arg(next);
-            return QString();
-        }
-        char said[PATH_MAX];
-        const ssize_t size = ::readlink(QFile::encodeName(next).constData(), said, sizeof said);
-        if (size <= 0 || size >= ssize_t(sizeof said) || ++links > kMaxLinks) {
-            reason = size <= 0 || size >= ssize_t(sizeof said) ? QStringLiteral("the link at %1 cannot be read").arg(next)
-                                                               : QStringLiteral("the links at %1 loop").arg(path);
-            return QString();
-        }
-        // What the link says is read from the folder it stands in, its ".." too, as the system
-        // reads it.
-        const QString to = QFile::decodeName(QByteArray(said, int(size)));
-        if (to.startsWith(QLatin1Char('/')))
-            at.clear();
-        rest = to.split(QLatin1Char('/'), Qt::SkipEmptyParts) + rest;
-    }
-    return at.isEmpty() ? QStringLiteral("/") : at;
+    // The walk the writes at a place the user chose take, by descriptors.
+    return KQ_Platform_ChosenFile::resolved(path, why);
 }
 
 bool KQ_Platform_PrivateFiles::isOwnFile(const QString& path)
 {
-    const QString at = resolved(path);
-    struct stat info{};
-    return !at.isEmpty() && ::stat(QFile::encodeName(at).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+    return KQ_Platform_ChosenFile::isOwnFile(path);
 }
 
 bool KQ_Platform_PrivateFiles::makeDir(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    const QString at = target(clean);
-    if (at.isEmpty())
-        return false;
-    if (QFileInfo(at).isDir())
-        return true;
-    const QString parent = QFileInfo(clean).path();
-    if (parent == clean)
-        return false;
-    // A link (or a chain of them) pointing nowhere: its folder is made where it points, in the
-    // folder there (target() has found it).
-    if (at != clean) {
-        const QByteArray name = QFile::encodeName(at);
-        struct stat info{};
-        if (::lstat(name.constData(), &info) == 0)
-            return S_ISDIR(info.st_mode);
-        return ::mkdir(name.constData(), 0700) == 0 || QFileInfo(at).isDir();
-    }
-    // Anything else at the name is the user's, left as it is: what needed the folder fails, and
-    // says why.
-    if (QFileInfo::exists(clean) || !makeDir(parent))
-        return false;
-    // mkdir() applies the umask to the mode it is given, which can only take rights away.
-    return QDir().mkdir(clean, FolderMode) || QFileInfo(clean).isDir();
+    return KQ_Platform_ChosenFile::makeFolder(path);
 }
 
 bool KQ_Platform_PrivateFiles::open(QFile& file, QIODevice::OpenMode mode)

@@ -2,13 +2,13 @@
 
 #include "kq_common_opener.h"
 
+#include "kq_common_filedialog.h"
 #include "kq_common_functions.h"
 #include "kq_model_uisetting.h"
 #include "kq_setting_functions.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,7 +94,7 @@ void KQ_Setting_WFilePathManage::slotFilePathModify()
     const QString caption = tr("选择文件存放路径");
     const QString chosen = folderChooser()
         ? folderChooser()(this, caption, start)
-        : QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        : KQ_Common_FileDialog::folderName(caption, start, this);
     if (chosen.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(chosen);

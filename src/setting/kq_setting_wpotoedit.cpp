@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -350,7 +349,7 @@ void KQ_Setting_WPotoEdit::slotSelectPicture()
     const QString caption = tr("选择图片");
     const QString filter = QStringLiteral("Images (*.png *.jpg)");
     const QString path = fileChooser() ? fileChooser()(this, caption, start, filter)
-                                       : QFileDialog::getOpenFileName(this, caption, start, filter);
+                                       : KQ_Common_FileDialog::openFileName(caption, start, filter, this);
     if (path.isEmpty())
         return;
     KQ_Common_FileDialog::remember(path);

@@ -2,18 +2,17 @@
 
 #include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
+#include "kq_platform_chosenfile.h"
 #include "kq_platform_privatefiles.h"
 
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -286,15 +285,14 @@ void KQ_Wed_DownLoad::slotDownLoadfinished()
 void KQ_Wed_DownLoad::storePackage()
 {
     const QString path = filePath();
-    // Written beside the target and renamed only when complete: an older file of the same name
-    // is never taken for the new package.
-    QSaveFile file(path);
-    const bool written = KQ_Platform_PrivateFiles::open(file, QIODevice::WriteOnly) && file.write(m_buffer) == m_buffer.size() && file.commit();
-    const bool stored = written && QFileInfo(path).size() == m_buffer.size();
+    // The folder is the user's choice (the receive folder): written whole or not at all, and
+    // never through another user's link there; an older file of the same name is never taken
+    // for the new package.
+    const bool stored = KQ_Platform_ChosenFile::writeWhole(path, m_buffer);
     m_offset = 0;
     m_buffer.clear();
     if (!stored) {
-        qDebug() << "upgrade package not stored:" << path << file.errorString();
+        qDebug() << "upgrade package not stored:" << path;
         emit sigSaveFailed(path);
         return;
     }

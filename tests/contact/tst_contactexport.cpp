@@ -1,8 +1,9 @@
 // The contact export against the local backend: the group choice, the file written (the template,
 // then one line per contact, groups in the chosen order), what a line holds and leaves out, a
 // failed export that keeps the old file, the progress dialog closing on its timer, the file
-// dialog's name ending in ".csv" as typed or completed, and the road from the tree's menu to a
-// file that imports back to the same contacts.
+// dialog's name ending in ".csv" as typed or completed, the road from the tree's menu to a
+// file that imports back to the same contacts, and another user's link at the name typed, which
+// neither the export nor the template's download writes through.
 #include "datastruct.h"
 #include "kq_contact_csvcodec.h"
 #include "kq_contact_csvtemplate.h"
@@ -17,6 +18,8 @@
 #include "kq_contacttabworld.h"
 #include "kq_model_contactmodel.h"
 #include "kq_model_uisetting.h"
+#include "kq_plainuser.h"
+#include "kq_sharedfolder.h"
 #include "kq_testenv.h"
 #include "xs_contact.h"
 
@@ -39,6 +42,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QTranslator>
+
+#include <sys/stat.h>
 
 using namespace KqContactTab;
 
@@ -78,6 +83,54 @@ QStringList groupsInList(const Tree& tree)
     return names;
 }
 
+// The dialogs of the export's and the template's roads answered as a user does: the groups ticked,
+// typed (when not null) into the file dialog's name field and Enter, a question whether to replace
+// a file answered No (its text kept in question), the progress closed on its timer.
+std::function<void(QDialog*)> answering(const QStringList& groups, const QString& typed, QString* question)
+{
+    return [groups, typed, question](QDialog* d) {
+        if (auto* choice = qobject_cast<KQ_Contact_WLoadOut*>(d)) {
+            tick(choice, groups);
+            d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(d)) {
+            auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!typed.isNull()) {
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, typed);
+            }
+            QTest::keyClick(field, Qt::Key_Return);
+        } else if (auto* replace = qobject_cast<QMessageBox*>(d)) {
+            if (question)
+                *question = replace->text();
+            const QPointer<QWidget> files = replace->parentWidget();
+            replace->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, files, [files] { qobject_cast<QDialog*>(files.data())->reject(); });
+        } else if (auto* progress = qobject_cast<KQ_Contact_WProgress*>(d)) {
+            QMetaObject::invokeMethod(progress->findChild<QTimer*>(QStringLiteral("m_closeTimer")), "timeout");
+        } else {
+            d->accept();
+        }
+    };
+}
+
+// The export from the tree's menu, or the template's download from the import's choice; false
+// when the tree did not load.
+bool takeRoad(bool exporting)
+{
+    if (exporting) {
+        Tree tree;
+        if (!load(tree, 4))
+            return false;
+        wire(tree);
+        tree.view->slotContactWTopBarMenu(5);
+        return true;
+    }
+    KQ_Contact_WLoadinSelect choice;
+    choice.show();
+    QTest::mouseClick(choice.findChild<QPushButton*>(QStringLiteral("m_downloadBtn")), Qt::LeftButton);
+    return true;
+}
+
 } // namespace
 
 class TestContactExport : public QObject
@@ -99,6 +152,8 @@ private slots:
     void savedNameEndsInTheFiltersSuffix_data();
     void savedNameEndsInTheFiltersSuffix();
     void exportFromTheTreeImportsBack();
+    void anotherUsersLinkAtTheName_data();
+    void anotherUsersLinkAtTheName();
 
 private:
     QTemporaryDir m_dir;
@@ -436,38 +491,8 @@ void TestContactExport::savedNameEndsInTheFiltersSuffix()
     KQ_Contact_FileDialogs::setChooser(nullptr);
     QString question;
     KqUiDriver driver;
-    driver.onDialog = [&](QDialog* d) {
-        if (auto* groups = qobject_cast<KQ_Contact_WLoadOut*>(d)) {
-            tick(groups, {"Family"});
-            d->findChild<QPushButton*>(QStringLiteral("m_certainBtn"))->click();
-        } else if (auto* files = qobject_cast<QFileDialog*>(d)) {
-            auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!typed.isNull()) {
-                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(field, typed);
-            }
-            QTest::keyClick(field, Qt::Key_Return);
-        } else if (auto* replace = qobject_cast<QMessageBox*>(d)) {
-            question = replace->text();
-            const QPointer<QWidget> files = replace->parentWidget();
-            replace->button(QMessageBox::No)->click();
-            QTimer::singleShot(0, files, [files] { qobject_cast<QDialog*>(files.data())->reject(); });
-        } else if (auto* progress = qobject_cast<KQ_Contact_WProgress*>(d)) {
-            QMetaObject::invokeMethod(progress->findChild<QTimer*>(QStringLiteral("m_closeTimer")), "timeout");
-        } else {
-            d->accept();
-        }
-    };
-    if (exporting) {
-        Tree tree;
-        QVERIFY(load(tree, 4));
-        wire(tree);
-        tree.view->slotContactWTopBarMenu(5);
-    } else {
-        KQ_Contact_WLoadinSelect choice;
-        choice.show();
-        QTest::mouseClick(choice.findChild<QPushButton*>(QStringLiteral("m_downloadBtn")), Qt::LeftButton);
-    }
+    driver.onDialog = answering({"Family"}, typed, &question);
+    QVERIFY(takeRoad(exporting));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
     if (taken) {
         QVERIFY2(question.contains(written), qPrintable(question));
@@ -537,6 +562,64 @@ void TestContactExport::exportFromTheTreeImportsBack()
     QCOMPARE(dataOf("Ann").second.mobileNumber, Ann);
     QCOMPARE(dataOf("O'Neil, \"Shaq\"").first, QStringLiteral("Work"));
     QCOMPARE(dataOf("O'Neil, \"Shaq\"").second.faxNumber, QStringLiteral("@fax"));
+}
+
+
+void TestContactExport::anotherUsersLinkAtTheName_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<bool>("sticky");
+    QTest::newRow("export, a folder others share (sticky)") << true << true;
+    QTest::newRow("export, another user's folder open to all (not sticky)") << true << false;
+    QTest::newRow("template, a folder others share (sticky)") << false << true;
+    QTest::newRow("template, another user's folder open to all (not sticky)") << false << false;
+}
+
+// As a plain user, on a machine shared with another user: the name typed into the file dialog is
+// another user's link, to a file not there yet in their folder (the export) or in the user's own
+// private folder (the template). Nothing is written where it points, the link stays theirs and
+// as it was, nothing is left beside it, and the export says it failed.
+void TestContactExport::anotherUsersLinkAtTheName()
+{
+    QFETCH(bool, exporting);
+    QFETCH(bool, sticky);
+    QTemporaryDir root(KqTest::tempRoot() + QStringLiteral("/shared-XXXXXX"));
+    KqSharedFolder shared(root.path());
+    if (!shared.isSet())
+        QSKIP("no file can be given to another user here");
+    const QString privateFolder = root.filePath(QStringLiteral("private"));
+    QVERIFY(QDir().mkpath(privateFolder) && QFile::setPermissions(privateFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString folder = sticky ? shared.path() : shared.open();
+    const QString name = folder + QStringLiteral("/contacts.csv");
+    const QString pointed = exporting ? shared.inbox() + QStringLiteral("/loot.csv") : privateFolder + QStringLiteral("/contacts.csv");
+    QVERIFY(shared.plantLinkAt(name, pointed));
+    const auto entries = [](const QString& at) {
+        return QDir(at).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const QStringList before = entries(folder);
+    // The dialog opens in that folder, where the user types the name.
+    KQ_Model_UISetting::getInstance()->setLastOpenPath(folder);
+    KQ_Contact_FileDialogs::setChooser(nullptr);
+
+    KqPlainUser user;
+    QVERIFY(user.isSet());
+    KqUiDriver driver;
+    driver.onDialog = answering({"Family", "Work"}, QFileInfo(name).fileName(), nullptr);
+    QVERIFY(takeRoad(exporting));
+    if (exporting) {
+        QCOMPARE(driver.dialogTexts.last(), QStringLiteral("导出联系人失败！"));
+    } else {
+        // The file dialog alone: the download says nothing either way.
+        QCOMPARE(driver.dialogTexts.size(), 1);
+    }
+    QVERIFY(!QFileInfo::exists(pointed));
+    QCOMPARE(QFileInfo(name).symLinkTarget(), pointed);
+    struct stat link{};
+    QVERIFY(::lstat(QFile::encodeName(name).constData(), &link) == 0 && S_ISLNK(link.st_mode));
+    QCOMPARE(link.st_uid, KqSharedFolder::Other);
+    QCOMPARE(entries(folder), before);
+    QCOMPARE(entries(privateFolder), QStringList());
+    QCOMPARE(shared.victimChanged(), QString());
 }
 
 KQ_TEST_MAIN(TestContactExport)

@@ -4,6 +4,7 @@
 // multi-party chats, unread counts and the system chat.
 #include "kq_fulldisk.h"
 #include "kq_plainuser.h"
+#include "kq_platform_chosenfile.h"
 #include "kq_sharedfolder.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
@@ -23,6 +24,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -517,6 +520,92 @@ private slots:
         QCOMPARE(file->accept(elsewhere + QLatin1Char('/') + name), 0);
         QVERIFY(ok.wait(2000));
         QFile arrived(elsewhere + QLatin1Char('/') + name);
+        QVERIFY(arrived.open(QIODevice::ReadOnly));
+        QCOMPARE(arrived.readAll(), offered);
+    }
+
+    // Another user changes the names under the chosen path while the file is taken (made certain
+    // here: between 接收 and the write, or between the write's steps): the name becomes their link
+    // to the user's own file, or a folder on the way (theirs, open to all) is swapped for their
+    // link to the user's private folder. Nothing lands in the user's folder, nor replaces the
+    // user's file: the offer stands, or the file lands in the folder that stood at the name when
+    // the write looked it up.
+    void namesChangedWhileTaken_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("received");
+        QTest::newRow("the name, another user's link once the write has judged it") << "name" << false;
+        QTest::newRow("a folder on the way, swapped once the file was taken") << "folder, taken" << false;
+        QTest::newRow("a folder on the way, swapped once the write has found it") << "folder, found" << true;
+    }
+
+    void namesChangedWhileTaken()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, received);
+        QTemporaryDir root(KqTest::tempRoot() + QStringLiteral("/race-XXXXXX"));
+        KqSharedFolder shared(root.path());
+        if (!shared.isSet())
+            QSKIP("no file can be given to another user here");
+        // The user's private folder and a file in it; their folder "sub" in their open folder,
+        // where the user may write, and their link to the user's folder beside it.
+        const QString mine = root.filePath(QStringLiteral("mine"));
+        QVERIFY(QDir().mkpath(mine) && QFile::setPermissions(mine, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString victim = mine + QStringLiteral("/victim.txt");
+        const QByteArray own("the user's own file");
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(own) == own.size());
+        }
+        const QString sub = shared.open() + QStringLiteral("/sub");
+        QVERIFY(QDir().mkpath(sub) && ::chmod(QFile::encodeName(sub).constData(), 0777) == 0
+                && ::lchown(QFile::encodeName(sub).constData(), KqSharedFolder::Other, KqSharedFolder::Other) == 0);
+        const QString swap = shared.open() + QStringLiteral("/swap");
+        QVERIFY(shared.plantLinkAt(swap, mine));
+        const QString savePath = sub + QStringLiteral("/victim.txt");
+        const auto exchange = [&] {
+            QCOMPARE(::renameat2(AT_FDCWD, QFile::encodeName(sub).constData(), AT_FDCWD, QFile::encodeName(swap).constData(), RENAME_EXCHANGE), 0);
+        };
+        KQ_Platform_ChosenFile::setStepHook([&](KQ_Platform_ChosenFile::Step step, const QString& path) {
+            if (path != savePath)
+                return;
+            if (change == QLatin1String("name") && step == KQ_Platform_ChosenFile::Step::NameJudged)
+                QVERIFY(shared.plantLinkAt(savePath, victim));
+            if (change == QLatin1String("folder, found") && step == KQ_Platform_ChosenFile::Step::FolderResolved)
+                exchange();
+        });
+
+        const QByteArray offered("the offered bytes");
+        const QString id = control()->injectMessage(0, bob, bob, 2, {{"fileName", QStringLiteral("victim.txt")}, {"data", offered}});
+        const XS_ImFileSP file = qSharedPointerDynamicCast<XS_ImFile>(im()->createSingleChat(bob)->getMsg(id));
+        QVERIFY(file);
+        QSignalSpy ok(file.data(), &XS_ImFile::sigFileReceiveOK);
+        QSignalSpy failed(file.data(), &XS_ImFile::sigFileReceiveFailed);
+        {
+            KqPlainUser user;
+            QVERIFY(user.isSet());
+            QCOMPARE(file->accept(savePath), 0);
+            if (change == QLatin1String("folder, taken"))
+                exchange();
+            if (!received)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(" is not written: ")));
+            XsComms::drain();
+        }
+        KQ_Platform_ChosenFile::setStepHook({});
+
+        // The user's folder holds the user's file alone, as it was.
+        QCOMPARE(QDir(mine).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList{QStringLiteral("victim.txt")});
+        QFile kept(victim);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), own);
+        QCOMPARE(ok.count(), received ? 1 : 0);
+        QCOMPARE(failed.count(), received ? 0 : 1);
+        if (!received) {
+            QCOMPARE(file->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_WAITING));
+            return;
+        }
+        // In their folder, which the write looked up before the swap, now under the other name.
+        QFile arrived(swap + QStringLiteral("/victim.txt"));
         QVERIFY(arrived.open(QIODevice::ReadOnly));
         QCOMPARE(arrived.readAll(), offered);
     }

@@ -12,7 +12,7 @@ KqSharedFolder::KqSharedFolder(const QString& root)
     : m_shared(root + QStringLiteral("/shared"))
     , m_victim(root + QStringLiteral("/victim"))
 {
-    if (!QDir().mkpath(m_shared) || !QDir().mkpath(inbox()))
+    if (!QDir().mkpath(m_shared) || !QDir().mkpath(inbox()) || !QDir().mkpath(open()))
         return;
     QFile rc(bashrc());
     if (!rc.open(QIODevice::WriteOnly) || rc.write(Bashrc) != Bashrc.size())
@@ -20,8 +20,9 @@ KqSharedFolder::KqSharedFolder(const QString& root)
     rc.close();
     // The modes are set after the umask has had its say.
     m_set = ::chmod(QFile::encodeName(m_shared).constData(), 01777) == 0 && ::chmod(QFile::encodeName(m_victim).constData(), 0755) == 0
-        && ::chmod(QFile::encodeName(inbox()).constData(), 0777) == 0 && ::chmod(QFile::encodeName(bashrc()).constData(), 0644) == 0
-        && give(m_shared) && give(m_victim) && give(inbox()) && give(bashrc());
+        && ::chmod(QFile::encodeName(inbox()).constData(), 0777) == 0 && ::chmod(QFile::encodeName(open()).constData(), 0777) == 0
+        && ::chmod(QFile::encodeName(bashrc()).constData(), 0644) == 0 && give(m_shared) && give(m_victim) && give(inbox())
+        && give(open()) && give(bashrc());
 }
 
 bool KqSharedFolder::give(const QString& path) const
@@ -37,6 +38,11 @@ bool KqSharedFolder::plantLink(const QString& name)
 bool KqSharedFolder::plantFolderLink(const QString& name)
 {
     return m_set && QFile::link(m_victim, filePath(name)) && give(filePath(name));
+}
+
+bool KqSharedFolder::plantLinkAt(const QString& path, const QString& target)
+{
+    return m_set && QFile::link(target, path) && give(path);
 }
 
 bool KqSharedFolder::plantFile(const QString& name, mode_t mode)

@@ -7,8 +7,9 @@
 #include <sys/types.h>
 
 // A folder every user may write in, its sticky bit set (mode 1777, as /tmp), that belongs to
-// another user, with that user's home beside it: "victim/.bashrc" (0644) and the folder
-// "victim/inbox" (0777), both theirs. What the other user plants in the shared folder, their links
+// another user, with that user's home beside it: "victim/.bashrc" (0644), the folder
+// "victim/inbox" (0777) and the folder "victim/open" (0777, which they leave to anyone's use, no
+// sticky bit), all theirs. What the other user plants in the shared folder, their links
 // to those and their files, is theirs too. Giving files to another user takes the superuser:
 // elsewhere isSet() is false and nothing of the other user's can be planted.
 class KqSharedFolder
@@ -27,11 +28,14 @@ public:
     QString filePath(const QString& name) const { return m_shared + QLatin1Char('/') + name; }
     QString bashrc() const { return m_victim + QStringLiteral("/.bashrc"); }
     QString inbox() const { return m_victim + QStringLiteral("/inbox"); }
+    QString open() const { return m_victim + QStringLiteral("/open"); }
 
     // The other user's link at name: to their .bashrc, or to their home (whose inbox takes
     // anyone's files).
     bool plantLink(const QString& name);
     bool plantFolderLink(const QString& name);
+    // The other user's link at path (anywhere: the shared folder, their open folder) to target.
+    bool plantLinkAt(const QString& path, const QString& target);
     // The other user's file at name, of that mode.
     bool plantFile(const QString& name, mode_t mode);
 

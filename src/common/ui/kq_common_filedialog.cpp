@@ -1,5 +1,6 @@
 #include "kq_common_filedialog.h"
 
+#include "kq_common_nameiconprovider.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_model_uisetting.h"
 
@@ -16,14 +17,18 @@ namespace {
 class ClientFileDialog : public QFileDialog
 {
 public:
-    ClientFileDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter, AcceptMode mode)
+    ClientFileDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter, AcceptMode mode,
+                     FileMode files)
         : QFileDialog(parent, caption, start, filter)
     {
         setAcceptMode(mode);
-        setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
+        setFileMode(files);
+        if (files == Directory)
+            setOptions(ShowDirsOnly | DontResolveSymlinks);
         setOption(DontConfirmOverwrite);
         setWindowTitle(caption);
         KQ_Common_FileDialog::fitDetailColumns(this);
+        KQ_Common_FileDialog::listByName(this);
     }
 
     void accept() override
@@ -45,12 +50,12 @@ public:
 };
 
 QString runFileDialog(QWidget* asking, const QString& caption, const QString& start, const QString& filter,
-                      QFileDialog::AcceptMode mode)
+                      QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
 {
     // Asked for a window, the dialog holds that window alone: the rest of the client, and the
     // notices that come meanwhile (a call to answer), stay in the user's hands. That window may
     // close while the dialog is open (its chat closed, its offer gone), taking the dialog along.
-    QPointer<ClientFileDialog> dialog = new ClientFileDialog(asking ? asking->window() : nullptr, caption, start, filter, mode);
+    QPointer<ClientFileDialog> dialog = new ClientFileDialog(asking ? asking->window() : nullptr, caption, start, filter, mode, files);
     const bool chosen = KQ_Common_FileDialog::execHolding(dialog) == QDialog::Accepted;
     if (!dialog)
         return QString();
@@ -98,13 +103,26 @@ void KQ_Common_FileDialog::remember(const QString& chosenFile)
         setting->setLastOpenPath(QFileInfo(chosenFile).dir().path());
 }
 
-QString KQ_Common_FileDialog::openFileName(const QString& caption, const QString& folder, const QString& filter)
+void KQ_Common_FileDialog::listByName(QFileDialog* dialog)
 {
-    return runFileDialog(nullptr, caption, folder, filter, QFileDialog::AcceptOpen);
+    // One for every dialog, living as long as the client: a dialog's listing may still ask it
+    // from its own thread while the dialog goes.
+    static KQ_Common_NameIconProvider provider;
+    dialog->setIconProvider(&provider);
+}
+
+QString KQ_Common_FileDialog::openFileName(const QString& caption, const QString& folder, const QString& filter, QWidget* asking)
+{
+    return runFileDialog(asking, caption, folder, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+}
+
+QString KQ_Common_FileDialog::folderName(const QString& caption, const QString& start, QWidget* asking)
+{
+    return runFileDialog(asking, caption, start, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
 QString KQ_Common_FileDialog::saveFileName(const QString& caption, const QString& start, const QString& filter,
                                            QWidget* asking)
 {
-    return runFileDialog(asking, caption, start, filter, QFileDialog::AcceptSave);
+    return runFileDialog(asking, caption, start, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }

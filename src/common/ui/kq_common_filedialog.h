@@ -31,8 +31,16 @@ public:
 
     // The detail view's size, type and date columns as wide as their texts.
     static void fitDetailColumns(QFileDialog* dialog);
+    // What the dialog lists gets its icon and type from its name and kind alone: no file listed
+    // is read (KQ_Common_NameIconProvider), so that one whose read never ends (/proc/kmsg) holds
+    // nothing.
+    static void listByName(QFileDialog* dialog);
 
-    static QString openFileName(const QString& caption, const QString& folder, const QString& filter);
+    // With asking, the dialog holds only the window of that widget (as saveFileName).
+    static QString openFileName(const QString& caption, const QString& folder, const QString& filter, QWidget* asking = nullptr);
+    // A folder (the folder for received files): folders alone listed, a link among them kept as
+    // the path chosen. "" when cancelled.
+    static QString folderName(const QString& caption, const QString& start, QWidget* asking = nullptr);
     // start: a folder, or a proposed path (folder and name). With asking, the dialog holds only
     // the window of that widget while it is open, not the whole client; "" also when that window
     // closed meanwhile.

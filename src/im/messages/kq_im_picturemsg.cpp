@@ -7,6 +7,7 @@
 #include "kq_im_receivedfile.h"
 #include "kq_model_immsgimageitemdata.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_chosenfile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -211,8 +212,14 @@ void KQ_IM_PictureMsg::slotSaveAction()
         return;
     if (!chosen.isEmpty() && setting)
         setting->setLastOpenPath(QFileInfo(chosen).dir().path());
-    // QFile::copy never replaces an existing file.
-    if (chosen.isEmpty() || !QFile::copy(m_picturePath, chosen))
+    if (chosen.isEmpty())
+        return;
+    // Written as every file at a place the user chose, never through another user's link; a copy
+    // that replaces nothing: a file already at the name stays.
+    QFile picture(m_picturePath);
+    if (!picture.open(QIODevice::ReadOnly)
+        || !KQ_Platform_ChosenFile::writeWhole(chosen, picture.readAll(), nullptr, KQ_Platform_ChosenFile::Folders::MustExist,
+                                               KQ_Platform_ChosenFile::Existing::Kept))
         qDebug() << "KQ_IM_PictureMsg::slotSaveAction" << "save picture failed! ";
 }
 

@@ -5,23 +5,21 @@
 #include "kq_common_opener.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_chosenfile.h"
 #include "kq_platform_filename.h"
 #include "kq_platform_privatefiles.h"
-#include "kq_platform_writablecheck.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QStorageInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QUrl>
 #include <QtDebug>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,18 +36,10 @@ KQ_IM_ReceivedFile::SaveDialog& saveDialog()
 }
 
 // The canonical form of a path that may not exist yet: its folder resolved, its name kept. A
-// link is judged by where it leads, also a dangling one.
-QString resolved(const QString& path, int depth = 0)
+// link is judged by where it leads, also a dangling one; "" through another user's link.
+QString resolved(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return depth < 8 ? resolved(info.symLinkTarget(), depth + 1) : QString();
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (folder.isEmpty() || info.fileName().isEmpty())
-        return QString();
-    return folder + QLatin1Char('/') + info.fileName();
+    return KQ_Platform_PrivateFiles::resolved(path);
 }
 
 } // namespace
@@ -69,50 +59,49 @@ QString KQ_IM_ReceivedFile::safeName(const QString& offered)
     return QStringLiteral("received-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
 }
 
+namespace {
+
+// The reason the user is told for what a write met; "" for none that shows.
+QString reasonText(KQ_Platform_ChosenFile::Failure failure)
+{
+    using Failure = KQ_Platform_ChosenFile::Failure;
+    switch (failure) {
+    case Failure::NoFolder:
+        return KQ_IM_ReceivedFile::tr("接收失败：无文件夹");
+    case Failure::OthersOwn:
+        return KQ_IM_ReceivedFile::tr("接收失败：他人所有");
+    case Failure::InvalidName:
+        return KQ_IM_ReceivedFile::tr("接收失败：名称无效");
+    case Failure::NameTooLong:
+        return KQ_IM_ReceivedFile::tr("接收失败：名称过长");
+    case Failure::NotWritable:
+        return KQ_IM_ReceivedFile::tr("接收失败：不可写入");
+    case Failure::NoSpace:
+        return KQ_IM_ReceivedFile::tr("接收失败：空间不足");
+    case Failure::None:
+    case Failure::Other:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
 QString KQ_IM_ReceivedFile::failureText(const QString& path, qint64 size)
 {
     if (path.isEmpty())
         return tr("接收失败");
-    const QFileInfo file(QDir::fromNativeSeparators(path));
-    const QFileInfo folder(file.absolutePath());
-    if (KQ_Platform_FileName::bytes(file.fileName()) > KQ_Platform_FileName::MaxBytes)
-        return tr("接收失败：名称过长");
-    if (!folder.isDir())
-        return tr("接收失败：无文件夹");
-    // A folder there that cannot be resolved is reached through another user's link (a loop, a
-    // link that cannot be read or a folder missing on the way would be no folder), which is never
-    // followed.
-    if (KQ_Platform_PrivateFiles::resolved(folder.absoluteFilePath()).isEmpty())
-        return tr("接收失败：他人所有");
-    const QString taken = nameTakenText(file.absoluteFilePath());
-    if (!taken.isEmpty())
-        return taken;
-    // Asked with this process's own rights, also a read-only disk.
-    if (!KQ_Platform_WritableCheck::firstUnwritable({folder.absoluteFilePath()}).isEmpty())
-        return tr("接收失败：不可写入");
-    const QStorageInfo storage(folder.absoluteFilePath());
-    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < size)
-        return tr("接收失败：空间不足");
-    return tr("接收失败");
+    // What the write meets there, judged as the write judges it (the folder through the user's
+    // own links only, what stands at the name never followed unless it is the user's own link).
+    const QString reason = reasonText(KQ_Platform_ChosenFile::judge(QDir::fromNativeSeparators(path), size).failure);
+    return reason.isEmpty() ? tr("接收失败") : reason;
 }
 
 QString KQ_IM_ReceivedFile::nameTakenText(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat at{};
-    struct stat folder{};
-    if (::lstat(name.constData(), &at) != 0 || ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) != 0)
-        return QString();
-    // Never followed nor replaced: another user's link, or their file in a folder whose sticky
-    // bit keeps each file its owner's.
-    const bool others = at.st_uid != ::geteuid();
-    const bool kept = (folder.st_mode & S_ISVTX) && folder.st_uid != ::geteuid();
-    if (others && (S_ISLNK(at.st_mode) || (S_ISREG(at.st_mode) && kept)))
-        return tr("接收失败：他人所有");
-    // A folder, a pipe, or links that lead to none of a file.
-    if (!KQ_Platform_PrivateFiles::notAFile(path).isEmpty())
-        return tr("接收失败：名称无效");
-    return QString();
+    using Failure = KQ_Platform_ChosenFile::Failure;
+    const Failure failure = KQ_Platform_ChosenFile::judge(QDir::fromNativeSeparators(path)).failure;
+    return failure == Failure::OthersOwn || failure == Failure::InvalidName ? reasonText(failure) : QString();
 }
 
 QString KQ_IM_ReceivedFile::receivedPath(const QString& chosen, const QString& written)
@@ -158,7 +147,8 @@ QString KQ_IM_ReceivedFile::pathIn(const QString& folder, const QString& offered
 {
     if (folder.isEmpty())
         return QString();
-    QDir().mkpath(folder);
+    // The settings' folder for received files is made when missing.
+    KQ_Platform_PrivateFiles::makeDir(folder);
     const QString base = QDir::fromNativeSeparators(folder);
     const QString path = (base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/')) + safeName(offered);
     return isInside(path, folder) ? path : QString();
@@ -181,7 +171,7 @@ QString KQ_IM_ReceivedFile::numberedName(const QString& folder, const QString& n
 QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& offered, QWidget* asking)
 {
     const QString name = safeName(offered);
-    QDir().mkpath(folder);
+    KQ_Platform_PrivateFiles::makeDir(folder);
     const QString path = QDir(folder).filePath(name);
     const QFileInfo existing(path);
     if (!existing.exists() && !existing.isSymLink())
@@ -270,8 +260,9 @@ bool convertUtf8(const QString& path, QStringEncoder& encoder)
     const QByteArray local = encoder.encode(text);
     if (encoder.hasError() || local.isEmpty())
         return false;
-    // Written beside the card and renamed over it in one step, once whole.
-    if (!KQ_Platform_PrivateFiles::writeWhole(path, local)) {
+    // Written whole and renamed over the card in one step, in the folder the user chose, never
+    // through another user's link.
+    if (!KQ_Platform_ChosenFile::writeWhole(path, local)) {
         qDebug() << "convertUtf8ToLocal" << "failed to write file: " << path;
         return false;
     }

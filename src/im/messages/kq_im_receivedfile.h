@@ -24,10 +24,11 @@ public:
     // ("received-" and the current time to the millisecond) when nothing plain is left.
     static QString safeName(const QString& offered);
     // What the user is told when a file of size bytes could not be written to path: "接收失败",
-    // followed by the reason where one can be seen (the name longer than the file system takes, the
-    // folder missing, the name another user's (their link, their file in a folder whose sticky bit
-    // keeps it theirs, or a folder reached through their link), something at the name that is no
-    // file, the folder not writable, too little free space).
+    // followed by the reason where one can be seen, as a write there judges it
+    // (KQ_Platform_ChosenFile::judge): the name longer than the file system takes, the folder
+    // missing, the name another user's (their link or their file there, their file through the
+    // user's own link, or a folder reached through their link), something at the name that is no
+    // file, the folder not writable, too little free space.
     static QString failureText(const QString& path, qint64 size);
     // The file a receipt offers to open: the path the user chose (native separators) while it
     // leads to the file the service wrote, else the service's own path (written). A name the
@@ -42,8 +43,8 @@ public:
     // Whether path lies inside folder once both are resolved (links followed; a path that does
     // not exist yet is resolved through its folder). False when either folder does not exist.
     static bool isInside(const QString& path, const QString& folder);
-    // folder + "/" + safeName(offered) when it lies inside folder (the folder is made when
-    // missing); "" otherwise.
+    // folder + "/" + safeName(offered) when it lies inside folder (the folder, the settings' for
+    // received files, is made when missing: KQ_Platform_PrivateFiles::makeDir); "" otherwise.
     static QString pathIn(const QString& folder, const QString& offered);
     // The folder the settings give for received files; "" without the settings model.
     static QString folderForFiles();

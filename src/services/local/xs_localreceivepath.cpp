@@ -1,5 +1,6 @@
 #include "xs_localreceivepath.h"
 
+#include "kq_platform_chosenfile.h"
 #include "kq_platform_filename.h"
 #include "kq_platform_privatefiles.h"
 
@@ -55,7 +56,8 @@ QString XS_LocalReceivePath::target(const QString& savePath, const QString& offe
     name = KQ_Platform_FileName::storedName(namePart(name), 0);
     if (name.isEmpty())
         name = fallbackName;
-    if (!isSafeName(name) || !KQ_Platform_PrivateFiles::makeDir(folder))
+    // A folder the user chose must be there; the client's own folders are made.
+    if (!isSafeName(name) || (atTheName == AtTheName::Fallback && !KQ_Platform_PrivateFiles::makeDir(folder)))
         return QString();
     QString why;
     const QString canonicalFolder = KQ_Platform_PrivateFiles::resolved(folder, &why);
@@ -64,17 +66,17 @@ QString XS_LocalReceivePath::target(const QString& savePath, const QString& offe
         return QString();
     }
     QString result = canonicalFolder + QLatin1Char('/') + name;
-    const QFileInfo info(result);
     if (atTheName == AtTheName::Chosen) {
-        // Only what the user's own links lead to, a file or nothing yet, is written at the name.
-        why = info.isSymLink() ? KQ_Platform_PrivateFiles::notAFile(result)
-                               : (info.exists() && !info.isFile() ? QStringLiteral("%1 is no file").arg(result) : QString());
-        if (!why.isEmpty()) {
-            qWarning("nothing is received at %s: %s", qPrintable(result), qPrintable(why));
+        // Judged as the write will judge it: only what the user's own links lead to, a file of
+        // the user's or nothing yet, is written at the name. The write judges again.
+        const KQ_Platform_ChosenFile::Judgement judged = KQ_Platform_ChosenFile::judge(result);
+        if (judged.failure != KQ_Platform_ChosenFile::Failure::None) {
+            qWarning("nothing is received at %s: %s", qPrintable(result), qPrintable(judged.detail));
             return QString();
         }
         return result;
     }
+    const QFileInfo info(result);
     // A link (or anything else than a plain file) standing at that name is not written through.
     if (info.isSymLink() || (info.exists() && !info.isFile()))
         result = canonicalFolder + QLatin1Char('/') + fallbackName;
@@ -114,6 +116,7 @@ QString XS_LocalReceivePath::newReceivedFile(const QString& folder, const QStrin
 
 bool XS_LocalReceivePath::write(const QString& path, const QByteArray& data)
 {
-    // A link of another user's at the name is refused there (target()).
-    return !path.isEmpty() && KQ_Platform_PrivateFiles::writeWhole(path, data);
+    // The folder and the name are looked up anew, once, by the writer: what changed since
+    // target() is judged there, never followed.
+    return !path.isEmpty() && KQ_Platform_ChosenFile::writeWhole(path, data);
 }

@@ -21,9 +21,10 @@ public:
         // Another name is taken, fallbackName: for what the client names itself (a picture, a
         // clip, a card arriving).
         Fallback,
-        // The name is the user's choice, the file's or none: a link of the user's own is written
-        // through (the file it leads to replaced whole, the link staying); anything else (another
-        // user's link, a folder, a pipe, links that loop) makes it fail, never another name.
+        // The name is the user's choice, the file's or none, in a folder that must be there: a
+        // link of the user's own is written through (the file it leads to replaced whole, the
+        // link staying); anything else (another user's link or file, a folder, a pipe, links that
+        // loop) makes it fail, never another name (KQ_Platform_ChosenFile::judge).
         Chosen,
     };
 
@@ -31,7 +32,8 @@ public:
     // name, or a path of the user's choice). When savePath ends with the raw offered name, the
     // folder is what comes before it; otherwise the folder of savePath, reached through no link
     // of another user's. fallbackName (itself safe) replaces a name that is not safe. "" when the
-    // folder cannot be made, the result would leave it, or the name cannot be written (atTheName).
+    // folder is not there (made first for Fallback), the result would leave it, or the name cannot
+    // be written (atTheName).
     static QString target(const QString& savePath, const QString& offeredName, const QString& fallbackName,
                           AtTheName atTheName = AtTheName::Fallback);
 
@@ -52,8 +54,8 @@ public:
     static QString newReceivedFile(const QString& folder, const QString& offeredName, const QString& fallbackName);
 
     // Writes data to path (created or replaced; through a link only of the user's own, the link
-    // staying), into a file beside it renamed over path once whole: a write that fails (a full
-    // disk, a name the rename cannot take) leaves what was there and no part of the new file, under
-    // no name. false on failure.
+    // staying) through KQ_Platform_ChosenFile, which looks the folder and the name up anew: a write
+    // that fails (a full disk, a name the last step cannot take) leaves what was there and no part
+    // of the new file, under no name. false on failure.
     static bool write(const QString& path, const QByteArray& data);
 };
