@@ -364,10 +364,9 @@ QByteArray hiddenName()
 
 } // namespace
 
-KQ_Platform_ChosenFile::KQ_Platform_ChosenFile(const QString& path, Folders folders, Existing existing)
+KQ_Platform_ChosenFile::KQ_Platform_ChosenFile(const QString& path, Folders folders)
     : m_path(path)
     , m_folders(folders)
-    , m_existing(existing)
 {
 }
 
@@ -423,8 +422,6 @@ bool KQ_Platform_ChosenFile::open()
     m_name = name;
     m_target = shown(at.path + '/' + name);
     m_replaces = found.st_mode != 0;
-    if (m_replaces && m_existing == Existing::Kept)
-        return fail(Failure::Other, QStringLiteral("a file stands at %1, and is kept").arg(m_target));
 
     int file = ::openat(m_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (file < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
@@ -545,9 +542,9 @@ bool KQ_Platform_ChosenFile::commit()
     return true;
 }
 
-bool KQ_Platform_ChosenFile::writeWhole(const QString& path, const QByteArray& bytes, Failure* why, Folders folders, Existing existing)
+bool KQ_Platform_ChosenFile::writeWhole(const QString& path, const QByteArray& bytes, Failure* why, Folders folders)
 {
-    KQ_Platform_ChosenFile file(path, folders, existing);
+    KQ_Platform_ChosenFile file(path, folders);
     const bool written = file.open() && file.write(bytes) && file.commit();
     if (!written)
         qWarning("%s is not written: %s", qPrintable(path), qPrintable(file.detail()));

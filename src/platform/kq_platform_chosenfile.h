@@ -42,9 +42,6 @@ public:
     // where it points, when the folder above that is there. A path the user typed is taken as it
     // stands: a folder that is not there is a failure (NoFolder).
     enum class Folders { MustExist, Made };
-    // Whether a file of the user's own at the name is replaced (the user has been asked), or kept,
-    // the write failing (a copy that never overwrites).
-    enum class Existing { Replaced, Kept };
 
     // What a write at a path would meet, without writing.
     struct Judgement
@@ -55,7 +52,7 @@ public:
         bool replaces = false;   // a file of the user's own stands there, to be replaced whole
     };
 
-    explicit KQ_Platform_ChosenFile(const QString& path, Folders folders = Folders::MustExist, Existing existing = Existing::Replaced);
+    explicit KQ_Platform_ChosenFile(const QString& path, Folders folders = Folders::MustExist);
     ~KQ_Platform_ChosenFile();
     KQ_Platform_ChosenFile(const KQ_Platform_ChosenFile&) = delete;
     KQ_Platform_ChosenFile& operator=(const KQ_Platform_ChosenFile&) = delete;
@@ -76,8 +73,7 @@ public:
     QString target() const { return m_target; }
 
     // Writes bytes at path whole or not at all. False on failure, with why when asked.
-    static bool writeWhole(const QString& path, const QByteArray& bytes, Failure* why = nullptr, Folders folders = Folders::MustExist,
-                           Existing existing = Existing::Replaced);
+    static bool writeWhole(const QString& path, const QByteArray& bytes, Failure* why = nullptr, Folders folders = Folders::MustExist);
     // What a write of size bytes at path would meet (NotWritable and NoSpace as they stand now).
     static Judgement judge(const QString& path, qint64 size = 0);
     // Makes the folder at path and those missing on the way (see Folders::Made). False when it is
@@ -103,7 +99,6 @@ private:
 
     QString m_path;
     Folders m_folders;
-    Existing m_existing;
     Failure m_failure = Failure::None;
     QString m_detail;
     QString m_target;

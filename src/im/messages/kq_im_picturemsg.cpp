@@ -214,12 +214,10 @@ void KQ_IM_PictureMsg::slotSaveAction()
         setting->setLastOpenPath(QFileInfo(chosen).dir().path());
     if (chosen.isEmpty())
         return;
-    // Written as every file at a place the user chose, never through another user's link; a copy
-    // that replaces nothing: a file already at the name stays.
+    // Written as every file at a place the user chose, never through another user's link. A file
+    // of the user's own at the name is replaced: the dialog asked whether to replace it.
     QFile picture(m_picturePath);
-    if (!picture.open(QIODevice::ReadOnly)
-        || !KQ_Platform_ChosenFile::writeWhole(chosen, picture.readAll(), nullptr, KQ_Platform_ChosenFile::Folders::MustExist,
-                                               KQ_Platform_ChosenFile::Existing::Kept))
+    if (!picture.open(QIODevice::ReadOnly) || !KQ_Platform_ChosenFile::writeWhole(chosen, picture.readAll()))
         qDebug() << "KQ_IM_PictureMsg::slotSaveAction" << "save picture failed! ";
 }
 

@@ -182,8 +182,8 @@ private slots:
         QVERIFY(!row.pictureButton()->icon().isNull());
     }
 
-    // Save as proposes "savefile<hhmmss>.<ext>" in the last open folder; an existing target is
-    // left as it is, a new one gets the copy.
+    // Save as proposes "savefile<hhmmss>.<ext>" in the last open folder; an existing target of the
+    // user's own, which the dialog asked to replace, is replaced whole; a new one gets the copy.
     void saveAs()
     {
         const QString path = picture(QStringLiteral("own.png"), 40, 40);
@@ -208,7 +208,8 @@ private slots:
             QRegularExpression::escape(QDir::toNativeSeparators(folder)) + QStringLiteral("/savefile\\d{6}\\.png")));
         QVERIFY2(proposal.match(start).hasMatch(), qPrintable(start));
         QCOMPARE(filter, QStringLiteral("Images (*.png)"));
-        QCOMPARE(readFile(existing), QByteArray("old"));
+        QCOMPARE(readFile(existing), readFile(path));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("taken.png")});
 
         answer = m_files.filePath(QStringLiteral("elsewhere/new.png"));
         QDir().mkpath(QFileInfo(answer).absolutePath());
