@@ -130,6 +130,24 @@ Neither the file nor the link has been changed, and the client cannot start. Con
 %1
 %2Wait for it to end, or end it, then start the client again.</translation>
     </message>
+    <message>
+        <source>本地数据文件夹中的实例锁文件属于另一个用户（%2，权限 %3），当前用户既不能读取也不能写入它，客户端无法启动：没有这把锁，就无法防止两个客户端同时使用这个文件夹。文件未做任何改动：
+%1
+请将它移走，或让当前用户可以读取它，然后再启动客户端。</source>
+        <translation>The instance lock file in the local data folder belongs to another user (%2, mode %3); this user can neither read nor write it, so the client cannot start: without this lock nothing keeps two clients from using the folder at once. The file has not been changed:
+%1
+Move it elsewhere, or let this user read it, then start the client again.</translation>
+    </message>
+    <message>
+        <source>本地数据文件夹中的实例锁文件无法打开，客户端无法启动：没有这把锁，就无法防止两个客户端同时使用这个文件夹。文件未做任何改动：
+%1
+原因：%2
+请排除该原因后再启动客户端。</source>
+        <translation>The instance lock file in the local data folder cannot be opened, so the client cannot start: without this lock nothing keeps two clients from using the folder at once. The file has not been changed:
+%1
+Reason: %2
+Remove the cause, then start the client again.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

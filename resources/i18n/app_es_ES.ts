@@ -130,6 +130,24 @@ Ni el archivo ni el enlace se han modificado y el cliente no puede iniciarse. Co
 %1
 %2Espere a que termine, o termínelo, y vuelva a iniciar el cliente.</translation>
     </message>
+    <message>
+        <source>本地数据文件夹中的实例锁文件属于另一个用户（%2，权限 %3），当前用户既不能读取也不能写入它，客户端无法启动：没有这把锁，就无法防止两个客户端同时使用这个文件夹。文件未做任何改动：
+%1
+请将它移走，或让当前用户可以读取它，然后再启动客户端。</source>
+        <translation>El archivo de bloqueo de instancia de la carpeta de datos locales pertenece a otro usuario (%2, permisos %3); el usuario actual no puede leerlo ni escribirlo, por lo que el cliente no puede iniciarse: sin este bloqueo nada impide que dos clientes usen la carpeta a la vez. No se ha cambiado el archivo:
+%1
+Muévalo a otro lugar o permita que el usuario actual lo lea, y vuelva a iniciar el cliente.</translation>
+    </message>
+    <message>
+        <source>本地数据文件夹中的实例锁文件无法打开，客户端无法启动：没有这把锁，就无法防止两个客户端同时使用这个文件夹。文件未做任何改动：
+%1
+原因：%2
+请排除该原因后再启动客户端。</source>
+        <translation>No se puede abrir el archivo de bloqueo de instancia de la carpeta de datos locales, por lo que el cliente no puede iniciarse: sin este bloqueo nada impide que dos clientes usen la carpeta a la vez. No se ha cambiado el archivo:
+%1
+Motivo: %2
+Elimine la causa y vuelva a iniciar el cliente.</translation>
+    </message>
 </context>
 <context>
     <name>KQ_App_ReadyWindow</name>

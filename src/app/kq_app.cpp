@@ -37,10 +37,17 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +97,27 @@ void KQ_App::tellDataFolderHeld(const QString& dataDir, const QString& lockPath)
     showStartNotice(tr("另一个客户端（或其他程序）正占用本地数据文件夹，且没有响应，客户端无法启动。文件夹中的内容未做任何改动：\n%1\n"
                        "%2请等它结束或将它结束，然后再启动客户端。")
                         .arg(QDir::toNativeSeparators(dataDir), who));
+}
+
+void KQ_App::tellLockFileUnusable(const QString& lockPath, int error)
+{
+    const QString file = QDir::toNativeSeparators(lockPath);
+    qWarning("start-up: the instance lock %s cannot be opened (%s); the client ends", qPrintable(file), std::strerror(error));
+    struct stat info{};
+    const QByteArray name = QFile::encodeName(lockPath);
+    if (error == EACCES && ::lstat(name.constData(), &info) == 0 && info.st_uid != ::geteuid()) {
+        const struct passwd* owner = ::getpwuid(info.st_uid);
+        const QString who = owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(info.st_uid);
+        const QString mode = QStringLiteral("%1").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+        showStartNotice(tr("本地数据文件夹中的实例锁文件属于另一个用户（%2，权限 %3），当前用户既不能读取也不能写入它，客户端无法启动："
+                           "没有这把锁，就无法防止两个客户端同时使用这个文件夹。文件未做任何改动：\n%1\n"
+                           "请将它移走，或让当前用户可以读取它，然后再启动客户端。")
+                            .arg(file, who, mode));
+        return;
+    }
+    showStartNotice(tr("本地数据文件夹中的实例锁文件无法打开，客户端无法启动：没有这把锁，就无法防止两个客户端同时使用这个文件夹。"
+                       "文件未做任何改动：\n%1\n原因：%2\n请排除该原因后再启动客户端。")
+                        .arg(file, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 namespace {

@@ -29,6 +29,9 @@ public:
     // Tells the user (modal) that the data folder is held by the process holding the instance lock
     // at lockPath, which did not answer a start: the start ends. Before any module exists.
     static void tellDataFolderHeld(const QString& dataDir, const QString& lockPath);
+    // Tells the user (modal) that the instance lock file at lockPath cannot be opened (error, an
+    // errno): which file, and why. The start ends. Before any module exists.
+    static void tellLockFileUnusable(const QString& lockPath, int error);
 
     // Null before initModules and after releaseModules.
     KQ_Conference* conferenceModule() const;

@@ -88,7 +88,8 @@ InstanceStart takeInstanceLock(const QString& dataDir, bool afterLogout, int wai
             return InstanceStart::HeldWithoutAnswer;
         QThread::msleep(kLockLookMs);
     }
-    return InstanceStart::Runs;
+    const KQ_SystemBaseInfoApi* api = KQ_SystemBaseInfoApi::getInstance();
+    return api && api->lockFileError() != 0 ? InstanceStart::LockFileUnusable : InstanceStart::Runs;
 }
 
 int restartFlagOf(const QStringList& arguments)
@@ -216,6 +217,7 @@ int runApplication(int argc, char* argv[])
     // 4. One client per data folder: held until this process has let go of the folder's files.
     if (!KQ_SystemBaseInfoApi::getInstance())
         KQ_SystemBaseInfoApi::setInstance(new KQ_Platform_LockFileSystemInfoApi(getAppDataDirPath()));
+    const QString lockPath = KQ_Platform_LockFileSystemInfoApi(getAppDataDirPath()).lockFilePath(QString::fromLatin1(kInstanceKey));
     switch (takeInstanceLock(getAppDataDirPath(), restartFlagOf(QCoreApplication::arguments()) == 1)) {
     case InstanceStart::Runs:
         break;
@@ -224,8 +226,12 @@ int runApplication(int argc, char* argv[])
     case InstanceStart::HeldWithoutAnswer:
         // Said in the user's language and look; the log is the holder's, so nothing is written.
         prepareInterface(app, setting->getLanguage(), getAppDirPath());
-        KQ_App::tellDataFolderHeld(getAppDataDirPath(),
-                                   KQ_Platform_LockFileSystemInfoApi(getAppDataDirPath()).lockFilePath(QString::fromLatin1(kInstanceKey)));
+        KQ_App::tellDataFolderHeld(getAppDataDirPath(), lockPath);
+        return -1;
+    case InstanceStart::LockFileUnusable:
+        // Likewise, before anything is written in the folder.
+        prepareInterface(app, setting->getLanguage(), getAppDirPath());
+        KQ_App::tellLockFileUnusable(lockPath, KQ_SystemBaseInfoApi::getInstance()->lockFileError());
         return -1;
     }
     KQ_App_InstanceChannel instanceChannel;

@@ -6,8 +6,8 @@
 // The process from start to end: prepares the process and the user interface, starts the
 // services, hands over to the composition root and the login, runs the event loop and takes
 // everything down in a fixed order. Returns 0 when another instance runs and shows its window, -1
-// when one holds the data folder without answering (the user is told) or a service fails to
-// start, else the event loop's exit code.
+// when one holds the data folder without answering or its lock file cannot be opened (the user is
+// told) or a service fails to start, else the event loop's exit code.
 int runApplication(int argc, char* argv[]);
 
 // Whether another instance of the client runs for this user (takes the lock when not); false
@@ -16,13 +16,17 @@ bool isAlreadyRunning();
 
 // How a start ends up with the data folder's single-instance lock.
 enum class InstanceStart {
-    // This process holds the lock (or none can be made there, which the start-up tells later).
+    // This process holds the lock (or the folder lets none be made, which the start-up tells later).
     Runs,
     // A client holding it answered and shows its window: this start ends.
     HandedOver,
     // A process holds it and neither answered nor let it go in time (a client frozen or stopped,
     // another program keeping the lock file): the user is told, and this start ends.
     HeldWithoutAnswer,
+    // The lock file in the data folder cannot be opened (another user's that this user may
+    // neither read nor write): nothing would keep a second client off the folder, so the user is
+    // told which file and why, and this start ends.
+    LockFileUnusable,
 };
 
 // Whether this process may run as the one client of the data folder. A client holding the lock

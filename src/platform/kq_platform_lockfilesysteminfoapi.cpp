@@ -34,11 +34,11 @@ int flockRetrying(int fd, int operation)
     return result;
 }
 
-int openForReading(const QByteArray& name)
+int openAs(const QByteArray& name, int access)
 {
     int fd = -1;
     do {
-        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(name.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -65,18 +65,30 @@ int openLockFile(const QByteArray& name)
     do {
         fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     } while (fd < 0 && errno == EINTR);
-    // A lock file the user cannot write (its mode, a disk mounted read-only) locks all the same.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+    // flock() asks nothing of the descriptor's access: a lock file the user cannot write (its
+    // mode, another user's, made immutable or append-only, a disk mounted read-only) locks as well
+    // opened for reading, one the user may only write opened for writing.
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
         const int error = errno;
-        fd = openForReading(name);
+        fd = openAs(name, O_RDONLY);
         // The user's own lock file whose mode lets not even its owner read it is made readable
         // again: every client would otherwise find no lock to take, and all of them would run.
         if (fd < 0 && errno == EACCES && ownerMayRead(name))
-            fd = openForReading(name);
-        if (fd < 0)
+            fd = openAs(name, O_RDONLY);
+        if (fd < 0 && errno == EACCES)
+            fd = openAs(name, O_WRONLY);
+        // What is told is why the file could not be had at all; a name gone meanwhile is looked
+        // at again.
+        if (fd < 0 && errno != ENOENT)
             errno = error;
     }
     return fd;
+}
+
+// Whether this process may make files in the folder.
+bool folderWritable(const QString& directory)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(directory).constData(), R_OK | W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // What no process locks, since it is no file (a link, a folder, a pipe, made by hand), is changed
@@ -126,8 +138,14 @@ bool KQ_Platform_LockFileSystemInfoApi::holdsLock() const
     return m_fd >= 0;
 }
 
+int KQ_Platform_LockFileSystemInfoApi::lockFileError() const
+{
+    return m_error;
+}
+
 bool KQ_Platform_LockFileSystemInfoApi::isInstanceRunning(QString name)
 {
+    m_error = 0;
     if (holdsLock())
         return false;
     const QString path = lockFilePath(name);
@@ -135,13 +153,31 @@ bool KQ_Platform_LockFileSystemInfoApi::isInstanceRunning(QString name)
     for (int round = 0; round < kRounds; ++round) {
         const int fd = openLockFile(file);
         if (fd < 0) {
-            if (errno == ELOOP || errno == EISDIR || errno == ENXIO) {
+            const int error = errno;
+            if (error == ELOOP || error == EISDIR || error == ENXIO) {
                 clearNonFile(m_directory, path);
                 continue;
             }
-            // No lock can be made here (a folder the user cannot write, or none): the start-up
-            // tells the user about the folder.
-            qWarning("the instance lock %s cannot be made: %s", file.constData(), std::strerror(errno));
+            struct stat atName{};
+            const bool there = ::lstat(file.constData(), &atName) == 0;
+            if (there && !S_ISREG(atName.st_mode)) {
+                clearNonFile(m_directory, path);
+                continue;
+            }
+            // A file that was there when it was opened and is gone now: a client ending.
+            if (error == ENOENT && !there && folderWritable(m_directory))
+                continue;
+            // Nothing there, in a folder the user cannot write (or none): the start-up tells the
+            // user about the folder, and ends.
+            if (!there && !folderWritable(m_directory)) {
+                qWarning("the instance lock %s cannot be made: %s", file.constData(), std::strerror(error));
+                return false;
+            }
+            // A lock file that cannot be had (another user's that this user may neither read
+            // nor write, a full disk): without it nothing keeps a second client off the folder,
+            // so the start-up tells the user which file and why, and ends.
+            qWarning("the instance lock %s cannot be opened: %s; no client starts without it", file.constData(), std::strerror(error));
+            m_error = error;
             return false;
         }
         struct stat opened{};

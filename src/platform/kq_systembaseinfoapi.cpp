@@ -6,6 +6,11 @@ KQ_SystemBaseInfoApi* g_instance = nullptr;
 
 KQ_SystemBaseInfoApi::~KQ_SystemBaseInfoApi() = default;
 
+int KQ_SystemBaseInfoApi::lockFileError() const
+{
+    return 0;
+}
+
 KQ_SystemBaseInfoApi* KQ_SystemBaseInfoApi::getInstance()
 {
     return g_instance;

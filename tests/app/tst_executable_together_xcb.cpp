@@ -8,6 +8,8 @@
 // naming the folder, and ends with -1 once the user has answered. Behind a client that holds the
 // folder and does not answer (stopped, or another program keeping its lock), a start waits for it,
 // then says so, naming the process, and ends with -1; the holder and its world are left as they are.
+// Over a lock file the user cannot write (made immutable) one runs as ever; over one the user
+// cannot open at all (another user's, of mode 0600) none does: each names the file and ends with -1.
 
 #include "kq_plainuser.h"
 #include "kq_platform_lockholder.h"
@@ -30,6 +32,8 @@
 #include <vector>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +81,15 @@ void answer(qint64 pid)
                                                   QStringLiteral("Return")});
 }
 
+// Sets (+) or clears (-) a file's attribute with chattr: true when done.
+bool chattr(const QString& change, const QString& path)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("chattr"), {change, path});
+    return run.waitForFinished(10000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
 } // namespace
 
 class TestExecutableTogether : public QObject
@@ -114,6 +127,47 @@ class TestExecutableTogether : public QObject
         QVERIFY(QFile::exists(data + kLock));
     }
 
+    // Clients that each show a message (both at once, or one once another has ended), while no
+    // world is open; the user answers them one by one, once no other comes up. Each ends with -1,
+    // having logged what it says.
+    static void eachSaysSoAndEnds(const std::vector<std::unique_ptr<QProcess>>& clients, const QString& data, const QString& logged)
+    {
+        QList<qint64> told;
+        QElapsedTimer clock;
+        QElapsedTimer sinceShown;
+        clock.start();
+        sinceShown.start();
+        while (clock.elapsed() < 90000) {
+            QList<qint64> running;
+            for (const auto& client : clients) {
+                if (client->state() == QProcess::NotRunning)
+                    continue;
+                const qint64 pid = client->processId();
+                if (!showsAWindow(pid))
+                    continue;
+                running << pid;
+                QCOMPARE(holdingTheWorld(clients, data), QList<qint64>());
+                if (!told.contains(pid)) {
+                    told << pid;
+                    sinceShown.restart();
+                }
+            }
+            if (std::all_of(clients.begin(), clients.end(), [](const auto& client) { return client->state() == QProcess::NotRunning; }))
+                break;
+            if (!running.isEmpty() && sinceShown.elapsed() > 1000)
+                answer(running.first());
+            QTest::qWait(200);
+        }
+        QCOMPARE(qsizetype(told.size()), qsizetype(clients.size()));
+        for (const auto& client : clients) {
+            QCOMPARE(client->state(), QProcess::NotRunning);
+            QCOMPARE(client->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(client->exitCode(), 255);   // -1
+            const QString said = QString::fromLocal8Bit(client->readAllStandardError());
+            QVERIFY2(said.contains(logged), qPrintable(said));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -132,6 +186,7 @@ private slots:
         QTest::newRow("over a lock a killed client left") << "killed" << 0 << 0 << 4;
         QTest::newRow("over a lock cut short") << "cut short" << 0 << 0 << 4;
         QTest::newRow("over a lock its owner cannot read") << "unreadable" << 0 << 0 << 3;
+        QTest::newRow("over a lock that cannot be written (immutable)") << "immutable" << 0 << 0 << 2;
         QTest::newRow("locks answering in 300 ms, started 0.15 s apart") << "cut short" << 300 << 150 << 3;
         QTest::newRow("locks answering in 300 ms, a killed client's lock, started 0.15 s apart") << "killed" << 300 << 150 << 3;
     }
@@ -158,6 +213,12 @@ private slots:
             if (left == QLatin1String("unreadable"))
                 QVERIFY(lock.setPermissions({}));
         }
+        const auto mutableAgain = qScopeGuard([&] {
+            if (left == QLatin1String("immutable"))
+                chattr(QStringLiteral("-i"), data + kLock);
+        });
+        if (left == QLatin1String("immutable") && !chattr(QStringLiteral("+i"), data + kLock))
+            QSKIP("chattr +i is refused here (no such attribute on this file system, or not the superuser)");
         // File modes bind the clients only without the superuser's rights.
         const bool plainUser = left == QLatin1String("unreadable");
         if (slowMs > 0)
@@ -200,7 +261,8 @@ private slots:
         running->terminate();
         QVERIFY(running->waitForFinished(30000));
         QCOMPARE(running->exitCode(), 0);
-        QVERIFY(!QFile::exists(data + kLock));
+        // An immutable lock file stays, to be locked again.
+        QCOMPARE(QFile::exists(data + kLock), left == QLatin1String("immutable"));
     }
 
     void startBehindAHolderThatDoesNotAnswer_data()
@@ -306,47 +368,52 @@ private slots:
             clients.push_back(start(env, true));
             QVERIFY(clients.back()->waitForStarted(10000));
         }
-        // Each shows its message (both at once, or the second once the first has ended); while one
-        // is shown no world is open; the user answers them one by one, once no other comes up.
-        QList<qint64> told;
-        QElapsedTimer clock;
-        QElapsedTimer sinceShown;
-        clock.start();
-        sinceShown.start();
-        while (clock.elapsed() < 90000) {
-            QList<qint64> running;
-            for (const auto& client : clients) {
-                if (client->state() == QProcess::NotRunning)
-                    continue;
-                const qint64 pid = client->processId();
-                if (!showsAWindow(pid))
-                    continue;
-                running << pid;
-                QCOMPARE(holdingTheWorld(clients, data), QList<qint64>());
-                if (!told.contains(pid)) {
-                    told << pid;
-                    sinceShown.restart();
-                }
-            }
-            if (std::all_of(clients.begin(), clients.end(), [](const auto& client) { return client->state() == QProcess::NotRunning; }))
-                break;
-            if (!running.isEmpty() && sinceShown.elapsed() > 1000)
-                answer(running.first());
-            QTest::qWait(200);
-        }
-        QCOMPARE(told.size(), 2);
-        for (const auto& client : clients) {
-            QCOMPARE(client->state(), QProcess::NotRunning);
-            QCOMPARE(client->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(client->exitCode(), 255);   // -1
-            const QString said = QString::fromLocal8Bit(client->readAllStandardError());
-            QVERIFY2(said.contains(QStringLiteral("the local data cannot be written by this user: ") + data), qPrintable(said));
-        }
+        eachSaysSoAndEnds(clients, data, QStringLiteral("the local data cannot be written by this user: ") + data);
+        if (QTest::currentTestFailed())
+            return;
         // Nothing made, removed or changed there.
         QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), names);
         QFile file(data + QStringLiteral("/simworld.sqlite"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), world);
+    }
+
+    // Another user's lock file of mode 0600 at the lock's name: the user may neither read nor
+    // write it, so no lock can be had. Two starts each name the file and end; the file is left
+    // as it was.
+    void startsOverALockFileThatCannotBeOpened()
+    {
+        if (::geteuid() != 0)
+            QSKIP("another user's file can be planted by the superuser only");
+        QTemporaryDir root;
+        QString data;
+        const QProcessEnvironment env = freshUser(root, &data);
+        QVERIFY(!env.isEmpty());
+        const QString lock = data + kLock;
+        {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("theirs");
+        }
+        QVERIFY(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(::chown(QFile::encodeName(lock).constData(), 65534, 65534), 0);
+
+        std::vector<std::unique_ptr<QProcess>> clients;
+        for (int i = 0; i < 2; ++i) {
+            clients.push_back(start(env, true));
+            QVERIFY(clients.back()->waitForStarted(10000));
+        }
+        eachSaysSoAndEnds(clients, data, QStringLiteral("the instance lock %1 cannot be opened").arg(lock));
+        if (QTest::currentTestFailed())
+            return;
+        struct stat info{};
+        QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &info), 0);
+        QCOMPARE(info.st_uid, uid_t(65534));
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("theirs"));
+        QVERIFY(!QFile::exists(data + QStringLiteral("/simworld.sqlite")));
     }
 };
 

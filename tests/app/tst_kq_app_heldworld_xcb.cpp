@@ -3,7 +3,8 @@
 // gives up after a short wait and tells the user plainly which file is held, changes nothing of
 // it, and starts on it as it was once the lock is let go. The data folder held by a process that
 // does not answer a start (a client stopped, another program keeping the instance lock) is told
-// the same way, naming the folder and the process to end, in the user's language.
+// the same way, naming the folder and the process to end, in the user's language; so is a lock
+// file that cannot be opened, naming the file and why.
 
 #include "kq_app.h"
 #include "kq_appclient.h"
@@ -26,6 +27,10 @@
 #include <QSqlQuery>
 
 #include <memory>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -184,6 +189,52 @@ private slots:
         QVERIFY2(shown->contains(QString::number(holder.processId()) + QStringLiteral("（flock）"))
                      || shown->contains(QString::number(holder.processId()) + QStringLiteral(" (flock)")),
                  qPrintable(*shown));
+        QVERIFY2(cut->isEmpty(), qPrintable(cut->join(QLatin1Char('\n'))));
+    }
+
+    void lockFileThatCannotBeOpenedIsNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("another user's, Chinese") << "zh_CN" << EACCES << QStringList{QStringLiteral("实例锁文件属于另一个用户（nobody，权限 0600）")};
+        QTest::newRow("another user's, English")
+            << "en_US" << EACCES << QStringList{QStringLiteral("belongs to another user (nobody, mode 0600)")};
+        QTest::newRow("a full disk, Chinese") << "zh_CN" << ENOSPC
+                                              << QStringList{QStringLiteral("实例锁文件无法打开"), QString::fromLocal8Bit(std::strerror(ENOSPC))};
+    }
+
+    void lockFileThatCannotBeOpenedIsNamed()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, error);
+        QFETCH(QStringList, said);
+        KqClientLanguage inLanguage(language);
+        QVERIFY(inLanguage.loaded());
+        QTemporaryDir folder;
+        const QString lock = folder.path() + QStringLiteral("/kq-instance-unique-id.lock");
+        if (error == EACCES) {
+            if (::geteuid() != 0)
+                QSKIP("another user's file can be planted by the superuser only");
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(::chown(QFile::encodeName(lock).constData(), 65534, 65534), 0);
+        }
+
+        const auto shown = std::make_shared<QString>();
+        const auto cut = std::make_shared<QStringList>();
+        KqUserRoad::whenModalShows([shown, cut](QWidget* dialog) {
+            *shown = KqUserRoad::texts(dialog).join(QLatin1Char('|'));
+            *cut = KqTextFit::clipped(dialog);
+            KqTest::saveScreenshot(dialog, QStringLiteral("unusable-lock-file-notice"));
+            return KqUserRoad::click(dialog, QStringLiteral("m_certainBtn"));
+        });
+        KQ_App::tellLockFileUnusable(lock, error);
+
+        for (const QString& part : said)
+            QVERIFY2(shown->contains(part), qPrintable(*shown));
+        QVERIFY2(shown->contains(QDir::toNativeSeparators(lock)), qPrintable(*shown));
         QVERIFY2(cut->isEmpty(), qPrintable(cut->join(QLatin1Char('\n'))));
     }
 };

@@ -4,7 +4,8 @@
 // 200 unread messages reach their chat whichever road opens it (the recent row of a one-to-one chat,
 // a chat group or a multi-party chat, the toast, the tray icon, the contact list); a call 李娜 gives
 // up while her chat is shown (in front, or in a merged window once her tab is clicked, not before)
-// is read there, and her row's missed-call badge stays cleared after the user signs in again. Rows keep the
+// is read there, and her row's missed-call badge stays cleared after the user signs in again, as
+// is the one 小王 left before the client started, once the contact list opens his chat. Rows keep the
 // chat's order however late the service tells of a message (李娜's answer stored before the user's
 // next text, 赵敏's messages read by "忽略所有未读提醒" before their notices came), and the rows the
 // list drops as 孙鹏 writes on stay behind "查看更多".
@@ -467,6 +468,31 @@ private slots:
         QVERIFY(m_client);
         QTRY_VERIFY(recentRow(LiNa));
         QCOMPARE(badge(LiNa, "m_callInfoLab"), QString());
+    }
+
+    // The call 小王 (王强) gave up yesterday, as the world was made, is listed in his chat as one
+    // missed while the client runs: the user opens his chat from the contact list, sees it there,
+    // and his row's missed-call badge goes.
+    void seededMissedCallShownInTheChatIsRead()
+    {
+        const QString xiaoWang = QStringLiteral("小王");
+        QTRY_VERIFY(recentRow(xiaoWang));
+        QCOMPARE(badge(xiaoWang, "m_callInfoLab"), QStringLiteral("1"));
+        QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bContactButton")));
+        QVERIFY(openGroup(QStringLiteral("同事")));
+        KQ_Contact_ContactItemWidget* row = nullptr;
+        QTRY_VERIFY((row = contactRow(QStringLiteral("王强"))) != nullptr);
+        QVERIFY(doubleClick(row));
+        KQ_IM_WIMWidget* chat = KqUserRoad::shownChat(EN_CHAT_KIND_SINGLE, QStringLiteral("+375291000003"));
+        QVERIFY2(chat, "no chat window opened");
+        auto* list = chat->findChild<KQ_IM_WImView*>();
+        QTRY_VERIFY(!shownRowsOf(list, "KQ_IM_CallMsg").isEmpty());
+        QWidget* record = shownRowsOf(list, "KQ_IM_CallMsg").constLast();
+        QVERIFY2(unreachable(record).isEmpty(), qPrintable(unreachable(record)));
+        QVERIFY(texts(record).join(QLatin1Char('|')).contains(QStringLiteral("未接来电")));
+        screenshot(QStringLiteral("seeded-missed-call-read-from-the-contact-list"));
+        QVERIFY(click(KQ_MainFrame::mainFrame().data(), QStringLiteral("m_bRecentButton")));
+        QTRY_COMPARE(badge(xiaoWang, "m_callInfoLab"), QString());
     }
 };
 

@@ -1,10 +1,12 @@
 // The single-instance lock file (held, refused, released, taken over from a killed process, in a
-// folder the user cannot write, by clients started together) and the request to end from outside
-// (SIGTERM) arriving as a Qt signal.
+// folder the user cannot write, a file the user cannot write or open, by clients started
+// together), the process named as its holder, and the request to end from outside (SIGTERM)
+// arriving as a Qt signal.
 
 #include "kq_platform_lockfilesysteminfoapi.h"
 #include "kq_platform_lockholder.h"
 #include "kq_platform_terminationsignal.h"
+#include "kq_filebytes.h"
 #include "kq_plainuser.h"
 #include "kq_slowdisk.h"
 #include "kq_testenv.h"
@@ -19,20 +21,67 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <memory>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
 const QString kName = QStringLiteral("kq-instance-unique-id");
+constexpr uid_t kOtherUser = 65534;
+
+// Runs a program of the system and waits for it: true when it ended with 0.
+bool run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
+
+// A helper process of this test ("<this test> <mode> <file> [<number>]") once it has said what it
+// did; under the superuser, it runs as another, ordinary user.
+std::unique_ptr<QProcess> helper(const QString& mode, const QString& file, qint64 number = 0)
+{
+    auto process = std::make_unique<QProcess>();
+    if (::geteuid() == 0) {
+        process->setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)
+                ::_exit(3);
+        });
+    }
+    QStringList arguments{QStringLiteral(KQ_TEST_NAME), mode, file};
+    if (number > 0)
+        arguments << QString::number(number);
+    process->start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process->waitForReadyRead(10000))
+        return nullptr;
+    return process;
+}
+
+// The state letter of a process ('Z' for a zombie), 0 when it is gone.
+char stateOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end > 0 && end + 2 < line.size() ? line.at(end + 2) : 0;
+}
+
+} // namespace
 
 class TestInstance : public QObject
 {
@@ -79,26 +128,82 @@ private slots:
         QVERIFY(api.holdsLock());
     }
 
-    // The process that took the lock has ended, its lock living on in a process it started (as
-    // "flock FILE program" leaves it when flock is killed): that process, which still has the
-    // file open, is the one named, not the one gone.
-    void holderWhoseLockPassedToItsChild()
+    // Only a process that holds the lock is named, where the kernel's list of locks names another
+    // or one gone: the taker ended or a zombie, its lock living on in a process it started (as
+    // "flock FILE program" leaves it when flock is killed), a process of a lower number having the
+    // file open without the lock (as "tail -f" does), the taker's number now another program's
+    // (one with the file open, or another user's whose descriptors cannot be read). Where none can
+    // be seen to hold it, none is named. Every process here is an ordinary user's, the one that
+    // looks too: the descriptors of a zombie, or of another user's process, are not that user's
+    // to read.
+    void namesOnlyAProcessThatHoldsTheLock_data()
     {
+        QTest::addColumn<bool>("openerFirst");   // a process that has the file open, started before
+        QTest::addColumn<QString>("taker");      // "ended", "zombie" or "none" (the file is not locked)
+        QTest::addColumn<QString>("listed");     // whom the kernel's list names: "" as it is, "opener", "another user's"
+        QTest::newRow("the taker ended, its child holds it") << false << "ended" << "";
+        QTest::newRow("the taker ended, a lower number has the file open") << true << "ended" << "";
+        QTest::newRow("the taker a zombie, its child holds it") << false << "zombie" << "";
+        QTest::newRow("the taker's number a program's that has the file open") << true << "ended" << "opener";
+        QTest::newRow("the taker's number another user's program's") << false << "ended" << "another user's";
+        QTest::newRow("that number listed, nobody holding it") << true << "none" << "opener";
+    }
+    void namesOnlyAProcessThatHoldsTheLock()
+    {
+        QFETCH(bool, openerFirst);
+        QFETCH(QString, taker);
+        QFETCH(QString, listed);
         QTemporaryDir dir;
-        KQ_Platform_LockFileSystemInfoApi api(dir.path());
-        QProcess locker;
-        locker.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral(KQ_TEST_NAME), QStringLiteral("--hold-lock-in-child"), api.lockFilePath(kName)});
-        QVERIFY(locker.waitForFinished(10000));
-        const QByteArray said = locker.readAll().trimmed();
-        QVERIFY2(said.startsWith("locked "), said.constData());
-        const pid_t child = pid_t(said.mid(7).toLongLong());
-        QVERIFY(child > 0);
-        const auto endChild = qScopeGuard([child] { ::kill(child, SIGKILL); });
-        QVERIFY(api.isInstanceRunning(kName));
-        const KQ_Platform_LockHolder::Holder named = KQ_Platform_LockHolder::find(api.lockFilePath(kName));
-        QCOMPARE(named.pid, qint64(child));
-        QCOMPARE(named.program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        const QString path = dir.filePath(kName + QStringLiteral(".lock"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (::geteuid() == 0) {
+            QCOMPARE(::chown(QFile::encodeName(dir.path()).constData(), kOtherUser, kOtherUser), 0);
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser), 0);
+        }
+        std::unique_ptr<QProcess> opener;
+        if (openerFirst) {
+            opener = helper(QStringLiteral("--keep-open"), path);
+            QVERIFY(opener);
+            QCOMPARE(opener->readAll().trimmed(), QByteArray("open"));
+        }
+        std::unique_ptr<QProcess> locker;
+        pid_t child = 0;
+        const auto endAll = qScopeGuard([&] {
+            if (child > 0)
+                ::kill(child, SIGKILL);
+            for (QProcess* process : {opener.get(), locker.get()}) {
+                if (process) {
+                    process->kill();
+                    process->waitForFinished(10000);
+                }
+            }
+        });
+        if (taker != QLatin1String("none")) {
+            locker = helper(taker == QLatin1String("zombie") ? QStringLiteral("--hold-lock-as-zombie") : QStringLiteral("--hold-lock-in-child"), path);
+            QVERIFY(locker);
+            QVERIFY(locker->canReadLine() || locker->waitForReadyRead(10000));
+            const QList<QByteArray> said = locker->readLine().trimmed().split(' ');
+            QVERIFY2(said.size() == 3 && said.at(0) == "locked", said.join(' ').constData());
+            const qint64 took = said.at(1).toLongLong();
+            child = pid_t(said.at(2).toLongLong());
+            QVERIFY(child > 0);
+            if (taker == QLatin1String("zombie"))
+                QTRY_COMPARE_WITH_TIMEOUT(stateOf(took), 'Z', 10000);
+            else
+                QTRY_COMPARE_WITH_TIMEOUT(stateOf(took), char(0), 10000);
+            QVERIFY(opener == nullptr || opener->processId() < child);
+        }
+        // The first process, the system's, is another user's for an ordinary one.
+        const qint64 listedPid = listed == QLatin1String("opener") ? opener->processId() : listed.isEmpty() ? 0 : 1;
+        const std::unique_ptr<QProcess> finder = helper(QStringLiteral("--find"), path, listedPid);
+        QVERIFY(finder);
+        QVERIFY(finder->waitForFinished(10000));
+        const QList<QByteArray> named = finder->readAllStandardOutput().trimmed().split(' ');
+        QCOMPARE(named.value(0).toLongLong(), qint64(child));
+        QCOMPARE(named.value(1), child > 0 ? QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() : QByteArray());
     }
 
     // The kernel's list of locks: the holder of the file's flock, not a process waiting behind it
@@ -198,6 +303,79 @@ private slots:
         KQ_Platform_LockFileSystemInfoApi api(QStringLiteral("/nonexistent-folder/for/locks"));
         QVERIFY(!api.isInstanceRunning(kName));
         QVERIFY(!api.holdsLock());
+        // The start-up tells of the folder.
+        QCOMPARE(api.lockFileError(), 0);
+    }
+
+    // A lock file the user cannot write locks all the same, opened for reading (or, one the user
+    // may only write, for writing): one client holds it, a second finds it held. One the user can
+    // neither read nor write gives no lock, and says why: the start-up stops there. The file is
+    // left as it was.
+    void lockFileTheUserCannotWrite_data()
+    {
+        QTest::addColumn<QString>("attribute");   // chattr's, "" for none
+        QTest::addColumn<bool>("others");         // the file is another user's
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("error");           // 0: it locks
+        QTest::newRow("made immutable") << "+i" << false << 0600 << 0;
+        QTest::newRow("append only") << "+a" << false << 0600 << 0;
+        QTest::newRow("another user's, readable") << "" << true << 0644 << 0;
+        QTest::newRow("another user's, writable only") << "" << true << 0222 << 0;
+        QTest::newRow("another user's, mode 0600") << "" << true << 0600 << EACCES;
+    }
+    void lockFileTheUserCannotWrite()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(bool, others);
+        QFETCH(int, mode);
+        QFETCH(int, error);
+        if (::geteuid() != 0)
+            QSKIP("another user's file, or a file's attribute, can be set by the superuser only");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kName + QStringLiteral(".lock"));
+        const QByteArray name = QFile::encodeName(path);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("27");
+        }
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        if (others)
+            QCOMPARE(::chown(name.constData(), kOtherUser, kOtherUser), 0);
+        const auto plainAgain = qScopeGuard([&] {
+            if (!attribute.isEmpty())
+                run(QStringLiteral("chattr"), {QStringLiteral("-") + attribute.mid(1), path});
+        });
+        if (!attribute.isEmpty() && !run(QStringLiteral("chattr"), {attribute, path}))
+            QSKIP("chattr is refused here (no such attribute on this file system)");
+        struct stat before{};
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+        {
+            KqPlainUser user;
+            QVERIFY(user.isSet());
+            KQ_Platform_LockFileSystemInfoApi first(dir.path());
+            KQ_Platform_LockFileSystemInfoApi second(dir.path());
+            QVERIFY(!first.isInstanceRunning(kName));
+            QCOMPARE(first.lockFileError(), error);
+            QCOMPARE(first.holdsLock(), error == 0);
+            QCOMPARE(second.isInstanceRunning(kName), error == 0);
+            QCOMPARE(second.lockFileError(), error);
+            if (error == 0) {
+                QCOMPARE(KQ_Platform_LockHolder::find(path).pid, qint64(::getpid()));
+                first.releaseInstance();
+                // Where the file could not be removed (immutable, append-only), it is locked again.
+                if (!attribute.isEmpty())
+                    QVERIFY(!second.isInstanceRunning(kName));
+            }
+        }
+        if (!attribute.isEmpty() || error != 0) {
+            struct stat after{};
+            QCOMPARE(::lstat(name.constData(), &after), 0);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_uid, before.st_uid);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_size, off_t(2));
+        }
     }
 
     // A folder the user cannot write (the start-up then says so): a lock file a killed client left
@@ -234,6 +412,7 @@ private slots:
         KQ_Platform_LockFileSystemInfoApi none(dir.path());
         QVERIFY(!none.isInstanceRunning(kName));
         QVERIFY(!none.holdsLock());
+        QCOMPARE(none.lockFileError(), 0);
         QVERIFY(!QFileInfo::exists(path));
     }
 
@@ -348,27 +527,74 @@ int startTogether(const QString& folder, int tries, int apartMs)
     return 0;
 }
 
+// Locks the file, starts a process of its own that inherits the lock and waits to be killed, tells
+// both numbers ("locked <this> <that>") and returns.
+int lockAndLeaveItToAChild(const char* file)
+{
+    const int fd = ::open(file, O_RDWR | O_CREAT, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return 1;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return 1;
+    if (child == 0) {
+        for (;;)
+            ::pause();
+    }
+    std::printf("locked %lld %lld\n", static_cast<long long>(::getpid()), static_cast<long long>(child));
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 // "<this test> --hold-lock <folder>": a helper process that takes the lock and waits to be killed.
 // "<this test> --hold-lock-in-child <lock file>": one that locks the file, starts a process of its
-// own that inherits the lock and waits to be killed, tells that process's number and ends.
+// own that inherits the lock and waits to be killed, tells both numbers and ends.
+// "<this test> --hold-lock-as-zombie <lock file>": one whose child does so, and stays a zombie
+// while it waits to be killed.
+// "<this test> --keep-open <file>": one that has the file open (without a lock), as "tail -f".
+// "<this test> --find <lock file> [<pid>]": tells the holder found ("<pid> <program>"), the kernel's
+// list of locks naming that pid as the taker when one is given.
 KQ_TEST_ENTRY(argc, argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--hold-lock-in-child") == 0) {
-        const int fd = ::open(argv[2], O_RDWR | O_CREAT, 0600);
-        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (argc == 3 && std::strcmp(argv[1], "--hold-lock-in-child") == 0)
+        return lockAndLeaveItToAChild(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--hold-lock-as-zombie") == 0) {
+        const pid_t taker = ::fork();
+        if (taker < 0)
             return 1;
-        const pid_t child = ::fork();
-        if (child < 0)
-            return 1;
-        if (child == 0) {
-            for (;;)
-                ::pause();
+        if (taker == 0)
+            ::_exit(lockAndLeaveItToAChild(argv[2]));
+        // Never waited for: the taker stays a zombie.
+        for (;;)
+            ::pause();
+    }
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--find") == 0) {
+        // The holder named, with the kernel's list of locks naming that number as the taker when
+        // one is given.
+        const QString path = QString::fromLocal8Bit(argv[2]);
+        QByteArray locks = KqFileBytes::read(QStringLiteral("/proc/locks"));
+        struct stat info{};
+        if (argc == 4 && ::stat(argv[2], &info) == 0) {
+            locks = QStringLiteral("1: FLOCK  ADVISORY  WRITE %1 %2:%3:%4 0 EOF\n")
+                        .arg(QString::fromLatin1(argv[3]))
+                        .arg(major(info.st_dev), 2, 16, QLatin1Char('0'))
+                        .arg(minor(info.st_dev), 2, 16, QLatin1Char('0'))
+                        .arg(info.st_ino)
+                        .toLatin1();
         }
-        std::printf("locked %lld\n", static_cast<long long>(child));
-        std::fflush(stdout);
+        const KQ_Platform_LockHolder::Holder holder = KQ_Platform_LockHolder::find(path, locks);
+        std::printf("%lld %s\n", static_cast<long long>(holder.pid), holder.program.toLocal8Bit().constData());
         return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--keep-open") == 0) {
+        if (::open(argv[2], O_RDONLY) < 0)
+            return 1;
+        std::printf("open\n");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
     }
     if (argc == 5 && std::strcmp(argv[1], "--start-together") == 0)
         return startTogether(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));

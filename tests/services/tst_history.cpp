@@ -18,6 +18,9 @@ const QString alice = QString::fromLatin1(XsComms::Alice);
 const QString bob = QString::fromLatin1(XsComms::Bob);
 const QString zed = QString::fromLatin1(XsComms::Zed);
 constexpr int Bulk = 3000;
+// Zed's chat lists the bulk texts and, older than all of them, the record of Zed's video call that
+// Alice missed.
+constexpr int Listed = Bulk + 1;
 
 XS_ImHistoryQuerySP history()
 {
@@ -56,10 +59,11 @@ private slots:
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("total");
         QTest::addColumn<QStringList>("firstAndLast");   // texts of the page's first and last record
-        QTest::newRow("newest page") << 1 << QString() << Bulk << QStringList{"bulk 2999", "bulk 2975"};
-        QTest::newRow("a middle page") << 61 << QString() << Bulk << QStringList{"bulk 1499", "bulk 1475"};
-        QTest::newRow("last page") << 120 << QString() << Bulk << QStringList{"bulk 24", "bulk 0 100%_off"};
-        QTest::newRow("past the end") << 121 << QString() << Bulk << QStringList();
+        QTest::newRow("newest page") << 1 << QString() << Listed << QStringList{"bulk 2999", "bulk 2975"};
+        QTest::newRow("a middle page") << 61 << QString() << Listed << QStringList{"bulk 1499", "bulk 1475"};
+        QTest::newRow("last page of texts") << 120 << QString() << Listed << QStringList{"bulk 24", "bulk 0 100%_off"};
+        QTest::newRow("the missed call's record, the oldest") << 121 << QString() << Listed << QStringList{QString(), QString()};
+        QTest::newRow("past the end") << 122 << QString() << Listed << QStringList();
         QTest::newRow("keyword") << 1 << QStringLiteral("bulk 299") << 11 << QStringList{"bulk 2999", "bulk 299"};
         QTest::newRow("wildcards are plain text") << 1 << QStringLiteral("100%_") << 6 << QStringList{"bulk 2500 100%_off", "bulk 0 100%_off"};
         QTest::newRow("a wildcard finds nothing else") << 1 << QStringLiteral("%") << 6 << QStringList{"bulk 2500 100%_off", "bulk 0 100%_off"};
@@ -88,9 +92,15 @@ private slots:
         QCOMPARE(out.first().text, firstAndLast.first());
         QCOMPARE(out.last().text, firstAndLast.last());
         QVERIFY(out.size() <= 25);
-        // Every third message is Alice's own.
-        for (const XS_ImHistoryData& d : out)
+        // Every third message is Alice's own; the call came to her.
+        for (const XS_ImHistoryData& d : out) {
+            if (d.text.isEmpty()) {
+                QCOMPARE(d.msgType, int(EN_IM_MSG_CALL));
+                QCOMPARE(d.isSend, 0);
+                continue;
+            }
             QCOMPARE(d.isSend, d.text.section(QLatin1Char(' '), 1, 1).toInt() % 3 == 0 ? 1 : 0);
+        }
     }
 
     void chatPagesWalkBackWithoutGapsOrRepeats()
@@ -106,10 +116,11 @@ private slots:
             seen = ids + seen;
             anchor = ids.first();
         }
-        QCOMPARE(seen.size(), Bulk);
-        QCOMPARE(QSet<QString>(seen.begin(), seen.end()).size(), Bulk);
+        QCOMPARE(seen.size(), Listed);
+        QCOMPARE(QSet<QString>(seen.begin(), seen.end()).size(), Listed);
         const auto textOf = [&](const QString& id) { return qSharedPointerDynamicCast<XS_ImText>(chat->getMsg(id))->getTextInfo().text; };
-        QCOMPARE(textOf(seen.first()), QStringLiteral("bulk 0 100%_off"));
+        QVERIFY(qSharedPointerDynamicCast<XS_ImCall>(chat->getMsg(seen.first())));
+        QCOMPARE(textOf(seen.at(1)), QStringLiteral("bulk 0 100%_off"));
         QCOMPARE(textOf(seen.last()), QStringLiteral("bulk 2999"));
         QVERIFY(chat->getMsgs(QStringLiteral("no-such-id"), 10).isEmpty());
     }
@@ -187,7 +198,7 @@ private slots:
         QVector<XS_ImHistoryData> out;
         ZELQ_ULONG total = 0;
         history()->search(conds, out, total);
-        QCOMPARE(int(total), Bulk);
+        QCOMPARE(int(total), Listed);
         // A new message brings the conversation back as an arrival.
         QSignalSpy arrived(conversations().data(), &XS_ConversationService::sigConversationArrived);
         XS_LocalControl::instance()->injectMessage(0, zed, zed, 0, {{"text", "back"}});

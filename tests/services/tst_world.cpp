@@ -125,6 +125,11 @@ private slots:
         QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM messages")) > 0);
         QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM conversations")) > 0);
         QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM call_history")) > 0);
+        // Each missed call counted on a chat has its record there, unread until the chat shows it.
+        QVERIFY(count(QStringLiteral("SELECT SUM(missedCallCount) FROM conversations")) > 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM conversations c WHERE missedCallCount <> (SELECT COUNT(*) FROM messages m "
+                                      "WHERE m.owner = c.owner AND m.chatId = c.convId AND m.msgType = 257 AND m.state = 1 AND m.isRead = 0)")),
+                 0);
         QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM conferences")) > 0);
         QVERIFY(count(QStringLiteral("SELECT COUNT(DISTINCT status) FROM presence")) > 2);
         QCOMPARE(world().config(QStringLiteral("countryCode")), QStringLiteral("+375"));

@@ -1,5 +1,7 @@
 #include "xs_localworldseeder.h"
 
+#include "xs_im.h"
+#include "xs_imcallresult.h"
 #include "xs_localmediafiles.h"
 #include "xs_localnumbers.h"
 #include "xs_localpasswordhash.h"
@@ -1026,21 +1028,47 @@ bool Seeder::readCalls(const QJsonObject& root)
         const QString peer = acc.isEmpty() ? canon(number) : canon(acc);
         // The log keeps a number in the form the service dials it, as it does for every call.
         const QString dialled = canon(number);
+        const QString logged = XS_LocalNumbers::isAccountForm(dialled) || XS_LocalNumbers::isShortNumber(dialled) ? dialled : number;
+        const QString caller = name.isEmpty() ? m_personNames.value(peer) : name;
         if (!db(m_world.exec(QStringLiteral("INSERT INTO call_history(owner, number, name, account, startTime, endTime, type) "
                                             "VALUES (:o, :n, :name, :a, :s, :e, :t)"),
                              {{QStringLiteral("o"), owner},
-                              {QStringLiteral("n"), XS_LocalNumbers::isAccountForm(dialled) || XS_LocalNumbers::isShortNumber(dialled) ? dialled : number},
-                              {QStringLiteral("name"), name.isEmpty() ? m_personNames.value(peer) : name},
+                              {QStringLiteral("n"), logged},
+                              {QStringLiteral("name"), caller},
                               {QStringLiteral("a"), peer},
                               {QStringLiteral("s"), at.toSecsSinceEpoch()},
                               {QStringLiteral("e"), at.toSecsSinceEpoch() + duration},
                               {QStringLiteral("t"), type}})))
             return false;
-        if ((type == 4 || type == 5)
-            && !touchConversation(owner, peer, oneToOneKind(owner, peer), utc(at), QString(), 257, 0, 0, 1, QString()))
-            return false;
+        if (type == 4 || type == 5) {
+            // A missed call has its record in the chat, unread until the chat shows it, as one
+            // missed while the client runs: the chat's missed-call badge goes with it.
+            if (!ensureChat(owner, peer, 0, QString(), QString()))
+                return false;
+            const QString msgId = QStringLiteral("m%1").arg(m_world.nextSequence(QStringLiteral("msg")));
+            if (!db(m_world.exec(QStringLiteral("INSERT INTO messages(msgId, owner, chatId, chatKind, msgType, isSend, isRead, senderAccount, "
+                                                "senderName, state, time, seq, peerNumber, startTime, endTime, mediaType, isOutgoing) "
+                                                "VALUES (:id, :o, :c, 0, :t, 0, 0, :c, :name, :state, :time, :seq, :peer, :start, :start, :media, 0)"),
+                                 {{QStringLiteral("id"), msgId},
+                                  {QStringLiteral("o"), owner},
+                                  {QStringLiteral("c"), peer},
+                                  {QStringLiteral("t"), int(EN_IM_MSG_CALL)},
+                                  {QStringLiteral("name"), caller},
+                                  {QStringLiteral("state"), int(EN_IM_CALL_MISSED)},
+                                  {QStringLiteral("time"), utc(at)},
+                                  {QStringLiteral("seq"), ++m_seq},
+                                  {QStringLiteral("peer"), logged},
+                                  {QStringLiteral("start"), at.toSecsSinceEpoch()},
+                                  {QStringLiteral("media"), type == 5 ? 1 : 0}})))
+                return false;
+            if (!touchConversation(owner, peer, oneToOneKind(owner, peer), utc(at), QString(), 257, 0, 0, 1, QString()))
+                return false;
+        }
     }
-    return true;
+    // The records join the messages stored before in the order of their times, as they would
+    // have come.
+    return db(m_world.exec(QStringLiteral("UPDATE messages SET seq = ordered.n FROM (SELECT msgId, ROW_NUMBER() OVER (ORDER BY time, seq) AS n "
+                                          "FROM messages) AS ordered WHERE messages.msgId = ordered.msgId")));
 }
 
 bool Seeder::readParticipants(const QJsonObject& o, const QString& where, QList<QVariantMap>* out)
