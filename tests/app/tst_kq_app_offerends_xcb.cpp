@@ -59,16 +59,6 @@ QSharedPointer<KQ_IM_IMWidgetMgr> registry()
     return KQ_IM_IMWidgetMgr::getInstance();
 }
 
-// The chat windows closed, those of a merged window split out first.
-void closeChats()
-{
-    if (KQ_IM_WIMContainer* container = registry()->imContainer())
-        container->slotSplitImWidgetAll();
-    for (const QSharedPointer<KQ_IM_WIMWidget>& window : registry()->imWidgets())
-        window->close();
-    QTRY_VERIFY(registry()->imWidgets().isEmpty());
-}
-
 // The row of the offer in the chat, scrolled into view as a user scrolls to it; null when none.
 KQ_IM_FileReceMsg* scrolledToRow(KQ_IM_WIMWidget* chat, const QString& id)
 {
@@ -129,7 +119,7 @@ private slots:
     void cleanup()
     {
         if (m_client && !ended())
-            closeChats();
+            QVERIFY(User::closeChatWindows());
         XS_LocalControl::instance()->setClock(QDateTime());
     }
 
@@ -220,6 +210,7 @@ private slots:
         life.reset();
         // The user closes the merged window and chooses to close every chat in it.
         KQ_Model_UISetting::getInstance()->setMergePromptShow(true);
+        QVERIFY(User::atRest(front->titleBar()->closeButton()));
         User::Script closing;
         closing.then("the front chat's close button", [front] { User::click(front->titleBar()->closeButton()); })
             .then("关闭所有窗口, then 确定", [] { return qobject_cast<KQ_Im_WExitPrompt*>(QApplication::activeModalWidget()) != nullptr; },
