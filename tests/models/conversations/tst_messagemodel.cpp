@@ -518,45 +518,55 @@ private slots:
         QCOMPARE(shown(model).mid(0, older.size()), older);
     }
 
-    // A file offered in a chat lives with the chat's list, whether or not a row of it is drawn
-    // or still listed: its wait runs from the listing and ends in the time-out the service is told
-    // of; the list going (the chat closed) refuses it while it is open, also once the list trimmed
-    // its row behind "查看更多" or was cleared. The offer is not read for all that.
+    // A file offered in a chat of any kind lives with the chat's list, whether or not a row of it
+    // is drawn or still listed: its wait runs from the listing and ends in the time-out the
+    // service is told of; the list going (the chat closed) refuses it while it is open, also once
+    // the list trimmed its row behind "查看更多" or was cleared. The offer is not read for all that.
     void anOfferLivesWithItsList_data()
     {
-        QTest::addColumn<QString>("row");   // what becomes of the offer's row before the end
-        QTest::addColumn<bool>("waitsOut"); // the wait runs out, else the chat closes
-        QTest::newRow("listed, the wait runs out") << "listed" << true;
-        QTest::newRow("listed, the chat closes") << "listed" << false;
-        QTest::newRow("trimmed behind 查看更多, the wait runs out") << "trimmed" << true;
-        QTest::newRow("trimmed behind 查看更多, the chat closes") << "trimmed" << false;
-        QTest::newRow("the list cleared, the chat closes") << "cleared" << false;
+        QTest::addColumn<int>("chatType");
+        QTest::addColumn<QString>("chatId");
+        QTest::addColumn<int>("injectKind"); // the chat kind of the offer's arrival
+        QTest::addColumn<QString>("row");    // what becomes of the offer's row before the end
+        QTest::addColumn<bool>("waitsOut");  // the wait runs out, else the chat closes
+        QTest::newRow("listed, the wait runs out") << 0 << carol << 0 << "listed" << true;
+        QTest::newRow("listed, the chat closes") << 0 << carol << 0 << "listed" << false;
+        QTest::newRow("trimmed behind 查看更多, the wait runs out") << 0 << carol << 0 << "trimmed" << true;
+        QTest::newRow("trimmed behind 查看更多, the chat closes") << 0 << carol << 0 << "trimmed" << false;
+        QTest::newRow("the list cleared, the chat closes") << 0 << carol << 0 << "cleared" << false;
+        QTest::newRow("a fixed group's, the wait runs out") << 1 << QStringLiteral("G1") << 2 << "listed" << true;
+        QTest::newRow("a fixed group's, the chat closes") << 1 << QStringLiteral("G1") << 2 << "listed" << false;
+        QTest::newRow("a multi-party chat's, the wait runs out") << 2 << QStringLiteral("T1") << 1 << "listed" << true;
+        QTest::newRow("a multi-party chat's, trimmed, the chat closes") << 2 << QStringLiteral("T1") << 1 << "trimmed" << false;
     }
 
     void anOfferLivesWithItsList()
     {
+        QFETCH(int, chatType);
+        QFETCH(QString, chatId);
+        QFETCH(int, injectKind);
         QFETCH(QString, row);
         QFETCH(bool, waitsOut);
         startWorld();
         XS_LocalControl* control = XS_LocalControl::instance();
         const QDateTime now = QDateTime::currentDateTime();
         control->setClock(now);
-        auto model = std::make_unique<KQ_Model_ImMessageModel>(carol, EN_CHAT_TYPE_SINGLE);
+        auto model = std::make_unique<KQ_Model_ImMessageModel>(chatId, chatType);
         model->init();
-        const QString id = control->injectMessage(0, carol, carol, EN_IM_MSG_FILE, {{"fileName", "plan.pdf"}});
+        const QString id = control->injectMessage(injectKind, chatId, carol, EN_IM_MSG_FILE, {{"fileName", "plan.pdf"}});
         drain();
-        const auto file = qSharedPointerObjectCast<XS_ImFile>(XS_ImFactory::getService()->createSingleChat(carol)->getMsg(id));
-        QVERIFY(file);
-        const auto listed = [&] {
+        const auto rowOf = [&]() -> QSharedPointer<KQ_Model_ImMsgFileRcvItemData> {
             for (int r = 0; r < model->rowCount(); ++r)
                 if (rowAt(*model, r)->msgId() == id)
-                    return true;
-            return false;
+                    return qSharedPointerObjectCast<KQ_Model_ImMsgFileRcvItemData>(rowAt(*model, r));
+            return nullptr;
         };
-        QVERIFY(listed());
+        const auto listed = [&] { return rowOf() != nullptr; };
+        QVERIFY(rowOf() && rowOf()->offerLife());
+        const XS_ImFileSP file = rowOf()->offerLife()->file();
         if (row == QLatin1String("trimmed")) {
             for (int n = 1; n <= KQ_Model_ImMessageModel::MaxRows; ++n)
-                QVERIFY(!control->injectMessage(0, carol, carol, 0, {{"text", QStringLiteral("a%1").arg(n)}}).isEmpty());
+                QVERIFY(!control->injectMessage(injectKind, chatId, carol, 0, {{"text", QStringLiteral("a%1").arg(n)}}).isEmpty());
             QTRY_VERIFY_WITH_TIMEOUT(!listed(), 20000);
         } else if (row == QLatin1String("cleared")) {
             model->slotRemoveAllMsg();
