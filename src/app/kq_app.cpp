@@ -336,6 +336,9 @@ void KQ_App::slotLogout()
 
 void KQ_App::slotExit()
 {
+    // Before the event loop ends: what the shutdown lets go afterwards goes after the services.
+    if (auto* im = qobject_cast<KQ_IM*>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_IM")).data()))
+        im->refuseOpenOffers();
     emit sigEnding();
     leaveEventLoop();
 }

@@ -49,7 +49,8 @@ public slots:
     // loop. The single-instance lock stays until this process has closed the data folder's files:
     // the new process waits for it, so that never two clients use one data folder.
     void slotLogout();
-    // Ends the event loop; the shutdown follows, the lock is let go at its end.
+    // Refuses the files still offered to the user (KQ_IM::refuseOpenOffers) and ends the event
+    // loop; the shutdown follows, the lock is let go at its end.
     void slotExit();
     // The same for a request to end from outside (the session ending, a kill with SIGTERM).
     void slotTerminate();

@@ -1,9 +1,16 @@
 #include "kq_fileoffers.h"
 
+#include "kq_common_abstractitemmodel.h"
 #include "kq_common_tipsdialog.h"
+#include "kq_im_filerecemsg.h"
+#include "kq_im_wimview.h"
+#include "kq_model_imfileofferlife.h"
+#include "kq_model_immsgfilercvitemdata.h"
 #include "kq_userroad.h"
+#include "xs_control.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,4 +79,43 @@ KQ_Common_TipsDialog* KqFileOffers::overwriteQuestion()
         if (w->isVisible() && KqUserRoad::texts(w).contains(QStringLiteral("接收文件存在是否覆盖")))
             return qobject_cast<KQ_Common_TipsDialog*>(w);
     return nullptr;
+}
+
+namespace {
+
+// The row of the offer in the chat window's list; invalid when the list holds none.
+QModelIndex offerIndex(QWidget* chat, const QString& id, KQ_IM_WImView** list)
+{
+    *list = chat ? chat->findChild<KQ_IM_WImView*>() : nullptr;
+    for (int r = 0; *list && (*list)->model() && r < (*list)->model()->rowCount(); ++r) {
+        const QModelIndex index = (*list)->model()->index(r, 0);
+        const auto item = qSharedPointerObjectCast<KQ_Model_ImMsgFileRcvItemData>(KQ_Common_AbstractItemModel::itemDataOf(index));
+        if (item && item->msgId() == id)
+            return index;
+    }
+    return {};
+}
+
+} // namespace
+
+QSharedPointer<KQ_Model_ImFileOfferLife> KqFileOffers::lifeIn(QWidget* chat, const QString& id)
+{
+    KQ_IM_WImView* list = nullptr;
+    const QModelIndex index = offerIndex(chat, id, &list);
+    const auto item = qSharedPointerObjectCast<KQ_Model_ImMsgFileRcvItemData>(KQ_Common_AbstractItemModel::itemDataOf(index));
+    return item ? item->offerLife() : nullptr;
+}
+
+bool KqFileOffers::rowDrawn(QWidget* chat, const QString& id)
+{
+    KQ_IM_WImView* list = nullptr;
+    const QModelIndex index = offerIndex(chat, id, &list);
+    return index.isValid() && qobject_cast<KQ_IM_FileReceMsg*>(list->indexWidget(index));
+}
+
+void KqFileOffers::letWaitRunOut(const QSharedPointer<KQ_Model_ImFileOfferLife>& life)
+{
+    XS_LocalControl::instance()->setClock(QDateTime::currentDateTime().addSecs(60));
+    if (life)
+        QMetaObject::invokeMethod(life->waitTimer(), "timeout");
 }

@@ -2,8 +2,10 @@
 
 #include "xs_im.h"
 
+#include <QSharedPointer>
 #include <QString>
 
+class KQ_Model_ImFileOfferLife;
 class QLabel;
 class QLineEdit;
 class KQ_Common_TipsDialog;
@@ -36,5 +38,14 @@ QWidget* replaceQuestion();
 // The client's shown question whether to overwrite a received file of the offered name ("接收文件
 // 存在是否覆盖", answered 覆盖 or 保留两个); null while none shows.
 KQ_Common_TipsDialog* overwriteQuestion();
+
+// The life of the offer as the chat window's message list holds it, whether or not a row of it
+// is drawn; null when the list holds none.
+QSharedPointer<KQ_Model_ImFileOfferLife> lifeIn(QWidget* chat, const QString& id);
+// Whether the chat window's list has made the widget of the offer's row.
+bool rowDrawn(QWidget* chat, const QString& id);
+// A minute goes by without an answer: the service's clock is a minute on, and the offer's wait
+// runs out.
+void letWaitRunOut(const QSharedPointer<KQ_Model_ImFileOfferLife>& life);
 
 } // namespace KqFileOffers

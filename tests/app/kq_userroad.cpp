@@ -17,6 +17,7 @@
 #include "imparam.h"
 #include "kq_im_controlstate.h"
 #include "kq_im_imwidgetmgr.h"
+#include "kq_im_wimcontainer.h"
 #include "kq_im_wimview.h"
 #include "kq_im_wimwidget.h"
 #include "kq_im_wincomearrived.h"
@@ -708,6 +709,16 @@ void endCallsAndChats()
         qWarning("a call the colleague hung up is still under way");
     // What the windows' closing set going (a hung-up call's record, say) comes to rest.
     QTest::qWait(200);
+}
+
+bool closeChatWindows()
+{
+    const QSharedPointer<KQ_IM_IMWidgetMgr> registry = KQ_IM_IMWidgetMgr::getInstance();
+    if (KQ_IM_WIMContainer* container = registry->imContainer())
+        container->slotSplitImWidgetAll();
+    for (const QSharedPointer<KQ_IM_WIMWidget>& window : registry->imWidgets())
+        window->close();
+    return QTest::qWaitFor([registry] { return registry->imWidgets().isEmpty(); }, RoadStepWaitMs);
 }
 
 // ---- Menus and dialogs ----

@@ -188,6 +188,9 @@ KQ_IM_WIncomeArrived* incomingDialog(quint32 call);
 // The colleagues hang up every call under way and the chat windows close, so that a road that
 // stopped half-way leaves nothing behind for the next.
 void endCallsAndChats();
+// Every chat window closed, those of a merged window split out of it first; false when one is
+// still open after the time.
+bool closeChatWindows();
 
 // ---- Menus and dialogs ----
 

@@ -101,11 +101,7 @@ int presenceOf(const QString& account)
 
 void closeAllChats()
 {
-    if (KQ_IM_WIMContainer* container = registry()->imContainer())
-        container->slotSplitImWidgetAll();
-    for (const QSharedPointer<KQ_IM_WIMWidget>& w : registry()->imWidgets())
-        w->close();
-    QTRY_VERIFY(registry()->imWidgets().isEmpty());
+    QVERIFY(KqUserRoad::closeChatWindows());
 }
 
 QByteArray pngOf(QColor colour)

@@ -71,11 +71,7 @@ void askNumber(const QString& number)
 
 void closeAllChats()
 {
-    if (KQ_IM_WIMContainer* container = registry()->imContainer())
-        container->slotSplitImWidgetAll();
-    for (const QSharedPointer<KQ_IM_WIMWidget>& w : registry()->imWidgets())
-        w->close();
-    QTRY_VERIFY(registry()->imWidgets().isEmpty());
+    QVERIFY(KqUserRoad::closeChatWindows());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "kq_im_wincomearrived.h"
 #include "kq_im_wtextarrivednotify.h"
 #include "kq_model_callstate.h"
+#include "kq_model_imfileofferlife.h"
 #include "kq_model_uiglobalstate.h"
 #include "kq_model_uisetting.h"
 #include "xs_call.h"
@@ -94,6 +95,11 @@ QSharedPointer<KQ_IM> KQ_IM::getInstance()
 QList<UnreadEntry> KQ_IM::unreadEntries() const
 {
     return m_unreadList->entries();
+}
+
+void KQ_IM::refuseOpenOffers()
+{
+    KQ_Model_ImFileOfferLife::refuseEveryOpen();
 }
 
 // ---- Arrivals ----

@@ -31,6 +31,10 @@ public:
 
     // The chats with unread messages, oldest first.
     QList<UnreadEntry> unreadEntries() const;
+    // The client ends (注销, 退出, a request from outside): every file offered to the user that is
+    // still open in a chat or a notice is refused now, while the services answer. The chat
+    // windows may be let go only after the services have gone, too late to tell the senders.
+    void refuseOpenOffers();
 
 signals:
     void sigShowHistory(QString account);

@@ -11,6 +11,7 @@
 #include "kq_im_elidedlabel.h"
 #include "kq_im_filerowtext.h"
 #include "kq_im_receivedfile.h"
+#include "kq_model_imfileofferlife.h"
 #include "kq_model_immsgfilercvitemdata.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_filename.h"
@@ -80,33 +81,28 @@ KQ_IM_FileReceMsg::KQ_IM_FileReceMsg(const QModelIndex& index, QWidget* parent)
         slotRejected();
         break;
     case EN_FILE_STATE_TIMED_OUT:
-        slotRecvOverTime();
+        slotFileReceiveTimeOut();
         break;
     default:
-        connect(&m_recvTimer, &QTimer::timeout, this, &KQ_IM_FileReceMsg::slotRecvOverTime, Qt::QueuedConnection);
+        // Waiting for the user, or arriving: the chat runs the wait (the row may be drawn long
+        // after the offer was listed, or never).
         if (m_fileInfo.stCommonInfo.msgState == EN_FILE_STATE_WAITING && m_item->isAccepted()) {
             m_finished = true;
             m_savePath = QDir::toNativeSeparators(m_fileInfo.filePath);
             showArriving();
             slotFileProgress(m_fileInfo.doneSize, ZELQ_INT(startPercent(m_fileInfo.totalSize, m_fileInfo.doneSize)));
-        } else {
-            m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
         }
         break;
     }
     m_item->setRead();
 }
 
-KQ_IM_FileReceMsg::~KQ_IM_FileReceMsg()
+KQ_IM_FileReceMsg::~KQ_IM_FileReceMsg() = default;
+
+QTimer* KQ_IM_FileReceMsg::recvTimer() const
 {
-    if (!m_item)
-        return;
-    const int state = m_item->fileInfo().stCommonInfo.msgState;
-    // An offer still open goes with its row (the chat window closes): it is refused, also one the
-    // user took but that could not be written, so that the sender does not wait for ever.
-    const bool ended = state == EN_FILE_STATE_PEER_RECEIVED || (state >= EN_FILE_STATE_RECEIVED && state <= EN_FILE_STATE_TIMED_OUT);
-    if (!ended && !m_finished)
-        m_item->rejectFile();
+    const QSharedPointer<KQ_Model_ImFileOfferLife> life = m_item ? m_item->offerLife() : nullptr;
+    return life ? life->waitTimer() : nullptr;
 }
 
 quint32 KQ_IM_FileReceMsg::startPercent(quint32 total, quint32 done)
@@ -368,9 +364,10 @@ void KQ_IM_FileReceMsg::control(int action)
         const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_FileReceMsg> self(this);
         const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this);
-        // The question runs its own event loop: the row may have gone (its chat closed), or
-        // the offer ended, meanwhile.
-        if (!self || m_finished)
+        // The question runs its own event loop: the row may have gone (its chat closed), or the
+        // offer ended (its time ran out, the client ends), meanwhile. A question closed without an
+        // answer takes nothing: the offer goes on as before.
+        if (!self || m_finished || name.isEmpty() || !m_item->offerStands())
             return;
         const QString path = QDir(folder).filePath(name);
         if (folder.isEmpty() || !KQ_IM_ReceivedFile::isInside(path, folder)) {
@@ -388,14 +385,16 @@ void KQ_IM_FileReceMsg::control(int action)
             break;
         }
         showArriving();
-        m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
         break;
     }
     case SaveAs: {
-        m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
+        // The offer's wait runs anew from the dialog's opening.
+        if (const QSharedPointer<KQ_Model_ImFileOfferLife> life = m_item->offerLife())
+            life->waitAnew();
         const QPointer<KQ_IM_FileReceMsg> self(this);
         const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this);
-        if (!self || m_finished || chosen.isEmpty())
+        // A dialog closed without a choice, or an offer that ended meanwhile, takes nothing.
+        if (!self || m_finished || chosen.isEmpty() || !m_item->offerStands())
             return;
         m_savePath = QDir::toNativeSeparators(chosen);
         m_finished = true;
@@ -437,16 +436,11 @@ void KQ_IM_FileReceMsg::slotFileProgress(ZELQ_ULONG dwFileCurSize, ZELQ_INT iRat
 {
     if (!m_item)
         return;
-    if (!m_item->isAccepted()) {
-        m_recvTimer.stop();
+    if (!m_item->isAccepted())
         return;
-    }
     const quint32 total = m_fileInfo.totalSize;
     m_ProgressBar->setValue(total == 0 ? 0 : int(double(dwFileCurSize) / double(total) * 100.0));
     m_fileRate->setText(QStringLiteral("%1%").arg(iRate));
-    m_recvTimer.stop();
-    if (dwFileCurSize < total)
-        m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
 }
 
 void KQ_IM_FileReceMsg::slotReceiveSuccessfully()
@@ -458,7 +452,6 @@ void KQ_IM_FileReceMsg::receiveSuccessfully(bool arrived)
 {
     if (!m_item)
         return;
-    m_recvTimer.stop();
     m_finished = true;
     const QString chosen = m_savePath;
     // What the service wrote is what the row offers to open.
@@ -486,7 +479,6 @@ void KQ_IM_FileReceMsg::receiveSuccessfully(bool arrived)
 
 void KQ_IM_FileReceMsg::showEnded(const QString& status)
 {
-    m_recvTimer.stop();
     m_finished = true;
     placeButtons(false);
     for (QWidget* w : {static_cast<QWidget*>(m_receFile), static_cast<QWidget*>(m_saveAsFile),
@@ -500,8 +492,6 @@ void KQ_IM_FileReceMsg::showEnded(const QString& status)
 void KQ_IM_FileReceMsg::showOfferedAgain(const QString& status)
 {
     m_finished = false;
-    // The offer's wait runs anew from the failure, and ends as an untouched offer's does.
-    m_recvTimer.start(KQ_IM_FileRowText::TimeOutMs);
     // The row names the file as offered again: the name it was to be saved under may be free
     // by the next 接收 (which chooses it anew).
     m_fileInfo = m_item->fileInfo();
@@ -550,22 +540,6 @@ void KQ_IM_FileReceMsg::slotRejected()
 void KQ_IM_FileReceMsg::slotFileCanceled()
 {
     slotRejected();
-}
-
-void KQ_IM_FileReceMsg::slotRecvOverTime()
-{
-    if (!m_item)
-        return;
-    slotFileReceiveTimeOut();
-    m_item->timeOutFile();
-}
-
-void KQ_IM_FileReceMsg::slotReject()
-{
-    if (!m_item)
-        return;
-    slotRejected();
-    m_item->rejectFile();
 }
 
 void KQ_IM_FileReceMsg::selectAllText(int, int, int, int)

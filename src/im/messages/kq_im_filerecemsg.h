@@ -6,7 +6,6 @@
 #include "xs_presence.h"
 
 #include <QSharedPointer>
-#include <QTimer>
 
 class KQ_Common_QssWidget;
 class KQ_IM_ElidedLabel;
@@ -15,15 +14,16 @@ class QBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 // The row of a file offered to the user (item type 7). While the offer waits (55 s at most) it
 // offers accept into the folder for received files, save as and reject; while the file arrives a
 // bar with its percentage; after receipt, open the file and show it in its folder. Failure,
 // rejection and time-out show in words; a file that could not be written says why on the status
 // line, its buttons in the time's place offering it again. In a multi-party chat it names the
-// sender. Offered names become local paths only through KQ_IM_ReceivedFile. A row that goes away
-// while the offer is still open (unanswered, or offered again after a failed receive) rejects it:
-// closing the chat window ends its open offers.
+// sender. Offered names become local paths only through KQ_IM_ReceivedFile. The offer's wait and
+// its refusal when the chat goes are the chat's (KQ_Model_ImFileOfferLife): the row, made when it
+// comes into view or never, shows how the offer stands and passes the user's answers on.
 class KQ_IM_FileReceMsg : public KQ_Common_AbstractItemWidget
 {
     Q_OBJECT
@@ -47,8 +47,9 @@ public:
     // The name the row holds for the file: the offered one, the unique one chosen on accept, or
     // the saved path after receipt.
     QString fileName() const { return m_fileInfo.filePath; }
-    // The wait for the user and the stall watch while the file arrives (55 s).
-    QTimer* recvTimer() { return &m_recvTimer; }
+    // The offer's wait for the user and its watch while the file arrives (55 s), which the chat
+    // runs; null for a row without the offer's life.
+    QTimer* recvTimer() const;
 
     // The percentage of a file partly there when the row is built: D / (T / 100) for T above
     // 10000, else D * 100 / T; 0 for T 0.
@@ -61,12 +62,10 @@ public slots:
     void slotReceiveFail();
     void slotFileProgress(ZELQ_ULONG dwFileCurSize, ZELQ_INT iRate);
     void slotDeselect();
-    void slotReject();
     void slotRejected();
     void slotFileCanceled();
     void slotPresInfoChanged(XS_PresData stPresData);
     void slotContactInfoGetRst(QString strNumber, XS_ContactData stContactData);
-    void slotRecvOverTime();
     void slotFileReceiveTimeOut();
 
 private:
@@ -75,8 +74,8 @@ private:
     void fillSenderName();
     void showEnded(const QString& status);
     // The file could not be received and the offer still stands: the status says why, and the
-    // buttons offer it again (to take once there is room, or elsewhere) for the offer's wait, run
-    // anew from the failure.
+    // buttons offer it again (to take once there is room, or elsewhere) for the offer's wait,
+    // which runs anew from the failure.
     void showOfferedAgain(const QString& status);
     void showArriving();
     // The buttons in their place below the time, or in the time's place (the time hidden), which
@@ -95,7 +94,6 @@ private:
     XS_ImFileInfo m_fileInfo;
     QString m_savePath;
     bool m_selectedAll = false;
-    QTimer m_recvTimer;
 
     KQ_Common_QssWidget* m_centerWidget = nullptr;
     QLabel* m_peerNameLabel = nullptr;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QUrl>
@@ -179,7 +180,10 @@ QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& off
     // Only a file of the folder itself is ever replaced, and only once the new one has arrived
     // whole (the service writes beside it and renames over it): a transfer that ends otherwise
     // leaves the old file as it was. A folder of that name is numbered.
-    if (askOverwrite(asking) && existing.isFile() && !existing.isSymLink() && isInside(path, folder))
+    const std::optional<bool> overwrite = askOverwrite(asking);
+    if (!overwrite)
+        return QString();
+    if (*overwrite && existing.isFile() && !existing.isSymLink() && isInside(path, folder))
         return name;
     return numberedName(folder, name);
 }
@@ -189,7 +193,7 @@ void KQ_IM_ReceivedFile::setOverwriteQuestion(OverwriteQuestion question)
     overwriteQuestion() = std::move(question);
 }
 
-bool KQ_IM_ReceivedFile::askOverwrite(QWidget* asking)
+std::optional<bool> KQ_IM_ReceivedFile::askOverwrite(QWidget* asking)
 {
     if (overwriteQuestion())
         return overwriteQuestion()();
@@ -200,9 +204,17 @@ bool KQ_IM_ReceivedFile::askOverwrite(QWidget* asking)
     // The buttons say what they do: the other answer keeps both files, the new one numbered.
     question->setCertainText(tr("覆盖"));
     question->setCancelText(tr("保留两个"));
-    const bool yes = KQ_Common_FileDialog::execHolding(question) == QDialog::Accepted;
+    // Rejected is also how the box ends when it is closed unanswered: only its button keeps both.
+    bool keepBoth = false;
+    if (auto* cancel = question->findChild<QPushButton*>(QStringLiteral("m_cancelBtn")))
+        QObject::connect(cancel, &QPushButton::clicked, question.data(), [&keepBoth] { keepBoth = true; });
+    const bool overwrite = KQ_Common_FileDialog::execHolding(question) == QDialog::Accepted;
     delete question.data();
-    return yes;
+    if (overwrite)
+        return true;
+    if (keepBoth)
+        return false;
+    return std::nullopt;
 }
 
 void KQ_IM_ReceivedFile::setSaveDialog(SaveDialog dialog)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Local paths made from names other people offer (files, pictures, business cards): the one
 // place where such a name becomes a path. Only the plain file-name part of an offered name is
@@ -54,19 +55,22 @@ public:
     // (README -> README(1)).
     static QString numberedName(const QString& folder, const QString& name);
     // The name under which an offered file is accepted into folder. A name already taken there
-    // asks whether to overwrite: Yes keeps the name (when the old one is a plain file inside the
-    // folder), the old file staying until the new one has arrived whole; anything else numbers
-    // it. The name is made safe first. Nothing is removed here.
+    // asks whether to overwrite: 覆盖 keeps the name (when the old one is a plain file inside the
+    // folder), the old file staying until the new one has arrived whole; 保留两个 numbers it; a
+    // question closed without an answer (its window or the client going) gives "": nothing is to
+    // be taken. The name is made safe first. Nothing is removed here.
     // The question holds the window of asking alone (see askOverwrite).
     static QString acceptName(const QString& folder, const QString& offered, QWidget* asking = nullptr);
 
     // The overwrite question ("接收文件存在是否覆盖" in the client's question box, titled "文件提示框";
-    // 覆盖 overwrites, 保留两个 keeps both); tests replace it.
-    using OverwriteQuestion = std::function<bool()>;
+    // 覆盖 overwrites: true, 保留两个 keeps both: false; closed without either: no answer); tests
+    // replace it.
+    using OverwriteQuestion = std::function<std::optional<bool>()>;
     static void setOverwriteQuestion(OverwriteQuestion question);
     // Asked for the window of asking, the question holds that window alone: a call that comes
-    // meanwhile can be answered. False also when that window closed meanwhile.
-    static bool askOverwrite(QWidget* asking = nullptr);
+    // meanwhile can be answered. No answer when it closed otherwise than by its two buttons (its
+    // close button, Escape, that window closing, the client ending).
+    static std::optional<bool> askOverwrite(QWidget* asking = nullptr);
 
     // The save-file dialog, holding only the window of asking when given (else the whole
     // client); tests replace it. "" when cancelled.

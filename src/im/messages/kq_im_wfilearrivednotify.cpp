@@ -10,6 +10,7 @@
 #include "kq_common_qsswidget.h"
 #include "kq_im_filerowtext.h"
 #include "kq_im_receivedfile.h"
+#include "kq_model_imfileofferlife.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_filename.h"
 #include "xs_presence.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int WaitMs = 55000;
 constexpr int CloseMs = 20000;
 constexpr int FileNameWidth = 160;
 constexpr const char* FileNotifyLogTag = "kq_im_filearrivedmsg";
@@ -100,12 +100,15 @@ KQ_IM_WFileArrivedNotify::KQ_IM_WFileArrivedNotify(QString account, QString msgI
     findFile();
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
-    connect(&m_waitTimer, &QTimer::timeout, this, &KQ_IM_WFileArrivedNotify::slotTimeOut, Qt::QueuedConnection);
-    m_waitTimer.start(WaitMs);
     connect(&m_closeTimer, &QTimer::timeout, this, &QWidget::close);
 }
 
 KQ_IM_WFileArrivedNotify::~KQ_IM_WFileArrivedNotify() = default;
+
+QTimer* KQ_IM_WFileArrivedNotify::waitTimer() const
+{
+    return m_life ? m_life->waitTimer() : nullptr;
+}
 
 void KQ_IM_WFileArrivedNotify::initUi()
 {
@@ -316,6 +319,10 @@ void KQ_IM_WFileArrivedNotify::findFile()
     connect(file, &XS_ImFile::sigFileReject, this, &KQ_IM_WFileArrivedNotify::slogFileRejected, Qt::QueuedConnection);
     connect(file, &XS_ImFile::sigFileReceivedTimeOut, this, &KQ_IM_WFileArrivedNotify::slotRecvOverTime,
             Qt::QueuedConnection);
+    // The offer's wait: the chat's, when it lists the offer too.
+    m_life = KQ_Model_ImFileOfferLife::of(m_file);
+    connect(m_life.data(), &KQ_Model_ImFileOfferLife::sigRefused, this, &KQ_IM_WFileArrivedNotify::slogFileRejected,
+            Qt::QueuedConnection);
     m_fileInfo = m_file->getFileInfo();
     showFileName(m_fileInfo.filePath);
 }
@@ -351,12 +358,8 @@ void KQ_IM_WFileArrivedNotify::showPage()
     // The mark belongs to the avatar: without the sender's block it would float alone.
     if (ended && !offeredAgain)
         m_labelState->hide();
-    // An offer that could not be received stands as any other: its wait runs anew from the
-    // failure and ends in the time-out. A failure that ended it waits for nothing.
-    if (offeredAgain)
-        m_waitTimer.start(WaitMs);
-    else if (m_page == PageFailed)
-        m_waitTimer.stop();
+    // An offer that could not be received stands as any other: its life's wait runs anew from the
+    // failure and ends in the time-out.
     // Named as offered again, as the row does: the name it was to take it did not get.
     if (offeredAgain) {
         m_fileInfo = m_file->getFileInfo();
@@ -372,13 +375,20 @@ void KQ_IM_WFileArrivedNotify::showPage()
 
 bool KQ_IM_WFileArrivedNotify::offerStands() const
 {
-    return m_file && m_file->isReceived() == 0 && m_file->getFileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
+    return m_life && m_life->stands();
 }
 
 void KQ_IM_WFileArrivedNotify::showAcceptResult(int result)
 {
     m_page = result == 0 ? PageTransfer : PageFailed;
     showPage();
+}
+
+void KQ_IM_WFileArrivedNotify::answered()
+{
+    if (m_file)
+        m_file->setRead();
+    dropUnread();
 }
 
 void KQ_IM_WFileArrivedNotify::dropUnread()
@@ -389,60 +399,65 @@ void KQ_IM_WFileArrivedNotify::dropUnread()
 
 void KQ_IM_WFileArrivedNotify::slotAccept()
 {
-    m_waitTimer.start(WaitMs);
-    if (m_file) {
-        const QString folder = KQ_IM_ReceivedFile::folderForFiles();
-        const QPointer<KQ_IM_WFileArrivedNotify> self(this);
-        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this);
-        // The question runs its own event loop: the notice may have closed (the peer cancelled),
-        // or the offer ended (its wait ran out), meanwhile. An offer that ended takes nothing.
-        if (!self)
-            return;
-        if (!offerStands()) {
-            dropUnread();
-            return;
-        }
-        const QString path = QDir(folder).filePath(name);
-        m_fileInfo.filePath = name;
-        m_savePath = QDir::toNativeSeparators(path);
-        // The notice names the file as it is saved (numbered when both are kept).
-        showFileName(name);
-        logPath("%s file savePath : %s", "KQ_IM_WFileArrivedNotify::slotAccept", m_savePath);
-        showAcceptResult(!folder.isEmpty() && KQ_IM_ReceivedFile::isInside(path, folder) ? m_file->accept(m_savePath) : 1);
+    if (!m_life)
+        return;
+    // The wait runs anew while the user answers.
+    m_life->waitAnew();
+    const QString folder = KQ_IM_ReceivedFile::folderForFiles();
+    const QPointer<KQ_IM_WFileArrivedNotify> self(this);
+    const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this);
+    // The question runs its own event loop: the notice may have closed (the peer cancelled), or
+    // the offer ended (its wait ran out, the client ends), meanwhile. An offer that ended takes
+    // nothing; a question closed without an answer neither: the offer goes on as before.
+    if (!self || name.isEmpty())
+        return;
+    if (!offerStands()) {
+        dropUnread();
+        return;
     }
-    dropUnread();
+    const QString path = QDir(folder).filePath(name);
+    m_fileInfo.filePath = name;
+    m_savePath = QDir::toNativeSeparators(path);
+    // The notice names the file as it is saved (numbered when both are kept).
+    showFileName(name);
+    logPath("%s file savePath : %s", "KQ_IM_WFileArrivedNotify::slotAccept", m_savePath);
+    showAcceptResult(!folder.isEmpty() && KQ_IM_ReceivedFile::isInside(path, folder) ? m_life->accept(m_savePath) : 1);
+    answered();
 }
 
 void KQ_IM_WFileArrivedNotify::slotSaveAs()
 {
-    m_waitTimer.start(WaitMs);
+    if (!m_life)
+        return;
+    m_life->waitAnew();
     const QPointer<KQ_IM_WFileArrivedNotify> self(this);
     const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this);
-    if (!self)
+    // A dialog closed without a choice takes nothing: the offer goes on as before.
+    if (!self || chosen.isEmpty())
         return;
+    // An offer that ended while the dialog was open (its wait ran out, the client ends) takes
+    // nothing: the notice goes on telling how it ended.
+    if (!offerStands()) {
+        dropUnread();
+        return;
+    }
     m_savePath = QDir::toNativeSeparators(chosen);
-    if (!chosen.isEmpty())
-        showFileName(QFileInfo(QDir::fromNativeSeparators(chosen)).fileName());
+    showFileName(QFileInfo(QDir::fromNativeSeparators(chosen)).fileName());
     logPath("%s file savePath : %s", "KQ_IM_WFileArrivedNotify::slotSaveAs", m_savePath);
-    // An offer that ended while the dialog was open (its wait ran out) takes nothing: the notice
-    // goes on telling how it ended.
-    if (!m_savePath.isEmpty() && m_file && offerStands())
-        showAcceptResult(m_file->accept(m_savePath));
-    dropUnread();
+    showAcceptResult(m_life->accept(m_savePath));
+    answered();
 }
 
 void KQ_IM_WFileArrivedNotify::slotReject()
 {
-    m_waitTimer.stop();
-    if (m_file)
-        m_file->reject();
-    dropUnread();
+    if (m_life)
+        m_life->refuse();
+    answered();
     close();
 }
 
 void KQ_IM_WFileArrivedNotify::slotCancel()
 {
-    m_waitTimer.stop();
     if (m_file)
         m_file->cancel();
     close();
@@ -450,7 +465,6 @@ void KQ_IM_WFileArrivedNotify::slotCancel()
 
 void KQ_IM_WFileArrivedNotify::slotFileProgress(ZELQ_ULONG dwFileCurSize, ZELQ_INT rate)
 {
-    m_waitTimer.stop();
     if (m_page != PageTransfer) {
         m_page = PageTransfer;
         showPage();
@@ -458,13 +472,10 @@ void KQ_IM_WFileArrivedNotify::slotFileProgress(ZELQ_ULONG dwFileCurSize, ZELQ_I
     const quint32 total = m_fileInfo.totalSize;
     m_progressBarTransfer->setValue(total == 0 ? 0 : int(double(dwFileCurSize) / double(total) * 100.0));
     m_labelFileTotleSize->setText(QStringLiteral("%1%").arg(rate));
-    if (dwFileCurSize < total)
-        m_waitTimer.start(WaitMs);
 }
 
 void KQ_IM_WFileArrivedNotify::slotFileReceiveOK()
 {
-    m_waitTimer.stop();
     const QString chosen = m_savePath;
     // What the service wrote is what the notice offers to open.
     if (m_file) {
@@ -485,34 +496,23 @@ void KQ_IM_WFileArrivedNotify::slotFileReceiveOK()
 
 void KQ_IM_WFileArrivedNotify::slotFileReceiveFailed()
 {
-    m_waitTimer.stop();
     m_page = PageFailed;
     showPage();
 }
 
 void KQ_IM_WFileArrivedNotify::slogFileRejected()
 {
-    m_waitTimer.stop();
     close();
 }
 
 void KQ_IM_WFileArrivedNotify::slotFileCanceled()
 {
-    m_waitTimer.stop();
     dropUnread();
     close();
 }
 
-void KQ_IM_WFileArrivedNotify::slotTimeOut()
-{
-    // Told again at every wait until the service answers.
-    if (m_file)
-        m_file->reportTimeOut();
-}
-
 void KQ_IM_WFileArrivedNotify::slotRecvOverTime()
 {
-    m_waitTimer.stop();
     m_closeTimer.start(CloseMs);
     m_page = PageTimedOut;
     showPage();
@@ -520,7 +520,6 @@ void KQ_IM_WFileArrivedNotify::slotRecvOverTime()
 
 void KQ_IM_WFileArrivedNotify::slotOk()
 {
-    m_waitTimer.stop();
     m_closeTimer.stop();
     close();
 }

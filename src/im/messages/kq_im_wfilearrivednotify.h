@@ -10,6 +10,7 @@
 
 class KQ_Common_ElidedLabel;
 class KQ_Common_QssWidget;
+class KQ_Model_ImFileOfferLife;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -19,9 +20,10 @@ class QPushButton;
 // under "FileArrivedNotify-" + account + message id). It shows the sender and the file name and
 // lets the user accept the file into the folder for received files, save it elsewhere or reject
 // it; then it follows the transfer (progress, cancel), offers to open the file or its folder,
-// and shows failure and time-out (closing itself 20 s after a time-out). It works on the IM
-// service's file object directly and tells the IM controller when the sender's unread entry may
-// go.
+// and shows failure and time-out (closing itself 20 s after a time-out). The offer's wait is its
+// life's (KQ_Model_ImFileOfferLife), the same one the chat runs when it lists the offer; the
+// notice shows it and closes when the offer is refused. A file the user takes, saves or refuses
+// here is read, as in the chat; the IM controller is told when the sender's unread entry may go.
 class KQ_IM_WFileArrivedNotify : public KQ_Common_QssWindow
 {
     Q_OBJECT
@@ -37,9 +39,9 @@ public:
     QString msgId() const { return m_msgId; }
     int page() const { return m_page; }
     QString savePath() const { return m_savePath; }
-    // The waits: 55 s for an answer (the time-out is reported each time it runs out), and 20 s
-    // from a time-out to the close.
-    QTimer* waitTimer() { return &m_waitTimer; }
+    // The waits: the offer's, 55 s for an answer (the time-out is reported each time it runs out;
+    // null without the file), and 20 s from a time-out to the close.
+    QTimer* waitTimer() const;
     QTimer* closeTimer() { return &m_closeTimer; }
 
 public slots:
@@ -57,7 +59,6 @@ public slots:
     void slogFileRejected();
     void slotFileCanceled();
     void slotCloseBtn();
-    void slotTimeOut();
     void slotRecvOverTime();
 
 protected:
@@ -73,6 +74,8 @@ private:
     // The file is still offered: waiting, not taken.
     bool offerStands() const;
     void showAcceptResult(int result);
+    // The user answered the offer here: its message is read, and the sender's unread entry may go.
+    void answered();
     void dropUnread();
     void showPresence(int status);
     void placePresence();
@@ -82,10 +85,10 @@ private:
     QString m_msgId;
     int m_page = PageArrived;
     XS_ImFileSP m_file;
+    QSharedPointer<KQ_Model_ImFileOfferLife> m_life;
     XS_PresContactPresenceSP m_person;   // the sender's presence, followed while the notice lives
     XS_ImFileInfo m_fileInfo;
     QString m_savePath;
-    QTimer m_waitTimer;
     QTimer m_closeTimer;
 
     QPushButton* m_buttonClose = nullptr;

@@ -3,6 +3,7 @@
 #include "kq_common_abstractitemnode.h"
 #include "kq_common_listnode.h"
 #include "kq_common_serviceaccess.h"
+#include "kq_model_imfileoffers.h"
 #include "kq_model_immsgcallitemdata.h"
 #include "kq_model_immsgfilercvitemdata.h"
 #include "kq_model_immsgfilesenditemdata.h"
@@ -28,6 +29,7 @@ KQ_Model_ImMessageModel::KQ_Model_ImMessageModel(const QString& chatId, int chat
     : KQ_Common_ListModel(parent)
     , m_chatType(chatType)
     , m_chatId(chatId)
+    , m_offers(new KQ_Model_ImFileOffers(this))
 {
 }
 
@@ -230,6 +232,8 @@ QSharedPointer<KQ_Model_ImMsgAbstractData> KQ_Model_ImMessageModel::createRow(co
             connect(file, &XS_ImFile::sigFileReject, r, &KQ_Model_ImMsgFileRcvItemData::slotFileReject, Qt::QueuedConnection);
             connect(file, &XS_ImFile::sigFileReceivedTimeOut, r, &KQ_Model_ImMsgFileRcvItemData::slotFileReceiveTimeOut, Qt::QueuedConnection);
         }
+        // The offer's life is the chat's: it outlives the row.
+        row->setOfferLife(m_offers->hold(qSharedPointerObjectCast<XS_ImFile>(message)));
         return row;
     }
     case EN_IM_MSG_IMAGE: {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class KQ_Common_ListNode;
+class KQ_Model_ImFileOffers;
 class KQ_Model_ImMsgAbstractData;
 
 // The chat types of the message model (they differ from the IM service's chat kinds).
@@ -21,7 +22,7 @@ enum EnChatType : int {
 // message that arrives or that the user sends, in its place in the chat's order however late its
 // notice comes; older pages come on request behind the view-more row at the top. Rows run from the
 // oldest message to the newest, one row object per message (item types 5 to 17); a received file
-// has at most one row.
+// has at most one row. The offers the chat lists live here, not in their rows (see fileOffers()).
 class KQ_Model_ImMessageModel : public KQ_Common_ListModel
 {
     Q_OBJECT
@@ -45,6 +46,10 @@ public:
     // The chat's unread messages are shown to the user at once (a list that was hidden shows):
     // they are read, as at the first load.
     void markUnreadShown();
+    // The lives of the files offered in this chat: their waits run from their listing, whether or
+    // not a row of theirs is drawn or still listed, and the offers still open are refused when
+    // the list goes.
+    const KQ_Model_ImFileOffers* fileOffers() const { return m_offers; }
 
 public slots:
     void slotRemoveAllMsg();
@@ -85,4 +90,5 @@ private:
     int m_chatType;
     QString m_chatId;
     XS_ImUnifiedChatSP m_chat;
+    KQ_Model_ImFileOffers* m_offers;
 };

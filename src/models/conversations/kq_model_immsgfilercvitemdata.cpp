@@ -1,5 +1,7 @@
 #include "kq_model_immsgfilercvitemdata.h"
 
+#include "kq_model_imfileofferlife.h"
+
 #include "zelq.h"
 
 namespace {
@@ -27,14 +29,36 @@ XS_ImFileInfo KQ_Model_ImMsgFileRcvItemData::fileInfo() const
     return f ? f->getFileInfo() : XS_ImFileInfo();
 }
 
+void KQ_Model_ImMsgFileRcvItemData::setOfferLife(const QSharedPointer<KQ_Model_ImFileOfferLife>& life)
+{
+    if (m_life)
+        disconnect(m_life.data(), nullptr, this, nullptr);
+    m_life = life;
+    if (m_life)
+        connect(m_life.data(), &KQ_Model_ImFileOfferLife::sigRefused, this, &KQ_Model_ImMsgFileRcvItemData::sigFileReject,
+                Qt::QueuedConnection);
+}
+
+bool KQ_Model_ImMsgFileRcvItemData::offerStands() const
+{
+    if (m_life)
+        return m_life->stands();
+    const XS_ImFileSP f = file();
+    return f && f->isReceived() == 0 && f->getFileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
+}
+
 int KQ_Model_ImMsgFileRcvItemData::acceptFile(const QString& savePath)
 {
+    if (m_life)
+        return m_life->accept(savePath);
     const XS_ImFileSP f = file();
     return f ? f->accept(savePath) : 1;
 }
 
 int KQ_Model_ImMsgFileRcvItemData::rejectFile()
 {
+    if (m_life)
+        return m_life->refuse() ? 0 : 1;
     const XS_ImFileSP f = file();
     return f ? f->reject() : 1;
 }

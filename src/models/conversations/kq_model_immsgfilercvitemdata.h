@@ -2,9 +2,14 @@
 
 #include "kq_model_immsgabstractdata.h"
 
+#include <QSharedPointer>
+
+class KQ_Model_ImFileOfferLife;
+
 // A file offered to the user (item type 7, message types 2, 8 and 9). The file object's transfer
 // signals reach its slots queued and leave again as the row's signals; the time-out leaves as
-// sigFileReceivedTimeOut.
+// sigFileReceivedTimeOut. The offer's life (its wait, its refusal) is its chat's, shared here so
+// that a row drawn late shows how the offer stands; a refusal by the life leaves as sigFileReject.
 class KQ_Model_ImMsgFileRcvItemData : public KQ_Model_ImMsgAbstractData
 {
     Q_OBJECT
@@ -15,7 +20,15 @@ public:
 
     // An empty record without a file message.
     virtual XS_ImFileInfo fileInfo() const;
-    // The file object's answers; 1 without a file message (the service is not asked then).
+    // The offer's life, which the chat holds; null for a row without one (the file object is
+    // then asked directly).
+    void setOfferLife(const QSharedPointer<KQ_Model_ImFileOfferLife>& life);
+    QSharedPointer<KQ_Model_ImFileOfferLife> offerLife() const { return m_life; }
+    // Still offered and not taken.
+    bool offerStands() const;
+
+    // The file object's answers (through the offer's life, which watches the arrival or ends the
+    // wait); 1 without a file message (the service is not asked then).
     virtual int acceptFile(const QString& savePath);
     virtual int rejectFile();
     virtual int cancelFile();
@@ -43,4 +56,6 @@ public slots:
 
 private:
     XS_ImFileSP file() const;
+
+    QSharedPointer<KQ_Model_ImFileOfferLife> m_life;
 };

@@ -1,5 +1,6 @@
 #include "kq_filefixture.h"
 
+#include "kq_model_imfileofferlife.h"
 #include "kq_model_immsgfilercvitemdata.h"
 #include "kq_model_immsgfilesenditemdata.h"
 #include "kq_model_immsgimageitemdata.h"
@@ -44,7 +45,23 @@ QSharedPointer<KQ_Common_AbstractItemData> sendItem(const XS_ImFileInfo& info, K
 
 QSharedPointer<KQ_Common_AbstractItemData> receiveItem(const XS_ImFileInfo& info, KqFakeFile** fake)
 {
-    return item<KQ_Model_ImMsgFileRcvItemData>(info, fake);
+    const auto message = QSharedPointer<KqFakeFile>::create();
+    message->info = info;
+    if (fake)
+        *fake = message.data();
+    using Item = KQ_Model_ImMsgFileRcvItemData;
+    const auto data = QSharedPointer<Item>::create();
+    data->setMessage(message);
+    KqFakeFile* file = message.data();
+    Item* r = data.data();
+    QObject::connect(file, &XS_ImFile::sigFileProgress, r, &Item::slotFileProgress, Qt::QueuedConnection);
+    QObject::connect(file, &XS_ImFile::sigFileReceiveOK, r, &Item::slotFileReceiveOK, Qt::QueuedConnection);
+    QObject::connect(file, &XS_ImFile::sigFileReceiveFailed, r, &Item::slotFileReceiveFailed, Qt::QueuedConnection);
+    QObject::connect(file, &XS_ImFile::sigFileCanceled, r, &Item::slotFileCanceled, Qt::QueuedConnection);
+    QObject::connect(file, &XS_ImFile::sigFileReject, r, &Item::slotFileReject, Qt::QueuedConnection);
+    QObject::connect(file, &XS_ImFile::sigFileReceivedTimeOut, r, &Item::slotFileReceiveTimeOut, Qt::QueuedConnection);
+    data->setOfferLife(KQ_Model_ImFileOfferLife::of(message));
+    return data;
 }
 
 QSharedPointer<KQ_Common_AbstractItemData> imageItem(const XS_ImImageInfo& info, KqFakeImage** fake)

@@ -6,7 +6,9 @@
 #include <QSharedPointer>
 #include <QStringList>
 
-// A file message as the IM service would hold it: records what the rows ask of it.
+// A file message as the IM service would hold it: records what the rows ask of it. A refused offer
+// has failed; a reported time-out ends the offer, told as the service tells it, unless expires is
+// false (the service's clock says the offer has time left).
 class KqFakeFile : public XS_ImFile
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ public:
     int resends = 0;
     int reads = 0;
     int received = 0;
+    bool expires = true;
     XS_ImFileInfo getFileInfo() override { return info; }
     int accept(const QString& savePath) override
     {
@@ -29,9 +32,22 @@ public:
             received = 1;
         return acceptResult;
     }
-    int reject() override { return ++rejects, 0; }
+    int reject() override
+    {
+        ++rejects;
+        info.stCommonInfo.msgState = EN_FILE_STATE_FAILED;
+        return 0;
+    }
     int cancel() override { return ++cancels, 0; }
-    int timeOut() override { return ++timeOuts, 0; }
+    int timeOut() override
+    {
+        ++timeOuts;
+        if (expires && info.stCommonInfo.msgState == EN_FILE_STATE_WAITING) {
+            info.stCommonInfo.msgState = EN_FILE_STATE_TIMED_OUT;
+            emit sigFileReceivedTimeOut();
+        }
+        return 0;
+    }
     int isReceived() override { return received; }
     QString getMsgId() override { return info.stCommonInfo.msgId; }
     int getMsgType() override { return EN_IM_MSG_FILE; }
@@ -104,7 +120,8 @@ namespace KqFileFixture {
 // A file record: sent by the user (with its local path) or offered by a peer (with its name).
 XS_ImFileInfo fileInfo(bool own, const QString& path, int state, quint32 total = 0, quint32 done = 0,
                        const QString& time = QStringLiteral("2015-03-02T23:30:00Z"));
-// Item data of a sent or received file holding a fake file with the record.
+// Item data of a sent or received file holding a fake file with the record; a received one follows
+// the file's signals and has the offer's life, as its chat's list gives them.
 QSharedPointer<KQ_Common_AbstractItemData> sendItem(const XS_ImFileInfo& info, KqFakeFile** fake);
 QSharedPointer<KQ_Common_AbstractItemData> receiveItem(const XS_ImFileInfo& info, KqFakeFile** fake);
 QSharedPointer<KQ_Common_AbstractItemData> imageItem(const XS_ImImageInfo& info, KqFakeImage** fake);

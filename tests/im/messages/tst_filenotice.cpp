@@ -430,6 +430,59 @@ private slots:
         QCOMPARE(readFile(chosen), QByteArray("saved"));
     }
 
+    // A file the user takes, saves or refuses from its notice is read, as one handled in its
+    // chat; a question closed without an answer (its window or the client going) or a cancelled
+    // save dialog takes nothing, leaves the offer standing on the notice, and leaves it unread.
+    void answeredHereIsRead_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("state");
+        QTest::newRow("接收") << "accept" << true << int(EN_FILE_STATE_RECEIVED);
+        QTest::newRow("另存为") << "save as" << true << int(EN_FILE_STATE_RECEIVED);
+        QTest::newRow("拒绝") << "reject" << true << int(EN_FILE_STATE_FAILED);
+        QTest::newRow("the overwrite question closed unanswered") << "unanswered" << false << int(EN_FILE_STATE_WAITING);
+        QTest::newRow("the save dialog cancelled") << "cancelled" << false << int(EN_FILE_STATE_WAITING);
+    }
+    void answeredHereIsRead()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, read);
+        QFETCH(int, state);
+        const QString name = QStringLiteral("answered-%1.txt").arg(QString::fromLatin1(QTest::currentDataTag()).left(3));
+        const QString folder = KQ_Model_UISetting::getInstance()->getFileSavePath();
+        const QString id = offer(Bob, name);
+        QCOMPARE(fileOf(Bob, id)->isRead(), 0);
+        const auto n = notice(Bob, id);
+        KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::accept"));
+        if (answer == QLatin1String("accept")) {
+            n->findChild<QPushButton*>(QStringLiteral("m_buttonAccept"))->click();
+        } else if (answer == QLatin1String("unanswered")) {
+            QVERIFY(writeFile(folder + QLatin1Char('/') + name, "old"));
+            KQ_IM_ReceivedFile::setOverwriteQuestion([] { return std::nullopt; });
+            n->findChild<QPushButton*>(QStringLiteral("m_buttonAccept"))->click();
+        } else if (answer == QLatin1String("reject")) {
+            n->findChild<QPushButton*>(QStringLiteral("m_buttonReject"))->click();
+        } else {
+            const QString chosen = answer == QLatin1String("save as") ? KqTest::tempRoot() + QStringLiteral("/chosen/") + name : QString();
+            QDir().mkpath(KqTest::tempRoot() + QStringLiteral("/chosen"));
+            KQ_IM_ReceivedFile::setSaveDialog([chosen](const QString&, const QString&, const QString&) { return chosen; });
+            n->findChild<QPushButton*>(QStringLiteral("m_buttonSaveAs"))->click();
+        }
+        settle();
+        QTRY_COMPARE(fileOf(Bob, id)->getFileInfo().stCommonInfo.msgState, state);
+        QCOMPARE(fileOf(Bob, id)->isRead(), read ? 1 : 0);
+        QCOMPARE(m_sink->dropped, read ? QStringList{Bob} : QStringList());
+        if (!read) {
+            QVERIFY(KqLocalSession::takeCalls(QStringLiteral("XS_ImFile::accept")).isEmpty());
+            QCOMPARE(n->page(), int(KQ_IM_WFileArrivedNotify::PageArrived));
+            QVERIFY(shown(n.get(), "m_wFileArrive"));
+            QVERIFY(n->waitTimer()->isActive());
+            if (answer == QLatin1String("unanswered"))
+                QCOMPARE(readFile(folder + QLatin1Char('/') + name), QByteArray("old"));
+        }
+    }
+
     // A notice that goes while its dialog is open (the peer cancelled, the notices were closed)
     // takes nothing afterwards.
     void goneDuringDialog()

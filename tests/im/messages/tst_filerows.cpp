@@ -1,5 +1,6 @@
 // The sent-file and received-file rows of the message list: what they show for each transfer
-// state, their buttons, their 55 s waits and what they tell the service when they go away.
+// state, their buttons, the 55 s waits (a sent file's its row's, an offer's its chat's, which the
+// row shows) and what goes to the service when a row or its chat goes away.
 
 #include "kq_common_elidedlabel.h"
 #include "kq_filefixture.h"
@@ -8,6 +9,8 @@
 #include "kq_im_filesendmsg.h"
 #include "kq_im_receivedfile.h"
 #include "kq_localsession.h"
+#include "kq_model_imfileofferlife.h"
+#include "kq_model_imfileoffers.h"
 #include "kq_model_immsgfilercvitemdata.h"
 #include "kq_model_immsgfilesenditemdata.h"
 #include "kq_model_uisetting.h"
@@ -63,6 +66,8 @@ class TestFileRows : public QObject
         QCoreApplication::processEvents();
     }
     static QString saveFolder() { return KQ_Model_UISetting::getInstance()->getFileSavePath(); }
+    // The file of the row's offer, as its chat holds it.
+    XS_ImFileSP offeredFile(int row) { return itemAt<KQ_Model_ImMsgFileRcvItemData>(row)->offerLife()->file(); }
 
     std::unique_ptr<KQ_IM_FileSendMsg> sendRow(const XS_ImFileInfo& info, KqFakeFile** fake)
     {
@@ -329,17 +334,24 @@ private slots:
         QCOMPARE(QDir::fromNativeSeparators(fake->accepted.first()), saveFolder() + QLatin1Char('/') + saved);
     }
 
-    // An offer left 55 s: the time-out shows and the service is told once, also when it answers.
+    // An offer left 55 s: the service is told, and its answer shows the time-out; it is told once,
+    // also when it answers again. While the service's clock says the offer has time left, it is
+    // told again at the next 55 s.
     void offerTimesOut()
     {
         KqFakeFile* fake = nullptr;
         const auto row = receiveRow(fileInfo(false, QStringLiteral("c.txt"), EN_FILE_STATE_WAITING, 100), &fake);
+        fake->expires = false;
         fire(row->recvTimer());
-        QCOMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("文件接收超时"));
         QCOMPARE(fake->timeOuts, 1);
-        emit itemAt<KQ_Model_ImMsgFileRcvItemData>(0)->sigFileReceivedTimeOut();
+        QCOMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("等待您接收"));
+        fake->expires = true;
+        fire(row->recvTimer());
+        QTRY_COMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("文件接收超时"));
+        QCOMPARE(fake->timeOuts, 2);
+        emit fake->sigFileReceivedTimeOut();
         QCoreApplication::processEvents();
-        QCOMPARE(fake->timeOuts, 1);
+        QCOMPARE(fake->timeOuts, 2);
         QVERIFY(!shown(row.get(), "m_receFile") && !shown(row.get(), "m_rejectRece"));
         QVERIFY(!row->recvTimer()->isActive());
     }
@@ -363,7 +375,7 @@ private slots:
         QVERIFY(shown(row.get(), "m_receFile") && shown(row.get(), "m_saveAsFile"));
         QVERIFY(row->recvTimer()->isActive());
         fire(row->recvTimer());
-        QCOMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("文件接收超时"));
+        QTRY_COMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("文件接收超时"));
 
         KqFakeFile* second = nullptr;
         const auto other = receiveRow(fileInfo(false, QStringLiteral("e.txt"), EN_FILE_STATE_WAITING, 100), &second);
@@ -378,15 +390,19 @@ private slots:
         QCOMPARE(text(other.get(), "m_infoLabel"), QString::fromUtf8("正在接收"));
     }
 
-    // The dialogs run their own event loops: a row that goes meanwhile (its chat closed) takes
-    // nothing, and an offer that timed out meanwhile is not accepted afterwards.
+    // The dialogs run their own event loops: a row that goes meanwhile (its chat closed, which
+    // refuses the offer) takes nothing, and an offer that timed out meanwhile is not accepted
+    // afterwards.
     void rowGoneOrEndedDuringDialog()
     {
         const QString chosen = m_files.filePath(QStringLiteral("during/x.txt"));
         KqFakeFile* fake = nullptr;
         auto row = receiveRow(fileInfo(false, QStringLiteral("x.txt"), EN_FILE_STATE_WAITING, 100), &fake);
+        auto chat = std::make_unique<KQ_Model_ImFileOffers>();
+        chat->hold(offeredFile(0));
         KQ_IM_ReceivedFile::setSaveDialog([&](const QString&, const QString&, const QString&) {
             row.reset();
+            chat.reset();
             return chosen;
         });
         KQ_IM_FileReceMsg* raw = row.get();
@@ -408,12 +424,24 @@ private slots:
         KqFakeFile* late = nullptr;
         row = receiveRow(fileInfo(false, QStringLiteral("z.txt"), EN_FILE_STATE_WAITING, 100), &late);
         KQ_IM_ReceivedFile::setSaveDialog([&](const QString&, const QString&, const QString&) {
-            row->slotRecvOverTime();
+            QMetaObject::invokeMethod(row->recvTimer(), "timeout");
             return chosen;
         });
         row->control(KQ_IM_FileReceMsg::SaveAs);
         QVERIFY(late->accepted.isEmpty());
-        QCOMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("文件接收超时"));
+        QTRY_COMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("文件接收超时"));
+
+        // The question closed without an answer (its window or the client going): nothing is
+        // taken, and the offer stands with its buttons.
+        QVERIFY(writeFile(saveFolder() + QStringLiteral("/w.txt"), "old"));
+        KqFakeFile* unanswered = nullptr;
+        row = receiveRow(fileInfo(false, QStringLiteral("w.txt"), EN_FILE_STATE_WAITING, 100), &unanswered);
+        KQ_IM_ReceivedFile::setOverwriteQuestion([] { return std::nullopt; });
+        row->control(KQ_IM_FileReceMsg::Accept);
+        QVERIFY(unanswered->accepted.isEmpty());
+        QCOMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("等待您接收"));
+        QVERIFY(shown(row.get(), "m_receFile") && shown(row.get(), "m_saveAsFile"));
+        QVERIFY(row->recvTimer()->isActive());
     }
 
     // Progress while arriving, then receipt: open buttons, the saved path named; opening a file
@@ -422,17 +450,16 @@ private slots:
     {
         KqFakeFile* fake = nullptr;
         const auto row = receiveRow(fileInfo(false, QStringLiteral("g.txt"), EN_FILE_STATE_WAITING, 200), &fake);
-        auto* item = itemAt<KQ_Model_ImMsgFileRcvItemData>(0);
         row->control(KQ_IM_FileReceMsg::Accept);
-        emit item->sigFileProgress(50, 25);
-        QCoreApplication::processEvents();
-        QCOMPARE(row->findChild<QProgressBar*>(QStringLiteral("m_ProgressBar"))->value(), 25);
+        row->recvTimer()->stop();
+        emit fake->sigFileProgress(50, 25);
+        QTRY_COMPARE(row->findChild<QProgressBar*>(QStringLiteral("m_ProgressBar"))->value(), 25);
         QCOMPARE(text(row.get(), "m_fileRate"), QStringLiteral("25%"));
+        // The watch on the arrival runs anew from each report.
         QVERIFY(row->recvTimer()->isActive());
         QVERIFY(writeFile(QDir::fromNativeSeparators(row->savePath()), "content"));
-        emit item->sigFileReceiveOK();
-        QCoreApplication::processEvents();
-        QCOMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("接收成功"));
+        emit fake->sigFileReceiveOK();
+        QTRY_COMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("接收成功"));
         QVERIFY(shown(row.get(), "m_openFile") && shown(row.get(), "m_openfolder") && !shown(row.get(), "m_ProgressBar"));
         QVERIFY(!row->recvTimer()->isActive());
 
@@ -506,7 +533,8 @@ private slots:
         QTest::newRow("failed") << 6 << QString::fromUtf8("接收失败") << 0 << false;
         QTest::newRow("cancelled") << 7 << QString::fromUtf8("您拒绝了接收") << 0 << false;
         QTest::newRow("rejected") << 8 << QString::fromUtf8("您拒绝了接收") << 0 << false;
-        QTest::newRow("timed out") << 9 << QString::fromUtf8("文件接收超时") << 1 << false;
+        // A row shows how the offer stands: it tells the service nothing.
+        QTest::newRow("timed out") << 9 << QString::fromUtf8("文件接收超时") << 0 << false;
     }
     void receivedRowBuiltInState()
     {
@@ -555,23 +583,41 @@ private slots:
         QVERIFY(row.recvTimer()->isActive());
     }
 
-    // Closing the chat window rejects a waiting offer, not an accepted one.
+    // A row that goes (its widget let go as the list scrolls on) refuses nothing; the chat going
+    // (its window closed) refuses a waiting offer, not an accepted one, also one whose row it
+    // never made.
     void receivedRowGoingAway()
     {
+        // Three offers of the chat, each its own message.
+        const auto offer = [](const char* name) {
+            XS_ImFileInfo info = fileInfo(false, QLatin1String(name), EN_FILE_STATE_WAITING, 100);
+            info.stCommonInfo.msgId = QLatin1String(name);
+            return info;
+        };
+        auto chat = std::make_unique<KQ_Model_ImFileOffers>();
         KqFakeFile* waiting = nullptr;
-        receiveRow(fileInfo(false, QStringLiteral("i.txt"), EN_FILE_STATE_WAITING, 100), &waiting).reset();
-        QCOMPARE(waiting->rejects, 1);
+        receiveRow(offer("i.txt"), &waiting).reset();
+        chat->hold(offeredFile(0));
+        QCOMPARE(waiting->rejects, 0);
 
         KqFakeFile* accepted = nullptr;
-        auto row = receiveRow(fileInfo(false, QStringLiteral("j.txt"), EN_FILE_STATE_WAITING, 100), &accepted);
+        auto row = receiveRow(offer("j.txt"), &accepted);
+        chat->hold(offeredFile(1));
         row->control(KQ_IM_FileReceMsg::Accept);
         row.reset();
+
+        KqFakeFile* unseen = nullptr;
+        add(receiveItem(offer("k.txt"), &unseen));
+        chat->hold(offeredFile(2));
+        chat.reset();
+        QCOMPARE(waiting->rejects, 1);
         QCOMPARE(accepted->rejects, 0);
+        QCOMPARE(unseen->rejects, 1);
     }
 
     // A file that could not be received keeps the offer's life: offered again, its wait runs anew
-    // from the failure and ends in the time-out the service is told of; and the row going away
-    // (its chat closed) refuses the offer, as one never answered.
+    // from the failure and ends in the time-out the service is told of; and its chat closing
+    // refuses the offer, as one never answered.
     void failedReceiveKeepsTheOffersLife()
     {
         KqFakeFile* fake = nullptr;
@@ -584,18 +630,21 @@ private slots:
         QVERIFY(row->recvTimer()->isActive());
         QVERIFY2(row->recvTimer()->remainingTime() > 50000, qPrintable(QString::number(row->recvTimer()->remainingTime())));
         fire(row->recvTimer());
-        QCOMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("文件接收超时"));
+        QTRY_COMPARE(text(row.get(), "m_infoLabel"), QString::fromUtf8("文件接收超时"));
         QCOMPARE(fake->timeOuts, 1);
         QVERIFY(!shown(row.get(), "m_receFile"));
 
         KqFakeFile* closed = nullptr;
         auto other = receiveRow(fileInfo(false, QStringLiteral("m.txt"), EN_FILE_STATE_WAITING, 100), &closed);
+        auto chat = std::make_unique<KQ_Model_ImFileOffers>();
+        chat->hold(offeredFile(1));
         closed->acceptResult = 1;
         other->control(KQ_IM_FileReceMsg::Accept);
         QCoreApplication::processEvents();
         QVERIFY(shown(other.get(), "m_receFile"));
-        other.reset();
+        chat.reset();
         QCOMPARE(closed->rejects, 1);
+        QTRY_COMPARE(text(other.get(), "m_infoLabel"), QString::fromUtf8("您拒绝了接收"));
     }
 
     // The copy of a selected row: a multi-party chat's begins with the sender and seven spaces,

@@ -1,17 +1,22 @@
 // Local paths made from names other people offer, unique names on accept, and the card file's
 // conversion to the local encoding.
 
+#include "kq_common_tipsdialog.h"
 #include "kq_filefixture.h"
 #include "kq_im_receivedfile.h"
 #include "kq_plainuser.h"
 #include "kq_sharedfolder.h"
 #include "kq_testenv.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -127,6 +132,53 @@ private slots:
         QVERIFY(QDir().mkpath(dir + QStringLiteral("/sub.d")));
         QCOMPARE(KQ_IM_ReceivedFile::acceptName(dir, QStringLiteral("sub.d")), QStringLiteral("sub(1).d"));
         QVERIFY(QFileInfo(dir + QStringLiteral("/sub.d")).isDir());
+    }
+
+    // The client's question itself: 覆盖 keeps the name, 保留两个 numbers it; closed any other way
+    // (its close button, Escape, the window that asked closing) it is no answer, and no name is
+    // given: nothing is to be taken.
+    void overwriteQuestionAnswered_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("覆盖") << "m_certainBtn" << "q.txt";
+        QTest::newRow("保留两个") << "m_cancelBtn" << "q(1).txt";
+        QTest::newRow("its close button") << "close" << "";
+        QTest::newRow("Escape") << "escape" << "";
+        QTest::newRow("the window that asked closing") << "window" << "";
+    }
+    void overwriteQuestionAnswered()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, name);
+        const QString dir = folder(QStringLiteral("asked"));
+        QVERIFY(writeFile(dir + QStringLiteral("/q.txt"), "old"));
+        auto* asking = new QWidget;
+        asking->show();
+        const QPointer<QWidget> alive(asking);
+        bool asked = false;
+        QTimer answer;
+        answer.setInterval(5);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* question = qobject_cast<KQ_Common_TipsDialog*>(QApplication::activeModalWidget());
+            if (!question || !question->isVisible())
+                return;
+            answer.stop();
+            asked = question->parentWidget() == asking;
+            if (how == QLatin1String("close"))
+                question->close();
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(question, Qt::Key_Escape);
+            else if (how == QLatin1String("window"))
+                delete asking;
+            else
+                question->findChild<QPushButton*>(how)->click();
+        });
+        answer.start();
+        QCOMPARE(KQ_IM_ReceivedFile::acceptName(dir, QStringLiteral("q.txt"), asking), name);
+        QVERIFY(asked);
+        QCOMPARE(readFile(dir + QStringLiteral("/q.txt")), QByteArray("old"));
+        delete alive.data();
     }
 
     // A name longer than the file system takes is written, then numbered when kept beside its

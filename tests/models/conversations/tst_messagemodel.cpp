@@ -1,10 +1,13 @@
 // The chat message model and its rows against the local backend: the first load, older pages
 // behind the view-more row, the 150-row limit, one row per received file, the arrival signals
-// each chat type follows, and the rows relaying their message's transfer signals; message types
-// without a row through a stand-in chat.
+// each chat type follows, the rows relaying their message's transfer signals, and the lives of
+// the files offered in the chat, which are the list's, not its rows'; message types without a row
+// through a stand-in chat.
 #include "kq_common_serviceaccess.h"
 #include "kq_conversationworld.h"
 #include "kq_fakechat.h"
+#include "kq_model_imfileofferlife.h"
+#include "kq_model_imfileoffers.h"
 #include "kq_model_immessagemodel.h"
 #include "kq_model_immsgfilercvitemdata.h"
 #include "kq_model_immsgfilesenditemdata.h"
@@ -229,12 +232,16 @@ private slots:
         const int rows = model.rowCount();
         QCOMPARE(rowAt(model, rows - 1)->type(), int(ITEM_TYPE_IM_FILE_RCV));
         QCOMPARE(rowAt(model, rows - 1)->msgId(), offered);
-        // The offer reported again: the old row goes, the new one is at the bottom.
+        // The offer reported again: the old row goes, the new one is at the bottom, with the offer's
+        // life as it was (its wait not started anew).
         const QString before = rowAt(model, rows - 2)->msgId();
+        const auto life = qSharedPointerObjectCast<KQ_Model_ImMsgFileRcvItemData>(rowAt(model, rows - 1))->offerLife();
+        QVERIFY(life && life->waitTimer()->isActive());
         emit XS_ImFactory::getService()->createSingleChat(bob)->sigFileArrived(offered);
         QCOMPARE(model.rowCount(), rows);
         QCOMPARE(rowAt(model, rows - 1)->msgId(), offered);
         QCOMPARE(rowAt(model, rows - 2)->msgId(), before);
+        QCOMPARE(qSharedPointerObjectCast<KQ_Model_ImMsgFileRcvItemData>(rowAt(model, rows - 1))->offerLife(), life);
 
         // A sent file is never merged with another row of the same id.
         const QString path = QDir(KqTest::tempRoot()).filePath(QStringLiteral("notes.txt"));
@@ -509,6 +516,109 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown(model), rows, 20000);
         model.loadMoreMessages();
         QCOMPARE(shown(model).mid(0, older.size()), older);
+    }
+
+    // A file offered in a chat of any kind lives with the chat's list, whether or not a row of it
+    // is drawn or still listed: its wait runs from the listing and ends in the time-out the
+    // service is told of; the list going (the chat closed) refuses it while it is open, also once
+    // the list trimmed its row behind "查看更多" or was cleared. The offer is not read for all that.
+    void anOfferLivesWithItsList_data()
+    {
+        QTest::addColumn<int>("chatType");
+        QTest::addColumn<QString>("chatId");
+        QTest::addColumn<int>("injectKind"); // the chat kind of the offer's arrival
+        QTest::addColumn<QString>("row");    // what becomes of the offer's row before the end
+        QTest::addColumn<bool>("waitsOut");  // the wait runs out, else the chat closes
+        QTest::newRow("listed, the wait runs out") << 0 << carol << 0 << "listed" << true;
+        QTest::newRow("listed, the chat closes") << 0 << carol << 0 << "listed" << false;
+        QTest::newRow("trimmed behind 查看更多, the wait runs out") << 0 << carol << 0 << "trimmed" << true;
+        QTest::newRow("trimmed behind 查看更多, the chat closes") << 0 << carol << 0 << "trimmed" << false;
+        QTest::newRow("the list cleared, the chat closes") << 0 << carol << 0 << "cleared" << false;
+        QTest::newRow("a fixed group's, the wait runs out") << 1 << QStringLiteral("G1") << 2 << "listed" << true;
+        QTest::newRow("a fixed group's, the chat closes") << 1 << QStringLiteral("G1") << 2 << "listed" << false;
+        QTest::newRow("a multi-party chat's, the wait runs out") << 2 << QStringLiteral("T1") << 1 << "listed" << true;
+        QTest::newRow("a multi-party chat's, trimmed, the chat closes") << 2 << QStringLiteral("T1") << 1 << "trimmed" << false;
+    }
+
+    void anOfferLivesWithItsList()
+    {
+        QFETCH(int, chatType);
+        QFETCH(QString, chatId);
+        QFETCH(int, injectKind);
+        QFETCH(QString, row);
+        QFETCH(bool, waitsOut);
+        startWorld();
+        XS_LocalControl* control = XS_LocalControl::instance();
+        const QDateTime now = QDateTime::currentDateTime();
+        control->setClock(now);
+        auto model = std::make_unique<KQ_Model_ImMessageModel>(chatId, chatType);
+        model->init();
+        const QString id = control->injectMessage(injectKind, chatId, carol, EN_IM_MSG_FILE, {{"fileName", "plan.pdf"}});
+        drain();
+        const auto rowOf = [&]() -> QSharedPointer<KQ_Model_ImMsgFileRcvItemData> {
+            for (int r = 0; r < model->rowCount(); ++r)
+                if (rowAt(*model, r)->msgId() == id)
+                    return qSharedPointerObjectCast<KQ_Model_ImMsgFileRcvItemData>(rowAt(*model, r));
+            return nullptr;
+        };
+        const auto listed = [&] { return rowOf() != nullptr; };
+        QVERIFY(rowOf() && rowOf()->offerLife());
+        const XS_ImFileSP file = rowOf()->offerLife()->file();
+        if (row == QLatin1String("trimmed")) {
+            for (int n = 1; n <= KQ_Model_ImMessageModel::MaxRows; ++n)
+                QVERIFY(!control->injectMessage(injectKind, chatId, carol, 0, {{"text", QStringLiteral("a%1").arg(n)}}).isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!listed(), 20000);
+        } else if (row == QLatin1String("cleared")) {
+            model->slotRemoveAllMsg();
+            QCOMPARE(model->rowCount(), 0);
+        }
+        // The chat's, running: the one a notice of the offer would show too.
+        const QSharedPointer<KQ_Model_ImFileOfferLife> life = KQ_Model_ImFileOfferLife::of(file);
+        QCOMPARE(model->fileOffers()->count(), 1);
+        QVERIFY(life->waitTimer()->isActive());
+        QCOMPARE(life->waitTimer()->interval(), KQ_Model_ImFileOfferLife::WaitMs);
+        operations(QStringLiteral("XS_ImFile::reject"));
+        if (waitsOut) {
+            control->setClock(now.addSecs(60));
+            QMetaObject::invokeMethod(life->waitTimer(), "timeout");
+            drain();
+            QTRY_COMPARE(file->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_TIMED_OUT));
+            QTRY_VERIFY(!life->waitTimer()->isActive());
+            // Ended, let go: the chat's end refuses nothing more.
+            QTRY_COMPARE(model->fileOffers()->count(), 0);
+        }
+        model.reset();
+        QCOMPARE(operations(QStringLiteral("XS_ImFile::reject")).size(), waitsOut ? 0 : 1);
+        QCOMPARE(file->getFileInfo().stCommonInfo.msgState, int(waitsOut ? EN_FILE_STATE_TIMED_OUT : EN_FILE_STATE_FAILED));
+        QCOMPARE(file->isRead(), 0);
+        control->setClock(QDateTime());
+    }
+
+    // The client ends (注销, 退出): every offer still open is refused at once, whatever holds it;
+    // the list going afterwards refuses nothing more.
+    void theClientsEndRefusesEveryOpenOffer()
+    {
+        startWorld();
+        XS_LocalControl* control = XS_LocalControl::instance();
+        auto model = std::make_unique<KQ_Model_ImMessageModel>(carol, EN_CHAT_TYPE_SINGLE);
+        model->init();
+        const QString listed = control->injectMessage(0, carol, carol, EN_IM_MSG_FILE, {{"fileName", "listed.pdf"}});
+        const QString noticed = control->injectMessage(0, bob, bob, EN_IM_MSG_FILE, {{"fileName", "noticed.pdf"}});
+        drain();
+        const auto fileOf = [](const QString& peer, const QString& id) {
+            return qSharedPointerObjectCast<XS_ImFile>(XS_ImFactory::getService()->createSingleChat(peer)->getMsg(id));
+        };
+        // The other offer's life held as its notice holds it.
+        const QSharedPointer<KQ_Model_ImFileOfferLife> notice = KQ_Model_ImFileOfferLife::of(fileOf(bob, noticed));
+        QSignalSpy refused(notice.data(), &KQ_Model_ImFileOfferLife::sigRefused);
+        operations(QStringLiteral("XS_ImFile::reject"));
+        KQ_Model_ImFileOfferLife::refuseEveryOpen();
+        QCOMPARE(fileOf(carol, listed)->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_FAILED));
+        QCOMPARE(fileOf(bob, noticed)->getFileInfo().stCommonInfo.msgState, int(EN_FILE_STATE_FAILED));
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(!notice->waitTimer()->isActive());
+        model.reset();
+        QCOMPARE(operations(QStringLiteral("XS_ImFile::reject")).size(), 2);
     }
 
     void messagesWithoutARow()
