@@ -297,6 +297,11 @@ int KQ_App::initModules()
     m_conference = KQ_ConfFactory::createMeetingModule(language, getAppDataDirPath() + QDir::separator());
 
     const auto endOf = [this](const QString& name) { return connectionEnd(name); };
+    // Before the table's rows: a receiver connected first runs first, ahead of the logout.
+    if (auto* mainFrame = qobject_cast<KQ_MainFrame*>(connectionEnd(QStringLiteral("KQ_MainFrame")))) {
+        connect(mainFrame, &KQ_MainFrame::sigLogout, this, &KQ_App::refuseOpenOffers);
+        connect(mainFrame, &KQ_MainFrame::sigExit, this, &KQ_App::refuseOpenOffers);
+    }
     m_connections = KQ_App_ConnectionTable::connectRows(1, 22, endOf);
 
     // A conference link from the command line: the main window keeps it until login has finished.
@@ -334,11 +339,16 @@ void KQ_App::slotLogout()
     slotExit();
 }
 
+void KQ_App::refuseOpenOffers()
+{
+    if (auto* im = qobject_cast<KQ_IM*>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_IM")).data()))
+        im->refuseOpenOffers();
+}
+
 void KQ_App::slotExit()
 {
     // Before the event loop ends: what the shutdown lets go afterwards goes after the services.
-    if (auto* im = qobject_cast<KQ_IM*>(KQ_Common_InstanceMgr::findInstance(QStringLiteral("KQ_IM")).data()))
-        im->refuseOpenOffers();
+    refuseOpenOffers();
     emit sigEnding();
     leaveEventLoop();
 }

@@ -64,6 +64,10 @@ private:
     // An end of a connection by name: this object, the conference module, the application
     // object when it is a KQ_Application, or a controller of the instance registry.
     QObject* connectionEnd(const QString& name) const;
+    // Refuses the files still offered to the user (KQ_IM::refuseOpenOffers). Wired ahead of the
+    // login controller's logout on 注销 and 退出, so that the senders are told while the user is
+    // still signed in; again on the way out for an end asked from outside.
+    void refuseOpenOffers();
 
     KQ_Conference* m_conference = nullptr;
     bool m_requestedFromOutside = false;

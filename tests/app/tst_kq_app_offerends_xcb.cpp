@@ -298,8 +298,16 @@ private slots:
             return 1;
         });
         ending.then(way, [way] { User::chooseMainMenu(way); });
+        XS_LocalControl::instance()->takeLog();
         QVERIFY2(ending.run(), qPrintable(ending.failure()));
         QTRY_VERIFY(ended());
+        // The sender is told while the user is still signed in: the refusal goes before the logout.
+        QStringList order;
+        for (const XS_LocalControl::LogEntry& entry : XS_LocalControl::instance()->takeLog())
+            if (entry.op == QLatin1String("XS_ImFile::reject") || entry.op == QLatin1String("XS_LoginService::logout"))
+                order << entry.op;
+        QVERIFY2(order.value(0) == QLatin1String("XS_ImFile::reject") && order.contains(QStringLiteral("XS_LoginService::logout")),
+                 qPrintable(order.join(QLatin1Char(' '))));
         KQ_MainFrame_DialogRunner::setRunner(nullptr);
         if (way == QLatin1String("注销"))
             QVERIFY2(confirmed.join(QLatin1Char('|')).contains(QStringLiteral("确定注销？")), qPrintable(confirmed.join(QLatin1Char('|'))));
