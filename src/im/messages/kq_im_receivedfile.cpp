@@ -20,6 +20,7 @@
 #include <QtDebug>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -176,10 +177,14 @@ QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& off
     const QFileInfo existing(path);
     if (!existing.exists() && !existing.isSymLink())
         return name;
-    // Only a file of the folder itself is ever replaced, and only once the new one has arrived
-    // whole (the service writes beside it and renames over it): a transfer that ends otherwise
-    // leaves the old file as it was. A folder of that name is numbered.
-    if (askOverwrite(asking) && existing.isFile() && !existing.isSymLink() && isInside(path, folder))
+    // Only a file of the user's own in the folder itself is ever replaced, and only once the new
+    // one has arrived whole (the service writes beside it and renames over it): a transfer that
+    // ends otherwise leaves the old file as it was. That alone is asked about; anything else at
+    // the name (a link, a folder, another user's file in a shared folder) could not be replaced
+    // whatever the answer, so the new file is numbered without a question.
+    const bool replaceable = existing.isFile() && !existing.isSymLink() && existing.ownerId() == ::geteuid()
+        && isInside(path, folder);
+    if (replaceable && askOverwrite(asking))
         return name;
     return numberedName(folder, name);
 }

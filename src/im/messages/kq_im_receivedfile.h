@@ -53,10 +53,11 @@ public:
     // (a.txt -> a(1).txt, report.final.pdf -> report.final(1).pdf), or after a name without one
     // (README -> README(1)).
     static QString numberedName(const QString& folder, const QString& name);
-    // The name under which an offered file is accepted into folder. A name already taken there
-    // asks whether to overwrite: Yes keeps the name (when the old one is a plain file inside the
-    // folder), the old file staying until the new one has arrived whole; anything else numbers
-    // it. The name is made safe first. Nothing is removed here.
+    // The name under which an offered file is accepted into folder. A name taken there by a
+    // plain file of the user's own inside the folder asks whether to overwrite: Yes keeps the
+    // name, the old file staying until the new one has arrived whole; No numbers it. Anything
+    // else at the name (a link, a folder, another user's file) is numbered without asking. The
+    // name is made safe first. Nothing is removed here.
     // The question holds the window of asking alone (see askOverwrite).
     static QString acceptName(const QString& folder, const QString& offered, QWidget* asking = nullptr);
 
