@@ -4,6 +4,7 @@
 #include "kq_common_functions.h"
 #include "kq_common_opener.h"
 #include "kq_common_tipsdialog.h"
+#include "kq_common_widgetgeometry.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_chosenfile.h"
 #include "kq_platform_filename.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QUrl>
@@ -189,6 +191,24 @@ QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& off
     return numberedName(folder, name);
 }
 
+void KQ_IM_ReceivedFile::placeBeside(QWidget* question, const QWidget* window)
+{
+    question->adjustSize();
+    const QSize size = question->size();
+    const QRect by = window->frameGeometry();
+    if (size.width() <= by.width())
+        return;
+    // The question names no file: it stands beside the notice, their bottoms level, on the side
+    // the screen has room on, so that the name it asks about stays in sight.
+    constexpr int gap = 8;
+    const QScreen* screen = window->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    QRect place(QPoint(by.left() - gap - size.width(), by.bottom() + 1 - size.height()), size);
+    if (room.isValid() && place.left() < room.left())
+        place.moveLeft(by.right() + 1 + gap);
+    question->move((room.isValid() ? movedInside(place, room) : place).topLeft());
+}
+
 void KQ_IM_ReceivedFile::setOverwriteQuestion(OverwriteQuestion question)
 {
     overwriteQuestion() = std::move(question);
@@ -199,12 +219,14 @@ bool KQ_IM_ReceivedFile::askOverwrite(QWidget* asking)
     if (overwriteQuestion())
         return overwriteQuestion()();
     // The client's own question box, as every other question of the client looks.
-    QPointer<KQ_Common_TipsDialog> question =
-        new KQ_Common_TipsDialog(settingBorderWidth(), tr("接收文件存在是否覆盖"), asking ? asking->window() : nullptr);
+    QWidget* window = asking ? asking->window() : nullptr;
+    QPointer<KQ_Common_TipsDialog> question = new KQ_Common_TipsDialog(settingBorderWidth(), tr("接收文件存在是否覆盖"), window);
     question->setWindowTitle(tr("文件提示框"));
     // The buttons say what they do: the other answer keeps both files, the new one numbered.
     question->setCertainText(tr("覆盖"));
     question->setCancelText(tr("保留两个"));
+    if (window)
+        placeBeside(question, window);
     const bool yes = KQ_Common_FileDialog::execHolding(question) == QDialog::Accepted;
     delete question.data();
     return yes;

@@ -68,6 +68,10 @@ public:
     // Asked for the window of asking, the question holds that window alone: a call that comes
     // meanwhile can be answered. False also when that window closed meanwhile.
     static bool askOverwrite(QWidget* asking = nullptr);
+    // Where a question stands whose window of asking is narrower than it (a notice): beside that
+    // window, their bottoms level, inside the screen, rather than over it, where it would hide
+    // the name the question is about. A wider window keeps the question on its centre.
+    static void placeBeside(QWidget* question, const QWidget* window);
 
     // The save-file dialog, holding only the window of asking when given (else the whole
     // client); tests replace it. "" when cancelled.
