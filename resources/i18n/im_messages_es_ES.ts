@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>接收失败：他人所有</source>
-        <translation>Error: nombre en uso</translation>
+        <translation>Error: no es suyo</translation>
     </message>
     <message>
         <source>接收失败：名称无效</source>

@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>接收失败：他人所有</source>
-        <translation>Сбой: имя занято</translation>
+        <translation>Сбой: не ваш файл</translation>
     </message>
     <message>
         <source>接收失败：名称无效</source>

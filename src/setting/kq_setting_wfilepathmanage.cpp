@@ -5,10 +5,12 @@
 #include "kq_common_filedialog.h"
 #include "kq_common_functions.h"
 #include "kq_model_uisetting.h"
+#include "kq_platform_privatefiles.h"
 #include "kq_setting_functions.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,8 +79,10 @@ void KQ_Setting_WFilePathManage::slotFileOpen()
         return;
     const QString folder = QDir::fromNativeSeparators(m_PathEditAndShow->text());
     // A folder nothing has written to yet (the data files' one at first) is made, so that the
-    // desktop has a folder to show.
-    if (!QDir().mkpath(folder)) {
+    // desktop has a folder to show: the user's alone (0700) as every folder the client keeps,
+    // and never through another user's link on the way (the folder for received files may be
+    // named in a folder others share).
+    if (!QFileInfo(folder).isDir() && !KQ_Platform_PrivateFiles::makeDir(folder)) {
         qDebug() << "KQ_Setting_WFilePathManage::slotFileOpen: cannot make" << folder;
         KQ_Common_Opener::tellFolderNotMade(folder);
         return;

@@ -2,7 +2,8 @@
 // colleague played by the backend's control object: the question says what its buttons do
 // (覆盖, 保留两个); the old file stays byte for byte until the new one has arrived whole, so a
 // transfer that fails, is cancelled or times out after 覆盖 leaves it as it was; 保留两个 saves
-// the new file numbered and the row and the notice name that file; 另存为 onto a file of the user's
+// the new file numbered and the row and the notice name that file (the notice's question stands
+// beside it, the name in sight); 另存为 onto a file of the user's
 // keeps it while the transfer runs, and after a failed one.
 
 #include "imparam.h"
@@ -90,18 +91,20 @@ class TestAppReceiveOver : public QObject
         return nullptr;
     }
 
-    // Clicks `opener`, waits for the question, reads its two buttons into `buttons` and clicks the
-    // one reading `answer`.
-    bool answerQuestion(QWidget* opener, const QString& answer, QStringList* buttons, QString* failure)
+    // Clicks `opener`, waits for the question, reads its two buttons into `buttons` (and where it
+    // stands on the screen into `place`, when asked) and clicks the one reading `answer`.
+    bool answerQuestion(QWidget* opener, const QString& answer, QStringList* buttons, QString* failure, QRect* place = nullptr)
     {
         User::Script script;
         script.then("接收", [opener] { User::click(opener); })
             .then("the question", [] { return overwriteQuestion() != nullptr; },
-                  [buttons, answer] {
+                  [buttons, answer, place] {
                       KQ_Common_TipsDialog* box = overwriteQuestion();
                       for (const char* name : {"m_certainBtn", "m_cancelBtn"})
                           if (auto* b = box->findChild<QPushButton*>(QLatin1String(name)); b && b->isVisible())
                               *buttons << b->text();
+                      if (place)
+                          *place = box->frameGeometry();
                       User::click(User::control(box, answer));
                   });
         const bool ran = script.run();
@@ -257,8 +260,18 @@ private slots:
         QTRY_VERIFY(notice->isVisible());
         QCOMPARE(labelText(notice, "m_labelFileName"), name);
         buttons.clear();
-        QVERIFY2(answerQuestion(notice->findChild<QPushButton*>(QStringLiteral("m_buttonAccept")), QStringLiteral("保留两个"), &buttons, &failure),
+        // The question, which names no file, leaves the notice's name of it in sight.
+        QVERIFY(User::atRest(notice));
+        const QWidget* named = notice->findChild<QWidget*>(QStringLiteral("m_labelFileName"));
+        const QRect nameShown(named->mapToGlobal(QPoint()), named->size());
+        QRect asked;
+        QVERIFY2(answerQuestion(notice->findChild<QPushButton*>(QStringLiteral("m_buttonAccept")), QStringLiteral("保留两个"), &buttons, &failure,
+                                &asked),
                  qPrintable(failure));
+        QVERIFY(asked.isValid());
+        QVERIFY2(!asked.intersects(nameShown), qPrintable(QStringLiteral("the question at %1,%2 %3x%4 covers the name at %5,%6")
+                                                             .arg(asked.x()).arg(asked.y()).arg(asked.width()).arg(asked.height())
+                                                             .arg(nameShown.x()).arg(nameShown.y())));
         QTRY_COMPARE(notice->page(), int(KQ_IM_WFileArrivedNotify::PageSuccess));
         QCOMPARE(readFile(folder() + QStringLiteral("/both(3).txt")), fresh);
         QCOMPARE(labelText(notice, "m_labelFileName"), QStringLiteral("both(3).txt"));

@@ -1,24 +1,31 @@
 // The notices page and the file page: the boxes before and after login and the one key each writes;
 // the three folders shown natively, opened through the desktop as file addresses (an empty row
-// opens nothing), no browse button on the page, and the browse action of a row.
+// opens nothing; a folder not there yet is made the user's alone, never through another user's
+// link), no browse button on the page, and the browse action of a row.
 
 #include "kq_common_filesystem.h"
 #include "kq_common_instancemgr.h"
 #include "kq_localsession.h"
 #include "kq_model_uisetting.h"
+#include "kq_modalwatcher.h"
+#include "kq_plainuser.h"
 #include "kq_setting_wfilemanage.h"
 #include "kq_setting_wfilepathmanage.h"
 #include "kq_setting_wmsgnotify.h"
+#include "kq_sharedfolder.h"
 #include "kq_testenv.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -142,6 +149,56 @@ private slots:
         KQ_Setting_WFilePathManage empty;
         empty.findChild<QPushButton*>(QStringLiteral("m_fileOpen"))->click();
         QCOMPARE(recorder.opened.size(), 1);
+    }
+
+    // 打开 on a folder for received files that is not there yet makes it the user's alone (0700)
+    // and shows it; one whose way goes through another user's link (in a folder others share)
+    // is made nowhere, the user told so, and nothing is shown.
+    void openMakesTheReceiveFolderOnlyTheSafeWay_data()
+    {
+        QTest::addColumn<QString>("folder"); // under the test's folder, or shared/ (others share it)
+        QTest::addColumn<bool>("made");
+        QTest::newRow("the user's own") << "mine/received" << true;
+        QTest::newRow("through another user's link") << "shared/in/received" << false;
+    }
+    void openMakesTheReceiveFolderOnlyTheSafeWay()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, made);
+        QTemporaryDir root;
+        QTemporaryDir others;
+        KqSharedFolder shared(others.path());
+        QString path = root.filePath(folder);
+        if (folder.startsWith(QLatin1String("shared/"))) {
+            if (!shared.isSet())
+                QSKIP("no file can be given to another user here");
+            QVERIFY(shared.plantLinkAt(shared.filePath(QStringLiteral("in")), shared.inbox()));
+            path = shared.filePath(folder.mid(7));
+        }
+        model()->setCurrentUser(QLatin1String(kAccount));
+        model()->slotsetFileSavePath(QDir::toNativeSeparators(path));
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        KqModalWatcher watcher;
+        KqPlainUser user;
+        QVERIFY(user.isSet());
+        KQ_Setting_WFileManage page;
+        page.show();
+        page.findChildren<QPushButton*>(QStringLiteral("m_fileOpen")).first()->click();
+        if (made) {
+            QVERIFY(QFileInfo(path).isDir());
+            struct stat info{};
+            QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+            QCOMPARE(info.st_mode & 07777, mode_t(0700));
+            QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+            QVERIFY(watcher.texts.isEmpty());
+        } else {
+            QCOMPARE(shared.victimChanged(), QString());
+            QVERIFY(!QFileInfo::exists(shared.inbox() + QStringLiteral("/received")));
+            QVERIFY(recorder.opened.isEmpty());
+            QVERIFY(watcher.texts.join(QLatin1Char(' ')).contains(QStringLiteral("无法创建文件夹")));
+        }
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
 
     void browseStoresTheChosenFolder()

@@ -4,6 +4,7 @@
 #include "kq_common_functions.h"
 #include "kq_common_opener.h"
 #include "kq_common_tipsdialog.h"
+#include "kq_common_widgetgeometry.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_chosenfile.h"
 #include "kq_platform_filename.h"
@@ -15,12 +16,14 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QUrl>
 #include <QtDebug>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -177,15 +180,39 @@ QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& off
     const QFileInfo existing(path);
     if (!existing.exists() && !existing.isSymLink())
         return name;
-    // Only a file of the folder itself is ever replaced, and only once the new one has arrived
-    // whole (the service writes beside it and renames over it): a transfer that ends otherwise
-    // leaves the old file as it was. A folder of that name is numbered.
+    // Only a file of the user's own in the folder itself is ever replaced, and only once the new
+    // one has arrived whole (the service writes beside it and renames over it): a transfer that
+    // ends otherwise leaves the old file as it was. That alone is asked about; anything else at
+    // the name (a link, a folder, another user's file in a shared folder) could not be replaced
+    // whatever the answer, so the new file is numbered without a question.
+    const bool replaceable = existing.isFile() && !existing.isSymLink() && existing.ownerId() == ::geteuid()
+        && isInside(path, folder);
+    if (!replaceable)
+        return numberedName(folder, name);
     const std::optional<bool> overwrite = askOverwrite(asking);
     if (!overwrite)
         return QString();
-    if (*overwrite && existing.isFile() && !existing.isSymLink() && isInside(path, folder))
+    if (*overwrite)
         return name;
     return numberedName(folder, name);
+}
+
+void KQ_IM_ReceivedFile::placeBeside(QWidget* question, const QWidget* window)
+{
+    question->adjustSize();
+    const QSize size = question->size();
+    const QRect by = window->frameGeometry();
+    if (size.width() <= by.width())
+        return;
+    // The question names no file: it stands beside the notice, their bottoms level, on the side
+    // the screen has room on, so that the name it asks about stays in sight.
+    constexpr int gap = 8;
+    const QScreen* screen = window->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    QRect place(QPoint(by.left() - gap - size.width(), by.bottom() + 1 - size.height()), size);
+    if (room.isValid() && place.left() < room.left())
+        place.moveLeft(by.right() + 1 + gap);
+    question->move((room.isValid() ? movedInside(place, room) : place).topLeft());
 }
 
 void KQ_IM_ReceivedFile::setOverwriteQuestion(OverwriteQuestion question)
@@ -198,8 +225,8 @@ std::optional<bool> KQ_IM_ReceivedFile::askOverwrite(QWidget* asking)
     if (overwriteQuestion())
         return overwriteQuestion()();
     // The client's own question box, as every other question of the client looks.
-    QPointer<KQ_Common_TipsDialog> question =
-        new KQ_Common_TipsDialog(settingBorderWidth(), tr("接收文件存在是否覆盖"), asking ? asking->window() : nullptr);
+    QWidget* window = asking ? asking->window() : nullptr;
+    QPointer<KQ_Common_TipsDialog> question = new KQ_Common_TipsDialog(settingBorderWidth(), tr("接收文件存在是否覆盖"), window);
     question->setWindowTitle(tr("文件提示框"));
     // The buttons say what they do: the other answer keeps both files, the new one numbered.
     question->setCertainText(tr("覆盖"));
@@ -208,6 +235,8 @@ std::optional<bool> KQ_IM_ReceivedFile::askOverwrite(QWidget* asking)
     bool keepBoth = false;
     if (auto* cancel = question->findChild<QPushButton*>(QStringLiteral("m_cancelBtn")))
         QObject::connect(cancel, &QPushButton::clicked, question.data(), [&keepBoth] { keepBoth = true; });
+    if (window)
+        placeBeside(question, window);
     const bool overwrite = KQ_Common_FileDialog::execHolding(question) == QDialog::Accepted;
     delete question.data();
     if (overwrite)

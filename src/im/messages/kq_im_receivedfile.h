@@ -54,11 +54,12 @@ public:
     // (a.txt -> a(1).txt, report.final.pdf -> report.final(1).pdf), or after a name without one
     // (README -> README(1)).
     static QString numberedName(const QString& folder, const QString& name);
-    // The name under which an offered file is accepted into folder. A name already taken there
-    // asks whether to overwrite: 覆盖 keeps the name (when the old one is a plain file inside the
-    // folder), the old file staying until the new one has arrived whole; 保留两个 numbers it; a
+    // The name under which an offered file is accepted into folder. A name taken there by a
+    // plain file of the user's own inside the folder asks whether to overwrite: 覆盖 keeps the
+    // name, the old file staying until the new one has arrived whole; 保留两个 numbers it; a
     // question closed without an answer (its window or the client going) gives "": nothing is to
-    // be taken. The name is made safe first. Nothing is removed here.
+    // be taken. Anything else at the name (a link, a folder, another user's file) is numbered
+    // without asking. The name is made safe first. Nothing is removed here.
     // The question holds the window of asking alone (see askOverwrite).
     static QString acceptName(const QString& folder, const QString& offered, QWidget* asking = nullptr);
 
@@ -71,6 +72,10 @@ public:
     // meanwhile can be answered. No answer when it closed otherwise than by its two buttons (its
     // close button, Escape, that window closing, the client ending).
     static std::optional<bool> askOverwrite(QWidget* asking = nullptr);
+    // Where a question stands whose window of asking is narrower than it (a notice): beside that
+    // window, their bottoms level, inside the screen, rather than over it, where it would hide
+    // the name the question is about. A wider window keeps the question on its centre.
+    static void placeBeside(QWidget* question, const QWidget* window);
 
     // The save-file dialog, holding only the window of asking when given (else the whole
     // client); tests replace it. "" when cancelled.

@@ -181,6 +181,55 @@ private slots:
         delete alive.data();
     }
 
+    // Only what 覆盖 can replace is asked about: anything else at the name is numbered without
+    // a question whose answer could not be done (a folder or a link kept, another user's file
+    // in a shared receive folder never replaced). shared/ is a folder others share.
+    void acceptNameAsksOnlyWhatItCanReplace_data()
+    {
+        QTest::addColumn<QString>("at");      // what stands at the name
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("name");    // the name taken after 覆盖
+        QTest::newRow("the user's file") << "file" << true << "a.txt";
+        QTest::newRow("a folder") << "folder" << false << "a(1).txt";
+        QTest::newRow("the user's link to the user's file") << "link" << false << "a(1).txt";
+        QTest::newRow("links that loop") << "loop" << false << "a(1).txt";
+        QTest::newRow("another user's file") << "shared/file" << false << "a(1).txt";
+        QTest::newRow("another user's link") << "shared/link" << false << "a(1).txt";
+    }
+    void acceptNameAsksOnlyWhatItCanReplace()
+    {
+        QFETCH(QString, at);
+        QFETCH(bool, asked);
+        QFETCH(QString, name);
+        QTemporaryDir others;
+        KqSharedFolder shared(others.path());
+        QString dir = folder(QStringLiteral("asks-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString path = dir + QStringLiteral("/a.txt");
+        if (at == QLatin1String("file"))
+            QVERIFY(writeFile(path, "old"));
+        else if (at == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (at == QLatin1String("link"))
+            QVERIFY(writeFile(dir + QStringLiteral("/mine.txt"), "old") && QFile::link(dir + QStringLiteral("/mine.txt"), path));
+        else if (at == QLatin1String("loop"))
+            QVERIFY(QFile::link(path, path));
+        else {
+            if (!shared.isSet())
+                QSKIP("no file can be given to another user here");
+            QVERIFY(at == QLatin1String("shared/file") ? shared.plantFile(QStringLiteral("a.txt"), 0666)
+                                                      : shared.plantLink(QStringLiteral("a.txt")));
+            dir = shared.path();
+        }
+        int questions = 0;
+        KQ_IM_ReceivedFile::setOverwriteQuestion([&] { return ++questions, true; });
+        KqPlainUser user;
+        QVERIFY(user.isSet());
+        QCOMPARE(KQ_IM_ReceivedFile::acceptName(dir, QStringLiteral("a.txt")), name);
+        QCOMPARE(questions, asked ? 1 : 0);
+        if (dir == shared.path())
+            QCOMPARE(shared.victimChanged(), QString());
+    }
+
     // A name longer than the file system takes is written, then numbered when kept beside its
     // namesake and replaced by a write that puts its temporary file beside it.
     void longNameWrittenNumberedAndReplaced()
