@@ -103,29 +103,24 @@ QStringList textsInView(KQ_IM_WImView* list)
     return out;
 }
 
-// The rows of the list that hold a widget while lying further than the list keeps widgets for
-// (KeptPages view heights, and one more for the rows still being placed) above or below the view.
-QList<int> farWidgets(KQ_IM_WImView* list)
+// Why the list holds more row widgets than it keeps: those of the rows near its view (within
+// KeptPages view heights, and one more for rows still being placed) and of others up to
+// KeptWidgets in all; empty when it does not.
+QString tooManyWidgets(KQ_IM_WImView* list)
 {
-    QList<int> out;
     const int page = list->viewport()->height();
     const int reach = (KQ_IM_WImView::KeptPages + 1) * page;
+    int made = 0;
+    int near = 0;
     for (int r = 0; r < list->model()->rowCount(); ++r) {
         const QModelIndex index = list->model()->index(r, 0);
         const QRect at = list->visualRect(index);
-        if (list->indexWidget(index) && (at.bottom() < -reach || at.top() > page + reach))
-            out << r;
+        made += list->indexWidget(index) ? 1 : 0;
+        near += at.bottom() >= -reach && at.top() <= page + reach ? 1 : 0;
     }
-    return out;
-}
-
-// How many rows of the list hold a widget.
-int rowWidgets(KQ_IM_WImView* list)
-{
-    int made = 0;
-    for (int r = 0; r < list->model()->rowCount(); ++r)
-        made += list->indexWidget(list->model()->index(r, 0)) ? 1 : 0;
-    return made;
+    if (made <= qMax(near, int(KQ_IM_WImView::KeptWidgets)))
+        return QString();
+    return QStringLiteral("%1 rows, %2 with widgets, %3 near the view").arg(list->model()->rowCount()).arg(made).arg(near);
 }
 
 // The texts of the model's text rows that carry the tag, in list order, whether or not a row has
@@ -504,10 +499,7 @@ private slots:
         QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(textsInView(list).constLast(), newest);
         QCOMPARE(list->model()->rowCount(), int(KQ_Model_ImMessageModel::MaxRows));
-        QVERIFY2(farWidgets(list).isEmpty(), qPrintable(QStringLiteral("%1 rows, %2 with widgets, far ones: %3")
-                                                              .arg(list->model()->rowCount())
-                                                              .arg(rowWidgets(list))
-                                                              .arg(farWidgets(list).size())));
+        QVERIFY2(tooManyWidgets(list).isEmpty(), qPrintable(tooManyWidgets(list)));
         QCOMPARE(badge(ZhaoMin, "m_msgInfoLab"), QString());
         screenshot(QStringLiteral("flood-into-a-chat-opened-with-a-backlog"));
 
@@ -519,10 +511,7 @@ private slots:
             QTRY_VERIFY(list->model()->rowCount() > rows);
         }
         QCOMPARE(listedTexts(chat, tag), unreadTexts(tag, backlog + flood));
-        QVERIFY2(farWidgets(list).isEmpty(), qPrintable(QStringLiteral("%1 rows, %2 with widgets, far ones: %3")
-                                                              .arg(list->model()->rowCount())
-                                                              .arg(rowWidgets(list))
-                                                              .arg(farWidgets(list).size())));
+        QTRY_VERIFY2(tooManyWidgets(list).isEmpty(), qPrintable(tooManyWidgets(list)));
     }
 
     // 李娜's chat is a tab of a merged window behind 赵敏's when she writes: her recent row counts

@@ -24,8 +24,10 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSet>
 #include <QShortcut>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -42,7 +44,6 @@ KQ_IM_WImView::KQ_IM_WImView(QObject* owner, QWidget* parent)
     , m_delegate(nullptr)
     , m_owner(owner)
     , m_menu(nullptr)
-    , m_rowWidgets(this, [this] { createShownRowWidgets(); })
 {
     setResizeMode(QListView::Adjust);
     setFrameShape(QFrame::NoFrame);
@@ -88,7 +89,7 @@ void KQ_IM_WImView::setModel(QAbstractItemModel* model)
         disconnect(old, &QAbstractItemModel::rowsRemoved, this, &KQ_IM_WImView::restoreReadRow);
     m_deferredRows.clear();
     m_deferredFlood = false;
-    m_rowWidgets.clear();
+    m_madeRows.clear();
     m_readRow = QPersistentModelIndex();
     QListView::setModel(model);
     // After the view's own handling of a removal.
@@ -176,7 +177,7 @@ QWidget* KQ_IM_WImView::rowWidget(const QModelIndex& index)
     if (!widget)
         return nullptr;
     setIndexWidget(index, widget);
-    m_rowWidgets.add(index);
+    m_madeRows.append(QPersistentModelIndex(index));
     connectRow(widget, index);
     return widget;
 }
@@ -228,8 +229,45 @@ void KQ_IM_WImView::createShownRowWidgets()
     }
     for (const QModelIndex& index : std::as_const(missing))
         rowWidget(index);
-    m_rowWidgets.passStarted();
-    m_rowWidgets.releaseFar(KeptPages, KeptPages, &KQ_IM_WImView::holdsLiveState);
+    giveBackFarWidgets();
+}
+
+void KQ_IM_WImView::giveBackFarWidgets()
+{
+    const int page = qMax(1, viewport()->height());
+    struct Far
+    {
+        int distance;
+        QPersistentModelIndex row;
+    };
+    QList<Far> far;
+    QSet<QWidget*> made;
+    for (auto it = m_madeRows.begin(); it != m_madeRows.end();) {
+        // A row gone took its widget along.
+        QWidget* widget = it->isValid() ? indexWidget(*it) : nullptr;
+        if (!widget || made.contains(widget)) {
+            it = m_madeRows.erase(it);
+            continue;
+        }
+        made.insert(widget);
+        const QRect at = visualRect(*it);
+        const int distance = at.bottom() < 0 ? -at.bottom() : at.top() - page;
+        if (distance > KeptPages * page && !holdsLiveState(*it, widget))
+            far.append({distance, *it});
+        ++it;
+    }
+    // The farthest go first, until the list holds no more than it keeps.
+    qsizetype kept = made.size();
+    if (kept <= KeptWidgets)
+        return;
+    std::sort(far.begin(), far.end(), [](const Far& a, const Far& b) { return a.distance > b.distance; });
+    for (const Far& row : std::as_const(far)) {
+        if (kept-- <= KeptWidgets)
+            break;
+        // Hidden at once: the list deletes it only later, and nothing places it meanwhile.
+        indexWidget(row.row)->hide();
+        setIndexWidget(row.row, nullptr);
+    }
 }
 
 void KQ_IM_WImView::createAllRowWidgets()

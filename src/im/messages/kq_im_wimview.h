@@ -1,7 +1,5 @@
 #pragma once
 
-#include "kq_common_rowwidgets.h"
-
 #include <QList>
 #include <QListView>
 #include <QPersistentModelIndex>
@@ -29,8 +27,11 @@ class KQ_IM_WImView : public QListView
 public:
     // Rows inserted at once beyond this many get their widgets as they come into view.
     static constexpr int EagerRows = 40;
-    // Row widgets further than this many view heights above or below the view are given back.
+    // The widgets of the rows within this many view heights above and below the view stay; of
+    // those further away, the farthest are given back while the list holds more than KeptWidgets,
+    // unless they hold live state.
     static constexpr int KeptPages = 2;
+    static constexpr int KeptWidgets = EagerRows;
 
     // owner: the chat window, handed to the factory for every row widget.
     explicit KQ_IM_WImView(QObject* owner, QWidget* parent = nullptr);
@@ -82,9 +83,12 @@ private:
     void createDeferredRowWidgets();
     // The row's widget, made and connected when it has none yet; null for a row without one.
     QWidget* rowWidget(const QModelIndex& index);
-    // The widgets of the rows in view and of a screen's height above and below it; those of rows
-    // further than KeptPages away are given back.
+    // The widgets of the rows in view and of a screen's height above and below it; then the far
+    // ones given back.
     void createShownRowWidgets();
+    // Gives back the widgets of rows further than KeptPages from the view, the farthest first,
+    // while the list holds more than KeptWidgets, but none that holds live state.
+    void giveBackFarWidgets();
     // Whether the row's widget must stay however far out of view: it holds what its item cannot
     // give back (a selection, a transfer under way, a clip playing: the row says so), or it shows
     // a received file whose offer is open or whose file still arrives, whose wait for the user and
@@ -123,7 +127,7 @@ private:
     // More than EagerRows came while hidden: the page reads them all as it shows.
     bool m_deferredFlood = false;
     // The rows whose widgets this list made (some may have gone with their rows since).
-    KQ_Common_RowWidgets m_rowWidgets;
+    QList<QPersistentModelIndex> m_madeRows;
     // The widgets of the rows near the view are being made and the far ones given back.
     bool m_placingRows = false;
     // While rows at or above the top of the view are removed: the row to keep where the row read

@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 using namespace KqMsgFixture;
 
@@ -361,18 +362,19 @@ private slots:
         for (int i = 0; i < 120; ++i)
             model->add(textItem(textInfo(false, QStringLiteral("arrival %1").arg(i))));
         QTRY_VERIFY(w.textRow(120) && w.textRow(120)->isVisible());
-        const int page = w.list->viewport()->height();
-        const auto far = [&] {
-            QStringList out;
+        // The widgets of the rows near the view stay, of the others no more than the list keeps.
+        const auto made = [&] {
+            int widgets = 0;
+            int near = 0;
+            const int reach = (KQ_IM_WImView::KeptPages + 1) * w.list->viewport()->height();
             for (int r = 0; r < model->rowCount(); ++r) {
                 const QRect at = w.list->visualRect(model->index(r, 0));
-                if (w.list->indexWidget(model->index(r, 0))
-                    && (at.bottom() < -(KQ_IM_WImView::KeptPages + 1) * page || at.top() > (KQ_IM_WImView::KeptPages + 2) * page))
-                    out << QString::number(r);
+                widgets += w.list->indexWidget(model->index(r, 0)) ? 1 : 0;
+                near += at.bottom() >= -reach && at.top() <= w.list->viewport()->height() + reach ? 1 : 0;
             }
-            return out;
+            return std::pair(widgets, near);
         };
-        QTRY_COMPARE(far(), kept ? QStringList{QStringLiteral("0")} : QStringList());
+        QTRY_VERIFY(made().first <= qMax(made().second, int(KQ_IM_WImView::KeptWidgets)) + (kept ? 1 : 0));
         QCOMPARE(!row.isNull() && w.list->indexWidget(model->index(0, 0)) == row, kept);
 
         // Scrolled back up, the row has its widget again, showing the same message.
