@@ -183,7 +183,10 @@ void benchFlood()
     KQ_IM_IMWidgetMgr::getInstance()->slotCloseAll();
     settle();
     line("after the chat closed:", rssBase, heapBase);
+    QElapsedTimer trim;
+    trim.start();
     malloc_trim(0);
+    std::printf("chatflood: the allocator's free pages given back in %.1f ms\n", trim.nsecsElapsed() / 1e6);
     line("... and free pages given back:", rssBase, heapBase);
 }
 

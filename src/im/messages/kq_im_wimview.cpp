@@ -10,6 +10,7 @@
 #include "kq_im_rowkinds.h"
 #include "kq_model_immessagemodel.h"
 #include "kq_model_immsgfilercvitemdata.h"
+#include "kq_platform_freepages.h"
 #include "kqw_im_winputediter.h"
 #include "xs_im.h"
 
@@ -79,6 +80,8 @@ KQ_IM_WImView::~KQ_IM_WImView()
     if (messages)
         messages->deleteLater();
     delete m_menu;
+    // What the rows and their widgets took goes back to the system, not only to the allocator.
+    KQ_Platform_FreePages::giveBackSoon();
 }
 
 // ---- Rows ----
