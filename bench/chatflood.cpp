@@ -23,17 +23,16 @@
 #include <malloc.h>
 
 #include "imparam.h"
+#include "kq_benchchats.h"
 #include "kq_benchloop.h"
 #include "kq_benchmemory.h"
 #include "kq_common_abstractitemdata.h"
 #include "kq_common_abstractitemmodel.h"
-#include "kq_im.h"
 #include "kq_im_imwidgetmgr.h"
 #include "kq_im_wimview.h"
 #include "kq_im_wimwidget.h"
 #include "kq_localsession.h"
 #include "kq_model_immsgabstractdata.h"
-#include "kq_model_uisetting.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
 
@@ -67,15 +66,9 @@ QByteArray worldJson()
                                     {"time", QStringLiteral("day-1 %1:%2").arg(8 + i / 600).arg(i / 10 % 60, 2, 10, QLatin1Char('0'))},
                                     {"text", QStringLiteral("backlog %1: a line of the day's work, www.example.com/%1").arg(i)},
                                     {"read", i < kRead}});
-    const QJsonObject root{
-        {"formatVersion", 1},
-        {"config", QJsonObject{{"domain", "bench.example"}, {"countryCode", "+375"}}},
-        {"departments", QJsonArray{QJsonObject{{"id", "ROOT"}, {"name", "Bench"}}}},
-        {"people", people},
-        {"accounts", accounts},
-        {"chatGroups", QJsonArray{QJsonObject{{"groupId", kGroup}, {"number", "101"}, {"name", "Flood"}, {"admin", kMe}, {"members", members}}}},
-        {"messages", messages},
-    };
+    QJsonObject root = KqLocalSession::worldFrame(people, accounts);
+    root.insert("chatGroups", QJsonArray{QJsonObject{{"groupId", kGroup}, {"number", "101"}, {"name", "Flood"}, {"admin", kMe}, {"members", members}}});
+    root.insert("messages", messages);
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
@@ -202,14 +195,8 @@ int main(int argc, char* argv[])
         kUnread = qMax(1, atoi(argv[1]));
     if (argc > 2)
         kArrivals = qMax(1, atoi(argv[2]));
-    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::All).isEmpty()
-        || !KqLocalSession::signIn(QString::fromLatin1(kMe), QStringLiteral("pw"), 600000)) {
-        std::printf("chatflood: the services did not start\n");
+    if (!signedInWithChats("chatflood", worldJson(), kMe, 600000))
         return 1;
-    }
-    KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(kMe));
-    KQ_IM::getInstance();
-    drainAnswers("chatflood");
     benchFlood();
     KqLocalSession::stop();
     return 0;

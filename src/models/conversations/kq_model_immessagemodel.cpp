@@ -98,6 +98,11 @@ void KQ_Model_ImMessageModel::appendMsgs(const QStringList& ids)
         if (KQ_Common_ListNode* node = newNode(id))
             nodes.append(node);
     }
+    appendRows(nodes);
+}
+
+void KQ_Model_ImMessageModel::appendRows(const QList<KQ_Common_AbstractItemNode*>& nodes)
+{
     if (nodes.isEmpty())
         return;
     const int at = rowCount();
@@ -359,13 +364,7 @@ void KQ_Model_ImMessageModel::insertArrivals()
     QList<KQ_Common_AbstractItemNode*> tail;
     QStringList tailIds;
     const auto insertTail = [&] {
-        if (tail.isEmpty())
-            return;
-        const int at = rowCount();
-        beginInsertRows(QModelIndex(), at, at + int(tail.size()) - 1);
-        m_rows.append(tail);
-        endInsertRows();
-        tail.clear();
+        appendRows(std::exchange(tail, {}));
         tailIds.clear();
     };
     int inserted = 0;

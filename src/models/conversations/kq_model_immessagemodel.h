@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class KQ_Common_AbstractItemNode;
 class KQ_Common_ListNode;
 class KQ_Model_ImMsgAbstractData;
 
@@ -68,6 +69,8 @@ private:
     QStringList shownFromOldestUnread(const QStringList& unread);
     // Appends the rows of the messages at once, untrimmed.
     void appendMsgs(const QStringList& ids);
+    // Appends the nodes as rows with one insertion.
+    void appendRows(const QList<KQ_Common_AbstractItemNode*>& nodes);
     // The node of a message's row, not yet inserted; null (and a log line) for an id the chat does
     // not have or a type without a row.
     KQ_Common_ListNode* newNode(const QString& msgId);

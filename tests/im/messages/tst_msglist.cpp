@@ -63,6 +63,17 @@ struct ListWindow
     }
 };
 
+// A model of count text rows, "row 0" to "row <count - 1>", added at once.
+KqRowModel* textRows(int count)
+{
+    auto* model = new KqRowModel;
+    QList<QSharedPointer<KQ_Common_AbstractItemData>> rows;
+    for (int i = 0; i < count; ++i)
+        rows << textItem(textInfo(false, QStringLiteral("row %1").arg(i)));
+    model->addAll(rows);
+    return model;
+}
+
 QString copiedMarkup()
 {
     return QString::fromLocal8Bit(QApplication::clipboard()->mimeData()->data(QStringLiteral("TextfromIm")));
@@ -155,11 +166,7 @@ private slots:
     // all and copy still take every row.
     void manyRowsGetTheirWidgetsInView()
     {
-        auto* model = new KqRowModel;
-        QList<QSharedPointer<KQ_Common_AbstractItemData>> rows;
-        for (int i = 0; i < 300; ++i)
-            rows << textItem(textInfo(false, QStringLiteral("row %1").arg(i)));
-        model->addAll(rows);
+        KqRowModel* model = textRows(300);
         ListWindow w(model);
         QTRY_COMPARE(w.bar()->value(), w.bar()->maximum());
         QTRY_VERIFY(w.textRow(299) && w.textRow(299)->isVisible());
@@ -401,11 +408,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, there);
-        auto* model = new KqRowModel;
-        QList<QSharedPointer<KQ_Common_AbstractItemData>> rows;
-        for (int i = 0; i < 100; ++i)
-            rows << textItem(textInfo(false, QStringLiteral("row %1").arg(i)));
-        model->addAll(rows);
+        KqRowModel* model = textRows(100);
         ListWindow w(model);
         QTRY_COMPARE(w.bar()->value(), w.bar()->maximum());
         const QModelIndex read = model->index(30, 0);

@@ -20,10 +20,10 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <memory>
+#include <utility>
 
 using namespace KqConversationWorld;
 
@@ -68,6 +68,24 @@ void nextTurn(KQ_Model_ImMessageModel& model)
 {
     QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
 }
+
+// The service's notices of new messages held back while it lives, so that a test tells a chat of
+// them itself; release() lets them come.
+class HeldNotices
+{
+public:
+    HeldNotices() { XS_LocalControl::instance()->withhold(op()); }
+    ~HeldNotices() { release(); }
+    void release()
+    {
+        if (std::exchange(m_held, false))
+            XS_LocalControl::instance()->release(op());
+    }
+
+private:
+    static QString op() { return QStringLiteral("XS_LocalControl::injectMessage"); }
+    bool m_held = true;
+};
 
 // count texts prefix0, prefix1 ... from the peer, oldest first; the last unread of them unread.
 void addTexts(QJsonArray& messages, int chatKind, const QString& chatId, const QString& from, const QString& prefix, int count, int unread = 0)
@@ -557,9 +575,7 @@ private slots:
         model.init();
         QCOMPARE(shown(model), QStringList{more} + texts("r", 1, 149));
         XS_LocalControl* control = XS_LocalControl::instance();
-        const QString notices = QStringLiteral("XS_LocalControl::injectMessage");
-        control->withhold(notices);
-        auto release = qScopeGuard([control, notices] { control->release(notices); });
+        HeldNotices notices;
         QStringList ids;
         for (int n = 0; n < stored; ++n)
             ids << control->injectMessage(0, extra(2), extra(2), 0, {{"text", QStringLiteral("f%1").arg(n)}});
@@ -577,8 +593,7 @@ private slots:
         QCOMPARE(model.rowCount(), int(KQ_Model_ImMessageModel::MaxRows));
         QCOMPARE(shown(model).first(), more);
         QCOMPARE(shown(model).mid(140), rows);
-        release.dismiss();
-        control->release(notices);
+        notices.release();
         drain();
         QCOMPARE(shown(model).mid(140), rows);
     }
@@ -610,9 +625,7 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.init();
         XS_LocalControl* control = XS_LocalControl::instance();
-        const QString notices = QStringLiteral("XS_LocalControl::injectMessage");
-        control->withhold(notices);
-        auto release = qScopeGuard([control, notices] { control->release(notices); });
+        HeldNotices notices;
         const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(extra(2));
         // The user reads r5.
         model.setReadFrom(model.index(5, 0));
@@ -630,8 +643,7 @@ private slots:
         QCOMPARE(shown(model).last(), QStringLiteral("h%1").arg(n - 1));
         QCOMPARE(shown(model).contains(QStringLiteral("r5")), stillRead);
         QCOMPARE(model.isHeld(), stillRead);
-        release.dismiss();
-        control->release(notices);
+        notices.release();
         drain();
         QCOMPARE(model.rowCount(), rows);
     }
