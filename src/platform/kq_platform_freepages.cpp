@@ -9,11 +9,11 @@
 
 namespace {
 
-bool pending = false;
+bool giveBackAsked = false;
 
-void giveBack()
+void giveBackFreePages()
 {
-    pending = false;
+    giveBackAsked = false;
 #if defined(__GLIBC__)
     // Every arena's free pages, not only those at the top of the heap.
     malloc_trim(0);
@@ -25,14 +25,14 @@ void giveBack()
 void KQ_Platform_FreePages::giveBackSoon()
 {
     QCoreApplication* app = QCoreApplication::instance();
-    if (pending || !app)
+    if (giveBackAsked || !app)
         return;
-    pending = true;
+    giveBackAsked = true;
     // A zero timer runs after the events posted meanwhile, the deferred deletions among them.
-    QTimer::singleShot(0, app, &giveBack);
+    QTimer::singleShot(0, app, &giveBackFreePages);
 }
 
 bool KQ_Platform_FreePages::isPending()
 {
-    return pending;
+    return giveBackAsked;
 }
