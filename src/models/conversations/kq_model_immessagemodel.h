@@ -56,6 +56,7 @@ public:
     // The row the user reads from, scrolled up from the newest message (the top row in view), or
     // an invalid index while the list follows the newest: see HeldArrivals.
     void setReadFrom(const QModelIndex& row);
+    // Whether the user reads above the newest rows (a row to read from is set and still listed).
     bool isHeld() const { return m_readFrom.isValid(); }
 
 public slots:
@@ -81,7 +82,8 @@ private:
     // Notes an arrived or sent message for the next insertion of arrivals.
     void queueArrival(const QString& msgId);
     // Inserts the messages queued since the last time, in the chat's order: those that follow the
-    // newest row with one insertion, a late one in its place; then trims once.
+    // newest row with one insertion, a late one in its place; the list trimmed to MaxRows, room
+    // made before the bottom insertion, unless the reader holds its rows.
     void insertArrivals();
     void removeMoreRow();
     // Drops the oldest messages beyond keep rows, behind the view-more row, with one removal.
