@@ -10,6 +10,15 @@
 #include <memory>
 #include <vector>
 
+// AddressSanitizer brings an allocator of its own, which the C library's cannot trim.
+#if defined(__SANITIZE_ADDRESS__)
+#define KQ_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KQ_TEST_ASAN 1
+#endif
+#endif
+
 namespace {
 
 // The resident memory of this process in KiB, from /proc.
@@ -50,6 +59,9 @@ private slots:
     // allocator from shrinking the heap by itself: at least half of it leaves the process.
     void freedMemoryLeavesTheProcess()
     {
+#ifdef KQ_TEST_ASAN
+        QSKIP("the sanitizer's allocator keeps the pages it was given");
+#endif
         std::vector<std::unique_ptr<char[]>> blocks;
         for (int i = 0; i < 128 * 1024; ++i) {
             blocks.emplace_back(new char[1000]);
