@@ -8,7 +8,14 @@
 //
 //   bench_chatflood [UNREAD [ARRIVALS]]
 //
-// Plain lines.
+// Plain lines. Figures on the shared 8-core machine (RelWithDebInfo, quiet), before and after the
+// list went back to its 150 rows past an arrival, took arrivals in once per turn of the event loop
+// and gave back the widgets of rows far out of view:
+//   5,000 arrivals shown after:                          127 s  ->  20 s (the service's own writes the most of it)
+//   the window's event loop stopped at most:             49 ms  ->  27 ms
+//   resident memory over the flood:                  +184 MB  ->  +4.8 MB
+//   rows, row widgets after the flood:            3,011, 3,011  ->  150, 40
+//   resident memory after the chat closed:     +234 MB kept  ->  +30 MB (its free pages given back)
 
 #include <QApplication>
 #include <QElapsedTimer>
