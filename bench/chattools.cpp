@@ -15,6 +15,7 @@
 #include <ctime>
 
 #include "imparam.h"
+#include "kq_benchchats.h"
 #include "kq_benchloop.h"
 #include "kq_benchmemory.h"
 #include "kq_im.h"
@@ -134,14 +135,8 @@ int main(int argc, char* argv[])
     KqTest::isolateEnvironment();
     QApplication app(argc, argv);
     KqTest::registerBundles();
-    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::All).isEmpty()
-        || !KqLocalSession::signIn(QString::fromLatin1(kMe), QStringLiteral("pw"), 20000)) {
-        std::printf("chattools: the services did not start\n");
+    if (!signedInWithChats("chattools", worldJson(), kMe, 20000))
         return 1;
-    }
-    KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(kMe));
-    KQ_IM::getInstance();
-    drainAnswers("chattools");
     benchIdleWindows();
     benchReplyList();
     KqLocalSession::stop();

@@ -30,6 +30,7 @@
 #include <cstdlib>
 
 #include "imparam.h"
+#include "kq_benchchats.h"
 #include "kq_benchloop.h"
 #include "kq_benchmemory.h"
 #include "kq_clipboardowner.h"
@@ -379,14 +380,8 @@ int main(int argc, char* argv[])
     KqTest::registerBundles();
     if (argc == 2)
         kPeers = qMax(kWindows, atoi(argv[1]));
-    if (KqLocalSession::startServices(worldJson(), KqLocalSession::Services::All).isEmpty()
-        || !KqLocalSession::signIn(QString::fromLatin1(kMe), QStringLiteral("pw"), 20000)) {
-        std::printf("chatwindow: the services did not start\n");
+    if (!signedInWithChats("chatwindow", worldJson(), kMe, 20000))
         return 1;
-    }
-    KQ_Model_UISetting::getInstance()->setCurrentUser(QString::fromLatin1(kMe));
-    KQ_IM::getInstance();
-    drain();
     benchWindows();
     benchKeystroke();
     benchPaste();

@@ -1,15 +1,18 @@
 // The message list of a chat on the local backend, over a chat of 10,000 stored texts with
 // emoticons: the time until the first screen shows, the time of each "查看更多" as the list grows
-// to 2,000 rows, the memory each row widget costs, the first screen of a chat whose last 1,500
-// messages are unread (every one of them is listed), and one resize of a list of 150 text rows
-// with a dictionary of 100 codes (every bubble is wrapped, measured and built again). Prints plain
-// lines.
+// to 2,000 rows, the memory each row costs (with the row widgets the list keeps), the first screen
+// of a chat whose last 1,500 messages are unread (every one of them is listed), and one resize of a
+// list of 150 text rows with a dictionary of 100 codes (every bubble is wrapped, measured and built
+// again). Prints plain lines.
 //
 // Figures on the shared 8-core machine (RelWithDebInfo, under other builds' load), before and after
 // rows inserted at once got their widgets only in view and the delegate kept each text's measured
 // height:
 //   first screen of a chat with 1,500 unread texts (all listed):  6,000-7,300 ms  ->  960-1,280 ms
 //   "查看更多" at 511 / 1,011 rows:                                 6,500 / 25,100 ms  ->  126 / 282 ms
+// and once the list gave back the widgets of rows far out of view (quiet machine):
+//   "查看更多" at 511 / 1,011 rows:                                 102 / 175 ms  ->  72 / 103 ms
+//   heap with 2,011 rows:                                          181 MB (2,000 row widgets) -> 19 MB (40)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -145,9 +148,14 @@ void benchList()
     }
     std::printf("messagelist: \"查看更多\" %d times to %d rows: first %.1f ms, last %.1f ms, %.1f ms on average\n", clicks,
                 chat.model->rowCount(), firstClick / 1e6, lastClick / 1e6, total / 1e6 / clicks);
+    // The widgets the list gave back go before the heap is read.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int widgets = 0;
+    for (int row = 0; row < chat.model->rowCount(); ++row)
+        widgets += chat.list->indexWidget(chat.model->index(row, 0)) ? 1 : 0;
     const long heapAll = heapKiB();
-    std::printf("messagelist: heap %ld KiB before, %ld KiB with %d rows, %ld KiB with %d rows: %.1f KiB per row widget\n",
-                heapBefore, heapFirst, firstRows, heapAll, chat.model->rowCount(),
+    std::printf("messagelist: heap %ld KiB before, %ld KiB with %d rows, %ld KiB with %d rows (%d row widgets): %.1f KiB per row\n",
+                heapBefore, heapFirst, firstRows, heapAll, chat.model->rowCount(), widgets,
                 double(heapAll - heapFirst) / (chat.model->rowCount() - firstRows));
     std::printf("messagelist: resident %ld KiB\n", rssKiB());
 }

@@ -161,7 +161,8 @@ QList<Row*> rowsIn(QWidget* chat)
 }
 
 // The rows of a message list that are of the class, each scrolled into view first, as the list
-// makes a row's widget only when it is shown.
+// makes a row's widget only when it is shown. A long list gives back the widgets of rows far
+// from its view: read such rows before the event loop runs again, or scroll to them again.
 QList<QWidget*> shownRowsOf(KQ_IM_WImView* list, const char* className);
 // The shown chat window of a multi-party chat (the first when several); null when none.
 KQ_IM_WIMWidget* shownMultiPartyWindow();

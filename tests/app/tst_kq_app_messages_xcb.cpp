@@ -194,12 +194,13 @@ private slots:
         QTest::mouseClick(more->button(), Qt::LeftButton);
         QTRY_VERIFY(rows() > before);
         QTRY_VERIFY(qobject_cast<KQ_IM_TextMsg*>(rowWidget(0)));
+        // Looked for as the user scrolls down to it: the list makes the widgets of the rows near
+        // its view.
         bool oldestShown = false;
-        for (int row = 0; row < rows(); ++row) {
-            if (auto* text = qobject_cast<KQ_IM_TextMsg*>(rowWidget(row)))
-                oldestShown = oldestShown || text->contentEdit()->toPlainText() == QStringLiteral("早先的消息 1");
-        }
+        for (QWidget* row : KqUserRoad::shownRowsOf(m_list, "KQ_IM_TextMsg"))
+            oldestShown = oldestShown || static_cast<KQ_IM_TextMsg*>(row)->contentEdit()->toPlainText() == QStringLiteral("早先的消息 1");
         QVERIFY(oldestShown);
+        bar()->setValue(0);
         KqUserRoad::screenshot(QStringLiteral("messages-older-loaded"), SettleMs);
     }
 

@@ -7,8 +7,10 @@
 // is read there, and her row's missed-call badge stays cleared after the user signs in again, as
 // is the one 小王 left before the client started, once the contact list opens his chat. Rows keep the
 // chat's order however late the service tells of a message (李娜's answer stored before the user's
-// next text, 赵敏's messages read by "忽略所有未读提醒" before their notices came), and the rows the
-// list drops as 孙鹏 writes on stay behind "查看更多".
+// next text, 赵敏's messages read by "忽略所有未读提醒" before their notices came), the rows the
+// list drops as 孙鹏 writes on stay behind "查看更多", the rows the user reads stay in place while
+// 黄磊 writes on, and a chat opened with more unread messages than it keeps stays within its
+// limit while hundreds more arrive, every one of them reachable from the oldest on.
 
 #include "imparam.h"
 #include "kq_common_abstractitemdata.h"
@@ -34,6 +36,8 @@
 #include "kq_mainframe.h"
 #include "kq_mainframe_wmainframe.h"
 #include "kq_mainframe_wtranicon.h"
+#include "kq_model_immessagemodel.h"
+#include "kq_model_immsgtextitemdata.h"
 #include "kq_testenv.h"
 #include "kq_userroad.h"
 #include "xs_control.h"
@@ -41,7 +45,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QTest>
@@ -58,6 +64,8 @@ const QString LiNa = QStringLiteral("李娜");
 const QString LiNaAccount = QStringLiteral("+375291000002");
 const QString SunPeng = QStringLiteral("孙鹏");
 const QString SunPengAccount = QStringLiteral("+375291000012");
+const QString HuangLei = QStringLiteral("黄磊");
+const QString HuangLeiAccount = QStringLiteral("+375291000008");
 const QString Group = QStringLiteral("G1001");
 const QString GroupName = QStringLiteral("研发交流群");
 const QString Multi = QStringLiteral("T5001");
@@ -81,6 +89,54 @@ QStringList unreadTexts(const QString& tag, int count)
     return out;
 }
 
+// The texts of the text rows drawn in the list's view as it stands, top to bottom (nothing is
+// scrolled).
+QStringList textsInView(KQ_IM_WImView* list)
+{
+    QStringList out;
+    const QRect view = list->viewport()->rect();
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QModelIndex index = list->model()->index(r, 0);
+        auto* row = qobject_cast<KQ_IM_TextMsg*>(list->indexWidget(index));
+        if (row && row->isVisible() && list->visualRect(index).intersects(view))
+            out << row->contentEdit()->toPlainText();
+    }
+    return out;
+}
+
+// Why the list holds more row widgets than it keeps: those of the rows near its view (within
+// KeptPages view heights, and one more for rows still being placed) and of others up to
+// KeptWidgets in all; empty when it does not.
+QString tooManyWidgets(KQ_IM_WImView* list)
+{
+    const int page = list->viewport()->height();
+    const int reach = (KQ_IM_WImView::KeptPages + 1) * page;
+    int made = 0;
+    int near = 0;
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QModelIndex index = list->model()->index(r, 0);
+        const QRect at = list->visualRect(index);
+        made += list->indexWidget(index) ? 1 : 0;
+        near += at.bottom() >= -reach && at.top() <= page + reach ? 1 : 0;
+    }
+    if (made <= qMax(near, int(KQ_IM_WImView::KeptWidgets)))
+        return QString();
+    return QStringLiteral("%1 rows, %2 with widgets, %3 near the view").arg(list->model()->rowCount()).arg(made).arg(near);
+}
+
+// The texts of the model's text rows that carry the tag, in list order, whether or not a row has
+// its widget.
+QStringList modelTexts(KQ_IM_WImView* list, const QString& tag)
+{
+    QStringList out;
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const auto text = qSharedPointerObjectCast<KQ_Model_ImMsgTextItemData>(KQ_Common_AbstractItemModel::itemDataOf(list->model()->index(r, 0)));
+        if (text && text->textInfo().text.contains(tag))
+            out << text->textInfo().text;
+    }
+    return out;
+}
+
 // The texts of the chat's text rows that carry the tag, in list order, the list scrolled through
 // from the top as a user scrolls (a row gets its widget as it comes into view).
 QStringList listedTexts(KQ_IM_WIMWidget* chat, const QString& tag)
@@ -100,13 +156,15 @@ QString unreachableScrolledTo(KQ_IM_WIMWidget* chat, const QString& text)
 {
     auto* list = chat->findChild<KQ_IM_WImView*>();
     for (int r = 0; list && r < list->model()->rowCount(); ++r) {
+        // Each row in view first: the list makes a row's widget as it comes into view and gives
+        // back those of rows far away.
         const QModelIndex index = list->model()->index(r, 0);
-        auto* row = qobject_cast<KQ_IM_TextMsg*>(list->indexWidget(index));
+        list->scrollTo(index);
+        QPointer<KQ_IM_TextMsg> row = qobject_cast<KQ_IM_TextMsg*>(list->indexWidget(index));
         if (!row || row->contentEdit()->toPlainText() != text)
             continue;
-        list->scrollTo(index);
-        (void)QTest::qWaitFor([row] { return unreachable(row).isEmpty(); }, 5000);
-        return unreachable(row);
+        (void)QTest::qWaitFor([row] { return row && unreachable(row).isEmpty(); }, 5000);
+        return row ? unreachable(row) : QStringLiteral("the row went while scrolled to");
     }
     return QStringLiteral("no row shows ") + text;
 }
@@ -375,6 +433,86 @@ private slots:
         QVERIFY(!listedTexts(chat, tag).contains(unreadText(tag, 0)));
         QVERIFY(clickViewMore(chat));
         QTRY_COMPARE(listedTexts(chat, tag).value(0), unreadText(tag, 0));
+    }
+
+    // 黄磊 has written more than the list keeps; the user opens his chat and turns the wheel up to
+    // his first messages, and he writes on meanwhile: the rows the user reads stay where they are,
+    // none of them dropped from under the reader, and his new ones are at the bottom.
+    void arrivalsLeaveTheRowsTheUserReadsInPlace()
+    {
+        const QString tag = QStringLiteral("read");
+        for (int n = 1; n <= 160; ++n)
+            QVERIFY(!XS_LocalControl::instance()
+                         ->injectMessage(EN_CHAT_KIND_SINGLE, HuangLeiAccount, HuangLeiAccount, EN_IM_MSG_TEXT, {{QStringLiteral("text"), unreadText(tag, n)}})
+                         .isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(XS_LocalControl::instance()->pending(), 0, 30000);
+        QTRY_VERIFY(recentRow(HuangLei) && rowMessage(recentRow(HuangLei)).contains(unreadText(tag, 160)));
+        KQ_IM_WIMWidget* chat = openRecent(HuangLei);
+        QVERIFY(chat);
+        auto* list = chat->findChild<KQ_IM_WImView*>();
+        QVERIFY(list);
+        QScrollBar* bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+        QVERIFY(QTest::qWaitFor([&] { return wheel(list->viewport(), -20) && bar->value() == 0; }, 30000));
+        QTRY_VERIFY(textsInView(list).contains(unreadText(tag, 1)));
+        const QStringList read = textsInView(list);
+        for (int n = 161; n <= 163; ++n)
+            QVERIFY(!peerConsole({QStringLiteral("say"), HuangLei, unreadText(tag, n)}).startsWith(QLatin1String("failed")));
+        QTRY_VERIFY(rowMessage(recentRow(HuangLei)).contains(unreadText(tag, 163)));
+        QTRY_COMPARE(XS_LocalControl::instance()->pending(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(textsInView(list), read);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(listedTexts(chat, tag), unreadTexts(tag, 163));
+        screenshot(QStringLiteral("arrivals-leave-the-read-rows"));
+    }
+
+    // 赵敏 writes more messages than the list keeps while her chat is closed; the user double-clicks
+    // her recent row, which lists every one, and keeps the chat open at her newest message while
+    // she writes hundreds more: the chat shows her newest at the bottom, is back at its limit, holds
+    // the widgets of the rows near what it shows and no others, and "查看更多", clicked at its top
+    // as often as it is there, brings back every one of her messages from the oldest on.
+    void aFloodIntoAChatOpenedWithABacklogStaysWithinTheLimit()
+    {
+        const QString tag = QStringLiteral("flood");
+        const int backlog = KQ_Model_ImMessageModel::MaxRows + 30;
+        const int flood = 200;
+        for (int n = 1; n <= backlog; ++n)
+            QVERIFY(!peerConsole({QStringLiteral("say"), ZhaoMin, unreadText(tag, n)}).startsWith(QLatin1String("failed")));
+        QTRY_COMPARE_WITH_TIMEOUT(XS_LocalControl::instance()->pending(), 0, 30000);
+        QTRY_VERIFY(recentRow(ZhaoMin) && rowMessage(recentRow(ZhaoMin)).contains(unreadText(tag, backlog)));
+        KQ_IM_WIMWidget* chat = openRecent(ZhaoMin);
+        QVERIFY(chat);
+        auto* list = chat->findChild<KQ_IM_WImView*>();
+        QVERIFY(list);
+        QVERIFY(listsEveryUnread(chat, tag, backlog));
+        QTRY_COMPARE(badge(ZhaoMin, "m_msgInfoLab"), QString());
+        // Back at her newest message, where the chat stays while she writes on.
+        QScrollBar* bar = list->verticalScrollBar();
+        QVERIFY(QTest::qWaitFor([&] { return wheel(list->viewport(), 20) && bar->value() == bar->maximum(); }, 30000));
+
+        for (int n = backlog + 1; n <= backlog + flood; ++n)
+            QVERIFY(!peerConsole({QStringLiteral("say"), ZhaoMin, unreadText(tag, n)}).startsWith(QLatin1String("failed")));
+        const QString newest = unreadText(tag, backlog + flood);
+        QTRY_VERIFY_WITH_TIMEOUT(textsInView(list).contains(newest), 30000);
+        QTRY_COMPARE(XS_LocalControl::instance()->pending(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(textsInView(list).constLast(), newest);
+        QCOMPARE(list->model()->rowCount(), int(KQ_Model_ImMessageModel::MaxRows));
+        QVERIFY2(tooManyWidgets(list).isEmpty(), qPrintable(tooManyWidgets(list)));
+        QCOMPARE(badge(ZhaoMin, "m_msgInfoLab"), QString());
+        screenshot(QStringLiteral("flood-into-a-chat-opened-with-a-backlog"));
+
+        // Every one of them behind "查看更多", page by page, from the oldest on.
+        for (int clicks = 0; !modelTexts(list, tag).contains(unreadText(tag, 1)); ++clicks) {
+            QVERIFY2(clicks < 2 * (backlog + flood) / KQ_Model_ImMessageModel::PageSize, "the first of them never came back");
+            const int rows = list->model()->rowCount();
+            QVERIFY(clickViewMore(chat));
+            QTRY_VERIFY(list->model()->rowCount() > rows);
+        }
+        QCOMPARE(listedTexts(chat, tag), unreadTexts(tag, backlog + flood));
+        QTRY_VERIFY2(tooManyWidgets(list).isEmpty(), qPrintable(tooManyWidgets(list)));
     }
 
     // 李娜's chat is a tab of a merged window behind 赵敏's when she writes: her recent row counts

@@ -99,6 +99,14 @@ KQ_IM_FileReceMsg::KQ_IM_FileReceMsg(const QModelIndex& index, QWidget* parent)
 
 KQ_IM_FileReceMsg::~KQ_IM_FileReceMsg() = default;
 
+bool KQ_IM_FileReceMsg::keepsState() const
+{
+    if (!m_finished || m_selectedAll)
+        return true;
+    // Taken and still arriving: its progress is shown here alone.
+    return m_item && m_item->isAccepted() && m_item->fileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
+}
+
 QTimer* KQ_IM_FileReceMsg::recvTimer() const
 {
     const QSharedPointer<KQ_Model_ImFileOfferLife> life = m_item ? m_item->offerLife() : nullptr;

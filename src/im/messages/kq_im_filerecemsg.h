@@ -34,7 +34,9 @@ public:
 
     void selectAllText(int x1, int y1, int x2, int y2) override;
     void appendSelectedText(QString& out) override;
-    bool keepsState() const override { return !m_finished || m_selectedAll; }
+    // An offer still open (the row may say why the last try failed) or still arriving (its
+    // progress), or a selection: what only this widget shows.
+    bool keepsState() const override;
 
     // The button values of slotControlFile.
     enum Action { Accept = 1, SaveAs = 2, Reject = 3, OpenFile = 4, OpenFolder = 5 };

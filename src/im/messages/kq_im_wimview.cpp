@@ -9,7 +9,9 @@
 #include "kq_im_menuimview.h"
 #include "kq_im_rowkinds.h"
 #include "kq_model_immessagemodel.h"
+#include "kq_platform_freepages.h"
 #include "kqw_im_winputediter.h"
+#include "xs_im.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -20,8 +22,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QSet>
 #include <QShortcut>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -54,6 +60,7 @@ KQ_IM_WImView::KQ_IM_WImView(QObject* owner, QWidget* parent)
     m_delegate = new KQ_IM_IMMsgDelegate(this);
     setItemDelegate(m_delegate);
     connect(bar, &KQ_Common_ScrollBar::sigRangeChange, this, &KQ_IM_WImView::slotNewMsgArrived);
+    connect(bar, &QScrollBar::valueChanged, this, &KQ_IM_WImView::noteReadRow);
     connect(this, &KQ_IM_WImView::sigResizeEvent, m_delegate, &KQ_IM_IMMsgDelegate::slotResizeEvent);
     m_menu = new KQ_IM_MenuImView(this);
     connect(m_menu, &KQ_IM_MenuImView::sigImViewRightMenuAction, this, &KQ_IM_WImView::slotClickViewMenu);
@@ -72,15 +79,24 @@ KQ_IM_WImView::~KQ_IM_WImView()
     if (messages)
         messages->deleteLater();
     delete m_menu;
+    // What the rows and their widgets took goes back to the system, not only to the allocator.
+    KQ_Platform_FreePages::giveBackSoon();
 }
 
 // ---- Rows ----
 
 void KQ_IM_WImView::setModel(QAbstractItemModel* model)
 {
+    if (QAbstractItemModel* old = this->model())
+        disconnect(old, &QAbstractItemModel::rowsRemoved, this, &KQ_IM_WImView::restoreReadRow);
     m_deferredRows.clear();
     m_deferredFlood = false;
+    m_madeRows.clear();
+    m_readRow = QPersistentModelIndex();
     QListView::setModel(model);
+    // After the view's own handling of a removal.
+    if (model)
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &KQ_IM_WImView::restoreReadRow);
     // Rows the model holds already get their widgets as inserted rows do.
     if (model && model->rowCount(rootIndex()) > 0)
         createRowWidgets(rootIndex(), 0, model->rowCount(rootIndex()) - 1);
@@ -96,11 +112,7 @@ void KQ_IM_WImView::createRowWidgets(const QModelIndex& parent, int start, int e
 {
     if (!model() || parent.isValid())
         return;
-    // Hundreds of rows at once (a chat opened with that many unread messages): a widget each only
-    // as it comes into view, so that the chat opens at once; the first ones once the list is laid
-    // out (updateGeometries).
-    if (end - start + 1 > EagerRows)
-        return;
+    const int count = end - start + 1;
     // A row's widget reads its message: on a page the user cannot see (a merged chat behind
     // another) it is made when the page shows, so the chat's unread count stays until then.
     if (!isVisible()) {
@@ -108,12 +120,22 @@ void KQ_IM_WImView::createRowWidgets(const QModelIndex& parent, int start, int e
         // however long a busy chat stays behind another.
         if (m_deferredFlood)
             return;
-        for (int row = start; row <= end; ++row)
-            m_deferredRows.append(QPersistentModelIndex(model()->index(row, 0)));
-        if (m_deferredRows.size() > EagerRows) {
+        if (m_deferredRows.size() + count > EagerRows) {
             m_deferredRows.clear();
             m_deferredFlood = true;
+            return;
         }
+        for (int row = start; row <= end; ++row)
+            m_deferredRows.append(QPersistentModelIndex(model()->index(row, 0)));
+        return;
+    }
+    // Hundreds of rows at once (a chat opened with that many unread messages, a flood told in one
+    // go): a widget each only as it comes into view, so that the chat answers at once (the first
+    // ones once the list is laid out, in updateGeometries); the chat has read them all, as a chat
+    // opened with them has.
+    if (count > EagerRows) {
+        if (auto* messages = qobject_cast<KQ_Model_ImMessageModel*>(model()))
+            messages->markUnreadShown();
         return;
     }
     for (int row = start; row <= end; ++row) {
@@ -157,14 +179,25 @@ QWidget* KQ_IM_WImView::rowWidget(const QModelIndex& index)
     if (!widget)
         return nullptr;
     setIndexWidget(index, widget);
+    m_madeRows.append(QPersistentModelIndex(index));
     connectRow(widget, index);
     return widget;
 }
 
+bool KQ_IM_WImView::holdsLiveState(QWidget* widget)
+{
+    const auto* row = qobject_cast<const KQ_Common_AbstractItemWidget*>(widget);
+    return row && row->keepsState();
+}
+
 void KQ_IM_WImView::createShownRowWidgets()
 {
-    if (!model() || !isVisible())
+    if (!model() || !isVisible() || m_placingRows)
         return;
+    // Laid out first, and once: a place asked for midway would lay the list out then, and the
+    // layout would come back here while the rows are being looked through.
+    const QScopedValueRollback<bool> placing(m_placingRows, true);
+    executeDelayedItemsLayout();
     const int rows = model()->rowCount(rootIndex());
     const int height = viewport()->height();
     const QRect near = viewport()->rect().adjusted(0, -height, 0, height);
@@ -192,6 +225,45 @@ void KQ_IM_WImView::createShownRowWidgets()
     }
     for (const QModelIndex& index : std::as_const(missing))
         rowWidget(index);
+    giveBackFarWidgets();
+}
+
+void KQ_IM_WImView::giveBackFarWidgets()
+{
+    const int page = qMax(1, viewport()->height());
+    struct Far
+    {
+        int distance;
+        QPersistentModelIndex row;
+    };
+    QList<Far> far;
+    QSet<QWidget*> made;
+    for (auto it = m_madeRows.begin(); it != m_madeRows.end();) {
+        // A row gone took its widget along.
+        QWidget* widget = it->isValid() ? indexWidget(*it) : nullptr;
+        if (!widget || made.contains(widget)) {
+            it = m_madeRows.erase(it);
+            continue;
+        }
+        made.insert(widget);
+        const QRect at = visualRect(*it);
+        const int distance = at.bottom() < 0 ? -at.bottom() : at.top() - page;
+        if (distance > KeptPages * page && !holdsLiveState(widget))
+            far.append({distance, *it});
+        ++it;
+    }
+    // The farthest go first, until the list holds no more than it keeps.
+    qsizetype kept = made.size();
+    if (kept <= KeptWidgets)
+        return;
+    std::sort(far.begin(), far.end(), [](const Far& a, const Far& b) { return a.distance > b.distance; });
+    for (const Far& row : std::as_const(far)) {
+        if (kept-- <= KeptWidgets)
+            break;
+        // Hidden at once: the list deletes it only later, and nothing places it meanwhile.
+        indexWidget(row.row)->hide();
+        setIndexWidget(row.row, nullptr);
+    }
 }
 
 void KQ_IM_WImView::createAllRowWidgets()
@@ -210,6 +282,59 @@ void KQ_IM_WImView::updateGeometries()
 {
     QListView::updateGeometries();
     createShownRowWidgets();
+}
+
+QModelIndex KQ_IM_WImView::topRow() const
+{
+    // The view-more row is no message the user reads: the row under it is.
+    const QModelIndex top = indexAt(QPoint(viewport()->width() / 2, 0));
+    const QSharedPointer<KQ_Common_AbstractItemData> data = KQ_Common_AbstractItemModel::itemDataOf(top);
+    if (data && data->type() == ITEM_TYPE_IM_MORE_MSG && top.row() + 1 < model()->rowCount(rootIndex()))
+        return model()->index(top.row() + 1, 0, rootIndex());
+    return top;
+}
+
+void KQ_IM_WImView::noteReadRow()
+{
+    auto* messages = qobject_cast<KQ_Model_ImMessageModel*>(model());
+    if (!messages)
+        return;
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->value() >= bar->maximum()) {
+        messages->setReadFrom(QModelIndex());
+        return;
+    }
+    const QModelIndex top = topRow();
+    messages->setReadFrom(top.isValid() ? top : model()->index(0, 0, rootIndex()));
+}
+
+void KQ_IM_WImView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    // Rows going above the row the user reads would pull it up by their height: it is put back.
+    const QScrollBar* bar = verticalScrollBar();
+    const QModelIndex top = parent.isValid() || bar->value() >= bar->maximum() ? QModelIndex() : topRow();
+    if (top.isValid() && top.row() >= start) {
+        const bool goes = top.row() <= end;
+        // The row read going with the oldest rows (the list trimmed behind the view-more row), the
+        // list follows the newest again; going from among others, the next row takes its place.
+        m_followNewest = goes && start <= 1;
+        m_readRow = !goes ? top : m_followNewest ? QModelIndex() : model()->index(end + 1, 0, parent);
+        m_readRowTop = visualRect(top).top();
+    }
+    QListView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void KQ_IM_WImView::restoreReadRow()
+{
+    if (!m_followNewest && !m_readRow.isValid())
+        return;
+    const QPersistentModelIndex read = std::exchange(m_readRow, QPersistentModelIndex());
+    QScrollBar* bar = verticalScrollBar();
+    executeDelayedItemsLayout();
+    if (std::exchange(m_followNewest, false))
+        bar->setValue(bar->maximum());
+    else if (read.isValid())
+        bar->setValue(bar->value() + visualRect(read).top() - m_readRowTop);
 }
 
 void KQ_IM_WImView::connectRow(QWidget* row, const QModelIndex& index)

@@ -14,10 +14,12 @@ class QShortcut;
 // kind (made by the message-view factory when the row is inserted, or when a hidden list shows,
 // since a row's widget reads its message; of many rows inserted at once, those of a chat opened
 // with hundreds of unread messages, only when the row comes into view) on a row the delegate sizes.
-// It stays at the newest message, loads older ones from the view-more row, lets the mouse select
-// whole rows (and text inside one), and copies the selection as plain text and as "TextfromIm",
-// in which the emoticons stand as <img src="…"/> tags that the chat input turns back into
-// pictures.
+// A row widget far out of view is given back, unless it holds live state (holdsLiveState), so that
+// what a chat costs does not grow with the messages it shows while open. It stays at the newest
+// message, keeps the row the user reads in place while scrolled up, loads older ones from the
+// view-more row, lets the mouse select whole rows (and text inside one), and copies the selection
+// as plain text and as "TextfromIm", in which the emoticons stand as <img src="…"/> tags that the
+// chat input turns back into pictures.
 class KQ_IM_WImView : public QListView
 {
     Q_OBJECT
@@ -25,6 +27,11 @@ class KQ_IM_WImView : public QListView
 public:
     // Rows inserted at once beyond this many get their widgets as they come into view.
     static constexpr int EagerRows = 40;
+    // The widgets of the rows within this many view heights above and below the view stay; of
+    // those further away, the farthest are given back while the list holds more than KeptWidgets,
+    // unless they hold live state.
+    static constexpr int KeptPages = 2;
+    static constexpr int KeptWidgets = EagerRows;
 
     // owner: the chat window, handed to the factory for every row widget.
     explicit KQ_IM_WImView(QObject* owner, QWidget* parent = nullptr);
@@ -65,6 +72,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void showEvent(QShowEvent* event) override;
@@ -75,8 +83,25 @@ private:
     void createDeferredRowWidgets();
     // The row's widget, made and connected when it has none yet; null for a row without one.
     QWidget* rowWidget(const QModelIndex& index);
-    // The widgets of the rows in view and of a screen's height above and below it.
+    // The widgets of the rows in view and of a screen's height above and below it; then the far
+    // ones given back.
     void createShownRowWidgets();
+    // Gives back the widgets of rows further than KeptPages from the view, the farthest first,
+    // while the list holds more than KeptWidgets, but none that holds live state.
+    void giveBackFarWidgets();
+    // Whether the row's widget must stay however far out of view: it holds what its item cannot
+    // give back (a selection, a transfer under way, an offer whose last try failed, a clip
+    // playing: the row says so). An offer's wait and refusal live in the chat's model, not here.
+    static bool holdsLiveState(QWidget* widget);
+    // Tells the model whether the user reads above the newest rows, and from which.
+    void noteReadRow();
+    // The row at the top of the view, the one under the view-more row when that is at the top;
+    // invalid when there is none.
+    QModelIndex topRow() const;
+    // After rows at or above the top of the view went: the row read back in its place on the
+    // screen (the next one when it went), or the newest messages when the list dropped its oldest
+    // rows with it.
+    void restoreReadRow();
     // The widgets of every row: select all and copy take every row.
     void createAllRowWidgets();
     void connectRow(QWidget* row, const QModelIndex& index);
@@ -100,4 +125,13 @@ private:
     QList<QPersistentModelIndex> m_deferredRows;
     // More than EagerRows came while hidden: the page reads them all as it shows.
     bool m_deferredFlood = false;
+    // The rows whose widgets this list made (some may have gone with their rows since).
+    QList<QPersistentModelIndex> m_madeRows;
+    // The widgets of the rows near the view are being made and the far ones given back.
+    bool m_placingRows = false;
+    // While rows at or above the top of the view are removed: the row to keep where the row read
+    // stood (from the view's top), or whether the list follows the newest afterwards.
+    QPersistentModelIndex m_readRow;
+    int m_readRowTop = 0;
+    bool m_followNewest = false;
 };

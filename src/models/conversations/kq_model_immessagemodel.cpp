@@ -19,6 +19,10 @@
 #include "kq_model_immsgvoiceitemdata.h"
 #include "zelq.h"
 
+#include <QHash>
+
+#include <utility>
+
 namespace {
 
 constexpr const char* Tag = "Trelvane";
@@ -96,6 +100,11 @@ void KQ_Model_ImMessageModel::appendMsgs(const QStringList& ids)
         if (KQ_Common_ListNode* node = newNode(id))
             nodes.append(node);
     }
+    appendRows(nodes);
+}
+
+void KQ_Model_ImMessageModel::appendRows(const QList<KQ_Common_AbstractItemNode*>& nodes)
+{
     if (nodes.isEmpty())
         return;
     const int at = rowCount();
@@ -318,18 +327,122 @@ bool KQ_Model_ImMessageModel::insertMsg(const QString& msgId, bool append)
             delete node;
             return false;
         }
-        // A list opened longer than the limit (hundreds of unread messages) stays as long.
-        const int keep = qMax(int(MaxRows), rowCount());
         beginInsertRows(QModelIndex(), at, at);
         m_rows.insert(at, node);
         endInsertRows();
-        trimRows(keep);
+        if (!holdsRowsFor(1))
+            trimRows(MaxRows);
     } else {
         beginInsertRows(QModelIndex(), 0, 0);
         m_rows.prepend(node);
         endInsertRows();
     }
     return true;
+}
+
+void KQ_Model_ImMessageModel::queueArrival(const QString& msgId)
+{
+    // However many come in one turn of the event loop, they are inserted once, after it.
+    if (m_arrivals.isEmpty())
+        QMetaObject::invokeMethod(this, &KQ_Model_ImMessageModel::insertArrivals, Qt::QueuedConnection);
+    m_arrivals.append(msgId);
+}
+
+void KQ_Model_ImMessageModel::insertArrivals()
+{
+    const QStringList ids = std::exchange(m_arrivals, {});
+    if (ids.isEmpty() || !m_chat)
+        return;
+    // The kind of row each listed message has (the newest row's for an id listed twice). A notice
+    // is queued after its message is stored, so a list loaded in between holds the message
+    // already; a file offered again is not skipped but replaces its row, and a sent file is never
+    // merged with another row.
+    QHash<QString, int> listed;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const int type = itemTypeAt(row);
+        if (type != ITEM_TYPE_IM_MORE_MSG)
+            listed.insert(msgIdAt(row), type);
+    }
+    // Arrivals that follow the newest row, one after the other in the chat's order, go in with one
+    // insertion at the bottom; a late one goes in alone where the chat's order puts it.
+    QList<KQ_Common_AbstractItemNode*> tail;
+    QStringList tailIds;
+    const auto insertTail = [&] {
+        appendRows(std::exchange(tail, {}));
+        tailIds.clear();
+    };
+    int inserted = 0;
+    for (const QString& id : ids) {
+        const auto known = listed.constFind(id);
+        if (known != listed.constEnd() && *known != ITEM_TYPE_IM_FILE_RCV && *known != ITEM_TYPE_IM_FILE_SEND)
+            continue;
+        // An offer told again while its first report still waits here: the later one stands.
+        const qsizetype waiting = known != listed.constEnd() && *known == ITEM_TYPE_IM_FILE_RCV ? tailIds.indexOf(id) : -1;
+        if (waiting >= 0) {
+            delete tail.takeAt(waiting);
+            tailIds.removeAt(waiting);
+            --inserted;
+        }
+        KQ_Common_ListNode* node = newNode(id);
+        if (!node)
+            continue;
+        listed.insert(id, node->itemData()->type());
+        if (!tail.isEmpty()) {
+            if (m_chat->getMsgs(id, 1).value(0) == tailIds.constLast()) {
+                tail.append(node);
+                tailIds.append(id);
+                ++inserted;
+                continue;
+            }
+            insertTail();
+        }
+        const int at = arrivalRow(id);
+        if (at < 0) {
+            delete node;
+            continue;
+        }
+        ++inserted;
+        if (at == rowCount()) {
+            tail.append(node);
+            tailIds.append(id);
+            continue;
+        }
+        beginInsertRows(QModelIndex(), at, at);
+        m_rows.insert(at, node);
+        endInsertRows();
+    }
+    if (inserted <= 0)
+        return;
+    // Room is made before the bottom rows come, so that the views lay the list out once, at the
+    // length it keeps.
+    const bool held = holdsRowsFor(inserted);
+    if (!held)
+        trimRows(qMax(2, int(MaxRows) - int(tail.size())));
+    insertTail();
+    if (!held)
+        trimRows(MaxRows);
+}
+
+bool KQ_Model_ImMessageModel::holdsRowsFor(int arrivals)
+{
+    if (!m_readFrom.isValid())
+        return false;
+    m_heldArrivals += arrivals;
+    if (m_heldArrivals <= HeldArrivals)
+        return true;
+    m_heldArrivals = 0;
+    return false;
+}
+
+void KQ_Model_ImMessageModel::setReadFrom(const QModelIndex& row)
+{
+    if (!row.isValid() || row.model() != this) {
+        m_readFrom = QPersistentModelIndex();
+        m_heldArrivals = 0;
+        return;
+    }
+    // The arrivals counted since the reading began stay counted as the reader moves on.
+    m_readFrom = row;
 }
 
 int KQ_Model_ImMessageModel::arrivalRow(const QString& msgId)
@@ -394,8 +507,15 @@ void KQ_Model_ImMessageModel::trimRows(int keep)
     // began with its whole history listed has none yet.
     if (itemTypeAt(0) != ITEM_TYPE_IM_MORE_MSG)
         insertMoreRow();
-    while (m_rows.size() > keep)
-        removeRowAt(1);
+    const int last = int(m_rows.size()) - qMax(keep, 1);
+    if (last < 1)
+        return;
+    beginRemoveRows(QModelIndex(), 1, last);
+    const QList<KQ_Common_AbstractItemNode*> gone = m_rows.mid(1, last);
+    m_rows.remove(1, last);
+    endRemoveRows();
+    // Views may still read the rows while they handle the removal.
+    qDeleteAll(gone);
 }
 
 void KQ_Model_ImMessageModel::slotMsgArrived(QString msgId)
@@ -404,32 +524,19 @@ void KQ_Model_ImMessageModel::slotMsgArrived(QString msgId)
         ZELQ_LogErrStr(Tag, "%s msgid is null", "KQ_Model_ImMessageModel::slotMsgArrived");
         return;
     }
-    if (!isListedAlready(msgId))
-        insertMsg(msgId, true);
+    queueArrival(msgId);
 }
 
 void KQ_Model_ImMessageModel::slotMsgSendOut(QString msgId)
 {
-    if (msgId.isEmpty() || isListedAlready(msgId))
-        return;
-    insertMsg(msgId, true);
-}
-
-bool KQ_Model_ImMessageModel::isListedAlready(const QString& msgId) const
-{
-    // A notice is queued after its message is stored, so a list loaded in between holds the message
-    // already. A repeated file offer is not skipped: it replaces its row. Newest first: a late
-    // notice is about one of the last messages.
-    for (int row = m_rows.size() - 1; row >= 0; --row) {
-        const int type = itemTypeAt(row);
-        if (type != ITEM_TYPE_IM_MORE_MSG && msgIdAt(row) == msgId)
-            return type != ITEM_TYPE_IM_FILE_RCV && type != ITEM_TYPE_IM_FILE_SEND;
-    }
-    return false;
+    if (!msgId.isEmpty())
+        queueArrival(msgId);
 }
 
 void KQ_Model_ImMessageModel::slotRemoveAllMsg()
 {
+    // What came before the list was emptied goes with it.
+    m_arrivals.clear();
     while (!m_rows.isEmpty())
         removeRowAt(m_rows.size() - 1);
 }

@@ -1,5 +1,6 @@
 #include "kq_msgfixture.h"
 
+#include "kq_common_abstractitemnode.h"
 #include "kq_common_faceexpressdictionary.h"
 #include "kq_common_instancemgr.h"
 #include "kq_common_objectmgr.h"
@@ -32,6 +33,17 @@ void KqRowModel::addAll(const QList<QSharedPointer<KQ_Common_AbstractItemData>>&
     for (const QSharedPointer<KQ_Common_AbstractItemData>& data : rows)
         appendItemData(data);
     endInsertRows();
+}
+
+void KqRowModel::removeRange(int first, int last)
+{
+    if (first < 0 || last < first || last >= rowCount())
+        return;
+    beginRemoveRows(QModelIndex(), first, last);
+    const QList<KQ_Common_AbstractItemNode*> gone = m_rows.mid(first, last - first + 1);
+    m_rows.remove(first, last - first + 1);
+    endRemoveRows();
+    qDeleteAll(gone);
 }
 
 namespace KqMsgFixture {

@@ -63,6 +63,8 @@ public:
     void add(const QSharedPointer<KQ_Common_AbstractItemData>& data);
     // The rows added at once, as a chat opened with many unread messages lists them.
     void addAll(const QList<QSharedPointer<KQ_Common_AbstractItemData>>& rows);
+    // Rows first to last removed at once, as a chat's list drops its oldest rows.
+    void removeRange(int first, int last);
 };
 
 namespace KqMsgFixture {

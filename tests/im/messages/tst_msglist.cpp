@@ -1,5 +1,6 @@
 // The message list of a chat window: staying at the newest message, selecting and copying across
-// rows, the frame's size, and loading older messages from the view-more row.
+// rows, the frame's size, loading older messages from the view-more row, giving back the widgets
+// of rows far out of view, and the row the user reads kept in place.
 
 #include "kq_common_action.h"
 #include "kq_common_faceexpressdictionary.h"
@@ -11,6 +12,7 @@
 #include "kq_im_wimview.h"
 #include "kq_localsession.h"
 #include "kq_model_immessagemodel.h"
+#include "kq_filefixture.h"
 #include "kq_msgfixture.h"
 #include "kq_testenv.h"
 #include "xs_control.h"
@@ -21,12 +23,14 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 using namespace KqMsgFixture;
 
@@ -58,6 +62,17 @@ struct ListWindow
         return qobject_cast<KQ_IM_TextMsg*>(list->indexWidget(list->model()->index(row, 0)));
     }
 };
+
+// A model of count text rows, "row 0" to "row <count - 1>", added at once.
+KqRowModel* textRows(int count)
+{
+    auto* model = new KqRowModel;
+    QList<QSharedPointer<KQ_Common_AbstractItemData>> rows;
+    for (int i = 0; i < count; ++i)
+        rows << textItem(textInfo(false, QStringLiteral("row %1").arg(i)));
+    model->addAll(rows);
+    return model;
+}
 
 QString copiedMarkup()
 {
@@ -151,11 +166,7 @@ private slots:
     // all and copy still take every row.
     void manyRowsGetTheirWidgetsInView()
     {
-        auto* model = new KqRowModel;
-        QList<QSharedPointer<KQ_Common_AbstractItemData>> rows;
-        for (int i = 0; i < 300; ++i)
-            rows << textItem(textInfo(false, QStringLiteral("row %1").arg(i)));
-        model->addAll(rows);
+        KqRowModel* model = textRows(300);
         ListWindow w(model);
         QTRY_COMPARE(w.bar()->value(), w.bar()->maximum());
         QTRY_VERIFY(w.textRow(299) && w.textRow(299)->isVisible());
@@ -311,8 +322,110 @@ private slots:
         KqLocalSession::drain();
         QTest::qWait(0);
         QCOMPARE(model->rowCount(), qMin(stored, 30) + (moreRow ? 1 : 0));
+        // The top row, scrolled to: the list makes the widgets of rows as they come into view.
+        w.list->scrollToTop();
+        QTRY_VERIFY(w.list->indexWidget(model->index(0, 0)));
         const bool firstIsMore = qobject_cast<KQ_IM_WhistoryMsg*>(w.list->indexWidget(model->index(0, 0))) != nullptr;
         QCOMPARE(firstIsMore, moreRow);
+    }
+
+    // A chat left open while hundreds of messages pass keeps the widgets of the rows near what is
+    // shown: a row far out of view gives its widget back, unless the row holds live state, which
+    // its widget keeps (an open offer, which may say why its last try failed, or a file arriving).
+    void farRowsGiveTheirWidgetsBack_data()
+    {
+        using namespace KqFileFixture;
+        QTest::addColumn<QSharedPointer<KQ_Common_AbstractItemData>>("first");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a text") << textItem(textInfo(false, QStringLiteral("first"))) << false << false;
+        QTest::newRow("a selected text") << textItem(textInfo(false, QStringLiteral("first"))) << true << true;
+        QTest::newRow("an open offer") << receiveItem(fileInfo(false, QStringLiteral("a.txt"), EN_FILE_STATE_WAITING, 100), nullptr) << false << true;
+        KqFakeFile* taken = nullptr;
+        const auto arriving = receiveItem(fileInfo(false, QStringLiteral("b.txt"), EN_FILE_STATE_WAITING, 100, 10), &taken);
+        taken->received = 1;
+        QTest::newRow("an offer whose file arrives") << arriving << false << true;
+        QTest::newRow("a received file") << receiveItem(fileInfo(false, QStringLiteral("c.txt"), EN_FILE_STATE_RECEIVED, 100, 100), nullptr)
+                                         << false << false;
+        QTest::newRow("a file being sent") << sendItem(fileInfo(true, QStringLiteral("/tmp/d.txt"), EN_FILE_STATE_SENDING, 100, 10), nullptr)
+                                           << false << true;
+        QTest::newRow("a sent file") << sendItem(fileInfo(true, QStringLiteral("/tmp/e.txt"), EN_FILE_STATE_PEER_RECEIVED, 100, 100), nullptr)
+                                     << false << false;
+    }
+
+    void farRowsGiveTheirWidgetsBack()
+    {
+        QFETCH(QSharedPointer<KQ_Common_AbstractItemData>, first);
+        QFETCH(bool, select);
+        QFETCH(bool, kept);
+        auto* model = new KqRowModel;
+        model->add(first);
+        ListWindow w(model);
+        QPointer<QWidget> row = w.list->indexWidget(model->index(0, 0));
+        QVERIFY(row);
+        if (select)
+            w.list->slotShortCutSelectAll();
+        // Messages arrive one by one, the list at the newest.
+        for (int i = 0; i < 120; ++i)
+            model->add(textItem(textInfo(false, QStringLiteral("arrival %1").arg(i))));
+        QTRY_VERIFY(w.textRow(120) && w.textRow(120)->isVisible());
+        // The widgets of the rows near the view stay, of the others no more than the list keeps.
+        const auto made = [&] {
+            int widgets = 0;
+            int near = 0;
+            const int reach = (KQ_IM_WImView::KeptPages + 1) * w.list->viewport()->height();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QRect at = w.list->visualRect(model->index(r, 0));
+                widgets += w.list->indexWidget(model->index(r, 0)) ? 1 : 0;
+                near += at.bottom() >= -reach && at.top() <= w.list->viewport()->height() + reach ? 1 : 0;
+            }
+            return std::pair(widgets, near);
+        };
+        QTRY_VERIFY(made().first <= qMax(made().second, int(KQ_IM_WImView::KeptWidgets)) + (kept ? 1 : 0));
+        QCOMPARE(!row.isNull() && w.list->indexWidget(model->index(0, 0)) == row, kept);
+
+        // Scrolled back up, the row has its widget again, showing the same message.
+        w.bar()->setValue(0);
+        QTRY_VERIFY(w.list->indexWidget(model->index(0, 0)) && w.list->indexWidget(model->index(0, 0))->isVisible());
+        QTRY_VERIFY(!w.textRow(120));
+    }
+
+    // Rows dropped above the row the user reads, scrolled up, leave it where it stands on the
+    // screen; a row dropped from among others leaves the next one there; when the list drops its
+    // oldest rows and the one read with them, it shows the newest messages.
+    void theRowReadStaysInPlace_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("there");   // the text at the row read's place; empty: the newest shown
+        QTest::newRow("rows above it") << 1 << 12 << QStringLiteral("row 30");
+        QTest::newRow("the row read alone") << 30 << 30 << QStringLiteral("row 31");
+        QTest::newRow("the oldest rows, the row read with them") << 1 << 31 << QString();
+    }
+
+    void theRowReadStaysInPlace()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, there);
+        KqRowModel* model = textRows(100);
+        ListWindow w(model);
+        QTRY_COMPARE(w.bar()->value(), w.bar()->maximum());
+        const QModelIndex read = model->index(30, 0);
+        w.list->scrollTo(read, QAbstractItemView::PositionAtTop);
+        QTRY_VERIFY(w.textRow(30) && w.textRow(30)->isVisible());
+        QVERIFY(w.bar()->value() < w.bar()->maximum());
+        const int top = w.list->visualRect(read).top();
+        model->removeRange(from, to);
+        QCoreApplication::processEvents();
+        if (there.isEmpty()) {
+            QTRY_COMPARE(w.bar()->value(), w.bar()->maximum());
+            return;
+        }
+        const int now = from > 30 ? 30 : to >= 30 ? from : 30 - (to - from + 1);
+        QCOMPARE(w.list->visualRect(model->index(now, 0)).top(), top);
+        QTRY_VERIFY(w.textRow(now) && w.textRow(now)->isVisible());
+        QCOMPARE(w.textRow(now)->contentEdit()->toPlainText(), there);
     }
 };
 

@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <utility>
 
 using namespace KqConversationWorld;
 
@@ -64,6 +65,30 @@ QStringList texts(const QString& prefix, int from, int to)
         out.append(prefix + QString::number(n));
     return out;
 }
+
+// Arrivals wait for the next turn of the event loop: this is that turn, for the model alone.
+void nextTurn(KQ_Model_ImMessageModel& model)
+{
+    QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
+}
+
+// The service's notices of new messages held back while it lives, so that a test tells a chat of
+// them itself; release() lets them come.
+class HeldNotices
+{
+public:
+    HeldNotices() { XS_LocalControl::instance()->withhold(op()); }
+    ~HeldNotices() { release(); }
+    void release()
+    {
+        if (std::exchange(m_held, false))
+            XS_LocalControl::instance()->release(op());
+    }
+
+private:
+    static QString op() { return QStringLiteral("XS_LocalControl::injectMessage"); }
+    bool m_held = true;
+};
 
 // count texts prefix0, prefix1 ... from the peer, oldest first; the last unread of them unread.
 void addTexts(QJsonArray& messages, int chatKind, const QString& chatId, const QString& from, const QString& prefix, int count, int unread = 0)
@@ -237,7 +262,10 @@ private slots:
         const QString before = rowAt(model, rows - 2)->msgId();
         const auto life = qSharedPointerObjectCast<KQ_Model_ImMsgFileRcvItemData>(rowAt(model, rows - 1))->offerLife();
         QVERIFY(life && life->waitTimer()->isActive());
+        const QSharedPointer<KQ_Model_ImMsgAbstractData> first = rowAt(model, rows - 1);
         emit XS_ImFactory::getService()->createSingleChat(bob)->sigFileArrived(offered);
+        nextTurn(model);
+        QVERIFY(rowAt(model, rows - 1) != first);
         QCOMPARE(model.rowCount(), rows);
         QCOMPARE(rowAt(model, rows - 1)->msgId(), offered);
         QCOMPARE(rowAt(model, rows - 2)->msgId(), before);
@@ -253,6 +281,7 @@ private slots:
         drain();
         QCOMPARE(model.rowCount(), rows + 1);
         model.slotMsgSendOut(sent->getMsgId());
+        nextTurn(model);
         QCOMPARE(model.rowCount(), rows + 2);
         QCOMPARE(rowAt(model, rows)->type(), int(ITEM_TYPE_IM_FILE_SEND));
         QCOMPARE(rowAt(model, rows + 1)->msgId(), sent->getMsgId());
@@ -313,8 +342,10 @@ private slots:
         const QString fresh = XS_LocalControl::instance()->injectMessage(0, carol, carol, 0, {{"text", "fresh"}});
         const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(carol);
         emit chat->sigSystemArrived(fresh);
+        nextTurn(model);
         QCOMPARE(model.rowCount(), rows);
         emit chat->sigTextArrived(fresh);
+        nextTurn(model);
         QCOMPARE(model.rowCount(), rows + 1);
         // The service's own queued notice of that message adds nothing more.
         drain();
@@ -488,8 +519,8 @@ private slots:
     }
 
     // What an arrival pushes out of a list whose whole history was listed stays behind a view-more
-    // row; a list opened with more unread messages than the limit keeps its length, one arrival
-    // pushing out only the oldest rows.
+    // row; a list opened with more unread messages than the limit is back at the limit after one
+    // arrival, its oldest unread messages behind the view-more row, page by page.
     void theLimitDropsRowsBehindTheViewMoreRow_data()
     {
         QTest::addColumn<QString>("peer");
@@ -497,7 +528,8 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("older");   // the first rows once "查看更多" was used
         QTest::newRow("five texts, then 150") << carol << 150 << QStringList{more} + texts("a", 2, 150) << texts("c", 0, 4) + texts("a", 1, 3);
-        QTest::newRow("200 unread, then one") << extra(5) << 1 << QStringList{more} + texts("w", 2, 209) + texts("a", 1, 1) << texts("w", 0, 4);
+        QTest::newRow("200 unread, then one") << extra(5) << 1 << QStringList{more} + texts("w", 62, 209) + texts("a", 1, 1)
+                                              << QStringList{more} + texts("w", 42, 61);
     }
 
     void theLimitDropsRowsBehindTheViewMoreRow()
@@ -619,6 +651,124 @@ private slots:
         QVERIFY(!notice->waitTimer()->isActive());
         model.reset();
         QCOMPARE(operations(QStringLiteral("XS_ImFile::reject")).size(), 2);
+    }
+
+    // Messages told in one turn of the event loop go into the list together, in the chat's order,
+    // none lost and none twice: with one insertion when they follow the newest row, after which
+    // the list is trimmed to its limit; the service's own notices of them, later, add nothing.
+    void arrivalsOfOneTurnGoInTogether_data()
+    {
+        QTest::addColumn<int>("stored");         // new messages f0, f1 ... kept by the service
+        QTest::addColumn<QList<int>>("told");    // the order the chat tells of them in one turn
+        QTest::addColumn<int>("insertions");     // insertions of message rows at most
+        QTest::addColumn<QStringList>("rows");   // the list's rows afterwards, from the 140th
+        QTest::newRow("three in order") << 3 << QList<int>{0, 1, 2} << 1 << texts("r", 143, 149) + texts("f", 0, 2);
+        QTest::newRow("one told twice") << 3 << QList<int>{0, 1, 1, 2, 0} << 1 << texts("r", 143, 149) + texts("f", 0, 2);
+        // A late one goes in alone, in its place.
+        QTest::newRow("told out of order") << 3 << QList<int>{2, 0, 1} << 3 << texts("r", 143, 149) + texts("f", 0, 2);
+        QTest::newRow("a newer one told first") << 4 << QList<int>{0, 3, 1, 2} << 4 << texts("r", 144, 149) + texts("f", 0, 3);
+        QList<int> flood;
+        for (int n = 0; n < 300; ++n)
+            flood << n;
+        QTest::newRow("a flood of 300") << 300 << flood << 1 << texts("f", 290, 299);
+    }
+
+    void arrivalsOfOneTurnGoInTogether()
+    {
+        QFETCH(int, stored);
+        QFETCH(QList<int>, told);
+        QFETCH(int, insertions);
+        QFETCH(QStringList, rows);
+        startWorld();
+        KQ_Model_ImMessageModel model(extra(2), EN_CHAT_TYPE_SINGLE);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.init();
+        QCOMPARE(shown(model), QStringList{more} + texts("r", 1, 149));
+        XS_LocalControl* control = XS_LocalControl::instance();
+        HeldNotices notices;
+        QStringList ids;
+        for (int n = 0; n < stored; ++n)
+            ids << control->injectMessage(0, extra(2), extra(2), 0, {{"text", QStringLiteral("f%1").arg(n)}});
+        QVERIFY(!ids.contains(QString()));
+        int inserted = 0;
+        connect(&model, &QAbstractItemModel::rowsInserted, &model, [&](const QModelIndex&, int first) {
+            inserted += rowAt(model, first)->type() == ITEM_TYPE_IM_MORE_MSG ? 0 : 1;
+        });
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(extra(2));
+        for (int n : told)
+            emit chat->sigTextArrived(ids.at(n));
+        QCOMPARE(model.rowCount(), 150);
+        nextTurn(model);
+        QVERIFY2(inserted >= 1 && inserted <= insertions, qPrintable(QString::number(inserted)));
+        QCOMPARE(model.rowCount(), int(KQ_Model_ImMessageModel::MaxRows));
+        QCOMPARE(shown(model).first(), more);
+        QCOMPARE(shown(model).mid(140), rows);
+        notices.release();
+        drain();
+        QCOMPARE(shown(model).mid(140), rows);
+    }
+
+    // While the user reads above the newest rows, arrivals drop no row until HeldArrivals of them
+    // came; past them, or at the first arrival once the user is back at the newest, the list is
+    // trimmed to its limit again.
+    void readRowsAreHeldForALimitedFlood_data()
+    {
+        QTest::addColumn<QList<int>>("turns");   // arrivals per turn
+        QTest::addColumn<int>("backAfter");      // the turn after which the user is at the newest again (-1: never)
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("stillRead");     // the row read is listed still
+        const int limit = KQ_Model_ImMessageModel::HeldArrivals;
+        QTest::newRow("as many as held") << QList<int>{limit - 20, 20} << -1 << 150 + limit << true;
+        QTest::newRow("one more") << QList<int>{limit, 1} << -1 << 150 << false;
+        QTest::newRow("more at once") << QList<int>{limit + 1} << -1 << 150 << false;
+        QTest::newRow("back at the newest") << QList<int>{10, 1} << 0 << 150 << false;
+    }
+
+    void readRowsAreHeldForALimitedFlood()
+    {
+        QFETCH(QList<int>, turns);
+        QFETCH(int, backAfter);
+        QFETCH(int, rows);
+        QFETCH(bool, stillRead);
+        startWorld();
+        KQ_Model_ImMessageModel model(extra(2), EN_CHAT_TYPE_SINGLE);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.init();
+        XS_LocalControl* control = XS_LocalControl::instance();
+        HeldNotices notices;
+        const XS_ImUnifiedChatSP chat = XS_ImFactory::getService()->createSingleChat(extra(2));
+        // The user reads r5.
+        model.setReadFrom(model.index(5, 0));
+        QVERIFY(model.isHeld());
+        int n = 0;
+        for (int turn = 0; turn < turns.size(); ++turn) {
+            for (int i = 0; i < turns.at(turn); ++i)
+                emit chat->sigTextArrived(control->injectMessage(0, extra(2), extra(2), 0, {{"text", QStringLiteral("h%1").arg(n++)}}));
+            nextTurn(model);
+            if (turn == backAfter)
+                model.setReadFrom(QModelIndex());
+        }
+        QCOMPARE(model.rowCount(), rows);
+        QCOMPARE(shown(model).first(), more);
+        QCOMPARE(shown(model).last(), QStringLiteral("h%1").arg(n - 1));
+        QCOMPARE(shown(model).contains(QStringLiteral("r5")), stillRead);
+        QCOMPARE(model.isHeld(), stillRead);
+        notices.release();
+        drain();
+        QCOMPARE(model.rowCount(), rows);
+    }
+
+    // Arrivals not yet inserted go with the rows when the list is emptied.
+    void emptyingDropsArrivalsNotYetListed()
+    {
+        startWorld();
+        KQ_Model_ImMessageModel model(carol, EN_CHAT_TYPE_SINGLE);
+        model.init();
+        const QString fresh = XS_LocalControl::instance()->injectMessage(0, carol, carol, 0, {{"text", "fresh"}});
+        emit XS_ImFactory::getService()->createSingleChat(carol)->sigTextArrived(fresh);
+        model.slotRemoveAllMsg();
+        nextTurn(model);
+        QCOMPARE(model.rowCount(), 0);
     }
 
     void messagesWithoutARow()
