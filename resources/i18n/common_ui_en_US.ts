@@ -8,6 +8,25 @@
     </message>
 </context>
 <context>
+    <name>KQ_Common_NameIconProvider</name>
+    <message>
+        <source>驱动器</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>快捷方式</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Common_Opener</name>
     <message>
         <source>无法打开文件：本机没有能打开它的程序。文件在：%1</source>

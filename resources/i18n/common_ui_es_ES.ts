@@ -8,6 +8,25 @@
     </message>
 </context>
 <context>
+    <name>KQ_Common_NameIconProvider</name>
+    <message>
+        <source>驱动器</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>快捷方式</source>
+        <translation>Acceso directo</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
     <name>KQ_Common_Opener</name>
     <message>
         <source>无法打开文件：本机没有能打开它的程序。文件在：%1</source>

@@ -19,8 +19,6 @@ namespace {
 
 using Failure = KQ_Platform_ChosenFile::Failure;
 
-// As the kernel counts them: past this many links in one path it is taken for a loop.
-constexpr int kMaxLinks = 40;
 // How often the last step is tried again when what it met went away meanwhile.
 constexpr int kTries = 4;
 
@@ -220,7 +218,7 @@ bool walkTo(Walk& walk, Folder& at, QList<Part> parts)
         if (isOthers(info))
             return walk.fail(Failure::OthersOwn, QStringLiteral("%1 is a link of another user's").arg(shown(next)));
         QByteArray text;
-        if (++walk.links > kMaxLinks)
+        if (++walk.links > KQ_Platform_ChosenFile::MaxLinks)
             return walk.fail(Failure::NoFolder, QStringLiteral("the links at %1 loop").arg(shown(next)));
         if (!readLink(fd.get(), &text))
             return walk.fail(Failure::NoFolder, QStringLiteral("the link at %1 cannot be read").arg(shown(next)));
@@ -266,7 +264,7 @@ bool follow(Walk& walk, Folder& at, QByteArray& name, struct stat* found)
         if (isOthers(*found))
             return walk.fail(Failure::OthersOwn, QStringLiteral("%1 is a link of another user's").arg(shown(path)));
         QByteArray text;
-        if (++walk.links > kMaxLinks)
+        if (++walk.links > KQ_Platform_ChosenFile::MaxLinks)
             return walk.fail(Failure::InvalidName, QStringLiteral("the links at %1 loop").arg(shown(path)));
         if (!readLink(fd.get(), &text))
             return walk.fail(Failure::InvalidName, QStringLiteral("the link at %1 cannot be read").arg(shown(path)));

@@ -26,6 +26,9 @@
 class KQ_Platform_ChosenFile
 {
 public:
+    // As the kernel counts them: past this many links in one path it is taken for a loop.
+    static constexpr int MaxLinks = 40;
+
     // Why nothing was written, as the user is told it.
     enum class Failure {
         None,

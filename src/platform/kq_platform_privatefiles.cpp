@@ -15,9 +15,6 @@
 
 namespace {
 
-// As the kernel counts them: past this many links in a row a name is taken for a loop.
-constexpr int kMaxLinks = 40;
-
 // Why nothing of the client's may be written at what a write at path leads to (target): a
 // folder, a pipe, or with whole files anything that is no file; "" when it may.
 QString unwritableKind(const QString& path, bool wholeFile)
@@ -69,7 +66,7 @@ QString KQ_Platform_PrivateFiles::target(const QString& path, QString* why)
     QString& reason = why ? *why : ignored;
     reason.clear();
     QString at = path;
-    for (int links = 0; !at.isEmpty() && links <= kMaxLinks; ++links) {
+    for (int links = 0; !at.isEmpty() && links <= KQ_Platform_ChosenFile::MaxLinks; ++links) {
         struct stat info{};
         if (::lstat(QFile::encodeName(at).constData(), &info) != 0) {
             // Nothing there, or a name that cannot be looked at: the write that follows says why.

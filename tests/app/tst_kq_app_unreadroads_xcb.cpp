@@ -477,8 +477,17 @@ private slots:
         const QString tag = QStringLiteral("flood");
         const int backlog = KQ_Model_ImMessageModel::MaxRows + 30;
         const int flood = 200;
-        for (int n = 1; n <= backlog; ++n)
-            QVERIFY(!peerConsole({QStringLiteral("say"), ZhaoMin, unreadText(tag, n)}).startsWith(QLatin1String("failed")));
+        // Her last message of each run comes through the console; those before it, hundreds, are
+        // told by the backend at once (a process per message would take minutes on a busy machine).
+        const auto write = [&](int from, int to) {
+            for (int n = from; n < to; ++n)
+                if (XS_LocalControl::instance()
+                        ->injectMessage(EN_CHAT_KIND_SINGLE, ZhaoMinAccount, ZhaoMinAccount, EN_IM_MSG_TEXT, {{QStringLiteral("text"), unreadText(tag, n)}})
+                        .isEmpty())
+                    return false;
+            return !peerConsole({QStringLiteral("say"), ZhaoMin, unreadText(tag, to)}).startsWith(QLatin1String("failed"));
+        };
+        QVERIFY(write(1, backlog));
         QTRY_COMPARE_WITH_TIMEOUT(XS_LocalControl::instance()->pending(), 0, 30000);
         QTRY_VERIFY(recentRow(ZhaoMin) && rowMessage(recentRow(ZhaoMin)).contains(unreadText(tag, backlog)));
         KQ_IM_WIMWidget* chat = openRecent(ZhaoMin);
@@ -491,8 +500,7 @@ private slots:
         QScrollBar* bar = list->verticalScrollBar();
         QVERIFY(QTest::qWaitFor([&] { return wheel(list->viewport(), 20) && bar->value() == bar->maximum(); }, 30000));
 
-        for (int n = backlog + 1; n <= backlog + flood; ++n)
-            QVERIFY(!peerConsole({QStringLiteral("say"), ZhaoMin, unreadText(tag, n)}).startsWith(QLatin1String("failed")));
+        QVERIFY(write(backlog + 1, backlog + flood));
         const QString newest = unreadText(tag, backlog + flood);
         QTRY_VERIFY_WITH_TIMEOUT(textsInView(list).contains(newest), 30000);
         QTRY_COMPARE(XS_LocalControl::instance()->pending(), 0);

@@ -1,6 +1,5 @@
 #include "kq_common_nameiconprovider.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 
@@ -33,16 +32,16 @@ QIcon KQ_Common_NameIconProvider::icon(const QFileInfo& info) const
 
 QString KQ_Common_NameIconProvider::type(const QFileInfo& info) const
 {
-    // The texts Qt's own provider gives, in its translations.
+    // The kinds Qt's own provider names, in the client's words.
     if (info.isRoot())
-        return QCoreApplication::translate("QAbstractFileIconProvider", "Drive");
+        return tr("驱动器");
     if (info.isFile()) {
         const QMimeType type = byName(info);
         return type.comment().isEmpty() ? type.name() : type.comment();
     }
     if (info.isDir())
-        return QCoreApplication::translate("QAbstractFileIconProvider", "Directory", "All other platforms");
+        return tr("文件夹");
     if (info.isSymLink())
-        return QCoreApplication::translate("QAbstractFileIconProvider", "Shortcut", "All other platforms");
-    return QCoreApplication::translate("QAbstractFileIconProvider", "Unknown");
+        return tr("快捷方式");
+    return tr("未知");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractFileIconProvider>
+#include <QCoreApplication>
 #include <QMimeDatabase>
 
 // The icons and type texts of what a file dialog lists, told from what the listing knows (a
@@ -9,6 +10,8 @@
 // gives them (/proc/kmsg, a device) and holds the dialog.
 class KQ_Common_NameIconProvider : public QAbstractFileIconProvider
 {
+    Q_DECLARE_TR_FUNCTIONS(KQ_Common_NameIconProvider)
+
 public:
     QIcon icon(IconType type) const override;
     QIcon icon(const QFileInfo& info) const override;
