@@ -1,5 +1,6 @@
 // The allocator's free pages given back: once the event loop has run, after what was deleted
 // later, once however often asked; freed memory below memory still in use leaves the process.
+#include "kq_asan.h"
 #include "kq_platform_freepages.h"
 #include "kq_testenv.h"
 
@@ -10,14 +11,6 @@
 #include <memory>
 #include <vector>
 
-// AddressSanitizer brings an allocator of its own, which the C library's cannot trim.
-#if defined(__SANITIZE_ADDRESS__)
-#define KQ_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KQ_TEST_ASAN 1
-#endif
-#endif
 
 namespace {
 

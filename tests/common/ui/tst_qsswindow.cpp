@@ -15,6 +15,7 @@
 #include <malloc.h>
 #include <memory>
 
+#include "kq_asan.h"
 #include "kq_common_qssdialog.h"
 #include "kq_common_qsswindow.h"
 #include "kq_common_wcard.h"
@@ -24,13 +25,6 @@
 // AddressSanitizer reports a read of freed memory by itself. Without it such a read finds the old
 // values and goes unnoticed: while g_poisonFreed is set, the memory that delete frees is filled
 // with 0xdd first, so that a deleted widget's pointers lead nowhere and a read through them crashes.
-#if defined(__SANITIZE_ADDRESS__)
-#define KQ_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KQ_TEST_ASAN 1
-#endif
-#endif
 
 namespace {
 std::atomic<bool> g_poisonFreed{false};
