@@ -29,8 +29,11 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
+#include <QList>
+#include <QMessageLogger>
 #include <QMetaObject>
 #include <QMetaType>
+#include <QMutex>
 #include <QResource>
 #include <QStringConverter>
 #include <QSysInfo>
@@ -38,6 +41,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -48,6 +52,71 @@ const char* const kInstanceKey = "kq-instance-unique-id";
 constexpr int kAskEveryMs = 2000;
 constexpr int kAnswerWaitMs = 1000;
 constexpr int kLockLookMs = 100;
+
+// What the start says before the client's log is open (the instance lock made readable again or
+// found on a file system without locks, a settings line dropped): kept while it is said, then
+// said again once the log is open, so that appui.log tells it too, and not only a terminal the
+// user may not have. Where no log opens, it goes where messages went before. A fatal message is
+// passed on at once.
+class EarlyMessages
+{
+public:
+    EarlyMessages() { s_previous = qInstallMessageHandler(&EarlyMessages::keep); }
+    ~EarlyMessages() { sayAgain(); }
+
+    // Nothing more is kept: the handler installed before takes the messages again.
+    void stopKeeping()
+    {
+        if (m_stopped)
+            return;
+        m_stopped = true;
+        qInstallMessageHandler(s_previous);
+    }
+
+    // The messages kept so far said again through the handler of now (the log's, once it is
+    // open); nothing is kept any more.
+    void sayAgain()
+    {
+        stopKeeping();
+        QList<Kept> kept;
+        {
+            const QMutexLocker locker(&s_mutex);
+            kept.swap(s_kept);
+        }
+        for (const Kept& message : std::as_const(kept)) {
+            const QByteArray text = message.text.toUtf8();
+            switch (message.type) {
+            case QtWarningMsg: QMessageLogger().warning("%s", text.constData()); break;
+            case QtCriticalMsg: QMessageLogger().critical("%s", text.constData()); break;
+            case QtInfoMsg: QMessageLogger().info("%s", text.constData()); break;
+            default: QMessageLogger().debug("%s", text.constData()); break;
+            }
+        }
+    }
+
+private:
+    struct Kept
+    {
+        QtMsgType type;
+        QString text;
+    };
+
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtFatalMsg) {
+            if (s_previous)
+                s_previous(type, context, message);
+            return;
+        }
+        const QMutexLocker locker(&s_mutex);
+        s_kept.append({type, message});
+    }
+
+    bool m_stopped = false;
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_mutex;
+    static inline QList<Kept> s_kept;
+};
 
 // The folder of the running executable, known before the application object exists.
 QString executableDirectory()
@@ -210,6 +279,9 @@ int runApplication(int argc, char* argv[])
     // 2. The application object; it remembers a conference link.
     KQ_Application app(argc, argv);
 
+    // What is said until the log opens is kept for it.
+    EarlyMessages early;
+
     // 3. The settings model, held to the end.
     QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
     const QString configuredName = setting->getAppName();
@@ -225,11 +297,13 @@ int runApplication(int argc, char* argv[])
         return 0;
     case InstanceStart::HeldWithoutAnswer:
         // Said in the user's language and look; the log is the holder's, so nothing is written.
+        early.sayAgain();
         prepareInterface(app, setting->getLanguage(), getAppDirPath());
         KQ_App::tellDataFolderHeld(getAppDataDirPath(), lockPath);
         return -1;
     case InstanceStart::LockFileUnusable:
         // Likewise, before anything is written in the folder.
+        early.sayAgain();
         prepareInterface(app, setting->getLanguage(), getAppDirPath());
         KQ_App::tellLockFileUnusable(lockPath, KQ_SystemBaseInfoApi::getInstance()->lockFileError());
         return -1;
@@ -248,8 +322,10 @@ int runApplication(int argc, char* argv[])
     // 6. The application name.
     QCoreApplication::setApplicationName(applicationNameFor(configuredName));
 
-    // 7. The log.
+    // 7. The log, with what was said before it opened.
+    early.stopKeeping();
     KQ_Common_WriteLog::init(QStringLiteral("appui.log"));
+    early.sayAgain();
     qDebug() << "start-up: application" << QCoreApplication::applicationName() << "version"
              << QCoreApplication::applicationVersion();
 

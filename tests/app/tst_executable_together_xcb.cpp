@@ -8,7 +8,8 @@
 // naming the folder, and ends with -1 once the user has answered. Behind a client that holds the
 // folder and does not answer (stopped, or another program keeping its lock), a start waits for it,
 // then says so, naming the process, and ends with -1; the holder and its world are left as they are.
-// Over a lock file the user cannot write (made immutable) one runs as ever; over one the user
+// A lock file its owner could not read is made readable again, which the running client's log
+// tells. Over a lock file the user cannot write (made immutable) one runs as ever; over one the user
 // cannot open at all (another user's, of mode 0600) none does: each names the file and ends with -1.
 
 #include "kq_plainuser.h"
@@ -186,6 +187,7 @@ private slots:
         QTest::newRow("over a lock a killed client left") << "killed" << 0 << 0 << 4;
         QTest::newRow("over a lock cut short") << "cut short" << 0 << 0 << 4;
         QTest::newRow("over a lock its owner cannot read") << "unreadable" << 0 << 0 << 3;
+        QTest::newRow("over a lock its owner cannot read, started alone") << "unreadable" << 0 << 0 << 1;
         QTest::newRow("over a lock that cannot be written (immutable)") << "immutable" << 0 << 0 << 2;
         QTest::newRow("locks answering in 300 ms, started 0.15 s apart") << "cut short" << 300 << 150 << 3;
         QTest::newRow("locks answering in 300 ms, a killed client's lock, started 0.15 s apart") << "killed" << 300 << 150 << 3;
@@ -257,6 +259,13 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("start-up: application")), 1);
         QCOMPARE(holdingTheWorld(clients, data), QList<qint64>{running->processId()});
         QVERIFY2(log.count(QStringLiteral("instance: a second start asked for the window")) >= count - 1, qPrintable(log));
+        // What the start did to the lock file is in the client's log, not only on a terminal the
+        // user may not have: said before the log was open, it is written once it is. (Of starts
+        // together, the one that made the file readable may have handed over.)
+        if (left == QLatin1String("unreadable") && count == 1)
+            QVERIFY2(log.contains(QStringLiteral("Warning:the instance lock %1 could not be read by its owner (mode 0); it is made "
+                                                 "readable again").arg(data + kLock)),
+                     qPrintable(log));
 
         running->terminate();
         QVERIFY(running->waitForFinished(30000));

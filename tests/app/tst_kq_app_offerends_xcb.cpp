@@ -224,6 +224,91 @@ private slots:
         QTRY_COMPARE(asTheyTellIt(LiNa, name), QStringLiteral("refused"));
     }
 
+    // The question whether to overwrite, or the save dialog, is open on 李娜's offer (on its notice
+    // or in her chat) when the offer's wait runs out: it closes by itself, unanswered, as it asks
+    // about nothing any more; nothing is written, she reads "failed", and the notice or the row
+    // tells 文件接收超时, the notice's 确定 in the user's hands.
+    void whatAsksGoesWithTheOffer_data()
+    {
+        QTest::addColumn<QString>("asking");   // "question" or "dialog"
+        QTest::addColumn<bool>("inNotice");    // asked from the notice, else from the chat
+        QTest::newRow("the question, on the notice") << "question" << true;
+        QTest::newRow("the question, in the chat") << "question" << false;
+        QTest::newRow("the save dialog, on the notice") << "dialog" << true;
+        QTest::newRow("the save dialog, in the chat") << "dialog" << false;
+    }
+    void whatAsksGoesWithTheOffer()
+    {
+        QFETCH(QString, asking);
+        QFETCH(bool, inNotice);
+        const bool question = asking == QLatin1String("question");
+        const QString name = QStringLiteral("超时-%1%2.pdf").arg(asking, inNotice ? QStringLiteral("-通知") : QStringLiteral("-会话"));
+        const QString folder = KQ_Model_UISetting::getInstance()->getFileSavePath();
+        if (question) {
+            QFile own(folder + QLatin1Char('/') + name);
+            QVERIFY(own.open(QIODevice::WriteOnly) && own.write(OwnBytes) == OwnBytes.size());
+        }
+        const QStringList before = entries(folder);
+        const QString elsewhere = m_files.filePath(QStringLiteral("elsewhere-timed-out"));
+        QVERIFY(QDir().mkpath(elsewhere));
+
+        KQ_IM_WIMWidget* chat = inNotice ? nullptr : User::openRecent(LiNa);
+        QVERIFY(inNotice || chat);
+        const QString id = offer(LiNa, name);
+        QVERIFY(!id.isEmpty());
+        QPointer<KQ_IM_WFileArrivedNotify> notice;
+        KQ_IM_FileReceMsg* row = nullptr;
+        QPushButton* opener = nullptr;
+        QSharedPointer<KQ_Model_ImFileOfferLife> life;
+        if (inNotice) {
+            notice = User::registered<KQ_IM_WFileArrivedNotify>(QStringLiteral("FileArrivedNotify-") + LiNaAccount + id);
+            QVERIFY(notice);
+            opener = button(notice, question ? "m_buttonAccept" : "m_buttonSaveAs");
+            life = KQ_Model_ImFileOfferLife::of(KqFileOffers::offered(LiNaAccount, id));
+        } else {
+            QTRY_VERIFY((row = scrolledToRow(chat, id)) && row->isVisible());
+            opener = button(row, question ? "m_receFile" : "m_saveAsFile");
+            life = KqFileOffers::lifeIn(chat, id);
+        }
+        QVERIFY(life && !life->hasEnded());
+        QVERIFY(User::atRest(opener));
+
+        // The user opens what asks, types a place into the dialog, and leaves it open for longer
+        // than the offer waits.
+        User::Script waiting;
+        if (question)
+            waiting.then("接收", [opener] { User::click(opener); })
+                .then("the question whether to overwrite", [] { return KqFileOffers::overwriteQuestion() != nullptr; },
+                      [life] { KqFileOffers::letWaitRunOut(life); });
+        else
+            waiting.then("另存为", [opener] { User::click(opener); })
+                .then("the save dialog", [] { return KqFileOffers::saveDialogNameEdit() != nullptr; },
+                      [elsewhere, name, life] {
+                          User::type(KqFileOffers::saveDialogNameEdit(), elsewhere + QLatin1Char('/') + name, User::Typing::Replacing);
+                          KqFileOffers::letWaitRunOut(life);
+                      });
+        waiting.then("the offer's end closing what asks",
+                     [] { return !KqFileOffers::overwriteQuestion() && !KqFileOffers::saveDialogNameEdit(); }, [] {});
+        QVERIFY2(waiting.run(), qPrintable(waiting.failure()));
+
+        QTRY_COMPARE(asTheyTellIt(LiNa, name), QStringLiteral("failed"));
+        QCOMPARE(entries(folder), before);
+        QVERIFY(entries(elsewhere).isEmpty());
+        if (question)
+            QCOMPARE(KqFileBytes::read(folder + QLatin1Char('/') + name), OwnBytes);
+        if (inNotice) {
+            QVERIFY(notice);
+            QTRY_COMPARE(labelText(notice, "m_labelFileFailText"), QStringLiteral("文件接收超时"));
+            QPushButton* ok = button(notice, "m_buttonFileFailOk");
+            QVERIFY(User::atRest(ok));
+            QVERIFY(User::click(ok));
+            QTRY_VERIFY(!notice || !notice->isVisible());
+        } else {
+            QTRY_COMPARE(labelText(row, "m_infoLabel"), QStringLiteral("文件接收超时"));
+            QVERIFY(!button(row, "m_receFile")->isVisible());
+        }
+    }
+
     // The client ends with 李娜's offer open: 退出 with its row shown in her chat; 注销 or 退出 with
     // the question whether to overwrite the user's file of that name open (接收 on the notice, or
     // in the chat) or the save dialog open. Nothing is written; the offer is refused, not taken,

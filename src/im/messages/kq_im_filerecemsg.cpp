@@ -371,10 +371,11 @@ void KQ_IM_FileReceMsg::control(int action)
     case Accept: {
         const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_FileReceMsg> self(this);
-        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this);
+        const QSharedPointer<KQ_Model_ImFileOfferLife> life = m_item->offerLife();
+        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this, life.data());
         // The question runs its own event loop: the row may have gone (its chat closed), or the
-        // offer ended (its time ran out, the client ends), meanwhile. A question closed without an
-        // answer takes nothing: the offer goes on as before.
+        // offer ended (its time ran out, the client ends: the question closes with it), meanwhile.
+        // A question closed without an answer takes nothing: the offer goes on as before.
         if (!self || m_finished || name.isEmpty() || !m_item->offerStands())
             return;
         const QString path = QDir(folder).filePath(name);
@@ -397,10 +398,11 @@ void KQ_IM_FileReceMsg::control(int action)
     }
     case SaveAs: {
         // The offer's wait runs anew from the dialog's opening.
-        if (const QSharedPointer<KQ_Model_ImFileOfferLife> life = m_item->offerLife())
+        const QSharedPointer<KQ_Model_ImFileOfferLife> life = m_item->offerLife();
+        if (life)
             life->waitAnew();
         const QPointer<KQ_IM_FileReceMsg> self(this);
-        const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this);
+        const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this, life.data());
         // A dialog closed without a choice, or an offer that ended meanwhile, takes nothing.
         if (!self || m_finished || chosen.isEmpty() || !m_item->offerStands())
             return;

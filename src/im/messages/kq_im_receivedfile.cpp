@@ -5,12 +5,14 @@
 #include "kq_common_opener.h"
 #include "kq_common_tipsdialog.h"
 #include "kq_common_widgetgeometry.h"
+#include "kq_model_imfileofferlife.h"
 #include "kq_model_uisetting.h"
 #include "kq_platform_chosenfile.h"
 #include "kq_platform_filename.h"
 #include "kq_platform_privatefiles.h"
 
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +47,34 @@ QString resolved(const QString& path)
 {
     return KQ_Platform_PrivateFiles::resolved(path);
 }
+
+// While it lives, the offer's end closes unanswered what asks about it on the window of asking:
+// the dialogs held on that window, innermost first (the save dialog's own question before the
+// dialog). A question about an offer that has ended would take nothing, whatever the answer.
+class ClosedWithTheOffer
+{
+public:
+    ClosedWithTheOffer(const KQ_Model_ImFileOfferLife* offer, QWidget* asking)
+    {
+        QWidget* window = asking ? asking->window() : nullptr;
+        if (!offer || !window)
+            return;
+        QObject::connect(offer, &KQ_Model_ImFileOfferLife::sigEnded, &m_guard, [held = QPointer<QWidget>(window)] {
+            if (!held)
+                return;
+            QList<QDialog*> open;
+            for (QDialog* dialog : held->findChildren<QDialog*>())
+                if (dialog->isVisible() && dialog->isModal())
+                    open.append(dialog);
+            // A dialog's children come after it: the innermost go first.
+            for (auto it = open.crbegin(); it != open.crend(); ++it)
+                (*it)->reject();
+        });
+    }
+
+private:
+    QObject m_guard;
+};
 
 } // namespace
 
@@ -172,7 +202,8 @@ QString KQ_IM_ReceivedFile::numberedName(const QString& folder, const QString& n
     return safeName(QString());
 }
 
-QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& offered, QWidget* asking)
+QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& offered, QWidget* asking,
+                                       const KQ_Model_ImFileOfferLife* offer)
 {
     const QString name = safeName(offered);
     KQ_Platform_PrivateFiles::makeDir(folder);
@@ -189,6 +220,7 @@ QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& off
         && isInside(path, folder);
     if (!replaceable)
         return numberedName(folder, name);
+    const ClosedWithTheOffer closing(offer, asking);
     const std::optional<bool> overwrite = askOverwrite(asking);
     if (!overwrite)
         return QString();
@@ -259,13 +291,14 @@ QString KQ_IM_ReceivedFile::askSaveFileName(const QString& caption, const QStrin
     return KQ_Common_FileDialog::saveFileName(caption, start, filter, asking);
 }
 
-QString KQ_IM_ReceivedFile::askSaveAs(const QString& offered, QWidget* asking)
+QString KQ_IM_ReceivedFile::askSaveAs(const QString& offered, QWidget* asking, const KQ_Model_ImFileOfferLife* offer)
 {
     const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
     const QString received = setting ? setting->getFileSavePath() : QString();
     const QString start = QDir(KQ_Common_FileDialog::startFolder(received)).filePath(safeName(offered));
+    const ClosedWithTheOffer closing(offer, asking);
     const QString chosen = askSaveFileName(tr("另存为"), QDir::toNativeSeparators(start), QString(), asking);
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || (offer && offer->hasEnded()))
         return QString();
     // A file already there (the dialog has asked about it) is replaced only when the new one
     // has arrived whole.

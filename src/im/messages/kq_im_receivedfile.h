@@ -6,6 +6,9 @@
 #include <functional>
 #include <optional>
 
+class KQ_Model_ImFileOfferLife;
+class QWidget;
+
 // Local paths made from names other people offer (files, pictures, business cards): the one
 // place where such a name becomes a path. Only the plain file-name part of an offered name is
 // used, without control characters; a name that could still leave the folder (empty, ".", "..")
@@ -57,11 +60,13 @@ public:
     // The name under which an offered file is accepted into folder. A name taken there by a
     // plain file of the user's own inside the folder asks whether to overwrite: 覆盖 keeps the
     // name, the old file staying until the new one has arrived whole; 保留两个 numbers it; a
-    // question closed without an answer (its window or the client going) gives "": nothing is to
-    // be taken. Anything else at the name (a link, a folder, another user's file) is numbered
-    // without asking. The name is made safe first. Nothing is removed here.
-    // The question holds the window of asking alone (see askOverwrite).
-    static QString acceptName(const QString& folder, const QString& offered, QWidget* asking = nullptr);
+    // question closed without an answer (its window or the client going, the offer ending) gives
+    // "": nothing is to be taken. Anything else at the name (a link, a folder, another user's
+    // file) is numbered without asking. The name is made safe first. Nothing is removed here.
+    // The question holds the window of asking alone (see askOverwrite); given the offer's life,
+    // it closes unanswered as the offer ends (its time run out, refused as its chat went).
+    static QString acceptName(const QString& folder, const QString& offered, QWidget* asking = nullptr,
+                              const KQ_Model_ImFileOfferLife* offer = nullptr);
 
     // The overwrite question ("接收文件存在是否覆盖" in the client's question box, titled "文件提示框";
     // 覆盖 overwrites: true, 保留两个 keeps both: false; closed without either: no answer); tests
@@ -89,8 +94,9 @@ public:
     // is kept for the next dialog; a file already at the chosen path, which the dialog has asked
     // about, stays until the new one has arrived whole. "" when cancelled. The dialog holds the
     // window of asking (the notice or the chat that offers the file) alone: a call that comes
-    // meanwhile can be answered.
-    static QString askSaveAs(const QString& offered, QWidget* asking = nullptr);
+    // meanwhile can be answered. Given the offer's life, the dialog (and its question whether to
+    // replace a file) closes unanswered as the offer ends: "".
+    static QString askSaveAs(const QString& offered, QWidget* asking = nullptr, const KQ_Model_ImFileOfferLife* offer = nullptr);
 
     // Shows the file selected in the desktop's file manager, through the platform stand-in (no
     // command line, no wait on the GUI thread).
