@@ -95,6 +95,35 @@ class TestAppOfferEnds : public QObject
     }
 
     static QString asTheyTellIt(const QString& who, const QString& name) { return KqFileOffers::asTheyTellIt(who, name); }
+    // 李娜's offer of a file of that name, made ready for the question whether to overwrite (the
+    // user's own file of that name in the folder for received files) or the save dialog (a
+    // folder of the user's to save into), answered on its notice or in her chat, opened first.
+    struct Staged
+    {
+        QString folder;          // the folder for received files
+        QStringList before;      // what it held before the offer
+        QString elsewhere;       // where the save dialog is pointed
+        KQ_IM_WIMWidget* chat = nullptr;
+        QString id;
+    };
+    bool stage(const QString& name, bool question, bool inNotice, const QString& elsewhere, Staged* staged)
+    {
+        staged->folder = KQ_Model_UISetting::getInstance()->getFileSavePath();
+        if (question) {
+            QFile own(staged->folder + QLatin1Char('/') + name);
+            if (!own.open(QIODevice::WriteOnly) || own.write(OwnBytes) != OwnBytes.size())
+                return false;
+        }
+        staged->before = entries(staged->folder);
+        staged->elsewhere = m_files.filePath(elsewhere);
+        if (!QDir().mkpath(staged->elsewhere))
+            return false;
+        staged->chat = inNotice ? nullptr : User::openRecent(LiNa);
+        if (!inNotice && !staged->chat)
+            return false;
+        staged->id = offer(LiNa, name);
+        return !staged->id.isEmpty();
+    }
     // The client in this process has decided to end (its event loop ended).
     static bool ended() { return KqAppClient::events().contains(QStringLiteral("end")); }
 
@@ -243,19 +272,13 @@ private slots:
         QFETCH(bool, inNotice);
         const bool question = asking == QLatin1String("question");
         const QString name = QStringLiteral("超时-%1%2.pdf").arg(asking, inNotice ? QStringLiteral("-通知") : QStringLiteral("-会话"));
-        const QString folder = KQ_Model_UISetting::getInstance()->getFileSavePath();
-        if (question) {
-            QFile own(folder + QLatin1Char('/') + name);
-            QVERIFY(own.open(QIODevice::WriteOnly) && own.write(OwnBytes) == OwnBytes.size());
-        }
-        const QStringList before = entries(folder);
-        const QString elsewhere = m_files.filePath(QStringLiteral("elsewhere-timed-out"));
-        QVERIFY(QDir().mkpath(elsewhere));
-
-        KQ_IM_WIMWidget* chat = inNotice ? nullptr : User::openRecent(LiNa);
-        QVERIFY(inNotice || chat);
-        const QString id = offer(LiNa, name);
-        QVERIFY(!id.isEmpty());
+        Staged staged;
+        QVERIFY(stage(name, question, inNotice, QStringLiteral("elsewhere-timed-out"), &staged));
+        const QString& folder = staged.folder;
+        const QStringList& before = staged.before;
+        const QString& elsewhere = staged.elsewhere;
+        KQ_IM_WIMWidget* chat = staged.chat;
+        const QString& id = staged.id;
         QPointer<KQ_IM_WFileArrivedNotify> notice;
         KQ_IM_FileReceMsg* row = nullptr;
         QPushButton* opener = nullptr;
@@ -333,19 +356,13 @@ private slots:
         QFETCH(bool, inNotice);
         const QString name = QStringLiteral("结束-%1.pdf").arg(QString::fromUtf8(QTest::currentDataTag()).section(QLatin1Char(','), 0, 0) + asking
                                                                 + (inNotice ? QStringLiteral("-通知") : QStringLiteral("-会话")));
-        const QString folder = KQ_Model_UISetting::getInstance()->getFileSavePath();
-        if (asking == QLatin1String("question")) {
-            QFile own(folder + QLatin1Char('/') + name);
-            QVERIFY(own.open(QIODevice::WriteOnly) && own.write(OwnBytes) == OwnBytes.size());
-        }
-        const QStringList before = entries(folder);
-        const QString elsewhere = m_files.filePath(QStringLiteral("elsewhere"));
-        QVERIFY(QDir().mkpath(elsewhere));
-
-        KQ_IM_WIMWidget* chat = inNotice ? nullptr : User::openRecent(LiNa);
-        QVERIFY(inNotice || chat);
-        const QString id = offer(LiNa, name);
-        QVERIFY(!id.isEmpty());
+        Staged staged;
+        QVERIFY(stage(name, asking == QLatin1String("question"), inNotice, QStringLiteral("elsewhere"), &staged));
+        const QString& folder = staged.folder;
+        const QStringList& before = staged.before;
+        const QString& elsewhere = staged.elsewhere;
+        KQ_IM_WIMWidget* chat = staged.chat;
+        const QString& id = staged.id;
         QPointer<QWidget> answering;
         QPushButton* opener = nullptr;
         if (inNotice) {
