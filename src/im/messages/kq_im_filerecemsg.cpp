@@ -372,7 +372,7 @@ void KQ_IM_FileReceMsg::control(int action)
         const QString folder = KQ_IM_ReceivedFile::folderForFiles();
         const QPointer<KQ_IM_FileReceMsg> self(this);
         const QSharedPointer<KQ_Model_ImFileOfferLife> life = m_item->offerLife();
-        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this, life.data());
+        const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this, life);
         // The question runs its own event loop: the row may have gone (its chat closed), or the
         // offer ended (its time ran out, the client ends: the question closes with it), meanwhile.
         // A question closed without an answer takes nothing: the offer goes on as before.
@@ -402,7 +402,7 @@ void KQ_IM_FileReceMsg::control(int action)
         if (life)
             life->waitAnew();
         const QPointer<KQ_IM_FileReceMsg> self(this);
-        const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this, life.data());
+        const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this, life);
         // A dialog closed without a choice, or an offer that ended meanwhile, takes nothing.
         if (!self || m_finished || chosen.isEmpty() || !m_item->offerStands())
             return;

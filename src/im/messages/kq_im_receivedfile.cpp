@@ -203,7 +203,7 @@ QString KQ_IM_ReceivedFile::numberedName(const QString& folder, const QString& n
 }
 
 QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& offered, QWidget* asking,
-                                       const KQ_Model_ImFileOfferLife* offer)
+                                       QSharedPointer<const KQ_Model_ImFileOfferLife> offer)
 {
     const QString name = safeName(offered);
     KQ_Platform_PrivateFiles::makeDir(folder);
@@ -220,7 +220,7 @@ QString KQ_IM_ReceivedFile::acceptName(const QString& folder, const QString& off
         && isInside(path, folder);
     if (!replaceable)
         return numberedName(folder, name);
-    const ClosedWithTheOffer closing(offer, asking);
+    const ClosedWithTheOffer closing(offer.data(), asking);
     const std::optional<bool> overwrite = askOverwrite(asking);
     if (!overwrite)
         return QString();
@@ -291,12 +291,13 @@ QString KQ_IM_ReceivedFile::askSaveFileName(const QString& caption, const QStrin
     return KQ_Common_FileDialog::saveFileName(caption, start, filter, asking);
 }
 
-QString KQ_IM_ReceivedFile::askSaveAs(const QString& offered, QWidget* asking, const KQ_Model_ImFileOfferLife* offer)
+QString KQ_IM_ReceivedFile::askSaveAs(const QString& offered, QWidget* asking,
+                                      QSharedPointer<const KQ_Model_ImFileOfferLife> offer)
 {
     const QSharedPointer<KQ_Model_UISetting> setting = KQ_Model_UISetting::getInstance();
     const QString received = setting ? setting->getFileSavePath() : QString();
     const QString start = QDir(KQ_Common_FileDialog::startFolder(received)).filePath(safeName(offered));
-    const ClosedWithTheOffer closing(offer, asking);
+    const ClosedWithTheOffer closing(offer.data(), asking);
     const QString chosen = askSaveFileName(tr("另存为"), QDir::toNativeSeparators(start), QString(), asking);
     if (chosen.isEmpty() || (offer && offer->hasEnded()))
         return QString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSharedPointer>
 #include <QString>
 
 #include <functional>
@@ -64,9 +65,10 @@ public:
     // "": nothing is to be taken. Anything else at the name (a link, a folder, another user's
     // file) is numbered without asking. The name is made safe first. Nothing is removed here.
     // The question holds the window of asking alone (see askOverwrite); given the offer's life,
-    // it closes unanswered as the offer ends (its time run out, refused as its chat went).
+    // it closes unanswered as the offer ends (its time run out, refused as its chat went). The
+    // life is held while asking: the window that asked, its only other holder, may go meanwhile.
     static QString acceptName(const QString& folder, const QString& offered, QWidget* asking = nullptr,
-                              const KQ_Model_ImFileOfferLife* offer = nullptr);
+                              QSharedPointer<const KQ_Model_ImFileOfferLife> offer = {});
 
     // The overwrite question ("接收文件存在是否覆盖" in the client's question box, titled "文件提示框";
     // 覆盖 overwrites: true, 保留两个 keeps both: false; closed without either: no answer); tests
@@ -95,8 +97,9 @@ public:
     // about, stays until the new one has arrived whole. "" when cancelled. The dialog holds the
     // window of asking (the notice or the chat that offers the file) alone: a call that comes
     // meanwhile can be answered. Given the offer's life, the dialog (and its question whether to
-    // replace a file) closes unanswered as the offer ends: "".
-    static QString askSaveAs(const QString& offered, QWidget* asking = nullptr, const KQ_Model_ImFileOfferLife* offer = nullptr);
+    // replace a file) closes unanswered as the offer ends: "". The life is held while asking.
+    static QString askSaveAs(const QString& offered, QWidget* asking = nullptr,
+                             QSharedPointer<const KQ_Model_ImFileOfferLife> offer = {});
 
     // Shows the file selected in the desktop's file manager, through the platform stand-in (no
     // command line, no wait on the GUI thread).

@@ -405,7 +405,7 @@ void KQ_IM_WFileArrivedNotify::slotAccept()
     m_life->waitAnew();
     const QString folder = KQ_IM_ReceivedFile::folderForFiles();
     const QPointer<KQ_IM_WFileArrivedNotify> self(this);
-    const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this, m_life.data());
+    const QString name = KQ_IM_ReceivedFile::acceptName(folder, m_fileInfo.filePath, this, m_life);
     // The question runs its own event loop: the notice may have closed (the peer cancelled), or
     // the offer ended (its wait ran out, the client ends), meanwhile. An offer that ended takes
     // nothing; a question closed without an answer neither: the offer goes on as before.
@@ -431,7 +431,7 @@ void KQ_IM_WFileArrivedNotify::slotSaveAs()
         return;
     m_life->waitAnew();
     const QPointer<KQ_IM_WFileArrivedNotify> self(this);
-    const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this, m_life.data());
+    const QString chosen = KQ_IM_ReceivedFile::askSaveAs(m_fileInfo.filePath, this, m_life);
     // A dialog closed without a choice takes nothing: the offer goes on as before.
     if (!self || chosen.isEmpty())
         return;
