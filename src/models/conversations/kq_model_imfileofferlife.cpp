@@ -72,7 +72,12 @@ bool KQ_Model_ImFileOfferLife::isOpen() const
 
 bool KQ_Model_ImFileOfferLife::stands() const
 {
-    return isOpen() && m_file->isReceived() == 0;
+    return !m_ended && stands(m_file);
+}
+
+bool KQ_Model_ImFileOfferLife::stands(const XS_ImFileSP& file)
+{
+    return file && file->isReceived() == 0 && file->getFileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
 }
 
 void KQ_Model_ImFileOfferLife::waitAnew()

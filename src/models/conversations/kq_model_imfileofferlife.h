@@ -36,6 +36,8 @@ public:
     bool hasEnded() const { return m_ended; }
     // Still offered and not taken: the user may take or refuse it.
     bool stands() const;
+    // The same told of the file alone, for a file no life follows; false without a file.
+    static bool stands(const XS_ImFileSP& file);
     // The wait for the user's answer, or the watch on the arriving file; stopped once the offer
     // has ended.
     QTimer* waitTimer() { return &m_wait; }

@@ -41,10 +41,7 @@ void KQ_Model_ImMsgFileRcvItemData::setOfferLife(const QSharedPointer<KQ_Model_I
 
 bool KQ_Model_ImMsgFileRcvItemData::offerStands() const
 {
-    if (m_life)
-        return m_life->stands();
-    const XS_ImFileSP f = file();
-    return f && f->isReceived() == 0 && f->getFileInfo().stCommonInfo.msgState == EN_FILE_STATE_WAITING;
+    return m_life ? m_life->stands() : KQ_Model_ImFileOfferLife::stands(file());
 }
 
 int KQ_Model_ImMsgFileRcvItemData::acceptFile(const QString& savePath)
