@@ -50,12 +50,34 @@ bool run(const QString& program, const QStringList& arguments)
     return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// This program as the other user can start it: a build folder may lie in a folder only its owner
+// may search (a clone made with mktemp -d), so a copy of the same name is run from a folder of
+// everyone's reach. Empty when no copy could be made.
+QString programForTheOtherUser()
+{
+    static const std::unique_ptr<QTemporaryDir> dir = std::make_unique<QTemporaryDir>();
+    static const QString program = [] {
+        const QString copy = dir->filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        if (!dir->isValid() || !QFile::setPermissions(dir->path(), everyone)
+            || !QFile::copy(QCoreApplication::applicationFilePath(), copy) || !QFile::setPermissions(copy, everyone))
+            return QString();
+        return copy;
+    }();
+    return program;
+}
+
 // A helper process of this test ("<this test> <mode> <file> [<number>]") once it has said what it
 // did; under the superuser, it runs as another, ordinary user.
 std::unique_ptr<QProcess> helper(const QString& mode, const QString& file, qint64 number = 0)
 {
     auto process = std::make_unique<QProcess>();
+    QString program = QCoreApplication::applicationFilePath();
     if (::geteuid() == 0) {
+        program = programForTheOtherUser();
+        if (program.isEmpty())
+            return nullptr;
         process->setChildProcessModifier([] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)
                 ::_exit(3);
@@ -64,7 +86,7 @@ std::unique_ptr<QProcess> helper(const QString& mode, const QString& file, qint6
     QStringList arguments{QStringLiteral(KQ_TEST_NAME), mode, file};
     if (number > 0)
         arguments << QString::number(number);
-    process->start(QCoreApplication::applicationFilePath(), arguments);
+    process->start(program, arguments);
     if (!process->waitForReadyRead(10000))
         return nullptr;
     return process;
