@@ -59,6 +59,11 @@ KQ_Web::~KQ_Web()
         delete window;
     }
     delete m_download;
+    // The engine (the plug-in's) outlives this object, and a request still under way as the
+    // pages go asks for its headers afterwards: the manager giving them goes with this object,
+    // so they ask nobody from now on.
+    if (m_factory)
+        m_factory->setUp(nullptr, nullptr, m_manager->language());
 }
 
 QSharedPointer<KQ_Web> KQ_Web::getInstance()
